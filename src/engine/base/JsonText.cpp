@@ -1,0 +1,222 @@
+// Json's conversions from and to text. This is the only file that includes the JSON library, which is slow to compile.
+#include "engine/base/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Builds a Json from the library's parsing events.
+class Reader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit Reader(bool authored) : m_authored(authored) {}
+
+    bool Read(std::string_view text) {
+        return nlohmann::json::sax_parse(text, this, nlohmann::json::input_format_t::json, true, m_authored);
+    }
+
+    Json TakeValue() { return std::move(m_root); }
+    const std::string& Error() const { return m_error; }
+
+    bool null() override { return Put(Json()); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Json::Object()); }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(Json::Array()); }
+    bool end_array() override { return Close(); }
+
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+
+    bool key(string_t& name) override {
+        Container& object = m_open.back();
+        Json::MemberList& members = object.value.Members();
+        const auto [entry, isNew] = object.positions.try_emplace(name, members.size());
+        if (isNew) {
+            members.emplace_back(std::move(name), Json());
+        } else if (m_authored) {
+            return Fail(fmt::format("the key \"{}\" is given twice", name));
+        }
+        object.current = entry->second;
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        const std::string_view message = error.what();
+        return Fail(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+private:
+    struct Container {
+        Json value;
+        std::unordered_map<std::string, size_t> positions;
+        size_t current = 0;
+    };
+
+    bool Put(Json value) {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+        } else if (Container& parent = m_open.back(); parent.value.IsArray()) {
+            parent.value.Add(std::move(value));
+        } else {
+            parent.value.Members()[parent.current].second = std::move(value);
+        }
+        return true;
+    }
+
+    bool Open(Json empty) {
+        if (m_open.size() >= Json::MaxDepth) {
+            return Fail(fmt::format("nested more than {} levels deep", Json::MaxDepth));
+        }
+        m_open.push_back({std::move(empty), {}, 0});
+        return true;
+    }
+
+    bool Close() {
+        Json finished = std::move(m_open.back().value);
+        m_open.pop_back();
+        return Put(std::move(finished));
+    }
+
+    bool Fail(std::string message) {
+        m_error = std::move(message);
+        return false;
+    }
+
+    bool m_authored;
+    std::vector<Container> m_open;
+    Json m_root;
+    std::string m_error;
+};
+
+void WriteString(std::string& out, std::string_view text) {
+    static constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
+    static constexpr std::string_view Letters = "\"\\bfnrt";
+    out += '"';
+    for (const char character : text) {
+        if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') {
+            out += character;
+        } else if (const size_t index = Escaped.find(character); index != std::string_view::npos) {
+            out += '\\';
+            out += Letters[index];
+        } else {
+            out += fmt::format("\\u{:04x}", static_cast<int>(character));
+        }
+    }
+    out += '"';
+}
+
+void WriteReal(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    const std::string digits = fmt::format("{}", value);
+    out += digits;
+    if (digits.find_first_of(".e") == std::string::npos) {
+        out += ".0";
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(int indent) : m_indent(indent) {}
+
+    std::string TakeText() { return std::move(m_out); }
+
+    void Write(const Json& value) {
+        switch (value.GetKind()) {
+            case Json::Kind::Null: m_out += "null"; break;
+            case Json::Kind::Bool: m_out += value.AsBool() ? "true" : "false"; break;
+            case Json::Kind::Integer: m_out += std::to_string(value.AsInt64()); break;
+            case Json::Kind::Real: WriteReal(m_out, value.AsDouble()); break;
+            case Json::Kind::String: WriteString(m_out, value.AsString()); break;
+            case Json::Kind::Array: WriteList('[', value.Items(), ']'); break;
+            case Json::Kind::Object: WriteList('{', value.Members(), '}'); break;
+        }
+    }
+
+private:
+    void Write(const Json::Member& member) {
+        WriteString(m_out, member.first);
+        m_out += m_indent > 0 ? ": " : ":";
+        Write(member.second);
+    }
+
+    template <class List>
+    void WriteList(char open, const List& list, char close) {
+        m_out += open;
+        ++m_depth;
+        for (size_t index = 0; index < list.size(); ++index) {
+            if (index > 0) {
+                m_out += ',';
+            }
+            BreakLine();
+            Write(list[index]);
+        }
+        --m_depth;
+        if (!list.empty()) {
+            BreakLine();
+        }
+        m_out += close;
+    }
+
+    void BreakLine() {
+        if (m_indent > 0) {
+            m_out += '\n';
+            m_out.append(static_cast<size_t>(m_indent * m_depth), ' ');
+        }
+    }
+
+    int m_indent;
+    int m_depth = 0;
+    std::string m_out;
+};
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    Reader reader(false);
+    if (!reader.Read(text)) {
+        throw JsonError(reader.Error());
+    }
+    return reader.TakeValue();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    Reader reader(false);
+    if (!reader.Read(text)) {
+        return std::nullopt;
+    }
+    return reader.TakeValue();
+}
+
+Json Json::ParseAuthored(std::string_view text, std::string_view fileName) {
+    Reader reader(true);
+    if (!reader.Read(text)) {
+        throw JsonError(fmt::format("{}: {}", fileName, reader.Error()));
+    }
+    return reader.TakeValue();
+}
+
+std::string Json::Dump(int indent) const {
+    Writer writer(indent);
+    writer.Write(*this);
+    return writer.TakeText();
+}
+
+std::string Json::Quote(std::string_view text) {
+    std::string quoted;
+    WriteString(quoted, text);
+    return quoted;
+}

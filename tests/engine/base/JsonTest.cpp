@@ -1,0 +1,60 @@
+#include "engine/base/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ErrorOf(std::string_view text) {
+    try {
+        Json::ParseAuthored(text, "cart.json");
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(JsonTest, RoundTripKeepsOrderAndExactNumbers) {
+    const std::string text = R"({"z":9007199254740993,"a":[1.0,-2.5,true,null],"m":{"é":"\"\n\u0001"},"e":[]})";
+    const Json value = Json::Parse(text);
+    EXPECT_EQ(value.Dump(), text);
+    EXPECT_EQ(value["z"].AsInt64(), 9007199254740993);
+    EXPECT_EQ(Json::Parse(value.Dump(2)), value);
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+}
+
+TEST(JsonTest, BuildsAndChangesValues) {
+    Json value = Json::Object({{"level", 3}, {"tags", Json::Array({"a", "b"})}});
+    value["player"]["name"] = "Pip";
+    value["level"] = value["tags"][0];
+    value["copy"] = Json::Array({value["tags"]});
+    EXPECT_TRUE(value.Remove("tags"));
+    EXPECT_EQ(value.Dump(), R"({"level":"a","player":{"name":"Pip"},"copy":[["a","b"]]})");
+    value = value["player"];
+    EXPECT_EQ(value.Dump(), R"({"name":"Pip"})");
+}
+
+TEST(JsonTest, WrongKindsThrowOrFallBack) {
+    const Json value = Json::Parse(R"({"big":5000000000,"huge":1e30,"text":"7"})");
+    EXPECT_THROW(value["big"].AsInt(), JsonError);
+    EXPECT_THROW(value["huge"].AsInt64(), JsonError);
+    EXPECT_THROW(value["text"].Items(), JsonError);
+    EXPECT_THROW(value.At("absent"), JsonError);
+    EXPECT_EQ(value["text"].IntOr(4), 4);
+    EXPECT_TRUE(value["absent"]["deeper"].Items().empty());
+}
+
+TEST(JsonTest, OnlyAuthoredFilesTakeCommentsAndRefuseRepeatedKeys) {
+    EXPECT_EQ(ErrorOf("// note\n[1 /* more */]"), "");
+    EXPECT_FALSE(Json::TryParse("// note\n[1]"));
+    EXPECT_EQ(ErrorOf(R"({"a":1,"a":2})"), "cart.json: the key \"a\" is given twice");
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
+}
+
+TEST(JsonTest, RefusesBrokenAndTooDeepText) {
+    EXPECT_TRUE(ErrorOf("{\n  \"a\": ?\n}").starts_with("cart.json: parse error at line 2, column 8"));
+    for (const std::string& text : {std::string(), std::string("{} x"), std::string(100000, '[')}) {
+        EXPECT_FALSE(Json::TryParse(text));
+    }
+}
