@@ -1,0 +1,25 @@
+#include "backend/settings/BuildSettings.h"
+
+namespace BuildSettings {
+
+std::string_view ClientId() {
+    return SLINGCART_CLIENT_ID;
+}
+
+std::string_view ClientSecret() {
+    return SLINGCART_CLIENT_SECRET;
+}
+
+char SignatureFiller() {
+    return SLINGCART_SIGNATURE_FILLER[0];
+}
+
+std::string_view SaveFileSuffix() {
+    return SLINGCART_SAVE_SUFFIX;
+}
+
+std::string_view SaveFileSalt() {
+    return SLINGCART_SAVE_SALT;
+}
+
+} // namespace BuildSettings

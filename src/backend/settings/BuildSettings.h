@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The identity and the secrets that a build is given; see cmake/Settings.cmake. Never log or show the secrets.
+namespace BuildSettings {
+
+std::string_view ClientId();
+std::string_view ClientSecret();
+// Pads a short client secret to the length of a signing key.
+char SignatureFiller();
+
+std::string_view SaveFileSuffix();
+std::string_view SaveFileSalt();
+
+} // namespace BuildSettings

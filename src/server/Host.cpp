@@ -1,0 +1,38 @@
+#include "server/Host.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "backend/settings/BuildSettings.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+
+namespace Server {
+
+Host::Host(ServerOptions options)
+    : database(Files::Join(options.dataFolder, "server.sqlite")), m_options(std::move(options)) {
+    controls.AddAction("advance SECONDS", [this](const auto& words) { m_clockShift += ParseMilliseconds(words[0]); });
+}
+
+std::int64_t Host::UnshiftedNow() const {
+    if (m_options.clock) return m_options.clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Json Host::ReadDocument(const std::string& fileName) const {
+    const auto text = Files::TryRead(Files::Join(m_options.servedFolder, "server/" + fileName));
+    return text ? Json::ParseAuthored(*text, fileName) : Json();
+}
+
+void Host::AddCloudRoute(std::string method, const std::string& service, const std::string& path,
+                         Router::Handler handler) {
+    const std::string app(BuildSettings::ClientId());
+    router.Add(std::move(method), "/cloud/" + service + "/apps/" + app + "/" + path, std::move(handler));
+}
+
+std::int64_t ParseMilliseconds(const std::string& seconds) {
+    return std::llround(Json::Parse(seconds).AsDouble() * MillisecondsPerSecond);
+}
+
+} // namespace Server

@@ -1,0 +1,100 @@
+#include "server/LocalServer.h"
+
+#include <fmt/core.h>
+
+#include "server/Services.h"
+
+namespace Server {
+namespace {
+
+bool Strikes(const std::optional<std::string>& fault, const std::string& target) {
+    return fault && target.find(*fault) != std::string::npos;
+}
+
+std::string WordOrEmpty(const Controls::Arguments& words, std::size_t index) {
+    return index < words.size() ? words[index] : "";
+}
+
+} // namespace
+
+LocalServer::LocalServer(ServerOptions options) : m_services(std::make_unique<Services>(options)) {
+    for (const char* path : {"/ping", "/game/ping"}) {
+        m_services->host.router.Add("GET", path, [](const Request&) { return Response{.body = "ok"}; });
+    }
+    AddFaultControls();
+    m_listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this));
+}
+
+LocalServer::~LocalServer() {
+    m_listener->Stop();
+}
+
+std::string LocalServer::Url() const {
+    return "http://127.0.0.1:" + std::to_string(m_listener->Port());
+}
+
+std::string LocalServer::Control(const std::vector<std::string>& words) {
+    const std::scoped_lock lock(m_mutex);
+    Host& host = m_services->host;
+    std::string output;
+    host.database.Transact([&] { output = host.controls.Run(words); });
+    return output;
+}
+
+int LocalServer::ReleaseDueAnswers() {
+    const std::scoped_lock lock(m_mutex);
+    const std::int64_t now = m_services->host.UnshiftedNow();
+    std::erase_if(m_heldAnswers, [now](const HeldAnswer& held) {
+        if (held.due > now) return !held.exchange->IsAwaited();
+        held.exchange->Answer(held.response);
+        return true;
+    });
+    return static_cast<int>(m_heldAnswers.size());
+}
+
+void LocalServer::AddFaultControls() {
+    Controls& controls = m_services->host.controls;
+    controls.AddAction("down [PATH]", [this](const auto& words) { m_faults.down = WordOrEmpty(words, 0); });
+    controls.AddAction("up", [this](const auto&) { m_faults = {}; });
+    controls.AddAction("drop-next-answer [PATH]",
+                       [this](const auto& words) { m_faults.dropNextAnswer = WordOrEmpty(words, 0); });
+    controls.AddAction("delay SECONDS [PATH]", [this](const auto& words) {
+        m_faults.delay = ParseMilliseconds(words[0]);
+        m_faults.delayed = WordOrEmpty(words, 1);
+    });
+}
+
+void LocalServer::Serve(Request request, std::shared_ptr<Exchange> exchange) {
+    const std::scoped_lock lock(m_mutex);
+    const std::string target = request.target;
+    if (Strikes(m_faults.down, target)) return exchange->HangUp();
+
+    Response response = Answer(std::move(request));
+    if (Strikes(m_faults.dropNextAnswer, target)) {
+        m_faults.dropNextAnswer.reset();
+        exchange->HangUp();
+    } else if (m_faults.delay > 0 && Strikes(m_faults.delayed, target)) {
+        m_heldAnswers.push_back({m_services->host.UnshiftedNow() + m_faults.delay, std::move(response), exchange});
+    } else {
+        exchange->Answer(std::move(response));
+    }
+}
+
+// The transaction is committed before the answer leaves, so whatever was confirmed survives a crash.
+Response LocalServer::Answer(Request request) {
+    Host& host = m_services->host;
+    try {
+        Response response;
+        host.database.Transact([&] { response = host.router.Dispatch(std::move(request)); });
+        return response;
+    } catch (const Refusal& refusal) {
+        return refusal.ToResponse();
+    } catch (const JsonError&) {
+        return Refusal(Status::BadRequest, "InvalidParameters").ToResponse();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "[Server] {}\n", error.what());
+        return Refusal(Status::InternalError, "InternalError").ToResponse();
+    }
+}
+
+} // namespace Server

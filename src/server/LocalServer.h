@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/ServerOptions.h"
+#include "server/http/HttpListener.h"
+
+namespace Server {
+
+struct Services;
+
+// The backend and the game server in one, listening on the loopback address from construction to destruction.
+// Its methods may be called from any thread.
+class LocalServer {
+public:
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    // "http://127.0.0.1:<port>"
+    std::string Url() const;
+
+    // Runs one of the `Controls` and returns what it prints. An unknown command throws the list of them.
+    std::string Control(const std::vector<std::string>& words);
+
+    // Sends the answers whose delay is over, and returns how many are still held. Whoever uses the control "delay"
+    // calls this as the clock moves on.
+    int ReleaseDueAnswers();
+
+private:
+    struct HeldAnswer {
+        std::int64_t due;
+        Response response;
+        std::shared_ptr<Exchange> exchange;
+    };
+
+    // The trouble that tests ask for. Each kind strikes the requests whose target holds its text.
+    struct NetworkFaults {
+        std::optional<std::string> down;
+        std::optional<std::string> dropNextAnswer;
+        std::optional<std::string> delayed;
+        std::int64_t delay = 0;
+    };
+
+    void AddFaultControls();
+    void Serve(Request request, std::shared_ptr<Exchange> exchange);
+    Response Answer(Request request);
+
+    std::mutex m_mutex;
+    std::unique_ptr<Services> m_services;
+    NetworkFaults m_faults;
+    std::unique_ptr<HttpListener> m_listener;
+    std::vector<HeldAnswer> m_heldAnswers;
+};
+
+} // namespace Server

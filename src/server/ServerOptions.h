@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Server {
+
+struct ServerOptions {
+    std::string dataFolder;
+    // The asset build's served copy. Its files are public; those in its sub-folder "server" are only read here.
+    std::string servedFolder;
+    // 0 picks a free one.
+    int port = 0;
+    // Milliseconds since 1970, asked on the server's thread. Empty means the system clock.
+    std::function<std::int64_t()> clock;
+};
+
+} // namespace Server

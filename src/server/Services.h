@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/Host.h"
+#include "server/cloud/Accounts.h"
+#include "server/cloud/AssetShelf.h"
+#include "server/cloud/Configuration.h"
+#include "server/cloud/ConsentDesk.h"
+#include "server/cloud/MessageFeeds.h"
+#include "server/cloud/Telemetry.h"
+
+namespace Server {
+
+// Every service of the backend and the game server, each after those that it needs.
+struct Services {
+    explicit Services(ServerOptions options) : host(std::move(options)) {}
+
+    Host host;
+    Accounts accounts{host};
+    Configuration configuration{host, accounts};
+    AssetShelf assetShelf{host, accounts};
+    ConsentDesk consentDesk{host, accounts};
+    Telemetry telemetry{host, accounts};
+    MessageFeeds messageFeeds{host, accounts};
+};
+
+} // namespace Server

@@ -1,0 +1,202 @@
+#include "server/cloud/Accounts.h"
+
+#include "backend/kit/Signatures.h"
+#include "backend/settings/BuildSettings.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Json.h"
+#include "server/Host.h"
+
+namespace Server {
+namespace {
+
+constexpr std::int64_t AccessTokenLifetime = 24 * 3600 * MillisecondsPerSecond;
+constexpr std::int64_t DefaultBanLength = 7 * 24 * 3600 * MillisecondsPerSecond;
+constexpr int CheatingBanReason = 1;
+
+std::string NewId() {
+    return Crypto::ToHex(Crypto::RandomBytes(12));
+}
+
+std::string NewToken() {
+    return Crypto::ToBase64Url(Crypto::RandomBytes(32));
+}
+
+Json SignedBody(const Request& request) {
+    Json body = request.BodyObject();
+    const std::string expected =
+        Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), body.At("env").AsString());
+    if (!Crypto::SecretsEqual(expected, body.Get("signature").StringOr(""))) {
+        throw Refusal(Status::Unauthorized, "InvalidSignature");
+    }
+    return body;
+}
+
+} // namespace
+
+Accounts::Accounts(Host& host) : m_host(host) {
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS players (
+        id TEXT PRIMARY KEY, customer_id TEXT NOT NULL, banned_until INTEGER NOT NULL DEFAULT 0))");
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS refresh_tokens (
+        hash TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE))");
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS access_tokens (
+        hash TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, expires INTEGER NOT NULL))");
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS networks (
+        type TEXT, account TEXT, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+        PRIMARY KEY (type, account), UNIQUE (type, player)))");
+    AddRoutes();
+    AddControls();
+}
+
+void Accounts::AddRoutes() {
+    const auto add = [this](const char* method, const char* path, Response (Accounts::*handler)(const Request&)) {
+        m_host.AddCloudRoute(method, "session/1", path, std::bind_front(handler, this));
+    };
+    add("POST", "sessions/register", &Accounts::Register);
+    add("POST", "sessions/refresh", &Accounts::Refresh);
+    add("POST", "sessions/login", &Accounts::Login);
+    add("POST", "networks/check", &Accounts::CheckNetwork);
+    add("POST", "players/{player}/networks", &Accounts::LinkNetwork);
+    add("DELETE", "players/{player}/networks/{type}", &Accounts::UnlinkNetwork);
+}
+
+void Accounts::AddControls() {
+    m_host.controls.Add("player", [this](const auto&) { return LatestPlayer(); });
+    m_host.controls.AddAction("ban [SECONDS]", [this](const auto& words) {
+        const std::int64_t until = m_host.Now() + (words.empty() ? DefaultBanLength : ParseMilliseconds(words[0]));
+        m_host.database.Run("UPDATE players SET banned_until = ? WHERE id = ?", {until, LatestPlayer()});
+    });
+    m_host.controls.AddAction("delete-player", [this](const auto&) {
+        m_host.database.Run("DELETE FROM players WHERE id = ?", {LatestPlayer()});
+    });
+    m_host.controls.AddAction("expire-tokens",
+                              [this](const auto&) { m_host.database.Run("UPDATE access_tokens SET expires = 0"); });
+}
+
+std::string Accounts::Authenticate(const Request& request) {
+    constexpr std::string_view Scheme = "Bearer ";
+    const std::string header = request.Header("authorization");
+    const std::string playerId = AuthenticateToken(header.starts_with(Scheme) ? header.substr(Scheme.size()) : "");
+    if (request.values.contains("player") && request.Value("player") != playerId) {
+        throw Refusal(Status::Forbidden, "NotYourPlayer");
+    }
+    return playerId;
+}
+
+std::string Accounts::AuthenticateToken(const std::string& accessToken) {
+    const auto row = m_host.database.First("SELECT player FROM access_tokens WHERE hash = ? AND expires > ?",
+                                           {Crypto::Sha256Hex(accessToken), m_host.UnshiftedNow()});
+    if (!row) throw Refusal(Status::Unauthorized, "InvalidAccessToken");
+    return m_latestPlayer = row->Text(0);
+}
+
+const std::string& Accounts::LatestPlayer() const {
+    if (m_latestPlayer.empty()) throw std::runtime_error("No player has logged in yet");
+    return m_latestPlayer;
+}
+
+Response Accounts::Register(const Request& request) {
+    SignedBody(request);
+    const std::string playerId = NewId();
+    m_host.database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {playerId, NewId()});
+    return StartSession(playerId, "");
+}
+
+// The refresh token stays the same, so that an answer lost on its way cannot lock the player out.
+Response Accounts::Refresh(const Request& request) {
+    const std::string refreshToken = SignedBody(request).At("refreshToken").AsString();
+    const auto row =
+        m_host.database.First("SELECT player FROM refresh_tokens WHERE hash = ?", {Crypto::Sha256Hex(refreshToken)});
+    if (!row) throw Refusal(Status::Gone, "PlayerDeleted");
+    return StartSession(row->Text(0), refreshToken);
+}
+
+Response Accounts::Login(const Request& request) {
+    const std::string playerId = PlayerLinkedTo(ReadNetworkAccount(SignedBody(request).At("network")));
+    if (playerId.empty()) throw Refusal(Status::NotFound, "PlayerNotFound");
+    return StartSession(playerId, "");
+}
+
+Response Accounts::StartSession(const std::string& playerId, std::string refreshToken) {
+    m_latestPlayer = playerId;
+    if (const std::int64_t until = BannedUntil(playerId)) {
+        return Response::Of(Json::Object({{"error", "Banned"}, {"reason", CheatingBanReason}, {"bannedUntil", until}}),
+                            Status::Forbidden);
+    }
+
+    Database& database = m_host.database;
+    if (refreshToken.empty()) {
+        refreshToken = NewToken();
+        database.Run("INSERT INTO refresh_tokens VALUES (?, ?)", {Crypto::Sha256Hex(refreshToken), playerId});
+    }
+    const std::string accessToken = NewToken();
+    const std::int64_t now = m_host.UnshiftedNow();
+    database.Run("DELETE FROM access_tokens WHERE expires <= ?", {now});
+    database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
+                 {Crypto::Sha256Hex(accessToken), playerId, now + AccessTokenLifetime});
+
+    return Response::Of(Json::Object({
+        {"sessionId", NewId()},
+        {"accessToken", accessToken},
+        {"expiresInSeconds", AccessTokenLifetime / MillisecondsPerSecond},
+        {"refreshToken", refreshToken},
+        {"playerId", playerId},
+        {"customerId", database.First("SELECT customer_id FROM players WHERE id = ?", {playerId})->Text(0)},
+        {"networks", NetworksOf(playerId)},
+    }));
+}
+
+Response Accounts::CheckNetwork(const Request& request) {
+    Authenticate(request);
+    return Response::Of(Json::Object({{"playerId", PlayerLinkedTo(ReadNetworkAccount(request.BodyObject()))}}));
+}
+
+Response Accounts::LinkNetwork(const Request& request) {
+    const std::string playerId = Authenticate(request);
+    const Json body = request.BodyObject();
+    const NetworkAccount account = ReadNetworkAccount(body);
+    const std::string holder = PlayerLinkedTo(account);
+    if (holder != playerId) {
+        if (!holder.empty() && !body["acquireNetworkIfUsed"].BoolOr(false)) throw Refusal(Status::Conflict, "Conflict");
+        if (NetworksOf(playerId).Has(account.type)) throw Refusal(Status::Conflict, "DuplicateNetwork");
+        m_host.database.Run("INSERT OR REPLACE INTO networks VALUES (?, ?, ?)", {account.type, account.id, playerId});
+    }
+    return Response::Of(Json::Object({{"networks", NetworksOf(playerId)}}));
+}
+
+Response Accounts::UnlinkNetwork(const Request& request) {
+    const std::string playerId = Authenticate(request);
+    if (!NetworksOf(playerId).Has(request.Value("type"))) throw Refusal(Status::NotFound, "NotFound");
+    m_host.database.Run("DELETE FROM networks WHERE player = ? AND type = ?", {playerId, request.Value("type")});
+    return Response::Of(Json::Object({{"networks", NetworksOf(playerId)}}));
+}
+
+// There is no real sign-in network to ask, so the network's token itself stands for the account.
+Accounts::NetworkAccount Accounts::ReadNetworkAccount(const Json& network) {
+    const std::string& text = network.At("credentials").AsString();
+    if (text.empty()) throw Refusal(Status::BadRequest, "InvalidParameters");
+    const Json credentials = Json::TryParse(text).value_or(Json());
+    const std::string token = credentials["accessToken"].StringOr(credentials["identityToken"].StringOr(text));
+    return {network.At("type").AsString(), Crypto::Sha256Hex(token)};
+}
+
+std::string Accounts::PlayerLinkedTo(const NetworkAccount& account) const {
+    const auto row =
+        m_host.database.First("SELECT player FROM networks WHERE type = ? AND account = ?", {account.type, account.id});
+    return row ? row->Text(0) : "";
+}
+
+Json Accounts::NetworksOf(const std::string& playerId) const {
+    Json networks = Json::Object();
+    for (const Row& row : m_host.database.Run("SELECT type, account FROM networks WHERE player = ?", {playerId})) {
+        networks[row.Text(0)] = row.Text(1);
+    }
+    return networks;
+}
+
+std::int64_t Accounts::BannedUntil(const std::string& playerId) const {
+    const auto row = m_host.database.First("SELECT banned_until FROM players WHERE id = ? AND banned_until > ?",
+                                           {playerId, m_host.Now()});
+    return row ? row->Int(0) : 0;
+}
+
+} // namespace Server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/http/HttpMessages.h"
+
+class Json;
+
+namespace Server {
+
+class Host;
+
+// The backend's players: their sessions, tokens, bans and linked sign-in networks. Tokens are stored only as hashes.
+//
+// Other services keep their rows under `players(id)` with ON DELETE CASCADE, so deleting a player removes them all.
+class Accounts {
+public:
+    explicit Accounts(Host& host);
+
+    // The id of the player whose access token the request bears. Refuses a missing, unknown or expired token, and a
+    // "{player}" in the path that names someone else.
+    std::string Authenticate(const Request& request);
+    std::string AuthenticateToken(const std::string& accessToken);
+
+    bool IsBanned(const std::string& playerId) const { return BannedUntil(playerId) != 0; }
+
+    // The player last heard from: the one that controls act on.
+    const std::string& LatestPlayer() const;
+
+private:
+    struct NetworkAccount {
+        std::string type;
+        std::string id;
+    };
+
+    void AddRoutes();
+    void AddControls();
+
+    Response Register(const Request& request);
+    Response Refresh(const Request& request);
+    Response Login(const Request& request);
+    Response StartSession(const std::string& playerId, std::string refreshToken);
+
+    Response CheckNetwork(const Request& request);
+    Response LinkNetwork(const Request& request);
+    Response UnlinkNetwork(const Request& request);
+    static NetworkAccount ReadNetworkAccount(const Json& network);
+    std::string PlayerLinkedTo(const NetworkAccount& account) const;
+    Json NetworksOf(const std::string& playerId) const;
+
+    std::int64_t BannedUntil(const std::string& playerId) const;
+
+    Host& m_host;
+    std::string m_latestPlayer;
+};
+
+} // namespace Server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+class Accounts;
+class Host;
+
+// Lists the remote asset files and serves them under /files/. Only a name in the list ever reaches the file system.
+class AssetShelf {
+public:
+    AssetShelf(Host& host, Accounts& accounts);
+
+private:
+    enum class Fault { None, Unlisted, HttpError, WrongBytes };
+
+    struct File {
+        // Set by a control, in place of the file in the served folder.
+        std::optional<std::string> plantedBytes;
+        Fault fault = Fault::None;
+        // Worked out when first listed.
+        std::string hash;
+        std::int64_t size = 0;
+        int downloads = 0;
+    };
+
+    void AddControls();
+    Response List(const Request& request);
+    Response Download(const Request& request);
+    std::string BytesOf(const std::string& name) const;
+    File& Named(const std::string& name);
+
+    Host& m_host;
+    std::map<std::string, File> m_files;
+    std::int64_t m_stockedAt;
+};
+
+} // namespace Server

@@ -1,0 +1,79 @@
+#include "server/cloud/Telemetry.h"
+
+#include "engine/base/Json.h"
+#include "server/Host.h"
+#include "server/cloud/Accounts.h"
+
+namespace Server {
+namespace {
+
+constexpr std::int64_t EventsKept = 5000;
+constexpr std::int64_t LogsKept = 20;
+
+} // namespace
+
+Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts) {
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS analytics_events (
+        id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+        name TEXT NOT NULL, parameters TEXT NOT NULL))");
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS game_logs (
+        id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, body TEXT NOT NULL))");
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS push_devices (
+        player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, type TEXT NOT NULL))");
+
+    host.AddCloudRoute("POST", "analytics/1", "events", std::bind_front(&Telemetry::TakeEvents, this));
+    host.AddCloudRoute("POST", "gamelogs/1", "player/logs", std::bind_front(&Telemetry::TakeLog, this));
+    AddPushRoutes();
+    host.controls.Add("events [NAME]", std::bind_front(&Telemetry::ListEvents, this));
+}
+
+Response Telemetry::TakeEvents(const Request& request) {
+    const std::string playerId = m_accounts.Authenticate(request);
+    const Json body = request.BodyObject();
+    for (const Json& event : body.At("events").Items()) {
+        m_host.database.Run("INSERT INTO analytics_events (player, name, parameters) VALUES (?, ?, ?)",
+                            {playerId, event.At("name").AsString(), event["parameters"].Dump()});
+    }
+    m_host.database.Run("DELETE FROM analytics_events WHERE id <= (SELECT max(id) FROM analytics_events) - ?",
+                        {EventsKept});
+    return Response::Done();
+}
+
+Response Telemetry::TakeLog(const Request& request) {
+    const std::string playerId = m_accounts.Authenticate(request);
+    const std::int64_t id = m_host.database
+                                .First("INSERT INTO game_logs (player, body) VALUES (?, ?) RETURNING id",
+                                       {playerId, request.BodyObject().Dump()})
+                                ->Int(0);
+    m_host.database.Run("DELETE FROM game_logs WHERE id <= ?", {id - LogsKept});
+    return Response::Of(Json::Object({{"id", id}}));
+}
+
+// No push message is ever sent from here, so the device's message token is not kept.
+void Telemetry::AddPushRoutes() {
+    m_host.AddCloudRoute("POST", "push2/1", "devices/register", [this](const Request& request) {
+        m_host.database.Run("INSERT OR REPLACE INTO push_devices VALUES (?, ?)",
+                            {m_accounts.Authenticate(request), request.BodyObject().At("type").AsString()});
+        return Response::Done();
+    });
+    m_host.AddCloudRoute("POST", "push2/1", "devices/unregister", [this](const Request& request) {
+        m_host.database.Run("DELETE FROM push_devices WHERE player = ?", {m_accounts.Authenticate(request)});
+        return Response::Done();
+    });
+    m_host.AddCloudRoute("POST", "push2/2", "campaigns/{campaign}/feedback", [this](const Request& request) {
+        m_accounts.Authenticate(request);
+        return Response::Done();
+    });
+}
+
+std::string Telemetry::ListEvents(const Controls::Arguments& arguments) const {
+    std::string lines;
+    for (const Row& event :
+         m_host.database.Run("SELECT name, parameters FROM analytics_events WHERE ?1 IN ('', name) ORDER BY id",
+                             {arguments.empty() ? "" : arguments[0]})) {
+        lines += event.Text(0) + " " + event.Text(1) + "\n";
+    }
+    return lines;
+}
+
+} // namespace Server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/Controls.h"
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+class Accounts;
+class Host;
+
+// Where what the game reports ends up: analytics events, game logs and push registrations. Only the latest events and
+// logs are kept, and nothing leaves the machine.
+class Telemetry {
+public:
+    Telemetry(Host& host, Accounts& accounts);
+
+private:
+    Response TakeEvents(const Request& request);
+    Response TakeLog(const Request& request);
+    void AddPushRoutes();
+    // One line each, oldest first: the name, then the parameters as JSON.
+    std::string ListEvents(const Controls::Arguments& arguments) const;
+
+    Host& m_host;
+    Accounts& m_accounts;
+};
+
+} // namespace Server

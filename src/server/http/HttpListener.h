@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+// A request that waits for its answer. It may be kept, and answered later from any thread.
+class Exchange {
+public:
+    virtual ~Exchange() = default;
+
+    virtual void Answer(Response response) = 0;
+    // Closes the connection without a word, as a broken network would.
+    virtual void HangUp() = 0;
+    // False once the client has given up.
+    virtual bool IsAwaited() const = 0;
+};
+
+// Accepts HTTP connections on the loopback address, on a thread of its own, and hands each request to the handler on
+// that thread. A connection carries one request.
+class HttpListener {
+public:
+    using Handler = std::function<void(Request, std::shared_ptr<Exchange>)>;
+
+    // Port 0 picks a free one. Throws when the port cannot be had.
+    HttpListener(int port, Handler handler);
+    ~HttpListener();
+
+    int Port() const;
+    // Waits for the running handler, and calls it no more.
+    void Stop();
+
+private:
+    struct Core;
+    std::unique_ptr<Core> m_core;
+};
+
+} // namespace Server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+// Finds the handler of a request by method and path. A path segment written "{name}" matches any one segment and
+// is passed on as `request.Value("name")`.
+class Router {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    void Add(std::string method, std::string_view path, Handler handler);
+
+    // Throws a `Refusal` when no route matches.
+    Response Dispatch(Request request) const;
+
+private:
+    struct Route {
+        std::string method;
+        std::vector<std::string> segments;
+        Handler handler;
+    };
+
+    std::vector<Route> m_routes;
+};
+
+} // namespace Server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Server {
+
+using SqlValue = std::variant<std::int64_t, std::string>;
+
+// The text of a statement. Only a literal converts to it, so every value has to go through a "?" parameter.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+    const char* text;
+};
+
+// One row of a result. NULL reads as 0 and as the empty text.
+class Row {
+public:
+    explicit Row(std::vector<SqlValue> columns) : m_columns(std::move(columns)) {}
+
+    std::int64_t Int(std::size_t column) const;
+    std::string Text(std::size_t column) const;
+
+private:
+    std::vector<SqlValue> m_columns;
+};
+
+// The server's SQLite file. A committed transaction survives a crash. Failures throw std::runtime_error.
+class Database {
+public:
+    using Parameters = std::initializer_list<SqlValue>;
+
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    std::vector<Row> Run(Sql sql, Parameters parameters = {});
+    std::optional<Row> First(Sql sql, Parameters parameters = {});
+
+    // Commits when `work` returns, and rolls back when it throws.
+    void Transact(const std::function<void()>& work);
+
+private:
+    [[noreturn]] void Fail() const;
+
+    sqlite3* m_connection = nullptr;
+};
+
+} // namespace Server
