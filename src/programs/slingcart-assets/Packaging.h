@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Json;
+
+// How a folder's assets are packaged. A folder says so in its packaging.json, and its sub-folders inherit it.
+struct Packaging {
+    static constexpr const char* FileName = "packaging.json";
+
+    // Empty for assets that ship as plain files and can always be loaded by name.
+    std::string bundle;
+    // Whether the bundle is only served. Other bundles are both shipped and served.
+    bool remote = false;
+    // The provider that fetches the bundle; empty for the engine's own, which opens the shipped copy.
+    std::string provider;
+    // Other bundles whose assets this bundle's refer to.
+    std::vector<std::string> needs;
+    // The served catalog that lists the assets, without ".json". The root folder's is shipped too.
+    std::string catalog = "catalog";
+    std::vector<std::string> labels;
+    // Empty to name the atlas after the first two folders.
+    std::string atlas;
+
+    // These settings changed by a sub-folder's file. Labels add up.
+    Packaging With(const Json& settings) const;
+};

@@ -1,0 +1,3 @@
+#include "programs/slingcart-assets/checks/AssetCheck.h"
+
+void AssetCheck::Run(const AssetFolders& folders, Faults& faults) {}

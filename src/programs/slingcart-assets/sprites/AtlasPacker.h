@@ -1,0 +1,29 @@
+#pragma once
+
+#include "programs/slingcart-assets/sprites/Raster.h"
+
+#include <cstddef>
+#include <vector>
+
+// Finds places for rectangles on as few pages as it can, each at the lowest free spot of a page's skyline.
+namespace AtlasPacker {
+
+constexpr int PageSide = 2048;
+
+struct Placement {
+    // Which of the given rectangles.
+    size_t index;
+    PixelBox box;
+};
+
+// No larger than its rectangles need.
+struct Page {
+    int width = 0;
+    int height = 0;
+    std::vector<Placement> placements;
+};
+
+// Only the sizes of the boxes count. One too large for a page gets a larger page.
+std::vector<Page> Pack(const std::vector<PixelBox>& boxes);
+
+} // namespace AtlasPacker

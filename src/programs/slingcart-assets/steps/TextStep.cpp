@@ -1,0 +1,118 @@
+// Merges the features' *.texts.json, which hold the languages side by side, into one table for each locale.
+#include "engine/assets/AssetError.h"
+#include "engine/base/Files.h"
+#include "programs/slingcart-assets/BuildStep.h"
+
+#include <set>
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr std::string_view English = "en";
+
+struct Text {
+    const SourceFile* source;
+    // From language to translation.
+    Json translations;
+};
+
+using TextsById = std::map<std::string, Text>;
+
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    std::set<std::string> names;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        names.insert(text.substr(open, text.find('}', open) - open));
+    }
+    return names;
+}
+
+void CheckTranslations(const std::string& id, const Json& translations, const Json& locales) {
+    for (const auto& [language, text] : translations.Members()) {
+        if (!locales.Has(language)) {
+            throw AssetError(fmt::format("{}: \"{}\" is not one of the game's languages", id, language));
+        }
+        if (!text.IsString() || PlaceholdersOf(text.AsString()) != PlaceholdersOf(translations[English].StringOr(""))) {
+            throw AssetError(
+                fmt::format("{}: \"{}\" must be a text with the English one's placeholders", id, language));
+        }
+    }
+}
+
+void Collect(const SourceFile& source, const std::string& id, const Json& value, const Json& locales,
+             TextsById& texts) {
+    if (value.IsObject() && !value.Has(English)) {
+        for (const auto& [name, member] : value.Members()) {
+            if (locales.Has(name)) {
+                throw AssetError(fmt::format("{} has no English text", id));
+            }
+            Collect(source, Files::Join(id, name), member, locales, texts);
+        }
+        return;
+    }
+    const Json translations = value.IsObject() ? value : Json::Object().Set(English, value);
+    CheckTranslations(id, translations, locales);
+    if (const auto [entry, isNew] = texts.try_emplace(id, Text{&source, translations}); !isNew) {
+        throw AssetError(fmt::format("{} is also in {}", id, entry->second.source->path));
+    }
+}
+
+void CheckNoTextIsAGroup(const TextsById& texts, Faults& faults) {
+    for (const auto& [id, text] : texts) {
+        const auto below = texts.lower_bound(id + "/");
+        if (below != texts.end() && below->first.starts_with(id + "/")) {
+            faults.Add(text.source->path, fmt::format("{} is both a text and the group of {}", id, below->first));
+        }
+    }
+}
+
+void Insert(Json& group, std::string_view id, const Json& text) {
+    if (const size_t slash = id.find('/'); slash != std::string_view::npos) {
+        Insert(group[id.substr(0, slash)], id.substr(slash + 1), text);
+    } else {
+        group.Set(id, text);
+    }
+}
+
+Json StringsOf(const TextsById& texts, const std::string& language) {
+    Json strings = Json::Object();
+    for (const auto& [id, text] : texts) {
+        if (const Json* translation = text.translations.Find(language)) {
+            Insert(strings, id, *translation);
+        }
+    }
+    return strings;
+}
+
+void BuildTexts(AssetBuild& build) {
+    const AssetBuild::Sources sources = build.Take(".texts.json");
+    const AssetBuild::Sources settingsFiles = build.Take(".languages.json");
+    if (sources.empty() && settingsFiles.empty()) {
+        return;
+    }
+    if (settingsFiles.size() != 1) {
+        throw AssetError("there must be one *.languages.json");
+    }
+    const Json settings = settingsFiles.front()->ReadJson();
+    const Json& locales = settings.At("locales");
+
+    TextsById texts;
+    for (const SourceFile* source : sources) {
+        build.GetFaults().Catch(source->path, [&] { Collect(*source, "", source->ReadJson(), locales, texts); });
+    }
+    CheckNoTextIsAGroup(texts, build.GetFaults());
+    if (!build.GetFaults().IsEmpty()) {
+        return;
+    }
+    for (const auto& [language, locale] : locales.Members()) {
+        const Json table = Json::Object(
+            {{"name", locale}, {"timestamp", settings.At("timestamp")}, {"strings", StringsOf(texts, language)}});
+        const Content content(table.Dump());
+        build.AddAsset(*settingsFiles.front(), "text", locale.AsString(), content);
+        build.AddServedFile(locale.AsString() + ".json", content);
+    }
+}
+
+const BuildStep step("texts", BuildTexts);
+
+} // namespace
