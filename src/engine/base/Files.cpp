@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t NewFileMode = 0666;
+constexpr mode_t PrivateFileMode = 0600;
 constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 
 [[noreturn]] void Fail(const char* action, const std::string& path,
@@ -26,8 +27,8 @@ constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags)
-        : m_path(path), m_descriptor(::open(path.c_str(), flags | O_CLOEXEC, NewFileMode)) {
+    OpenFile(const std::string& path, int flags, mode_t mode = NewFileMode)
+        : m_path(path), m_descriptor(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
         if (m_descriptor < 0) {
             Fail("open", path);
         }
@@ -91,7 +92,7 @@ void WriteAndRename(const std::string& path, std::string_view bytes, bool durabl
     CreateFolderFor(path);
     const std::string temporary = fmt::format("{}.{}-{}.tmp", path, ::getpid(), counter++);
     try {
-        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC, durable ? PrivateFileMode : NewFileMode);
         file.WriteAll(bytes);
         if (durable) {
             file.FlushToDisk();

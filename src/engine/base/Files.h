@@ -30,7 +30,8 @@ void Write(const std::string& path, std::string_view bytes);
 void Append(const std::string& path, std::string_view bytes);
 // Readers see the old contents or the new, never a part. For files that can be made again.
 void WriteAtomically(const std::string& path, std::string_view bytes);
-// The same, and the new contents are on the disk on return, so a crash or power cut loses nothing. For saves.
+// The same, and the new contents are on the disk on return, so a crash or power cut loses nothing. For saves:
+// only the user can read the file.
 void Replace(const std::string& path, std::string_view bytes);
 
 // Both overwrite the destination.

@@ -1,0 +1,177 @@
+#include "engine/device/DesktopDevice.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Guarded.h"
+#include "engine/base/PerRun.h"
+#include "engine/device/Device.h"
+#include "engine/device/KeyValueStore.h"
+#include "engine/device/Process.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace {
+
+PerRun<DesktopDevice> s_device;
+
+const FrameHook s_update(FramePhase::Input, [] {
+    if (DesktopDevice* device = s_device.IfMade()) device->Update();
+});
+
+// Never drawn from the run's seed: two players on one server must differ even when their seeds do not.
+std::string FreshId() {
+    constexpr std::size_t IdBytes = 16;
+    return Crypto::ToHex(Crypto::RandomBytes(IdBytes));
+}
+
+std::string StoredId(std::string_view key) {
+    if (!KeyValueStore::HasKey(key)) {
+        KeyValueStore::SetString(key, FreshId());
+        KeyValueStore::Save();
+    }
+    return KeyValueStore::GetString(key);
+}
+
+bool IsWebAddress(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+void ReadHostLocale(DeviceProfile& profile) {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales && locales->language && std::string_view(locales->language) != "C") {
+        profile.language = locales->language;
+        profile.region = locales->country ? locales->country : "";
+    }
+    SDL_free(locales);
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    profile.utcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+}
+
+} // namespace
+
+IDevice& Device::Current() {
+    return *s_device;
+}
+
+DesktopDevice& DesktopDevice::Current() {
+    return *s_device;
+}
+
+DesktopDevice::DesktopDevice()
+    : m_profile{.language = "en",
+                .region = "US",
+                .manufacturer = "Generic",
+                .model = "Desktop",
+                .operatingSystem = "Linux",
+                .hasHaptics = true} {}
+
+void DesktopDevice::AttachToHost() {
+    m_attachedToHost = true;
+    m_profile.hasHaptics = false;
+    ReadHostLocale(m_profile);
+    if (utsname system{}; uname(&system) == 0) {
+        m_profile.operatingSystem = std::string(system.sysname) + " " + system.release;
+        m_profile.model = std::string("Desktop ") + system.machine;
+    }
+}
+
+void DesktopDevice::Update() {
+    for (const Call& call : std::exchange(m_calls, {})) {
+        if (call.owner.IsAlive()) Guarded("a device callback", call.function);
+    }
+    m_notifications.DeliverDue();
+}
+
+void DesktopDevice::SetSoundHardware(int mediaVolume, bool hasHeadset) {
+    m_mediaVolume = mediaVolume;
+    m_hasHeadset = hasHeadset;
+}
+
+std::string DesktopDevice::DeviceId() {
+    return StoredId("device.id");
+}
+
+std::string DesktopDevice::InstallationId() {
+    return StoredId("device.installationId");
+}
+
+void DesktopDevice::SetKeepAwake(bool keepAwake) {
+    m_history.keepsAwake = keepAwake;
+    if (m_attachedToHost) keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::CopyToClipboard(const std::string& text) {
+    m_history.clipboard = text;
+    if (m_attachedToHost) SDL_SetClipboardText(text.c_str());
+}
+
+bool DesktopDevice::OpenUrl(const std::string& url) {
+    const bool hasControls = std::ranges::any_of(url, [](unsigned char character) { return character < ' '; });
+    if (hasControls || !(IsWebAddress(url) || url.starts_with("mailto:"))) return false;
+    m_history.openedUrls.push_back(url);
+    return !m_attachedToHost || Process::Start({"xdg-open", url});
+}
+
+void DesktopDevice::OpenBrowser(const std::string& url, Owner owner, std::function<void(bool)> onChanged) {
+    // The page opens in a window of its own, so the game is uncovered again at once.
+    if (IsWebAddress(url) && OpenUrl(url)) m_calls.push_back({owner, [onChanged] { onChanged(true); }});
+    m_calls.push_back({owner, [onChanged] { onChanged(false); }});
+}
+
+void DesktopDevice::ShowDialog(DeviceDialog dialog, Owner owner, std::function<void(int)> onAnswer) {
+    m_dialogs.push_back({std::move(dialog), std::move(owner), std::move(onAnswer)});
+    if (m_dialogs.size() == 1) DialogChanged();
+}
+
+const DeviceDialog* DesktopDevice::OpenDialog() const {
+    return m_dialogs.empty() ? nullptr : &m_dialogs.front().dialog;
+}
+
+void DesktopDevice::AnswerDialog(int button) {
+    if (m_dialogs.empty()) return;
+    const WaitingDialog answered = std::move(m_dialogs.front());
+    m_dialogs.pop_front();
+    if (answered.onAnswer) m_calls.push_back({answered.owner, std::bind_front(answered.onAnswer, button)});
+    DialogChanged();
+}
+
+void DesktopDevice::SignIn(const std::string& network, Owner owner, Callback onDone) {
+    const std::string account = m_accountName.empty() ? DeviceId() : m_accountName;
+    Answer(DeviceService::SignIn, network + "-" + account, std::move(owner), std::move(onDone));
+}
+
+void DesktopDevice::Purchase(const std::string& productId, Owner owner, Callback onDone) {
+    Answer(DeviceService::Purchase, productId + "-" + FreshId(), std::move(owner), std::move(onDone));
+}
+
+void DesktopDevice::ShowAd(const std::string& placement, Owner owner, Callback onDone) {
+    Answer(DeviceService::Ad, placement, std::move(owner), std::move(onDone));
+}
+
+void DesktopDevice::RequestPushToken(Owner owner, Callback onDone) {
+    Answer(DeviceService::PushToken, "push-" + InstallationId(), std::move(owner), std::move(onDone));
+}
+
+void DesktopDevice::RequestReview(Owner owner, Callback onDone) {
+    Answer(DeviceService::Review, "", std::move(owner), std::move(onDone));
+}
+
+void DesktopDevice::ReportCrash(const std::string& description) {
+    if (m_reportsCrashes) m_history.crashReports.push_back(description);
+}
+
+void DesktopDevice::Answer(DeviceService service, std::string result, Owner owner, Callback onDone) {
+    m_history.services.push_back(service);
+    DeviceAnswer answer{m_outcomes[service], std::move(result)};
+    if (!answer.Succeeded())
+        answer.text = answer.outcome == DeviceOutcome::Failed ? "Service unavailable" : "Cancelled";
+    if (onDone) m_calls.push_back({std::move(owner), std::bind_front(std::move(onDone), std::move(answer))});
+}

@@ -1,0 +1,106 @@
+#include "engine/net/Http.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/net/Network.h"
+#include "engine/scene/Engine.h"
+#include "server/http/HttpListener.h"
+
+namespace {
+
+class HttpTest : public testing::Test {
+protected:
+    std::string UrlOf(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_server.Port()) + path;
+    }
+
+    HttpResponse Fetch(HttpRequest request) {
+        HttpResponse response;
+        Http::Send(std::move(request), Owner::Run(), [&](const HttpResponse& answer) { response = answer; });
+        while (Network::IsBusy())
+            Network::Wait(10);
+        EXPECT_EQ(response.result, HttpResult::InProgress) << "callbacks belong to a frame";
+        m_engine.RunFrame();
+        return response;
+    }
+
+    void Serve(const Server::Request& request, const std::shared_ptr<Server::Exchange>& exchange) {
+        if (request.target == "/silent") {
+            m_unanswered.push_back(exchange);
+        } else if (request.target == "/drop") {
+            exchange->HangUp();
+        } else if (request.target == "/missing") {
+            exchange->Answer({.status = Server::Status::NotFound, .body = "nothing here"});
+        } else {
+            exchange->Answer({.body = request.method + " " + request.Header("token") + " " + request.body});
+        }
+    }
+
+    void TearDown() override {
+        m_server.Stop();
+        m_unanswered.clear();
+    }
+
+    Engine m_engine;
+    std::vector<std::shared_ptr<Server::Exchange>> m_unanswered;
+    Server::HttpListener m_server{0, std::bind_front(&HttpTest::Serve, this)};
+};
+
+} // namespace
+
+TEST_F(HttpTest, CarriesMethodHeadersAndBody) {
+    for (const std::string method : {"POST", "PUT", "DELETE"}) {
+        const HttpResponse response = Fetch({method, UrlOf("/echo"), {{"Token", "abc"}}, "{}"});
+        EXPECT_TRUE(response.Succeeded()) << response.error;
+        EXPECT_EQ(response.body, method + " abc {}");
+        EXPECT_EQ(response.Header("CONTENT-type"), "text/plain");
+    }
+    EXPECT_EQ(Fetch(HttpRequest::PostForm(UrlOf("/echo"), {{"a b", "1&2"}})).body, "POST  a%20b=1%262");
+}
+
+TEST_F(HttpTest, TellsAStatusErrorFromAFailedConnection) {
+    const HttpResponse missing = Fetch(HttpRequest::Get(UrlOf("/missing")));
+    EXPECT_EQ(missing.result, HttpResult::StatusError);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "nothing here");
+
+    for (const std::string& url :
+         {UrlOf("/drop"), std::string("http://127.0.0.1:1/"), std::string("file:///etc/passwd")})
+        EXPECT_EQ(Fetch(HttpRequest::Get(url)).result, HttpResult::ConnectionError) << url;
+    EXPECT_EQ(Fetch({.url = UrlOf("/echo"), .headers = {{"A", "1\r\nB: 2"}}}).result, HttpResult::ConnectionError);
+
+    DesktopDevice::Current().SetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Fetch(HttpRequest::Get(UrlOf("/echo"))).result, HttpResult::ConnectionError);
+}
+
+TEST_F(HttpTest, FramesGoOnUntilATimeOutAnAbortOrTheOwnersEnd) {
+    Lifetime lifetime;
+    const auto timed = Http::Send({.url = UrlOf("/silent"), .timeoutSeconds = 25}, Owner::Run());
+    const auto aborted = Http::Send(HttpRequest::Get(UrlOf("/silent")), Owner::Run());
+    Http::Send(HttpRequest::Get(UrlOf("/silent")), lifetime, [](const HttpResponse&) { ADD_FAILURE(); });
+
+    for (int frame = 0; frame < 24 * 60; ++frame)
+        m_engine.RunFrame();
+    EXPECT_FALSE(timed->IsDone());
+    aborted->Abort();
+    lifetime.End();
+    for (int frame = 0; frame < 2 * 60; ++frame)
+        m_engine.RunFrame();
+
+    EXPECT_EQ(timed->Response().result, HttpResult::TimedOut);
+    EXPECT_EQ(aborted->Response().result, HttpResult::Aborted);
+    EXPECT_FALSE(Network::IsBusy());
+}
+
+TEST_F(HttpTest, OnlyAWholeDownloadReplacesTheFile) {
+    const TemporaryFolder folder;
+    const std::string path = folder.PathOf("packs/first.zip");
+    EXPECT_TRUE(Fetch({.url = UrlOf("/echo"), .downloadPath = path}).Succeeded());
+    for (const char* failing : {"/missing", "/drop"})
+        EXPECT_FALSE(Fetch({.url = UrlOf(failing), .downloadPath = path}).Succeeded());
+
+    EXPECT_EQ(Files::Read(path), "GET  ");
+    EXPECT_EQ(Files::ListRecursively(folder.Path()).size(), 1u);
+}
