@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/async/Observable.h"
+
+// A few threads for short jobs such as reading or hashing a file. A job works on its own copies of plain values: no
+// Ref, Owner, stream or scene object may be used in it.
+class WorkerPool {
+public:
+    // Each subscription runs `job` on a worker. What it returns or throws arrives on the main thread at the start of a
+    // later frame. Disposing the subscription drops the result; it does not interrupt the job.
+    template <class F>
+    static auto Run(F job) {
+        using Result = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<Result>) {
+            return Run([job]() mutable {
+                job();
+                return Unit();
+            });
+        } else {
+            return Observable<Result>(
+                RunErased([job]() mutable -> detail::Box { return std::make_shared<const Result>(job()); }));
+        }
+    }
+
+    // Whether a job is queued or running. A virtual clock must not move on while this holds.
+    static bool HasJobsInFlight();
+    // Blocks until no job is in flight; the next frame then delivers their results, in the order they were started.
+    static void WaitUntilIdle();
+
+    // May be called from any thread. The callback runs on the main thread at the start of the next frame, unless the
+    // run ends first.
+    static void PostToMainThread(std::function<void()> callback);
+
+private:
+    static detail::Stream RunErased(std::function<detail::Box()> job);
+};
