@@ -6,6 +6,7 @@
 #include "server/cloud/Configuration.h"
 #include "server/cloud/ConsentDesk.h"
 #include "server/cloud/MessageFeeds.h"
+#include "server/cloud/Store.h"
 #include "server/cloud/Telemetry.h"
 
 namespace Server {
@@ -21,6 +22,7 @@ struct Services {
     ConsentDesk consentDesk{host, accounts};
     Telemetry telemetry{host, accounts};
     MessageFeeds messageFeeds{host, accounts};
+    Store store{host, accounts};
 };
 
 } // namespace Server

@@ -33,7 +33,7 @@ Json SignedBody(const Request& request) {
 
 } // namespace
 
-Accounts::Accounts(Host& host) : m_host(host) {
+Accounts::Accounts(Host& host) : m_host(host), m_kitConfiguration(host.ReadDocument("kit.json")) {
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS players (
         id TEXT PRIMARY KEY, customer_id TEXT NOT NULL, banned_until INTEGER NOT NULL DEFAULT 0))");
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS refresh_tokens (
@@ -142,6 +142,7 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
         {"playerId", playerId},
         {"customerId", database.First("SELECT customer_id FROM players WHERE id = ?", {playerId})->Text(0)},
         {"networks", NetworksOf(playerId)},
+        {"sdkConfiguration", m_kitConfiguration},
     }));
 }
 

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Json.h"
 #include "server/http/HttpMessages.h"
-
-class Json;
 
 namespace Server {
 
@@ -52,6 +51,7 @@ private:
     std::int64_t BannedUntil(const std::string& playerId) const;
 
     Host& m_host;
+    const Json m_kitConfiguration;
     std::string m_latestPlayer;
 };
 

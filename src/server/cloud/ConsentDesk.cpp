@@ -23,7 +23,7 @@ ConsentDesk::ConsentDesk(Host& host, Accounts& accounts)
     host.AddCloudRoute("POST", "consent/1", "player/answers", std::bind_front(&ConsentDesk::TakeAnswer, this));
     host.AddCloudRoute("POST", "consent/1", "player/age", std::bind_front(&ConsentDesk::TakeAge, this));
     host.AddCloudRoute("GET", "consent/1", "player/erasure", std::bind_front(&ConsentDesk::ErasureState, this));
-    host.router.Add("GET", "/pages/{name}", [pages = host.ReadDocument("pages.json")](const Request& request) {
+    host.router.Add("GET", "/cloud/pages/{name}", [pages = host.ReadDocument("pages.json")](const Request& request) {
         return Response{.body = pages.At(request.Value("name")).AsString()};
     });
 

@@ -1,0 +1,172 @@
+#include "backend/kit/Billing.h"
+
+#include <array>
+
+#include "backend/kit/Analytics.h"
+#include "backend/kit/Session.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+
+namespace Skerry {
+namespace {
+
+using PurchaseStatus = Billing::PurchaseInfo::PurchaseStatus;
+
+constexpr const char* ServiceName = "billing/1";
+constexpr double SettlePollSeconds = 5;
+constexpr double MicrosPerUnit = 1e6;
+
+// In the order of their enumerations.
+constexpr std::array<std::string_view, 9> StatusNames = {"Succeeded", "Failed",  "Canceled", "Pending",    "Restored",
+                                                         "Waiting",   "Expired", "Refunded", "Unavailable"};
+constexpr std::array ErrorNames = {
+    "ErrorNetwork",         "ErrorOther",           "ErrorNotInitialized",    "ErrorOperationCanceled",
+    "ErrorMigrationFailed", "ErrorOperationFailed", "ErrorInsufficientItems", "ErrorOperationInProgress"};
+
+bool IsUnsettled(PurchaseStatus status) {
+    return status == PurchaseStatus::Pending || status == PurchaseStatus::Waiting;
+}
+
+PurchaseStatus StatusOf(const Reply& reply) {
+    // The backend may have taken a purchase whose answer was lost, so that one is asked about again.
+    if (reply.IsNetworkFailure()) return PurchaseStatus::Waiting;
+    const auto found = std::ranges::find(StatusNames, reply.body["status"].StringOr(""));
+    return found == StatusNames.end() ? PurchaseStatus::Failed
+                                      : static_cast<PurchaseStatus>(found - StatusNames.begin());
+}
+
+std::vector<Billing::Product> ReadProducts(const Json& list) {
+    std::vector<Billing::Product> products;
+    for (const Json& json : list.Items()) {
+        const std::string& id = json.At("id").AsString();
+        const Billing::Price price{json.At("currency").AsString(),
+                                   static_cast<std::uint64_t>(json.At("micros").AsInt64())};
+        Billing::Product product{id, id, id, {price, json["country"].StringOr(""), json.At("price").AsString()}, price};
+        for (const Json& rule : json["rules"].Items()) {
+            product.ManageRules.push_back(rule.AsString());
+        }
+        products.push_back(std::move(product));
+    }
+    return products;
+}
+
+std::vector<Billing::Campaign> ReadCampaigns(const Json& list) {
+    std::vector<Billing::Campaign> campaigns;
+    for (const Json& json : list.Items()) {
+        campaigns.push_back({json["name"].StringOr(""), json["id"].StringOr(""), ReadProducts(json["products"]),
+                             json["start"].Int64Or(0), json["end"].Int64Or(0)});
+    }
+    return campaigns;
+}
+
+} // namespace
+
+std::string Billing::Price::ToString() const {
+    return Format("{0:F2} {1}", static_cast<double>(PriceAmountMicros) / MicrosPerUnit, CurrencyCode);
+}
+
+Billing::Billing(Session& session, Provider provider) : Service("Billing", &session) {
+    if (provider != Provider::Default && provider != Provider::Simulator) {
+        throw std::invalid_argument("Requested billing provider is not available!");
+    }
+}
+
+void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
+                         PurchaseSuccessCallback onPendingPurchaseSuccess) {
+    m_onPendingPurchaseSuccess = std::move(onPendingPurchaseSuccess);
+    const auto succeed = [=, this] {
+        m_initialized = true;
+        onSuccess();
+    };
+    const auto fail = [=](ErrorCode code, const std::string& message) {
+        Log::Info("Initialization failed: {0}, {1}", code, message);
+        onError(code, message);
+    };
+    LoadCatalog({this, succeed}, {this, fail});
+}
+
+void Billing::RefreshCatalog(SuccessCallback onSuccess, ErrorCallback onError) {
+    if (!m_initialized) return onError(ErrorCode::ErrorNotInitialized, "Billing is not initialized");
+    LoadCatalog(onSuccess, onError);
+}
+
+void Billing::Purchase(const Product& product, PurchaseSuccessCallback onSuccess, PurchaseErrorCallback onError) {
+    if (!m_initialized || !m_session) return onError(ErrorCode::ErrorNotInitialized, {.Product = product});
+    if (std::exchange(m_operationInProgress, true))
+        return onError(ErrorCode::ErrorOperationInProgress, {.Product = product});
+
+    AskStore(product, [=, this](const PurchaseInfo& purchase) {
+        m_operationInProgress = false;
+        if (purchase.Status == PurchaseStatus::Succeeded) return onSuccess(purchase);
+        if (IsUnsettled(purchase.Status)) WatchUnsettled(purchase);
+        const bool canceled = purchase.Status == PurchaseStatus::Canceled;
+        onError(canceled ? ErrorCode::ErrorOperationCanceled : ErrorCode::ErrorOperationFailed, purchase);
+    });
+}
+
+void Billing::LoadCatalog(SuccessCallback onSuccess, ErrorCallback onError) {
+    if (std::exchange(m_operationInProgress, true)) {
+        return onError(ErrorCode::ErrorOperationInProgress, "Another billing operation is running");
+    }
+    Send({"GET", ServiceName, "catalog"}, [=, this](const Reply& reply) {
+        m_operationInProgress = false;
+        try {
+            m_campaigns = ReadCampaigns(reply.body.At("campaigns"));
+            m_products = ReadProducts(reply.body.At("products"));
+        } catch (const JsonError&) {
+            return onError(reply.IsNetworkFailure() ? ErrorCode::ErrorNetwork : ErrorCode::ErrorOther,
+                           "Failed to load catalog");
+        }
+        onSuccess();
+    });
+}
+
+void Billing::AskStore(const Product& product, PurchaseDone onDone) {
+    const auto endAs = [=, this](PurchaseStatus status) { PostEvent([=] { onDone({status, "", product}); }); };
+    const auto onStoreAnswer = [=, this](const DeviceAnswer& answer) {
+        if (answer.outcome == DeviceOutcome::Cancelled) return endAs(PurchaseStatus::Canceled);
+        if (answer.outcome == DeviceOutcome::Failed) return endAs(PurchaseStatus::Failed);
+        Validate({.TransactionId = Crypto::ToHex(Crypto::RandomBytes(12)), .Product = product}, onDone);
+    };
+    DeviceDialog sheet{
+        .title = m_session->DialogText("storeTitle"),
+        .message = Strings::Replace(m_session->DialogText("storeBody"), "{price}", product.Price.LocalizedPrice),
+        .buttons = {m_session->DialogText("storeBuy"), m_session->DialogText("cancel")},
+    };
+    Device::Current().ShowDialog(std::move(sheet), this, [=, this](int button) {
+        if (button != 0) return endAs(PurchaseStatus::Canceled);
+        Device::Current().Purchase(product.StoreProductId, this, onStoreAnswer);
+    });
+}
+
+// The backend records a transaction once, however often it is sent, and answers with its present status.
+void Billing::Validate(const PurchaseInfo& purchase, PurchaseDone onDone) {
+    Json body =
+        Json::Object({{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}});
+    Send({"POST", ServiceName, "purchases", std::move(body)}, [=](const Reply& reply) {
+        onDone({StatusOf(reply), purchase.TransactionId, purchase.Product});
+    });
+}
+
+void Billing::WatchUnsettled(const PurchaseInfo& purchase) {
+    const auto onStatus = [this](const PurchaseInfo& latest) {
+        if (IsUnsettled(latest.Status)) WatchUnsettled(latest);
+        if (latest.Status == PurchaseStatus::Succeeded) m_onPendingPurchaseSuccess(latest);
+    };
+    PostEvent([=, this] { Validate(purchase, onStatus); }, SettlePollSeconds);
+}
+
+const char* ToString(Billing::ErrorCode code) {
+    return ErrorNames.at(static_cast<std::size_t>(code));
+}
+
+void BillingImpressionEventsExtension::LogRecommendationImpression(Analytics& analytics,
+                                                                   const Billing::Product& product) {
+    if (product.ManageRules.empty()) return;
+    analytics.Log("recommendation_impression",
+                  {{"product", product.VirtualProductId}, {"rules", Strings::Join(product.ManageRules, ",")}});
+}
+
+} // namespace Skerry

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backend/kit/Service.h"
+#include "engine/base/Delegate.h"
+
+namespace Skerry {
+
+class Analytics;
+
+// Store purchases. The only provider on this platform is the simulator: a dialog of the device that takes no money.
+// A purchase ends in the backend's wallet, from which the game server credits it.
+class Billing : public Service {
+public:
+    enum class Provider { Default, Simulator, GooglePlay, Itunes, MicrosoftStore, Amazon, DistributionPortal, Steam };
+
+    enum class ErrorCode {
+        ErrorNetwork,
+        ErrorOther,
+        ErrorNotInitialized,
+        ErrorOperationCanceled,
+        ErrorMigrationFailed,
+        ErrorOperationFailed,
+        ErrorInsufficientItems,
+        ErrorOperationInProgress,
+    };
+
+    struct Price {
+        std::string CurrencyCode;
+        std::uint64_t PriceAmountMicros = 0;
+
+        std::string ToString() const;
+    };
+
+    struct CatalogPrice : Price {
+        std::string CountryCode;
+        std::string LocalizedPrice;
+    };
+
+    struct Product {
+        // The id that the shop and offer configurations use.
+        std::string VirtualProductName;
+        std::string VirtualProductId;
+        std::string StoreProductId;
+        Billing::CatalogPrice Price;
+        Billing::Price UsdDefaultPrice;
+        std::vector<std::string> ManageRules;
+    };
+
+    struct Campaign {
+        std::string Name;
+        std::string Id;
+        std::vector<Product> CampaignProducts;
+        std::int64_t StartTime = 0;
+        std::int64_t EndTime = 0;
+    };
+
+    struct PurchaseInfo {
+        enum class PurchaseStatus {
+            Succeeded,
+            Failed,
+            Canceled,
+            Pending,
+            Restored,
+            Waiting,
+            Expired,
+            Refunded,
+            Unavailable
+        };
+
+        PurchaseStatus Status = PurchaseStatus::Failed;
+        std::string TransactionId;
+        Billing::Product Product;
+    };
+
+    using SuccessCallback = Delegate<>;
+    using ErrorCallback = Delegate<void(ErrorCode, const std::string&)>;
+    using PurchaseSuccessCallback = Delegate<void(const PurchaseInfo&)>;
+    using PurchaseErrorCallback = Delegate<void(ErrorCode, const PurchaseInfo&)>;
+
+    Billing(Session& session, Provider provider);
+
+    // The third callback hears of purchases that complete after their own call has ended.
+    void Initialize(SuccessCallback onSuccess, ErrorCallback onError, PurchaseSuccessCallback onPendingPurchaseSuccess);
+    void RefreshCatalog(SuccessCallback onSuccess, ErrorCallback onError);
+    void Purchase(const Product& product, PurchaseSuccessCallback onSuccess, PurchaseErrorCallback onError);
+
+    bool IsInitialized() const { return m_initialized; }
+    bool OperationInProgress() const { return m_operationInProgress; }
+    const std::vector<Product>& GetProducts() const { return m_products; }
+    const std::vector<Campaign>& GetCampaigns() const { return m_campaigns; }
+
+private:
+    using PurchaseDone = std::function<void(const PurchaseInfo&)>;
+
+    void LoadCatalog(SuccessCallback onSuccess, ErrorCallback onError);
+    void AskStore(const Product& product, PurchaseDone onDone);
+    void Validate(const PurchaseInfo& purchase, PurchaseDone onDone);
+    void WatchUnsettled(const PurchaseInfo& purchase);
+
+    std::vector<Product> m_products;
+    std::vector<Campaign> m_campaigns;
+    PurchaseSuccessCallback m_onPendingPurchaseSuccess;
+    bool m_initialized = false;
+    bool m_operationInProgress = false;
+};
+
+const char* ToString(Billing::ErrorCode code);
+
+namespace BillingImpressionEventsExtension {
+
+// Logs that a product which the backend's rules recommended was shown.
+void LogRecommendationImpression(Analytics& analytics, const Billing::Product& product);
+
+} // namespace BillingImpressionEventsExtension
+
+} // namespace Skerry

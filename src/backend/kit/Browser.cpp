@@ -1,0 +1,19 @@
+#include "backend/kit/Browser.h"
+
+#include "backend/kit/DeviceInfo.h"
+#include "backend/kit/Session.h"
+#include "engine/device/Device.h"
+
+namespace Skerry {
+
+void Browser::Open(const std::string& url, Delegate<void(State)> onStateChanged) {
+    Device::Current().OpenBrowser(url, Owner::Run(),
+                                  [=](bool shown) { onStateChanged(shown ? State::Shown : State::Hidden); });
+}
+
+void PrivacyWeb::Open(const Session& session, const std::string& locale, HttpFields arguments) {
+    arguments.emplace_back("locale", DeviceInfo::LocaleOr(locale));
+    Device::Current().OpenUrl(session.Parameters().ServerUrl + "/pages/privacy?" + Url::EncodeFields(arguments));
+}
+
+} // namespace Skerry

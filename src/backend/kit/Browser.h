@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Delegate.h"
+#include "engine/net/Url.h"
+
+namespace Skerry {
+
+class Session;
+
+// The browser that opens over the game.
+struct Browser {
+    enum class State { Shown, Hidden };
+
+    static void Open(const std::string& url, Delegate<void(State)> onStateChanged);
+};
+
+// The backend's privacy page, in the system's browser.
+struct PrivacyWeb {
+    static void Open(const Session& session, const std::string& locale, HttpFields arguments);
+};
+
+} // namespace Skerry

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/kit/NetworkCredentials.h"
+#include "backend/kit/Service.h"
+#include "engine/base/Signal.h"
+
+namespace Skerry {
+
+class Player;
+
+struct IdentitySessionParameters {
+    std::string ServerUrl;
+    std::string ClientId;
+    std::string ClientVersion;
+    std::string ClientSecret;
+    std::string Locale;
+    std::string DistributionChannel;
+    std::string Definition;
+    std::string BuildId;
+};
+
+struct AccessToken {
+    std::string Token;
+    std::int64_t ExpiresAt = 0; // Milliseconds since 1970, by the device's clock.
+};
+
+// A player's stay with the backend. The first successful register, login or restore initialises it; from then on it
+// keeps its access token fresh. The refresh token is kept in the device's key-value store.
+class Session : public Service {
+public:
+    enum class ErrorCode {
+        ErrorInvalidParameters,
+        ErrorPlayerNotFound,
+        ErrorPlayerDeleted,
+        ErrorNotAvailable,
+        ErrorNetworkFailure,
+        ErrorSessionAlreadyInitialized,
+        ErrorBanned,
+        ErrorOtherReason,
+    };
+
+    struct FailureDetails {
+        ErrorCode Code = ErrorCode::ErrorOtherReason;
+        std::string Message;
+        int ReasonCode = 0;
+        std::int64_t BannedUntil = 0; // Milliseconds since 1970.
+    };
+
+    using NewSessionSuccessCallback = Delegate<>;
+    using FailureCallback = Delegate<void(ErrorCode)>;
+    // The id is empty when no player is linked to the account.
+    using FindPlayerSuccessCallback = Delegate<void(const std::string& playerId)>;
+
+    static constexpr const char* ServiceName = "session/1";
+
+    explicit Session(IdentitySessionParameters parameters);
+    ~Session() override;
+
+    static bool HasRestorableSession();
+    void RegisterPlayer(NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
+    void Login(const NetworkCredentials& credentials, NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
+    void Restore(NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
+    void FindPlayer(const NetworkCredentials& credentials, FindPlayerSuccessCallback onSuccess,
+                    FailureCallback onFailure);
+    // Calls made while one is under way share its answer.
+    void RefreshAccessToken(Delegate<void(bool renewed)> onDone);
+
+    bool IsInitialized() const { return m_player != nullptr; }
+    const IdentitySessionParameters& Parameters() const { return m_params; }
+    const AccessToken& GetAccessToken() const { return m_accessToken; }
+    // Null, and empty, before the login.
+    Player* GetCurrentPlayer() const { return m_player.get(); }
+    std::string GetAccountId() const;
+    // Base64 JSON, for the game server's header.
+    const std::string& GetAppEnv() const { return m_appEnv; }
+    const FailureDetails& GetFailureDetails() const { return m_failureDetails; }
+
+    void SetProfileField(const std::string& name, Json value) { m_profileFields[name] = std::move(value); }
+    std::string GetProfileFieldsAsJsonString() const { return m_profileFields.Dump(); }
+
+    // A text of the kit's own dialogs, in the session's language. They come with the login.
+    std::string DialogText(const std::string& id) const;
+
+    Signal<> OnInitialized;
+    Signal<> OnAccessTokenUpdated;
+
+private:
+    Json SignedBody() const;
+    void Start(const char* path, Json body, NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
+    void AdoptTokens(const Json& answer);
+    void ScheduleRefresh(double delaySeconds);
+
+    IdentitySessionParameters m_params;
+    Json m_remoteConfig;
+    AccessToken m_accessToken;
+    std::string m_refreshToken;
+    std::string m_appEnv;
+    std::unique_ptr<Player> m_player;
+    std::vector<Delegate<void(bool)>> m_pendingRefreshCalls;
+    Lifetime m_scheduledRefresh;
+    Json m_profileFields = Json::Object();
+    FailureDetails m_failureDetails;
+};
+
+} // namespace Skerry

@@ -1,0 +1,92 @@
+#include "server/cloud/Store.h"
+
+#include <cmath>
+
+#include "engine/base/Format.h"
+#include "server/Host.h"
+#include "server/cloud/Accounts.h"
+
+namespace Server {
+namespace {
+
+constexpr double MicrosPerDollar = 1e6;
+
+} // namespace
+
+Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts) {
+    const Json document = host.ReadDocument("store.json");
+    m_prices = document["prices"];
+    m_adKinds = document["ads"];
+
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS purchases (
+        player TEXT REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT, product TEXT NOT NULL,
+        status TEXT NOT NULL, credited INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, transaction_id)))");
+    host.AddCloudRoute("GET", "billing/1", "catalog", std::bind_front(&Store::Catalog, this));
+    host.AddCloudRoute("POST", "billing/1", "purchases", std::bind_front(&Store::Purchase, this));
+    host.AddCloudRoute("GET", "ads/1", "placements/{placement}", std::bind_front(&Store::Placement, this));
+    AddControls();
+}
+
+void Store::AddControls() {
+    Controls& controls = m_host.controls;
+    controls.AddAction("next-purchase STATUS", [this](const auto& words) { m_nextStatus = words[0]; });
+    controls.AddAction("settle-purchases", [this](const auto&) {
+        m_host.database.Run("UPDATE purchases SET status = 'Succeeded' WHERE status IN ('Pending', 'Waiting')");
+    });
+    controls.AddAction("unlist-product ID", [this](const auto& words) { m_prices.Remove(words[0]); });
+    controls.AddAction("fill-ads PREFIX rewarded|plain|none",
+                       [this](const auto& words) { m_adKinds[words[0]] = words[1]; });
+}
+
+std::vector<Store::PaidPurchase> Store::TakePaidPurchases(const std::string& playerId) {
+    std::vector<PaidPurchase> purchases;
+    for (const Row& row : m_host.database.Run(R"(UPDATE purchases SET credited = 1
+            WHERE player = ? AND status = 'Succeeded' AND credited = 0 RETURNING transaction_id, product)",
+                                              {playerId})) {
+        purchases.push_back({row.Text(0), row.Text(1)});
+    }
+    return purchases;
+}
+
+Response Store::Catalog(const Request& request) {
+    m_accounts.Authenticate(request);
+    Json products = Json::Array();
+    for (const auto& [id, dollars] : m_prices.Members()) {
+        products.Add(Json::Object({{"id", id},
+                                   {"currency", "USD"},
+                                   {"country", "US"},
+                                   {"micros", std::llround(dollars.AsDouble() * MicrosPerDollar)},
+                                   {"price", Format("${0:F2}", dollars.AsDouble())}}));
+    }
+    return Response::Of(Json::Object({{"products", std::move(products)}, {"campaigns", Json::Array()}}));
+}
+
+Response Store::Purchase(const Request& request) {
+    const std::string playerId = m_accounts.Authenticate(request);
+    const Json body = request.BodyObject();
+    const std::string& transactionId = body.At("transactionId").AsString();
+    const std::string& productId = body.At("productId").AsString();
+
+    std::string status;
+    if (const auto known = m_host.database.First("SELECT status FROM purchases WHERE player = ? AND transaction_id = ?",
+                                                 {playerId, transactionId})) {
+        status = known->Text(0);
+    } else {
+        status = m_nextStatus.empty() ? "Succeeded" : std::exchange(m_nextStatus, {});
+        if (!m_prices.Has(productId)) status = "Unavailable";
+        m_host.database.Run("INSERT INTO purchases (player, transaction_id, product, status) VALUES (?, ?, ?, ?)",
+                            {playerId, transactionId, productId, status});
+    }
+    return Response::Of(Json::Object({{"status", status}}));
+}
+
+Response Store::Placement(const Request& request) {
+    m_accounts.Authenticate(request);
+    Json kind = "none";
+    for (const auto& [prefix, prefixKind] : m_adKinds.Members()) {
+        if (request.Value("placement").starts_with(prefix)) kind = prefixKind;
+    }
+    return Response::Of(Json::Object({{"kind", kind}}));
+}
+
+} // namespace Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+class Accounts;
+class Host;
+
+// The simulated store and ad network, as the build's "store.json" describes them: a catalog with prices, each player's
+// wallet of purchases, and the kinds of ad that placements are filled with.
+class Store {
+public:
+    struct PaidPurchase {
+        std::string transactionId;
+        std::string productId;
+    };
+
+    Store(Host& host, Accounts& accounts);
+
+    // The purchases that are paid and not yet credited. They count as credited once the request's transaction commits.
+    std::vector<PaidPurchase> TakePaidPurchases(const std::string& playerId);
+
+private:
+    void AddControls();
+    Response Catalog(const Request& request);
+    Response Purchase(const Request& request);
+    Response Placement(const Request& request);
+
+    Host& m_host;
+    Accounts& m_accounts;
+    Json m_prices;
+    Json m_adKinds;
+    std::string m_nextStatus;
+};
+
+} // namespace Server
