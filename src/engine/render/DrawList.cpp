@@ -1,0 +1,256 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/render/Extent.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MaxTilesPerAxis = 256;
+
+// A stretch along one axis of a sliced sprite: where it goes, and which art pixels it shows.
+struct Slice {
+    float from, to;
+    float fromPixel, toPixel;
+};
+
+// One axis of a sprite, in art pixels.
+struct SpriteAxis {
+    float size, lowBorder, highBorder;
+    float contentStart, contentSize;
+};
+
+void AddSlice(std::vector<Slice>& slices, const Slice& slice, const SpriteAxis& axis) {
+    const float first = std::max(slice.fromPixel, axis.contentStart);
+    const float last = std::min(slice.toPixel, axis.contentStart + axis.contentSize);
+    if (slice.to <= slice.from || last < first) return;
+    if (slice.toPixel == slice.fromPixel) {
+        slices.push_back(slice);
+        return;
+    }
+    const float scale = (slice.to - slice.from) / (slice.toPixel - slice.fromPixel);
+    slices.push_back(
+        {slice.from + (first - slice.fromPixel) * scale, slice.to - (slice.toPixel - last) * scale, first, last});
+}
+
+std::vector<Slice> SliceAxis(const SpriteAxis& axis, float start, float length, float unitsPerPixel, bool tiled) {
+    const float borders = axis.lowBorder + axis.highBorder;
+    const float borderScale = borders > 0 ? std::min(unitsPerPixel, length / borders) : 0;
+    const float middleStart = start + axis.lowBorder * borderScale;
+    const float middleEnd = start + length - axis.highBorder * borderScale;
+    const float middlePixels = axis.size - borders;
+
+    std::vector<Slice> slices;
+    AddSlice(slices, {start, middleStart, 0, axis.lowBorder}, axis);
+    if (tiled && middlePixels > 0) {
+        const float tile = std::max(middlePixels * unitsPerPixel, length / MaxTilesPerAxis);
+        for (int i = 0; i <= MaxTilesPerAxis && middleStart + i * tile < middleEnd; ++i) {
+            const float from = middleStart + i * tile;
+            const float to = std::min(middleStart + (i + 1) * tile, middleEnd);
+            AddSlice(slices, {from, to, axis.lowBorder, axis.lowBorder + middlePixels * (to - from) / tile}, axis);
+        }
+    } else {
+        AddSlice(slices, {middleStart, middleEnd, axis.lowBorder, axis.lowBorder + middlePixels}, axis);
+    }
+    AddSlice(slices, {middleEnd, start + length, axis.size - axis.highBorder, axis.size}, axis);
+    return slices;
+}
+
+std::array<Vertex, 4> QuadOf(const Rect& rect, const Rect& uv, Color color) {
+    const auto positions = CornersOf(rect);
+    const auto uvs = CornersOf(uv);
+    const auto across = CornersOf(Rect(0, 0, 1, 1));
+    std::array<Vertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i)
+        quad[i] = {positions[i], uvs[i], color, across[i]};
+    return quad;
+}
+
+template <class T>
+T ItemOr(const std::vector<T>& list, size_t index, T fallback) {
+    return index < list.size() ? list[index] : fallback;
+}
+
+} // namespace
+
+DrawList::DrawList(const Rect& view, float pixelSize) : m_view(view), m_pixelSize(pixelSize) {
+    SetMaterial(nullptr);
+}
+
+bool DrawList::Sees(const Rect& rect) const {
+    const Rect inWorld = Extent::Of(rect, m_transform);
+    return inWorld.Overlaps(m_view) && (!m_state.clip || inWorld.Overlaps(*m_state.clip));
+}
+
+void DrawList::SetMaterial(const Material* material, const MaterialProperties* overrides) {
+    m_state.material = material ? material : &Material::Default();
+    m_state.overrides = overrides && !overrides->IsEmpty() ? overrides : nullptr;
+    m_drawsOutsideMask = material && material->GetInt(Material::MaskComparison) == Material::OutsideMask;
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const uint32_t> indices) {
+    if (std::any_of(indices.begin(), indices.end(), [&](uint32_t index) { return index >= vertices.size(); })) {
+        Log::Error("A triangle names a vertex that its mesh does not have");
+        return;
+    }
+    const uint32_t first = Append(vertices);
+    for (uint32_t index : indices.first(indices.size() / 3 * 3))
+        m_indices.push_back(first + index);
+    Commit(texture);
+}
+
+void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> vertices) {
+    for (uint32_t i = Append(vertices); i + 4 <= m_vertices.size(); i += 4)
+        AppendQuadIndices(i, i + 1, i + 2, i + 3);
+    Commit(texture);
+}
+
+void DrawList::AddSmoothQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    const uint32_t inner = Append(corners);
+    AppendQuadIndices(inner, inner + 1, inner + 2, inner + 3);
+
+    const Vector2 side = glm::abs(m_vertices[inner + 1].position - m_vertices[inner].position);
+    const bool isSlanted = std::min(side.x, side.y) > m_pixelSize * 0.1f;
+    if (isSlanted) {
+        // A rim one pixel wide that fades out.
+        const uint32_t outer = inner + 4;
+        for (uint32_t i = 0; i < 4; ++i) {
+            const uint32_t next = (i + 1) % 4;
+            Vertex rim = m_vertices[inner + i];
+            const Vector2 outward = Math::Normalized(rim.position - m_vertices[inner + next].position) +
+                                    Math::Normalized(rim.position - m_vertices[inner + (i + 3) % 4].position);
+            rim.position += outward * m_pixelSize;
+            rim.color.a = 0;
+            m_vertices.push_back(rim);
+            AppendQuadIndices(inner + i, outer + i, outer + next, inner + next);
+        }
+    }
+    Commit(texture);
+}
+
+void DrawList::AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color) {
+    AddSmoothQuad(texture, QuadOf(rect, uv, color));
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Texture* texture) {
+    const Vector2 none(0);
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {Vector2(mesh.positions[i]), ItemOr(mesh.uv[0], i, none), ItemOr(mesh.colors, i, Color::White),
+                       ItemOr(mesh.uv[1], i, none)};
+    }
+    const size_t first = m_vertices.size();
+    AddTriangles(texture, vertices, mesh.indices);
+
+    if (mesh.uv[2].empty() && mesh.uv[3].empty() && mesh.uv[4].empty() && mesh.tangents.empty()) return;
+    m_extras.resize(m_vertices.size());
+    for (size_t i = 0; first + i < m_extras.size(); ++i) {
+        m_extras[first + i] = {ItemOr(mesh.uv[2], i, none), ItemOr(mesh.uv[3], i, none), ItemOr(mesh.uv[4], i, none),
+                               ItemOr(mesh.tangents, i, Vector4(0))};
+    }
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Color color) {
+    AddRect(sprite.GetTexture(), sprite.ContentBounds(), sprite.Uv(), color);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    const Rect& content = sprite.Layout().content;
+    const Vector2 scale = Vector2(rect.width, rect.height) / sprite.PixelSize();
+    const Rect shown(rect.x + content.x * scale.x, rect.y + content.y * scale.y, content.width * scale.x,
+                     content.height * scale.y);
+    AddRect(sprite.GetTexture(), shown, sprite.Uv(), color);
+}
+
+void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color, bool tiled) {
+    const SpriteLayout& layout = sprite.Layout();
+    const SpriteAxis across{layout.size.x, layout.border.x, layout.border.z, layout.content.x, layout.content.width};
+    const SpriteAxis up{layout.size.y, layout.border.y, layout.border.w, layout.content.y, layout.content.height};
+    const std::vector<Slice> columns = SliceAxis(across, rect.x, rect.width, unitsPerPixel, tiled);
+
+    const auto corner = [&](float x, float y, float pixelX, float pixelY) {
+        const Vector2 fraction((x - rect.x) / rect.width, (y - rect.y) / rect.height);
+        return Vertex{{x, y}, sprite.UvAt({pixelX, pixelY}), color, fraction};
+    };
+    for (const Slice& row : SliceAxis(up, rect.y, rect.height, unitsPerPixel, tiled)) {
+        for (const Slice& column : columns) {
+            AddQuad(sprite.GetTexture(), {corner(column.from, row.from, column.fromPixel, row.fromPixel),
+                                          corner(column.from, row.to, column.fromPixel, row.toPixel),
+                                          corner(column.to, row.to, column.toPixel, row.toPixel),
+                                          corner(column.to, row.from, column.toPixel, row.fromPixel)});
+        }
+    }
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    const Rect inWorld = Extent::Of(rect, m_transform);
+    m_outerClips.push_back(m_state.clip);
+    m_state.clip = m_state.clip ? m_state.clip->Intersection(inWorld) : inWorld;
+}
+
+void DrawList::PopClip() {
+    if (m_outerClips.empty()) return;
+    m_state.clip = m_outerClips.back();
+    m_outerClips.pop_back();
+}
+
+void DrawList::BeginMask() {
+    m_masks.emplace_back(m_vertices.size(), m_vertices.size());
+    m_state.maskUse = MaskUse::Write;
+}
+
+void DrawList::EndMask() {
+    if (m_state.maskUse != MaskUse::Write) return;
+    m_masks.back().second = m_vertices.size();
+    m_state.maskUse = MaskUse::Inside;
+    ++m_state.maskDepth;
+}
+
+void DrawList::PopMask() {
+    EndMask();
+    if (m_masks.empty()) return;
+    Extent shape;
+    for (size_t i = m_masks.back().first; i < m_masks.back().second; ++i)
+        shape.Add(m_vertices[i].position, m_pixelSize);
+    m_masks.pop_back();
+
+    const State outer = m_state;
+    m_state = {nullptr, &Material::Default(), nullptr, std::nullopt, outer.maskDepth, MaskUse::Erase};
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    for (Vector2 corner : CornersOf(shape.ToRect()))
+        m_vertices.push_back({corner});
+    AppendQuadIndices(first, first + 1, first + 2, first + 3);
+    Commit(nullptr);
+    m_state = outer;
+    --m_state.maskDepth;
+}
+
+uint32_t DrawList::Append(std::span<const Vertex> vertices) {
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    for (const Vertex& vertex : vertices)
+        m_vertices.push_back(
+            {m_transform.TransformPoint(vertex.position), vertex.uv, vertex.color * m_tint, vertex.uv1});
+    return first;
+}
+
+void DrawList::AppendQuadIndices(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    m_indices.insert(m_indices.end(), {a, b, c, a, c, d});
+}
+
+void DrawList::Commit(const Texture* texture) {
+    const size_t committed = m_batches.empty() ? 0 : m_batches.back().firstIndex + m_batches.back().indexCount;
+    if (committed == m_indices.size()) return;
+    State state = m_state;
+    state.texture = texture;
+    if (m_drawsOutsideMask && state.maskUse == MaskUse::Inside) state.maskUse = MaskUse::Outside;
+    if (m_batches.empty() || !(m_batches.back().state == state)) m_batches.push_back({state, committed, 0});
+    m_batches.back().indexCount += m_indices.size() - committed;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Matrix.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class Material;
+class MaterialProperties;
+class Mesh;
+class Sprite;
+class Texture;
+
+struct Vertex {
+    Vector2 position{0, 0};
+    Vector2 uv{0, 0};
+    // Straight alpha.
+    Color color{1, 1, 1, 1};
+    Vector2 uv1{0, 0};
+};
+
+// Collects triangles in the order in which they are to be painted. Neighbours that agree in texture, material, clip
+// and mask become one draw call. Textures and materials are not copied: they must last until the list is drawn.
+// A null texture means the material's "_MainTex", or white.
+class DrawList {
+public:
+    enum class MaskUse { Inside, Outside, Write, Erase };
+
+    // What the triangles of one draw call share.
+    struct State {
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        const MaterialProperties* overrides = nullptr;
+        // In the world.
+        std::optional<Rect> clip;
+        int maskDepth = 0;
+        MaskUse maskUse = MaskUse::Inside;
+
+        bool operator==(const State&) const = default;
+    };
+    struct Batch {
+        State state;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+    // The channels that only some meshes have.
+    struct VertexExtras {
+        Vector2 uv2{0, 0}, uv3{0, 0}, uv4{0, 0};
+        Vector4 tangent{0, 0, 0, 0};
+    };
+
+    // `view` is the part of the world that will be seen, and `pixelSize` the height of one pixel in it.
+    DrawList(const Rect& view, float pixelSize);
+    const Rect& View() const { return m_view; }
+    float PixelSize() const { return m_pixelSize; }
+    // Whether any of a rectangle in the current transform's space can show.
+    bool Sees(const Rect& rect) const;
+
+    // These hold for what is added next. Each renderer starts with its own transform and material, and white.
+    void SetTransform(const Matrix& localToWorld) { m_transform = localToWorld; }
+    const Matrix& GetTransform() const { return m_transform; }
+    void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
+    // Multiplies every vertex colour.
+    void SetTint(Color tint) { m_tint = tint; }
+    Color Tint() const { return m_tint; }
+
+    void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    // Four vertices to a quad, going round it.
+    void AddQuads(const Texture* texture, std::span<const Vertex> vertices);
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) { AddQuads(texture, corners); }
+    // A quad whose edges are softened when they are not level or upright.
+    void AddSmoothQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    void AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
+    void AddMesh(const Mesh& mesh, const Texture* texture = nullptr);
+
+    // At its own size in world units, around its pivot. `uv1` runs from 0 to 1 across a sprite.
+    void AddSprite(const Sprite& sprite, Color color = Color::White);
+    void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
+    // The sprite's border keeps its size, at `unitsPerPixel`; the rest is stretched or, when tiled, repeated.
+    void AddSlicedSprite(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color, bool tiled = false);
+
+    // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    // What is added between BeginMask and EndMask is not seen: where it is at least half opaque, it lets through what
+    // follows until PopMask. Masks nest.
+    void BeginMask();
+    void EndMask();
+    void PopMask();
+
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    // Empty, or no longer than the vertices.
+    const std::vector<VertexExtras>& Extras() const { return m_extras; }
+    const std::vector<uint32_t>& Indices() const { return m_indices; }
+    const std::vector<Batch>& Batches() const { return m_batches; }
+
+private:
+    // Returns the index of the first one.
+    uint32_t Append(std::span<const Vertex> vertices);
+    void AppendQuadIndices(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    // Puts the indices that no batch has yet into one.
+    void Commit(const Texture* texture);
+
+    Rect m_view;
+    float m_pixelSize;
+    Matrix m_transform;
+    Color m_tint{1, 1, 1, 1};
+    State m_state;
+    bool m_drawsOutsideMask = false;
+    std::vector<std::optional<Rect>> m_outerClips;
+    // Where each open mask's shape lies among the vertices.
+    std::vector<std::pair<size_t, size_t>> m_masks;
+
+    std::vector<Vertex> m_vertices;
+    std::vector<VertexExtras> m_extras;
+    std::vector<uint32_t> m_indices;
+    std::vector<Batch> m_batches;
+};

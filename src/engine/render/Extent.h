@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Matrix.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector.h"
+
+#include <array>
+#include <limits>
+
+// Lower left, upper left, upper right, lower right: the order of every quad.
+inline std::array<Vector2, 4> CornersOf(const Rect& rect) {
+    const float right = rect.x + rect.width;
+    const float top = rect.y + rect.height;
+    return {Vector2(rect.x, rect.y), Vector2(rect.x, top), Vector2(right, top), Vector2(right, rect.y)};
+}
+
+// Gathers the smallest upright rectangle around the points that it is given.
+class Extent {
+public:
+    // The extent of a rectangle once it is transformed.
+    static Rect Of(const Rect& rect, const Matrix& transform) {
+        Extent extent;
+        for (Vector2 corner : CornersOf(rect))
+            extent.Add(transform.TransformPoint(corner));
+        return extent.ToRect();
+    }
+
+    void Add(Vector2 point, float radius = 0) {
+        m_min = glm::min(m_min, point - radius);
+        m_max = glm::max(m_max, point + radius);
+    }
+
+    Rect ToRect() const {
+        return m_min.x > m_max.x ? Rect() : Rect(m_min.x, m_min.y, m_max.x - m_min.x, m_max.y - m_min.y);
+    }
+
+private:
+    Vector2 m_min{std::numeric_limits<float>::max()};
+    Vector2 m_max{std::numeric_limits<float>::lowest()};
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/MaterialProperties.h"
+
+#include <memory>
+
+class Shader;
+
+enum class BlendMode { Normal, Additive, Multiply, Screen, Opaque };
+
+// A shader with values for its uniforms, and a way to blend. One that is loaded by name is shared: a change shows on
+// everything that draws with it, for the rest of the run. Whoever copies one owns the copy.
+class Material : public Object, public MaterialProperties {
+public:
+    // With this property at `OutsideMask`, what is drawn shows only outside the mask that it sits in.
+    static constexpr std::string_view MaskComparison = "_StencilComp";
+    static constexpr int OutsideMask = 6;
+
+    explicit Material(Ref<const Shader> shader = nullptr, std::string name = {});
+
+    // What is drawn with when no material is given.
+    static const Material& Default(BlendMode blend = BlendMode::Normal);
+    std::unique_ptr<Material> Copy() const;
+
+    const std::string& Name() const { return m_name; }
+    const Shader& GetShader() const;
+    BlendMode Blend() const { return m_blend; }
+    void SetBlend(BlendMode blend) { m_blend = blend; }
+
+    // Keywords are macros that the shader tests with #ifdef.
+    const std::vector<std::string>& Keywords() const { return m_keywords; }
+    bool HasKeyword(std::string_view keyword) const;
+    void SetKeyword(std::string_view keyword, bool enabled);
+
+private:
+    std::string m_name;
+    Ref<const Shader> m_shader;
+    BlendMode m_blend = BlendMode::Normal;
+    std::vector<std::string> m_keywords;
+};

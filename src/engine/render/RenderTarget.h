@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+// A texture that cameras and effects draw into. It is transparent until then.
+class RenderTarget : public Texture {
+public:
+    explicit RenderTarget(Vector2Int size, std::string name = {});
+
+    // A target for use within one frame, holding anything. It goes back to a pool with its last holder.
+    static std::shared_ptr<RenderTarget> Temporary(Vector2Int size);
+
+    Bitmap ReadPixels() const override;
+    unsigned DeviceTexture() const override;
+    // The device's name for drawing into it. Only the renderer calls this.
+    unsigned DeviceFramebuffer() const;
+
+private:
+    void Allocate() const;
+
+    mutable detail::GlHandle m_framebuffer{detail::GlHandle::Kind::Framebuffer};
+    mutable detail::GlHandle m_stencil{detail::GlHandle::Kind::Renderbuffer};
+};

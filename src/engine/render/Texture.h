@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/internal/GlHandle.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A picture that can be drawn. Texture coordinate (0, 0) is its lower left corner. Nothing is decoded or sent to the
+// graphics device before it is first drawn. Whoever makes one at run time owns it; its users hold a Ref.
+class Texture : public Object {
+public:
+    // From a picture file, read when needed. It is drawn smoothly at any size.
+    Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats = false);
+    // From pixels that may change later, such as a glyph atlas or a video frame.
+    explicit Texture(Bitmap pixels, std::string name = {});
+
+    // From the bytes of a PNG or JPEG file; null when they are not a picture.
+    static std::unique_ptr<Texture> Decode(std::string_view bytes);
+    static const Texture& White();
+
+    // Makes textures from files load at half their resolution from now on, to save memory.
+    static void SetHalfSize(bool halfSize);
+    static bool HalfSize();
+
+    const std::string& Name() const { return m_name; }
+    Vector2Int Size() const { return m_size; }
+    int Width() const { return m_size.x; }
+    int Height() const { return m_size.y; }
+    bool Repeats() const { return m_repeats; }
+    void SetRepeats(bool repeats);
+
+    virtual Bitmap ReadPixels() const;
+    void SetPixels(Bitmap pixels);
+    // For changes in place; the result shows when the texture is next drawn. The size must stay.
+    Bitmap& EditPixels();
+
+    // The device's name for it, made or refreshed if need be. Only the renderer calls this.
+    virtual unsigned DeviceTexture() const;
+
+protected:
+    Texture(std::string name, Vector2Int size);
+    void BindWithSampling(bool hasSmallerLevels) const;
+
+    mutable detail::GlHandle m_handle{detail::GlHandle::Kind::Texture};
+
+private:
+    std::string m_name;
+    Vector2Int m_size;
+    std::function<std::string()> m_readFile;
+    Bitmap m_pixels;
+    bool m_repeats = false;
+    mutable bool m_isStale = false;
+};

@@ -1,0 +1,79 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/internal/GlContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+Vector2 ToLogical(int x, int y) {
+    Vector2Int size;
+    SDL_GetWindowSize(detail::GlContext::NativeWindow(), &size.x, &size.y);
+    const Rect area = Screen::FitInto(size);
+    const Vector2 inArea(x + 0.5f - area.x, size.y - (y + 0.5f) - area.y);
+    return inArea / Vector2(area.width, area.height) * Vector2(Screen::Size());
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return WindowEvent{Kind::Quit, {}, {}};
+        case SDL_MOUSEMOTION: return WindowEvent{Kind::PointerMove, ToLogical(event.motion.x, event.motion.y), {}};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                               ToLogical(event.button.x, event.button.y),
+                               {}};
+        case SDL_MOUSEWHEEL: return WindowEvent{Kind::Wheel, Vector2(event.wheel.preciseX, event.wheel.preciseY), {}};
+        case SDL_KEYDOWN:
+            if (event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) return std::nullopt;
+            return WindowEvent{Kind::KeyDown, {}, SDL_GetKeyName(event.key.keysym.sym)};
+        case SDL_KEYUP: return WindowEvent{Kind::KeyUp, {}, SDL_GetKeyName(event.key.keysym.sym)};
+        case SDL_TEXTINPUT: return WindowEvent{Kind::Text, {}, event.text.text};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return WindowEvent{Kind::Hidden, {}, {}};
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) return WindowEvent{Kind::Shown, {}, {}};
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+GraphicsUnavailable::GraphicsUnavailable(const std::string& reason)
+    : std::runtime_error("This game needs a display and a graphics driver with OpenGL ES 3, and found none (" + reason +
+                         ").") {}
+
+Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
+    detail::GlContext::OpenWindow(title, size);
+    if (fullscreen) ToggleFullscreen();
+}
+
+Window::~Window() {
+    detail::GlContext::Close();
+}
+
+std::vector<WindowEvent> Window::PollEvents() {
+    std::vector<WindowEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+        if (isKey && event.key.keysym.sym == SDLK_F11) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) ToggleFullscreen();
+        } else if (auto translated = Translate(event)) {
+            events.push_back(std::move(*translated));
+        }
+    }
+    return events;
+}
+
+void Window::ToggleFullscreen() {
+    SDL_Window* window = detail::GlContext::NativeWindow();
+    const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}

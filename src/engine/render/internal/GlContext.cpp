@@ -1,0 +1,88 @@
+#include "engine/render/internal/GlContext.h"
+
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+namespace detail {
+namespace {
+
+constexpr int OffScreenSide = 16;
+
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
+bool g_isShown = false;
+int g_contextsMade = 0;
+
+[[noreturn]] void Fail() {
+    const std::string reason = SDL_GetError();
+    GlContext::Close();
+    throw GraphicsUnavailable(reason);
+}
+
+void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 flags) {
+    GlContext::Close();
+    if (SDL_VideoInit(driver) != 0) Fail();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_OPENGL);
+    if (!g_window) Fail();
+    g_context = SDL_GL_CreateContext(g_window);
+    if (!g_context) Fail();
+    ++g_contextsMade;
+}
+
+} // namespace
+
+void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
+    Open(nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // With no display SDL quietly falls back on a driver that shows nothing.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("no display");
+        Fail();
+    }
+    SDL_GL_SetSwapInterval(1);
+    g_isShown = true;
+}
+
+void GlContext::Require() {
+    if (!g_context) Open("offscreen", "", {OffScreenSide, OffScreenSide}, SDL_WINDOW_HIDDEN);
+}
+
+void GlContext::Close() {
+    if (g_context) SDL_GL_DeleteContext(g_context);
+    if (g_window) SDL_DestroyWindow(g_window);
+    SDL_VideoQuit();
+    g_context = nullptr;
+    g_window = nullptr;
+    g_isShown = false;
+}
+
+bool GlContext::HasWindow() {
+    return g_isShown;
+}
+
+SDL_Window* GlContext::NativeWindow() {
+    return g_window;
+}
+
+Vector2Int GlContext::DrawableSize() {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(g_window, &size.x, &size.y);
+    return size;
+}
+
+void GlContext::SwapBuffers() {
+    SDL_GL_SwapWindow(g_window);
+}
+
+int GlContext::Generation() {
+    return g_context ? g_contextsMade : 0;
+}
+
+} // namespace detail

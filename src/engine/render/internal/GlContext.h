@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Vector.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace detail {
+
+// The process's one OpenGL ES 3 context: a window's, or else an off-screen one that is made when first needed.
+// It holds nothing of the game, so it outlives a run of the engine.
+class GlContext {
+public:
+    // Both throw GraphicsUnavailable.
+    static void OpenWindow(const std::string& title, Vector2Int size);
+    static void Require();
+    static void Close();
+
+    static bool HasWindow();
+    static SDL_Window* NativeWindow();
+    static Vector2Int DrawableSize();
+    static void SwapBuffers();
+
+    // Tells one context from the next; 0 while there is none.
+    static int Generation();
+};
+
+} // namespace detail

@@ -1,0 +1,170 @@
+#include "engine/render/internal/GlDevice.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
+#include "engine/render/internal/GlContext.h"
+#include "engine/render/internal/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace detail::GlDevice {
+namespace {
+
+using MaskUse = DrawList::MaskUse;
+
+constexpr GLuint FirstExtraAttribute = 4;
+constexpr GLuint AttributeCount = 8;
+
+struct Buffers {
+    GlHandle vertices{GlHandle::Kind::Buffer};
+    GlHandle extras{GlHandle::Kind::Buffer};
+    GlHandle indices{GlHandle::Kind::Buffer};
+};
+
+PerRun<Buffers> s_buffers;
+
+// Whole pixels.
+struct Box {
+    Vector2Int min, max;
+
+    Vector2Int Size() const { return glm::max(max - min, Vector2Int(0)); }
+};
+
+Box PartOf(const Box& whole, const Rect& fraction) {
+    const auto at = [&](float x, float y) {
+        const Vector2 clamped = glm::clamp(Vector2(x, y), Vector2(0), Vector2(1));
+        return whole.min + Vector2Int(glm::round(clamped * Vector2(whole.Size())));
+    };
+    return {at(fraction.x, fraction.y), at(fraction.x + fraction.width, fraction.y + fraction.height)};
+}
+
+void SetScissor(const Box& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.min.x, box.min.y, box.Size().x, box.Size().y);
+}
+
+Box Begin(const RenderTarget& target, const Rect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.DeviceFramebuffer());
+    const Box box = PartOf({Vector2Int(0), target.Size()}, viewport);
+    glViewport(box.min.x, box.min.y, box.Size().x, box.Size().y);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    SetScissor(box);
+    return box;
+}
+
+template <class T>
+void Upload(GLenum kind, GlHandle& buffer, const std::vector<T>& items) {
+    glBindBuffer(kind, buffer ? buffer.Id() : buffer.Create());
+    glBufferData(kind, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+template <class T>
+void SetAttribute(GLuint location, GLint floats, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(T), reinterpret_cast<const void*>(offset));
+}
+
+void UploadGeometry(const DrawList& list) {
+    Upload(GL_ELEMENT_ARRAY_BUFFER, s_buffers->indices, list.Indices());
+    Upload(GL_ARRAY_BUFFER, s_buffers->vertices, list.Vertices());
+    SetAttribute<Vertex>(0, 2, offsetof(Vertex, position));
+    SetAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
+    SetAttribute<Vertex>(2, 4, offsetof(Vertex, color));
+    SetAttribute<Vertex>(3, 2, offsetof(Vertex, uv1));
+
+    if (list.Extras().empty()) {
+        for (GLuint location = FirstExtraAttribute; location < AttributeCount; ++location)
+            glDisableVertexAttribArray(location);
+        return;
+    }
+    using Extras = DrawList::VertexExtras;
+    std::vector<Extras> extras = list.Extras();
+    extras.resize(list.Vertices().size());
+    Upload(GL_ARRAY_BUFFER, s_buffers->extras, extras);
+    SetAttribute<Extras>(4, 2, offsetof(Extras, uv2));
+    SetAttribute<Extras>(5, 2, offsetof(Extras, uv3));
+    SetAttribute<Extras>(6, 2, offsetof(Extras, uv4));
+    SetAttribute<Extras>(7, 4, offsetof(Extras, tangent));
+}
+
+// All colours are premultiplied by now.
+void SetBlend(BlendMode blend) {
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case BlendMode::Normal: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
+        case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
+        case BlendMode::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    }
+}
+
+// The stencil holds, for each pixel, how many of the open masks let it through.
+void SetMask(MaskUse use, int depth) {
+    const bool paints = use == MaskUse::Inside || use == MaskUse::Outside;
+    glColorMask(paints, paints, paints, paints);
+    if (paints && depth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, use == MaskUse::Outside ? depth - 1 : depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : use == MaskUse::Write ? GL_INCR : GL_DECR);
+}
+
+const GlProgram& ProgramFor(const DrawList::State& state) {
+    const Material& material = *state.material;
+    if (state.maskUse != MaskUse::Write) return material.GetShader().Program(material.Keywords());
+    std::vector<std::string> keywords = material.Keywords();
+    keywords.emplace_back(GlProgram::MaskKeyword);
+    return material.GetShader().Program(keywords);
+}
+
+Rect FractionOf(const Rect& part, const Rect& whole) {
+    return Rect((part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height, part.width / whole.width,
+                part.height / whole.height);
+}
+
+} // namespace
+
+void Clear(const RenderTarget& target, const Rect& viewport, Color color) {
+    Begin(target, viewport);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport) {
+    if (list.Batches().empty()) return;
+    const Box box = Begin(target, viewport);
+    UploadGeometry(list);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const DrawList::State& state = batch.state;
+        ProgramFor(state).Use(state, list.View(), Vector2(box.Size()));
+        SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
+        SetBlend(state.material->Blend());
+        SetMask(state.maskUse, state.maskDepth);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+}
+
+void Present(const RenderTarget& picture, const Rect& area) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.DeviceFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Vector2Int min(area.x, area.y);
+    const Vector2Int max = min + Vector2Int(area.width, area.height);
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    GlContext::SwapBuffers();
+}
+
+} // namespace detail::GlDevice

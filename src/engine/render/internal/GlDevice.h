@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+
+class DrawList;
+class RenderTarget;
+
+// Turns draw lists into OpenGL calls. Viewports are fractions of the target, from its lower left.
+namespace detail::GlDevice {
+
+void Clear(const RenderTarget& target, const Rect& viewport, Color color);
+// Shows the list's view in the viewport.
+void Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport);
+// Puts a picture into an area of the window, in its pixels, with black around it.
+void Present(const RenderTarget& picture, const Rect& area);
+
+} // namespace detail::GlDevice

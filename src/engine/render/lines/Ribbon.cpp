@@ -1,0 +1,94 @@
+#include "engine/render/lines/Ribbon.h"
+
+#include "engine/base/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+#include <array>
+
+namespace Ribbon {
+namespace {
+
+constexpr float LongestMitre = 2;
+constexpr int MaxRepeatsPerPiece = 4096;
+
+// A cut across the band.
+struct Rib {
+    RibbonPoint point;
+    Vector2 mitre;
+};
+
+Rib Between(const Rib& a, const Rib& b, float t) {
+    return {{Math::Lerp(a.point.position, b.point.position, t), Math::Lerp(a.point.width, b.point.width, t),
+             Color::Lerp(a.point.color, b.point.color, t), Math::Lerp(a.point.u, b.point.u, t)},
+            Math::Lerp(a.mitre, b.mitre, t)};
+}
+
+// Right rim, right edge, left edge, left rim. The rims are transparent and lie one pixel out.
+std::array<Vertex, 4> VerticesOf(const Rib& rib, float u, const Sprite* sprite, float pixel) {
+    const float core = std::max(rib.point.width - pixel, 0.f) / 2;
+    const Color color = rib.point.color.WithAlpha(rib.point.color.a * Math::Clamp01(rib.point.width / pixel));
+    const auto vertex = [&](float offset, float v, Color tint) {
+        const Vector2 uv(u, v);
+        return Vertex{
+            rib.point.position + rib.mitre * offset, sprite ? sprite->Uv().PointAt(uv) : uv, tint, {rib.point.u, v}};
+    };
+    return {vertex(-core - pixel, 0, color.WithAlpha(0)), vertex(-core, 0, color), vertex(core, 1, color),
+            vertex(core + pixel, 1, color.WithAlpha(0))};
+}
+
+void AddPiece(DrawList& list, const Rib& from, const Rib& to, const Sprite* sprite, float firstU) {
+    const auto start = VerticesOf(from, from.point.u - firstU, sprite, list.PixelSize());
+    const auto end = VerticesOf(to, to.point.u - firstU, sprite, list.PixelSize());
+    const Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;
+    for (size_t i = 0; i + 1 < start.size(); ++i) {
+        list.AddQuad(texture, {start[i], start[i + 1], end[i + 1], end[i]});
+    }
+}
+
+// An atlas cannot wrap, so the piece is cut wherever the sprite starts again.
+void AddRepeatingPiece(DrawList& list, const Rib& from, const Rib& to, const Sprite& sprite) {
+    const float span = to.point.u - from.point.u;
+    float repeat = std::floor(from.point.u);
+    Rib start = from;
+    for (int i = 0; repeat + 1 < to.point.u && i < MaxRepeatsPerPiece; ++i, ++repeat) {
+        const Rib cut = Between(from, to, (repeat + 1 - from.point.u) / span);
+        AddPiece(list, start, cut, &sprite, repeat);
+        start = cut;
+    }
+    AddPiece(list, start, to, &sprite, repeat);
+}
+
+} // namespace
+
+Vector2 Mitre(Vector2 previous, Vector2 point, Vector2 next) {
+    const Vector2 arriving = Math::Normalized(point - previous);
+    const Vector2 leaving = Math::Normalized(next - point);
+    const Vector2 along = Math::Normalized(arriving + leaving);
+    if (along == Vector2(0)) return {-arriving.y, arriving.x};
+    const float cosine = std::max(Math::Dot(along, arriving), Math::Dot(along, leaving));
+    return Vector2(-along.y, along.x) / std::max(cosine, 1 / LongestMitre);
+}
+
+void Draw(DrawList& list, std::span<const RibbonPoint> points, const Sprite* sprite, bool closed) {
+    const size_t count = points.size();
+    if (count < 2) return;
+    const auto ribAt = [&](size_t i) {
+        const size_t previous = i > 0 ? i - 1 : (closed ? count - 2 : i);
+        const size_t next = i + 1 < count ? i + 1 : (closed ? 1 : i);
+        return Rib{points[i], Mitre(points[previous].position, points[i].position, points[next].position)};
+    };
+
+    const Matrix transform = list.GetTransform();
+    list.SetTransform(Matrix());
+    for (size_t i = 0; i + 1 < count; ++i) {
+        if (sprite) {
+            AddRepeatingPiece(list, ribAt(i), ribAt(i + 1), *sprite);
+        } else {
+            AddPiece(list, ribAt(i), ribAt(i + 1), nullptr, 0);
+        }
+    }
+    list.SetTransform(transform);
+}
+
+} // namespace Ribbon
