@@ -32,7 +32,7 @@ struct FrameHook {
 enum class RunStage {
     Begin,    // the Engine has been made; no scene is loaded yet
     Quit,     // everything still stands; skipped when the run is killed
-    Teardown, // objects (order 0), then services (10), then assets (20) go; PerRun state goes after all of them
+    Teardown, // scenes and services (order 0), then assets (20) go; PerRun state goes after all of them
 };
 
 // Has a function called at one moment of every run. A static, like FrameHook.

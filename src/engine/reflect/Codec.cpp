@@ -1,0 +1,210 @@
+#include "engine/reflect/Codec.h"
+
+namespace {
+
+void RequireDescribed(const TypeInfo& type) {
+    if (!type.IsDescribed() && type.Fields().empty()) {
+        throw std::logic_error(type.FullName() + " is used as a record but has no DESCRIBE");
+    }
+}
+
+void ReadKey(void* instance, const TypeInfo& type, const FieldInfo& field, const Json& value,
+             const ValueReader& parent) {
+    try {
+        ReadField(instance, type, field, ValueReader(value, parent.Style(), parent.Resolver()));
+    } catch (const JsonError& error) {
+        RethrowAt(error, field.name);
+    }
+}
+
+// By hand, a record may be its fields in a row, or just the first of them.
+void ReadFieldsInOrder(void* instance, const TypeInfo& type, const ValueReader& reader) {
+    const Json values = reader.Value().IsArray() ? reader.Value() : Json::Array({reader.Value()});
+    const auto& fields = type.Fields();
+    if (values.Size() > fields.size()) {
+        throw JsonError("too many values for a " + type.Name());
+    }
+    for (std::size_t index = 0; index < values.Size(); ++index) {
+        ReadKey(instance, type, *fields[index], values[index], reader);
+    }
+}
+
+Json WriteField(const void* instance, const TypeInfo& type, const FieldInfo& field, const JsonStyle& style) {
+    Json json;
+    field.With(type.Upcast(const_cast<void*>(instance), *field.declarer), false,
+               [&](void* value) { json = field.type->write(value, style); });
+    return json;
+}
+
+} // namespace
+
+RefBase CloneMap::Map(const RefBase& original, const TypeInfo& type) const {
+    const auto copy = m_copies.find(original.GetObject());
+    return copy != m_copies.end() ? type.RefTo(copy->second) : original;
+}
+
+void ReadField(void* instance, const TypeInfo& type, const FieldInfo& field, const ValueReader& reader) {
+    field.With(type.Upcast(instance, *field.declarer), true, [&](void* value) { field.type->read(value, reader); });
+}
+
+void ReadFields(void* instance, const TypeInfo& type, const ValueReader& reader) {
+    RequireDescribed(type);
+    const Json& json = reader.Value();
+    if (!json.IsObject() && !json.IsNull()) {
+        if (!reader.IsAuthored()) {
+            reader.Expected("an object");
+        }
+        ReadFieldsInOrder(instance, type, reader);
+        return;
+    }
+    for (const auto& [key, value] : json.Members()) {
+        const FieldInfo* field = type.FindField(key);
+        if (field && !field->isState) {
+            if (reader.IsAuthored() || !value.IsNull()) {
+                ReadKey(instance, type, *field, value, reader);
+            }
+        } else if (reader.IsAuthored() && key != reader.Style().typeHint) {
+            throw JsonError(type.Name() + " has no field \"" + key + "\"");
+        }
+    }
+}
+
+Json WriteFields(const void* instance, const TypeInfo& type, const JsonStyle& style) {
+    RequireDescribed(type);
+    Json json = Json::Object();
+    if (!style.typeHint.empty()) {
+        json.Set(style.typeHint, type.FullName());
+    }
+    for (const FieldInfo* field : type.Fields()) {
+        if (field->isState || field->isShorthand) {
+            continue;
+        }
+        Json value = WriteField(instance, type, *field, style);
+        if (!value.IsNull() || !style.omitNulls) {
+            json.Set(field->name, std::move(value));
+        }
+    }
+    return json;
+}
+
+void CopyFields(void* to, const void* from, const TypeInfo& type, const CloneMap& clones) {
+    for (const FieldInfo* field : type.Fields()) {
+        if (field->isState || field->isShorthand) {
+            continue;
+        }
+        void* toPart = type.Upcast(to, *field->declarer);
+        void* fromPart = type.Upcast(const_cast<void*>(from), *field->declarer);
+        if (!field->access) {
+            field->type->copy(static_cast<char*>(toPart) + field->offset, static_cast<char*>(fromPart) + field->offset,
+                              clones);
+            continue;
+        }
+        field->With(fromPart, false, [&](void* original) {
+            field->With(toPart, true, [&](void* copy) { field->type->copy(copy, original, clones); });
+        });
+    }
+}
+
+const FieldInfo* MainField(const TypeInfo& type) {
+    for (const TypeInfo* owner = &type; owner; owner = owner->Base()) {
+        for (const FieldInfo& field : owner->Members().fields) {
+            if (!field.isState) {
+                return &field;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Json> InspectField(const Object& object, std::string_view field) {
+    const FieldInfo* info = object.GetTypeInfo().FindField(field);
+    if (!info || info->isShorthand) {
+        return std::nullopt;
+    }
+    return WriteField(dynamic_cast<const void*>(&object), object.GetTypeInfo(), *info, {});
+}
+
+namespace detail {
+
+std::int64_t ReadInteger(const ValueReader& reader, std::int64_t lowest, std::int64_t highest) {
+    if (reader.Value().IsNull()) {
+        return 0;
+    }
+    if (reader.IsAuthored() && !reader.Value().IsInteger()) {
+        reader.Expected("a whole number");
+    }
+    const std::int64_t value = reader.Value().AsInt64();
+    if (value < lowest || value > highest) {
+        throw JsonError(std::to_string(value) + " is out of range");
+    }
+    return value;
+}
+
+std::int64_t ReadEnum(const ValueReader& reader, const EnumInfo* names) {
+    const Json& json = reader.Value();
+    if (!json.IsString()) {
+        return json.IsNull() ? 0 : json.AsInt64();
+    }
+    const auto value = names ? names->Parse(json.AsString(), true) : EnumInfo("", {}).Parse(json.AsString());
+    if (value) {
+        return *value;
+    }
+    if (!names) {
+        reader.Expected("a number, as the enumeration has no ENUM_NAMES");
+    }
+    std::string choices;
+    for (const EnumInfo::Entry& entry : names->Entries()) {
+        choices += (choices.empty() ? "" : ", ") + entry.name;
+    }
+    throw JsonError(json.Dump() + " is not one of " + choices);
+}
+
+Json WriteEnum(std::int64_t value, const EnumInfo* names, const JsonStyle& style) {
+    return names && style.enumNames ? Json(names->NameOf(value)) : Json(value);
+}
+
+// Only hand-written data can refer to objects.
+RefBase ReadReference(const ValueReader& reader, const TypeInfo& type) {
+    if (reader.Value().IsNull() || !reader.IsAuthored()) {
+        return {};
+    }
+    return reader.Resolver()->Resolve(reader.Value().AsString(), type);
+}
+
+Json WriteReference(const RefBase& reference) {
+    const Object* object = reference.GetObject();
+    return object ? Json(object->GetTypeInfo().Name()) : Json();
+}
+
+// By hand, a list of one may leave out its brackets.
+void ReadItems(const ValueReader& reader, void* list, void (*append)(void*, const ValueReader&)) {
+    const Json& json = reader.Value();
+    if (reader.IsAuthored() && !json.IsArray() && !json.IsNull()) {
+        append(list, reader);
+        return;
+    }
+    std::size_t index = 0;
+    for (const Json& item : json.Items()) {
+        reader.ReadPart(item, std::to_string(index++), list, append);
+    }
+}
+
+// A hint can only choose among the subclasses of the declared type.
+const TypeInfo& HintedType(const ValueReader& reader, const TypeInfo& declared) {
+    const std::string_view hintKey = reader.Style().typeHint;
+    const Json* hint = hintKey.empty() ? nullptr : reader.Value().Find(hintKey);
+    const TypeInfo* type = hint ? TypeInfo::Find(hint->AsString()) : &declared;
+    if (!type || !type->IsA(declared)) {
+        throw JsonError(hint->Dump() + " is not a described kind of " + declared.Name());
+    }
+    if (!type->CanCreate()) {
+        throw JsonError("cannot create a " + type->Name() + ": it is abstract or has no DESCRIBE");
+    }
+    return *type;
+}
+
+std::string KeyText(const Json& key) {
+    return key.IsString() ? key.AsString() : key.Dump();
+}
+
+} // namespace detail

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/reflect/Described.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Destroy.h"
+
+class Transform;
+
+// A part of a scene object. The engine's own parts derive from this directly and wake before the game's scripts,
+// which derive from Behaviour. Constructors only set defaults: the object, the fields and the injected services are
+// there from OnAwake on.
+class Component : public Object, public ComponentSearch<Component> {
+    DESCRIBED(Component, Object)
+
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject* GetSceneObject() const { return m_object; }
+    Transform* GetTransform() const;
+    // The scene object's name.
+    const std::string& Name() const;
+
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsAwake() const { return m_isAwake; }
+
+    // Ends when the object next becomes inactive or this component is destroyed; has ended while it is inactive.
+    Owner WhileActive();
+    // Ends now all that WhileActive() owns.
+    void EndActiveWork();
+    // Ends when this component is next disabled, by itself or through its object: for what OnEnable sets up.
+    Owner WhileEnabled();
+
+protected:
+    // Once, when its object is first active, even if the component is disabled.
+    virtual void OnAwake() {}
+    virtual void OnEnable() {}
+    // Also before OnDestroy.
+    virtual void OnDisable() {}
+    // Only if it woke or asked for it. All that is destroyed along with it is still there.
+    virtual void OnDestroy() {}
+    // Asks for OnDestroy even if the object is never active.
+    void RequireDestroyHook() { m_needsDestroyHook = true; }
+
+    // The notices below reach components that are awake, and a transform always.
+    // The object, or one of its ancestors, has another parent.
+    virtual void OnParentChanged() {}
+    // A direct child came, went or changed its place in the order.
+    virtual void OnChildrenChanged() {}
+    virtual void OnLayerChanged() {}
+
+private:
+    friend class SceneObject;
+    friend class Transform;
+    friend struct Lifecycle;
+
+    // The world pose changed, through the object's own transform or an ancestor's. Must not change the tree.
+    virtual void OnTransformChanged() { m_watchesTransform = false; }
+    void Dismantle() override;
+
+    SceneObject* m_object = nullptr;
+    std::unique_ptr<Lifetime> m_whileActive;
+    std::unique_ptr<Lifetime> m_whileEnabled;
+    bool m_enabled = true;
+    bool m_isAwake = false;
+    bool m_isRunning = false;
+    bool m_isDying = false;
+    bool m_isBehaviour = false;
+    bool m_needsDestroyHook = false;
+    bool m_watchesTransform = true;
+
+    friend class Behaviour;
+    friend struct BehaviourLoop;
+};

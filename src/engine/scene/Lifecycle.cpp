@@ -1,0 +1,288 @@
+#include "engine/scene/internal/Lifecycle.h"
+
+#include "engine/base/Guarded.h"
+#include "engine/reflect/Codec.h"
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+
+namespace {
+
+using ClonePairs = std::vector<std::pair<const Component*, Component*>>;
+
+void End(std::unique_ptr<Lifetime>& lifetime) {
+    const std::unique_ptr<Lifetime> ending = std::move(lifetime);
+}
+
+SceneObject& CloneStructure(const SceneObject& original, Transform* parent, CloneMap& clones, ClonePairs& pairs) {
+    const Transform& transform = *original.GetTransform();
+    SceneObject& copy = Lifecycle::NewObject(original.Name(), transform.GetTypeInfo(), parent);
+    copy.SetTag(original.Tag());
+    copy.SetLayer(original.Layer());
+    copy.SetActive(original.IsActive());
+    clones.Add(original, copy);
+
+    for (const Component* component : original.Components()) {
+        Component& twin = component == &transform
+                              ? *copy.GetTransform()
+                              : Lifecycle::Attach(copy, Lifecycle::NewComponent(component->GetTypeInfo()));
+        clones.Add(*component, twin);
+        pairs.emplace_back(component, &twin);
+    }
+    for (const Transform* child : transform.ChildList()) {
+        CloneStructure(*child->GetSceneObject(), copy.GetTransform(), clones, pairs);
+    }
+    return copy;
+}
+
+} // namespace
+
+void LogHookException(const Component& component, const char* hookName) noexcept {
+    LogCurrentException(component.GetTypeInfo().Name() + "::" + hookName + " of " + component.GetSceneObject()->Path());
+}
+
+std::unique_ptr<Component> Lifecycle::NewComponent(const TypeInfo& type) {
+    if (!type.IsA(TypeOf<Component>())) {
+        throw std::logic_error(type.FullName() + " is not a described component");
+    }
+    return std::unique_ptr<Component>(static_cast<Component*>(type.CreateObject().release()));
+}
+
+SceneObject& Lifecycle::NewObject(std::string name, const TypeInfo& transformType, Transform* parent) {
+    SceneObject& object = *Adopt(std::unique_ptr<SceneObject>(new SceneObject));
+    object.m_name = std::move(name);
+    object.m_transform = &dynamic_cast<Transform&>(Attach(object, NewComponent(transformType)));
+    object.m_transform->Link(parent);
+    return object;
+}
+
+Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> component) {
+    Component& attached = *Adopt(std::move(component));
+    attached.m_object = &object;
+    attached.m_isDying = object.m_isDying;
+    object.m_components.push_back(&attached);
+    return attached;
+}
+
+Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
+    SceneObject& object = *old.m_object;
+    Component& fresh = *Adopt(NewComponent(type));
+    fresh.m_object = &object;
+    std::ranges::replace(object.m_components, &old, &fresh);
+
+    if (Transform* oldTransform = object.m_transform; oldTransform == &old) {
+        auto* transform = &dynamic_cast<Transform&>(fresh);
+        object.m_transform = transform;
+        transform->m_parent = oldTransform->m_parent;
+        transform->m_children = std::move(oldTransform->m_children);
+        for (Transform* child : transform->m_children) {
+            child->m_parent = transform;
+        }
+        if (auto* siblings = transform->Siblings()) {
+            std::ranges::replace(*siblings, oldTransform, transform);
+        }
+    }
+    Finish(old);
+    return fresh;
+}
+
+SceneObject& Lifecycle::Clone(const SceneObject& original) {
+    CloneMap clones;
+    ClonePairs pairs;
+    SceneObject& root = CloneStructure(original, nullptr, clones, pairs);
+    for (const auto& [from, to] : pairs) {
+        CopyFields(dynamic_cast<void*>(to), dynamic_cast<const void*>(from), from->GetTypeInfo(), clones);
+    }
+    for (const auto& [from, to] : pairs) {
+        ObjectAccess::CopiedFrom(*to, *from);
+    }
+    return root;
+}
+
+void Lifecycle::Place(SceneObject& root, Transform* parent, Scene& scene) {
+    root.m_transform->Unlink();
+    MoveToScene(root, parent ? parent->m_object->m_scene : &scene);
+    root.m_transform->Link(parent);
+    root.m_transform->MarkMoved();
+    std::vector<Component*> changed;
+    UpdateActiveFlags(root, changed);
+    NotifyParentChanged(root);
+    NotifyChildrenChanged(parent);
+}
+
+void Lifecycle::MoveToScene(SceneObject& root, Scene* scene) {
+    if (root.m_scene != scene) {
+        ForEachObject(root, [scene](SceneObject& object) { object.m_scene = scene; });
+    }
+}
+
+void Lifecycle::Wake(const std::vector<Ref<SceneObject>>& roots) {
+    std::vector<Component*> components;
+    for (const Ref<SceneObject>& root : roots) {
+        if (root) {
+            ForEachObject(*root, [&](SceneObject& object) {
+                components.insert(components.end(), object.m_components.begin(), object.m_components.end());
+            });
+        }
+    }
+    SyncAll(components, false);
+}
+
+void Lifecycle::RefreshActivation(SceneObject& root) {
+    std::vector<Component*> changed;
+    UpdateActiveFlags(root, changed);
+    SyncAll(changed, !root.m_isActiveInHierarchy);
+}
+
+void Lifecycle::UpdateActiveFlags(SceneObject& object, std::vector<Component*>& changed) {
+    const Transform* parent = object.m_transform->m_parent;
+    const bool isActive =
+        object.m_isActive && object.m_scene && object.Exists() && (!parent || parent->m_object->m_isActiveInHierarchy);
+    if (std::exchange(object.m_isActiveInHierarchy, isActive) == isActive) {
+        return;
+    }
+    changed.insert(changed.end(), object.m_components.begin(), object.m_components.end());
+    for (Transform* child : object.m_transform->m_children) {
+        UpdateActiveFlags(*child->m_object, changed);
+    }
+}
+
+// The engine's components are ready before any script wakes, and stay so until the scripts have stopped. The list may
+// hold bare pointers, as nothing is freed before the end of the frame.
+void Lifecycle::SyncAll(const std::vector<Component*>& components, bool scriptsFirst) {
+    for (const bool scripts : {scriptsFirst, !scriptsFirst}) {
+        for (Component* component : components) {
+            if (component->m_isBehaviour == scripts) {
+                Sync(*component);
+            }
+        }
+    }
+}
+
+// Every hook may change the flags, so they are read afresh after each.
+void Lifecycle::Sync(Component& component) {
+    const auto isActive = [&] { return component.m_object->m_isActiveInHierarchy && !component.m_isDying; };
+    if (!isActive()) {
+        End(component.m_whileActive);
+    } else if (!std::exchange(component.m_isAwake, true)) {
+        RunHookOf(component, "OnAwake", [&] { component.OnAwake(); });
+    }
+
+    const bool runs = isActive() && component.m_enabled;
+    if (std::exchange(component.m_isRunning, runs) == runs) {
+        return;
+    }
+    if (runs) {
+        if (component.m_isBehaviour) {
+            BehaviourLoop::Enlist(static_cast<Behaviour&>(component));
+        }
+        RunHookOf(component, "OnEnable", [&] { component.OnEnable(); });
+    } else {
+        End(component.m_whileEnabled);
+        if (!Engine::IsKilled()) {
+            RunHookOf(component, "OnDisable", [&] { component.OnDisable(); });
+        }
+    }
+}
+
+void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& roots, const std::function<void()>& afterHooks) {
+    std::vector<SceneObject*> tops;
+    std::vector<SceneObject*> objects;
+    std::vector<Component*> components;
+    const auto markDying = [&](SceneObject& object) {
+        if (std::exchange(object.m_isDying, true)) {
+            return;
+        }
+        objects.push_back(&object);
+        for (Component* component : object.m_components) {
+            if (!std::exchange(component->m_isDying, true)) {
+                components.push_back(component);
+            }
+        }
+    };
+    for (const Ref<SceneObject>& root : roots) {
+        if (root && !root->m_isDying) {
+            tops.push_back(root);
+            ForEachObject(*root, markDying);
+        }
+    }
+
+    SyncAll(components, true);
+    std::ranges::stable_partition(components, &Component::m_isBehaviour);
+    for (Component* component : components) {
+        RunDestroyHook(*component);
+    }
+    if (afterHooks) {
+        Guarded("unloading a scene", afterHooks);
+    }
+
+    for (SceneObject* object : objects) {
+        // Takes along what the hooks have put under it.
+        for (const Ref<Transform>& child : object->m_transform->Children()) {
+            if (child && !child->m_object->m_isDying) {
+                DestroyTrees({child->m_object});
+            }
+        }
+    }
+    for (SceneObject* top : tops) {
+        Transform* parent = top->m_transform->m_parent;
+        top->m_transform->Unlink();
+        NotifyChildrenChanged(parent);
+    }
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        (*object)->m_isActiveInHierarchy = false;
+        for (std::size_t index = (*object)->m_components.size(); index-- > 0;) {
+            Finish(*(*object)->m_components[index]);
+        }
+        ObjectAccess::EndLifetime(**object);
+        detail::RetireObject(**object);
+    }
+}
+
+void Lifecycle::DestroyComponent(Component& component) {
+    if (&component == component.m_object->m_transform) {
+        throw std::logic_error("A transform cannot be destroyed by itself: destroy " + component.m_object->Path());
+    }
+    if (std::exchange(component.m_isDying, true)) {
+        return;
+    }
+    Sync(component);
+    RunDestroyHook(component);
+    std::erase(component.m_object->m_components, &component);
+    Finish(component);
+}
+
+void Lifecycle::RunDestroyHook(Component& component) {
+    const bool asked = component.m_needsDestroyHook && !component.m_object->IsTemplate();
+    if ((component.m_isAwake || asked) && !Engine::IsKilled()) {
+        RunHookOf(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+}
+
+void Lifecycle::Finish(Component& component) {
+    ObjectAccess::EndLifetime(component);
+    detail::RetireObject(component);
+}
+
+void Lifecycle::Notify(SceneObject& object, void (Component::*notice)()) {
+    for (std::size_t index = 0; index < object.m_components.size(); ++index) {
+        Component& component = *object.m_components[index];
+        if ((component.m_isAwake || index == 0) && !component.m_isDying) {
+            RunHookOf(component, "a change notice", [&] { (component.*notice)(); });
+        }
+    }
+}
+
+void Lifecycle::NotifyParentChanged(SceneObject& root) {
+    std::vector<SceneObject*> objects;
+    ForEachObject(root, [&](SceneObject& object) { objects.push_back(&object); });
+    for (SceneObject* object : objects) {
+        Notify(*object, &Component::OnParentChanged);
+    }
+}
+
+void Lifecycle::NotifyChildrenChanged(Transform* parent) {
+    if (parent) {
+        Notify(*parent->m_object, &Component::OnChildrenChanged);
+    }
+}

@@ -1,0 +1,236 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/internal/Lifecycle.h"
+
+#include <algorithm>
+#include <cmath>
+
+DESCRIBE(Transform) {
+    type.Property("pos", &Transform::LocalPosition, &Transform::SetLocalPosition);
+    type.Property("angles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles);
+    type.Shorthand("rot", &Transform::SetLocalRotation);
+    type.Property("scale", &Transform::LocalScale, &Transform::SetLocalScale);
+}
+
+namespace {
+
+// An axis that is scaled to 0 maps to 0.
+Vector3 Unscale(Vector3 value, Vector3 scale) {
+    for (int axis = 0; axis < 3; ++axis) {
+        value[axis] = scale[axis] != 0 ? value[axis] / scale[axis] : 0;
+    }
+    return value;
+}
+
+Vector3 Unrotate(Vector3 value, Vector3 angles) {
+    return angles == Vector3(0) ? value : Matrix::Rotation(angles).Inverse().TransformVector(value);
+}
+
+bool IsTurnedOver(float degrees) {
+    return std::abs(std::remainder(degrees, 360.0f)) > 90;
+}
+
+} // namespace
+
+void Transform::SetLocalPosition(Vector3 position) {
+    if (std::exchange(m_localPosition, position) != position) {
+        MarkMoved();
+    }
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    SetLocalEulerAngles({m_localAngles.x, m_localAngles.y, degrees});
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    if (std::exchange(m_localAngles, degrees) != degrees) {
+        MarkMoved();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (std::exchange(m_localScale, scale) != scale) {
+        MarkMoved();
+    }
+}
+
+void Transform::MarkMoved() {
+    m_isStale = true;
+    ++m_poseVersion;
+    if (m_object) {
+        for (Component* component : m_object->m_components) {
+            if (component->m_watchesTransform && (component->m_isAwake || component == this)) {
+                component->OnTransformChanged();
+            }
+        }
+    }
+    for (Transform* child : m_children) {
+        child->MarkMoved();
+    }
+}
+
+const Matrix& Transform::LocalToWorld() const {
+    if (m_isStale) {
+        const Matrix local = Matrix::Compose(LocalPosition(), m_localAngles, m_localScale);
+        m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
+        m_isStale = false;
+    }
+    return m_localToWorld;
+}
+
+Matrix Transform::WorldToLocal() const {
+    Matrix inverse;
+    inverse.columns[0] = Vector4(InverseTransformVector({1, 0, 0}), 0);
+    inverse.columns[1] = Vector4(InverseTransformVector({0, 1, 0}), 0);
+    inverse.columns[2] = Vector4(InverseTransformVector({0, 0, 1}), 0);
+    inverse.columns[3] = Vector4(InverseTransformPoint({0, 0, 0}), 1);
+    return inverse;
+}
+
+Vector3 Transform::Position() const {
+    return LocalToWorld().Position();
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+}
+
+// Under a mirror, a counter-clockwise turn looks clockwise.
+bool Transform::MirrorsChildren() const {
+    const bool byScale = m_localScale.x * m_localScale.y < 0;
+    const bool byAngles = IsTurnedOver(m_localAngles.x) != IsTurnedOver(m_localAngles.y);
+    return (byScale != byAngles) != (m_parent && m_parent->MirrorsChildren());
+}
+
+float Transform::Rotation() const {
+    if (!m_parent) {
+        return m_localAngles.z;
+    }
+    return m_parent->Rotation() + (m_parent->MirrorsChildren() ? -m_localAngles.z : m_localAngles.z);
+}
+
+void Transform::SetRotation(float degrees) {
+    const float relative = m_parent ? degrees - m_parent->Rotation() : degrees;
+    SetLocalRotation(m_parent && m_parent->MirrorsChildren() ? -relative : relative);
+}
+
+Vector3 Transform::WorldScale() const {
+    return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return LocalToWorld().TransformPoint(local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return InverseTransformVector(world - Position());
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+    return LocalToWorld().TransformVector(local);
+}
+
+// Undone level by level, so that a scale of 0 on one axis spares the others.
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+    const Vector3 inParent = m_parent ? m_parent->InverseTransformVector(world) : world;
+    return Unscale(Unrotate(inParent, m_localAngles), m_localScale);
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    return Matrix::Rotation({m_localAngles.x, m_localAngles.y, Rotation()}).TransformVector(local);
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+    return Unrotate(world, {m_localAngles.x, m_localAngles.y, Rotation()});
+}
+
+Transform* Transform::Root() const {
+    return m_parent ? m_parent->Root() : const_cast<Transform*>(this);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    return this == ancestor || (m_parent && m_parent->IsChildOf(ancestor));
+}
+
+void Transform::SetParent(Transform* parent, Keep keep) {
+    // What is being destroyed goes with the tree that it was in.
+    if (parent == m_parent || m_isDying) {
+        return;
+    }
+    if (parent &&
+        (!parent->Exists() || parent->IsChildOf(this) || parent->m_object->IsTemplate() != m_object->IsTemplate())) {
+        throw std::logic_error(m_object->Path() + " cannot become a child of " + parent->m_object->Path());
+    }
+    const Vector3 position = Position();
+    const float rotation = Rotation();
+    const Vector3 scale = WorldScale();
+    Transform* oldParent = m_parent;
+
+    Unlink();
+    Lifecycle::MoveToScene(*m_object, parent ? parent->m_object->m_scene : m_object->m_scene);
+    Link(parent);
+    MarkMoved();
+    if (keep == Keep::World) {
+        SetLocalScale(parent ? Unscale(scale, parent->WorldScale()) : scale);
+        SetRotation(rotation);
+        SetPosition(position);
+    }
+    Lifecycle::NotifyParentChanged(*m_object);
+    Lifecycle::NotifyChildrenChanged(oldParent);
+    Lifecycle::NotifyChildrenChanged(parent);
+    Lifecycle::RefreshActivation(*m_object);
+}
+
+std::vector<Ref<Transform>> Transform::Children() const {
+    return {m_children.begin(), m_children.end()};
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    for (Transform* child : m_children) {
+        if (child->Name() != path.substr(0, slash)) {
+            continue;
+        }
+        if (Ref<Transform> found = slash == std::string_view::npos ? Ref(child) : child->Find(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+int Transform::SiblingIndex() const {
+    const auto* siblings = Siblings();
+    return siblings ? static_cast<int>(std::ranges::find(*siblings, this) - siblings->begin()) : 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto* siblings = Siblings();
+    if (!siblings || std::erase(*siblings, this) == 0) {
+        return;
+    }
+    const bool fits = index >= 0 && index < static_cast<int>(siblings->size());
+    siblings->insert(fits ? siblings->begin() + index : siblings->end(), this);
+    Lifecycle::NotifyChildrenChanged(m_parent);
+}
+
+std::vector<Transform*>* Transform::Siblings() const {
+    if (m_parent) {
+        return &m_parent->m_children;
+    }
+    return m_object->m_scene ? &m_object->m_scene->m_roots : nullptr;
+}
+
+void Transform::Link(Transform* parent) {
+    m_parent = parent;
+    if (auto* siblings = Siblings()) {
+        siblings->push_back(this);
+    }
+}
+
+void Transform::Unlink() {
+    if (auto* siblings = Siblings()) {
+        std::erase(*siblings, this);
+    }
+    m_parent = nullptr;
+}
