@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Enum.h"
 #include "engine/render/MaterialProperties.h"
 
 #include <memory>
@@ -7,6 +8,7 @@
 class Shader;
 
 enum class BlendMode { Normal, Additive, Multiply, Screen, Opaque };
+ENUM_NAMES(BlendMode, Normal, Additive, Multiply, Screen, Opaque)
 
 // A shader with values for its uniforms, and a way to blend. One that is loaded by name is shared: a change shows on
 // everything that draws with it, for the rest of the run. Whoever copies one owns the copy.

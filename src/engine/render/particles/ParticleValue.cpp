@@ -1,5 +1,7 @@
 #include "engine/render/particles/ParticleValue.h"
 
+#include "engine/reflect/Codec.h"
+
 #include <algorithm>
 
 ParticleValue::Mode ParticleValue::GetMode() const {
@@ -24,4 +26,27 @@ ParticleValue ParticleValue::Scaled(float factor) const {
     scaled.min *= factor;
     scaled.max *= factor;
     return scaled;
+}
+
+void ReadValue(ParticleValue& value, const ValueReader& reader) {
+    const Json& json = reader.Value();
+    if (json.IsNumber()) {
+        value = json.AsFloat();
+    } else if (json.IsArray() && json.Size() == 2) {
+        value = {json[0].AsFloat(), json[1].AsFloat()};
+    } else if (json.Has("curve")) {
+        value = json["times"].FloatOr(1);
+        reader.ReadPart(json["curve"], "curve", &value.curve, &ErasedCodec<Curve>::Read);
+    } else {
+        reader.Expected("a number, [least, most] or {\"curve\": ...}");
+    }
+}
+
+Json WriteValue(const ParticleValue& value, const JsonStyle& style) {
+    switch (value.GetMode()) {
+        case ParticleValue::Mode::Constant: return value.min;
+        case ParticleValue::Mode::Range: return Json::Array({value.min, value.max});
+        case ParticleValue::Mode::Curve: break;
+    }
+    return Json::Object({{"curve", WriteValue(value.curve, style)}, {"times", value.max}});
 }

@@ -3,6 +3,10 @@
 #include "engine/base/Curve.h"
 #include "engine/base/Random.h"
 
+class Json;
+class ValueReader;
+struct JsonStyle;
+
 // A number of an effect: constant, drawn at random from a range, or following a curve over the system's duration.
 // It is authored as 2, as [1, 3] or as {"curve": ...}.
 struct ParticleValue {
@@ -23,3 +27,6 @@ struct ParticleValue {
     float max = 1;
     Curve curve;
 };
+
+void ReadValue(ParticleValue& value, const ValueReader& reader);
+Json WriteValue(const ParticleValue& value, const JsonStyle& style);

@@ -1,6 +1,7 @@
 #include "engine/render/spline/Spline.h"
 
 #include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
 
 #include <stdexcept>
 
@@ -40,6 +41,14 @@ void AddSample(std::vector<SplineSample>& samples, const SplineSample& sample) {
 }
 
 } // namespace
+
+DESCRIBE(SplinePoint) {
+    FIELDS(position, leftTangent, rightTangent, mode, height, spriteIndex);
+}
+
+DESCRIBE(Spline) {
+    FIELDS(points, isOpen);
+}
 
 void Spline::InsertPoint(int index, Vector3 position) {
     if (index < 0 || index > PointCount()) throw std::invalid_argument("The spline has no such place for a point");

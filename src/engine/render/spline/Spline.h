@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "engine/reflect/Described.h"
+#include "engine/reflect/Enum.h"
 
 #include <vector>
 
 // How a curve passes through a control point. Level files store these numbers.
 enum class TangentMode { Linear = 0, Continuous = 1, Broken = 2 };
+ENUM_NAMES(TangentMode, Linear, Continuous, Broken)
 
 struct SplinePoint {
+    DESCRIBED(SplinePoint)
+
     Vector3 position{0};
     // From the position to the Bezier handles: the left one toward the previous point, the right one toward the next.
     // A linear point ignores them; a continuous one that has none is rounded to suit its neighbours.
@@ -31,6 +36,8 @@ struct SplineSample {
 
 // Control points joined by cubic Bezier pieces, as a closed outline or an open line.
 class Spline {
+    DESCRIBED(Spline)
+
 public:
     static constexpr float MinPointDistance = 0.01f;
 

@@ -1,0 +1,140 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/Guarded.h"
+#include "engine/base/PerRun.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/internal/GlContext.h"
+#include "engine/render/internal/GlDevice.h"
+#include "engine/render/internal/PaintOrder.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+namespace Graphics {
+namespace {
+
+using detail::GlContext;
+
+constexpr Rect DeviceSpace{-1, -1, 2, 2};
+
+struct State {
+    std::unique_ptr<RenderTarget> screen;
+    Counts counts;
+    int lastDrawnFrame = -1;
+    bool isDrawing = false;
+};
+
+PerRun<State> s_state;
+
+RenderTarget& OrScreen(RenderTarget* target) {
+    return target ? *target : ScreenTarget();
+}
+
+DrawList ListAcross(RenderTarget* target) {
+    return DrawList(DeviceSpace, DeviceSpace.height / OrScreen(target).Height());
+}
+
+void DrawOverlays() {
+    const Rect screen = Rect::FromMinMax(Vector2(0), Screen::Size());
+    DrawList list(screen, screen.height / ScreenTarget().Height());
+    std::vector<Renderer*> renderers = Renderer::AllActive();
+    std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsOverlay(); });
+    detail::PaintInOrder(renderers, list);
+    DebugDraw::AddScreenShapes(list);
+    Draw(list, nullptr);
+}
+
+void DrawScreen() {
+    Clear(nullptr, Color::Black);
+    s_state->counts = {};
+    s_state->lastDrawnFrame = Time::FrameCount();
+    s_state->isDrawing = true;
+    for (const Ref<Camera>& camera : Camera::AllActive()) {
+        if (camera) Guarded("a camera", [&] { camera->Render(); });
+    }
+    Guarded("the overlays", DrawOverlays);
+    s_state->isDrawing = false;
+}
+
+void DrawAndPresent() {
+    DrawScreen();
+    if (GlContext::HasWindow()) detail::GlDevice::Present(ScreenTarget(), Screen::FitInto(GlContext::DrawableSize()));
+}
+
+// The game may be waiting for a camera to have drawn, so that must happen in frames without a picture as well.
+void ServeWaitingCameras() {
+    if (s_state->lastDrawnFrame == Time::FrameCount()) return;
+    for (const Ref<Camera>& camera : Camera::AllActive()) {
+        if (!camera || camera->AfterRender.IsEmpty()) continue;
+        if (camera->Target()) {
+            camera->Render();
+        } else {
+            camera->BeforeRender();
+            camera->AfterRender();
+        }
+    }
+}
+
+const FrameHook s_draw(FramePhase::Draw, DrawAndPresent);
+const FrameHook s_serve(FramePhase::EndOfFrame, ServeWaitingCameras, -1);
+
+} // namespace
+
+Bitmap CaptureScreen() {
+    // A capture from inside a camera's callback takes the picture so far.
+    if (!s_state->isDrawing) {
+        detail::RunFramePhase(FramePhase::Layout);
+        DrawScreen();
+    }
+    RenderTarget picture(Screen::Size());
+    Clear(&picture, Color::Black);
+    DrawList list = ListAcross(&picture);
+    list.AddRect(&ScreenTarget(), DeviceSpace, WholeTarget, Color::White);
+    detail::GlDevice::Draw(list, picture, WholeTarget);
+    return picture.ReadPixels();
+}
+
+RenderTarget& ScreenTarget() {
+    const Vector2Int size =
+        GlContext::HasWindow() ? Vector2Int(Screen::FitInto(GlContext::DrawableSize()).Size()) : Screen::Size();
+    std::unique_ptr<RenderTarget>& screen = s_state->screen;
+    if (!screen || (screen->Size() != size && !s_state->isDrawing))
+        screen = std::make_unique<RenderTarget>(size, "screen");
+    return *screen;
+}
+
+void Clear(RenderTarget* target, Color color, const Rect& viewport) {
+    detail::GlDevice::Clear(OrScreen(target), viewport, color);
+}
+
+void Draw(const DrawList& list, RenderTarget* target, const Rect& viewport) {
+    detail::GlDevice::Draw(list, OrScreen(target), viewport);
+    s_state->counts.drawCalls += static_cast<int>(list.Batches().size());
+    s_state->counts.triangles += static_cast<int>(list.Indices().size() / 3);
+}
+
+void Copy(const Texture& source, RenderTarget* target, const Material* material) {
+    if (material) Clear(target, Color::Clear);
+    DrawList list = ListAcross(target);
+    list.SetMaterial(material ? material : &Material::Default(BlendMode::Opaque));
+    list.AddRect(&source, DeviceSpace, WholeTarget, Color::White);
+    Draw(list, target);
+}
+
+void DrawMesh(const Mesh& mesh, RenderTarget* target, const Material* material, const MaterialProperties* overrides) {
+    DrawList list = ListAcross(target);
+    list.SetMaterial(material, overrides);
+    list.AddMesh(mesh);
+    Draw(list, target);
+}
+
+Counts FrameCounts() {
+    return s_state->counts;
+}
+
+} // namespace Graphics

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Rect.h"
+#include "engine/render/Bitmap.h"
+
+class DrawList;
+class Material;
+class MaterialProperties;
+class Mesh;
+class RenderTarget;
+class Texture;
+
+// Drawing on request. A null target is the screen. Every picture, the screen's too, has its first row at the bottom,
+// so nothing ever needs flipping. All of these throw GraphicsUnavailable where there is no OpenGL ES 3.
+namespace Graphics {
+
+inline constexpr Rect WholeTarget{0, 0, 1, 1};
+
+// Draws the game as it stands and returns the picture, opaque and of the logical screen's size.
+Bitmap CaptureScreen();
+// What the screen is drawn into. With a window it has the window's resolution.
+RenderTarget& ScreenTarget();
+
+void Clear(RenderTarget* target, Color color, const Rect& viewport = WholeTarget);
+void Draw(const DrawList& list, RenderTarget* target, const Rect& viewport = WholeTarget);
+// Replaces the target's picture with the source's, passed through a material as "_MainTex".
+void Copy(const Texture& source, RenderTarget* target, const Material* material = nullptr);
+// The mesh's positions run from -1 to 1 across the target.
+void DrawMesh(const Mesh& mesh, RenderTarget* target, const Material* material,
+              const MaterialProperties* overrides = nullptr);
+
+struct Counts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+// Since the last drawn frame began.
+Counts FrameCounts();
+
+} // namespace Graphics

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/Behaviour.h"
+
+#include <string>
+
+// What has a place in the painting order: by sorting layer, then by order in the layer, then from far (high z) to near,
+// and last in the order of creation.
+class Sortable : public Behaviour {
+    DESCRIBED(Sortable, Behaviour)
+
+public:
+    const std::string& SortingLayerName() const { return m_sortingLayer; }
+    void SetSortingLayer(std::string_view name);
+    int SortingLayerId() const { return SortingLayers::IdOf(m_sortingLayer); }
+    void SetSortingLayerId(int id) { m_sortingLayer = SortingLayers::NameOf(id); }
+    int SortingOrder() const { return m_order; }
+    void SetSortingOrder(int order) { m_order = order; }
+
+private:
+    std::string m_sortingLayer = SortingLayers::Default;
+    int m_order = 0;
+};
+
+// Makes all renderers on and below its object take one place in the painting order. Their own layers and orders
+// then only sort them among themselves.
+class SortingGroup : public Sortable {
+    DESCRIBED(SortingGroup, Sortable)
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/Renderer.h"
+
+class Sprite;
+
+// Paints a sprite with its pivot at the object's position.
+class SpriteRenderer : public Renderer {
+    DESCRIBED(SpriteRenderer, Renderer)
+
+public:
+    const Ref<Sprite>& GetSprite() const { return m_sprite; }
+    void SetSprite(Ref<Sprite> sprite) { m_sprite = std::move(sprite); }
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    float Alpha() const { return m_color.a; }
+    void SetAlpha(float alpha) { m_color.a = alpha; }
+    // Mirrored about the pivot.
+    bool FlipX() const { return m_flipX; }
+    void SetFlipX(bool flip) { m_flipX = flip; }
+    bool FlipY() const { return m_flipY; }
+    void SetFlipY(bool flip) { m_flipY = flip; }
+
+    // The sprite's own size unless one is set. Then its border stays as it is, and its middle is stretched or tiled.
+    Vector2 Size() const;
+    void SetSize(Vector2 size) { m_size = size; }
+    bool IsTiled() const { return m_tiled; }
+    void SetTiled(bool tiled) { m_tiled = tiled; }
+
+    Rect Bounds() const override;
+
+protected:
+    void Draw(DrawList& list) override;
+
+private:
+    static constexpr Vector2 OwnSize{-1, -1};
+
+    Rect LocalRect() const;
+    Matrix Placement() const;
+
+    Ref<Sprite> m_sprite;
+    Color m_color;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    Vector2 m_size = OwnSize;
+    bool m_tiled = false;
+};

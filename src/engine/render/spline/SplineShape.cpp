@@ -1,0 +1,204 @@
+#include "engine/render/spline/SplineShape.h"
+
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Extent.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/lines/Ribbon.h"
+#include "engine/render/spline/PolygonFill.h"
+
+#include <algorithm>
+
+namespace {
+
+float ScaleOf(const Matrix& transform) {
+    return Math::Length(transform.TransformVector(VectorUp));
+}
+
+// Lays a sprite along samples, clockwise, with its pivot's height on them and a whole number of repeats.
+void DrawBorderRun(DrawList& list, std::span<const SplineSample> run, const Sprite& sprite, Color color, bool closed) {
+    const Matrix& toWorld = list.GetTransform();
+    const Rect content = sprite.ContentBounds();
+    const size_t last = run.size() - 1;
+
+    std::vector<RibbonPoint> band;
+    float repeats = 0;
+    for (size_t i = 0; i <= last; ++i) {
+        const SplineSample& sample = run[i];
+        const Vector2 previous = run[i > 0 ? i - 1 : (closed ? last - 1 : i)].position;
+        const Vector2 next = run[i < last ? i + 1 : (closed ? 1 : i)].position;
+        const Vector2 offset = Ribbon::Mitre(previous, sample.position, next) * (content.Center().y * sample.height);
+        if (i > 0) repeats += Math::Distance(previous, sample.position) / content.width;
+        band.push_back({toWorld.TransformPoint(sample.position + offset),
+                        content.height * sample.height * ScaleOf(toWorld), color, repeats});
+    }
+    const float fit = std::max(std::round(repeats), 1.f) / repeats;
+    for (RibbonPoint& point : band)
+        point.u *= fit;
+    Ribbon::Draw(list, band, &sprite, closed);
+}
+
+// Each sample names the sprite of the piece that it starts, so those move on by one.
+void Reverse(std::vector<SplineSample>& samples) {
+    std::reverse(samples.begin(), samples.end());
+    const int first = samples.front().spriteIndex;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i].spriteIndex = i + 1 < samples.size() ? samples[i + 1].spriteIndex : first;
+    }
+}
+
+} // namespace
+
+DESCRIBE(SplineShape) {
+    FIELDS(m_spline, m_detail, m_updateCollider, m_color);
+    FIELD(m_fill).Optional();
+    FIELDS(m_fillColor, m_fillTile, m_borders, m_maxSlope);
+    FIELD(m_sideBorder).Optional();
+    FIELD(m_borderMaterial).Optional();
+    type.Shorthand("outline", &Self::UseOutline).Shorthand("curve", &Self::UseCurve);
+}
+
+Spline& SplineShape::EditSpline() {
+    m_isBaked = false;
+    return m_spline;
+}
+
+void SplineShape::SetDetail(int detail) {
+    m_detail = detail;
+    m_isBaked = false;
+}
+
+void SplineShape::Bake() {
+    if (m_isBaked) return;
+    m_isBaked = true;
+    m_samples = m_spline.Sample(m_detail);
+    m_outline.clear();
+    for (const SplineSample& sample : m_samples)
+        m_outline.push_back(sample.position);
+
+    m_mesh.Clear();
+    if (!m_spline.isOpen && m_outline.size() >= 3) {
+        if (!PolygonFill::IsClockwise(m_outline)) {
+            std::reverse(m_outline.begin(), m_outline.end());
+            Reverse(m_samples);
+        }
+        for (Vector2 point : m_outline) {
+            m_mesh.positions.emplace_back(point, 0);
+            m_mesh.uv[0].push_back(FillUv(point));
+        }
+        m_mesh.indices = PolygonFill::Triangulate(m_outline);
+    }
+    Baked();
+}
+
+const Mesh& SplineShape::FillMesh() {
+    Bake();
+    return m_mesh;
+}
+
+const std::vector<Vector2>& SplineShape::Outline() {
+    Bake();
+    return m_outline;
+}
+
+Rect SplineShape::Bounds() const {
+    float reach = m_sideBorder ? m_sideBorder->Bounds().YMax() : 0;
+    for (const Ref<Sprite>& sprite : m_borders) {
+        if (sprite) reach = std::max({reach, sprite->Bounds().YMax(), m_spline.isOpen ? -sprite->Bounds().y : 0});
+    }
+    const std::vector<SplineSample> fresh = m_isBaked ? std::vector<SplineSample>() : m_spline.Sample(m_detail);
+    Extent extent;
+    for (const SplineSample& sample : m_isBaked ? m_samples : fresh)
+        extent.Add(sample.position, reach * sample.height);
+    return Extent::Of(extent.ToRect(), LocalToWorld());
+}
+
+void SplineShape::Draw(DrawList& list) {
+    Bake();
+    if (!m_mesh.indices.empty() && m_fillColor.a > 0) {
+        DrawFill(list);
+        DrawFillRim(list);
+    }
+    list.SetMaterial(m_borderMaterial, &Overrides());
+    if (m_samples.size() >= 2) DrawBorder(list);
+}
+
+void SplineShape::UseOutline(std::vector<Vector2> corners) {
+    EditSpline().points.clear();
+    for (Vector2 corner : corners)
+        m_spline.points.push_back({.position = {corner, 0}});
+}
+
+void SplineShape::UseCurve(std::vector<Vector2> points) {
+    UseOutline(std::move(points));
+    for (SplinePoint& point : m_spline.points)
+        point.mode = TangentMode::Continuous;
+}
+
+void SplineShape::DrawFill(DrawList& list) const {
+    const Color outer = list.Tint();
+    list.SetTint(outer * m_color * m_fillColor);
+    list.AddMesh(m_mesh, m_fill);
+    list.SetTint(outer);
+}
+
+// One pixel that fades out, for where no border covers the edge.
+void SplineShape::DrawFillRim(DrawList& list) const {
+    const float scale = ScaleOf(list.GetTransform());
+    if (scale <= 0) return;
+    const Color color = m_color * m_fillColor;
+    const size_t count = m_outline.size();
+    const auto rimAt = [&](size_t i) {
+        const Vector2 point = m_outline[i % count];
+        const Vector2 outward = Ribbon::Mitre(m_outline[(i + count - 1) % count], point, m_outline[(i + 1) % count]);
+        return std::pair(Vertex{point, FillUv(point), color},
+                         Vertex{point + outward * (list.PixelSize() / scale), FillUv(point), color.WithAlpha(0)});
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const auto [inner, outer] = rimAt(i);
+        const auto [nextInner, nextOuter] = rimAt(i + 1);
+        list.AddQuad(m_fill, {inner, outer, nextOuter, nextInner});
+    }
+}
+
+void SplineShape::DrawBorder(DrawList& list) const {
+    std::vector<SplineSample> samples = m_samples;
+    const auto spriteAfter = [&](size_t i) {
+        return BorderSpriteBetween(samples[i], samples[(i + 1) % samples.size()]);
+    };
+    if (!m_spline.isOpen) {
+        // Start where the sprite changes, so that no run is cut in two.
+        size_t start = 1;
+        while (start < samples.size() && spriteAfter(start) == spriteAfter(start - 1))
+            ++start;
+        std::rotate(samples.begin(), samples.begin() + start, samples.end());
+        samples.push_back(samples.front());
+    }
+    // The sides go under the top.
+    for (bool sides : {true, false}) {
+        for (size_t first = 0, end = 0; first + 1 < samples.size(); first = end) {
+            const Sprite* sprite = spriteAfter(first);
+            while (end + 1 < samples.size() && spriteAfter(end) == sprite)
+                ++end;
+            if (!sprite || (m_sideBorder == sprite) != sides) continue;
+            const auto run = std::span(samples).subspan(first, end - first + 1);
+            DrawBorderRun(list, run, *sprite, m_color, !m_spline.isOpen && run.size() == samples.size());
+        }
+    }
+}
+
+const Sprite* SplineShape::BorderSpriteBetween(const SplineSample& from, const SplineSample& to) const {
+    if (m_maxSlope < 180) {
+        const Vector2 along = LocalToWorld().TransformVector(to.position - from.position);
+        if (Math::Angle(along, VectorRight) > m_maxSlope) return m_sideBorder;
+    }
+    if (m_borders.empty()) return nullptr;
+    return m_borders[Math::Clamp(from.spriteIndex, 0, static_cast<int>(m_borders.size()) - 1)];
+}
+
+Vector2 SplineShape::FillUv(Vector2 point) const {
+    return point / m_fillTile;
+}

@@ -1,0 +1,206 @@
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+#include "support/RenderTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+using DrawingTest = RenderTest;
+
+namespace {
+
+// Pixels of a world rectangle that are neither of two colours.
+int BlendedPixels(const Bitmap& picture, const Camera& camera, const Rect& area, Color a, Color b) {
+    const Vector2Int min(camera.WorldToScreen(area.Min())), max(camera.WorldToScreen(area.Max()));
+    int count = 0;
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x)
+            count += picture.Pixel(x, y) != a && picture.Pixel(x, y) != b;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
+    AddSprite("red", Color::Red);
+    AddSprite("turf", Color::Green);
+    AddSprite("spark", Color::Magenta, true);
+    Make(R"({"pos": [-6, 3], "SpriteRenderer": "red"})");
+    Make(
+        R"({"SplineShape": {"curve": [[-7, -3], [-4, -1], [-1, -3], [-4, -6]], "fillColor": "#00F", "borders": ["turf"]}})");
+    Make(
+        R"({"pos": [5, -2], "ParticleSystem": {"sprite": "spark", "burst": 12, "speed": 3, "direction": 0, "spread": 30}})");
+    const auto comet = Make(R"({"pos": [-3, 3], "TrailRenderer": {"width": 0.4, "color": "#0FF"}})");
+
+    RenderTarget target({64, 64});
+    const auto inset = Make(R"({"pos": [100, 0], "Camera": {"size": 1, "background": "#000"},
+                                "/Dot": {"pos": [0, 0.5], "SpriteRenderer": "red"}})");
+    inset->GetComponent<Camera>()->SetTarget(&target);
+    Sprite view(&target, {0.5f, 0.5f}, 32);
+    Make(R"({"pos": [5, 2], "SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(&view);
+
+    for (int frame = 1; frame <= 20; ++frame) {
+        comet->GetTransform()->SetPosition2D({-3 + frame * 0.2f, 3 - frame * 0.05f});
+        RunFrames(1);
+    }
+    const Bitmap picture = Bitmap::Decode(Graphics::CaptureScreen().EncodePng()).value();
+    if (const char* path = std::getenv("SLINGCART_TEST_PICTURE")) Files::WriteAtomically(path, picture.EncodePng());
+
+    const std::pair<Vector2, const char*> expected[] = {
+        {{-6, 3}, "FF0000"},     {{-4, -3}, "0000FF"},   {{-4, -0.7f}, "00FF00"},
+        {{-4, -0.3f}, "FFFFFF"}, {{-1, 2.5f}, "00FFFF"}, {{6, -2}, "FF00FF"},
+        {{5, 2.5f}, "FF0000"},   {{5, 1.5f}, "000000"},  {{0, 0}, "FFFFFF"}};
+    for (const auto& [point, color] : expected)
+        EXPECT_EQ(ColorAt(picture, point), color) << point.x << ", " << point.y;
+    EXPECT_GT(BlendedPixels(picture, *m_camera, {-2, 2, 2, 1.2f}, Color::White, Color::Cyan), 80);
+}
+
+TEST_F(DrawingTest, EdgesAreSmoothAndHaveNoDarkFringe) {
+    AddSprite("disc", Color::White, true);
+    AddSprite("red", Color::Red);
+    Make(R"({"pos": [-4, 0], "scale": 3.3, "SpriteRenderer": "disc"})");
+    Make(R"({"pos": [-1, 0], "scale": 0.4, "SpriteRenderer": "disc"})");
+    Make(R"({"pos": [4, 0], "SpriteRenderer": "red"})")->GetTransform()->SetRotation(20);
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x)
+            ASSERT_GT(picture.Pixel(x, y).r, 0.99f) << x << ", " << y;
+    }
+    EXPECT_GT(BlendedPixels(picture, *m_camera, {3, -1, 2, 2}, Color::White, Color::Red), 100);
+}
+
+TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {
+    AddSprite("red", Color::Red);
+    const auto original = Make(R"({"pos": [50, 0], "SpriteRenderer": "red"})");
+    for (int i = 0; i < 1000; ++i)
+        Instantiate(original, Vector3(i % 40 * 0.3f - 6, i / 40 * 0.3f - 4, 0), 0);
+
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().drawCalls, 1);
+    EXPECT_EQ(Graphics::FrameCounts().triangles, 2000);
+    EXPECT_FALSE(original->GetComponent<Renderer>()->IsVisible());
+    m_camera->GetTransform()->SetPosition2D({50, 0});
+    EXPECT_TRUE(original->GetComponent<Renderer>()->IsVisible());
+}
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
+    AddSprite("red", Color::Red);
+    AddSprite("blue", Color::Blue);
+    // The red one is older each time, and must still come out on top.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"SpriteRenderer": {"sprite": "red", "sortingLayer": "UI"}})",
+         R"({"SpriteRenderer": {"sprite": "blue", "order": 9}})"},
+        {R"({"SpriteRenderer": {"sprite": "red", "order": 1}})", R"({"pos": [0, 0, -1], "SpriteRenderer": "blue"})"},
+        {R"({"pos": [0, 0, -1], "SpriteRenderer": "red"})", R"({"SpriteRenderer": "blue"})"},
+        {R"({"SpriteRenderer": {"sprite": "red", "order": 1}})",
+         R"({"SortingGroup": {}, "/Part": {"SpriteRenderer": {"sprite": "blue", "order": 9}}})"},
+        {R"({"SpriteRenderer": "red"})", R"({"layer": "UI", "SpriteRenderer": "blue"})"}};
+    m_camera->SetHiddenLayers({"UI"});
+    for (const auto& [front, back] : cases) {
+        const Ref<SceneObject> objects[] = {Make(front), Make(back)};
+        EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FF0000") << front << back;
+        for (const auto& object : objects)
+            DestroyNow(object);
+    }
+}
+
+TEST_F(DrawingTest, MasksAndClipsNestAndLeaveNothingBehind) {
+    const Ref<Sprite> disc = AddSprite("disc", Color::White, true);
+    Material outside;
+    outside.SetInt(Material::MaskComparison, Material::OutsideMask);
+    const Rect all = m_camera->View();
+    DrawList list(all, all.height / Screen::Height());
+    list.BeginMask();
+    list.AddSprite(*disc, {-4, -4, 8, 8}, Color::White);
+    list.EndMask();
+    list.AddRect(nullptr, all, {}, Color::Red);
+    list.BeginMask();
+    list.AddRect(nullptr, {0, -9, 9, 18}, {}, Color::White);
+    list.EndMask();
+    list.PushClip({-9, 0, 18, 9});
+    list.AddRect(nullptr, all, {}, Color::Green);
+    list.PopClip();
+    list.PopMask();
+    list.PopMask();
+    list.BeginMask();
+    list.AddRect(nullptr, {-9, -2, 18, 9}, {}, Color::White);
+    list.EndMask();
+    list.SetMaterial(&outside);
+    list.AddRect(nullptr, all, {}, Color::Blue);
+    list.PopMask();
+
+    Graphics::Clear(nullptr, Color::Black);
+    Graphics::Draw(list, nullptr);
+    const Bitmap picture = Graphics::ScreenTarget().ReadPixels();
+    EXPECT_EQ(ColorAt(picture, {-1, 1}), "FF0000");
+    EXPECT_EQ(ColorAt(picture, {1, 1}), "00FF00");
+    EXPECT_EQ(ColorAt(picture, {1, -1}), "FF0000");
+    EXPECT_EQ(ColorAt(picture, {3.7f, 3.7f}), "000000");
+    EXPECT_EQ(ColorAt(picture, {1, -3}), "0000FF");
+}
+
+TEST_F(DrawingTest, MaterialsFeedTheirShadersAndFilterACamera) {
+    AssetStore::Current().Add("glsl", "paint", R"(uniform vec4 _Paint;
+        vec4 Shade() {
+        #ifdef SWAP
+            return MainTexture(vUv).bgra;
+        #endif
+            return _Paint;
+        })");
+    AssetStore::Current().Add("material", "Paint", R"({"shader": "paint", "_Paint": "#0F0"})");
+    AddSprite("red", Color::Red);
+    Make(R"({"pos": [0, 2], "SpriteRenderer": {"sprite": "red", "material": "Paint"}})");
+    const auto special = Make(R"({"pos": [0, -2], "SpriteRenderer": {"sprite": "red", "material": "Paint"}})");
+    special->GetComponent<Renderer>()->Overrides().SetColor("_Paint", Color::Blue);
+
+    const auto swap = AssetLibrary::Load<Material>("Paint")->Copy();
+    swap->SetKeyword("SWAP", true);
+    m_camera->SetImageFilter(
+        {Owner::Run(), [&](RenderTarget& picture, RenderTarget* to) { Graphics::Copy(picture, to, swap.get()); }});
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(ColorAt(picture, {0, 2}), "00FF00");
+    EXPECT_EQ(ColorAt(picture, {0, -2}), "FF0000");
+}
+
+TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {
+    m_camera->GetTransform()->SetPosition({10, 0, -10});
+    m_camera->SetViewport({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(m_camera->WorldToScreen(Vector3(10, 4.5f, 0)), Vector3(480, 360, 10));
+    EXPECT_EQ(m_camera->ScreenToWorld(Vector2(320, 0)), Vector2(6, -4.5f));
+    EXPECT_EQ(Screen::FitInto({1280, 1000}), (Rect{0, 140, 1280, 720}));
+
+    int calls = 0;
+    m_camera->AfterRender.Add(Owner::Run(), [&] { ++calls; });
+    m_engine.RunFrame();
+    m_engine.RunFrame(Engine::DefaultFrameSeconds, true);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(WindowTest, SaysPlainlyWhenThereIsNothingToDrawWith) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_THAT(
+        [] {
+            Window("Test", {64, 64});
+        },
+        testing::ThrowsMessage<GraphicsUnavailable>(testing::HasSubstr("OpenGL ES 3")));
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(BitmapTest, ReadsBackItsFilesAndRefusesBrokenOnes) {
+    Bitmap bitmap({16, 16}, Color::Red);
+    bitmap.SetPixel(0, 0, Color::Blue);
+    const std::string png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png)->Pixel(0, 0), Color::Blue);
+    EXPECT_GT(Bitmap::Decode(bitmap.EncodeJpeg())->Sample(0.9f, 0.9f).r, 0.9f);
+    EXPECT_FALSE(Bitmap::Decode(png.substr(0, 40)));
+    EXPECT_FALSE(Texture::Decode("<html>"));
+}
