@@ -109,7 +109,8 @@ Sequence<Result> SelectIndex(Source source, Selector selector) {
     return Sequence<Result>([source = std::move(source), selector]() -> SequenceWalk<Result> {
         int position = 0;
         for (const auto& item : source) {
-            co_yield selector(position++, item);
+            co_yield selector(position, item);
+            ++position;
         }
     });
 }

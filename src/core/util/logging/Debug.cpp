@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/PerRun.h"
+#include "engine/render/DebugDraw.h"
 
 namespace Debug {
 namespace {
@@ -12,7 +13,6 @@ struct State {
     bool enableLogging = false;
     Signal<std::string_view> errorLogged;
     Signal<const std::exception&> exceptionLogged;
-    Signal<const Line&> lineDrawn;
 };
 
 PerRun<State> s_state;
@@ -35,7 +35,7 @@ void WriteWithOrigin(LogLevel level, std::string_view message, const std::source
 }
 
 void DrawOffsets(Vector3 center, Vector2 from, Vector2 to, Color color, float duration) {
-    LineDrawn()({center + Vector3(from, 0), center + Vector3(to, 0), color, duration});
+    DebugDraw::Line(Vector2(center) + from, Vector2(center) + to, color, duration);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void LogWarning(std::string_view message, std::source_location origin) {
 
 void DrawLine(Vector3 start, Vector3 end, Color color, float duration) {
     if (EnableLogging()) {
-        LineDrawn()({start, end, color, duration});
+        DebugDraw::Line(start, end, color, duration);
     }
 }
 
@@ -108,9 +108,6 @@ Signal<std::string_view>& ErrorLogged() {
 }
 Signal<const std::exception&>& ExceptionLogged() {
     return s_state->exceptionLogged;
-}
-Signal<const Line&>& LineDrawn() {
-    return s_state->lineDrawn;
 }
 
 } // namespace Debug

@@ -20,13 +20,6 @@ inline constexpr bool isDebugBuild = false;
 inline constexpr bool isDebugBuild = true;
 #endif
 
-struct Line {
-    Vector3 start;
-    Vector3 end;
-    Color color;
-    float duration;
-};
-
 bool EnableLogging();
 void SetEnableLogging(bool enabled);
 
@@ -55,7 +48,6 @@ void LogException(const std::exception& exception);
 Signal<std::string_view>& ErrorLogged();
 // The crash reporter listens here.
 Signal<const std::exception&>& ExceptionLogged();
-Signal<const Line&>& LineDrawn();
 
 } // namespace Debug
 

@@ -1,0 +1,62 @@
+#include "core/util/runtime/TimeManager.h"
+
+#include "engine/async/ReactiveValue.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/Time.h"
+
+#include <array>
+#include <numeric>
+
+namespace Lumo {
+namespace {
+
+struct Scales {
+    std::array<float, 4> factors{1, 1, 1, 1};
+    ReactiveValue<float> current{1};
+};
+
+PerRun<Scales> s_scales;
+
+float& Factor(TimeManager::TimeScaleType kind) {
+    return s_scales->factors.at(static_cast<size_t>(kind));
+}
+
+} // namespace
+
+float TimeManager::DeltaTime() {
+    return Time::Delta();
+}
+
+float TimeManager::TimeScale() {
+    return std::accumulate(s_scales->factors.begin(), s_scales->factors.end(), 1.f, std::multiplies());
+}
+
+Observable<float> TimeManager::TimeScaleObservable() {
+    return s_scales->current;
+}
+
+bool TimeManager::IsPaused() {
+    return Factor(TimeScaleType::Pause) == 0;
+}
+
+void TimeManager::Pause() {
+    if (!IsPaused()) {
+        SetTimeScale(TimeScaleType::Pause, 0);
+    }
+}
+
+void TimeManager::UnPause() {
+    SetTimeScale(TimeScaleType::Pause, 1);
+}
+
+float TimeManager::GetTimeScale(TimeScaleType kind) {
+    return Factor(kind);
+}
+
+void TimeManager::SetTimeScale(TimeScaleType kind, float value) {
+    Factor(kind) = value;
+    Time::SetScale(TimeScale());
+    s_scales->current.SetValue(TimeScale());
+}
+
+} // namespace Lumo

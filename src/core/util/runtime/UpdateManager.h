@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/util/runtime/SingletonSceneBehaviour.h"
+
+#include <array>
+#include <vector>
+
+// Calls the per-frame hooks of the scripts that have registered: high-priority ones first, latest first, then the rest
+// in the order they came. While the app is paused it calls none, and keeps the sound suspended.
+class UpdateManager : public SingletonSceneBehaviour<UpdateManager, SingletonScopeGame> {
+    DESCRIBED(UpdateManager, SceneBehaviour)
+
+public:
+    enum class UpdatePhase { Update, LateUpdate };
+
+    // These do nothing while the app is quitting. A script that is registered twice is called twice.
+    static void Register(UpdatePhase phase, SceneBehaviour* behaviour);
+    static void RegisterHighPriority(UpdatePhase phase, SceneBehaviour* behaviour);
+    static void Unregister(UpdatePhase phase, SceneBehaviour* behaviour);
+    static bool IsRegistered(UpdatePhase phase, SceneBehaviour* behaviour);
+
+private:
+    static constexpr size_t INITIAL_UPDATE_LIST_SIZE = 128;
+
+    // The scripts of one phase. Hooks may change the list during a pass: none is then skipped or called twice.
+    class PhaseList {
+    public:
+        PhaseList() { m_entries.reserve(INITIAL_UPDATE_LIST_SIZE); }
+
+        void Add(SceneBehaviour* behaviour, bool first);
+        void Remove(SceneBehaviour* behaviour);
+        bool Contains(SceneBehaviour* behaviour) const;
+        void UpdateBehaviours(void (SceneBehaviour::*hook)());
+
+    private:
+        struct Entry {
+            Ref<SceneBehaviour> behaviour;
+            bool hasRun = false;
+        };
+
+        std::vector<Entry> m_entries;
+        // Scripts that left after their turn in this pass, and get no second one by coming back.
+        std::vector<Ref<SceneBehaviour>> m_leftAfterTurn;
+        size_t m_next = 0;
+    };
+
+    static PhaseList* ListOf(UpdatePhase phase);
+
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnAppPause(bool paused) override;
+
+    std::array<PhaseList, 2> m_registeredBehaviours;
+};
