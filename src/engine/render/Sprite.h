@@ -24,6 +24,8 @@ struct SpriteLayout {
     // The edges that do not stretch when it is sliced: left, bottom, right and top, in art pixels.
     Vector4 border{0, 0, 0, 0};
     float pixelsPerUnit = DefaultPixelsPerUnit;
+    // Where the pivot lies in the sheet's drawing, in art pixels with y up. Parts drawn together line up by it.
+    Vector2 drawnAt{0, 0};
 };
 
 // A named part of a texture, with a pivot and a size in the world.

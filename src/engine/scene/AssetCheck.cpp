@@ -10,10 +10,10 @@
 namespace {
 
 using Faults = std::vector<std::string>;
-using Exists = bool (*)(const std::string&, Object*);
+using Lookup = bool (*)(const std::string&, Object*);
 
-std::map<std::string, Exists>& NameChecks() {
-    static std::map<std::string, Exists> checks;
+std::map<std::string, Lookup>& NameChecks() {
+    static std::map<std::string, Lookup> checks;
     return checks;
 }
 
@@ -54,8 +54,11 @@ void CheckTree(SceneObject& root, const std::string& path, Faults& faults) {
 }
 
 template <class Check>
-void CheckEach(std::string_view suffix, Faults& faults, Check check) {
+void CheckEach(std::string_view suffix, const AssetNameFilter& isWanted, Faults& faults, Check check) {
     for (const std::string& name : AssetLibrary::Names(suffix)) {
+        if (isWanted && !isWanted(name)) {
+            continue;
+        }
         try {
             check(name, FindAuthoredFile(name, suffix)->path);
         } catch (const JsonError& error) {
@@ -68,20 +71,25 @@ void CheckEach(std::string_view suffix, Faults& faults, Check check) {
 
 } // namespace
 
-NameCheck::NameCheck(const char* kind, Exists exists) {
+NameCheck::NameCheck(const char* kind, Lookup exists) {
     NameChecks()[kind] = exists;
 }
 
-std::vector<std::string> CheckAuthoredAssets() {
+bool NameCheck::Exists(const std::string& kind, const std::string& name) {
+    const auto check = NameChecks().find(kind);
+    return check != NameChecks().end() && check->second(name, nullptr);
+}
+
+std::vector<std::string> CheckAuthoredAssets(const AssetNameFilter& isWanted) {
     Faults faults;
-    CheckEach(DataSuffix, faults, [&](const std::string& name, const std::string& path) {
+    CheckEach(DataSuffix, isWanted, faults, [&](const std::string& name, const std::string& path) {
         DataAsset& asset = *AssetLibrary::Load<DataAsset>(name);
         NameWalker(asset, path + ": ", faults).Walk(asset);
     });
-    CheckEach(TemplateSuffix, faults, [&](const std::string& name, const std::string& path) {
+    CheckEach(TemplateSuffix, isWanted, faults, [&](const std::string& name, const std::string& path) {
         CheckTree(*AssetLibrary::Load<SceneObject>(name), path, faults);
     });
-    CheckEach(SceneSuffix, faults, [&](const std::string& name, const std::string& path) {
+    CheckEach(SceneSuffix, isWanted, faults, [&](const std::string& name, const std::string& path) {
         SceneObject& holder = BuildScene(name);
         CheckTree(holder, path, faults);
         DestroyNow(&holder);

@@ -61,7 +61,8 @@ void CheckNoTextIsAGroup(const TextsById& texts, Faults& faults) {
     for (const auto& [id, text] : texts) {
         const auto below = texts.lower_bound(id + "/");
         if (below != texts.end() && below->first.starts_with(id + "/")) {
-            faults.Add(text.source->path, fmt::format("{} is both a text and the group of {}", id, below->first));
+            faults.Add(text.source->path, fmt::format("{} is both a text and the group of {} in {}", id, below->first,
+                                                      below->second.source->path));
         }
     }
 }

@@ -1,0 +1,76 @@
+#include "engine/assets/SpriteAtlas.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/AssetLibrary.h"
+
+#include <algorithm>
+
+namespace {
+
+// Null when there is no such asset.
+Json ReadJson(std::string_view kind, const std::string& name) {
+    return Json::Parse(AssetStore::Current().Read(kind, name).value_or("null"));
+}
+
+Vector2 VectorOf(const Json& numbers) {
+    return {numbers[0].AsFloat(), numbers[1].AsFloat()};
+}
+
+template <class T>
+T FromFour(const Json& numbers) {
+    return {numbers[0].AsFloat(), numbers[1].AsFloat(), numbers[2].AsFloat(), numbers[3].AsFloat()};
+}
+
+const AssetLoader<Texture> s_textureLoader([](const std::string& name) -> std::unique_ptr<Texture> {
+    const Json texture = ReadJson("texture", name);
+    if (texture.IsNull()) {
+        return nullptr;
+    }
+    return std::make_unique<Texture>(name, Vector2Int(VectorOf(texture["size"])),
+                                     AssetStore::Current().Reader("image", name), texture["repeat"].AsBool());
+});
+
+const AssetLoader<Sprite> s_spriteLoader([](const std::string& name) -> std::unique_ptr<Sprite> {
+    const Json sprite = ReadJson("sprite", name);
+    if (sprite.IsNull()) {
+        return nullptr;
+    }
+    SpriteLayout layout;
+    layout.region = FromFour<Rect>(sprite["region"]);
+    layout.size = VectorOf(sprite["size"]);
+    layout.content = FromFour<Rect>(sprite["content"]);
+    layout.pivot = VectorOf(sprite["pivot"]);
+    layout.border = FromFour<Vector4>(sprite["border"]);
+    layout.pixelsPerUnit = sprite["pixelsPerUnit"].AsFloat();
+    layout.drawnAt = VectorOf(sprite["drawnAt"]);
+    return std::make_unique<Sprite>(name, AssetLibrary::Load<Texture>(sprite["texture"].AsString()), layout);
+});
+
+const AssetLoader<SpriteAtlas> s_atlasLoader([](const std::string& name) -> std::unique_ptr<SpriteAtlas> {
+    const Json atlas = ReadJson("atlas", name);
+    if (atlas.IsNull()) {
+        return nullptr;
+    }
+    std::vector<std::string> spriteNames;
+    for (const Json& sprite : atlas["sprites"].Items()) {
+        spriteNames.push_back(sprite.AsString());
+    }
+    return std::make_unique<SpriteAtlas>(name, std::move(spriteNames));
+});
+
+} // namespace
+
+std::vector<Ref<Sprite>> SpriteAtlas::Sprites() const {
+    std::vector<Ref<Sprite>> sprites;
+    for (const std::string& name : m_spriteNames) {
+        sprites.push_back(AssetLibrary::Load<Sprite>(name));
+    }
+    return sprites;
+}
+
+Ref<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {
+    const bool isListed = std::find(m_spriteNames.begin(), m_spriteNames.end(), name) != m_spriteNames.end();
+    return isListed ? AssetLibrary::Load<Sprite>(name) : nullptr;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A string literal in C++ code that names something authored.
+struct NamingLiteral {
+    // "text" or "sound", as NameCheck knows them.
+    std::string kind;
+    std::string name;
+    int line = 0;
+
+    bool operator==(const NamingLiteral&) const = default;
+};
+
+// Finds the text ids, which are literals like "SHOP/processing", and the audio events, which are the literals passed
+// first to PostEvent, StopEvent or PlaySound or assigned to a name that ends in Sound. A literal that is added to
+// something is only part of a name, and a line with the comment "unchecked" is passed over.
+std::vector<NamingLiteral> FindNamingLiterals(std::string_view code);

@@ -1,0 +1,121 @@
+#include "engine/assets/AssetReference.h"
+#include "engine/base/Json.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/DataAsset.h"
+#include "programs/slingcart-assets/checks/CodeLiterals.h"
+#include "support/AssetProject.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::HasSubstr;
+
+class Signpost : public DataAsset {
+    DESCRIBED(Signpost, DataAsset)
+
+    Ref<Sprite> m_icon;
+    std::string m_caption;
+    AssetReference m_leadsTo;
+};
+
+DESCRIBE(Signpost) {
+    FIELD(m_icon).Optional();
+    FIELD(m_caption).TextId();
+    FIELD(m_leadsTo);
+}
+
+namespace {
+
+constexpr std::string_view Languages = R"({"timestamp": "2026-01-01", "locales": {"en": "en-EN", "de": "de-DE"}})";
+
+} // namespace
+
+TEST(AssetPipelineTest, MergesTextsIntoATableForEachLocale) {
+    const AssetProject project;
+    project.Write("game.languages.json", Languages);
+    project.Write("a/shop.texts.json", R"({"SHOP": {"buy": {"en": "Buy {n}", "de": "{n} kaufen"}}})");
+    project.Write("b/offers.texts.json", R"({"SHOP/sale": "Sale"})");
+    ASSERT_EQ(project.Build(), "");
+
+    const auto strings = [&project](const char* file) {
+        return Json::Parse(Files::Read(Files::Join(project.Folders().served, file))).At("strings").Dump();
+    };
+    EXPECT_EQ(strings("en-EN.json"), R"({"SHOP":{"buy":"Buy {n}","sale":"Sale"}})");
+    EXPECT_EQ(strings("de-DE.json"), R"({"SHOP":{"buy":"{n} kaufen"}})");
+}
+
+TEST(AssetPipelineTest, RewritesOnlyWhatChangedAndDropsWhatIsGone) {
+    const AssetProject project;
+    project.Write("kept.txt", "1");
+    project.Write("edited.txt", "1");
+    project.Write("removed.txt", "1");
+    ASSERT_EQ(project.Build(), "");
+    const std::string texts = Files::Join(project.Folders().output, "text");
+    Files::Write(texts + "/kept", "not rewritten");
+
+    project.Write("edited.txt", "2");
+    Files::Delete(Files::Join(project.Folders().source, "removed.txt"));
+    ASSERT_EQ(project.Build(), "");
+    EXPECT_EQ(Files::List(texts), (std::vector<std::string>{"edited", "kept"}));
+    EXPECT_EQ(Files::Read(texts + "/edited"), "2");
+    EXPECT_EQ(Files::Read(texts + "/kept"), "not rewritten");
+}
+
+TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"x.svg", R"(<svg><use id="a" href="#gone"/></svg>)", R"(x.svg: "#gone" is not in this sheet)"},
+        {"x.svg", R"(<svg><circle id="a" r="4" data-slice="9"/></svg>)", "x.svg: a: data-slice does not fit"},
+        {"x.svg", R"(<svg><circle id="a" r="4" data-pivto="0 0"/></svg>)", R"(unknown setting "data-pivto")"},
+        {"x.svg", "<svg>\n<g></svg>", "x.svg: line 2"},
+        {"x.texts.json", R"({"SHOP/buy": "Again"})", "x.texts.json: SHOP/buy is also in"},
+        {"x.texts.json", R"({"SHOP/n": {"en": "{n}", "de": "{m}"}})", "the English one's placeholders"},
+        {"x.texts.json", R"({"SHOP/buy/more": "More"})", "SHOP/buy is both a text and the group"},
+        {"x.png", "", "x.png: no build step takes"},
+        {"x/packaging.json", R"({"lables": []})", R"(packaging.json: unknown setting "lables")"},
+        {"X.template.json", R"({"Nonsense": {}})", "X.template.json"},
+        {"Signpost.data.json", R"({"icon": "oka"})", R"(there is no Sprite named "oka")"},
+        {"Signpost.data.json", R"({"caption": "SHOP/byu"})", R"(there is no text "SHOP/byu")"},
+        {"Signpost.data.json", R"({"leadsTo": "Nowhere"})", R"(there is no key "Nowhere")"},
+        {"Signpost.data.json", R"({"captoin": ""})", "captoin"},
+        {"../src/ui/Shop.cpp", "\nLocalize(\"SHOP/byu\");", R"(Shop.cpp:2: there is no text "SHOP/byu")"},
+    };
+    for (const Case& test : cases) {
+        const AssetProject project;
+        project.Write("game.languages.json", Languages);
+        project.Write("shop.texts.json", R"({"SHOP/buy": "Buy"})");
+        project.Write("x/note.txt", "");
+        project.Write(test.file, test.text);
+        EXPECT_THAT(project.Check(), testing::AllOf(HasSubstr(Files::NameOf(test.file)), HasSubstr(test.fault)));
+    }
+}
+
+TEST(AssetPipelineTest, ABundlesAssetsAreOnlyForThoseThatNeedItOrUseAKey) {
+    const AssetProject project;
+    project.Write("forest/packaging.json", R"({"bundle": "forest", "remote": true, "catalog": "seasonal"})");
+    project.Write("forest/trees.svg", R"(<svg><circle id="oak" r="8"/></svg>)");
+    project.Write("glade/packaging.json", R"({"bundle": "glade", "needs": ["forest"]})");
+    project.Write("glade/Glade.data.json", R"({"$type": "Signpost", "icon": "oak"})");
+    project.Write("Garden.data.json", R"({"$type": "Signpost", "leadsTo": "oak"})");
+    EXPECT_EQ(project.Check(), "");
+
+    project.Write("Yard.data.json", R"({"$type": "Signpost", "icon": "oak"})");
+    EXPECT_THAT(project.Check(), testing::ContainsRegex("Yard.data.json.*oak"));
+    project.Write("glade/packaging.json", R"({"bundle": "glade"})");
+    EXPECT_THAT(project.Check(), testing::ContainsRegex("Glade.data.json.*oak"));
+}
+
+TEST(AssetPipelineTest, FindsWholeTextIdsAndSoundsInCode) {
+    const std::vector<NamingLiteral> found = FindNamingLiterals(R"code(
+        Show("SHOP/buy", "SHOP/" + key, "SHOP/item" + number, "SHOP/n{0}", "image/png", '"', 1'000);
+        audio->PostEvent("coin_drop", emitter); // Show("SHOP/old")
+        Connect("HTTP/2"); // unchecked
+        constexpr auto OpenSound = "chest_open";)code");
+    EXPECT_EQ(found, (std::vector<NamingLiteral>{
+                         {"text", "SHOP/buy", 2}, {"sound", "coin_drop", 3}, {"sound", "chest_open", 5}}));
+}
