@@ -84,6 +84,7 @@ TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
         {"Signpost.data.json", R"({"leadsTo": "Nowhere"})", R"(there is no key "Nowhere")"},
         {"Signpost.data.json", R"({"captoin": ""})", "captoin"},
         {"../src/ui/Shop.cpp", "\nLocalize(\"SHOP/byu\");", R"(Shop.cpp:2: there is no text "SHOP/byu")"},
+        {"../src/ui/Shop.cpp", "PostEvent(\"clonk\");", R"(Shop.cpp:1: there is no sound "clonk")"},
     };
     for (const Case& test : cases) {
         const AssetProject project;
