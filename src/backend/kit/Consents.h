@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/kit/ConsentAnswer.h"
 #include "backend/kit/Service.h"
 #include "engine/base/Delegate.h"
 
@@ -13,7 +14,7 @@ namespace Skerry {
 // The player's answers to the backend's consents, the age check among them. The latest list is cached for the run.
 class Consents : public Service {
 public:
-    enum class Answer { NotAnswered, Obsolete, Yes, No };
+    using Answer = ConsentAnswer;
     enum class ErrorCode { NetworkError, InvalidParameters, OtherError };
 
     // The features that the age check gates.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Enum.h"
+
 // Easing functions: they map the progress k of an animation, 0 to 1, to an eased progress. `In` starts slowly, `Out`
 // ends slowly. The input is not clamped.
 namespace Ease {
@@ -119,6 +121,11 @@ enum class EaseType {
     PingPong,
     CustomCurve,
 };
+ENUM_NAMES(EaseType, NotUsed, Linear, QuadraticOut, QuadraticIn, QuadraticInOut, CubicIn, CubicOut, CubicInOut,
+           QuarticIn, QuarticOut, QuarticInOut, QuinticIn, QuinticOut, QuinticInOut, SinusoidalIn, SinusoidalOut,
+           SinusoidalInOut, ExponentialIn, ExponentialOut, ExponentialInOut, CircularIn, CircularOut, CircularInOut,
+           BounceIn, BounceOut, BounceInOut, BackIn, BackOut, BackInOut, ElasticIn, ElasticOut, ElasticInOut, Spring,
+           Shake, Punch, Once, Clamp, PingPong, CustomCurve)
 
 using EaseFunction = float (*)(float);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/async/Task.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -56,4 +57,8 @@ Owner Component::WhileEnabled() {
 
 void Component::Dismantle() {
     Lifecycle::DestroyComponent(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return std::move(routine).Start(WhileActive());
 }

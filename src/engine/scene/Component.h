@@ -6,6 +6,10 @@
 #include "engine/scene/Destroy.h"
 
 class Transform;
+template <class T>
+class Task;
+template <class T>
+class TaskHandle;
 
 // A part of a scene object. The engine's own parts derive from this directly and wake before the game's scripts,
 // which derive from Behaviour. Constructors only set defaults: the object, the fields and the injected services are
@@ -33,6 +37,10 @@ public:
     void EndActiveWork();
     // Ends when this component is next disabled, by itself or through its object: for what OnEnable sets up.
     Owner WhileEnabled();
+
+    // Runs a routine (engine/async/Task.h) for as long as WhileActive() lasts. On an inactive object it never starts.
+    TaskHandle<void> StartRoutine(Task<void> routine);
+    void StopAllRoutines() { EndActiveWork(); }
 
 protected:
     // Once, when its object is first active, even if the component is disabled.

@@ -74,7 +74,7 @@ TEST_F(TaskTest, WaitsEndInTheOrderOfTheFrame) {
     note(Seconds(0), 's').Start(Owner::Run());
     note(FixedStep(), 'f').Start(Owner::Run());
     note(Until([] { return true; }), 'u').Start(Owner::Run());
-    m_engine.RunFrame(0.025);
+    m_engine->RunFrame(0.025);
     EXPECT_EQ(log, "ufse");
 }
 

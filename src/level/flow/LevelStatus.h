@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/util/rules/BlockKinds.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Vector.h"
+
+#include <optional>
+
+// The snapshot that goes with every change of the game state.
+struct LevelStatus {
+    // Where the HUD shows the checkpoint, in screen pixels.
+    Vector2 UIPosition{};
+    std::optional<OrderedMap<GoalType, int>> ActiveLevelGoals;
+    bool LastCheckpoint = false;
+};

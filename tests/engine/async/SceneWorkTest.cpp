@@ -1,0 +1,62 @@
+#include "engine/async/Tween.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Behaviour.h"
+#include "support/AsyncTest.h"
+
+class FrameCounter : public Behaviour {
+    DESCRIBED(FrameCounter, Behaviour)
+
+public:
+    Routine Count() {
+        while (true) {
+            ++count;
+            co_await NextFrame();
+        }
+    }
+
+    int count = 0;
+};
+
+DESCRIBE(FrameCounter) {}
+
+using SceneWorkTest = AsyncTest;
+
+TEST_F(SceneWorkTest, AHostedRoutineStopsWhenItsObjectIsDeactivated) {
+    const auto object = SceneObject::Create("Host");
+    const auto counter = object->AddComponent<FrameCounter>();
+    const RoutineHandle hosted = counter->StartRoutine(counter->Count());
+    const RoutineHandle owned = counter->Count().Start(counter);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_FALSE(hosted.IsRunning());
+    RunFrames(2);
+    DestroyNow(object);
+    EXPECT_FALSE(owned.IsRunning());
+}
+
+TEST_F(SceneWorkTest, TweensMoveTheirTargetAndEndWithIt) {
+    const auto object = SceneObject::Create("Target");
+    const Ref<Transform> transform = object->GetTransform();
+    transform->SetLocalRotation(350);
+    Tween::MoveLocalX(object, 4, 1);
+    Tween::MoveLocalY(transform, 2, 0.5f);
+    Tween::Rotate(object, 10, 1);
+    const Tween scale = Tween::Scale(object, 3, 1).OnComplete([] { FAIL(); });
+    RunFrames(30);
+    EXPECT_NEAR(transform->LocalPosition().x, 2, 1e-3f);
+    EXPECT_EQ(transform->LocalPosition().y, 2);
+    EXPECT_NEAR(transform->LocalRotation(), 360, 1e-2f);
+    EXPECT_TRUE(Tween::IsTweening(object));
+    Destroy(object);
+    RunFrames(60);
+    EXPECT_FALSE(scale.IsRunning());
+}
+
+TEST_F(SceneWorkTest, APathIsWalkedByLength) {
+    const auto object = SceneObject::Create("Target");
+    const Vector3 start(0), corner(1, 0, 0), end(1, 3, 0);
+    Tween::MoveAlongPath(object, {start, start, start, corner, corner, corner, corner, end}, 1, true);
+    RunFrames(30);
+    EXPECT_NEAR(object->GetTransform()->Position().y, 1, 1e-2f);
+    EXPECT_NEAR(object->GetTransform()->Rotation(), 90, 0.1f);
+}
