@@ -1,5 +1,6 @@
 #include "core/util/runtime/UpdateManager.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Engine.h"
 
@@ -47,8 +48,12 @@ void UpdateManager::OnLateFrame() {
     }
 }
 
-void UpdateManager::OnAppPause([[maybe_unused]] bool paused) {
-    // TODO(audio): suspend the mixer while paused.
+void UpdateManager::OnAppPause(bool paused) {
+    if (paused) {
+        Mixer::Suspend();
+    } else {
+        Mixer::Wake();
+    }
 }
 
 void UpdateManager::PhaseList::Add(SceneBehaviour* behaviour, bool first) {

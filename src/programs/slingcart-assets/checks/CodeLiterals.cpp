@@ -8,7 +8,7 @@ namespace {
 constexpr size_t npos = std::string_view::npos;
 constexpr size_t ShortestGroup = 3;
 constexpr std::string_view WhiteSpace = " \t\r\n";
-constexpr std::string_view BeforeASound[] = {"PostEvent(", "StopEvent(", "PlaySound(", "Sound ="};
+constexpr std::string_view BeforeASound[] = {"PostEvent(", "StopPlayingEvent(", "PlaySound(", "Sound ="};
 
 bool IsNameCharacter(unsigned char character) {
     return std::isalnum(character) || character == '_';

@@ -15,6 +15,6 @@ struct NamingLiteral {
 };
 
 // Finds the text ids, which are literals like "SHOP/processing", and the audio events, which are the literals passed
-// first to PostEvent, StopEvent or PlaySound or assigned to a name that ends in Sound. A literal that is added to
-// something is only part of a name, and a line with the comment "unchecked" is passed over.
+// first to PostEvent, StopPlayingEvent or PlaySound or assigned to a name that ends in Sound. A literal that is added
+// to something is only part of a name, and a line with the comment "unchecked" is passed over.
 std::vector<NamingLiteral> FindNamingLiterals(std::string_view code);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// Marks a level object as a block. TODO(blocks)
+class BlockComponent : public Behaviour {};

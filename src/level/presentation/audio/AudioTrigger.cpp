@@ -1,0 +1,13 @@
+#include "level/presentation/audio/AudioTrigger.h"
+
+#include "engine/reflect/Describe.h"
+#include "level/presentation/audio/AudioWrapper.h"
+
+DESCRIBE(AudioTrigger) {
+    FIELD(m_audioEvent).Sound();
+    FIELDS(m_trigger);
+}
+
+void AudioTrigger::OnEnable() {
+    if (m_trigger == Trigger::OnEnable && !m_audioEvent.empty()) AudioWrapper::Instance().PostEvent(m_audioEvent);
+}
