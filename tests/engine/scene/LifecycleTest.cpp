@@ -1,0 +1,210 @@
+#include "engine/reflect/Describe.h"
+#include "engine/scene/FrameLoop.h"
+#include "support/AllocationCount.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::string s_trace;
+bool s_tracesPhases = false;
+std::function<void(Behaviour&, std::string_view)> s_onHook;
+
+class Tracer : public Behaviour, public IInjected {
+    DESCRIBED(Tracer, Behaviour)
+
+    void Note(const char* hook) {
+        s_trace += Name() + "." + hook + " ";
+        if (s_onHook) {
+            s_onHook(*this, hook);
+        }
+    }
+    void OnInjected() override { Note("inject"); }
+    void OnAwake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnAppQuit() override { Note("quit"); }
+};
+
+DESCRIBE(Tracer) {}
+
+class Spinner : public Behaviour {
+    void OnFrame() override { GetTransform()->SetLocalRotation(static_cast<float>(Time::Now())); }
+};
+
+template <FramePhase Phase, char Mark>
+FrameHook MarkPhase() {
+    return {Phase, [] { s_tracesPhases ? void(s_trace += std::string{Mark, ' '}) : void(); }};
+}
+
+const FrameHook s_marks[] = {
+    MarkPhase<FramePhase::Input, 'I'>(),    MarkPhase<FramePhase::Physics, 'P'>(),
+    MarkPhase<FramePhase::Contacts, 'C'>(), MarkPhase<FramePhase::FixedRoutines, 'F'>(),
+    MarkPhase<FramePhase::Routines, 'R'>(), MarkPhase<FramePhase::Animation, 'A'>(),
+    MarkPhase<FramePhase::Layout, 'L'>(),   MarkPhase<FramePhase::EndOfFrame, 'E'>(),
+};
+
+constexpr const char* Family =
+    R"({"name": "a", "Tracer": {}, "/b": {"Tracer": {}}, "/off": {"active": false, "Tracer": {}}})";
+
+class LifecycleTest : public EngineTest {
+protected:
+    LifecycleTest() { s_trace.clear(); }
+    ~LifecycleTest() override {
+        s_onHook = nullptr;
+        s_tracesPhases = false;
+    }
+    static std::string TakeTrace() { return std::exchange(s_trace, {}); }
+};
+
+TEST_F(LifecycleTest, ATreeIsInjectedWholeAndThenWokenInsideTheCall) {
+    const Ref<SceneObject> root = Spawn(Family);
+    EXPECT_EQ(TakeTrace(), "a.inject b.inject off.inject a.awake a.enable b.awake b.enable ");
+
+    root->SetActive(false);
+    Scenes::Find("a/off", Inactive::Include)->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.disable b.disable ");
+    root->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.enable b.enable off.awake off.enable ");
+}
+
+TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrder) {
+    const Ref<SceneObject> root = Spawn(Family);
+    Destroy(Scenes::Find("b"));
+    TakeTrace();
+    s_tracesPhases = true;
+    m_engine->RunFrame(0.04);
+    EXPECT_EQ(TakeTrace(),
+              "I a.start b.start a.fixed b.fixed P C F a.fixed b.fixed P C F a.frame b.frame R A "
+              "a.late b.late L E b.disable b.destroy ");
+}
+
+TEST_F(LifecycleTest, TheTimeScaleChangesTheNumberOfStepsNotTheirLength) {
+    int steps = 0;
+    s_onHook = [&](Behaviour&, std::string_view hook) {
+        if (hook == "fixed") {
+            ++steps;
+            EXPECT_FLOAT_EQ(Time::Delta(), 0.02f);
+        }
+    };
+    Spawn(R"({"Tracer": {}})");
+    Time::SetScale(6);
+    RunSeconds(1);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(steps, 300);
+    EXPECT_NEAR(Time::UnscaledNow(), 2, 1e-6);
+}
+
+TEST_F(LifecycleTest, AnyHookMayDestroyItsOwnTreeOrLoadAScene) {
+    const std::function<void(Behaviour&)> deeds[] = {
+        [](Behaviour& self) { DestroyNow(&self); },
+        [](Behaviour& self) { DestroyNow(self.GetSceneObject()); },
+        [](Behaviour& self) { DestroyNow(self.GetTransform()->Root()->GetSceneObject()); },
+        [](Behaviour& self) { Destroy(self.GetSceneObject()); },
+        [](Behaviour&) { Scenes::Load("Empty"); },
+    };
+    AssetLibrary::AddFile("Empty.scene.json", "{}");
+    for (const char* when : {"inject", "awake", "enable", "start", "fixed", "frame", "late", "disable", "destroy"}) {
+        for (const auto& deed : deeds) {
+            Ref<Behaviour> doer;
+            s_onHook = [&](Behaviour& self, std::string_view hook) {
+                if (hook == when && self.Name() == "b" && !doer.IsSet()) {
+                    doer = &self;
+                    deed(self);
+                }
+            };
+            const Ref<SceneObject> root = Spawn(Family);
+            RunFrames(3);
+            Destroy(root);
+            RunFrames(2);
+
+            const std::string trace = TakeTrace();
+            EXPECT_EQ(trace.find("b.destroy"), trace.rfind("b.destroy")) << when;
+            EXPECT_TRUE(doer.IsSet()) << when;
+            EXPECT_THROW(doer->Name(), MissingReference);
+            EXPECT_TRUE(Scenes::Active().Roots().empty());
+        }
+    }
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheOthersGoOn) {
+    s_onHook = [](Behaviour& self, std::string_view hook) {
+        if (hook == "frame" && self.Name() == "a") {
+            throw std::runtime_error("oops");
+        }
+    };
+    Spawn(Family);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), testing::HasSubstr("b.frame"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Exception in Tracer::OnFrame of a: oops"));
+}
+
+TEST_F(LifecycleTest, QuittingRunsTheHooksAndKillingDoesNot) {
+    const Ref<SceneObject> first = Spawn(R"({"name": "a", "Tracer": {}})");
+    TakeTrace();
+    m_engine->SetPaused(false);
+    m_engine->SetPaused(true);
+    Restart();
+    EXPECT_EQ(TakeTrace(), "a.pause a.quit a.disable a.destroy ");
+
+    const Ref<SceneObject> second = Spawn(R"({"name": "a", "Tracer": {}})");
+    TakeTrace();
+    m_engine->Kill();
+    Restart();
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_FALSE(first || second);
+}
+
+TEST_F(LifecycleTest, AHeldLoadWaitsAndStandsInNoOthersWay) {
+    AssetLibrary::AddFile("Loader.scene.json", R"({"index": 1, "/Logo": {}})");
+    AssetLibrary::AddFile("Level.scene.json", R"({"/Ground": {}})");
+    const Ref<SceneObject> kept = SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    const auto held = Scenes::LoadAsync("Level", false);
+    Scenes::Load(1);
+    RunFrames(3);
+    EXPECT_TRUE(Scenes::Find("/Logo"));
+    EXPECT_FLOAT_EQ(held->Progress(), 0.9f);
+
+    held->allowActivation = true;
+    RunFrames();
+    EXPECT_TRUE(held->isDone);
+    EXPECT_EQ(Scenes::Active().Name(), "Level");
+    EXPECT_FALSE(Scenes::Find("Logo"));
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldOrTheLocalPose) {
+    Transform* parent = Spawn(R"({"pos": [10, 0], "rot": 90, "scale": [-2, 2, 0]})")->GetTransform();
+    Transform* child = Spawn(R"({"pos": [3, 4], "rot": 30})")->GetTransform();
+
+    child->SetParent(parent);
+    EXPECT_NEAR(child->Position().x, 3, 1e-4);
+    EXPECT_NEAR(child->Position().y, 4, 1e-4);
+    EXPECT_FLOAT_EQ(child->Rotation(), 30);
+
+    child->SetParent(nullptr, Keep::Local);
+    EXPECT_NEAR(child->Position().x, -2, 1e-4);
+    EXPECT_THROW(parent->SetParent(parent), std::logic_error);
+}
+
+TEST_F(LifecycleTest, AnIdleFrameWithFiveThousandObjectsAllocatesNothing) {
+    for (int index = 0; index < 5000; ++index) {
+        SceneObject::Create("Idler")->AddComponent<Spinner>();
+    }
+    RunFrames(3);
+    const std::size_t before = AllocationCount();
+    RunFrames(10);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GT(before, 5000u);
+}
+
+} // namespace
