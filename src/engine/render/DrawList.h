@@ -96,6 +96,7 @@ public:
     void PopMask();
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    std::span<Vertex> EditVertices() { return m_vertices; }
     // Empty, or no longer than the vertices.
     const std::vector<VertexExtras>& Extras() const { return m_extras; }
     const std::vector<uint32_t>& Indices() const { return m_indices; }

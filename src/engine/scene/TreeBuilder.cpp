@@ -83,6 +83,8 @@ private:
         // Before the children, which take after their parent's transform.
         if (const Json* rect = node.Find("rect")) {
             ApplyComponent(object, std::string(RectTypeName), *rect, origin.Below("rect"));
+        } else if (HasInterfaceComponent(node)) {
+            ComponentFor(object, "", *TypeInfo::Find(std::string(RectTypeName)), origin);
         }
         for (const auto& [key, value] : node.Members()) {
             if (key.starts_with('/')) {
@@ -93,6 +95,18 @@ private:
                 ApplySetting(object, key, value, origin.Below(key));
             }
         }
+    }
+
+    // Such an object needs a rectangle, whether or not it says so.
+    static bool HasInterfaceComponent(const Json& node) {
+        for (const auto& [key, value] : node.Members()) {
+            for (const TypeInfo* type = TypeInfo::Find(NameOfLabel(key)); type; type = type->Base()) {
+                if (type->Name() == "Widget" || type->Name() == "Canvas") {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     void ApplyTemplate(SceneObject& object, const Json& name, const Origin& origin) {

@@ -1,0 +1,217 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/Widget.h"
+
+// Paints one canvas's part of the tree.
+class CanvasPainter {
+public:
+    CanvasPainter(const Canvas& canvas, DrawList& list) : m_canvas(canvas), m_list(list) {}
+
+    void Paint() {
+        const Transform& top = *m_canvas.GetTransform();
+        Visit(top, StateAt(top.Parent()));
+    }
+
+private:
+    template <class Function>
+    static void ForEachEnabled(const Transform& transform, Function function) {
+        Widget::ForEachOn(transform, [&](Widget& widget) {
+            if (widget.IsEnabled()) {
+                function(widget);
+            }
+        });
+    }
+
+    static PaintState StateAt(const Transform* transform) {
+        PaintState state;
+        if (transform) {
+            state = StateAt(transform->Parent());
+            ForEachEnabled(*transform, [&](const Widget& widget) { widget.Influence(state); });
+        }
+        return state;
+    }
+
+    bool IsMine(const Transform& transform) const {
+        const Ref<Canvas> nested = transform.GetComponent<Canvas>();
+        return !nested || nested == &m_canvas || (nested->IsEnabled() && !nested->OverridesSorting());
+    }
+
+    void Visit(const Transform& transform, PaintState state) {
+        if (!transform.GetSceneObject()->IsActive() || !IsMine(transform)) {
+            return;
+        }
+        ForEachEnabled(transform, [&](const Widget& widget) { widget.Influence(state); });
+        if (state.tint.a <= 0) {
+            return;
+        }
+
+        RunStep(transform, state, &Widget::Paint);
+        PaintRenderers(transform, state);
+        RunStep(transform, state, &Widget::BeforeChildren);
+        for (const Transform* child : transform.ChildList()) {
+            Visit(*child, state);
+        }
+        RunStep(transform, state, &Widget::AfterChildren);
+    }
+
+    void RunStep(const Transform& transform, const PaintState& state, void (Widget::*step)(DrawList&)) {
+        ForEachEnabled(transform, [&](Widget& widget) {
+            m_list.SetTransform(state.distortion * transform.LocalToWorld());
+            m_list.SetTint(state.tint);
+            (widget.*step)(m_list);
+        });
+    }
+
+    void PaintRenderers(const Transform& transform, const PaintState& state) {
+        for (const Ref<Renderer>& renderer : transform.GetComponents<Renderer>()) {
+            if (renderer->IsEnabled() && !renderer->PaintsDescendants()) {
+                const size_t first = m_list.Vertices().size();
+                m_list.SetTint(state.tint);
+                renderer->DrawInto(m_list);
+                for (Vertex& vertex : m_list.EditVertices().subspan(first)) {
+                    vertex.position = state.distortion.TransformPoint(vertex.position);
+                }
+            }
+        }
+    }
+
+    const Canvas& m_canvas;
+    DrawList& m_list;
+};
+
+namespace {
+
+// What a canvas paints may lie anywhere, so it is never culled as a whole.
+constexpr float BoundlessSize = 1e9f;
+
+void FitAllToScreen() {
+    for (const Ref<Canvas>& canvas : Canvas::AllActive()) {
+        if (canvas) {
+            canvas->FitToScreen();
+        }
+    }
+}
+
+const FrameHook s_fit(FramePhase::Layout, FitAllToScreen, -10);
+
+} // namespace
+
+DESCRIBE(Canvas) {
+    FIELDS(m_cameraTag, m_match, m_inWorld, m_overrideSorting, m_hit);
+    FIELD(m_camera).Optional();
+}
+
+std::vector<Ref<Canvas>> Canvas::AllActive() {
+    std::vector<Ref<Canvas>> canvases;
+    for (Renderer* renderer : Renderer::AllActive()) {
+        if (auto* canvas = renderer->PaintsDescendants() ? dynamic_cast<Canvas*>(renderer) : nullptr) {
+            canvases.emplace_back(canvas);
+        }
+    }
+    return canvases;
+}
+
+Ref<Canvas> Canvas::Above(const Component* component) {
+    return component ? component->GetComponentInParent<Canvas>(Inactive::Include) : nullptr;
+}
+
+Canvas* Canvas::Root() const {
+    const Ref<Canvas> outer = Above(GetTransform()->Parent());
+    return outer ? outer->Root() : const_cast<Canvas*>(this);
+}
+
+RectTransform* Canvas::GetRect() const {
+    return &*RectTransform::Of(this);
+}
+
+Ref<Camera> Canvas::GetCamera() const {
+    const Canvas& root = *Root();
+    if (root.m_camera) {
+        return root.m_camera;
+    }
+    if (!root.m_cameraTag.empty()) {
+        return Camera::WithTag(root.m_cameraTag);
+    }
+    return root.m_inWorld ? Camera::Main() : nullptr;
+}
+
+void Canvas::SetCamera(Ref<Camera> camera) {
+    m_camera = std::move(camera);
+    FitToScreen();
+}
+
+void Canvas::SetMatch(std::optional<float> match) {
+    m_match = match;
+    FitToScreen();
+}
+
+float Canvas::ScaleFactor() const {
+    const Vector2 ratio = PixelSize() / ReferenceSize;
+    const std::optional<float> match = Root()->m_match;
+    return match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
+}
+
+Canvas::Rank Canvas::GetRank() const {
+    const Ref<Camera> camera = GetCamera();
+    const int layer = SortingLayers::RankOf(SortingLayerName()).value_or(0);
+    return {!camera, camera ? camera->Depth() : 0, layer, SortingOrder(), -GetTransform()->Position().z, InstanceId()};
+}
+
+Vector2 Canvas::ScreenToWorld(Vector2 screenPoint) const {
+    const Ref<Camera> camera = GetCamera();
+    return camera ? camera->ScreenToWorld(screenPoint) : screenPoint;
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const {
+    const Ref<Camera> camera = GetCamera();
+    return camera ? camera->WorldToScreen(Vector2(worldPoint)) : Vector2(worldPoint);
+}
+
+void Canvas::FitToScreen() {
+    if (m_inWorld || !IsRoot()) {
+        return;
+    }
+    const Ref<Camera> camera = GetCamera();
+    const Rect view = camera ? camera->View() : Rect::FromMinMax(Vector2(0), PixelSize());
+    const Vector2 size = PixelSize() / ScaleFactor();
+
+    RectTransform& rect = *GetRect();
+    const float parentScale = rect.Parent() ? rect.Parent()->WorldScale().y : 1;
+    const Vector3 scale(view.height / size.y / parentScale);
+    if (rect.LocalScale() != scale) {
+        rect.SetLocalScale(scale);
+    }
+    rect.SetPivot(Vector2(0.5f));
+    rect.SetSize(size);
+    rect.SetPosition2D(view.Center());
+}
+
+Rect Canvas::Bounds() const {
+    return Rect::FromCenter(Vector2(0), Vector2(BoundlessSize));
+}
+
+bool Canvas::IsDrawnBy(const Camera& camera) const {
+    return Root()->m_inWorld ? Super::IsDrawnBy(camera) : GetCamera() == &camera;
+}
+
+bool Canvas::IsOverlay() const {
+    return !Root()->m_inWorld && !GetCamera();
+}
+
+void Canvas::Draw(DrawList& list) {
+    const bool allEnabled = std::ranges::all_of(GetComponentsInParent<Canvas>(), &Canvas::IsEnabled);
+    if (allEnabled && OverridesSorting()) {
+        CanvasPainter(*this, list).Paint();
+    }
+}
+
+Vector2 Canvas::PixelSize() const {
+    const Ref<Camera> camera = GetCamera();
+    return glm::max(camera ? camera->PixelRect().Size() : Vector2(Screen::Size()), Vector2(1));
+}

@@ -1,0 +1,141 @@
+#include "engine/ui/controls/TextInput.h"
+
+#include "engine/base/Utf8.h"
+#include "engine/input/ScreenKeyboard.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/pointer/Pointer.h"
+#include "engine/ui/text/Label.h"
+
+namespace {
+
+constexpr double BlinkSeconds = 1;
+// In ems from the foot of the caret.
+constexpr Rect CaretShape{-0.035f, -0.2f, 0.07f, 1.13f};
+
+} // namespace
+
+DESCRIBE(TextInput) {
+    OPTIONAL_FIELDS(m_label, m_placeholder);
+    FIELDS(m_text, m_limit, m_onChange, m_onEndEdit);
+    METHODS(SetText, BeginEditing);
+}
+
+void TextInput::SetText(const std::string& text) {
+    const std::string before = m_text;
+    SetTextWithoutNotify(text);
+    if (const std::string now = m_text; now != before) {
+        m_onChange.Invoke(now);
+        m_valueChanged(now);
+    }
+}
+
+void TextInput::SetTextWithoutNotify(const std::string& text) {
+    m_text = Utf8::Encode(Utf8::Decode(m_limit > 0 ? Utf8::TruncateUtf16(text, size_t(m_limit)) : text));
+    if (m_keyboard) {
+        m_keyboard->SetText(m_text);
+    }
+    ShowText();
+}
+
+void TextInput::SetCharacterLimit(int limit) {
+    m_limit = limit;
+    if (m_keyboard) {
+        m_keyboard->SetCharacterLimit(limit);
+    }
+    SetText(m_text);
+}
+
+Ref<Label> TextInput::TextLabel() const {
+    if (m_label) {
+        return m_label;
+    }
+    for (const Ref<Label>& label : GetComponentsInChildren<Label>(Inactive::Include)) {
+        if (label != m_placeholder) {
+            return label;
+        }
+    }
+    throw MissingReference(GetSceneObject()->Path() + " is a text input without a label");
+}
+
+void TextInput::BeginEditing() {
+    if (m_keyboard || !CanBeUsed()) {
+        return;
+    }
+    Pointer::Select(GetSceneObject());
+    m_textBeforeEditing = m_text;
+    m_keyboard = ScreenKeyboard::Open(m_text, m_limit);
+    m_editBegan();
+}
+
+void TextInput::EndEditing() {
+    const std::shared_ptr<ScreenKeyboard> keyboard = std::exchange(m_keyboard, nullptr);
+    if (!keyboard) {
+        return;
+    }
+    SetText(keyboard->Status() == ScreenKeyboard::State::Canceled ? m_textBeforeEditing : keyboard->Text());
+    const std::string text = m_text;
+    if (keyboard->Status() == ScreenKeyboard::State::Done) {
+        m_submitted(text);
+    }
+    m_onEndEdit.Invoke(text);
+    m_editEnded(text);
+}
+
+void TextInput::OnPointerClick(const PointerEvent& event) {
+    if (!m_keyboard) {
+        BeginEditing();
+        return;
+    }
+    const Ref<Label> label = TextLabel();
+    m_keyboard->SetCaret(label->CaretAt(label->GetRect()->ScreenToLocal(event.position)));
+}
+
+void TextInput::OnDeselect() {
+    Super::OnDeselect();
+    EndEditing();
+}
+
+void TextInput::OnEnable() {
+    Super::OnEnable();
+    ShowText();
+}
+
+void TextInput::OnDisable() {
+    m_keyboard = nullptr;
+    Super::OnDisable();
+}
+
+void TextInput::OnFrame() {
+    if (!m_keyboard) {
+        return;
+    }
+    if (m_keyboard->IsActive() && CanBeUsed()) {
+        SetText(m_keyboard->Text());
+    } else {
+        EndEditing();
+    }
+}
+
+void TextInput::AfterChildren(DrawList& list) {
+    if (!m_keyboard || std::fmod(Time::UnscaledNow(), BlinkSeconds) > BlinkSeconds / 2) {
+        return;
+    }
+    const Ref<Label> label = TextLabel();
+    const Vector3 footInWorld = label->GetTransform()->TransformPoint({label->CaretPosition(m_keyboard->Caret()), 0});
+    const Vector2 foot(GetTransform()->InverseTransformPoint(footInWorld));
+    const float size = label->ShownFontSize();
+    list.SetMaterial(nullptr);
+    list.AddRect(nullptr, Rect::FromMinMax(foot + CaretShape.Min() * size, foot + CaretShape.Max() * size),
+                 {0, 0, 1, 1}, label->GetColor());
+}
+
+void TextInput::ShowText() {
+    const Ref<Label> label = TextLabel();
+    label->SetRich(false);
+    label->SetText(m_text);
+    if (m_placeholder) {
+        m_placeholder->SetEnabled(m_text.empty());
+    }
+}

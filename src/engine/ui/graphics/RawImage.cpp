@@ -1,0 +1,14 @@
+#include "engine/ui/graphics/RawImage.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+DESCRIBE(RawImage) {
+    FIELD(m_texture).Optional();
+    FIELDS(m_uv);
+}
+
+void RawImage::AddGeometry(DrawList& list, Color color) {
+    list.AddRect(m_texture, GetRect()->LocalRect(), m_uv, color);
+}

@@ -1,0 +1,50 @@
+#include "engine/ui/layout/GridLayout.h"
+
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+
+namespace {
+
+constexpr float RoundingSlack = 0.01f;
+
+} // namespace
+
+DESCRIBE(GridLayout) {
+    FIELDS(m_cell, m_spacing, m_columns);
+}
+
+int GridLayout::Columns() const {
+    if (m_columns > 0) {
+        return m_columns;
+    }
+    const float room = GetRect()->Width() - Padding().Total().x + m_spacing.x + RoundingSlack;
+    return std::max(1, Math::FloorToInt(room / (m_cell.x + m_spacing.x)));
+}
+
+Vector2 GridLayout::Measure(const Items& items) const {
+    const int count = int(items.size());
+    if (count == 0) {
+        return Vector2(0);
+    }
+    const int columns = std::min(count, Columns());
+    const int rows = (count + columns - 1) / columns;
+    return Vector2(columns, rows) * (m_cell + m_spacing) - m_spacing;
+}
+
+void GridLayout::Arrange(const Items& items, const Rect& area) {
+    const Vector2 alignment = Alignment().Fraction();
+    const Vector2 origin = area.PointAt(alignment);
+    const Vector2 step = m_cell + m_spacing;
+    const float top = origin.y + Measure(items).y * (1 - alignment.y);
+    const int count = int(items.size());
+    const int columns = Columns();
+
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const float rowWidth = float(std::min(columns, count - row * columns)) * step.x - m_spacing.x;
+        const float left = origin.x - rowWidth * alignment.x;
+        Resize(*items[i], 0, m_cell.x);
+        Resize(*items[i], 1, m_cell.y);
+        Place(*items[i], {left + float(i % columns) * step.x, top - float(row) * step.y - m_cell.y});
+    }
+}

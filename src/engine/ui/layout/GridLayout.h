@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/layout/LayoutGroup.h"
+
+// Puts its children in cells of one size, row by row from the top left. A last row that is short follows the alignment.
+class GridLayout : public LayoutGroup {
+    DESCRIBED(GridLayout, LayoutGroup)
+
+public:
+    Vector2 CellSize() const { return m_cell; }
+    void SetCellSize(Vector2 size) { Change(m_cell, size); }
+    Vector2 Spacing() const { return m_spacing; }
+    void SetSpacing(Vector2 spacing) { Change(m_spacing, spacing); }
+    // With none set, as many as fit the width.
+    int Columns() const;
+    void SetColumns(int columns) { Change(m_columns, columns); }
+
+protected:
+    Vector2 Measure(const Items& items) const override;
+    void Arrange(const Items& items, const Rect& area) override;
+
+private:
+    Vector2 m_cell{100};
+    Vector2 m_spacing{0};
+    int m_columns = 0;
+};

@@ -1,0 +1,69 @@
+#include "engine/ui/layout/LineLayout.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace {
+
+float GrowOf(const RectTransform& item) {
+    const Ref<LayoutItem> options = item.GetComponent<LayoutItem>();
+    return options ? options->Grow() : 0;
+}
+
+} // namespace
+
+DESCRIBE(LineLayout) {
+    FIELDS(m_spacing, m_stretch);
+}
+
+DESCRIBE(RowLayout) {}
+
+DESCRIBE(ColumnLayout) {}
+
+Vector2 LineLayout::Measure(const Items& items) const {
+    const int across = 1 - m_axis;
+    Vector2 size(0);
+    size[m_axis] = items.empty() ? 0 : m_spacing * float(items.size() - 1);
+    for (const Ref<RectTransform>& item : items) {
+        size[m_axis] += item->Size()[m_axis];
+        // A child that stretches with the group cannot also size it.
+        if (item->AnchorMin()[across] == item->AnchorMax()[across]) {
+            size[across] = std::max(size[across], item->Size()[across]);
+        }
+    }
+    return size;
+}
+
+void LineLayout::Arrange(const Items& items, const Rect& area) {
+    SizeItems(items, area.Size());
+
+    const Vector2 alignment = Alignment().Fraction();
+    const float length = Measure(items)[m_axis];
+    const float start = area.PointAt(alignment)[m_axis] - length * alignment[m_axis];
+    float used = 0;
+    for (const Ref<RectTransform>& item : items) {
+        const Vector2 size = item->Size();
+        Vector2 corner = area.PointAt(alignment) - size * alignment;
+        corner[m_axis] = m_axis == 0 ? start + used : start + length - used - size.y;
+        Place(*item, corner);
+        used += size[m_axis] + m_spacing;
+    }
+}
+
+void LineLayout::SizeItems(const Items& items, Vector2 room) const {
+    float spare = room[m_axis] - Measure(items)[m_axis];
+    float shares = 0;
+    for (const Ref<RectTransform>& item : items) {
+        if (GrowOf(*item) > 0) {
+            spare += item->Size()[m_axis];
+            shares += GrowOf(*item);
+        }
+    }
+    for (const Ref<RectTransform>& item : items) {
+        if (m_stretch) {
+            Resize(*item, 1 - m_axis, room[1 - m_axis]);
+        }
+        if (GrowOf(*item) > 0) {
+            Resize(*item, m_axis, spare * GrowOf(*item) / shares);
+        }
+    }
+}

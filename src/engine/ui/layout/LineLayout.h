@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/layout/LayoutGroup.h"
+
+// Lines its children up along one axis. They keep their sizes unless it stretches them or they ask to grow.
+class LineLayout : public LayoutGroup {
+    DESCRIBED(LineLayout, LayoutGroup)
+
+public:
+    float Spacing() const { return m_spacing; }
+    void SetSpacing(float spacing) { Change(m_spacing, spacing); }
+
+protected:
+    explicit LineLayout(int axis) : m_axis(axis) {}
+
+    Vector2 Measure(const Items& items) const override;
+    void Arrange(const Items& items, const Rect& area) override;
+
+private:
+    void SizeItems(const Items& items, Vector2 room) const;
+
+    float m_spacing = 0;
+    // Makes every child as broad as the group.
+    bool m_stretch = false;
+    int m_axis;
+};
+
+// From left to right.
+class RowLayout : public LineLayout {
+    DESCRIBED(RowLayout, LineLayout)
+
+public:
+    RowLayout() : LineLayout(0) {}
+};
+
+// From the top down.
+class ColumnLayout : public LineLayout {
+    DESCRIBED(ColumnLayout, LineLayout)
+
+public:
+    ColumnLayout() : LineLayout(1) {}
+};

@@ -1,0 +1,113 @@
+#include "engine/ui/text/Font.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/AssetCheck.h"
+
+namespace {
+
+constexpr const char* FileKind = "fontfile";
+constexpr const char* SystemFontFolder = "/usr/share/fonts";
+
+PerRun<std::map<std::string, std::shared_ptr<FontFace>>> s_shippedFaces;
+PerRun<int> s_generation;
+
+std::shared_ptr<FontFace> ShippedFace(const std::string& name) {
+    std::shared_ptr<FontFace>& face = (*s_shippedFaces)[name];
+    if (!face) {
+        face = FontFace::FromBytes(AssetStore::Current().Read(FileKind, name).value_or(""));
+    }
+    return face;
+}
+
+const NameCheck s_fileCheck(FileKind,
+                            [](const std::string& name, Object*) { return AssetStore::Current().Has(FileKind, name); });
+
+} // namespace
+
+DESCRIBE(Font) {
+    FIELD(m_files).Names(FileKind);
+    OPTIONAL_FIELDS(m_fallbacks, m_bold);
+}
+
+Ref<Font> Font::FromBytes(const std::string& name, std::string bytes) {
+    std::shared_ptr<FontFace> face = FontFace::FromBytes(std::move(bytes));
+    if (!face) {
+        return nullptr;
+    }
+    Ref<Font> font = Create<Font>();
+    font->SetName(name);
+    font->m_faces.push_back(std::move(face));
+    return font;
+}
+
+Ref<Font> Font::FromFile(const std::string& path) {
+    return FromBytes(std::filesystem::path(path).stem(), Files::TryRead(path).value_or(""));
+}
+
+std::vector<std::string> Font::SystemFontPaths() {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(SystemFontFolder, error), end; !error && file != end;
+         file.increment(error)) {
+        const std::string extension = file->path().extension();
+        if (extension == ".ttf" || extension == ".otf" || extension == ".ttc") {
+            paths.push_back(file->path());
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool Font::HasCharacter(char32_t character, bool searchFallbacks) const {
+    return std::ranges::any_of(searchFallbacks ? AllFaces() : OwnFaces(),
+                               [character](const auto& face) { return face->Has(character); });
+}
+
+void Font::SetFallbacks(std::vector<Ref<Font>> fallbacks) {
+    m_fallbacks = std::move(fallbacks);
+    ++*s_generation;
+}
+
+int Font::Generation() {
+    return *s_generation;
+}
+
+FaceList Font::AllFaces() const {
+    FaceList faces;
+    std::vector<const Font*> visited;
+    CollectFaces(faces, visited);
+    return faces;
+}
+
+const FaceList& Font::OwnFaces() const {
+    if (m_faces.empty()) {
+        for (const std::string& file : m_files) {
+            if (std::shared_ptr<FontFace> face = ShippedFace(file)) {
+                m_faces.push_back(std::move(face));
+            } else {
+                Log::Error("The font " + Name() + " cannot read its file " + file);
+            }
+        }
+    }
+    return m_faces;
+}
+
+void Font::CollectFaces(FaceList& faces, std::vector<const Font*>& visited) const {
+    if (std::ranges::find(visited, this) != visited.end()) {
+        return;
+    }
+    visited.push_back(this);
+    std::ranges::copy(OwnFaces(), std::back_inserter(faces));
+    for (const Ref<Font>& fallback : m_fallbacks) {
+        if (fallback) {
+            fallback->CollectFaces(faces, visited);
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/DataAsset.h"
+#include "engine/ui/text/ShapedText.h"
+
+// A typeface with its fallbacks. A character is taken from the first of its files that has it, and failing that from
+// the fallback fonts, depth first. Glyphs are rasterised when first drawn, so any character can be shown at any time.
+class Font : public DataAsset {
+    DESCRIBED(Font, DataAsset)
+
+public:
+    // Empty when the bytes, or the file, are not a font.
+    static Ref<Font> FromBytes(const std::string& name, std::string bytes);
+    static Ref<Font> FromFile(const std::string& path);
+    // The font files installed on the device, sorted.
+    static std::vector<std::string> SystemFontPaths();
+
+    bool HasCharacter(char32_t character, bool searchFallbacks = true) const;
+
+    const std::vector<Ref<Font>>& Fallbacks() const { return m_fallbacks; }
+    void SetFallbacks(std::vector<Ref<Font>> fallbacks);
+    // Rises whenever any font's fallbacks change, so that labels know to shape their text again.
+    static int Generation();
+
+    // What the tag <b> switches to; may be empty.
+    const Ref<Font>& Bold() const { return m_bold; }
+    // Its own faces and then the fallbacks'.
+    FaceList AllFaces() const;
+
+private:
+    const FaceList& OwnFaces() const;
+    void CollectFaces(FaceList& faces, std::vector<const Font*>& visited) const;
+
+    std::vector<std::string> m_files;
+    std::vector<Ref<Font>> m_fallbacks;
+    Ref<Font> m_bold;
+    mutable FaceList m_faces;
+};

@@ -1,0 +1,71 @@
+#include "engine/ui/layout/Layout.h"
+
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/text/Label.h"
+#include "support/UITest.h"
+
+namespace {
+
+class LayoutTest : public UITest {
+protected:
+    void ExpectOnScreen(const std::string& path, Rect expected) {
+        const Rect actual = At(path)->ScreenRect();
+        EXPECT_NEAR(actual.x, expected.x, 0.1f) << path;
+        EXPECT_NEAR(actual.y, expected.y, 0.1f) << path;
+        EXPECT_NEAR(actual.width, expected.width, 0.1f) << path;
+        EXPECT_NEAR(actual.height, expected.height, 0.1f) << path;
+    }
+};
+
+TEST_F(LayoutTest, AnchorsFollowTheShapeOfTheScreen) {
+    Show(R"({"rect": "fill",
+        "/Corner": {"rect": ["top-right", -40, -40, 200, 100]},
+        "/Strip": {"rect": ["fill-bottom", 0, 10, -80, 60]},
+        "/Inset": {"rect": ["fill", 10, 20, 30, 40]},
+        "/Cover": {"AspectFitter": {"ratio": 1, "mode": "CoverParent"}}})");
+    ExpectOnScreen("Corner", {1680, 940, 200, 100});
+    ExpectOnScreen("Strip", {40, 10, 1840, 60});
+    ExpectOnScreen("Inset", {10, 20, 1880, 1020});
+
+    Screen::SetSize({960, 720});
+    RunFrames();
+    ExpectOnScreen("Corner", {840, 650, 100, 50});
+    ExpectOnScreen("Cover", {0, -120, 960, 960});
+
+    Screen::SetSize({2400, 1080});
+    RunFrames();
+    ExpectOnScreen("Strip", {40, 10, 2320, 60});
+}
+
+TEST_F(LayoutTest, RowsAndGridsPlaceTheirActiveChildren) {
+    Show(R"({"rect": "fill",
+        "/Row": {"rect": ["bottom-left", 500, 100], "RowLayout": {"spacing": 10, "padding": 20, "stretch": true},
+            "/A": {"rect": [100, 5]}, "/B": {"LayoutItem": 1}, "/C": {"rect": [50, 5]}},
+        "/Grid": {"rect": "top-left", "GridLayout": {"cell": [100, 50], "spacing": [10, 10], "columns": 2},
+            "/A": {}, "/B": {}, "/C": {}}})");
+    ExpectOnScreen("Row/B", {130, 20, 290, 60});
+    ExpectOnScreen("Grid", {0, 970, 210, 110});
+    ExpectOnScreen("Grid/C", {55, 970, 100, 50});
+
+    At("Row/A")->GetSceneObject()->SetActive(false);
+    At<RowLayout>("Row")->SetReversed(true);
+    RunFrames();
+    ExpectOnScreen("Row/C", {20, 20, 50, 60});
+    ExpectOnScreen("Row/B", {80, 20, 400, 60});
+}
+
+TEST_F(LayoutTest, WrappedTextGrowsTheGroupsAroundItAtOnce) {
+    Show(R"({"rect": [400, 0], "ColumnLayout": {"stretch": true},
+        "/Bubble": {"ColumnLayout": {"padding": 10, "stretch": true},
+            "/Text": {"Label": {"text": "Hi", "size": 40, "lineHeight": 1}}},
+        "/Footer": {"rect": [10, 30]}})");
+    EXPECT_FLOAT_EQ(RectTransform::Of(m_shown)->Height(), 90);
+
+    At<Label>("Bubble/Text")->SetText("A message that takes three lines of the bubble");
+    Layout::Flush();
+    EXPECT_EQ(At<Label>("Bubble/Text")->LineCount(), 3);
+    EXPECT_FLOAT_EQ(At("Bubble/Text")->Width(), 380);
+    EXPECT_FLOAT_EQ(RectTransform::Of(m_shown)->Height(), 170);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "engine/base/Utf8.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/Label.h"
+#include "engine/ui/text/TextLayout.h"
+#include "support/UITest.h"
+
+namespace {
+
+class TextTest : public UITest {
+protected:
+    static Ref<Font> Body() { return AssetLibrary::Load<Font>("BodyFont"); }
+    static ShapedText Shape(const std::string& text) {
+        return ShapedText::Shape(Markup::Parse(text), {Body()->AllFaces(), {}, false, {}});
+    }
+
+    // Each line from left to right.
+    static std::string Lines(const std::string& text, float width) {
+        const ShapedText shaped = Shape(text);
+        std::string lines;
+        int line = 0;
+        for (const PlacedGlyph& glyph : TextLayout::Place(shaped, {.size = {width, 1000}, .fontSize = 10}).glyphs) {
+            lines.append(size_t(glyph.line - std::exchange(line, glyph.line)), '|');
+            Utf8::Append(lines, shaped.text.characters[glyph.shaped.character]);
+        }
+        return lines;
+    }
+};
+
+TEST(MarkupTest, WhatIsNotATagIsShown) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a</b><color=#F00>b<i>c</color>d", "abcd"},
+        {"1 < 2 <b>and</b> <3 <nonsense> <color=no>", "1 < 2 and <3 <nonsense> <color=no>"},
+        {"<size=>a<b", "<size=>a<b"},
+        {"</b>a<br>b<noparse><i>", "a\nb<i>"},
+        {"a\xFF\xC3<b>b", "a\uFFFD\uFFFDb"},
+        {Markup::Escape("</noparse><b>x"), "</noparse><b>x"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Markup::Strip(text), shown);
+    }
+
+    const StyledText crossed = Markup::Parse("<color=#F00>a<b>b</color>c<sprite index=16><sprite name=\"Check\">");
+    EXPECT_TRUE(crossed.styles[1].color == Color::Red && crossed.styles[1].bold);
+    EXPECT_TRUE(!crossed.styles[2].color && crossed.styles[2].bold);
+    EXPECT_EQ(crossed.sprites.at(0).index, 16);
+    EXPECT_EQ(crossed.sprites.at(1).name, "Check");
+}
+
+TEST_F(TextTest, LinesBreakAndRunTheRightWay) {
+    EXPECT_EQ(Lines("one two three\n\nfour", 50), "one two|three||four");
+    EXPECT_EQ(Lines("mmmmm", 20), "mm|mm|m");
+    EXPECT_EQ(Lines("あいう。え", 30), "あい|う。え");
+    EXPECT_EQ(Lines("سل<b>م</b> 12 ab", 500), "ab 12 ملس");
+    EXPECT_EQ(Lines("سلم لم", 22), "ملس|مل");
+}
+
+TEST_F(TextTest, ArabicJoinsAcrossTagsInAFallbackFace) {
+    const ShapedText plain = Shape("ممم");
+    const ShapedText tagged = Shape("م<color=#F00>م</color>م");
+    ASSERT_EQ(tagged.glyphs.size(), 3u);
+    EXPECT_EQ(tagged.glyphs[1].id, plain.glyphs[1].id);
+    EXPECT_NE(tagged.glyphs[1].id, Shape("م").glyphs[0].id);
+    EXPECT_NE(tagged.glyphs[1].face, Shape("a").glyphs[0].face);
+}
+
+TEST_F(TextTest, FallbacksCanBeEditedAndMayFormALoop) {
+    const Ref<Font> arabic = Font::FromFile("/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf");
+    EXPECT_FALSE(arabic->HasCharacter(U'Ж'));
+    arabic->SetFallbacks({Body()});
+    Body()->SetFallbacks({arabic});
+    EXPECT_TRUE(arabic->HasCharacter(U'Ж'));
+    EXPECT_FALSE(arabic->HasCharacter(U'Ж', false));
+    EXPECT_FALSE(arabic->HasCharacter(0x10FFFD));
+    EXPECT_FALSE(Font::FromBytes("junk", "not a font"));
+}
+
+TEST_F(TextTest, ALabelShrinksRatherThanSplitAWord) {
+    const Ref<Label> label =
+        Show(R"({"rect": [200, 200], "Label": {"text": "Weiterspielen", "size": 40}})")->GetComponent<Label>();
+    EXPECT_EQ(label->LineCount(), 1);
+    EXPECT_LT(label->ShownFontSize(), 40);
+    EXPECT_GT(label->GlyphBoxes().back().XMax(), 90);
+    EXPECT_LE(label->GlyphBoxes().back().XMax(), 100);
+}
+
+TEST_F(TextTest, LinksAreFoundUnderThePointer) {
+    const Ref<Label> label = Show(R"({"RichText": "Read the <link=\"terms\">terms</link>"})")->GetComponent<Label>();
+    const Rect box = label->GetRect()->ScreenRect();
+    EXPECT_EQ(label->LinkAt(box.PointAt({0.9f, 0.5f})), "terms");
+    EXPECT_FALSE(label->LinkAt(box.PointAt({0.1f, 0.5f})));
+}
+
+TEST_F(TextTest, TheAtlasGrowsWithoutMovingGlyphs) {
+    const FontFace& face = *Body()->AllFaces().front();
+    GlyphAtlas atlas;
+    const GlyphAtlas::Entry first = atlas.Get(face, 5, 256, 0);
+    for (uint32_t glyph = 6; glyph < 80; ++glyph) {
+        atlas.Get(face, glyph, 256, 0.1f);
+    }
+    EXPECT_GT(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.Get(face, 5, 256, 0).uv, first.uv);
+}
+
+} // namespace
