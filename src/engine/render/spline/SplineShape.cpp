@@ -1,6 +1,7 @@
 #include "engine/render/spline/SplineShape.h"
 
 #include "engine/base/Math.h"
+#include "engine/physics/Colliders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Extent.h"
@@ -90,6 +91,9 @@ void SplineShape::Bake() {
             m_mesh.uv[0].push_back(FillUv(point));
         }
         m_mesh.indices = PolygonFill::Triangulate(m_outline);
+    }
+    if (const Ref<PolygonCollider> collider = GetComponent<PolygonCollider>(); collider && m_updateCollider) {
+        collider->SetPoints(m_outline);
     }
     Baked();
 }

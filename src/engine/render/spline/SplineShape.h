@@ -42,6 +42,7 @@ public:
     Signal<> Baked;
 
 protected:
+    void OnFixedStep() override { Bake(); }
     void OnLateFrame() override { Bake(); }
     void Draw(DrawList& list) override;
 

@@ -1,5 +1,6 @@
 #include "programs/slingcart-assets/checks/AssetCheck.h"
 
+#include "engine/animation/AnimationAssets.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/KeyedAssets.h"
@@ -57,7 +58,10 @@ public:
         Report(CheckAuthoredAssets([&names](const std::string& name) { return names.contains(name); }));
     }
 
-    void CheckShipped() { Report(CheckAuthoredAssets()); }
+    void CheckShipped() {
+        Report(CheckAnimationAssets());
+        Report(CheckAuthoredAssets());
+    }
 
     void CheckCode() {
         for (const std::string& file : Files::ListRecursively(m_folders.code)) {

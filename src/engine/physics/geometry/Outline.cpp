@@ -1,0 +1,202 @@
+#include "engine/physics/geometry/Outline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+
+using Planar::Cross;
+
+namespace {
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr float WeldDistance = 0.005f;
+constexpr float InLineDistance = 0.0005f;
+constexpr float MinArea = 1e-5f;
+
+// Indices into a path.
+using Ring = std::vector<int>;
+
+bool IsNeedless(Vector2 before, Vector2 point, Vector2 after) {
+    const float span = std::max(glm::distance(before, after), WeldDistance);
+    return glm::distance(before, point) < WeldDistance ||
+           std::abs(Cross(point - before, after - before)) < InLineDistance * span;
+}
+
+// Cuts triangles off a path, the one with the shortest cut first, which keeps slivers rare.
+class EarClipper {
+public:
+    explicit EarClipper(std::span<const Vector2> path) : m_path(path), m_left(path.size()), m_cuts(path.size()) {
+        std::iota(m_left.begin(), m_left.end(), 0);
+    }
+
+    std::vector<Ring> Triangles() {
+        std::vector<Ring> triangles;
+        MeasureAll();
+        while (m_left.size() >= 3) {
+            if (m_cuts[Shortest()] == Infinity) {
+                MeasureAll();
+            }
+            const int at = Shortest();
+            const Ring ear = {Corner(at - 1), Corner(at), Corner(at + 1)};
+            if (Cross(m_path[ear[1]] - m_path[ear[0]], m_path[ear[2]] - m_path[ear[0]]) > 0) {
+                triangles.push_back(ear);
+            }
+            m_left.erase(m_left.begin() + at);
+            m_cuts.erase(m_cuts.begin() + at);
+            Measure(Wrapped(at - 1));
+            Measure(Wrapped(at));
+        }
+        return triangles;
+    }
+
+private:
+    int Count() const { return static_cast<int>(m_left.size()); }
+    int Wrapped(int at) const { return (at + Count()) % Count(); }
+    int Corner(int at) const { return m_left[Wrapped(at)]; }
+    int Shortest() const { return static_cast<int>(std::ranges::min_element(m_cuts) - m_cuts.begin()); }
+
+    void MeasureAll() {
+        for (int at = 0; at < Count(); ++at) {
+            Measure(at);
+        }
+    }
+
+    void Measure(int at) {
+        const Vector2 a = m_path[Corner(at - 1)];
+        const Vector2 b = m_path[Corner(at)];
+        const Vector2 c = m_path[Corner(at + 1)];
+        const auto inside = [&](int index) {
+            const Vector2 p = m_path[index];
+            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+                   Cross(a - c, p - c) >= 0;
+        };
+        const bool isEar = Cross(b - a, c - a) > 0 && std::ranges::none_of(m_left, inside);
+        m_cuts[at] = isEar ? glm::distance(a, c) : Infinity;
+    }
+
+    std::span<const Vector2> m_path;
+    Ring m_left;
+    std::vector<float> m_cuts;
+};
+
+bool IsConvex(std::span<const Vector2> path, const Ring& ring) {
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vector2 corner = path[ring[(i + 1) % ring.size()]];
+        if (Cross(corner - path[ring[i]], path[ring[(i + 2) % ring.size()]] - corner) <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// `first` has the edge (from, to) and `second` the same edge backwards.
+Ring Joined(Ring first, Ring second, int from, int to) {
+    std::ranges::rotate(first, std::ranges::find(first, to));
+    std::ranges::rotate(second, std::ranges::find(second, from));
+    first.insert(first.end(), second.begin() + 1, second.end() - 1);
+    return first;
+}
+
+// Joins neighbours while the result stays convex and small enough. A ring that was absorbed is left empty.
+void JoinNeighbours(std::span<const Vector2> path, std::vector<Ring>& rings) {
+    std::map<std::pair<int, int>, size_t> owners;
+    const auto claimEdges = [&](size_t index) {
+        const Ring& ring = rings[index];
+        for (size_t i = 0; i < ring.size(); ++i) {
+            owners[{ring[i], ring[(i + 1) % ring.size()]}] = index;
+        }
+    };
+    for (size_t index = 0; index < rings.size(); ++index) {
+        claimEdges(index);
+    }
+    for (const auto& [edge, index] : owners) {
+        const auto twin = owners.find({edge.second, edge.first});
+        if (edge.first > edge.second || twin == owners.end() || twin->second == index) {
+            continue;
+        }
+        Ring joined = Joined(rings[index], rings[twin->second], edge.first, edge.second);
+        if (joined.size() <= Convex::MaxPoints && IsConvex(path, joined)) {
+            rings[twin->second].clear();
+            rings[index] = std::move(joined);
+            claimEdges(index);
+        }
+    }
+}
+
+} // namespace
+
+float Outline::Area(std::span<const Vector2> path) {
+    float doubled = 0;
+    for (size_t i = 2; i < path.size(); ++i) {
+        doubled += Cross(path[i - 1] - path[0], path[i] - path[0]);
+    }
+    return doubled / 2;
+}
+
+std::vector<Vector2> Outline::Cleaned(std::span<const Vector2> path) {
+    std::vector<Vector2> points;
+    std::ranges::copy_if(path, std::back_inserter(points), Planar::IsFinite);
+    for (size_t before = 0; before != points.size();) {
+        before = points.size();
+        for (size_t i = 0; i < points.size() && points.size() >= 3;) {
+            const size_t count = points.size();
+            if (IsNeedless(points[(i + count - 1) % count], points[i], points[(i + 1) % count])) {
+                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    const float area = Area(points);
+    if (!std::isfinite(area) || std::abs(area) < MinArea) {
+        return {};
+    }
+    if (area < 0) {
+        std::ranges::reverse(points);
+    }
+    return points;
+}
+
+std::vector<Convex> Outline::Decomposed(std::span<const Vector2> path) {
+    std::vector<Ring> rings = EarClipper(path).Triangles();
+    JoinNeighbours(path, rings);
+    std::vector<Convex> pieces;
+    for (const Ring& ring : rings) {
+        std::vector<Vector2> corners;
+        for (const int index : ring) {
+            corners.push_back(path[index]);
+        }
+        corners = Cleaned(corners);
+        if (!corners.empty()) {
+            pieces.push_back(Convex::Polygon(corners));
+        }
+    }
+    return pieces;
+}
+
+Gap Outline::GapTo(std::span<const Vector2> path, Vector2 point) {
+    Gap gap{Infinity, point};
+    bool inside = false;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const Vector2 from = path[i];
+        const Vector2 to = path[(i + 1) % path.size()];
+        const Vector2 closest = Planar::ClosestOnSegment(point, from, to);
+        const float distance = glm::distance(point, closest);
+        if (distance < gap.distance) {
+            gap.distance = distance;
+            gap.point = closest;
+        }
+        if ((from.y > point.y) != (to.y > point.y) && (Cross(to - from, point - from) > 0) == (to.y > from.y)) {
+            inside = !inside;
+        }
+    }
+    if (inside) {
+        gap.distance = -gap.distance;
+    }
+    if (gap.distance != 0 && !path.empty()) {
+        gap.normal = (point - gap.point) / gap.distance;
+    }
+    return gap;
+}

@@ -1,0 +1,223 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/internal/SolverBody.h"
+#include "engine/physics/internal/SolverCollider.h"
+#include "engine/physics/internal/SolverJoint.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr Vector2 DefaultGravity{0, -9.81f};
+// The solver cannot hold a load through links much lighter than this share of it.
+constexpr float LeastLinkShare = 0.1f;
+// Before the scene's own hooks of the same phase.
+constexpr int Early = -100;
+
+PerRun<PhysicsWorld> s_world;
+
+template <void (*action)(PhysicsWorld&)>
+void WhileRunning() {
+    if (PhysicsWorld* world = s_world.IfMade(); world && !world->paused) {
+        action(*world);
+    }
+}
+
+void ShowSteppedPlaces(PhysicsWorld& world) {
+    world.ShowInterpolated(1);
+}
+
+void TakeStep(PhysicsWorld& world) {
+    world.Step(Time::FixedDelta());
+}
+
+void DeliverTouches(PhysicsWorld& world) {
+    world.Touches().Deliver();
+}
+
+void ShowPlacesBetweenSteps(PhysicsWorld& world) {
+    world.ShowInterpolated(Time::FixedStepFraction());
+}
+
+const FrameHook s_beforeStep(FramePhase::FixedStep, WhileRunning<ShowSteppedPlaces>, Early);
+const FrameHook s_step(FramePhase::Physics, WhileRunning<TakeStep>);
+const FrameHook s_deliver(FramePhase::Contacts, WhileRunning<DeliverTouches>);
+const FrameHook s_interpolate(FramePhase::Update, WhileRunning<ShowPlacesBetweenSteps>, Early);
+
+bool IsLink(const SolverBody& body) {
+    return std::ranges::count_if(body.joints, &SolverJoint::IsHinge) >= 2;
+}
+
+// The dynamic bodies that joints tie to `start`, itself included.
+std::vector<SolverBody*> GatherTied(SolverBody& start, std::unordered_set<const SolverBody*>& seen) {
+    std::vector<SolverBody*> tied{&start};
+    for (size_t i = 0; i < tied.size(); ++i) {
+        for (const SolverJoint* joint : tied[i]->joints) {
+            SolverBody* other = joint->OtherEnd(*tied[i]);
+            if (other && other->Raw().GetType() == b2_dynamicBody && seen.insert(other).second) {
+                tied.push_back(other);
+            }
+        }
+    }
+    return tied;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : m_solver(ToSolver(DefaultGravity)) {
+    const b2BodyDef definition;
+    m_ground = m_solver.CreateBody(&definition);
+    m_solver.SetContactListener(&m_touches);
+    m_solver.SetContactFilter(this);
+    if (const Ref<PhysicsSettings> settings = AssetLibrary::Find<PhysicsSettings>(PhysicsSettings::AssetName)) {
+        ReadLayers(*settings);
+    }
+}
+
+void PhysicsWorld::ReadLayers(const PhysicsSettings& settings) {
+    m_declaredLayers = {};
+    for (const auto& [layer, partners] : settings.layers) {
+        m_declaredLayers = m_declaredLayers | LayerMask{layer};
+    }
+    for (auto& ignored : m_ignoredLayers) {
+        ignored.set();
+    }
+    for (const auto& [layer, partners] : settings.layers) {
+        for (const std::string& partner : (partners == LayerMask::All() ? m_declaredLayers : partners).Names()) {
+            SetLayersCollide(LayerIndex(layer), LayerIndex(partner), true);
+        }
+    }
+}
+
+int PhysicsWorld::LayerIndex(std::string_view layer) const {
+    const int index = LayerMask::IndexOf(layer);
+    if (!m_declaredLayers.Contains(index)) {
+        Log::Error(fmt::format("The layer \"{}\" is not listed in {}.data.json", layer, PhysicsSettings::AssetName));
+    }
+    return index;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    return *s_world;
+}
+
+PhysicsWorld& PhysicsWorld::UpToDate() {
+    s_world->UpdatePlaces();
+    return *s_world;
+}
+
+void PhysicsWorld::UpdateBodies() {
+    const auto workOff = [](auto& list, auto update) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            (list[i]->*update)();
+        }
+        list.clear();
+    };
+    workOff(stalePoses, &SolverBody::PullPose);
+    workOff(staleFixtures, &SolverCollider::UpdateFixtures);
+    workOff(staleMasses, &SolverBody::UpdateMass);
+}
+
+void PhysicsWorld::UpdatePlaces() {
+    UpdateBodies();
+    for (SolverCollider* collider : stalePlaces) {
+        collider->UpdatePlace();
+    }
+    stalePlaces.clear();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    UpdateBodies();
+    for (SolverJoint* joint : joints) {
+        joint->BeforeStep();
+    }
+    if (std::exchange(chainsStale, false)) {
+        WeighChains();
+    }
+    UpdateBodies();
+    for (SolverBody* body : bodies) {
+        body->BeforeStep(seconds);
+    }
+    // A body whose type or filter has changed would otherwise go one step without its contacts.
+    const_cast<b2ContactManager&>(m_solver.GetContactManager()).FindNewContacts();
+    m_solver.Step(seconds, VelocityIterations, PositionIterations);
+    for (SolverBody* body : bodies) {
+        if (body->AfterStep(seconds)) {
+            m_toShow.push_back(body);
+        }
+    }
+    ShowQueued(1);
+    m_touches.Gather();
+}
+
+void PhysicsWorld::WeighChains() {
+    std::unordered_set<const SolverBody*> seen;
+    for (SolverBody* body : bodies) {
+        if (body->Raw().GetType() != b2_dynamicBody || !seen.insert(body).second) {
+            continue;
+        }
+        const std::vector<SolverBody*> tied = GatherTied(*body, seen);
+        float load = 0;
+        for (const SolverBody* member : tied) {
+            load += IsLink(*member) ? 0 : member->GetOwner()->Mass();
+        }
+        for (SolverBody* member : tied) {
+            member->SetLeastMass(IsLink(*member) ? std::max(load * LeastLinkShare, member->GetOwner()->Mass()) : 0);
+        }
+    }
+}
+
+void PhysicsWorld::SetLayersCollide(int first, int second, bool collide) {
+    if (LayersCollide(first, second) == collide) {
+        return;
+    }
+    m_ignoredLayers.at(first).set(second, !collide);
+    m_ignoredLayers.at(second).set(first, !collide);
+    for (SolverCollider* collider : colliders) {
+        if (collider->Layer() == first || collider->Layer() == second) {
+            collider->Refilter();
+        }
+    }
+}
+
+bool PhysicsWorld::MayTouch(const SolverCollider& a, const SolverCollider& b) const {
+    return LayersCollide(a.Layer(), b.Layer()) && !a.GetOwner()->Ignores(*b.GetOwner());
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return MayTouch(SolverCollider::Of(*a), SolverCollider::Of(*b));
+}
+
+void PhysicsWorld::ShowNow(SolverBody& body) {
+    m_toShow.push_back(&body);
+    ShowQueued(1);
+}
+
+void PhysicsWorld::ShowInterpolated(float fraction) {
+    UpdateBodies();
+    for (SolverBody* body : bodies) {
+        if (body->GetOwner()->IsInterpolated() && body->Raw().IsEnabled() && body->CanMove()) {
+            m_toShow.push_back(body);
+        }
+    }
+    ShowQueued(fraction);
+}
+
+void PhysicsWorld::ShowQueued(float fraction) {
+    for (size_t i = 0; i < m_toShow.size(); ++i) {
+        SolverBody* body = m_toShow[i];
+        m_beingShown = body;
+        body->Show(body->GetOwner()->IsInterpolated() ? fraction : 1);
+    }
+    m_beingShown = nullptr;
+    m_toShow.clear();
+}

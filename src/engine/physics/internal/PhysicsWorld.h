@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/internal/Convert.h"
+#include "engine/physics/internal/TouchTracker.h"
+
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_world.h>
+#include <array>
+#include <bitset>
+
+class PhysicsSettings;
+class SolverJoint;
+
+// The run's one physics world. Bodies, colliders and joints enter and leave its lists by themselves.
+class PhysicsWorld : private b2ContactFilter {
+public:
+    static constexpr int VelocityIterations = 16;
+    static constexpr int PositionIterations = 6;
+
+    PhysicsWorld();
+
+    static PhysicsWorld& Get();
+    // With every change so far worked in, ready for queries.
+    static PhysicsWorld& UpToDate();
+
+    b2World& Solver() { return m_solver; }
+    b2Body& Ground() { return *m_ground; }
+    b2DynamicTree& Tree() { return m_tree; }
+    TouchTracker& Touches() { return m_touches; }
+
+    void UpdateBodies();
+    void UpdatePlaces();
+    void Step(float seconds);
+
+    // A layer that the settings do not list is an engine error.
+    int LayerIndex(std::string_view layer) const;
+    bool LayersCollide(int first, int second) const { return !m_ignoredLayers.at(first).test(second); }
+    void SetLayersCollide(int first, int second, bool collide);
+    bool MayTouch(const SolverCollider& a, const SolverCollider& b) const;
+
+    // The body whose place is being written to its transform, if any.
+    const SolverBody* BodyBeingShown() const { return m_beingShown; }
+    void ShowNow(SolverBody& body);
+    // For a body that the one being shown has just carried off.
+    void ShowAgain(SolverBody& body) { m_toShow.push_back(&body); }
+    void ShowInterpolated(float fraction);
+
+    // Visits the live colliders whose bounds may reach into an area, in no particular order.
+    template <class Visitor>
+    void ForEachIn(const Rect& area, Visitor visit) const {
+        struct Callback {
+            bool QueryCallback(int proxy) {
+                visit(*static_cast<const SolverCollider*>(tree.GetUserData(proxy)));
+                return true;
+            }
+            const b2DynamicTree& tree;
+            Visitor& visit;
+        } callback{m_tree, visit};
+        m_tree.Query(&callback, ToSolver(area));
+    }
+
+    bool paused = false;
+    bool chainsStale = false;
+    std::vector<SolverBody*> bodies;
+    std::vector<SolverCollider*> colliders;
+    std::vector<SolverJoint*> joints;
+    std::vector<SolverBody*> stalePoses;
+    std::vector<SolverBody*> staleMasses;
+    std::vector<SolverCollider*> staleFixtures;
+    std::vector<SolverCollider*> stalePlaces;
+
+private:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void ReadLayers(const PhysicsSettings& settings);
+    void WeighChains();
+    void ShowQueued(float fraction);
+
+    TouchTracker m_touches{*this};
+    b2World m_solver;
+    b2Body* m_ground;
+    b2DynamicTree m_tree;
+    std::array<std::bitset<LayerMask::MaxLayers>, LayerMask::MaxLayers> m_ignoredLayers;
+    LayerMask m_declaredLayers = LayerMask::All();
+    std::vector<SolverBody*> m_toShow;
+    const SolverBody* m_beingShown = nullptr;
+};
