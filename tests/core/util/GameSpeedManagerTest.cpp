@@ -6,9 +6,9 @@
 using GameSpeedManagerTest = EngineTest;
 
 TEST_F(GameSpeedManagerTest, AResumeDuringThePauseWaitsForItAndRestoresTheStep) {
-    AssetLibrary::AddFile("Down.data.json", R"({"type": "AnimationCurveVariable", "DefaultValue": [[0, 1], [1, 0]]})");
-    AssetLibrary::AddFile("Up.data.json", R"({"type": "AnimationCurveVariable", "DefaultValue": [[0, 0], [1, 1]]})");
-    AssetLibrary::AddFile("Speed.data.json", R"({"type": "GameSpeedManager", "SlowDown": "Down", "SpeedUp": "Up"})");
+    AssetLibrary::AddFile("Down.data.json", R"({"$type": "AnimationCurveVariable", "DefaultValue": [[0, 1], [1, 0]]})");
+    AssetLibrary::AddFile("Up.data.json", R"({"$type": "AnimationCurveVariable", "DefaultValue": [[0, 0], [1, 1]]})");
+    AssetLibrary::AddFile("Speed.data.json", R"({"$type": "GameSpeedManager", "SlowDown": "Down", "SpeedUp": "Up"})");
     const auto speed = AssetLibrary::Load<GameSpeedManager>("Speed");
     speed->PauseGame();
     RunFrames(30);
