@@ -21,7 +21,7 @@ TEST(StringUtils, NamesAndNumerals) {
 
 TEST(StringUtils, FiltersWhatTheFontCannotShow) {
     const Engine engine;
-    const Ref<Font> font = AssetLibrary::Load<Font>("Mplus2-Bold");
+    const Ref<Font> font = AssetLibrary::Load<Font>("BodyFont");
     const std::string name = "Pi\u200Dp\uE000\U0001F426";
     EXPECT_EQ(FilterString(name, font), "Pip");
     EXPECT_EQ(FilterString(
