@@ -225,4 +225,19 @@ TEST_F(RigDrawingTest, ARigThatExtendsAnotherWalksInItsOwnArt) {
     EXPECT_EQ(ColorAt(end, {3.5f, 0}), "0000FF");
 }
 
+TEST_F(RigDrawingTest, UnderACanvasAClipSlidesAndFadesARig) {
+    AddSprite("testDot_body", Color::Red);
+    AssetLibrary::AddFile("testDot.rig.json", R"({"bones": {"body": "$"}})");
+    const Ref<SceneObject> canvas = Make(R"({"rect": {}, "Canvas": {}, "/Panel": {
+        "CanvasGroup": {}, "/Dot": {"RigRenderer": "testDot"},
+        "ClipPlayer": {"autoplay": true, "clips": {"Show": {"x": "0 480", "alpha": "0 1"}}}}})");
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FFFFFF");
+
+    RunFrames(60);
+    const Bitmap end = Graphics::CaptureScreen();
+    const Vector2Int centre(canvas->GetComponentInChildren<RigRenderer>()->Bounds().Center());
+    EXPECT_GT(centre.x, 400);
+    EXPECT_EQ(end.Pixel(centre.x, centre.y).ToHexRgb(), "FF0000");
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <fmt/core.h>
 
@@ -20,11 +22,16 @@ Transform* TargetOf(const ClipChannel& channel, const Transform& root) {
 }
 
 Vector2 PositionOf(const Transform& transform) {
-    return Vector2(transform.LocalPosition());
+    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    return rect ? rect->AnchoredPosition() : Vector2(transform.LocalPosition());
 }
 
 void SetPosition(Transform& transform, Vector2 position) {
-    transform.SetLocalPosition(Vector3(position, transform.LocalPosition().z));
+    if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
+        rect->SetAnchoredPosition(position);
+    } else {
+        transform.SetLocalPosition(Vector3(position, transform.LocalPosition().z));
+    }
 }
 
 // Calls `use` with the object's component of the first of these types that it has.
@@ -36,17 +43,17 @@ bool WithFirst(const Transform& target, Use use) {
 
 template <class Use>
 bool WithFadable(const Transform& target, Use use) {
-    return WithFirst<SpriteRenderer, RigRenderer>(target, use);
+    return WithFirst<CanvasGroup, Graphic, SpriteRenderer, RigRenderer>(target, use);
 }
 
 template <class Use>
 bool WithTintable(const Transform& target, Use use) {
-    return WithFirst<SpriteRenderer, RigRenderer>(target, use);
+    return WithFirst<Graphic, SpriteRenderer, RigRenderer>(target, use);
 }
 
 template <class Use>
 bool WithPicture(const Transform& target, Use use) {
-    return WithFirst<SpriteRenderer>(target, use);
+    return WithFirst<Image, SpriteRenderer>(target, use);
 }
 
 Component* FieldOwner(const ClipChannel& channel, const Transform& target) {
