@@ -1,10 +1,12 @@
 #include "engine/base/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Destroy.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/pointer/Pointer.h"
 #include "engine/ui/text/Label.h"
 #include "support/UITest.h"
 
@@ -108,6 +110,22 @@ TEST_F(GalleryTest, DrawsOnEveryShapeOfScreen) {
         EXPECT_EQ(ColorAt(picture, "List/Rows/C", {0.5f, 0.9f}), "FFFFFF");
         EXPECT_EQ(ColorAt(picture, "List/Rows/C", {0.5f, 0.1f}), paper);
     }
+}
+
+TEST_F(GalleryTest, FollowsACameraAndCanBeCopied) {
+    const Ref<SceneObject> camera = Spawn(R"({"pos": [30, -7], "Camera": {"size": 5}})");
+    m_canvas->GetComponent<Canvas>()->SetCamera(camera->GetComponent<Camera>());
+    const Rect before = At("List/Rows/B")->ScreenRect();
+
+    const Ref<SceneObject> original = std::exchange(m_shown, Instantiate(m_shown, m_canvas->GetTransform()));
+    original->SetActive(false);
+    camera->GetTransform()->SetPosition2D({-100, 3});
+    RunFrames();
+
+    EXPECT_NEAR(At("List/Rows/B")->ScreenRect().y, before.y, 0.1f);
+    EXPECT_NEAR(At("List/Rows/B")->ScreenRect().width, before.width, 0.1f);
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), "Controls/Pages", {0.05f, 0.5f}), "A94FB0");
+    EXPECT_EQ(Pointer::TapTargetAt(CentreOf("Controls/Buttons/Play")), At("Controls/Buttons/Play")->GetSceneObject());
 }
 
 TEST_F(GalleryTest, AStillScreenCostsNoLayoutAndNoShaping) {

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/Layout.h"
 
+#include "engine/ui/RectTweens.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 #include "support/UITest.h"
@@ -35,6 +36,15 @@ TEST_F(LayoutTest, AnchorsFollowTheShapeOfTheScreen) {
     Screen::SetSize({2400, 1080});
     RunFrames();
     ExpectOnScreen("Strip", {40, 10, 2320, 60});
+}
+
+TEST_F(LayoutTest, ATweenMovesFromWhereTheRectangleIs) {
+    const Ref<RectTransform> rect = RectTransform::Of(Show(R"({"rect": ["top", 100, 0, 10, 10]})"));
+    RectTweens::Move(rect, {200, -50}, 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 150, 5);
+    RunSeconds(1);
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(200, -50));
 }
 
 TEST_F(LayoutTest, RowsAndGridsPlaceTheirActiveChildren) {

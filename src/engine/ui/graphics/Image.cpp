@@ -16,6 +16,12 @@ bool IsSliced(const Sprite& sprite) {
     return sprite.Border() != Vector4(0);
 }
 
+// Corners that are too large for the rectangle's height shrink both ways, so that round ends stay round.
+float FittingBorderScale(const Sprite& sprite, const Rect& rect, float wanted) {
+    const float bordersHeight = sprite.Border().y + sprite.Border().w;
+    return bordersHeight > 0 ? std::min(wanted, rect.height / bordersHeight) : wanted;
+}
+
 Rect FilledPart(const Rect& rect, ImageFill fill, float amount) {
     switch (fill) {
         case ImageFill::Right: return Rect::FromMinMax(rect.Min(), rect.PointAt({amount, 1}));
@@ -131,7 +137,7 @@ void Image::AddWhole(DrawList& list, const Sprite* sprite, const Rect& rect, Col
     if (!sprite) {
         list.AddRect(nullptr, rect, {0, 0, 1, 1}, color);
     } else if (m_tiled || IsSliced(*sprite)) {
-        list.AddSlicedSprite(*sprite, rect, m_borderScale, color, m_tiled);
+        list.AddSlicedSprite(*sprite, rect, FittingBorderScale(*sprite, rect, m_borderScale), color, m_tiled);
     } else {
         list.AddSprite(*sprite, rect, color);
     }
