@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -8,26 +7,16 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Destroy.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-
-#include <gtest/gtest.h>
+#include "support/EngineTest.h"
 
 // A 640 x 360 screen and a main camera that shows 16 x 9 units around the origin, on white.
-class RenderTest : public testing::Test {
+class RenderTest : public EngineTest {
 protected:
     RenderTest() {
         Screen::SetSize({640, 360});
         m_camera =
-            Make(R"({"tag": "MainCamera", "Camera": {"size": 4.5, "background": "#FFF"}})")->GetComponent<Camera>();
-    }
-
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), m_errorsBefore); }
-
-    Ref<SceneObject> Make(const std::string& templateText) {
-        const std::string name = "Made" + std::to_string(++m_made);
-        AssetLibrary::AddFile(name + ".template.json", templateText);
-        return Instantiate(AssetLibrary::Load<SceneObject>(name));
+            Spawn(R"({"tag": "MainCamera", "Camera": {"size": 4.5, "background": "#FFF"}})")->GetComponent<Camera>();
     }
 
     // One unit square, to be named in templates. A disc is transparent black around it.
@@ -47,19 +36,11 @@ protected:
         return sprite;
     }
 
-    void RunFrames(int count) {
-        for (int frame = 0; frame < count; ++frame)
-            m_engine.RunFrame();
-    }
-
     // As "RRGGBB".
     std::string ColorAt(const Bitmap& picture, Vector2 world) const {
         const Vector2Int pixel(m_camera->WorldToScreen(world));
         return picture.Pixel(pixel.x, pixel.y).ToHexRgb();
     }
 
-    int m_errorsBefore = Log::ErrorCount();
-    Engine m_engine;
-    int m_made = 0;
     Ref<Camera> m_camera;
 };

@@ -19,6 +19,7 @@ constexpr int MaxTilesPerAxis = 256;
 struct Slice {
     float from, to;
     float fromPixel, toPixel;
+    float fromAlpha = 1, toAlpha = 1;
 };
 
 // One axis of a sprite, in art pixels.
@@ -61,6 +62,19 @@ std::vector<Slice> SliceAxis(const SpriteAxis& axis, float start, float length, 
     }
     AddSlice(slices, {middleEnd, start + length, axis.size - axis.highBorder, axis.size}, axis);
     return slices;
+}
+
+// Adds a slice that fades out at either end.
+void AddRims(std::vector<Slice>& slices, float width) {
+    if (slices.empty()) return;
+    const Slice first = slices.front();
+    const Slice last = slices.back();
+    slices.push_back({first.from - width, first.from, first.fromPixel, first.fromPixel, 0, 1});
+    slices.push_back({last.to, last.to + width, last.toPixel, last.toPixel, 1, 0});
+}
+
+bool IsSlanted(Vector2 side, float pixelSize) {
+    return std::min(std::abs(side.x), std::abs(side.y)) > pixelSize * 0.1f;
 }
 
 std::array<Vertex, 4> QuadOf(const Rect& rect, const Rect& uv, Color color) {
@@ -117,9 +131,7 @@ void DrawList::AddSmoothQuad(const Texture* texture, const std::array<Vertex, 4>
     const uint32_t inner = Append(corners);
     AppendQuadIndices(inner, inner + 1, inner + 2, inner + 3);
 
-    const Vector2 side = glm::abs(m_vertices[inner + 1].position - m_vertices[inner].position);
-    const bool isSlanted = std::min(side.x, side.y) > m_pixelSize * 0.1f;
-    if (isSlanted) {
+    if (IsSlanted(m_vertices[inner + 1].position - m_vertices[inner].position, m_pixelSize)) {
         // A rim one pixel wide that fades out.
         const uint32_t outer = inner + 4;
         for (uint32_t i = 0; i < 4; ++i) {
@@ -174,18 +186,26 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float uni
     const SpriteLayout& layout = sprite.Layout();
     const SpriteAxis across{layout.size.x, layout.border.x, layout.border.z, layout.content.x, layout.content.width};
     const SpriteAxis up{layout.size.y, layout.border.y, layout.border.w, layout.content.y, layout.content.height};
-    const std::vector<Slice> columns = SliceAxis(across, rect.x, rect.width, unitsPerPixel, tiled);
+    std::vector<Slice> columns = SliceAxis(across, rect.x, rect.width, unitsPerPixel, tiled);
+    std::vector<Slice> rows = SliceAxis(up, rect.y, rect.height, unitsPerPixel, tiled);
+    const Vector2 right = m_transform.TransformVector(VectorRight);
+    const Vector2 top = m_transform.TransformVector(VectorUp);
+    if (IsSlanted(right * rect.width, m_pixelSize) && top != Vector2(0)) {
+        AddRims(columns, m_pixelSize / Math::Length(right));
+        AddRims(rows, m_pixelSize / Math::Length(top));
+    }
 
-    const auto corner = [&](float x, float y, float pixelX, float pixelY) {
-        const Vector2 fraction((x - rect.x) / rect.width, (y - rect.y) / rect.height);
-        return Vertex{{x, y}, sprite.UvAt({pixelX, pixelY}), color, fraction};
+    const auto corner = [&](const Slice& column, bool isRight, const Slice& row, bool isTop) {
+        const Vector2 position(isRight ? column.to : column.from, isTop ? row.to : row.from);
+        const Vector2 pixel(isRight ? column.toPixel : column.fromPixel, isTop ? row.toPixel : row.fromPixel);
+        const float alpha = (isRight ? column.toAlpha : column.fromAlpha) * (isTop ? row.toAlpha : row.fromAlpha);
+        return Vertex{position, sprite.UvAt(pixel), color.WithAlpha(color.a * alpha),
+                      (position - rect.Min()) / rect.Size()};
     };
-    for (const Slice& row : SliceAxis(up, rect.y, rect.height, unitsPerPixel, tiled)) {
+    for (const Slice& row : rows) {
         for (const Slice& column : columns) {
-            AddQuad(sprite.GetTexture(), {corner(column.from, row.from, column.fromPixel, row.fromPixel),
-                                          corner(column.from, row.to, column.fromPixel, row.toPixel),
-                                          corner(column.to, row.to, column.toPixel, row.toPixel),
-                                          corner(column.to, row.from, column.toPixel, row.fromPixel)});
+            AddQuad(sprite.GetTexture(), {corner(column, false, row, false), corner(column, false, row, true),
+                                          corner(column, true, row, true), corner(column, true, row, false)});
         }
     }
 }

@@ -209,7 +209,7 @@ TEST_F(RigDrawingTest, ARigThatExtendsAnotherWalksInItsOwnArt) {
         "bones": {"leg": "$ in body at 0,-120 pivot 0,0", "body": "$"},
         "animations": {"Walk": {"leg.turn": "0 90", "x": "0 160"}}})");
     AssetLibrary::AddFile("testRed.rig.json", R"({"extends": "testBase", "skins": {"Green": "testGreen"}})");
-    RigPlayer& player = Make(R"({"RigRenderer": {"rig": "testRed", "animation": "Walk", "loop": false}})")
+    RigPlayer& player = Spawn(R"({"RigRenderer": {"rig": "testRed", "animation": "Walk", "loop": false}})")
                             ->GetComponent<RigRenderer>()
                             ->Player();
 
@@ -228,7 +228,7 @@ TEST_F(RigDrawingTest, ARigThatExtendsAnotherWalksInItsOwnArt) {
 TEST_F(RigDrawingTest, UnderACanvasAClipSlidesAndFadesARig) {
     AddSprite("testDot_body", Color::Red);
     AssetLibrary::AddFile("testDot.rig.json", R"({"bones": {"body": "$"}})");
-    const Ref<SceneObject> canvas = Make(R"({"rect": {}, "Canvas": {}, "/Panel": {
+    const Ref<SceneObject> canvas = Spawn(R"({"rect": {}, "Canvas": {}, "/Panel": {
         "CanvasGroup": {}, "/Dot": {"RigRenderer": "testDot"},
         "ClipPlayer": {"autoplay": true, "clips": {"Show": {"x": "0 480", "alpha": "0 1"}}}}})");
     EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FFFFFF");

@@ -1,8 +1,8 @@
 #include "engine/assets/AssetStore.h"
-#include "engine/base/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "support/RenderTest.h"
@@ -32,26 +32,28 @@ TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
     AddSprite("red", Color::Red);
     AddSprite("turf", Color::Green);
     AddSprite("spark", Color::Magenta, true);
-    Make(R"({"pos": [-6, 3], "SpriteRenderer": "red"})");
-    Make(
+    Spawn(R"({"pos": [-6, 3], "SpriteRenderer": "red"})");
+    Spawn(
         R"({"SplineShape": {"curve": [[-7, -3], [-4, -1], [-1, -3], [-4, -6]], "fillColor": "#00F", "borders": ["turf"]}})");
-    Make(
+    Spawn(
         R"({"pos": [5, -2], "ParticleSystem": {"sprite": "spark", "burst": 12, "speed": 3, "direction": 0, "spread": 30}})");
-    const auto comet = Make(R"({"pos": [-3, 3], "TrailRenderer": {"width": 0.4, "color": "#0FF"}})");
+    const auto comet = Spawn(R"({"pos": [-3, 3], "TrailRenderer": {"width": 0.4, "color": "#0FF"}})");
+
+    AssetLibrary::AddFile("walker.rig.json", R"({"bones": {"body": "red"}, "animations": {"Walk": {"x": "0 480"}}})");
+    Spawn(R"({"pos": [0, -3], "RigRenderer": {"rig": "walker", "animation": "Walk"}})");
 
     RenderTarget target({64, 64});
-    const auto inset = Make(R"({"pos": [100, 0], "Camera": {"size": 1, "background": "#000"},
+    const auto inset = Spawn(R"({"pos": [100, 0], "Camera": {"size": 1, "background": "#000"},
                                 "/Dot": {"pos": [0, 0.5], "SpriteRenderer": "red"}})");
     inset->GetComponent<Camera>()->SetTarget(&target);
     Sprite view(&target, {0.5f, 0.5f}, 32);
-    Make(R"({"pos": [5, 2], "SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(&view);
+    Spawn(R"({"pos": [5, 2], "SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(&view);
 
     for (int frame = 1; frame <= 20; ++frame) {
         comet->GetTransform()->SetPosition2D({-3 + frame * 0.2f, 3 - frame * 0.05f});
         RunFrames(1);
     }
     const Bitmap picture = Bitmap::Decode(Graphics::CaptureScreen().EncodePng()).value();
-    if (const char* path = std::getenv("SLINGCART_TEST_PICTURE")) Files::WriteAtomically(path, picture.EncodePng());
 
     const std::pair<Vector2, const char*> expected[] = {
         {{-6, 3}, "FF0000"},     {{-4, -3}, "0000FF"},   {{-4, -0.7f}, "00FF00"},
@@ -59,15 +61,20 @@ TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
         {{5, 2.5f}, "FF0000"},   {{5, 1.5f}, "000000"},  {{0, 0}, "FFFFFF"}};
     for (const auto& [point, color] : expected)
         EXPECT_EQ(ColorAt(picture, point), color) << point.x << ", " << point.y;
+    EXPECT_EQ(ColorAt(picture, {0, -3}), "FFFFFF");
+    EXPECT_EQ(ColorAt(picture, {1.8f, -3}), "FF0000");
     EXPECT_GT(BlendedPixels(picture, *m_camera, {-2, 2, 2, 1.2f}, Color::White, Color::Cyan), 80);
 }
 
 TEST_F(DrawingTest, EdgesAreSmoothAndHaveNoDarkFringe) {
     AddSprite("disc", Color::White, true);
     AddSprite("red", Color::Red);
-    Make(R"({"pos": [-4, 0], "scale": 3.3, "SpriteRenderer": "disc"})");
-    Make(R"({"pos": [-1, 0], "scale": 0.4, "SpriteRenderer": "disc"})");
-    Make(R"({"pos": [4, 0], "SpriteRenderer": "red"})")->GetTransform()->SetRotation(20);
+    Spawn(R"({"pos": [-4, 0], "scale": 3.3, "SpriteRenderer": "disc"})");
+    Spawn(R"({"pos": [-1, 0], "scale": 0.4, "SpriteRenderer": "disc"})");
+    Spawn(R"({"pos": [4, 3], "SpriteRenderer": {"sprite": "red", "size": [2, 1], "tiled": true}})")
+        ->GetTransform()
+        ->SetRotation(10);
+    Spawn(R"({"pos": [4, 0], "SpriteRenderer": "red"})")->GetTransform()->SetRotation(20);
 
     const Bitmap picture = Graphics::CaptureScreen();
     for (int y = 0; y < picture.Height(); ++y) {
@@ -75,11 +82,12 @@ TEST_F(DrawingTest, EdgesAreSmoothAndHaveNoDarkFringe) {
             ASSERT_GT(picture.Pixel(x, y).r, 0.99f) << x << ", " << y;
     }
     EXPECT_GT(BlendedPixels(picture, *m_camera, {3, -1, 2, 2}, Color::White, Color::Red), 100);
+    EXPECT_GT(BlendedPixels(picture, *m_camera, {2.5f, 2, 3, 2}, Color::White, Color::Red), 150);
 }
 
 TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {
     AddSprite("red", Color::Red);
-    const auto original = Make(R"({"pos": [50, 0], "SpriteRenderer": "red"})");
+    const auto original = Spawn(R"({"pos": [50, 0], "SpriteRenderer": "red"})");
     for (int i = 0; i < 1000; ++i)
         Instantiate(original, Vector3(i % 40 * 0.3f - 6, i / 40 * 0.3f - 4, 0), 0);
 
@@ -105,7 +113,7 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
         {R"({"SpriteRenderer": "red"})", R"({"layer": "UI", "SpriteRenderer": "blue"})"}};
     m_camera->SetHiddenLayers({"UI"});
     for (const auto& [front, back] : cases) {
-        const Ref<SceneObject> objects[] = {Make(front), Make(back)};
+        const Ref<SceneObject> objects[] = {Spawn(front), Spawn(back)};
         EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FF0000") << front << back;
         for (const auto& object : objects)
             DestroyNow(object);
@@ -157,8 +165,8 @@ TEST_F(DrawingTest, MaterialsFeedTheirShadersAndFilterACamera) {
         })");
     AssetStore::Current().Add("material", "Paint", R"({"shader": "paint", "_Paint": "#0F0"})");
     AddSprite("red", Color::Red);
-    Make(R"({"pos": [0, 2], "SpriteRenderer": {"sprite": "red", "material": "Paint"}})");
-    const auto special = Make(R"({"pos": [0, -2], "SpriteRenderer": {"sprite": "red", "material": "Paint"}})");
+    Spawn(R"({"pos": [0, 2], "SpriteRenderer": {"sprite": "red", "material": "Paint"}})");
+    const auto special = Spawn(R"({"pos": [0, -2], "SpriteRenderer": {"sprite": "red", "material": "Paint"}})");
     special->GetComponent<Renderer>()->Overrides().SetColor("_Paint", Color::Blue);
 
     const auto swap = AssetLibrary::Load<Material>("Paint")->Copy();
@@ -171,6 +179,23 @@ TEST_F(DrawingTest, MaterialsFeedTheirShadersAndFilterACamera) {
     EXPECT_EQ(ColorAt(picture, {0, -2}), "FF0000");
 }
 
+TEST_F(DrawingTest, EveryShippedShaderAndMaterialCanBeDrawnWith) {
+    RenderTarget target({4, 4});
+    for (const std::string& name : AssetStore::Current().Names("glsl")) {
+        const Material material(AssetLibrary::Load<Shader>(name));
+        Graphics::Copy(Texture::White(), &target, &material);
+    }
+    for (const std::string& name : AssetStore::Current().Names("material")) {
+        Graphics::Copy(Texture::White(), &target, AssetLibrary::Load<Material>(name));
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    const Shader faulty("faulty", "vec4 Shade() { return nonsense; }");
+    const Material material(&faulty);
+    Graphics::Copy(Texture::White(), &target, &material);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nonsense")));
+}
+
 TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {
     m_camera->GetTransform()->SetPosition({10, 0, -10});
     m_camera->SetViewport({0.5f, 0, 0.5f, 1});
@@ -180,8 +205,8 @@ TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {
 
     int calls = 0;
     m_camera->AfterRender.Add(Owner::Run(), [&] { ++calls; });
-    m_engine.RunFrame();
-    m_engine.RunFrame(Engine::DefaultFrameSeconds, true);
+    m_engine->RunFrame();
+    m_engine->RunFrame(Engine::DefaultFrameSeconds, true);
     EXPECT_EQ(calls, 2);
 }
 

@@ -5,7 +5,7 @@
 class ParticleSystemTest : public RenderTest {
 protected:
     Ref<ParticleSystem> MakeSystem(const std::string& fields) {
-        return Make(R"({"ParticleSystem": {)" + fields + "}}")->GetComponent<ParticleSystem>();
+        return Spawn(R"({"ParticleSystem": {)" + fields + "}}")->GetComponent<ParticleSystem>();
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(ParticleSystemTest, SpreadsParticlesAlongTheWay) {
 }
 
 TEST_F(ParticleSystemTest, LivesUntilItsChildrenAreDone) {
-    const auto effect = Make(R"({"ParticleSystem": {"duration": 0.1, "stopAction": "Destroy"},
+    const auto effect = Spawn(R"({"ParticleSystem": {"duration": 0.1, "stopAction": "Destroy"},
                                  "/Smoke": {"ParticleSystem": {"burst": 1, "duration": 0.1, "lifetime": 1}}})");
     RunFrames(30);
     EXPECT_FALSE(effect->GetComponent<ParticleSystem>()->IsAlive(false));

@@ -1,6 +1,7 @@
 #include "engine/render/spline/SplineShape.h"
 
 #include "engine/base/Math.h"
+#include "engine/physics/Colliders.h"
 #include "support/RenderTest.h"
 
 using SplineShapeTest = RenderTest;
@@ -9,7 +10,7 @@ TEST_F(SplineShapeTest, FillsConcaveOutlinesExactlyInEitherWinding) {
     // A U of area 7, with a point in line with its neighbours.
     for (const std::string outline : {"[0,0],[1.5,0],[3,0],[3,3],[2,3],[2,1],[1,1],[1,3],[0,3]",
                                       "[0,3],[1,3],[1,1],[2,1],[2,3],[3,3],[3,0],[1.5,0],[0,0]"}) {
-        const auto object = Make(R"({"pos": [500, 0], "SplineShape": {"outline": [)" + outline + "]}}");
+        const auto object = Spawn(R"({"pos": [500, 0], "SplineShape": {"outline": [)" + outline + "]}}");
         const Mesh& mesh = object->GetComponent<SplineShape>()->FillMesh();
         float area = 0;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -22,12 +23,12 @@ TEST_F(SplineShapeTest, FillsConcaveOutlinesExactlyInEitherWinding) {
 }
 
 TEST_F(SplineShapeTest, FollowsItsSplineAndRefusesAPointOnItsNeighbour) {
-    const auto shape =
-        Make(R"({"SplineShape": {"curve": [[0,0],[4,0],[4,4]], "detail": 4}})")->GetComponent<SplineShape>();
+    const auto shape = Spawn(R"({"PolygonCollider": {}, "SplineShape": {"curve": [[0,0],[4,0],[4,4]], "detail": 4}})")
+                           ->GetComponent<SplineShape>();
     EXPECT_EQ(shape->Outline().size(), 12u);
     EXPECT_THROW(shape->EditSpline().InsertPoint(1, {4, 0.001f, 0}), std::invalid_argument);
     shape->EditSpline().InsertPoint(3, {-9, 4, 0});
     RunFrames(1);
-    EXPECT_TRUE(shape->IsBaked());
+    EXPECT_EQ(shape->GetComponent<PolygonCollider>()->Points().size(), 16u);
     EXPECT_FLOAT_EQ(shape->Bounds().x, -9);
 }

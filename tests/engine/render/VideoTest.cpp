@@ -21,7 +21,7 @@ protected:
 
     Ref<VideoPlayer> Play(const std::string& bytes) {
         AssetStore::Current().Add("video", "Clip", bytes);
-        const auto player = Make(R"({"VideoPlayer": "Clip"})")->GetComponent<VideoPlayer>();
+        const auto player = Spawn(R"({"VideoPlayer": "Clip"})")->GetComponent<VideoPlayer>();
         m_events.clear();
         player->Prepared.Add(player, [this] { m_events += "prepared "; });
         player->Ended.Add(player, [this] { m_events += "ended "; });

@@ -59,6 +59,15 @@ void AddRepeatingPiece(DrawList& list, const Rib& from, const Rib& to, const Spr
     AddPiece(list, start, to, &sprite, repeat);
 }
 
+// One pixel that fades out beyond an end: `side` is -1 at the start and 1 at the finish.
+void AddEndRim(DrawList& list, const Rib& end, float side, const Sprite* sprite) {
+    Rib rim = end;
+    rim.point.position += Vector2(end.mitre.y, -end.mitre.x) * (side * list.PixelSize());
+    rim.point.color.a = 0;
+    const float firstU = side < 0 ? std::floor(end.point.u) : std::ceil(end.point.u) - 1;
+    AddPiece(list, end, rim, sprite, sprite ? firstU : 0);
+}
+
 } // namespace
 
 Vector2 Mitre(Vector2 previous, Vector2 point, Vector2 next) {
@@ -87,6 +96,10 @@ void Draw(DrawList& list, std::span<const RibbonPoint> points, const Sprite* spr
         } else {
             AddPiece(list, ribAt(i), ribAt(i + 1), nullptr, 0);
         }
+    }
+    if (!closed) {
+        AddEndRim(list, ribAt(0), -1, sprite);
+        AddEndRim(list, ribAt(count - 1), 1, sprite);
     }
     list.SetTransform(transform);
 }

@@ -19,6 +19,23 @@ float ScaleOf(const Matrix& transform) {
     return Math::Length(transform.TransformVector(VectorUp));
 }
 
+// Cuts long pieces near their ends, so that a corner's mitre skews the picture only there.
+std::vector<SplineSample> WithCornerCuts(std::span<const SplineSample> run, float thickness) {
+    std::vector<SplineSample> cut{run.front()};
+    for (size_t i = 1; i < run.size(); ++i) {
+        const SplineSample& from = run[i - 1];
+        const SplineSample& to = run[i];
+        const float margin = thickness * std::max(from.height, to.height) / Math::Distance(from.position, to.position);
+        if (margin > 0 && margin < 0.45f) {
+            for (float t : {margin, 1 - margin}) {
+                cut.push_back({Math::Lerp(from.position, to.position, t), Math::Lerp(from.height, to.height, t)});
+            }
+        }
+        cut.push_back(to);
+    }
+    return cut;
+}
+
 // Lays a sprite along samples, clockwise, with its pivot's height on them and a whole number of repeats.
 void DrawBorderRun(DrawList& list, std::span<const SplineSample> run, const Sprite& sprite, Color color, bool closed) {
     const Matrix& toWorld = list.GetTransform();
@@ -189,7 +206,8 @@ void SplineShape::DrawBorder(DrawList& list) const {
                 ++end;
             if (!sprite || (m_sideBorder == sprite) != sides) continue;
             const auto run = std::span(samples).subspan(first, end - first + 1);
-            DrawBorderRun(list, run, *sprite, m_color, !m_spline.isOpen && run.size() == samples.size());
+            DrawBorderRun(list, WithCornerCuts(run, sprite->Size().y), *sprite, m_color,
+                          !m_spline.isOpen && run.size() == samples.size());
         }
     }
 }
