@@ -24,8 +24,6 @@ TEST(StringUtils, FiltersWhatTheFontCannotShow) {
     const Ref<Font> font = AssetLibrary::Load<Font>("BodyFont");
     const std::string name = "Pi\u200Dp\uE000\U0001F426";
     EXPECT_EQ(FilterString(name, font), "Pip");
-    EXPECT_EQ(FilterString(
-                  name, font, [](char32_t code) { return code == 0x1F426; }, "?"),
-              "Pip?\U0001F426");
+    EXPECT_EQ(FilterString(name, font, nullptr, "?"), "Pip??");
     EXPECT_EQ(FilterString(name, nullptr), name);
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextStyles.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ std::string MD5FromFile(const std::string& filePath) {
     return bytes ? MD5(*bytes) : "";
 }
 
-std::string FilterString(std::string_view input, const Font* font, const std::function<bool(char32_t)>& hasSprite,
+std::string FilterString(std::string_view input, const Font* font, const InlineSprites* sprites,
                          std::string_view replacement) {
     if (!font) {
         return std::string(input);
@@ -41,7 +42,7 @@ std::string FilterString(std::string_view input, const Font* font, const std::fu
             continue;
         }
         const bool inFont = character <= LastBasicCharacter && font->HasCharacter(character);
-        if (inFont || (hasSprite && hasSprite(character))) {
+        if (inFont || (sprites && sprites->FindByCodePoint(character))) {
             Utf8::Append(result, character);
         } else {
             result += replacement;

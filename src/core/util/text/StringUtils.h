@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Font;
+class InlineSprites;
 
 namespace StringUtils {
 
@@ -15,7 +15,7 @@ std::string MD5FromFile(const std::string& filePath);
 
 // Removes or replaces what neither the font nor a sprite can show. Only a sprite can show a character above U+FFFF, and
 // joiners and variation selectors always go. Without a font nothing changes.
-std::string FilterString(std::string_view input, const Font* font, const std::function<bool(char32_t)>& hasSprite = {},
+std::string FilterString(std::string_view input, const Font* font, const InlineSprites* sprites = nullptr,
                          std::string_view replacement = {});
 // One trimmed line without zero-width spaces.
 std::string ValidateString(std::string_view input);
