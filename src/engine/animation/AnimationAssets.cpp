@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/clip/ClipPlayer.h"
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/animation/rig/RigRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AssetCheck.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationLoop.h"
 
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/animation/keys/Schedule.h"
-#include "engine/animation/keys/Words.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -43,8 +43,8 @@ const FrameHook s_animate(FramePhase::Animation, [] { s_loop->Run(); });
 CallArgument ArgumentFor(const MethodInfo& method, const std::string& text) {
     switch (method.parameter) {
         case MethodInfo::Parameter::Bool: return text == "true";
-        case MethodInfo::Parameter::Int: return static_cast<int>(Words::Number(text));
-        case MethodInfo::Parameter::Float: return Words::Number(text);
+        case MethodInfo::Parameter::Int: return static_cast<int>(KeyWords::Number(text));
+        case MethodInfo::Parameter::Float: return KeyWords::Number(text);
         default: return text;
     }
 }

@@ -245,13 +245,14 @@ std::shared_ptr<HttpTransfer> Http::Send(HttpRequest request, Owner owner,
         std::make_shared<CurlTransfer>(s_transfers->multi, std::move(request), std::move(owner), std::move(onDone)));
 }
 
-bool detail::HasHttpTransfers() {
+int detail::CountHttpTransfers() {
     const Transfers* transfers = s_transfers.IfMade();
-    return transfers && std::ranges::any_of(transfers->all, [](const auto& transfer) { return !transfer->IsDone(); });
+    if (!transfers) return 0;
+    return static_cast<int>(std::ranges::count_if(transfers->all, [](const auto& each) { return !each->IsDone(); }));
 }
 
 void detail::MoveHttpData(int waitMilliseconds) {
-    if (!HasHttpTransfers()) return;
+    if (CountHttpTransfers() == 0) return;
     if (waitMilliseconds > 0) curl_multi_poll(s_transfers->multi, nullptr, 0, waitMilliseconds, nullptr);
     s_transfers->Perform();
 }

@@ -14,11 +14,15 @@ const FrameHook s_update(FramePhase::Input, [] {
 } // namespace
 
 bool Network::IsBusy() {
-    return detail::HasHttpTransfers() || detail::HasBusyWebSockets();
+    return BusyCount() > 0;
+}
+
+int Network::BusyCount() {
+    return detail::CountHttpTransfers() + (detail::HasBusyWebSockets() ? 1 : 0);
 }
 
 void Network::Wait(int milliseconds) {
-    const bool waitsOnHttp = detail::HasHttpTransfers();
+    const bool waitsOnHttp = detail::CountHttpTransfers() > 0;
     detail::MoveHttpData(waitsOnHttp ? milliseconds : 0);
     detail::MoveWebSocketData(waitsOnHttp ? 0 : milliseconds);
 }

@@ -6,6 +6,8 @@ namespace Network {
 
 // Whether a request waits for its answer, or a socket is still opening, sending or closing.
 bool IsBusy();
+// How many requests wait; busy sockets together count as one more.
+int BusyCount();
 // Moves data for up to that much real time, returning early when something arrives. No callback runs.
 void Wait(int milliseconds);
 

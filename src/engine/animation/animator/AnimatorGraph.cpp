@@ -1,6 +1,6 @@
 #include "engine/animation/animator/AnimatorGraph.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 
 #include <fmt/core.h>
 #include <algorithm>
@@ -71,10 +71,10 @@ int AnimatorGraph::RequireState(const std::string& name) const {
 }
 
 void AnimatorGraph::ReadParameters(const Json& phrase, ParameterKind kind) {
-    for (const std::string& word : Words::Split(phrase.IsNull() ? "" : phrase.AsString())) {
+    for (const std::string& word : KeyWords::Split(phrase.IsNull() ? "" : phrase.AsString())) {
         const size_t sign = word.find('=');
         const std::string name = word.substr(0, sign);
-        const float initial = sign == std::string::npos ? 0 : Words::Number(word.substr(sign + 1));
+        const float initial = sign == std::string::npos ? 0 : KeyWords::Number(word.substr(sign + 1));
         m_parameters.push_back({name, ParameterId(name), kind, initial});
     }
 }
@@ -94,7 +94,7 @@ void AnimatorGraph::ReadState(int index, const Json& source) {
 void AnimatorGraph::ReadStatePhrase(int index, const std::string& phrase) {
     State& state = m_states[index];
     bool saysWhatPlays = false;
-    for (Words words(phrase); !words.AtEnd();) {
+    for (KeyWords words(phrase); !words.AtEnd();) {
         const std::string word = words.Next();
         saysWhatPlays |= word == "play" || word == "clip" || word == "empty";
         if (word == "play") {
@@ -109,7 +109,7 @@ void AnimatorGraph::ReadStatePhrase(int index, const std::string& phrase) {
         } else if (word == "speed") {
             const std::string speed = words.Next();
             state.speedParameter = FindParameter(ParameterId(speed));
-            state.speed = state.speedParameter < 0 ? Words::Number(speed) : 1;
+            state.speed = state.speedParameter < 0 ? KeyWords::Number(speed) : 1;
         } else if (word != "empty") {
             throw JsonError(fmt::format("\"{}\" is none of play, clip, empty, loop, speed and then", word));
         }
@@ -120,7 +120,7 @@ void AnimatorGraph::ReadStatePhrase(int index, const std::string& phrase) {
 }
 
 void AnimatorGraph::ReadTransition(const std::string& phrase) {
-    Words words(phrase);
+    KeyWords words(phrase);
     const std::string sources = words.Next();
     if (words.Next() != ">") {
         throw JsonError("write it as \"From > To if Condition\"");
@@ -137,7 +137,7 @@ void AnimatorGraph::ReadTransition(const std::string& phrase) {
         }
     }
     transition.waitsForEnd |= transition.conditions.empty();
-    for (const std::string& source : Words::Split(sources, ',')) {
+    for (const std::string& source : KeyWords::Split(sources, ',')) {
         transition.from = source == "*" ? Transition::AnyState : RequireState(source);
         m_transitions.push_back(transition);
     }
@@ -153,7 +153,7 @@ AnimatorGraph::Condition AnimatorGraph::ReadCondition(const std::string& word) c
         return {RequireParameter(word.substr(1)), '=', 0};
     }
     const size_t operand = std::min(word.size(), sign + (word[sign] == '!' ? 2 : 1));
-    return {RequireParameter(word.substr(0, sign)), word[sign], Words::Number(word.substr(operand))};
+    return {RequireParameter(word.substr(0, sign)), word[sign], KeyWords::Number(word.substr(operand))};
 }
 
 void AnimatorGraph::AddTransitionsNamedByTriggers() {

@@ -1,6 +1,6 @@
 #include "engine/animation/clip/Clip.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Destroy.h"
@@ -83,7 +83,7 @@ void Clip::ReadChannels(const std::string& target, const Json& phrase) {
         throw JsonError("a clip cannot switch off the object that plays it");
     }
     for (const std::string& path :
-         ownObject ? std::vector<std::string>{""} : Words::Split(target.substr(0, dot), ',')) {
+         ownObject ? std::vector<std::string>{""} : KeyWords::Split(target.substr(0, dot), ',')) {
         channel.path = path;
         m_channels.push_back(channel);
     }

@@ -1,6 +1,6 @@
 #include "engine/animation/clip/ClipPlayer.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
@@ -21,7 +21,7 @@ void ClipPlayer::ReadClips(const Json& clips) {
     m_names.clear();
     m_clips.clear();
     if (clips.IsString()) {
-        for (const std::string& name : Words::Split(clips.AsString())) {
+        for (const std::string& name : KeyWords::Split(clips.AsString())) {
             AddClip(name, Clip::FromData(name, name));
         }
         return;

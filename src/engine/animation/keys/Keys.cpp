@@ -1,6 +1,6 @@
 #include "engine/animation/keys/Keys.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/base/Json.h"
 
 #include <fmt/core.h>
@@ -28,7 +28,7 @@ Vector4 SlopeBetween(Vector4 arriving, Vector4 leaving) {
 } // namespace
 
 Keys::Keys(const Json& phrase, Kind kind) : m_kind(kind) {
-    Words words(phrase.IsNumber() ? phrase.Dump() : phrase.AsString());
+    KeyWords words(phrase.IsNumber() ? phrase.Dump() : phrase.AsString());
     Approach usual;
     Approach next;
     while (!words.AtEnd()) {
@@ -40,7 +40,7 @@ Keys::Keys(const Json& phrase, Kind kind) : m_kind(kind) {
         }
         Key key{.approach = std::exchange(next, usual)};
         if (const size_t colon = word.find(':'); colon != std::string::npos) {
-            key.time = Words::Number(word.substr(0, colon));
+            key.time = KeyWords::Number(word.substr(0, colon));
             key.timed = true;
             word.erase(0, colon + 1);
             if (key.time < LastGivenTime()) {
@@ -50,7 +50,7 @@ Keys::Keys(const Json& phrase, Kind kind) : m_kind(kind) {
         if (kind == Kind::Names) {
             key.name = word;
         } else {
-            key.value = Words(word).NextValue();
+            key.value = KeyWords(word).NextValue();
         }
         m_keys.push_back(std::move(key));
     }

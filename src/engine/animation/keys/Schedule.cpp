@@ -1,6 +1,6 @@
 #include "engine/animation/keys/Schedule.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/base/Json.h"
 
 #include <fmt/core.h>
@@ -18,7 +18,7 @@ TimedEvent ReadEvent(const std::string& word) {
     if (colon == std::string::npos || colon + 1 == word.size() || (isCall && !word.ends_with(')'))) {
         throw JsonError(fmt::format("write the event \"{}\" as time:name or time:name(text)", word));
     }
-    return {Words::Number(word.substr(0, colon)), word.substr(colon + 1, bracket - colon - 1),
+    return {KeyWords::Number(word.substr(0, colon)), word.substr(colon + 1, bracket - colon - 1),
             isCall ? word.substr(bracket + 1, word.size() - bracket - 2) : "", isCall};
 }
 
@@ -27,7 +27,7 @@ TimedEvent ReadEvent(const std::string& word) {
 void Schedule::Read(const Json& animation, float lastKeyTime) {
     if (const Json* phrase = animation.Find("events")) {
         events.clear();
-        for (const std::string& word : Words::Split(phrase->AsString())) {
+        for (const std::string& word : KeyWords::Split(phrase->AsString())) {
             Add(ReadEvent(word));
         }
     }

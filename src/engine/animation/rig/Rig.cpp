@@ -1,6 +1,6 @@
 #include "engine/animation/rig/Rig.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AssetLibrary.h"
 
@@ -26,12 +26,12 @@ const Rig& OtherRig(const std::string& name) {
 }
 
 Color ReadColor(const std::string& word) {
-    const Vector4 value = Words(word).NextValue();
+    const Vector4 value = KeyWords(word).NextValue();
     return {value.r, value.g, value.b, value.a};
 }
 
 // False when the word is no setting.
-bool ReadBoneSetting(Rig::Bone& bone, const std::string& word, Words& words) {
+bool ReadBoneSetting(Rig::Bone& bone, const std::string& word, KeyWords& words) {
     if (word == "in") {
         bone.parentName = words.Next();
     } else if (word == "reach") {
@@ -85,7 +85,7 @@ Rig::Rig(std::string name, const Json& source) : Asset(std::move(name)) {
     if (const Json* base = source.Find("extends")) {
         Inherit(OtherRig(base->AsString()));
     }
-    for (const std::string& lender : Words::Split(source.Get("borrows").StringOr(""))) {
+    for (const std::string& lender : KeyWords::Split(source.Get("borrows").StringOr(""))) {
         for (const RigAnimation& animation : OtherRig(lender).m_animations) {
             PutAnimation(animation);
         }
@@ -153,7 +153,7 @@ void Rig::ReadBone(const std::string& name, const Json& phrase) {
     if (phrase.IsNull()) {
         return;
     }
-    Words words(phrase.AsString());
+    KeyWords words(phrase.AsString());
     for (bool first = true; !words.AtEnd(); first = false) {
         const std::string word = words.Next();
         if (word == "over" || word == "under") {
@@ -266,9 +266,9 @@ Rig::Skin Rig::Dress(const std::string& name, const Json& changes) const {
             art.insert(art.begin(), phrase.AsString());
             continue;
         }
-        for (const std::string& boneName : Words::Split(target, ',')) {
+        for (const std::string& boneName : KeyWords::Split(target, ',')) {
             const int bone = RequireBone(boneName);
-            for (const std::string& word : Words::Split(phrase.AsString())) {
+            for (const std::string& word : KeyWords::Split(phrase.AsString())) {
                 if (word.starts_with('#')) {
                     skin.tints[bone] = ReadColor(word);
                 } else {

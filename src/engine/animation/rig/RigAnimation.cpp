@@ -1,6 +1,6 @@
 #include "engine/animation/rig/RigAnimation.h"
 
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 #include "engine/base/Json.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ void ReadChannels(const std::string& target, const Json& phrase, std::vector<Rig
     const size_t dot = target.rfind('.');
     const Property property = PropertyNamed(target.substr(dot + 1));
     const Keys keys(phrase, property == Property::Sprite ? Keys::Kind::Names : Keys::Kind::Numbers);
-    for (const std::string& bone : Words::Split(dot == std::string::npos ? "root" : target.substr(0, dot), ',')) {
+    for (const std::string& bone : KeyWords::Split(dot == std::string::npos ? "root" : target.substr(0, dot), ',')) {
         channels.push_back({.boneName = bone, .property = property, .keys = keys});
     }
 }

@@ -3,7 +3,7 @@
 // What Network drives in the two transports. Moving data never calls game code; delivering does.
 namespace detail {
 
-bool HasHttpTransfers();
+int CountHttpTransfers();
 void MoveHttpData(int waitMilliseconds);
 void DeliverHttpAnswers();
 

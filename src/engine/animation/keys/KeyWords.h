@@ -10,9 +10,9 @@
 #include <vector>
 
 // Reads the short phrases of which animation files are made, word by word. Spaces inside brackets do not part words.
-class Words {
+class KeyWords {
 public:
-    explicit Words(std::string_view text);
+    explicit KeyWords(std::string_view text);
 
     bool AtEnd() const { return m_next == m_words.size(); }
     // These throw JsonError when the next word is missing or of another kind.

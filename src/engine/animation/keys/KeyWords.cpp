@@ -1,4 +1,4 @@
-#include "engine/animation/keys/Words.h"
+#include "engine/animation/keys/KeyWords.h"
 
 #include <fmt/core.h>
 #include <charconv>
@@ -29,16 +29,16 @@ std::optional<Vector4> ToColor(std::string_view digits) {
 
 } // namespace
 
-Words::Words(std::string_view text) : m_words(Split(text)) {}
+KeyWords::KeyWords(std::string_view text) : m_words(Split(text)) {}
 
-std::string Words::Next() {
+std::string KeyWords::Next() {
     if (AtEnd()) {
         throw JsonError(m_words.empty() ? "it is empty" : fmt::format("more must follow \"{}\"", m_words.back()));
     }
     return m_words[m_next++];
 }
 
-Vector4 Words::NextValue() {
+Vector4 KeyWords::NextValue() {
     const std::string word = Next();
     if (const auto value = Value(word)) {
         return *value;
@@ -46,14 +46,14 @@ Vector4 Words::NextValue() {
     throw JsonError(fmt::format("\"{}\" is not a number, a pair or a colour", word));
 }
 
-float Words::Number(std::string_view word) {
+float KeyWords::Number(std::string_view word) {
     if (const auto number = ToNumber(word)) {
         return *number;
     }
     throw JsonError(fmt::format("\"{}\" is not a number", word));
 }
 
-std::optional<Vector4> Words::Value(std::string_view word) {
+std::optional<Vector4> KeyWords::Value(std::string_view word) {
     if (word.starts_with('#')) {
         return ToColor(word.substr(1));
     }
@@ -72,7 +72,7 @@ std::optional<Vector4> Words::Value(std::string_view word) {
     return parts.size() == 1 ? Vector4(value.x) : value;
 }
 
-std::vector<std::string> Words::Split(std::string_view text, char separator) {
+std::vector<std::string> KeyWords::Split(std::string_view text, char separator) {
     std::vector<std::string> words(1);
     int depth = 0;
     for (const char letter : text) {

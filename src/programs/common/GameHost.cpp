@@ -1,0 +1,60 @@
+#include "programs/common/GameHost.h"
+
+#include "backend/settings/ServerAddress.h"
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/Folders.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "server/LocalServer.h"
+
+GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock)
+    : m_options(std::move(options)), m_serverClock(std::move(serverClock)) {
+    UseDevice("game");
+    if (!m_options.offline) Connect();
+}
+
+GameHost::~GameHost() {
+    ServerAddress::Set("");
+    Folders::SetPersistent("");
+}
+
+std::unique_ptr<Engine> GameHost::BeginRun(const EngineOptions& engineOptions, std::uint64_t seed) const {
+    auto engine = std::make_unique<Engine>(engineOptions);
+    Random::Seed(seed);
+    Screen::SetSize(m_options.screenSize);
+    if (m_options.offline) DesktopDevice::Current().SetReachability(NetworkReachability::NotReachable);
+    return engine;
+}
+
+void GameHost::Boot() {
+    constexpr int BootSceneIndex = 0;
+    if (!AssetLibrary::Names(".scene.json").empty()) Scenes::Load(BootSceneIndex);
+}
+
+void GameHost::UseDevice(const std::string& name) const {
+    Folders::SetPersistent(Files::Join(m_options.dataFolder, name));
+}
+
+void GameHost::SetOffline(bool offline) {
+    m_options.offline = offline;
+    if (!offline) Connect();
+    DesktopDevice::Current().SetReachability(offline ? NetworkReachability::NotReachable
+                                                     : NetworkReachability::LocalNetwork);
+}
+
+void GameHost::Connect() {
+    if (m_options.serverUrl.empty() && !m_server) {
+        m_server = std::make_unique<Server::LocalServer>(
+            Server::ServerOptions{.dataFolder = Files::Join(m_options.dataFolder, "server"),
+                                  .servedFolder = ServedFolder(),
+                                  .clock = m_serverClock});
+    }
+    ServerAddress::Set(m_server ? m_server->Url() : m_options.serverUrl);
+}
+
+std::string ServedFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "served";
+}

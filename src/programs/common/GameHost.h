@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "programs/common/LaunchOptions.h"
+
+class Engine;
+struct EngineOptions;
+
+namespace Server {
+class LocalServer;
+}
+
+// What a run of the game needs around it: its data folder, its server and its screen. These outlast the runs.
+class GameHost {
+public:
+    // `serverClock` is as in `ServerOptions`.
+    explicit GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock = {});
+    ~GameHost();
+
+    // A run with no scene yet, so that the program can set up the device before `Boot`.
+    std::unique_ptr<Engine> BeginRun(const EngineOptions& engineOptions, std::uint64_t seed) const;
+    // Loads the game's first scene.
+    static void Boot();
+
+    // Later runs keep their saves in this sub-folder of the data folder, as if they were on another device.
+    void UseDevice(const std::string& name) const;
+    void SetOffline(bool offline);
+
+    // Null when the game talks to a server elsewhere.
+    Server::LocalServer* GetServer() const { return m_server.get(); }
+
+private:
+    void Connect();
+
+    LaunchOptions m_options;
+    std::function<std::int64_t()> m_serverClock;
+    std::unique_ptr<Server::LocalServer> m_server;
+};
+
+// Where the asset build left the files that the local server hands out.
+std::string ServedFolder();

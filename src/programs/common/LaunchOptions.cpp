@@ -1,0 +1,29 @@
+#include "programs/common/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Strings.h"
+
+namespace {
+
+Vector2Int ParseSize(const std::string& text) {
+    constexpr int MinSide = 240;
+    constexpr int MaxSide = 8192;
+    const std::vector<std::string> sides = Strings::Split(text, "x");
+    const Vector2Int size(Strings::ParseInt(sides.front()).value_or(0), Strings::ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < MinSide || std::max(size.x, size.y) > MaxSide) {
+        throw CLI::ValidationError("--size", "expected a width and a height, such as 1280x720");
+    }
+    return size;
+}
+
+} // namespace
+
+void LaunchOptions::AddTo(CLI::App& app) {
+    app.add_option("--data-dir", dataFolder, "Where saves and the local server's data are kept");
+    app.add_option_function<std::string>(
+        "--size", [this](const std::string& text) { screenSize = ParseSize(text); }, "The logical screen, as WxH");
+    CLI::Option* server =
+        app.add_option("--server", serverUrl, "A slingcart-server to use instead of the built-in one");
+    app.add_flag("--offline", offline, "Play without any server")->excludes(server);
+}

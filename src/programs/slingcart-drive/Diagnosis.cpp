@@ -1,0 +1,25 @@
+#include "programs/slingcart-drive/Diagnosis.h"
+
+#include "engine/base/Strings.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "programs/slingcart-drive/Driver.h"
+#include "programs/slingcart-drive/Finger.h"
+
+std::string Diagnose(const Driver& driver) {
+    std::string text;
+    for (const std::string& complaint : driver.RecentComplaints()) {
+        text += Format("  Earlier: {0}\n", complaint);
+    }
+    if (!Engine::IsRunning()) return text;
+
+    std::vector<std::string> buttons;
+    for (const Ref<SceneObject>& button : Finger::AllTappable()) {
+        buttons.push_back(button->Path());
+    }
+    return text + Format("  Scene \"{0}\" at {1:F1} s, time scale {2}\n  Can tap: {3}\n", Scenes::Active().Name(),
+                         Time::RealNow(), Time::Scale(), Strings::Join(buttons, ", "));
+}

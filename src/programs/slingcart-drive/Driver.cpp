@@ -1,0 +1,135 @@
+#include "programs/slingcart-drive/Driver.h"
+
+#include <cmath>
+
+#include "core/util/logging/Debug.h"
+#include "engine/async/WorkerPool.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/net/Network.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+constexpr std::size_t ComplaintsKept = 8;
+constexpr std::chrono::seconds LongestRealWait{60};
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / Engine::DefaultFrameSeconds));
+}
+
+} // namespace
+
+Driver::Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose)
+    : m_seed(seed),
+      m_verbose(verbose),
+      m_calendar(EngineOptions().startUtcMilliseconds),
+      m_host(options, [this] { return m_calendar.load(); }),
+      m_logListener(std::bind_front(&Driver::NoteMessage, this)) {
+    Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
+    BeginRun();
+}
+
+Driver::~Driver() = default;
+
+void Driver::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        RunFrame();
+    }
+}
+
+void Driver::RunSeconds(double seconds) {
+    RunFrames(FramesIn(seconds));
+}
+
+bool Driver::TryRunUntil(const std::function<bool()>& isDone, double seconds) {
+    for (int framesLeft = FramesIn(seconds); !isDone(); --framesLeft) {
+        if (framesLeft == 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Driver::RunUntil(const std::function<bool()>& isDone, const std::string& what) {
+    if (!TryRunUntil(isDone, PatienceSeconds)) throw DriveFailure("Waited {0} s for {1}", PatienceSeconds, what);
+}
+
+void Driver::Restart(Ending ending, const std::function<void()>& whileStopped) {
+    AwaitOutsideWork();
+    if (ending == Ending::Kill) m_engine->Kill();
+    m_engine.reset();
+    if (whileStopped) whileStopped();
+    ++m_seed;
+    BeginRun();
+    ThrowIfErrors();
+}
+
+void Driver::Finish() {
+    m_engine.reset();
+    ThrowIfErrors();
+}
+
+std::string Driver::ServerControl(const std::vector<std::string>& words) {
+    if (!m_host.GetServer()) throw DriveFailure("Only the built-in server can be controlled");
+    if (m_engine) AwaitOutsideWork();
+    return m_host.GetServer()->Control(words);
+}
+
+void Driver::SaveScreenshot(const std::string& path) {
+    if (m_engine) Files::Write(path, Graphics::CaptureScreen().EncodePng());
+}
+
+void Driver::Print(const std::string& text) {
+    m_lastOutput = Strings::TrimEnd(text);
+    if (!m_lastOutput.empty()) fmt::print("{}\n", m_lastOutput);
+    std::fflush(stdout);
+}
+
+void Driver::AllowError(std::string text) {
+    const std::scoped_lock lock(m_errorsMutex);
+    m_allowedErrors.push_back(std::move(text));
+}
+
+void Driver::BeginRun() {
+    m_engine = m_host.BeginRun({.startUtcMilliseconds = m_calendar}, m_seed);
+    Debug::ErrorLogged().Add(Owner::Run(), [this](std::string_view text) {
+        if (m_verbose) Log::Info(text);
+        m_complaints.emplace_back(text);
+        if (m_complaints.size() > ComplaintsKept) m_complaints.erase(m_complaints.begin());
+    });
+    GameHost::Boot();
+}
+
+void Driver::RunFrame() {
+    AwaitOutsideWork();
+    m_engine->RunFrame();
+    ThrowIfErrors();
+}
+
+// The clock moves on here and not before, so the server sees one time however soon its thread gets to a request.
+void Driver::AwaitOutsideWork() {
+    WorkerPool::WaitUntilIdle();
+    const auto giveUpAt = std::chrono::steady_clock::now() + LongestRealWait;
+    const auto heldBack = [server = m_host.GetServer()] { return server ? server->ReleaseDueAnswers() : 0; };
+    while (Network::BusyCount() > heldBack()) {
+        if (std::chrono::steady_clock::now() > giveUpAt) throw DriveFailure("The server does not answer");
+        Network::Wait(1);
+    }
+    m_calendar = Time::UtcMilliseconds();
+}
+
+void Driver::NoteMessage(const LogMessage& message) {
+    if (message.level != LogLevel::Error) return;
+    const std::scoped_lock lock(m_errorsMutex);
+    const auto isHeld = [&](const std::string& allowed) { return Strings::Contains(message.text, allowed); };
+    if (std::ranges::none_of(m_allowedErrors, isHeld)) m_errors.push_back(message.text);
+}
+
+void Driver::ThrowIfErrors() {
+    const std::scoped_lock lock(m_errorsMutex);
+    if (!m_errors.empty()) throw DriveFailure("Engine error: {0}", std::exchange(m_errors, {}).front());
+}

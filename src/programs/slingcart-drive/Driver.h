@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "programs/common/GameHost.h"
+
+// Ends the script.
+class DriveFailure : public std::runtime_error {
+public:
+    template <class... Args>
+    explicit DriveFailure(std::string_view pattern, const Args&... args)
+        : std::runtime_error(Format(pattern, args...)) {}
+};
+
+// Runs the real game on a virtual clock of 60 frames a second. The clock holds still while the server or a worker is
+// busy, so their answers take no game time and a run repeats exactly. An engine error throws `DriveFailure`.
+class Driver {
+public:
+    static constexpr double PatienceSeconds = 120;
+    enum class Ending { Quit, Kill };
+
+    Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose = false);
+    ~Driver();
+
+    void RunFrames(int count);
+    void RunSeconds(double seconds);
+    // False when the time ran out first.
+    bool TryRunUntil(const std::function<bool()>& isDone, double seconds);
+    // Fails after `PatienceSeconds`, saying that it waited for `what`.
+    void RunUntil(const std::function<bool()>& isDone, const std::string& what);
+
+    // Ends this run and begins another with the same data. `whileStopped` runs in between.
+    void Restart(Ending ending, const std::function<void()>& whileStopped = {});
+    // Ends the run for good, and fails if that raises an error.
+    void Finish();
+
+    Engine& GetEngine() const { return *m_engine; }
+    GameHost& Host() { return m_host; }
+    std::string ServerControl(const std::vector<std::string>& words);
+    void SaveScreenshot(const std::string& path);
+
+    // Writes a command's result, and keeps it for `expect-output`.
+    void Print(const std::string& text);
+    const std::string& LastOutput() const { return m_lastOutput; }
+    // From now on an error that holds this text no longer ends the script.
+    void AllowError(std::string text);
+    // The latest troubles that the game carried on from, for a failure's report.
+    const std::vector<std::string>& RecentComplaints() const { return m_complaints; }
+
+private:
+    void BeginRun();
+    void RunFrame();
+    void AwaitOutsideWork();
+    void NoteMessage(const LogMessage& message);
+    void ThrowIfErrors();
+
+    std::uint64_t m_seed;
+    bool m_verbose;
+    std::atomic<std::int64_t> m_calendar;
+    GameHost m_host;
+    std::mutex m_errorsMutex;
+    std::vector<std::string> m_errors;
+    std::vector<std::string> m_allowedErrors;
+    std::vector<std::string> m_complaints;
+    LogListener m_logListener;
+    std::string m_lastOutput;
+    std::unique_ptr<Engine> m_engine;
+};

@@ -1,0 +1,84 @@
+#include "engine/base/Strings.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
+#include "programs/slingcart-drive/Command.h"
+#include "programs/slingcart-drive/Finger.h"
+
+namespace {
+
+void PrintTree(Driver& driver, const Words& words) {
+    const std::vector<Ref<SceneObject>> tappable = Finger::AllTappable();
+    std::string text;
+    for (const Ref<SceneObject>& object : Finger::AllShown()) {
+        const Ref<Label> label = object->GetComponent<Label>();
+        const bool canTap = std::ranges::count(tappable, object) > 0;
+        if (words.empty() ? !label && !canTap : !Strings::Contains(object->Path(), words[0])) continue;
+        text += object->Path() + (label ? " \"" + label->ShownText() + "\"" : "") + (canTap ? " [tap]" : "") + "\n";
+    }
+    driver.Print(text);
+}
+
+void ExpectText(Driver&, const Words& words) {
+    std::string seen;
+    for (const Ref<SceneObject>& object : Finger::FindShown(words[0])) {
+        seen += "\"" + Finger::TextsWithin(*object) + "\" ";
+    }
+    if (!Strings::Contains(seen, words.From(1).Joined()))
+        throw DriveFailure("It shows {0}", seen.empty() ? "nothing" : seen);
+}
+
+// An interface element that has no canvas of its own gets one above everything else.
+void ShowTemplate(Driver& driver, const Words& words) {
+    const Ref<SceneObject> original = AssetLibrary::Load<SceneObject>(words[0]);
+    Transform* parent = nullptr;
+    if (RectTransform::Of(original) && !original->GetComponent<Canvas>()) {
+        const Ref<SceneObject> stage = SceneObject::Create<RectTransform>("Shown");
+        stage->AddComponent<Canvas>()->SetSortingOrder(std::numeric_limits<short>::max());
+        parent = stage->GetTransform();
+    }
+    Container::Current().Instantiate(original.Get(), parent);
+    driver.RunSeconds(1);
+}
+
+const Command s_wait("wait OBJECT", "Runs until it shows", [](Driver& driver, const Words& words) {
+    driver.RunUntil([&] { return Finger::IsShown(words[0]); }, words[0]);
+});
+
+const Command s_waitGone("wait-gone OBJECT", "Runs until it no longer shows", [](Driver& driver, const Words& words) {
+    driver.RunUntil([&] { return !Finger::IsShown(words[0]); }, words[0] + " to go");
+});
+
+const Command s_waitTappable("wait-tappable OBJECT", "Runs until it would take a tap",
+                             [](Driver& driver, const Words& words) {
+                                 driver.RunUntil([&] { return Finger::FindTappable(words[0]) != nullptr; },
+                                                 words[0] + " to take taps");
+                             });
+
+const Command s_expectShown("expect-shown OBJECT [COUNT]", "Fails unless it shows (that many times)",
+                            [](Driver&, const Words& words) {
+                                const int count = static_cast<int>(Finger::FindShown(words[0]).size());
+                                if (words.size() > 1 ? count == words.Integer(1) : count > 0) return;
+                                throw DriveFailure("It shows {0} times", count);
+                            });
+
+const Command s_expectGone("expect-gone OBJECT", "Fails if it shows", [](Driver&, const Words& words) {
+    if (Finger::IsShown(words[0])) throw DriveFailure("It shows");
+});
+
+const Command s_expectText("expect-text OBJECT TEXT", "Fails unless a label on or beneath it holds the text",
+                           ExpectText);
+
+const Command s_tree("tree [PART]", "Lists the shown texts and buttons, or all shown objects whose path holds PART",
+                     PrintTree);
+
+const Command s_show("show TEMPLATE", "Puts one template on screen, to look at it", ShowTemplate);
+
+const Command s_screenshot("screenshot FILE", "Saves the screen as a PNG",
+                           [](Driver& driver, const Words& words) { driver.SaveScreenshot(words[0]); });
+
+} // namespace

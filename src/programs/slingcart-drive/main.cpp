@@ -1,0 +1,34 @@
+#include <iostream>
+#include <iterator>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Files.h"
+#include "programs/slingcart-drive/Driver.h"
+#include "programs/slingcart-drive/Script.h"
+
+int main(int argc, char** argv) {
+    CLI::App app(
+        "Plays Slingcart from a script, off screen and on a virtual clock. The script \"help\" lists the commands.");
+    const TemporaryFolder scratch;
+    LaunchOptions options{.dataFolder = scratch.Path()};
+    options.AddTo(app);
+    std::uint64_t seed = 1;
+    std::string path;
+    bool verbose = false;
+    app.add_option("--seed", seed, "The same seed and script give the same run");
+    app.add_flag("-v,--verbose", verbose, "Print every line of the game's log");
+    app.add_option("script", path, "A file, or - for the standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    try {
+        const Script script = path == "-" ? Script("input", {std::istreambuf_iterator<char>(std::cin), {}})
+                                          : Script(path, Files::Read(path));
+        Driver driver(options, seed, verbose);
+        return script.RunAndReport(driver) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

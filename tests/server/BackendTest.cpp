@@ -1,0 +1,122 @@
+#include "backend/kit/Assets.h"
+#include "backend/kit/Consents.h"
+#include "backend/kit/Player.h"
+#include "engine/base/Crypto.h"
+#include "support/ServerTest.h"
+
+namespace {
+
+using namespace Skerry;
+using testing::HasSubstr;
+using testing::Not;
+
+class BackendTest : public ServerTest {
+protected:
+    // The id of the restored player, or why there is none.
+    std::variant<std::string, Session::ErrorCode> Restore() {
+        Session session(Parameters());
+        std::optional<Session::ErrorCode> failure;
+        session.Restore([] {}, {&session, [&](Session::ErrorCode code) { failure = code; }});
+        Await([&] { return failure || session.IsInitialized(); });
+        if (failure) return *failure;
+        return session.GetAccountId();
+    }
+
+    std::optional<Player::ErrorCode> Link(Session& session, bool acquire) {
+        bool linked = false;
+        std::optional<Player::ErrorCode> failure;
+        session.GetCurrentPlayer()->AddNetwork(GoogleNetworkCredentialsBuilder::Create("app", "pip"), acquire,
+                                               {&session, [&] { linked = true; }},
+                                               {&session, [&](Player::ErrorCode code) { failure = code; }});
+        Await([&] { return linked || failure; });
+        return failure;
+    }
+};
+
+TEST_F(BackendTest, APlayerOutlivesTheServerUntilBannedOrDeleted) {
+    const std::string id = Register()->GetAccountId();
+    RestartServer();
+    EXPECT_EQ(std::get<std::string>(Restore()), id);
+
+    Control("ban 60");
+    EXPECT_EQ(std::get<Session::ErrorCode>(Restore()), Session::ErrorCode::ErrorBanned);
+    Control("advance 61");
+    EXPECT_EQ(std::get<std::string>(Restore()), id);
+
+    Control("down");
+    EXPECT_EQ(std::get<Session::ErrorCode>(Restore()), Session::ErrorCode::ErrorNetworkFailure);
+    Control("up");
+    Control("delete-player");
+    EXPECT_EQ(std::get<Session::ErrorCode>(Restore()), Session::ErrorCode::ErrorPlayerDeleted);
+}
+
+TEST_F(BackendTest, HostileRequestsAreRefused) {
+    const auto other = Register();
+    const auto session = Register();
+    const HttpFields token = {{"Authorization", "Bearer " + session->GetAccessToken().Token}};
+    const std::string sessions = "/cloud/session/1/apps/" + Parameters().ClientId;
+
+    EXPECT_EQ(Send("POST", sessions + "/sessions/register", R"({"env":"e30=","signature":"forged"})").status, 401);
+    EXPECT_EQ(Send("POST", sessions + "/networks/check", "{}").status, 401);
+    EXPECT_EQ(Send("POST", sessions + "/networks/check", "{\"type\":", token).status, 400);
+    EXPECT_EQ(Send("POST", sessions + "/networks/check", std::string(9 << 20, ' '), token).status, 413);
+    EXPECT_EQ(Send("DELETE", sessions + "/players/" + other->GetAccountId() + "/networks/google", "", token).status,
+              403);
+    EXPECT_EQ(Send("GET", "/files/..%2Fassets").status, 404);
+    EXPECT_EQ(Send("GET", "/files/server%2Fstore.json").status, 404);
+    EXPECT_EQ(Send("GET", "/files/%zz").status, 400);
+    Control("expire-tokens");
+    EXPECT_EQ(Send("POST", sessions + "/networks/check", "{}", token).status, 401);
+    EXPECT_EQ(Send("GET", "/ping").body, "ok");
+}
+
+TEST_F(BackendTest, NoTokenIsStoredInTheClear) {
+    const auto session = Register();
+    m_server.reset();
+    const std::string stored = Files::Read(m_serverData.PathOf("server.sqlite"));
+    EXPECT_THAT(stored, HasSubstr(session->GetAccountId()));
+    EXPECT_THAT(stored, Not(HasSubstr(session->GetAccessToken().Token)));
+}
+
+TEST_F(BackendTest, ALinkedNetworkMovesToAnotherPlayerOnlyWhenAskedTo) {
+    const auto first = Register();
+    const auto second = Register();
+    EXPECT_EQ(Link(*first, false), std::nullopt);
+    EXPECT_EQ(Link(*second, false), Player::ErrorCode::ErrorConflict);
+    EXPECT_EQ(Link(*second, true), std::nullopt);
+
+    Session signedIn(Parameters());
+    signedIn.Login(
+        GoogleNetworkCredentialsBuilder::Create("app", "pip"), [] {}, [] { FAIL(); });
+    Await([&] { return signedIn.IsInitialized(); });
+    EXPECT_EQ(signedIn.GetAccountId(), second->GetAccountId());
+}
+
+TEST_F(BackendTest, TheAgeDecidesWhichFeaturesAreOpenEvenAfterTheTokenRanOut) {
+    const auto session = Register();
+    Consents consents(*session);
+    consents.GetConsents("", {}, {});
+    Await(Consents::ShouldPromptForAgeCheck);
+    EXPECT_FALSE(Consents::IsFeatureEligible(Consents::Fev::TextChat));
+
+    Control("expire-tokens");
+    consents.SetPlayerAge(14, {}, {});
+    Await([] { return !Consents::ShouldPromptForAgeCheck(); });
+    EXPECT_TRUE(Consents::IsFeatureEligible(Consents::Fev::TextChat));
+    EXPECT_FALSE(Consents::IsFeatureEligible(Consents::Fev::PersonalizedOffers));
+}
+
+TEST_F(BackendTest, AssetsAreListedWithTheirHashButNeverOutsideTheirFolder) {
+    Control("put-file note.txt hello");
+    Control("put-file ../escape.txt hello");
+    const auto session = Register();
+    Assets assets(*session, true);
+    Assets::Metadata listed;
+    assets.LoadMetadata({&assets, [&](const Assets::Metadata& metadata) { listed = metadata; }}, {});
+    Await([&] { return !listed.empty(); });
+
+    EXPECT_EQ(listed.at("note.txt").Hash, Crypto::Md5Hex(Send("GET", "/files/note.txt").body));
+    EXPECT_FALSE(listed.contains("../escape.txt"));
+}
+
+} // namespace
