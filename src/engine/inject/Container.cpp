@@ -330,6 +330,20 @@ void Container::InjectInto(Object* target) {
 }
 
 // A field that cannot be filled is logged as an error, so that one run reports all of them.
+static void InjectSiblingsInto(void* field, const InjectionInfo& injection, Object& target) {
+    const auto* component = dynamic_cast<const Component*>(&target);
+    if (!component) {
+        throw InjectionError(target.GetTypeInfo().FullName() + " is no component, so it has no siblings");
+    }
+    const std::vector<RefBase> found =
+        detail::FindAll(component->GetSceneObject(), *injection.wanted, detail::SearchRange::Self, Inactive::Include);
+    if (injection.assignList) {
+        injection.assignList(field, found);
+    } else {
+        *static_cast<RefBase*>(field) = found.empty() ? RefBase() : found.front();
+    }
+}
+
 void Container::InjectFields(Object& target, Object* extra) {
     const TypeInfo& type = target.GetTypeInfo();
     for (const InjectionInfo* injection : type.Injections()) {
@@ -337,7 +351,9 @@ void Container::InjectFields(Object& target, Object* extra) {
         void* field = static_cast<char*>(part) + injection->offset;
         const Request request{*injection->wanted, &target};
         try {
-            if (injection->assignList) {
+            if (injection->fromSiblings) {
+                InjectSiblingsInto(field, *injection, target);
+            } else if (injection->assignList) {
                 injection->assignList(field, ResolveList(request));
             } else if (RefBase given = request.type.RefTo(extra); given.IsAlive()) {
                 *static_cast<RefBase*>(field) = std::move(given);

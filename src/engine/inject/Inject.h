@@ -48,3 +48,28 @@ public:
         };
     }
 };
+
+// The first component of that class or interface on the asking component's own object, or none. Needs no binding.
+template <class T>
+class InjectSibling : public Inject<T> {
+public:
+    using Inject<T>::Inject;
+
+    template <class Info>
+    static void Describe(Info& info) {
+        info.fromSiblings = true;
+    }
+};
+
+// All of them, in the object's order.
+template <class T>
+class InjectSiblings : public InjectAll<T> {
+public:
+    using InjectAll<T>::operator=;
+
+    template <class Info>
+    static void Describe(Info& info) {
+        InjectAll<T>::Describe(info);
+        info.fromSiblings = true;
+    }
+};

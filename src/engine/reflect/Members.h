@@ -67,6 +67,7 @@ struct InjectionInfo {
     const TypeInfo* wanted = nullptr;
     std::ptrdiff_t offset = 0;
     bool isOptional = false;
+    bool fromSiblings = false;
     // Set for a list; any other field is a RefBase.
     void (*assignList)(void* field, const std::vector<RefBase>& found) = nullptr;
 };

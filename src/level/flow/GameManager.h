@@ -7,4 +7,5 @@
 class GameManager : public Behaviour {
 public:
     ::GameState GameState() const { return ::GameState::None; } // TODO(level-flow)
+    bool FirstBirdHit() const { return false; }
 };

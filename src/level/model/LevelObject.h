@@ -1,12 +1,103 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <string>
+#include <vector>
 
-// One thing that a level file places, and the register of its level components.
-class LevelObject : public Behaviour {
+#include "engine/base/OrderedMap.h"
+#include "engine/inject/Inject.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/model/data/DataProvider.h"
+#include "level/model/data/PlacementRecords.h"
+
+class ComponentFactory;
+class CoreLevel;
+class GameManager;
+class ILevelObjectComponent;
+
+// For components that react when the first bird of their checkpoint hits something.
+class IFirstBirdHit {
 public:
+    virtual ~IFirstBirdHit() = default;
+    virtual void OnFirstBirdHit() = 0;
+};
+
+// One thing in a level: a block, a pig, a goal. It keeps its sibling level components by class, and drives their life
+// on behalf of the checkpoint that owns it.
+class LevelObject : public Behaviour, public DataProvider<LevelObjectData> {
+    DESCRIBED(LevelObject, Behaviour)
+
+public:
+    // T is a component's own class or one of its bases, never an interface. The first sibling wins a shared base.
+    template <class T>
+    Ref<T> GetLevelComponent() const {
+        return RefAs<T>(FindLevelComponent(TypeOf<T>()));
+    }
+    template <class T>
+    bool TryGetLevelComponent(Ref<T>& component) const {
+        component = GetLevelComponent<T>();
+        return component.IsAlive();
+    }
+    // A component that has been destroyed still counts.
     template <class T>
     bool HasLevelComponent() const {
-        return GetComponent<T>().IsAlive();
-    } // TODO(level-model)
+        return HasLevelComponent(TypeOf<T>());
+    }
+    bool HasLevelComponent(const TypeInfo& type) const { return Parts().byClass.Contains(&type); }
+    const std::vector<Ref<ILevelObjectComponent>>& GetLevelComponents() const { return Parts().components; }
+    // Injects and initialises it; setting it up and starting it are the caller's. Empty when there is one already.
+    template <class T>
+    Ref<T> AddLevelComponent() {
+        return RefAs<T>(AddLevelComponent(TypeOf<T>()));
+    }
+
+    // Unique within the run, and -1 until it is initialised. Not the instance id of its record.
+    int Id() const { return m_id; }
+    bool Initialized() const { return m_id > 0; }
+    int CheckpointIndex() const { return checkpointIndex; }
+    void SetCheckpointIndex(int index) { checkpointIndex = index; }
+    // The key of the template that it was made from; empty for a part of a larger template.
+    std::string TemplateGuid() const;
+    Vector2 Position() const { return GetTransform()->Position2D(); }
+    void SetPosition(Vector2 position) { GetTransform()->SetPosition({position, 0}); }
+
+    void UpdateData() { RefreshData(); }
+    // Registers an object that was made during play with the level, which gives it an instance id.
+    void SetInstanceData();
+
+    void Initialize();
+    void SetupLevelObject();
+    void StartLevelObject();
+    void OnBirdFirstHit();
+    void FixedTick();
+
+private:
+    struct Registry {
+        bool isBuilt = false;
+        std::vector<Ref<ILevelObjectComponent>> components;
+        OrderedMap<const TypeInfo*, Ref<Object>> byClass;
+    };
+
+    void OnAwake() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnCopiedFrom(const Object& original) override;
+    void ApplyData(const LevelObjectData& data) override;
+    void FillData(LevelObjectData& data) override;
+
+    Registry& Parts() const;
+    void Register(const Ref<ILevelObjectComponent>& component) const;
+    Object* FindLevelComponent(const TypeInfo& type) const;
+    Object* AddLevelComponent(const TypeInfo& type);
+    void CallComponents(void (ILevelObjectComponent::*hook)());
+
+    int checkpointIndex = 0;
+    int m_id = -1;
+    mutable Registry m_registry;
+    InjectSiblings<IFirstBirdHit> m_firstBirdHits;
+    InjectOptional<CoreLevel> m_coreLevel;
+    InjectOptional<ComponentFactory> m_componentFactory;
+    InjectOptional<GameManager> m_gameManager;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/util/rules/BlockKinds.h"
+#include "engine/scene/DataAsset.h"
+
+class Sprite;
+
+class ILevelGoalsIconConfig {
+public:
+    virtual ~ILevelGoalsIconConfig() = default;
+    // Empty for a goal without one.
+    virtual Ref<Sprite> GetIcon(GoalType goal) const = 0;
+};
+
+// The picture of each kind of goal.
+class LevelGoalsIconConfig : public DataAsset, public ILevelGoalsIconConfig {
+    DESCRIBED(LevelGoalsIconConfig, DataAsset)
+
+public:
+    struct Icon {
+        DESCRIBED(Icon)
+
+        GoalType goal = GoalType::None;
+        Ref<Sprite> sprite;
+    };
+
+    Ref<Sprite> GetIcon(GoalType goal) const override;
+
+private:
+    std::vector<Icon> icons;
+};

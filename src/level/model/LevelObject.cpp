@@ -1,0 +1,138 @@
+#include "level/model/LevelObject.h"
+
+#include "core/util/logging/Debug.h"
+#include "engine/assets/KeyedAssets.h"
+#include "engine/base/PerRun.h"
+#include "engine/reflect/Describe.h"
+#include "level/flow/GameManager.h"
+#include "level/model/CoreLevel.h"
+#include "level/model/LevelFactories.h"
+#include "level/model/LevelObjectComponent.h"
+#include "level/model/components/MarkerComponents.h"
+
+namespace {
+
+PerRun<int> spawnBlockId;
+
+} // namespace
+
+DESCRIBE(LevelObject) {
+    FIELDS(checkpointIndex);
+    STATE(m_id);
+    INJECTS(m_firstBirdHits, m_coreLevel, m_componentFactory, m_gameManager);
+}
+
+void LevelObject::OnAwake() {
+    Parts();
+}
+
+// Built on first use, so that templates and objects that have not woken answer too.
+LevelObject::Registry& LevelObject::Parts() const {
+    if (!std::exchange(m_registry.isBuilt, true)) {
+        for (const Ref<ILevelObjectComponent>& component : GetComponents<ILevelObjectComponent>()) {
+            Register(component);
+        }
+    }
+    return m_registry;
+}
+
+void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
+    m_registry.components.push_back(component);
+    Object* object = component.GetObject();
+    const TypeInfo& ownClass = object->GetTypeInfo();
+    for (const TypeInfo* type = &ownClass; type; type = type->Base()) {
+        if (*type == TypeOf<LevelObjectComponent>() || !type->IsA(TypeOf<ILevelObjectComponent>())) break;
+        if (!m_registry.byClass.TryAdd(type, object)) {
+            Debug::LogErrorFormat(
+                "Multiple components of same base type is attached to {0}, this is probably unwanted\n"
+                "Conflicting type '{1}' in '{2}'",
+                Name(), type->Name(), ownClass.Name());
+        }
+    }
+}
+
+Object* LevelObject::FindLevelComponent(const TypeInfo& type) const {
+    const Ref<Object>* component = Parts().byClass.Find(&type);
+    return component ? component->Get() : nullptr;
+}
+
+Object* LevelObject::AddLevelComponent(const TypeInfo& type) {
+    if (HasLevelComponent(type)) return nullptr;
+    const auto component = m_componentFactory->Create(GetSceneObject(), type).As<ILevelObjectComponent>();
+    component->Initialize();
+    Register(component);
+    return component.GetObject();
+}
+
+// By index, because a hook may add components.
+void LevelObject::CallComponents(void (ILevelObjectComponent::*hook)()) {
+    for (size_t index = Parts().components.size(); index-- > 0;) {
+        if (ILevelObjectComponent* component = m_registry.components[index]) (component->*hook)();
+    }
+}
+
+void LevelObject::Initialize() {
+    m_id = ++*spawnBlockId;
+    GetSceneObject()->SetName(Format("{0}_id_{1}", Name(), m_id));
+    if (HasLevelComponent<NotInitializableComponent>()) m_registry.components.clear();
+    CallComponents(&ILevelObjectComponent::Initialize);
+}
+
+void LevelObject::SetupLevelObject() {
+    CallComponents(&ILevelObjectComponent::Setup);
+}
+
+void LevelObject::StartLevelObject() {
+    CallComponents(&ILevelObjectComponent::StartLevelObject);
+    if (m_gameManager && m_gameManager->FirstBirdHit()) OnBirdFirstHit();
+}
+
+void LevelObject::OnBirdFirstHit() {
+    for (size_t index = m_firstBirdHits.size(); index-- > 0;) {
+        if (m_firstBirdHits[index]) m_firstBirdHits[index]->OnFirstBirdHit();
+    }
+}
+
+void LevelObject::FixedTick() {
+    if (Initialized()) CallComponents(&ILevelObjectComponent::FixedTick);
+}
+
+void LevelObject::OnFrame() {
+    if (Initialized()) CallComponents(&ILevelObjectComponent::Tick);
+}
+
+void LevelObject::OnLateFrame() {
+    if (Initialized()) CallComponents(&ILevelObjectComponent::LateTick);
+}
+
+std::string LevelObject::TemplateGuid() const {
+    const bool isTemplateRoot = GetSceneObject()->IsTemplate() && !GetTransform()->Parent();
+    return isTemplateRoot ? KeyedAssets::GuidOf(Name()) : Data().templateGuid;
+}
+
+void LevelObject::OnCopiedFrom(const Object& original) {
+    Data().templateGuid = static_cast<const LevelObject&>(original).TemplateGuid();
+}
+
+void LevelObject::SetInstanceData() {
+    if (!m_coreLevel || !m_coreLevel->IsInitialized() || m_coreLevel->IsLoading()) return;
+    if (const int id = m_coreLevel->AddLevelObjectInstance(this); id > 0) Data().instanceId = id;
+}
+
+// A physics body follows its transform.
+void LevelObject::ApplyData(const LevelObjectData& data) {
+    GetTransform()->SetLocalPosition({data.position, 0});
+    GetTransform()->SetLocalRotation(data.rotation);
+    checkpointIndex = data.checkpointIndex;
+}
+
+void LevelObject::FillData(LevelObjectData& data) {
+    if (const Transform* parent = GetTransform()->Parent()) {
+        const Ref<LevelObject> owner = parent->GetComponentInParent<LevelObject>();
+        data.parentInstanceId = owner ? owner->Data().instanceId : 0;
+        data.siblingIndex = GetTransform()->SiblingIndex();
+    }
+    data.position = GetTransform()->LocalPosition();
+    data.rotation = GetTransform()->LocalRotation();
+    data.checkpointIndex = checkpointIndex;
+}

@@ -1,0 +1,8 @@
+#include "level/model/components/MarkerComponents.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(NotInitializableComponent) {}
+DESCRIBE(NotSerializableComponent) {}
+DESCRIBE(NotTargetableComponent) {}
+DESCRIBE(RandomizedLevelObjectComponent) {}

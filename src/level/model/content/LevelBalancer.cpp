@@ -1,0 +1,11 @@
+#include "level/model/content/LevelBalancer.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LevelModificationData) {
+    FIELDS(levelId, movesModification, timestamp, fineTunerAddend);
+}
+
+DESCRIBE(LevelBalancer) {
+    FIELDS(levelTag, modifications);
+}

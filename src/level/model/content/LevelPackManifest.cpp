@@ -1,0 +1,11 @@
+#include "level/model/content/LevelPackManifest.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LevelPackManifest) {
+    FIELDS(tag, levelpacks);
+}
+
+DESCRIBE(Core::LevelPack) {
+    FIELDS(levels, tag);
+}
