@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/inject/Inject.h"
+#include "engine/reflect/Described.h"
+#include "level/birds/flight/AimLineSimulationFrame.h"
+
+class Bird;
+class CameraController;
+class GameDatabase;
+class Sling;
+
+// Draws a simulated flight on the sling's lines: one up to the back wall, and one after the bounce. A flight that
+// leaves the top of the view also gets an arrow there.
+class AimLineVisualizer : public Object {
+    DESCRIBED(AimLineVisualizer, Object)
+
+public:
+    void Update(Sling& sling, const Bird& bird, const FlightPath& aimLineSimulationFrames) const;
+
+private:
+    void FadeOut(Sling& sling, const Bird& bird, const std::vector<Vector2>& points) const;
+
+    Inject<GameDatabase> m_gameDatabase;
+    Inject<CameraController> m_cameraController;
+};
