@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "engine/async/Task.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+
+class ErrorHandler;
+class GameEvent;
+class GlobalSceneObjectFactory;
+class ICrashReportManager;
+class IInitializable;
+class SkerryService;
+class SkerryServices;
+class SkerrySessionManager;
+
+// Starts the game: the backend kit, the objects that last for the run, and then every IInitializable service. When the
+// result is not good enough it goes back to the splash and tries again. There is one for the run.
+class GameLoader : public Behaviour {
+    DESCRIBED(GameLoader, Behaviour)
+
+public:
+    static Ref<GameLoader> LoaderInstance();
+
+    // Whether every service is ready and there is an app configuration.
+    bool IsInitialized() const { return m_attempt == Attempt::Succeeded; }
+    // The services that have not called back yet, or say that they are not initialised.
+    std::vector<std::string> UnreadyServices() const;
+
+    // Both reset all services and go through the splash again. A relogin logs in anew; a restart fetches assets anew.
+    void ReLogin(int delaySeconds = 0);
+    void Restart(int delaySeconds = 0);
+    void ResetScriptables();
+
+private:
+    static constexpr int RELOAD_SCENE_INDEX = 1;
+
+    enum class Attempt { Running, Succeeded, Failed };
+
+    struct InitializationState {
+        Ref<IInitializable> Initializable;
+        bool IsReady = false;
+    };
+
+    void OnAwake() override;
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
+    void OnAppQuit() override;
+
+    void SpawnPersistentObjects();
+    void Initialize();
+    void CreateInitState(const Ref<IInitializable>& service);
+    void OnInitDone(const TypeInfo& type);
+    void ValidateInitializationState();
+    Routine ReloginFromSplashScreen(int delaySeconds);
+    Routine RestartFromSplashScreen(int delaySeconds);
+    Routine ReturnToSplashScreen(int delaySeconds);
+
+    Ref<SceneObject> uiCamera;
+    std::vector<Ref<SceneObject>> spawnTemplates;
+    Ref<ErrorHandler> m_errorHandler;
+    Ref<GameEvent> NetworkErrorGameEvent;
+
+    InjectAll<IInitializable> m_initializeList;
+    Inject<GlobalSceneObjectFactory> m_sceneObjectFactory;
+    Inject<SkerryServices> m_skerryServices;
+    Inject<SkerryService> m_skerryService;
+    Inject<SkerrySessionManager> m_skerrySessionManager;
+    Inject<ICrashReportManager> m_crashReportManager;
+
+    OrderedMap<const TypeInfo*, InitializationState> m_initializationStates;
+    Attempt m_attempt = Attempt::Running;
+    RoutineHandle m_comingBack;
+    int m_reloginAttempts = 0;
+};

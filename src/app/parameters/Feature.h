@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include "engine/base/Object.h"
+#include "engine/inject/Inject.h"
+#include "engine/inject/ServiceHooks.h"
+#include "engine/reflect/Described.h"
+
+class IUserPrefs;
+
+// Named switches of the level's systems. A persistent one is kept in the player's save file.
+class Feature : public Object, public IStartable {
+    DESCRIBED(Feature, Object)
+
+public:
+    static constexpr const char* RubberBandSystem = "RubberBandSystem";
+    static constexpr const char* RandomizationSystem = "RandomizationSystem";
+    static constexpr const char* GrumbleMeter = "GrumbleMeter";
+    static constexpr const char* MovesConsume = "MovesConsume";
+    static constexpr const char* CheerSystem = "CheerSystem";
+
+    void OnContextStart() override;
+
+    // A name that is no switch counts as on.
+    bool IsEnabled(const std::string& name) const;
+    void SetFlag(const std::string& name, bool enabled, bool persistent = false);
+
+private:
+    Inject<IUserPrefs> m_userPrefs;
+    std::map<std::string, bool> m_featureFlags;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <set>
+#include "app/loader/IInitializable.h"
+#include "content/cache/IAddressableCache.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/async/ReactiveValue.h"
+#include "engine/async/Task.h"
+#include "engine/base/Object.h"
+#include "engine/inject/Inject.h"
+#include "engine/inject/ServiceHooks.h"
+
+class ContentPreloader;
+struct Event_OnGlobalStateChanged;
+
+// The game's one way to keyed assets. It holds their bundles, retries a failed load, and lets go of entries when the
+// player enters the map or a level. Requests made before the catalog is there wait for it.
+class AddressableCache : public Object, public IAddressableCache, public IInitializable, public IDisposable {
+    DESCRIBED(AddressableCache, Object)
+
+public:
+    bool IsInit() const override { return m_initialized.Value(); }
+    void Init(InitCallback onInitDone) override;
+    void Reset() override;
+    void Dispose() override { Reset(); }
+
+    using IAddressableCache::Preload;
+    void Preload(const Keys& keys, AutoRelease mode) override;
+    bool IsCached(const std::string& key) const override { return m_cache.contains(key); }
+    void Release(const std::string& key) override;
+    // "Cached", "Loading" or "Unloaded".
+    std::string GetStatus(const std::string& key) const;
+
+private:
+    struct Entry {
+        AssetHandle handle;
+        AutoRelease mode;
+    };
+
+    Observable<std::map<std::string, RefBase>> LoadAllErased(const Keys& keys, const TypeInfo& type, AutoRelease mode,
+                                                             bool sync) override;
+    std::map<std::string, RefBase> Collect(const Keys& keys, const TypeInfo& type) const;
+    Observable<> GetOrCreateLoadOperation(const Keys& keys, AutoRelease mode, bool sync);
+    Observable<> LoadKey(const std::string& key, AutoRelease mode, bool sync);
+    Routine Load(std::string key, AutoRelease mode, bool sync);
+    void Store(const std::string& key, const AssetHandle& handle, AutoRelease mode);
+    void OnGlobalStateChanged(const Event_OnGlobalStateChanged& event);
+    void DoAutoRelease(AutoRelease mode);
+
+    Inject<ContentPreloader> m_preloader;
+    SubscriptionBag m_disposables;
+    std::set<std::string> m_cacheables;
+    std::map<std::string, Entry> m_cache;
+    std::map<std::string, ReplaySubject<>> m_loadOperations;
+    ReactiveValue<bool> m_initialized;
+};

@@ -1,0 +1,22 @@
+#include "content/downloads/AssetsManager.h"
+
+#include "core/util/logging/Debug.h"
+#include "engine/base/Files.h"
+#include "engine/device/Folders.h"
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AssetsManager) {
+    INJECTS(m_downloaders);
+}
+
+bool AssetsManager::IsContentReady() const {
+    return std::ranges::all_of(m_downloaders, [](const auto& downloader) { return downloader->IsContentReady(); });
+}
+
+void AssetsManager::DeleteDownloadedAssets() {
+    try {
+        Files::DeleteFolder(Files::Join(Folders::Persistent(), "Skerry"));
+    } catch (const FileError& error) {
+        DEBUG_WARNING("[AssetsManager] {0}", error.what());
+    }
+}

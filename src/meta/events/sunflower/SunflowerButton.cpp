@@ -1,0 +1,5 @@
+#include "meta/events/sunflower/SunflowerButton.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SunflowerButton) {}

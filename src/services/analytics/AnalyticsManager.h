@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include "engine/base/Object.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/inject/Inject.h"
+#include "engine/inject/ServiceHooks.h"
+#include "engine/reflect/Described.h"
+
+class BrewerManager;
+class ClientOperationManager;
+class CoreLevelManager;
+class CoreManagerBase;
+class EndGameEventManager;
+class IGameNotificationsManager;
+class INetworkProviderManager;
+class Inventory;
+class IPlayerCommController;
+class IUserPrefs;
+class LifeManager;
+class PreLevelExtraBirdManager;
+class SkerryServices;
+class SLTEventManager;
+class SLTLifeManager;
+class SunflowerManager;
+class TeamVsTeamEventManager;
+class WinStreakManager;
+namespace PaddockMeta {
+class PlayerProfile;
+}
+
+using AnalyticsParameters = OrderedMap<std::string, std::string>;
+
+// The one door for analytics events. It adds the player's present state to each.
+class AnalyticsManager : public Object, public IStartable, public IDisposable {
+    DESCRIBED(AnalyticsManager, Object)
+
+public:
+    using Parameters = AnalyticsParameters;
+
+    // The player's state wins on equal keys. Before the services have started, the event is dropped.
+    static void SendAnalyticEvent(const std::string& name, Parameters parameters = {});
+
+    static std::string LastLoadedLevelPath();
+    static void SetLastLoadedLevelPath(std::string path);
+
+    void OnContextStart() override;
+    void Dispose() override;
+
+    // When a source is missing or fails, the rows gathered up to there.
+    Parameters GetPlayerState() const;
+
+private:
+    static void SendEvent(const std::string& name, const Parameters& parameters);
+
+    void AddBalances(Parameters& state) const;
+    void AddProgress(Parameters& state) const;
+    void AddFeatures(Parameters& state) const;
+
+    InjectOptional<IUserPrefs> m_userPrefs;
+    InjectOptional<Inventory> m_inventory;
+    InjectOptional<CoreManagerBase> m_coreManager;
+    InjectOptional<ClientOperationManager> m_clientOperationManager;
+    InjectOptional<LifeManager> m_lifeManager;
+    InjectOptional<EndGameEventManager> m_endGameEventManager;
+    InjectOptional<WinStreakManager> m_winStreakManager;
+    InjectOptional<PaddockMeta::PlayerProfile> m_playerProfile;
+    InjectOptional<SkerryServices> m_skerryServices;
+    InjectOptional<INetworkProviderManager> m_networkProvider;
+    InjectOptional<BrewerManager> m_brewerManager;
+    InjectOptional<SunflowerManager> m_sunflowerManager;
+    InjectOptional<IGameNotificationsManager> m_notificationsManager;
+    InjectOptional<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
+    InjectOptional<SLTLifeManager> m_sltLifeManager;
+    InjectOptional<SLTEventManager> m_sltEventManager;
+    InjectOptional<CoreLevelManager> m_coreLevelManager;
+    InjectOptional<IPlayerCommController> m_playerComm;
+    InjectOptional<TeamVsTeamEventManager> m_teamVsTeamEventManager;
+};

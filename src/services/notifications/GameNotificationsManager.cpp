@@ -1,0 +1,5 @@
+#include "services/notifications/GameNotificationsManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(GameNotificationsManager) {}

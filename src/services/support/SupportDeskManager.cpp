@@ -1,0 +1,5 @@
+#include "services/support/SupportDeskManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SupportDeskManager) {}

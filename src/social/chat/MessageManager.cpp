@@ -1,0 +1,5 @@
+#include "social/chat/MessageManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(MessageManager) {}

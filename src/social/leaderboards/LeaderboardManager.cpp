@@ -1,0 +1,5 @@
+#include "social/leaderboards/LeaderboardManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LeaderboardManager) {}

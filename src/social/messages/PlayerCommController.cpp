@@ -1,0 +1,5 @@
+#include "social/messages/PlayerCommController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PlayerCommController) {}

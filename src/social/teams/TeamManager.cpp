@@ -1,0 +1,5 @@
+#include "social/teams/TeamManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TeamManager) {}

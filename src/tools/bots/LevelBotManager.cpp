@@ -1,0 +1,5 @@
+#include "tools/bots/LevelBotManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(DummyLevelBotManager) {}

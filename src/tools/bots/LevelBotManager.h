@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/reflect/Described.h"
+
+// Plays levels by itself, for testing. TODO(level-bots)
+class ILevelBotManager {
+public:
+    virtual ~ILevelBotManager() = default;
+    virtual bool IsActive() const = 0;
+};
+
+// What players get: no bot ever plays.
+class DummyLevelBotManager : public Object, public ILevelBotManager {
+    DESCRIBED(DummyLevelBotManager, Object)
+
+public:
+    bool IsActive() const override { return false; }
+};

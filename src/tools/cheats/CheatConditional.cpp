@@ -1,0 +1,26 @@
+#include "tools/cheats/CheatConditional.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+DESCRIBE(CheatConditional) {
+    FIELDS(m_cheats);
+}
+
+namespace {
+
+constexpr bool CheatsAreCompiledIn = false;
+
+} // namespace
+
+bool ConditionCheck::Check(Condition condition, bool state) {
+    return condition == Condition::NA || condition == (state ? Condition::EnableIfTrue : Condition::DisableIfTrue);
+}
+
+void CheatConditional::OnStart() {
+    const bool isShown = ConditionCheck::Check(m_cheats, CheatsAreCompiledIn);
+    for (int index = 0; index < GetTransform()->ChildCount(); ++index) {
+        GetTransform()->Child(index)->GetSceneObject()->SetActive(isShown);
+    }
+}

@@ -1,0 +1,5 @@
+#include "tools/cheats/CheatManagerRelease.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CheatManagerRelease) {}

@@ -1,0 +1,5 @@
+#include "tools/cheats/CoreCheatManagerRelease.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CoreCheatManagerRelease) {}

@@ -1,0 +1,5 @@
+#include "tutorial/TutorialManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TutorialManager) {}
