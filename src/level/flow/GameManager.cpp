@@ -1,0 +1,6 @@
+#include "level/flow/GameManager.h"
+
+struct GameManager::Machine {};
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
