@@ -12,7 +12,7 @@ struct RandomWeightedTemplate {
     DESCRIBED(RandomWeightedTemplate)
 
     Ref<SceneObject> Template;
-    int Weight = 0;
+    int Weight = 1;
 };
 
 class IWeightedTemplateList {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/loader/IInitializable.h"
+#include "core/util/runtime/DisposableDataAsset.h"
+#include "engine/async/ReactiveValue.h"
+#include "engine/inject/Inject.h"
+#include "level/model/BirdType.h"
+#include "level/model/BlockColor.h"
+
+class Bird;
+class ContentPreloader;
+class IAddressableCache;
+struct BirdTemplateConfig;
+
+// Holds the templates of the playable birds, which it loads once the content catalog is there.
+class TemplateManager : public DisposableDataAsset, public IInitializable {
+    DESCRIBED(TemplateManager, DisposableDataAsset)
+
+public:
+    void Init(Delegate<void(const TypeInfo&)> onInitDone) override;
+    bool IsInit() const override { return m_initialized.Value(); }
+    void BeforeReset() override {}
+    void Reset() override;
+    void Dispose() override;
+    const ReactiveValue<bool>& Initialized() const { return m_initialized; }
+
+    // Empty when there is none.
+    Ref<Bird> GetBirdTemplate(BirdType type) const;
+    BirdTemplateConfig GetBirdConfig(BlockColor color) const;
+
+private:
+    void LoadAssets(const Delegate<void(const TypeInfo&)>& onInitDone);
+
+    std::vector<Ref<Bird>> birds;
+    std::vector<std::string> m_primaryKeys;
+    SubscriptionSlot m_catalogWait;
+    SubscriptionSlot m_assetLoadDisposable;
+    ReactiveValue<bool> m_initialized;
+    Inject<ContentPreloader> m_preloader;
+    Inject<IAddressableCache> m_addressableCache;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Vector.h"
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+
+class ICheatManager;
+
+// Shakes its object, and puts it back where it was.
+class CameraShake : public Behaviour {
+    DESCRIBED(CameraShake, Behaviour)
+
+public:
+    // The strength is the largest offset in world units; `decay` of it is gone by the end. Replaces a running shake.
+    void Shake(float duration, float strength, float decay);
+    bool IsShaking() const { return shaking; }
+
+private:
+    void OnFrame() override;
+    void TestShake();
+
+    float testShakeDuration = 0.5f;
+    float testShakeStrength = 1;
+    float testDecay = 2;
+
+    bool shaking = false;
+    float m_fullDuration = 0;
+    float shakeDuration = 0;
+    float shakeStrength = 0.7f;
+    float targetDecay = 1;
+    std::optional<Vector3> originalPos;
+    InjectOptional<ICheatManager> m_cheatManager;
+};

@@ -1,0 +1,7 @@
+#include "level/presentation/visuals/RangeFloat.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(RangeFloat) {
+    FIELDS(Min, Max);
+}

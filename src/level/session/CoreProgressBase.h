@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/DataAsset.h"
+
+class GameEvent;
+
+class ICoreProgressBase {
+public:
+    virtual ~ICoreProgressBase() = default;
+    // The number of the next level to play, from 1.
+    virtual int CurrentSagaLevel() const = 0;
+    virtual int PlayerXp() const = 0;
+};
+
+// How far the player has come in the saga.
+class CoreProgressBase : public DataAsset, public ICoreProgressBase {
+    DESCRIBED(CoreProgressBase, DataAsset)
+};
