@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The current user's save file: a table of named values. Changes reach the disk at Save().
+// The current user's save file: a table of named values. Changes reach the disk at the end of the frame.
 class IUserPrefs {
 public:
     virtual ~IUserPrefs() = default;
@@ -29,5 +29,7 @@ public:
     virtual void Save() = 0;
     virtual void DeleteAll() = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Moves from the local user, or from another account, to the account that has just logged in.
+    virtual void OnSkerryLogin() = 0;
     virtual void DeleteCurrentUser() = 0;
 };

@@ -1,0 +1,5 @@
+#include "backend/config/SkerryConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SkerryConfig) {}

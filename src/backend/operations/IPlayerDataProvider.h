@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <vector>
+
+class BrewerManager;
+class EndGameEventManager;
+class IEventManager;
+class ISunflowerManager;
+class Inventory;
+class MetaGameParameters;
+class OfferManager;
+class RaceEventManager;
+class RewardManager;
+class SLTEventManager;
+class SLTLifeManager;
+class SunChestManager;
+class TeamVsTeamEventManager;
+class UserData;
+
+// The managers through which an operation changes the local state.
+class IPlayerDataProvider {
+public:
+    virtual ~IPlayerDataProvider() = default;
+
+    virtual ::Inventory& Inventory() const = 0;
+    virtual ::MetaGameParameters& MetaGameParameters() const = 0;
+    virtual ::RewardManager& RewardManager() const = 0;
+    virtual ::UserData& UserData() const = 0;
+    virtual ::SunChestManager& SunChestManager() const = 0;
+    virtual ::EndGameEventManager& EndGameEventManager() const = 0;
+    virtual const std::vector<Ref<IEventManager>>& EventManagers() const = 0;
+    virtual ::BrewerManager& BrewerManager() const = 0;
+    virtual ISunflowerManager& SunflowerManager() const = 0;
+    virtual SLTEventManager& SltManager() const = 0;
+    virtual SLTLifeManager& SltLifeManager() const = 0;
+    virtual ::TeamVsTeamEventManager& TeamVsTeamEventManager() const = 0;
+    virtual ::OfferManager& OfferManager() const = 0;
+    virtual ::RaceEventManager& RaceEventManager() const = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "backend/operations/OperationQueue.h"
+#include "backend/requests/RequestBase.h"
+#include "backend/responses/PlayerStateResponse.h"
+
+// Carries the queue to the game server. Its body is built anew for each send, from the queue as it is then.
+class OperationRequest : public RequestBase<PlayerStateResponse> {
+public:
+    // The profile fields go only with a login.
+    OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue, bool walletSend, bool loggedIn,
+                     std::string appConfigSignature, Json profileFields);
+
+    void PreparePostData(const std::string& nickname, std::int64_t seed) override;
+    // The highest id in the latest body; 0 when it had no operations.
+    int LastSentId() const { return m_lastSentId; }
+
+    // The device's time zone: "GMT+05:30", "GMT-03:-30".
+    static std::string GetGMT();
+
+private:
+    std::shared_ptr<const ClientOperations::OperationQueue> m_queue;
+    std::string m_appConfigSignature;
+    Json m_profileFields;
+    int m_lastSentId = 0;
+};

@@ -1,0 +1,7 @@
+#include "backend/profile/CustomAvatarConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CustomAvatarConfig) {
+    FIELDS(unlockAvatarIds, defaultAvatarId);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/loader/IInitializable.h"
+#include "engine/base/Object.h"
+#include "engine/inject/Inject.h"
+#include "engine/reflect/Described.h"
+#include "meta/map/mailbox/IInternalMailbox.h"
+
+#include <algorithm>
+#include <vector>
+
+class IUserPrefs;
+
+// The messages that wait for the map, in order of priority. It starts with those in the save file, but saves none
+// itself: a message lasts for the run.
+class InternalMailbox : public Object, public IInitializable, public IInternalMailbox {
+    DESCRIBED(InternalMailbox, Object)
+
+public:
+    static constexpr const char* MAILBOX_KEY = "internal_mailbox";
+
+    bool IsInit() const override { return m_isInit; }
+    void Init(Delegate<void(const TypeInfo&)> onInitDone) override;
+    void BeforeReset() override {}
+    void Reset() override;
+
+    void AddMessage(std::shared_ptr<IMessage> message) override;
+    void RemoveMessage(const IMessage& message) override;
+    bool HasMessage(const IMessage& message) const;
+    template <class Message>
+    bool HasMessageOfType() const {
+        return std::ranges::any_of(m_messages,
+                                   [](const auto& queued) { return dynamic_cast<Message*>(queued.get()) != nullptr; });
+    }
+    const std::vector<std::shared_ptr<IMessage>>& GetMessages() const { return m_messages; }
+
+private:
+    void Load();
+
+    Inject<IUserPrefs> m_userPrefs;
+    std::vector<std::shared_ptr<IMessage>> m_messages;
+    bool m_isInit = false;
+};
