@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/inject/SceneContext.h"
+
+// The base of the scenes' installers. The popup host outlives them all, but its popups get the services of the scene
+// that they are shown in.
+class SceneInstaller : public Installer {
+    DESCRIBED(SceneInstaller, Installer)
+
+protected:
+    static void BindPopups(Container& container);
+};
+
+// The splash has no services of its own.
+class SplashContextInstaller : public SceneInstaller {
+    DESCRIBED(SplashContextInstaller, SceneInstaller)
+
+public:
+    void InstallBindings(Container& container) override { BindPopups(container); }
+};
