@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Behaviour.h"
+
+class Button;
+
+namespace Lumo {
+
+// A popup as the PopupManager sees it.
+class IPopup {
+public:
+    virtual ~IPopup() = default;
+
+    virtual void Register() = 0;
+    virtual void Init() = 0;
+    virtual Task<bool> Open() = 0;
+    virtual void Close() = 0;
+    virtual void Dispose() = 0;
+};
+
+// An overlay that lies hidden in the level's interface and is opened any number of times. Each opening lasts until one
+// of its three optional buttons, the back key or Close, and gives true only for the accept button.
+class Popup : public Behaviour, public IPopup {
+    DESCRIBED(Popup, Behaviour)
+
+public:
+    // With the PopupManager, under its own class.
+    void Register() override;
+    void Init() override {}
+    Task<bool> Open() override;
+    void Close() override;
+    void Dispose() override {}
+
+    // Both tell of every closing: the stream before it is hidden, the signal after.
+    Observable<> CloseObservable() const { return closed; }
+    Signal<> RaiseClose;
+
+protected:
+    // Overrides call these, which show and hide it.
+    virtual void OnOpen();
+    virtual void OnClose();
+
+    Ref<Button> closeButton;
+    Ref<Button> acceptButton;
+    Ref<Button> backgroundButton;
+
+private:
+    Subject<> closed;
+    Subject<> m_closeRequested;
+};
+
+} // namespace Lumo

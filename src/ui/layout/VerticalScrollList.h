@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/scrolling/ScrollView.h"
+
+// Stacks what is added to it from the top, and scrolls to the newest.
+class VerticalScrollList : public ScrollView {
+    DESCRIBED(VerticalScrollList, ScrollView)
+
+public:
+    void Add(RectTransform* element);
+
+private:
+    void OnAwake() override;
+
+    float m_contentHeight = 0;
+};
