@@ -1,0 +1,5 @@
+#include "level/characters/frog/FrogManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(FrogManager) {}
