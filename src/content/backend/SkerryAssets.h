@@ -69,13 +69,17 @@ public:
 
     static std::string FormatErrorMessage(const Names& assetList, const Names& missingAssets,
                                           Skerry::Assets::ErrorCode errorCode, const std::string& errorMessage);
+    static SkerryAssetsException MissingAssets(Skerry::Assets::ErrorCode code, const Names& wanted,
+                                               const Names& missing);
 
 private:
-    ProgressCallback AsReporter(const ProgressCallback& progress) const;
+    Observable<Metadata> RequestMetaData();
+    Observable<Paths> Download(Observable<Metadata> listing, const Names& names, const ProgressCallback& progress,
+                               int timeoutSeconds) const;
 
     std::unique_ptr<Skerry::Assets> m_assets;
     std::optional<Metadata> m_metadata;
     DateTime m_lastMetaDataUpdate;
-    Names m_missingAssets;
-    bool m_isLoadingMetaData = false;
+    SubscriptionSlot m_loginLoad;
+    Lifetime m_lifetime;
 };

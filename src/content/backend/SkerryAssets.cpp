@@ -1,0 +1,152 @@
+#include "content/backend/SkerryAssets.h"
+
+#include "backend/kit/Session.h"
+#include "backend/session/LoginState.h"
+#include "content/backend/SkerryAssetUtils.h"
+#include "core/util/logging/Debug.h"
+#include "engine/async/StreamError.h"
+#include "engine/async/Streams.h"
+#include "engine/async/Subject.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/scene/Time.h"
+
+namespace {
+
+using ErrorCode = Skerry::Assets::ErrorCode;
+
+constexpr TimeSpan META_DATA_REFRESH_RATE = TimeSpan::FromMinutes(10);
+
+DateTime Now() {
+    return DateTime::FromUnixMilliseconds(Time::UtcMilliseconds());
+}
+
+const char* NameOf(ErrorCode code) {
+    return code == ErrorCode::ErrorAssetNotFound ? "ErrorAssetNotFound" : "ErrorOther";
+}
+
+std::string Lines(const SkerryAssets::Names& names) {
+    return names.empty() ? "" : "\n" + Strings::Join(names, "\n");
+}
+
+SkerryAssets::Names NotListed(const SkerryAssets::Names& names, const SkerryAssets::Metadata& metadata) {
+    SkerryAssets::Names missing;
+    std::ranges::copy_if(names, std::back_inserter(missing),
+                         [&](const auto& name) { return !metadata.contains(name); });
+    return missing;
+}
+
+} // namespace
+
+SkerryAssets::DownloadProgress SkerryAssets::DownloadProgress::ResetDownloadCaller(const void* newCaller) const {
+    DownloadProgress copy = *this;
+    copy.caller = newCaller;
+    return copy;
+}
+
+SkerryAssets::SkerryAssets(Skerry::Session& session, bool enableResume)
+    : m_assets(std::make_unique<Skerry::Assets>(session, enableResume)) {
+    EventManager::Connect<SkerryLoginStatus>(m_lifetime, [this](const SkerryLoginStatus& status) {
+        if (status.State == LoginState::LoggedIn) LoadMetaData();
+    });
+}
+
+SkerryAssets::~SkerryAssets() = default;
+
+void SkerryAssets::Dispose() {
+    m_lifetime.End();
+    m_assets.reset();
+    m_metadata.reset();
+}
+
+void SkerryAssets::LoadMetaData() {
+    if (m_metadata || m_loginLoad.IsActive()) return;
+
+    const auto onLoaded = [this](const Metadata& metadata) {
+        m_metadata = metadata;
+        EventManager::Send(SkerryAssetMetadataUpdated());
+    };
+    m_loginLoad = RequestMetaData().Subscribe(
+        m_lifetime, onLoaded, [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
+}
+
+Observable<SkerryAssets::Metadata> SkerryAssets::LoadMetaDataObservable() {
+    if (m_metadata && Now() - m_lastMetaDataUpdate < META_DATA_REFRESH_RATE) return Streams::Just(*m_metadata);
+
+    return RequestMetaData().Do([this](const Metadata& metadata) {
+        m_metadata = metadata;
+        m_lastMetaDataUpdate = Now();
+    });
+}
+
+Observable<SkerryAssets::Metadata> SkerryAssets::EnsureMetaDataObservable(const Names& names) {
+    if (m_metadata && NotListed(names, *m_metadata).empty()) return Streams::Just(*m_metadata);
+    return LoadMetaDataObservable();
+}
+
+Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const std::string& name, ProgressCallback progress,
+                                                        int timeoutSeconds) {
+    return Download(LoadMetaDataObservable(), {name}, progress, timeoutSeconds);
+}
+
+Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const Names& names, ProgressCallback progress,
+                                                        int timeoutSeconds) {
+    return Download(EnsureMetaDataObservable(names), names, progress, timeoutSeconds);
+}
+
+Task<bool> SkerryAssets::RemoveObsoleteAssets() {
+    if (!m_assets) co_return false;
+
+    const ReplaySubject<bool> done;
+    m_assets->RemoveObsoleteAssets({this, [done] { done.CompleteWith(true); }},
+                                   {this, [done] { done.CompleteWith(false); }});
+    co_return co_await done;
+}
+
+std::string SkerryAssets::FormatErrorMessage(const Names& assetList, const Names& missingAssets, ErrorCode errorCode,
+                                             const std::string& errorMessage) {
+    return Format("[{0}] {1}\nTried to download: {2}\nMissing: {3}", NameOf(errorCode), errorMessage, Lines(assetList),
+                  Lines(missingAssets));
+}
+
+SkerryAssets::SkerryAssetsException SkerryAssets::MissingAssets(ErrorCode code, const Names& wanted,
+                                                                const Names& missing) {
+    return {code, Format("[{0}] Tried to download: {1}\nMissing: {2}", NameOf(code), Lines(wanted), Lines(missing))};
+}
+
+// A relogin replaces the session, so whoever still waits on this one is failed instead of being left waiting.
+Observable<SkerryAssets::Metadata> SkerryAssets::RequestMetaData() {
+    return Streams::Create<Metadata>([this, session = Owner(m_lifetime)](Observer<Metadata> observer) {
+        const Owner::ListenerId watch = session.OnEnd(
+            [observer] { observer.Fail(SkerryAssetsException(ErrorCode::ErrorOther, "The session has ended")); });
+        observer.OnDispose([session, watch] { session.Forget(watch); });
+        if (!session.IsAlive()) return;
+
+        const auto onError = [observer](const Names& wanted, const Names& missing, ErrorCode code,
+                                        const std::string& message) {
+            observer.Fail(SkerryAssetsException(code, FormatErrorMessage(wanted, missing, code, message)));
+        };
+        m_assets->LoadMetadata({session, [observer](const Metadata& metadata) { observer.CompleteWith(metadata); }},
+                               {session, onError});
+    });
+}
+
+Observable<SkerryAssets::Paths> SkerryAssets::Download(Observable<Metadata> listing, const Names& names,
+                                                       const ProgressCallback& progress, int timeoutSeconds) const {
+    const ProgressCallback reporter(progress.GetOwner(), [this, progress](const DownloadProgress& status) {
+        progress(status.ResetDownloadCaller(this));
+    });
+    if (timeoutSeconds > 0) listing = listing.Timeout(RealSeconds(timeoutSeconds));
+
+    return listing.SelectObservable([names, reporter, timeoutSeconds](const Metadata& metadata) {
+        if (const Names missing = NotListed(names, metadata); !missing.empty()) {
+            throw MissingAssets(ErrorCode::ErrorAssetNotFound, names, missing);
+        }
+        std::vector<Skerry::Assets::Info> infos;
+        for (const std::string& name : names) {
+            infos.push_back(metadata.at(name));
+        }
+        return SkerryAssetUtils::DownloadAssets(std::move(infos), timeoutSeconds, reporter);
+    });
+}

@@ -1,0 +1,5 @@
+#include "meta/events/race/RaceEventManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(RaceEventManager) {}

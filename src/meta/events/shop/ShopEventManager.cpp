@@ -1,0 +1,5 @@
+#include "meta/events/shop/ShopEventManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ShopEventManager) {}

@@ -1,0 +1,5 @@
+#include "meta/events/slt/SLTEventManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SLTEventManager) {}

@@ -1,0 +1,5 @@
+#include "meta/events/slt/SLTLifeManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SLTLifeManager) {}

@@ -1,0 +1,5 @@
+#include "meta/events/sunflower/SunflowerManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SunflowerManager) {}

@@ -1,0 +1,5 @@
+#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TeamVsTeamEventManager) {}
