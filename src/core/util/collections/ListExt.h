@@ -11,6 +11,12 @@
 // source draws. An index outside the list throws std::out_of_range.
 namespace ListExt {
 
+// Null outside the list.
+template <class T>
+const T* ElementAt(const std::vector<T>& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
 // Shuffles the first `count` items, or all of them.
 template <class List, class Generator>
     requires std::is_class_v<Generator>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "meta/economy/floaters/RewardObjectTargets.h"
+
+// Marks its object as the place where one kind of item lands: "RewardObjectTarget": {"Definition": ["Currency",
+// "HardCoin"]}. The place is noted one frame after each enabling.
+class RewardObjectTarget : public Behaviour {
+    DESCRIBED(RewardObjectTarget, Behaviour)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Vector2 GetPosition() const;
+
+    RewardObjectTargetDefinition Definition;
+    Inject<RewardObjectTargets> m_rewardObjectTargets;
+    RewardObjectTargets::Target m_td;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/util/runtime/DisposableDataAsset.h"
+#include "meta/economy/rules/InventoryItems.h"
+
+class IInventory {
+public:
+    virtual ~IInventory() = default;
+    virtual int GetCoins() const = 0;
+};
+
+// The inventory's vocabulary.
+class InventoryBase : public DisposableDataAsset, public ItemIds {
+public:
+    using ItemType = ::ItemType;
+    using CurrencyItemID = ::CurrencyItemID;
+    using PowerUpItemID = ::PowerUpItemID;
+    using ProgressItemID = ::ProgressItemID;
+    using PreLevelBoosterID = ::PreLevelBoosterID;
+    using TimedItemID = ::TimedItemID;
+};

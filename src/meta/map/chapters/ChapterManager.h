@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/assets/AssetReference.h"
+#include "engine/base/Object.h"
+#include "engine/inject/Inject.h"
+#include "engine/reflect/Described.h"
+#include "meta/map/chapters/ChapterConfig.h"
+#include "meta/map/chapters/SagaLayout.h"
+
+#include <optional>
+
+class ChaptersViewConfig;
+class CoreProgressBase;
+class IntroManager;
+class Sprite;
+
+// Turns the saga level into progress on the map. It keeps nothing: every answer comes from the configuration as it is
+// now, so use the records that it points to at once. See SagaLayout for the terms.
+class ChapterManager : public Object {
+    DESCRIBED(ChapterManager, Object)
+
+public:
+    // By steps.
+    int CalculateSnippetAmount(int sagaLevel) const;
+    int CurrentSnippetAmount() const;
+    int GetChapterIndexBySnippetAmount(int amount) const { return Saga().ChapterOfStep(amount); }
+    int GetEpisodeIndexBySnippetAmount(int amount) const { return Saga().EpisodeOfStep(amount); }
+    int GetChapterIndexBySagaLevel(int sagaLevel) const;
+    int CurrentChapterIndex() const { return GetChapterIndexBySnippetAmount(CurrentSnippetAmount()); }
+    const ChapterConfig* CurrentChapterConfig() const { return GetChapterConfig(CurrentChapterIndex()); }
+    bool CheckForChapterUnlock(int previousAmount, int currentAmount) const;
+    bool CheckForEpisodeUnlock(int previousAmount, int currentAmount) const;
+    bool CheckForSnippetUnlock(int previousAmount, int currentAmount) const { return previousAmount != currentAmount; }
+    std::optional<SnippetConfig> GetSnippetConfigBySnippetAmount(int amount) const {
+        return Saga().SnippetOfStep(amount);
+    }
+    int GetTotalSnippetAmountUpToCurrent(int chapter, int episode) const {
+        return Saga().StepsBefore(chapter, episode);
+    }
+
+    // By levels. Each level won is a star.
+    int GetChapterStartLevel(int chapter) const { return Saga().ChapterStart(chapter); }
+    int GetChapterIndex(int sagaLevel) const { return Saga().ChapterAt(sagaLevel); }
+    int GetEpisodeStartLevel(int episode) const { return Saga().EpisodeStart(episode); }
+    int GetEpisodeIndex(int sagaLevel) const { return Saga().EpisodeAt(sagaLevel); }
+    int GetSnippetStartLevel(int snippet) const { return Saga().SnippetStart(snippet); }
+    int GetSnippetIndex(int sagaLevel) const { return Saga().SnippetAt(sagaLevel); }
+    int GetTotalStarsInChapter(int chapter) const;
+    int GetTotalStarsInPreviousChapters(int chapter) const;
+    std::vector<int> GetCompletedChapters() const;
+
+    // By the chapters' configured start levels.
+    const ChapterConfig* GetChapterConfigForLevel(int level) const;
+    // The first chapter for a level below it; null without any.
+    const ChapterConfig* GetNearestChapterConfig(int level) const;
+    std::string GetBiomeIdByLevel(int level) const;
+    int GetChaptersAmountAvailable() const;
+
+    int ChaptersAmount() const;
+    const ChapterConfig* GetChapterConfig(int index) const;
+    AssetReference GetEpisodeTemplate(const EpisodeConfig& episode) const;
+    Ref<Sprite> GetChapterPreviewImage(const ChapterConfig& chapter) const;
+    Ref<Sprite> GetChapterBackgroundImage(const ChapterConfig* chapter) const;
+    // The key of a ChestViewConfig.
+    AssetReference GetChapterChestViewConfig(const ChapterConfig& chapter) const;
+
+private:
+    SagaLayout Saga() const;
+
+    Inject<StarChestManager> m_starChestManager;
+    Inject<ChaptersViewConfig> m_viewConfig;
+    Inject<ChaptersConfig> m_config;
+    Inject<MetaGameParameters> m_metaGameParameters;
+    Inject<CoreProgressBase> m_coreProgress;
+    Inject<EndGameEventManager> m_endGameEventManager;
+    Inject<IntroManager> m_introManager;
+};
