@@ -8,6 +8,7 @@
 #include "server/cloud/MessageFeeds.h"
 #include "server/cloud/Store.h"
 #include "server/cloud/Telemetry.h"
+#include "server/game/GameServer.h"
 
 namespace Server {
 
@@ -23,6 +24,7 @@ struct Services {
     Telemetry telemetry{host, accounts};
     MessageFeeds messageFeeds{host, accounts};
     Store store{host, accounts};
+    GameServer gameServer{host, accounts, configuration, store};
 };
 
 } // namespace Server

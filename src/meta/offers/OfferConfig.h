@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/parameters/SkerryConfigWrapper.h"
+#include "engine/base/OrderedMap.h"
+#include "meta/offers/Offer.h"
+
+struct OfferConfigData {
+    DESCRIBED(OfferConfigData)
+
+    // By offer id. Their order breaks ties of priority.
+    OrderedMap<std::string, OfferPtr> Offers;
+};
+
+// The special offers of the app configuration.
+class OfferConfig : public SkerryConfigWrapper<OfferConfigData> {
+    DESCRIBED(OfferConfig, SkerryConfigWrapperBase)
+
+public:
+    using Offer = ::Offer;
+    using Trigger = OfferTrigger;
+    using Placement = OfferPlacement;
+    using Configuration = OfferTitles;
+
+    std::string RuleName() const override { return "Offer Config"; }
+    std::string ConfigName() const override { return "OfferConfigData"; }
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "backend/kit/Billing.h"
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+
+class Button;
+class Image;
+class Label;
+class LocalizedRichText;
+class SceneObjectFactory;
+class ShopBundleItem;
+class ShopManager;
+class ShopSpriteMapping;
+struct ShopProduct;
+
+namespace Meta {
+
+// The card of one product in the shop. Its object takes the product's id as its name.
+class ShopItem : public Behaviour {
+    DESCRIBED(ShopItem, Behaviour)
+
+public:
+    void SetData(const ShopProduct& product, const Skerry::Billing::Product& catalogProduct,
+                 Delegate<void(const std::string& productId)> onPurchase);
+    void SetButtonClickable(bool clickable);
+
+private:
+    void ShowItems(const ShopProduct& product);
+    void ShowTag(const std::string& productId);
+    void ShowHighlight(bool isHighlighted);
+
+    Ref<Button> m_purchaseButton;
+    Ref<Image> m_icon;
+    Ref<Label> m_amountCoins;
+    Ref<SceneObject> m_tagContainer;
+    Ref<LocalizedRichText> m_tagText;
+    Ref<SceneObject> m_golderFrame;
+    Ref<SceneObject> m_bigRibbon;
+    Ref<SceneObject> m_smallRibbon;
+    Ref<LocalizedRichText> m_ribbonText;
+    Ref<Label> m_price;
+    Ref<Transform> m_bundleContainer;
+    Ref<ShopBundleItem> m_coinShopBundleItemTemplate;
+    Inject<ShopSpriteMapping> m_shopSpriteMapping;
+    Inject<ShopManager> m_shopManager;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+};
+
+} // namespace Meta

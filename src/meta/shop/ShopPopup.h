@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/shop/ShopBasePopup.h"
+
+class DynamicShopItemsVisualsController;
+class ILocalizer;
+class Inventory;
+class Label;
+class LayoutGroup;
+class MoreShopItem;
+class SceneObjectFactory;
+class ScrollView;
+namespace Meta {
+class ShopItem;
+}
+
+// The store: bundles on large cards, then a group of coin packs on small ones. It opens on the highlighted products,
+// and a "more" button widens that to all the visible ones.
+class ShopPopup : public ShopBasePopup {
+    DESCRIBED(ShopPopup, ShopBasePopup)
+
+public:
+    static Ref<ShopPopup> Open(std::string landingScreen);
+
+private:
+    void OnStart() override;
+    void LockButtons() override { SetButtonsClickable(false); }
+    void UnlockButtons() override { SetButtonsClickable(true); }
+    void SetButtonsClickable(bool clickable);
+
+    void CreateShop();
+    void CreateShopItems(bool fullList);
+    void CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container);
+    void MoreItemsClicked() { CreateShopItems(true); }
+
+    Ref<ScrollView> m_scroller;
+    Ref<LayoutGroup> m_coinItemParent;
+    Ref<Meta::ShopItem> m_coinItemLargeTemplate;
+    Ref<Meta::ShopItem> m_coinItemSmallTemplate;
+    Ref<LayoutGroup> m_smallItemGroupTemplate;
+    Ref<MoreShopItem> m_moreItemsTemplate;
+    Ref<Label> m_currentCoins;
+    Ref<DynamicShopItemsVisualsController> m_visualsController;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<Inventory> m_inventory;
+    Inject<ILocalizer> m_localizer;
+
+    std::vector<Ref<Meta::ShopItem>> m_shopItemsViews;
+};

@@ -1,0 +1,31 @@
+#include "server/game/GameConfig.h"
+
+#include "engine/reflect/Serialize.h"
+
+namespace Server {
+namespace {
+
+template <class T>
+T ReadSection(const Json& document, std::string_view name) {
+    return document[name].IsNull() ? T() : FromJson<T>(document[name]);
+}
+
+} // namespace
+
+GameConfig::GameConfig(const Json& document)
+    : parameters(ReadSection<EconomyParameters>(document, "GameParameterData")),
+      rewards(ReadSection<RewardConfigData>(document, "RewardConfigData")),
+      shop(ReadSection<ShopConfigData>(document, "ShopConfigData")),
+      brewer(document["GameParameterData"]["brewerConfig"]) {}
+
+std::vector<InventoryItemStacked> GameConfig::ItemsOfProduct(std::string_view productId) const {
+    std::vector<InventoryItemStacked> items;
+    if (const ShopProduct* product = shop.FindProduct(productId)) {
+        for (const auto& item : product->bundleItems) {
+            items.emplace_back(item.type, item.amount, item.itemID);
+        }
+    }
+    return items;
+}
+
+} // namespace Server

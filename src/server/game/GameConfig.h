@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "meta/economy/rules/EconomyParameters.h"
+#include "meta/economy/rules/RewardConfigData.h"
+#include "meta/economy/rules/RewardRules.h"
+#include "meta/economy/rules/ShopConfigData.h"
+
+namespace Server {
+
+// The sections of the app configuration that the game server goes by, read with the game's own records.
+struct GameConfig {
+    explicit GameConfig(const Json& document);
+
+    EconomyTuning Tuning() const { return {parameters, rewards}; }
+    // Empty for a product that the shop does not have.
+    std::vector<InventoryItemStacked> ItemsOfProduct(std::string_view productId) const;
+
+    EconomyParameters parameters;
+    RewardConfigData rewards;
+    ShopConfigData shop;
+    Json brewer;
+};
+
+} // namespace Server

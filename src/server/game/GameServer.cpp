@@ -1,0 +1,201 @@
+#include "server/game/GameServer.h"
+
+#include <algorithm>
+
+#include "backend/responses/PlayerStateResponse.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
+#include "engine/reflect/Serialize.h"
+#include "server/Host.h"
+#include "server/cloud/Accounts.h"
+#include "server/cloud/Configuration.h"
+#include "server/cloud/Store.h"
+#include "server/game/Brewery.h"
+#include "server/game/OperationRunner.h"
+
+namespace Server {
+namespace {
+
+constexpr std::size_t LongestNick = 30;
+constexpr std::size_t TagLength = 10;
+
+bool IsAcceptableNick(const std::string& nick) {
+    if (!Utf8::IsValid(nick) || Utf8::Utf16Length(nick) > LongestNick) return false;
+    const std::u32string letters = Utf8::Decode(nick);
+    return !std::ranges::all_of(letters, Utf8::IsSpace) && std::ranges::none_of(letters, [](char32_t letter) {
+        return letter < ' ' || letter == '<' || letter == '>';
+    });
+}
+
+RewardBucketResponse OnTheWire(const RewardRandomBucket& bucket) {
+    return {bucket.InitialSeed(), bucket.Used()};
+}
+
+InventoryItemStacked ParseItem(const std::string& type, const std::string& id, const std::string& amount) {
+    return {FromJson<ItemType>(type), std::stoi(amount), id};
+}
+
+} // namespace
+
+GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store)
+    : m_host(host),
+      m_accounts(accounts),
+      m_configuration(configuration),
+      m_store(store),
+      m_players(host.database),
+      m_seasonalCalendar(host.ReadDocument("seasonalOffers.json")) {
+    AddRoutes();
+    AddControls();
+}
+
+void GameServer::AddRoutes() {
+    Router& router = m_host.router;
+    router.Add("POST", "/game/login", std::bind_front(&GameServer::TakeOperations, this, Occasion::Login));
+    router.Add("POST", "/game/operation/apply", std::bind_front(&GameServer::TakeOperations, this, Occasion::Apply));
+    router.Add("POST", "/game/operation/wallet", std::bind_front(&GameServer::TakeOperations, this, Occasion::Wallet));
+    router.Add("POST", "/game/player/profile", std::bind_front(&GameServer::UpdateProfile, this));
+    router.Add("GET", "/game/player/{id}/public", std::bind_front(&GameServer::PublicState, this));
+    router.Add("DELETE", "/game/player/state", [this](const Request& request) {
+        m_players.Remove(Authenticate(request));
+        return Response::Done();
+    });
+}
+
+void GameServer::AddControls() {
+    m_host.controls.Add("state [PATH]", [this](const auto& words) {
+        Json value = StateOf(RecordOf(m_accounts.LatestPlayer(), {}));
+        for (const std::string& name : Strings::Split(words.empty() ? "" : words[0], ".")) {
+            if (!name.empty()) value = Json(value.At(name));
+        }
+        return value.Dump();
+    });
+    m_host.controls.Add("count TYPE ID", [this](const auto& words) {
+        const PlayerRecord player = RecordOf(m_accounts.LatestPlayer(), {});
+        return words[1] + " " +
+               std::to_string(player.economy.inventory.CountOf(FromJson<ItemType>(words[0]), words[1]));
+    });
+    AddPlayerControl("level N", [](PlayerRecord& player, const auto& words) {
+        player.economy.inventory.SetCount(EnumName(ItemType::Progress), ItemIds::SagaLevel, std::stoi(words[0]));
+    });
+    AddPlayerControl("inventory TYPE ID COUNT", [](PlayerRecord& player, const auto& words) {
+        const InventoryItemStacked item = ParseItem(words[0], words[1], words[2]);
+        player.economy.inventory.SetCount(item.itemType, item.itemID, item.count);
+    });
+    AddPlayerControl("bundle SOURCE TYPE ID AMOUNT", [](PlayerRecord& player, const auto& words) {
+        player.AddUniqueBundle(FromJson<BundleSourceType>(words[0]), {}, {ParseItem(words[1], words[2], words[3])});
+    });
+    AddPlayerControl("user-value KEY VALUE",
+                     [](PlayerRecord& player, const auto& words) { player.userData.Set(words[0], words[1]); });
+    m_host.controls.AddAction("end-seasonal-offers",
+                              [this](const auto&) { m_seasonalCalendar = SeasonalCalendar({}); });
+}
+
+void GameServer::AddPlayerControl(const std::string& usage,
+                                  std::function<void(PlayerRecord&, const std::vector<std::string>&)> change) {
+    m_host.controls.AddAction(usage, [this, change = std::move(change)](const auto& words) {
+        PlayerRecord player = RecordOf(m_accounts.LatestPlayer(), {});
+        change(player, words);
+        m_players.Save(m_accounts.LatestPlayer(), player);
+    });
+}
+
+Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
+    const std::string playerId = Authenticate(request);
+    const Json body = request.BodyObject();
+    PlayerRecord player = RecordOf(playerId, body);
+    if (m_accounts.IsBanned(playerId)) {
+        return Response::Of(StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"}));
+    }
+
+    const std::int64_t now = m_host.Now();
+    const auto refusal =
+        OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), now).Run(body["operations"]);
+    // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
+    if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
+    if (occasion == Occasion::Login) Brewery::GrantIfDue(player, Config().brewer, now);
+
+    m_players.Save(playerId, player);
+    return Response::Of(StateOf(player, refusal));
+}
+
+Response GameServer::UpdateProfile(const Request& request) {
+    const std::string playerId = Authenticate(request);
+    const Json body = request.BodyObject();
+    if (m_accounts.IsBanned(playerId)) throw Refusal(Status::Forbidden, "Banned");
+
+    PlayerRecord player = RecordOf(playerId, body);
+    player.nick = body.At("nick").AsString();
+    player.avatar = body.At("avatar").AsInt();
+    if (!IsAcceptableNick(player.nick)) throw Refusal(Status::BadRequest, "InvalidNickname");
+
+    m_players.Save(playerId, player);
+    return Response::Of(StateOf(player));
+}
+
+Response GameServer::PublicState(const Request& request) {
+    Authenticate(request);
+    const std::optional<PlayerRecord> player = m_players.Find(request.Value("id"));
+    if (!player) throw Refusal(Status::NotFound, "PlayerNotFound");
+
+    const InventoryItemList& inventory = player->economy.inventory;
+    return Response::Of(ToJson(PlayerPublicStateResponse{
+        inventory.SagaLevel(), inventory.CountOf(ItemType::Currency, ItemIds::CurrencyHardCoin), player->avatar,
+        player->nick}));
+}
+
+std::string GameServer::Authenticate(const Request& request) {
+    return m_accounts.AuthenticateToken(request.Header("kestrom-access-token"));
+}
+
+PlayerRecord GameServer::RecordOf(const std::string& playerId, const Json& firstBody) {
+    if (std::optional<PlayerRecord> known = m_players.Find(playerId)) return std::move(*known);
+
+    PlayerRecord player;
+    player.tag = Strings::ToUpper(Crypto::Sha256Hex(playerId).substr(0, TagLength));
+    const std::string proposedNick = firstBody["nick"].StringOr("");
+    player.nick = IsAcceptableNick(proposedNick) ? proposedNick : player.tag;
+    player.avatar = Config().parameters.initialAvatarId;
+    player.economy = PlayerEconomy::Seeded(Config().parameters, firstBody["seed"].Int64Or(1));
+    return player;
+}
+
+void GameServer::CreditPurchases(const std::string& playerId, PlayerRecord& player) {
+    for (const Store::PaidPurchase& purchase : m_store.TakePaidPurchases(playerId)) {
+        player.AddUniqueBundle(BundleSourceType::IAP, purchase.productId, Config().ItemsOfProduct(purchase.productId));
+    }
+}
+
+Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationError> error) const {
+    const PlayerEconomy& economy = player.economy;
+    PlayerStateResponse state;
+    state.Operation = player.lastOperationId;
+    state.PlayerProfile = {.Tag = player.tag,
+                           .Nickname = player.nick,
+                           .Emblem = player.avatar,
+                           .UnlockedAvatars = economy.unlockedAvatars};
+    state.Inventory = {economy.inventory.stackedItems, economy.inventory.bundles, economy.inventory.timeItems};
+    state.SunChests = OnTheWire(economy.sunChest);
+    state.StartChests = OnTheWire(economy.starChest);
+    state.AvatarStarChests = OnTheWire(economy.avatarStarChest);
+    state.UserData = player.userData;
+    state.serverTime = m_host.Now();
+    state.BrewerStatus = player.brew;
+    state.Error = std::move(error);
+    for (SeasonalOfferEvent& offer : m_seasonalCalendar.RunningAt(state.serverTime)) {
+        if (const int* tier = player.seasonalTiers.Find(offer.EventId)) offer.SetLastBoughtTier(*tier);
+        state.SeasonalOfferEvents.push_back(std::make_shared<SeasonalOfferEvent>(std::move(offer)));
+    }
+    // TODO(live-events) TODO(teams): the other event lists, the team and the inbox are empty.
+    return ToJson(state);
+}
+
+const GameConfig& GameServer::Config() {
+    if (m_configRevision != m_configuration.Revision()) {
+        m_config.emplace(m_configuration.Document());
+        m_configRevision = m_configuration.Revision();
+    }
+    return *m_config;
+}
+
+} // namespace Server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "server/game/GameConfig.h"
+#include "server/game/PlayerStore.h"
+#include "server/game/SeasonalCalendar.h"
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+class Accounts;
+class Configuration;
+class Host;
+class Store;
+
+// The routes under /game: it takes the client's operations, and answers each batch with the player's whole state.
+//
+// The client drops the body of a failing status, so what it must hear of (a refused operation, a ban) travels as the
+// "error" of a successful answer.
+class GameServer {
+public:
+    GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store);
+
+private:
+    enum class Occasion { Login, Apply, Wallet };
+
+    void AddRoutes();
+    void AddControls();
+    // Changes the record of the player last heard from.
+    void AddPlayerControl(const std::string& usage,
+                          std::function<void(PlayerRecord&, const std::vector<std::string>&)> change);
+
+    Response TakeOperations(Occasion occasion, const Request& request);
+    Response UpdateProfile(const Request& request);
+    Response PublicState(const Request& request);
+
+    std::string Authenticate(const Request& request);
+    // Makes the record of a player who has none yet. With the seed that the client chose, both draw the same chests.
+    PlayerRecord RecordOf(const std::string& playerId, const Json& firstBody);
+    void CreditPurchases(const std::string& playerId, PlayerRecord& player);
+    Json StateOf(const PlayerRecord& player, std::optional<OperationError> error = {}) const;
+    const GameConfig& Config();
+
+    Host& m_host;
+    Accounts& m_accounts;
+    Configuration& m_configuration;
+    Store& m_store;
+    PlayerStore m_players;
+    SeasonalCalendar m_seasonalCalendar;
+    std::optional<GameConfig> m_config;
+    int m_configRevision = 0;
+};
+
+} // namespace Server

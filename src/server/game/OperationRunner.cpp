@@ -1,0 +1,253 @@
+#include "server/game/OperationRunner.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "app/intro/IntroManager.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/Serialize.h"
+#include "server/game/Brewery.h"
+#include "server/game/GameConfig.h"
+#include "server/game/PlayerRecord.h"
+
+namespace Server {
+namespace {
+
+// Far beyond anything that play produces, and far below what would overflow a count.
+constexpr int LargestAmount = 1'000'000;
+constexpr int PowerUpsInUnlockGift = 3;
+
+// TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
+const std::set<std::string> OperationsOfIdleFeatures = {
+    "JoinSltEvent",        "JoinEndGameEvent",       "CompleteEvent",
+    "EventRewardPurchase", "JoinTeamVsTeamEvent",    "SetTeam",
+    "TeamEventReward",     "TeamEventRoundConclude", "CheatResetSinglePlayerEvent",
+    "JoinRaceEvent",       "RaceEventTierStart",     "RaceEventTierConclude",
+    "ConsumeInboxMessage", "ClaimInboxRewards",      "ReportPlayer",
+};
+
+struct Refused {
+    OperationError error;
+};
+
+void Require(bool condition, OperationError::ErrorCode code, std::string message) {
+    if (!condition) throw Refused{{code, std::move(message)}};
+}
+
+int AmountOf(const Json& value) {
+    const int amount = value.AsInt();
+    Require(amount >= 0 && amount <= LargestAmount, OperationError::InternalError, "An amount is out of range");
+    return amount;
+}
+
+InventoryItemStacked ItemOf(const Json& operation, int amount) {
+    return {FromJson<ItemType>(operation.At("itemType")), amount, operation.At("itemId").AsString()};
+}
+
+int CoinsOf(const PlayerRecord& player, const char* kind = ItemIds::CurrencyHardCoin) {
+    return player.economy.inventory.CountOf(ItemType::Currency, kind);
+}
+
+} // namespace
+
+OperationRunner::OperationRunner(PlayerRecord& player, const GameConfig& config,
+                                 std::vector<SeasonalOfferEvent> seasonalOffers, std::int64_t now)
+    : m_player(player), m_config(config), m_seasonalOffers(std::move(seasonalOffers)), m_now(now) {}
+
+std::optional<OperationError> OperationRunner::Run(const Json& operations) {
+    std::map<int, const Json*> byId;
+    for (const Json& operation : operations.Items()) {
+        byId.emplace(operation.At("id").AsInt(), &operation);
+    }
+
+    std::optional<OperationError> firstRefusal;
+    for (const auto& [id, operation] : byId) {
+        if (id <= m_player.lastOperationId) continue;
+        m_player.lastOperationId = id;
+
+        const PlayerRecord before = m_player;
+        const auto refuse = [&](OperationError error) {
+            m_player = before;
+            if (!firstRefusal) firstRefusal = std::move(error);
+        };
+        try {
+            Apply(*operation);
+            SpendPaidCoinsFirst(CoinsOf(before) - CoinsOf(m_player));
+        } catch (const Refused& refused) {
+            refuse(refused.error);
+        } catch (const JsonError& error) {
+            // Failing the request would leave the operation at the head of the client's queue for good.
+            refuse({OperationError::InternalError, error.what()});
+        }
+    }
+    return firstRefusal;
+}
+
+void OperationRunner::Apply(const Json& operation) {
+    static const std::map<std::string, void (OperationRunner::*)(const Json&)> rules = {
+        {"InventoryDeposit", &OperationRunner::Deposit},
+        {"InventoryWithdraw", &OperationRunner::Withdraw},
+        {"InventoryPurchase", &OperationRunner::Purchase},
+        {"InventoryRefund", &OperationRunner::Refund},
+        {"ClaimBundle", &OperationRunner::ClaimBundle},
+        {"SetUserValue", &OperationRunner::SetUserValues},
+        {"DeleteUserValue", &OperationRunner::DeleteUserValues},
+        {"SagaLevel", &OperationRunner::CompleteSagaLevel},
+        {"EndGameLevel", &OperationRunner::CompleteEventLevel},
+        {"SltLevel", &OperationRunner::CompleteEventLevel},
+        {"VideoReward", &OperationRunner::GrantVideoReward},
+        {"OneTimeReward", &OperationRunner::GrantOneTimeReward},
+        {"ClaimBrewerReward", &OperationRunner::ClaimBrew},
+        {"ClaimFreeShopProduct", &OperationRunner::ClaimFreeProduct},
+        {"SeasonalOfferTier", &OperationRunner::RecordSeasonalTier},
+        {"Cheat", &OperationRunner::Cheat},
+    };
+    const std::string& type = operation.At("type").AsString();
+    if (const auto rule = rules.find(type); rule != rules.end()) return (this->*rule->second)(operation);
+    Require(OperationsOfIdleFeatures.contains(type), OperationError::UnknownOperation, "Unknown operation");
+}
+
+void OperationRunner::Deposit(const Json& operation) {
+    m_player.economy.Deposit(ItemOf(operation, AmountOf(operation.At("amount"))), TimeOf(operation));
+}
+
+void OperationRunner::Withdraw(const Json& operation) {
+    Require(m_player.economy.Withdraw(ItemOf(operation, AmountOf(operation.At("amount")))),
+            OperationError::InventoryAmountTooSmall, "Too few are held");
+}
+
+void OperationRunner::Purchase(const Json& operation) {
+    const auto* product = m_config.parameters.GetIngameProduct(operation.At("productId").AsString());
+    Require(product, OperationError::ConfigError, "Unknown product");
+    Require(m_player.economy.Purchase(*product, TimeOf(operation)), OperationError::InventoryAmountTooSmall,
+            "The product is too dear");
+}
+
+// The item goes back for the price of the product that sells one of it.
+void OperationRunner::Refund(const Json& operation) {
+    const InventoryItemStacked item = ItemOf(operation, 1);
+    const auto& products = m_config.parameters.ingameProducts;
+    const auto product = std::ranges::find_if(products, [&item](const auto& candidate) {
+        return item.Is(candidate.itemType, candidate.itemID) && candidate.amount == 1;
+    });
+    Require(product != products.end(), OperationError::ConfigError, "The item is not sold singly");
+    Require(m_player.economy.Withdraw(item), OperationError::InventoryAmountTooSmall, "The item is not held");
+    m_player.economy.Deposit({product->costItemType, product->costAmount, product->costItemID}, m_now);
+}
+
+void OperationRunner::ClaimBundle(const Json& operation) {
+    Require(m_player.economy.Claim(operation.At("bundleId").AsString(), TimeOf(operation), m_config.Tuning()),
+            OperationError::InventoryBundleNotFound, "No such bundle");
+}
+
+void OperationRunner::SetUserValues(const Json& operation) {
+    for (const auto& [key, value] : operation["data"].Members()) {
+        m_player.userData.Set(key, value.AsString());
+    }
+}
+
+void OperationRunner::DeleteUserValues(const Json& operation) {
+    for (const Json& key : operation["keys"].Items()) {
+        m_player.userData.Remove(key.AsString());
+    }
+}
+
+void OperationRunner::CompleteSagaLevel(const Json& operation) {
+    const int level = AmountOf(operation.At("level"));
+    const bool welcomeChestWaits =
+        level == 1 && m_player.economy.inventory.GetBundle(IntroManager::WELCOME_CHEST_BUNDLE_ID);
+    if (m_player.economy.CompleteSagaLevel(level, AmountOf(operation.At("xpGained")), m_config.Tuning(),
+                                           welcomeChestWaits)) {
+        GrantUnlockedPowerUps(level);
+    }
+}
+
+void OperationRunner::CompleteEventLevel(const Json& operation) {
+    m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
+}
+
+void OperationRunner::GrantVideoReward(const Json& operation) {
+    const std::string& chest = operation.At("chestType").AsString();
+    const int index = operation.At("rewardIndex").AsInt();
+    Require(chest == "WIN_CHEST" || chest == "LOSE_CHEST", OperationError::ConfigError, "Unknown chest");
+    const RewardBucket* bucket =
+        RewardRules::BucketAt(chest == "WIN_CHEST" ? m_config.rewards.LevelWinVideoAdChestRewards
+                                                   : m_config.rewards.LevelLossVideoAdChestRewards,
+                              index);
+    Require(bucket && !bucket->items.empty(), OperationError::ConfigError, "No such reward");
+    m_player.economy.inventory.AddBundle(
+        {Format("{0}_{1}", chest, index), BundleSourceType::VideoAdReward, "ad_chest", {}, bucket->items});
+}
+
+void OperationRunner::GrantOneTimeReward(const Json& operation) {
+    const std::string& kind = operation.At("rewardType").AsString();
+    const RewardBucket* bucket = RewardRules::BucketAt(m_config.rewards.FacebookRewards, 0);
+    Require(kind == "FacebookLike" && bucket, OperationError::ConfigError, "No such reward");
+
+    const std::string bundleId = "onetimereward-" + kind;
+    Require(m_player.GrantOnce(bundleId), OperationError::OperationAlreadyProcessed, "The reward has been had");
+    m_player.economy.inventory.AddBundle({bundleId, BundleSourceType::OneTimeReward, kind, {}, bucket->items});
+}
+
+void OperationRunner::ClaimBrew(const Json& operation) {
+    Brewery::Claim(m_player, operation.At("rewardId").AsString(), m_config.brewer, m_now);
+}
+
+// Only the tier that is on sale. A player whose first try was lost may well ask twice, which is no error.
+void OperationRunner::ClaimFreeProduct(const Json& operation) {
+    const std::string& productId = operation.At("productId").AsString();
+    for (const SeasonalOfferEvent& offer : m_seasonalOffers) {
+        const int index = m_player.seasonalTiers.GetOr(offer.EventId, -1) + 1;
+        const SubOffer* tier = offer.TierAt(index);
+        if (!tier || !tier->IsFree || tier->IapId != productId) continue;
+        if (m_player.GrantOnce(Format("{0}/{1}", offer.EventId, index))) {
+            m_player.AddUniqueBundle(BundleSourceType::FreeShopProduct, productId, m_config.ItemsOfProduct(productId));
+        }
+        return;
+    }
+    Require(false, OperationError::ConfigError, "The product is not free");
+}
+
+void OperationRunner::RecordSeasonalTier(const Json& operation) {
+    const std::string& eventId = operation.At("eventId").AsString();
+    const int index = operation.At("tierIndex").AsInt();
+    const auto offer = std::ranges::find(m_seasonalOffers, eventId, &SeasonalOfferEvent::EventId);
+    Require(offer != m_seasonalOffers.end() && offer->TierAt(index), OperationError::ConfigError, "No such tier");
+    m_player.seasonalTiers.Set(eventId, std::max(index, m_player.seasonalTiers.GetOr(eventId, 0)));
+}
+
+void OperationRunner::Cheat(const Json& operation) {
+    for (const char* list : {"items", "timedItems"}) {
+        for (const Json& item : operation[list].Items()) {
+            AmountOf(item.At("amount"));
+            m_player.economy.Deposit(FromJson<InventoryItemStacked>(item), m_now);
+        }
+    }
+    for (const Json& bundle : operation["bundles"].Items()) {
+        m_player.economy.inventory.AddBundle(FromJson<InventoryItemBundle>(bundle));
+    }
+}
+
+void OperationRunner::GrantUnlockedPowerUps(int wonLevel) {
+    for (const PowerupUnlocking& unlock : m_config.parameters.powerupUnlocking) {
+        if (unlock.level != wonLevel) continue;
+        m_player.economy.inventory.AddBundle({.Id = "UnlockPowerupBundle_" + unlock.itemId,
+                                              .Source = BundleSourceType::Gift,
+                                              .Items = {{ItemType::PowerUp, PowerUpsInUnlockGift, unlock.itemId}}});
+    }
+}
+
+void OperationRunner::SpendPaidCoinsFirst(int spent) {
+    const int paid = CoinsOf(m_player, ItemIds::CurrencyHardCoinPaid);
+    if (spent <= 0 || paid == 0) return;
+    m_player.economy.Withdraw({ItemType::Currency, std::min(spent, paid), ItemIds::CurrencyHardCoinPaid});
+}
+
+// When the player did it, so that a timed item started offline is not started again. Never in the future.
+std::int64_t OperationRunner::TimeOf(const Json& operation) const {
+    const std::int64_t stamp = operation["timestamp"].Int64Or(0);
+    return stamp > 0 ? std::min(stamp, m_now) : m_now;
+}
+
+} // namespace Server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "backend/responses/PlayerStateRecords.h"
+#include "engine/base/Json.h"
+#include "meta/offers/SeasonalOfferEvent.h"
+
+namespace Server {
+
+struct GameConfig;
+struct PlayerRecord;
+
+// Repeats a batch of client operations on a player's record, by the rules that the game has already applied.
+class OperationRunner {
+public:
+    OperationRunner(PlayerRecord& player, const GameConfig& config, std::vector<SeasonalOfferEvent> seasonalOffers,
+                    std::int64_t now);
+
+    // In the order of their ids, skipping those received before. A refused operation changes nothing, and the rest go
+    // on; the first refusal is returned.
+    std::optional<OperationError> Run(const Json& operations);
+
+private:
+    void Apply(const Json& operation);
+    void Deposit(const Json& operation);
+    void Withdraw(const Json& operation);
+    void Purchase(const Json& operation);
+    void Refund(const Json& operation);
+    void ClaimBundle(const Json& operation);
+    void SetUserValues(const Json& operation);
+    void DeleteUserValues(const Json& operation);
+    void CompleteSagaLevel(const Json& operation);
+    void CompleteEventLevel(const Json& operation);
+    void GrantVideoReward(const Json& operation);
+    void GrantOneTimeReward(const Json& operation);
+    void ClaimBrew(const Json& operation);
+    void ClaimFreeProduct(const Json& operation);
+    void RecordSeasonalTier(const Json& operation);
+    void Cheat(const Json& operation);
+
+    void GrantUnlockedPowerUps(int wonLevel);
+    void SpendPaidCoinsFirst(int spent);
+    std::int64_t TimeOf(const Json& operation) const;
+
+    PlayerRecord& m_player;
+    const GameConfig& m_config;
+    std::vector<SeasonalOfferEvent> m_seasonalOffers;
+    std::int64_t m_now;
+};
+
+} // namespace Server

@@ -1,0 +1,29 @@
+#include "server/game/PlayerRecord.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(Server::PlayerRecord) {
+    FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
+    FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
+}
+
+namespace Server {
+
+bool PlayerRecord::GrantOnce(const std::string& name) {
+    if (std::ranges::count(grantedOnce, name) > 0) return false;
+    grantedOnce.push_back(name);
+    return true;
+}
+
+void PlayerRecord::AddUniqueBundle(BundleSourceType source, std::string sourceData,
+                                   std::vector<InventoryItemStacked> items) {
+    economy.inventory.AddBundle({.Id = Format("{0}_{1}", EnumName(source), ++bundleCount),
+                                 .Source = source,
+                                 .SourceData = std::move(sourceData),
+                                 .Items = std::move(items)});
+}
+
+} // namespace Server

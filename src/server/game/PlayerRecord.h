@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/responses/PlayerStateRecords.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/reflect/Described.h"
+#include "meta/economy/rules/PlayerEconomy.h"
+
+namespace Server {
+
+// All that the game server knows of one player. It is stored whole, as JSON.
+struct PlayerRecord {
+    DESCRIBED(PlayerRecord)
+
+    // True the first time that it is asked with this name.
+    bool GrantOnce(const std::string& name);
+    // Adds a bundle under an id that this player has never had.
+    void AddUniqueBundle(BundleSourceType source, std::string sourceData, std::vector<InventoryItemStacked> items);
+
+    // Never changes: the client takes another tag for another account.
+    std::string tag;
+    std::string nick;
+    int avatar = 0;
+    // The highest id received, whether or not that operation was accepted.
+    int lastOperationId = 0;
+    PlayerEconomy economy;
+    OrderedMap<std::string, std::string> userData;
+    // By event id, the last tier bought of each seasonal offer.
+    OrderedMap<std::string, int> seasonalTiers;
+    std::optional<BrewerResponse> brew;
+    std::int64_t nextBrewTime = 0;
+    int brewCount = 0;
+    std::vector<std::string> grantedOnce;
+    int bundleCount = 0;
+};
+
+} // namespace Server

@@ -1,0 +1,66 @@
+#include "services/payments/PurchaseHandler.h"
+
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/InventoryOperations.h"
+#include "backend/session/SkerryServices.h"
+#include "engine/reflect/Describe.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/shop/ShopIAPBoughtPopup.h"
+#include "services/payments/SkerryPayments.h"
+
+using FlushException = ClientOperationManager::SkerryFlushException;
+
+DESCRIBE(PurchaseHandler) {
+    INJECTS(m_clientOperationManager, m_inventory, m_skerryServices);
+}
+
+Observable<> PurchaseHandler::Initialize() {
+    return Streams::WhenAll<Unit>({SyncServer(), InitializePayments()});
+}
+
+Observable<> PurchaseHandler::InitializeEvenIfUnsynced() {
+    return Initialize().Catch<FlushException>([] { return Streams::Just(); });
+}
+
+Observable<> PurchaseHandler::SyncServer() {
+    if (m_clientOperationManager->CurrentSyncStatus() == ClientOperationManager::SyncStatus::Ok) return Streams::Just();
+    return m_clientOperationManager->FlushAsObservable();
+}
+
+Observable<> PurchaseHandler::InitializePayments() {
+    const Ref<SkerryPayments> payments = m_skerryServices->SkerryPayments();
+    const ReplaySubject<> ready;
+    payments->InitializePayments({this, [payments, ready] {
+                                      if (payments->IsInitialized()) {
+                                          ready.CompleteWith();
+                                      } else {
+                                          ready.Fail(PaymentInitializationException());
+                                      }
+                                  }});
+    return ready;
+}
+
+Observable<PurchaseResponse> PurchaseHandler::Purchase(const Skerry::Billing::Product& product,
+                                                       const PurchaseContext& context) {
+    const ReplaySubject<PurchaseResponse> outcome;
+    m_skerryServices->SkerryPayments()->TryPurchase(
+        product, context, {this, [outcome](const PurchaseResponse& response) { outcome.CompleteWith(response); }});
+    return outcome;
+}
+
+Observable<PurchaseResponse> PurchaseHandler::ClaimForFree(const std::string& productId) {
+    m_clientOperationManager->Apply<ClientOperations::FreeShopProductClaimOperation>(productId);
+    return m_clientOperationManager->FlushAsObservable()
+        .Map([] {
+            return PurchaseResponse{PurchaseInfoData{PurchaseStatus::Succeeded}, true};
+        })
+        .Catch<FlushException>([] {
+            return Streams::Just(PurchaseResponse{PurchaseInfoData{PurchaseStatus::Failed}, false});
+        });
+}
+
+void PurchaseHandler::CheckForUnclaimedFreeBundle() {
+    if (const auto bundle = m_inventory->GetBundle(BundleSourceType::FreeShopProduct)) {
+        ShopIAPBoughtPopup::ShowClaim(*bundle);
+    }
+}

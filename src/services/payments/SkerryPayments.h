@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backend/requests/ISystemState.h"
+#include "engine/async/Task.h"
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "services/payments/PurchaseInfoData.h"
+
+class ClientOperationManager;
+class GameEvent;
+class IUserPrefs;
+class Inventory;
+class OfferManager;
+class ShopManager;
+class SkerryService;
+
+// The game's one door to store purchases. Nothing bought is ever credited here: after the store's success the game
+// server is asked to look into the wallet, and answers with a bundle, which the player claims in a popup.
+class SkerryPayments : public Behaviour, public ISystemState {
+    DESCRIBED(SkerryPayments, Behaviour)
+
+public:
+    using Product = Skerry::Billing::Product;
+    using PurchaseCallback = Delegate<void(const PurchaseResponse&)>;
+
+    enum class PaymentStatus { None, Failed, Initialized, Initializing };
+    friend ENUM_NAMES(PaymentStatus, None, Failed, Initialized, Initializing);
+
+    // For each new backend session. Throws when the build names a store that the kit cannot serve.
+    void Init(Skerry::Session& session);
+    void CleanUp();
+    void DisposePaymentSystem();
+
+    PaymentStatus CurrentPaymentStatus() const { return m_status; }
+    bool IsInitialized() const { return m_status == PaymentStatus::Initialized; }
+    // Both end whatever the outcome, which is then in the status.
+    void InitializePayments(Delegate<> onComplete = {});
+    Routine CoInitializePayments();
+
+    bool HasCatalog() const { return m_billing && m_billing->IsInitialized(); }
+    // The plain products, then those of each campaign.
+    std::vector<Product> GetCatalog() const;
+    Observable<> RefreshCatalog();
+
+    // Tries once to initialise, if need be. Offline it calls back at once.
+    void TryPurchase(const Product& product, const PurchaseContext& context, PurchaseCallback callback);
+    // Shows the bought bundles for claiming, one after another.
+    void CheckForUnclaimedIAPs();
+
+    std::string GetSystemState() const override;
+
+private:
+    using PurchaseInfo = Skerry::Billing::PurchaseInfo;
+
+    void RetryPurchase(const Product& product, const PurchaseContext& context, PurchaseCallback callback);
+    // A purchase that was pending has gone through.
+    void OnPurchaseSuccess(const PurchaseInfo& purchase);
+    Routine CollectPurchase(PurchaseInfo purchase, PurchaseContext context, PurchaseCallback callback);
+    bool IsOnline() const;
+
+    // Gives the count before this one.
+    int CountPurchase(PurchaseStatus status);
+    void SendIAPAnalyticEvent(const PurchaseInfo& purchase, const PurchaseContext& context);
+    void SendIAPFailAnalyticEvent(const PurchaseInfo& purchase);
+
+    Ref<GameEvent> m_networkErrorEvent;
+    Inject<ClientOperationManager> m_clientOperationManager;
+    Inject<Inventory> m_inventory;
+    Inject<IUserPrefs> m_userPrefs;
+    Inject<ShopManager> m_shopManager;
+    Inject<SkerryService> m_skerryService;
+    Inject<OfferManager> m_offerManager;
+
+    PaymentStatus m_status = PaymentStatus::None;
+    std::unique_ptr<Skerry::Billing> m_billing;
+};

@@ -1,0 +1,166 @@
+#include <csignal>
+#include <cstdio>
+
+#include "backend/responses/PlayerStateResponse.h"
+#include "engine/reflect/Serialize.h"
+#include "meta/economy/rules/InventoryItemList.h"
+#include "meta/offers/SeasonalOfferEvent.h"
+#include "programs/common/GameHost.h"
+#include "support/ServerTest.h"
+
+namespace {
+
+Json Operation(int id, const char* type, Json members) {
+    return members.Set("id", id).Set("type", type);
+}
+
+Json Coins(int id, const char* type, int amount) {
+    return Operation(id, type, Json::Object({{"itemType", "Currency"}, {"itemId", "HardCoin"}, {"amount", amount}}));
+}
+
+int CoinsIn(const PlayerStateResponse& state) {
+    InventoryItemList list;
+    list.stackedItems = state.Inventory->Items;
+    return list.CountOf(ItemType::Currency, "HardCoin");
+}
+
+long BundlesIn(const PlayerStateResponse& state, BundleSourceType source) {
+    return std::ranges::count(state.Inventory->Bundles, source, &InventoryItemBundle::Source);
+}
+
+class GameServerTest : public ServerTest {
+protected:
+    HttpFields Token() const { return {{"Kestrom-Access-Token", m_session->GetAccessToken().Token}}; }
+
+    static std::string BodyOf(Json::ItemList operations) {
+        return Json::Object({{"nick", "Pip"}, {"seed", 77}, {"operations", Json::Array(std::move(operations))}}).Dump();
+    }
+
+    PlayerStateResponse Post(Json::ItemList operations = {}, const std::string& path = "operation/apply") {
+        const HttpResponse response = Send("POST", "/game/" + path, BodyOf(std::move(operations)), Token());
+        EXPECT_EQ(response.status, 200) << response.body;
+        return FromJsonText<PlayerStateResponse>(response.body);
+    }
+
+    std::unique_ptr<Skerry::Session> m_session = Register();
+};
+
+TEST_F(GameServerTest, ABatchSentTwiceHasItsEffectOnceAndOutlivesTheServer) {
+    const PlayerStateResponse fresh = Post({}, "login");
+    EXPECT_EQ(fresh.Operation, 0);
+    EXPECT_EQ(fresh.SunChests->InitialSeed, 77);
+
+    const Json::ItemList outOfOrder = {Coins(5, "InventoryWithdraw", CoinsIn(fresh) + 7),
+                                       Coins(2, "InventoryDeposit", 10)};
+    Post(outOfOrder);
+    RestartServer();
+    const PlayerStateResponse state = Post(outOfOrder);
+    EXPECT_EQ(state.Operation, 5);
+    EXPECT_EQ(CoinsIn(state), 3);
+    EXPECT_FALSE(state.Error);
+    EXPECT_EQ(state.PlayerProfile->Tag, fresh.PlayerProfile->Tag);
+    EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
+}
+
+TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
+    const std::pair<Json, int> refusals[] = {
+        {Coins(0, "InventoryWithdraw", 99'999), OperationError::InventoryAmountTooSmall},
+        {Coins(0, "InventoryWithdraw", -5), OperationError::InternalError},
+        {Coins(0, "InventoryDeposit", 2'000'000'000), OperationError::InternalError},
+        {Operation(0, "InventoryDeposit", Json::Object()), OperationError::InternalError},
+        {Operation(0, "SetUserValue", Json::Parse(R"({"data": {"a": "1", "b": []}})")), OperationError::InternalError},
+        {Operation(0, "ClaimBundle", Json::Object({{"bundleId", "none"}})), OperationError::InventoryBundleNotFound},
+        {Operation(0, "ClaimFreeShopProduct", Json::Object({{"productId", "coins_giant"}})),
+         OperationError::ConfigError},
+        {Operation(0, "Teleport", Json::Object()), OperationError::UnknownOperation},
+    };
+    int coins = CoinsIn(Post());
+    int id = 0;
+    for (auto [operation, code] : refusals) {
+        SCOPED_TRACE(operation.Dump());
+        const PlayerStateResponse state = Post({Coins(id + 1, "InventoryDeposit", 1), operation.Set("id", id + 2)});
+        EXPECT_EQ(state.Error.value_or(OperationError()).code, code);
+        EXPECT_EQ(state.Operation, id += 2);
+        EXPECT_EQ(CoinsIn(state), ++coins);
+        EXPECT_TRUE(state.UserData.empty());
+    }
+}
+
+TEST_F(GameServerTest, BadRequestsChangeNothing) {
+    const int coins = CoinsIn(Post());
+    const std::string deposit = BodyOf({Coins(1, "InventoryDeposit", 5)});
+    EXPECT_EQ(Send("POST", "/game/operation/apply", deposit).status, 401);
+    EXPECT_EQ(Send("POST", "/game/operation/apply", deposit.substr(0, 40), Token()).status, 400);
+    EXPECT_EQ(Send("POST", "/game/player/profile", R"({"nick": "  ", "avatar": 2})", Token()).status, 400);
+
+    Control("ban 60");
+    EXPECT_TRUE(Post({Coins(1, "InventoryDeposit", 5)}).IsPlayerBanned());
+    Control("advance 61");
+    const PlayerStateResponse state = Post();
+    EXPECT_EQ(CoinsIn(state), coins);
+    EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
+}
+
+TEST_F(GameServerTest, AStorePurchaseBecomesExactlyOneBundle) {
+    const HttpFields bearer = {{"Authorization", "Bearer " + m_session->GetAccessToken().Token}};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Send("POST", "/cloud/billing/1/apps/" + Parameters().ClientId + "/purchases",
+             R"({"transactionId": "t1", "productId": "coins_small"})", bearer);
+        EXPECT_EQ(BundlesIn(Post({}, "operation/wallet"), BundleSourceType::IAP), 1);
+    }
+    EXPECT_EQ(BundlesIn(Post({}, "login"), BundleSourceType::IAP), 1);
+}
+
+TEST_F(GameServerTest, AFreeTierIsGrantedOnceAndOnlyInItsTurn) {
+    const SeasonalOfferEvent offer = *Post().SeasonalOfferEvents.at(0);
+    ASSERT_FALSE(offer.Progress);
+    const Json claim = Json::Object({{"productId", offer.TierAt(1)->IapId}});
+    EXPECT_TRUE(Post({Operation(1, "ClaimFreeShopProduct", claim)}).Error);
+
+    const PlayerStateResponse state =
+        Post({Operation(2, "SeasonalOfferTier", Json::Object({{"eventId", offer.EventId}, {"tierIndex", 0}})),
+              Operation(3, "ClaimFreeShopProduct", claim), Operation(4, "ClaimFreeShopProduct", claim)});
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::FreeShopProduct), 1);
+    EXPECT_EQ(state.SeasonalOfferEvents.at(0)->CurrentTier(), 1);
+}
+
+TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
+    const int startingCoins = CoinsIn(Post());
+    m_server.reset();
+
+    // The shell prints its id and then becomes the server, which prints its address last on the line.
+    const std::string command = Format("echo $$; exec '{0}/../bin/slingcart-server' --port 0 --data-dir '{1}'",
+                                       ServedFolder(), m_serverData.Path());
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    int processId = 0;
+    char url[64] = {};
+    ASSERT_EQ(std::fscanf(output.get(), "%d Serving. Join with: ./play --server %63s", &processId, url), 2);
+
+    int confirmed = 0;
+    int answered = 0;
+    constexpr int Batches = 40;
+    Json::ItemList queue;
+    for (int id = 1; id <= Batches; ++id) {
+        queue.push_back(Coins(id, "InventoryDeposit", 1));
+        HttpRequest request = HttpRequest::WithJson("POST", std::string(url) + "/game/operation/apply", BodyOf(queue));
+        request.headers.push_back(Token().front());
+        Http::Send(request, Owner::Run(), [&](const HttpResponse& response) {
+            ++answered;
+            if (response.Succeeded())
+                confirmed = std::max(confirmed, Json::Parse(response.body)["lastOperationId"].AsInt());
+        });
+    }
+    while (answered == 0) {
+        RunFrames();
+    }
+    kill(processId, SIGKILL);
+    Await([&] { return answered == Batches; });
+
+    RestartServer();
+    const PlayerStateResponse state = Post();
+    EXPECT_GT(confirmed, 0);
+    EXPECT_GE(state.Operation, confirmed);
+    EXPECT_EQ(CoinsIn(state), startingCoins + state.Operation);
+}
+
+} // namespace
