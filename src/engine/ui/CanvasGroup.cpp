@@ -5,7 +5,7 @@
 #include "engine/ui/controls/Selectable.h"
 
 DESCRIBE(CanvasGroup) {
-    FIELDS(m_alpha, m_interactable, m_hit, m_tint);
+    FIELDS(m_alpha, m_interactable, m_hit, m_tint, m_dims);
     METHODS(SetAlpha, SetInteractable, SetTakesHits);
 }
 
@@ -22,6 +22,12 @@ void CanvasGroup::SetInteractable(bool interactable) {
 bool CanvasGroup::AllowsInteraction(const Transform& transform) {
     return std::ranges::none_of(transform.GetComponentsInParent<CanvasGroup>(Inactive::Include),
                                 [](const auto& group) { return group->IsEnabled() && !group->m_interactable; });
+}
+
+bool CanvasGroup::DimsControls(const Transform& transform) {
+    return std::ranges::any_of(transform.GetComponentsInParent<CanvasGroup>(Inactive::Include), [](const auto& group) {
+        return group->IsEnabled() && !group->m_interactable && group->m_dims;
+    });
 }
 
 float CanvasGroup::AlphaAt(const Transform& transform) {

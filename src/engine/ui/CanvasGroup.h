@@ -21,6 +21,7 @@ public:
 
     // What all the groups on and above the object come to.
     static bool AllowsInteraction(const Transform& transform);
+    static bool DimsControls(const Transform& transform);
     static float AlphaAt(const Transform& transform);
 
 protected:
@@ -34,6 +35,8 @@ private:
 
     float m_alpha = 1;
     bool m_interactable = true;
+    // Whether the controls that it switches off also look disabled.
+    bool m_dims = true;
     bool m_hit = true;
     Color m_tint;
 };

@@ -57,9 +57,11 @@ public:
     void ResetToPreActionState();
 
 private:
+    void AddStep(const SequenceStep& step, const Ref<RectTransform>& target, float start);
+
     std::vector<SequenceStep> Elements;
 
-    std::vector<std::function<void()>> m_restorers;
+    std::vector<Delegate<>> m_restorers;
     std::vector<Tween> m_createdTweens;
     float m_totalSeconds = 0;
     bool m_isPrepared = false;

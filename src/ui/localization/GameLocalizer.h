@@ -58,11 +58,13 @@ private:
     Routine LoadFirstTables(LoginState state, InitCallback onInitDone);
     Routine SwitchTo(std::string locale, Delegate<> onComplete);
     Routine LoadLocalization(LoginState state, std::string locale);
-    Task<bool> LoadFromBackend(std::string locale);
+    Routine DownloadToCache(std::string locale);
     Task<bool> LoadCached(std::string locale);
     Routine LoadLocal(std::string locale);
     Table SaveLocalization(Localization localization, const std::string& locale);
-    Observable<bool> CheckCharacters(const Table& table);
+    Task<bool> CheckCharacters(const Table& table);
+    Task<bool> EnsureCharacters(Observable<std::u32string> characters, Table table);
+    SupportFonts& Fonts();
     void UnloadHandles();
 
     Inject<SkerryService> m_skerryService;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Demangle.h"
 #include "engine/base/Format.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
@@ -37,7 +38,7 @@ public:
         } else if (const T* value = std::any_cast<T>(&m_value)) {
             return *value;
         } else {
-            ThrowWrongType(typeid(T).name());
+            ThrowWrongType(Demangle(typeid(T).name()));
         }
     }
 

@@ -32,12 +32,15 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::CanBeUsed() const {
-    return IsActiveAndEnabled() && State() != SelectionState::Disabled;
+    return IsActiveAndEnabled() && m_interactable && CanvasGroup::AllowsInteraction(*GetTransform());
 }
 
 SelectionState Selectable::State() const {
-    if (!m_interactable || !CanvasGroup::AllowsInteraction(*GetTransform())) {
+    if (!m_interactable || CanvasGroup::DimsControls(*GetTransform())) {
         return SelectionState::Disabled;
+    }
+    if (!CanvasGroup::AllowsInteraction(*GetTransform())) {
+        return SelectionState::Normal;
     }
     if (m_isHeld) {
         return SelectionState::Pressed;

@@ -10,8 +10,6 @@ public:
     void SetText(std::string text);
 
 private:
-    void OnAwake() override { m_preferredFont = GetFont(); }
-
     Ref<Font> m_preferredFont;
 };
 

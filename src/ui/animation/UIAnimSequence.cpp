@@ -1,0 +1,194 @@
+#include "ui/animation/UIAnimSequence.h"
+
+#include "core/util/logging/Debug.h"
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTweens.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "ui/animation/UIAnimSequencePlayer.h"
+
+namespace {
+
+using Action = UIAnimSequence::SequenceAction;
+using Target = Ref<RectTransform>;
+using enum UIAnimSequence::ActionType;
+
+constexpr float ShortestDuration = 0.1f;
+
+bool ComesBack(const Action& action) {
+    return action.Direction == UIAnimSequence::Direction::From;
+}
+
+// That of its canvas group, or else of its graphic.
+float AlphaOf(const Target& target) {
+    if (const Ref<CanvasGroup> group = target->GetComponent<CanvasGroup>()) {
+        return group->Alpha();
+    }
+    const Ref<Graphic> graphic = target->GetComponent<Graphic>();
+    return graphic ? graphic->Alpha() : 1;
+}
+
+void SetAlphaOf(const Target& target, float alpha) {
+    if (const Ref<CanvasGroup> group = target->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    } else if (const Ref<Graphic> graphic = target->GetComponent<Graphic>()) {
+        graphic->SetAlpha(alpha);
+    }
+}
+
+// Gives what puts back the state that the action is about to change.
+std::function<void()> SaveState(const Action& action, const Target& target) {
+    switch (action.Type) {
+        case Move:
+        case Fly:
+        case Shake:
+            return [target, position = target->AnchoredPosition3D()] { target->SetAnchoredPosition3D(position); };
+        case RotateZ: return [target, degrees = target->LocalRotation()] { target->SetLocalRotation(degrees); };
+        case Scale: return [target, scale = target->LocalScale()] { target->SetLocalScale(scale); };
+        case Fade: return [target, alpha = AlphaOf(target)] { SetAlphaOf(target, alpha); };
+        case Show:
+        case Hide:
+            return [object = Ref(target->GetSceneObject()), active = target->GetSceneObject()->IsActive()] {
+                object->SetActive(active);
+            };
+        case Event: break;
+    }
+    return [] {};
+}
+
+Tween MoveBack(const Target& target, Vector2 offset, float seconds) {
+    const Vector2 rest = target->AnchoredPosition();
+    target->SetAnchoredPosition(rest + offset);
+    return RectTweens::Move(target, rest, seconds);
+}
+
+// Moves the target relative to where it is when the tween starts, after any delay.
+Tween FromStartPosition(const Target& target, float seconds, std::function<Vector2(float)> offsetAt) {
+    const auto start = std::make_shared<Vector2>();
+    return Tween::Value(target, 0, 1, seconds, [=](float k) { target->SetAnchoredPosition(*start + offsetAt(k)); })
+        .OnStart([=] { *start = target->AnchoredPosition(); });
+}
+
+Tween FlyTween(const Action& action, const Target& target, float seconds) {
+    constexpr Vector2 Sides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    const Vector2 offset = Sides[static_cast<int>(action.TravelDirection)] * action.Float;
+    return ComesBack(action) ? MoveBack(target, offset, seconds)
+                             : FromStartPosition(target, seconds, [offset](float k) { return offset * k; });
+}
+
+Tween ShakeTween(const Action& action, const Target& target, float seconds) {
+    return FromStartPosition(target, seconds, [reach = Vector2(action.Vector), frequency = action.Float](float k) {
+        const float phase = static_cast<float>(Time::Now()) * frequency;
+        return (Vector2(Math::Noise(phase, 0), Math::Noise(0, phase)) - 0.5f) * reach * (1 - k);
+    });
+}
+
+Tween RotateTween(const Action& action, const Target& target, float seconds) {
+    if (ComesBack(action)) {
+        target->SetLocalRotation(target->LocalRotation() - action.Float);
+    }
+    return Tween::RotateBy(target, action.Float, seconds);
+}
+
+Tween ScaleTween(const Action& action, const Target& target, float seconds) {
+    const Vector3 rest = target->LocalScale();
+    if (ComesBack(action)) {
+        target->SetLocalScale(action.Vector);
+    }
+    return Tween::Scale(target, ComesBack(action) ? rest : action.Vector, seconds);
+}
+
+Tween FadeTween(const Action& action, const Target& target, float seconds) {
+    const float rest = AlphaOf(target);
+    if (ComesBack(action)) {
+        SetAlphaOf(target, action.Float);
+    }
+    return Tween::Property(
+        target, [target] { return AlphaOf(target); }, [target](float alpha) { SetAlphaOf(target, alpha); },
+        ComesBack(action) ? rest : action.Float, seconds);
+}
+
+Tween CreateTween(const Action& action, const Target& target, float seconds) {
+    switch (action.Type) {
+        case Move: return MoveBack(target, Vector2(action.Vector), seconds);
+        case RotateZ: return RotateTween(action, target, seconds);
+        case Scale: return ScaleTween(action, target, seconds);
+        case Fly: return FlyTween(action, target, seconds);
+        case Fade: return FadeTween(action, target, seconds);
+        case Show:
+        case Hide:
+            return Tween::DelayedCall(
+                target, seconds, [target, show = action.Type == Show] { target->GetSceneObject()->SetActive(show); });
+        case Event: return Tween::DelayedCall(target, seconds, [calls = action.Event] { calls.Invoke(); });
+        case Shake: return ShakeTween(action, target, seconds);
+    }
+    throw std::logic_error("An animation sequence has an action of an unknown type");
+}
+
+} // namespace
+
+DESCRIBE(UIAnimSequence::SequenceAction) {
+    FIELDS(Type, Easing, Vector, Float, Direction, TravelDirection, Event, Curve);
+}
+
+DESCRIBE(UIAnimSequence::SequenceStep) {
+    FIELDS(TargetPath, LinkToPrevious, Delay, Duration, Actions);
+}
+
+DESCRIBE(UIAnimSequence) {
+    FIELDS(Elements);
+}
+
+bool UIAnimSequence::Prepare(const UIAnimSequencePlayer& player) {
+    if (std::ranges::any_of(Elements, [](const SequenceStep& step) { return step.TargetPath.empty(); })) {
+        Debug::LogError("Step has no target object");
+        return false;
+    }
+    m_restorers.clear();
+    m_createdTweens.clear();
+    m_totalSeconds = 0;
+    float anchor = 0;
+    for (const SequenceStep& step : Elements) {
+        if (const Target target = player.FindTargetFromPath(step.TargetPath).As<RectTransform>()) {
+            const float start = (step.LinkToPrevious ? anchor : m_totalSeconds) + step.Delay;
+            anchor = step.LinkToPrevious ? anchor : start;
+            AddStep(step, target, start);
+        }
+    }
+    m_isPrepared = true;
+    return true;
+}
+
+void UIAnimSequence::AddStep(const SequenceStep& step, const Ref<RectTransform>& target, float start) {
+    const float seconds = step.Duration > 0 ? step.Duration : ShortestDuration;
+    for (const SequenceAction& action : step.Actions) {
+        m_restorers.emplace_back(target, SaveState(action, target));
+        const Tween tween = CreateTween(action, target, seconds).Delay(start).SetTimeFactor(0).EndWith(this);
+        m_createdTweens.push_back(action.Easing == EaseType::CustomCurve ? tween.Ease(action.Curve)
+                                                                         : tween.Ease(action.Easing));
+        m_totalSeconds = std::max(m_totalSeconds, start + seconds);
+    }
+}
+
+void UIAnimSequence::Release(Delegate<> onComplete) {
+    m_isPrepared = false;
+    for (const Tween& tween : m_createdTweens) {
+        tween.SetTimeFactor(1);
+    }
+    Tween::DelayedCall(this, m_totalSeconds, std::move(onComplete));
+}
+
+void UIAnimSequence::ResetToPreActionState() {
+    m_isPrepared = false;
+    for (const Tween& tween : std::exchange(m_createdTweens, {})) {
+        tween.Cancel();
+    }
+    // Backwards, so that of several actions on one element the first has the last word.
+    for (; !m_restorers.empty(); m_restorers.pop_back()) {
+        m_restorers.back()();
+    }
+}

@@ -1,0 +1,84 @@
+#include "ui/inlevel/PopupManager.h"
+
+#include "core/util/logging/Debug.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/PerRun.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+
+namespace {
+
+struct Registry {
+    OrderedMap<const TypeInfo*, Ref<Lumo::IPopup>> instanceContainer;
+    std::vector<Ref<Lumo::IPopup>> openedPopups;
+    // One press closes one popup, even though that leaves another on top in the same frame.
+    int lastBackFrame = 0;
+};
+PerRun<Registry> s_registry;
+
+Routine RunOpening(Ref<Lumo::IPopup> popup, Delegate<> onComplete) {
+    s_registry->openedPopups.push_back(popup);
+    co_await popup->Open();
+    std::vector<Ref<Lumo::IPopup>>& opened = s_registry->openedPopups;
+    if (const auto found = std::ranges::find(opened, popup); found != opened.end()) {
+        opened.erase(found);
+    }
+    onComplete();
+}
+
+} // namespace
+
+void PopupManager::RegisterPopup(const TypeInfo& type, Ref<Lumo::IPopup> popup) {
+    if (GetPopup(type)) {
+        Debug::LogErrorFormat("PopupFactory :: Trying to register instance of {0} that already exists.", type.Name());
+        return;
+    }
+    popup->Init();
+    s_registry->instanceContainer.Set(&type, std::move(popup));
+}
+
+void PopupManager::Dispose() {
+    for (const Ref<Lumo::IPopup>& popup : s_registry->instanceContainer.Values()) {
+        if (popup) {
+            popup->Dispose();
+        }
+    }
+    *s_registry = {};
+}
+
+Ref<Lumo::IPopup> PopupManager::GetPopup(const TypeInfo& type) {
+    return s_registry->instanceContainer.GetOr(&type);
+}
+
+void PopupManager::Open(const TypeInfo& type, Delegate<> onComplete) {
+    if (const Ref<Lumo::IPopup> popup = GetPopup(type)) {
+        RunOpening(popup, std::move(onComplete)).Start(popup);
+    } else {
+        Debug::LogErrorFormat("Trying to open a popup that does not exist - {0}", type.Name());
+    }
+}
+
+void PopupManager::Close(const TypeInfo& type) {
+    if (const Ref<Lumo::IPopup> popup = GetPopup(type)) {
+        popup->Close();
+    } else {
+        Debug::LogErrorFormat("Trying to close a popup that does not exist - {0}", type.Name());
+    }
+}
+
+bool PopupManager::IsOpen(const TypeInfo& type) {
+    const Ref<Lumo::IPopup> popup = GetPopup(type);
+    return popup && std::ranges::count(OpenedPopups(), popup) > 0;
+}
+
+const std::vector<Ref<Lumo::IPopup>>& PopupManager::OpenedPopups() {
+    return s_registry->openedPopups;
+}
+
+Wait PopupManager::BackButtonPressed(Ref<Lumo::IPopup> popup) {
+    return Until([popup = std::move(popup)] {
+        const bool isTop = !OpenedPopups().empty() && OpenedPopups().back() == popup;
+        return isTop && Input::KeyWentDown(InputKey::Back) &&
+               std::exchange(s_registry->lastBackFrame, Time::FrameCount()) != Time::FrameCount();
+    });
+}

@@ -1,0 +1,110 @@
+#include "ui/localization/fonts/SupportFonts.h"
+
+#include "content/cache/IAddressableCache.h"
+#include "core/util/logging/Debug.h"
+#include "engine/ui/text/Font.h"
+
+namespace {
+
+enum class Place { First, Last };
+
+void AddFallback(Font& target, const Ref<Font>& fallback, Place place) {
+    std::vector<Ref<Font>> fallbacks = target.Fallbacks();
+    if (fallback && std::ranges::count(fallbacks, fallback) == 0) {
+        fallbacks.insert(place == Place::First ? fallbacks.begin() : fallbacks.end(), fallback);
+        target.SetFallbacks(std::move(fallbacks));
+    }
+}
+
+void RemoveFallback(Font& target, const Ref<Font>& fallback) {
+    std::vector<Ref<Font>> fallbacks = target.Fallbacks();
+    if (std::erase(fallbacks, fallback) > 0) {
+        target.SetFallbacks(std::move(fallbacks));
+    }
+}
+
+} // namespace
+
+SupportFonts::SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defaultFont, Ref<IAddressableCache> cache)
+    : m_usedFonts(std::move(usedFonts)), m_defaultFont(std::move(defaultFont)), m_cache(std::move(cache)) {}
+
+bool SupportFonts::Covers(std::u32string_view characters) const {
+    return m_usedFonts.empty() || std::ranges::all_of(characters, [this](char32_t character) {
+               return m_usedFonts[0]->HasCharacter(character);
+           });
+}
+
+Task<bool> SupportFonts::GenerateAtlas(std::u32string characters, AssetReference localeFont) {
+    if (!Covers(characters)) {
+        GenerateSupportFonts(co_await GetFonts(localeFont));
+    }
+    co_return Covers(characters);
+}
+
+Observable<std::vector<Ref<Font>>> SupportFonts::GetFonts(const AssetReference& localeFont) {
+    return Streams::Collect<Ref<Font>>({Download(localeFont), Download(m_defaultFont)})
+        .Map([](std::vector<Ref<Font>> fonts) {
+            std::erase(fonts, nullptr);
+            return fonts;
+        });
+}
+
+Observable<Ref<Font>> SupportFonts::Download(const AssetReference& reference) {
+    if (!reference.IsSet()) {
+        return Streams::Just(Ref<Font>());
+    }
+    const auto [entry, isNew] = m_fontDownloads.try_emplace(reference);
+    const ReplaySubject<Ref<Font>> download = entry->second;
+    if (isNew) {
+        const auto onLoaded = [download](const Ref<Font>& font) { download.CompleteWith(font); };
+        const auto onFailed = [this, reference, download](const StreamError& error) {
+            Debug::LogErrorFormat("[Localizer] The font {0} failed to load: {1}", reference.RuntimeKey(),
+                                  error.Message());
+            m_fontDownloads.erase(reference);
+            download.CompleteWith(nullptr);
+        };
+        m_cache->LoadAsset<Font>(reference, AutoRelease::Disabled).Subscribe(m_running, onLoaded, onFailed);
+    }
+    return download;
+}
+
+void SupportFonts::CancelDownloads() {
+    m_running.Clear();
+    for (const auto& [reference, download] : std::map(m_fontDownloads)) {
+        if (!download.IsStopped()) {
+            m_fontDownloads.erase(reference);
+            download.CompleteWith(nullptr);
+        }
+    }
+}
+
+void SupportFonts::GenerateSupportFonts(const std::vector<Ref<Font>>& fonts) {
+    for (const Ref<Font>& font : fonts) {
+        if (std::ranges::count(m_supportFonts, font) == 0) {
+            m_supportFonts.push_back(font);
+            for (const Ref<Font>& used : m_usedFonts) {
+                AddFallback(*used, font, Place::Last);
+            }
+        }
+    }
+}
+
+void SupportFonts::RemoveSupportFonts() {
+    for (const Ref<Font>& font : std::exchange(m_supportFonts, {})) {
+        for (const Ref<Font>& used : m_usedFonts) {
+            RemoveFallback(*used, font);
+        }
+    }
+}
+
+void SupportFonts::AddExtraFallbacks(const ExtraFallbacks& fallbacks) const {
+    for (const auto& extra : fallbacks) {
+        AddFallback(*extra.m_targetFont, extra.m_fallbackFont, Place::First);
+    }
+}
+
+void SupportFonts::RemoveExtraFallbacks(const ExtraFallbacks& fallbacks) const {
+    for (const auto& extra : fallbacks) {
+        RemoveFallback(*extra.m_targetFont, extra.m_fallbackFont);
+    }
+}

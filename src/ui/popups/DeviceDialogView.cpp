@@ -1,0 +1,71 @@
+#include "ui/popups/DeviceDialogView.h"
+
+#include "engine/base/Format.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
+
+namespace {
+
+void SetCaption(const Transform& root, const std::string& text) {
+    root.GetComponentInChildren<Label>()->SetText(text);
+    root.GetSceneObject()->SetActive(!text.empty());
+}
+
+Ref<Button> AddChoice(const Ref<Button>& original, Transform* parent, std::string name, const std::string& text) {
+    const Ref<Button> button = Instantiate(original, parent);
+    button->GetSceneObject()->SetName(std::move(name));
+    SetCaption(*button->GetTransform(), text);
+    return button;
+}
+
+} // namespace
+
+DESCRIBE(DeviceDialogView) {
+    FIELDS(m_dialogTemplate, m_firstButtonTemplate, m_buttonTemplate, m_linkTemplate);
+}
+
+void DeviceDialogView::OnStart() {
+    DesktopDevice::Current().DialogChanged.Add(this, &DeviceDialogView::Refresh);
+    Refresh();
+}
+
+void DeviceDialogView::Refresh() {
+    DestroyNow(m_shown);
+    const DeviceDialog* dialog = DesktopDevice::Current().OpenDialog();
+    if (!dialog) {
+        return;
+    }
+    m_shown = Instantiate(m_dialogTemplate.Get(), GetTransform());
+    const Ref<Transform> panel = m_shown->GetTransform()->Find("Panel");
+    SetCaption(*panel->Find("Title"), dialog->title);
+    SetCaption(*panel->Find("Message"), dialog->message);
+    AddLinks(*dialog, panel->Find("Links"));
+    AddButtons(*dialog, panel->Find("Buttons"));
+}
+
+void DeviceDialogView::AddButtons(const DeviceDialog& dialog, Transform* row) const {
+    for (int index = 0; index < std::ssize(dialog.buttons); ++index) {
+        const Ref<Button>& original = index == 0 ? m_firstButtonTemplate : m_buttonTemplate;
+        AddChoice(original, row, Format("Button{0}", index), dialog.buttons[index])->OnClick().Add(this, [index] {
+            DesktopDevice::Current().AnswerDialog(index);
+        });
+    }
+}
+
+void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) const {
+    column->GetSceneObject()->SetActive(!dialog.links.empty());
+    for (int index = 0; index < std::ssize(dialog.links); ++index) {
+        const auto open = [url = dialog.links[index].url, onOpened = dialog.onLinkOpened] {
+            if (DesktopDevice::Current().OpenUrl(url) && onOpened) {
+                onOpened(url);
+            }
+        };
+        AddChoice(m_linkTemplate, column, Format("Link{0}", index), dialog.links[index].label)
+            ->OnClick()
+            .Add(this, open);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/device/IDevice.h"
+#include "engine/scene/Behaviour.h"
+
+class Button;
+class Label;
+
+// Draws the dialogs that a phone would show by itself, over everything else. Its buttons are named Button0, Button1...
+// and its links Link0, Link1...
+class DeviceDialogView : public Behaviour {
+    DESCRIBED(DeviceDialogView, Behaviour)
+
+    void OnStart() override;
+    void Refresh();
+    void AddButtons(const DeviceDialog& dialog, Transform* row) const;
+    void AddLinks(const DeviceDialog& dialog, Transform* column) const;
+
+    Ref<SceneObject> m_dialogTemplate;
+    // The first button is the one that goes ahead.
+    Ref<Button> m_firstButtonTemplate;
+    Ref<Button> m_buttonTemplate;
+    Ref<Button> m_linkTemplate;
+    Ref<SceneObject> m_shown;
+};

@@ -1,0 +1,5 @@
+#include "ui/popups/FloatingRewardManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(FloatingRewardManager) {}

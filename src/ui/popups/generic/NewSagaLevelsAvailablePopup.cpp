@@ -1,0 +1,5 @@
+#include "ui/popups/generic/NewSagaLevelsAvailablePopup.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(NewSagaLevelsAvailablePopup) {}

@@ -1,0 +1,5 @@
+#include "ui/screenshots/LocalizationScreenshotsBase.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LocalizationScreenshotsBase) {}

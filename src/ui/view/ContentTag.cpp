@@ -1,0 +1,7 @@
+#include "ui/view/ContentTag.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ContentTag) {
+    FIELDS(m_tag);
+}
