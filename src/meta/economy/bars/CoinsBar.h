@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 #include "meta/economy/bars/CoinCounter.h"

@@ -4,6 +4,7 @@
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
+#include "engine/base/Delegate.h"
 
 class AnimationCurveVariable;
 class BadgeSpriteMapping;

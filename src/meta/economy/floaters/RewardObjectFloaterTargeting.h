@@ -2,6 +2,7 @@
 
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
+#include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 #include "level/presentation/visuals/RangeFloat.h"

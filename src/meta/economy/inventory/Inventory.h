@@ -94,7 +94,7 @@ public:
     void SetItemCount(ItemType type, Id id, int count) {
         SetItemCount(type, EnumName(id), count);
     }
-    // Saved along with the caller's own changes. The reference lasts until the next change.
+    // The reference lasts until the next change.
     InventoryItemBundle& AddBundle(BundleSourceType source, std::string bundleId, std::string sourceData,
                                    std::string message, std::vector<InventoryItemStacked> items);
     void AddAvatar(int avatar, bool unlockNow);

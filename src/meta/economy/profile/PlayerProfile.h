@@ -4,8 +4,11 @@
 #include "backend/requests/RequestType.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Task.h"
+#include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 
+class MetaGameParameters;
+class RewardConfig;
 class CallbackData;
 struct PlayerProfileResponse;
 class ServerRequestHandler;

@@ -14,8 +14,8 @@
 class ClientOperationManager;
 class UserPrefs;
 namespace ClientOperations {
-class UserDataDeleteOperation;
-class UserDataSetOperation;
+struct UserDataDeleteOperation;
+struct UserDataSetOperation;
 } // namespace ClientOperations
 
 // Small facts that follow the player's account. Changes are kept by key, and become client operations whenever the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Signal.h"
+#include "engine/base/Delegate.h"
 #include "engine/base/Vector.h"
 #include "meta/economy/rewards/Reward.h"
 
@@ -12,7 +12,7 @@ public:
     virtual ~IChestPopup() = default;
 
     // What the popup runs once it has closed.
-    virtual Signal<>& OnCloseAction() = 0;
+    virtual std::vector<Delegate<>>& OnCloseAction() = 0;
     // The items fly in from `spawnPosition`. What `extraData` holds is between the popup and its caller.
     virtual void Setup(const PaddockMeta::Reward& reward, Vector2 spawnPosition, const std::any& extraData) = 0;
 };

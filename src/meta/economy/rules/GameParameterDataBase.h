@@ -2,10 +2,6 @@
 
 #include "meta/economy/rules/InventoryItems.h"
 
-#include <memory>
-
-struct WinStreakConfig;
-
 // The first fields of the meta game's tuning: prices, experience and the star chest's tiers.
 struct GameParameterDataBase {
     DESCRIBED(GameParameterDataBase)
@@ -62,7 +58,6 @@ struct GameParameterDataBase {
     int playerXpFromRemainingMove = 8;
     int maxPlayerXpFromRemainingMove = 10;
     std::vector<ChapterConfig> chapterConfigs;
-    std::shared_ptr<::WinStreakConfig> WinStreakConfig;
     // The out-of-moves popup lists what would be lost up to this retry count: -1 always, 0 never.
     int DisableLossAversionOnNextAttempts = 2;
     FailScreenLayoutConfig failScreenLayoutConfig;

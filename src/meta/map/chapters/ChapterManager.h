@@ -9,6 +9,10 @@
 
 #include <optional>
 
+class StarChestManager;
+class ChaptersConfig;
+class EndGameEventManager;
+class MetaGameParameters;
 class ChaptersViewConfig;
 class CoreProgressBase;
 class IntroManager;

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+class MetaGameParameters;
 class CoreProgressBase;
 
 // Birds go by their place in the meta game parameters' list of unlock levels. Bird 0 is there from the start, and one

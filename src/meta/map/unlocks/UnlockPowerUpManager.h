@@ -7,6 +7,7 @@
 #include "engine/inject/Inject.h"
 #include "meta/map/mailbox/IUnlockableFeature.h"
 
+class MetaGameParameters;
 class CoreProgressBase;
 class IUserPrefs;
 class Inventory;

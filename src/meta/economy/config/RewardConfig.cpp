@@ -1,0 +1,7 @@
+#include "meta/economy/config/RewardConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(RewardConfig) {
+    FIELDS(m_data);
+}

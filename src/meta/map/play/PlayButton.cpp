@@ -1,0 +1,40 @@
+#include "meta/map/play/PlayButton.h"
+
+#include "engine/animation/clip/ClipPlayer.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "level/presentation/audio/AudioWrapper.h"
+#include "level/session/CoreManagerBase.h"
+#include "level/session/CoreProgressBase.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+DESCRIBE(PlayButton) {
+    FIELDS(m_localizedText, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
+    INJECTS(m_difficultyContent);
+}
+
+DESCRIBE(PlayButtonVisuals) {
+    FIELDS(PlayButton, LevelText);
+}
+
+void PlayButton::UpdateLevelNumber(int level, bool withEffects, LevelDifficultyTag tag) {
+    if (!m_coreManager->LevelToLoadExists(level - 1)) return m_localizedText->GetSceneObject()->SetActive(false);
+    m_localizedText->SetArgument("LevelNumber", level);
+    m_levelChangeParticles->SetActive(withEffects);
+    if (withEffects) {
+        m_levelChangeClip->Play();
+        AudioWrapper::Instance().PostEvent("ui_meta_progress_unlock_level");
+    }
+    m_difficultyContent->SetPlayButton(m_difficultyAssets);
+    RaiseNewState(tag != LevelDifficultyTag::Normal);
+}
+
+int PlayButton::GetNextLevelIndex() const {
+    return m_coreProgressBase->CurrentSagaLevel();
+}
+
+void PlayButton::OnStart() {
+    RaiseNewState(m_difficultyAssets.header && m_difficultyAssets.header->GetSceneObject()->IsActive());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "level/model/LevelDifficulty.h"
+#include "level/session/DifficultyContent.h"
+#include "meta/map/play/GenericPlayButton.h"
+
+class Button;
+class ClipPlayer;
+class LocalizedRichText;
+class SceneObject;
+
+// The saga's play button, which shows the next level's number and difficulty.
+class PlayButton : public GenericPlayButton {
+    DESCRIBED(PlayButton, GenericPlayButton)
+
+public:
+    void UpdateLevelNumber(int level, bool withEffects, LevelDifficultyTag tag) override;
+    int GetNextLevelIndex() const override;
+
+    // Whether the difficulty bubble shows above the button.
+    Signal<bool> RaiseNewState;
+
+private:
+    void OnStart() override;
+
+    Ref<LocalizedRichText> m_localizedText;
+    Ref<SceneObject> m_levelChangeParticles;
+    Ref<ClipPlayer> m_levelChangeClip;
+    BasicDifficultyAssets m_difficultyAssets;
+    Inject<IDifficultyContent> m_difficultyContent;
+};
+
+// The parts of a next-level button that its popup fills in.
+class PlayButtonVisuals : public Behaviour {
+    DESCRIBED(PlayButtonVisuals, Behaviour)
+
+public:
+    Ref<Button> PlayButton;
+    Ref<LocalizedRichText> LevelText;
+};
