@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/Observable.h"
+
 class DuplicatorComponent;
 class LevelObject;
 

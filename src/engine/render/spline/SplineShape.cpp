@@ -79,7 +79,7 @@ DESCRIBE(SplineShape) {
     type.Shorthand("outline", &Self::UseOutline).Shorthand("curve", &Self::UseCurve);
 }
 
-Spline& SplineShape::EditSpline() {
+ShapeSpline& SplineShape::EditSpline() {
     m_isBaked = false;
     return m_spline;
 }

@@ -3,7 +3,7 @@
 #include "engine/base/Signal.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/spline/Spline.h"
+#include "engine/render/spline/ShapeSpline.h"
 
 class Sprite;
 
@@ -14,9 +14,9 @@ class SplineShape : public Renderer {
     DESCRIBED(SplineShape, Renderer)
 
 public:
-    const Spline& GetSpline() const { return m_spline; }
+    const ShapeSpline& GetSpline() const { return m_spline; }
     // Call it anew for each change: it is what marks the geometry as out of date.
-    Spline& EditSpline();
+    ShapeSpline& EditSpline();
     // Pieces to a curved segment: 4, 8 or 16.
     int Detail() const { return m_detail; }
     void SetDetail(int detail);
@@ -56,7 +56,7 @@ private:
     const Sprite* BorderSpriteBetween(const SplineSample& from, const SplineSample& to) const;
     Vector2 FillUv(Vector2 point) const;
 
-    Spline m_spline;
+    ShapeSpline m_spline;
     int m_detail = 16;
     bool m_updateCollider = true;
     Color m_color;

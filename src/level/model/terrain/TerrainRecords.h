@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/spline/Spline.h"
+#include "engine/render/spline/ShapeSpline.h"
 #include "level/model/data/PlacementRecords.h"
 
 // The control points of a closed outline, as a level file stores them: six lists with an entry for each point.

@@ -35,8 +35,8 @@ struct SplineSample {
 };
 
 // Control points joined by cubic Bezier pieces, as a closed outline or an open line.
-class Spline {
-    DESCRIBED(Spline)
+class ShapeSpline {
+    DESCRIBED(ShapeSpline)
 
 public:
     static constexpr float MinPointDistance = 0.01f;
@@ -48,7 +48,7 @@ public:
     // `detail` samples for each curved piece and one for each straight one. A closed spline's first is not repeated.
     std::vector<SplineSample> Sample(int detail) const;
 
-    bool operator==(const Spline&) const = default;
+    bool operator==(const ShapeSpline&) const = default;
 
     std::vector<SplinePoint> points;
     bool isOpen = false;

@@ -1,4 +1,4 @@
-#include "engine/render/spline/Spline.h"
+#include "engine/render/spline/ShapeSpline.h"
 
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
@@ -14,7 +14,7 @@ struct Handles {
     Vector2 right{0};
 };
 
-Handles HandlesAt(const Spline& spline, int index) {
+Handles HandlesAt(const ShapeSpline& spline, int index) {
     const SplinePoint& point = spline.points[index];
     if (point.mode == TangentMode::Linear) return {};
     const bool hasHandles = point.leftTangent != Vector3(0) || point.rightTangent != Vector3(0);
@@ -46,11 +46,11 @@ DESCRIBE(SplinePoint) {
     FIELDS(position, leftTangent, rightTangent, mode, height, spriteIndex);
 }
 
-DESCRIBE(Spline) {
+DESCRIBE(ShapeSpline) {
     FIELDS(points, isOpen);
 }
 
-void Spline::InsertPoint(int index, Vector3 position) {
+void ShapeSpline::InsertPoint(int index, Vector3 position) {
     if (index < 0 || index > PointCount()) throw std::invalid_argument("The spline has no such place for a point");
     for (int neighbour : {index - 1, index}) {
         if (neighbour < 0 || neighbour >= PointCount()) continue;
@@ -61,7 +61,7 @@ void Spline::InsertPoint(int index, Vector3 position) {
     points.insert(points.begin() + index, {.position = position});
 }
 
-std::vector<SplineSample> Spline::Sample(int detail) const {
+std::vector<SplineSample> ShapeSpline::Sample(int detail) const {
     std::vector<SplineSample> samples;
     const int count = PointCount();
     if (count < 2) return samples;

@@ -1,0 +1,15 @@
+#include "level/model/LevelRules.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/model/CoreLevelManager.h"
+#include "level/model/LevelDifficulty.h"
+#include "level/model/LevelFactories.h"
+
+bool GameUtils::IsTutorialLevel(const CoreLevelManager& levelManager, int levelNumber) {
+    return levelManager.GetLevelDifficulty(levelNumber) == LevelDifficulty::VeryEasy;
+}
+
+Ref<SceneObject> GameUtils::Spawn(const SceneObjectFactory& factory, const SceneObject* original, Transform* parent) {
+    return factory.Create(original, Vector3(0), 0, parent);
+}

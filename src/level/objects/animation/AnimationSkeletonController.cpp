@@ -1,0 +1,5 @@
+#include "level/objects/animation/AnimationSkeletonController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AnimationSkeletonController) {}

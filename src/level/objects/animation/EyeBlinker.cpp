@@ -1,0 +1,5 @@
+#include "level/objects/animation/EyeBlinker.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(EyeBlinker) {}

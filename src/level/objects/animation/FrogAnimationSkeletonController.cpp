@@ -1,0 +1,5 @@
+#include "level/objects/animation/FrogAnimationSkeletonController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(FrogAnimationSkeletonController) {}

@@ -1,0 +1,5 @@
+#include "level/objects/animation/FrogTargetSpriteConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(FrogTargetSpriteConfig) {}

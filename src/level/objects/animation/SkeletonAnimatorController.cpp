@@ -1,0 +1,5 @@
+#include "level/objects/animation/SkeletonAnimatorController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SkeletonAnimatorController) {}

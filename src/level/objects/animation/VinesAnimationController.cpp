@@ -1,0 +1,5 @@
+#include "level/objects/animation/VinesAnimationController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(VinesAnimationController) {}

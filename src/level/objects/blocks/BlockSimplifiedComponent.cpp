@@ -1,0 +1,5 @@
+#include "level/objects/blocks/BlockSimplifiedComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(BlockSimplifiedComponent) {}

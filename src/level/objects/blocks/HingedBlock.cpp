@@ -1,0 +1,5 @@
+#include "level/objects/blocks/HingedBlock.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(HingedBlock) {}

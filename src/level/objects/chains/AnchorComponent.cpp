@@ -1,0 +1,5 @@
+#include "level/objects/chains/AnchorComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AnchorComponent) {}

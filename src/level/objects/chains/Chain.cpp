@@ -1,0 +1,5 @@
+#include "level/objects/chains/Chain.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(Chain) {}

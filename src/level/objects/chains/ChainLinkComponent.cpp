@@ -1,0 +1,5 @@
+#include "level/objects/chains/ChainLinkComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ChainLinkComponent) {}

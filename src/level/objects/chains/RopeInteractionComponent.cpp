@@ -1,0 +1,5 @@
+#include "level/objects/chains/RopeInteractionComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(RopeInteractionComponent) {}

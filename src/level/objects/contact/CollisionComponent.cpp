@@ -1,0 +1,5 @@
+#include "level/objects/contact/CollisionComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CollisionComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/contact/CollisionTouchComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CollisionTouchComponent) {}

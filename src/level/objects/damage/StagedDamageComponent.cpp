@@ -1,0 +1,5 @@
+#include "level/objects/damage/StagedDamageComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(StagedDamageComponent) {}

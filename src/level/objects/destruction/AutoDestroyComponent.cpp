@@ -1,0 +1,5 @@
+#include "level/objects/destruction/AutoDestroyComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AutoDestroyComponent) {}

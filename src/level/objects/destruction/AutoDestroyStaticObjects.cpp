@@ -1,0 +1,5 @@
+#include "level/objects/destruction/AutoDestroyStaticObjects.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AutoDestroyStaticObjects) {}

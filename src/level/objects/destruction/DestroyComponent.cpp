@@ -1,0 +1,5 @@
+#include "level/objects/destruction/DestroyComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(DestroyComponent) {}

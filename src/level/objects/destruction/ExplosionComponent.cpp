@@ -1,0 +1,5 @@
+#include "level/objects/destruction/ExplosionComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ExplosionComponent) {}

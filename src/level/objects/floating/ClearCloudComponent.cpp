@@ -1,0 +1,5 @@
+#include "level/objects/floating/ClearCloudComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ClearCloudComponent) {}

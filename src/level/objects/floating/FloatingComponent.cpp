@@ -1,0 +1,5 @@
+#include "level/objects/floating/FloatingComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(FloatingComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/joints/ConnectionPointController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ConnectionPointController) {}

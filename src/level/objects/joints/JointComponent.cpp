@@ -1,0 +1,5 @@
+#include "level/objects/joints/JointComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(JointComponent) {}

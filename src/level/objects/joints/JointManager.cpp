@@ -1,0 +1,5 @@
+#include "level/objects/joints/JointManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(JointManager) {}

@@ -1,0 +1,5 @@
+#include "level/objects/joints/JointVisual.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(JointVisual) {}

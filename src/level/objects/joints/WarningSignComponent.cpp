@@ -1,0 +1,5 @@
+#include "level/objects/joints/WarningSignComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(WarningSignComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/light/LightReflectorComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LightReflectorComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/light/LightTargetComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LightTargetComponent) {}

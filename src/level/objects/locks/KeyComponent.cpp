@@ -1,0 +1,5 @@
+#include "level/objects/locks/KeyComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(KeyComponent) {}

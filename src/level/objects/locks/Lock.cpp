@@ -1,0 +1,5 @@
+#include "level/objects/locks/Lock.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(Lock) {}

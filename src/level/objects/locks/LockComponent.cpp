@@ -1,0 +1,5 @@
+#include "level/objects/locks/LockComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LockComponent) {}

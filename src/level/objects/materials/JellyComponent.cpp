@@ -1,0 +1,5 @@
+#include "level/objects/materials/JellyComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(JellyComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/pigs/HelmetPigComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(HelmetPigComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/pigs/Parachute.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(Parachute) {}

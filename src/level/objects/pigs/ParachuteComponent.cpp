@@ -1,0 +1,5 @@
+#include "level/objects/pigs/ParachuteComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ParachuteComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/pigs/PigAnimationSkeletonController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PigAnimationSkeletonController) {}

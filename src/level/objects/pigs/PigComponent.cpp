@@ -1,0 +1,5 @@
+#include "level/objects/pigs/PigComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PigComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/pigs/PigConverterComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PigConverterComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/pigs/PigPropertyComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PigPropertyComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/smoke/OccludedBySmokeCloud.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(OccludedBySmokeCloud) {}

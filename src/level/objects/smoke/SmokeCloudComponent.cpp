@@ -1,0 +1,5 @@
+#include "level/objects/smoke/SmokeCloudComponent.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SmokeCloudComponent) {}

@@ -1,0 +1,5 @@
+#include "level/objects/smoke/SmokeCloudManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SmokeCloudManager) {}

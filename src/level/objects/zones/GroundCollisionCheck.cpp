@@ -1,0 +1,5 @@
+#include "level/objects/zones/GroundCollisionCheck.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(GroundCollisionCheck) {}

@@ -1,0 +1,5 @@
+#include "level/objects/zones/KillZone.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(KillZone) {}

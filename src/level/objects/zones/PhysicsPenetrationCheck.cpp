@@ -1,0 +1,5 @@
+#include "level/objects/zones/PhysicsPenetrationCheck.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PhysicsPenetrationCheck) {}
