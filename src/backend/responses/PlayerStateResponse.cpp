@@ -5,6 +5,7 @@
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "engine/reflect/Describe.h"
+#include "meta/offers/SeasonalOfferEvent.h"
 
 DESCRIBE(PlayerStateResponseBase) {
     type.Field("lastOperationId", &Self::Operation);
@@ -29,7 +30,7 @@ DESCRIBE(PlayerStateResponseBase) {
 DESCRIBE(PlayerStateResponse) {
     type.Field("inboxMessages", &Self::InboxMessages).Field("team", &Self::Team);
     type.Field("teamRequests", &Self::TeamRequests).Field("livesRequests", &Self::LivesRequests);
-    // TODO(offers): "seasonalOfferEvents".
+    type.Field("seasonalOfferEvents", &PlayerStateResponse::SeasonalOfferEvents);
 }
 
 void PlayerStateResponse::OnAfterDeserialize() {

@@ -1,0 +1,79 @@
+#include "meta/shop/ShopBasePopup.h"
+
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/session/SkerryServices.h"
+#include "core/events/records/BackendEvents.h"
+#include "engine/reflect/Describe.h"
+#include "meta/economy/config/ShopManager.h"
+#include "meta/shop/PurchaseResultTexts.h"
+#include "meta/shop/ShopErrorPopup.h"
+#include "services/payments/SkerryPayments.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/SpinnerPopup.h"
+
+DESCRIBE(ShopBasePopup) {
+    FIELDS(m_loadingSpinner, m_errorMessage, m_storeGoogleKey, m_resultTexts);
+    INJECTS(m_clientOperationManager, m_shopManager, m_skerryServices);
+}
+
+Routine ShopBasePopup::CoInitialization(Delegate<> onSuccess) {
+    SetErrorMessageState(false);
+    m_loadingSpinner->SetActive(true);
+
+    const bool isSynced = co_await SyncServer();
+    const Ref<SkerryPayments> payments = m_skerryServices->SkerryPayments();
+    if (isSynced) co_await payments->CoInitializePayments();
+    m_loadingSpinner->SetActive(false);
+    if (isSynced && payments->IsInitialized()) {
+        onSuccess();
+        co_return;
+    }
+
+    SetErrorMessageState(true);
+    if (isSynced) {
+        ShowInitializationErrorPopup();
+    } else {
+        EventManager::Send(NetworkError());
+    }
+    Close();
+}
+
+Task<bool> ShopBasePopup::SyncServer() {
+    if (m_clientOperationManager->CurrentSyncStatus() == ClientOperationManager::SyncStatus::Ok) co_return true;
+    const ReplaySubject<bool> flushed;
+    m_clientOperationManager->Flush({this, [flushed](bool success) { flushed.CompleteWith(success); }});
+    co_return co_await flushed;
+}
+
+void ShopBasePopup::OnPurchaseClicked(const std::string& productId) {
+    const auto catalogProduct = m_shopManager->GetCatalogProduct(productId);
+    const auto shopProduct = m_shopManager->GetShopProducts(productId);
+    if (!catalogProduct || !shopProduct) return;
+
+    LockButtons();
+    const Ref<SpinnerPopup> spinner = PopupHost::GetOpenedPopup<SpinnerPopup>(/*showIfNotOpen=*/true);
+    spinner->SetMessage("SHOP/processing");
+
+    // The spinner owns the callback, so that it is never left on screen.
+    const auto onResponse = [spinner, shop = Ref(this), product = *shopProduct](const PurchaseResponse& response) {
+        spinner->Close();
+        if (shop) shop->HandlePurchaseStatus(product, response);
+    };
+    m_skerryServices->SkerryPayments()->TryPurchase(*catalogProduct, {m_landingScreen}, {spinner, onResponse});
+}
+
+void ShopBasePopup::HandlePurchaseStatus(const ShopProduct& product, const PurchaseResponse& response) {
+    UnlockButtons();
+    if (response.IsSold()) Close();
+    m_resultTexts->ShowPurchaseFailedPopup(response, product.bundleItems);
+}
+
+void ShopBasePopup::SetErrorMessageState(bool visible) {
+    m_errorMessage->SetLocalizableArgument("storeName", m_storeGoogleKey.Value);
+    m_errorMessage->GetSceneObject()->SetActive(visible);
+}
+
+void ShopBasePopup::ShowInitializationErrorPopup() {
+    if (!PopupHost::IsOpen<ShopErrorPopup>()) PopupHost::Show<ShopErrorPopup>()->UseInitializationFailedMessage();
+}

@@ -1,0 +1,89 @@
+#include "meta/shop/ShopPopup.h"
+
+#include "backend/kit/Analytics.h"
+#include "backend/session/SkerryServices.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/scrolling/ScrollView.h"
+#include "engine/ui/text/Label.h"
+#include "meta/economy/config/ShopManager.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/shop/AddView.h"
+#include "meta/shop/DynamicShopItemsVisualsController.h"
+#include "meta/shop/MoreShopItem.h"
+#include "meta/shop/ShopItem.h"
+#include "ui/localization/ILocalizer.h"
+#include "ui/popups/PopupHost.h"
+
+DESCRIBE(ShopPopup) {
+    FIELDS(m_scroller, m_coinItemParent, m_coinItemLargeTemplate, m_coinItemSmallTemplate, m_smallItemGroupTemplate);
+    FIELDS(m_moreItemsTemplate, m_currentCoins, m_visualsController);
+    INJECTS(m_sceneObjectFactory, m_inventory, m_localizer);
+}
+
+Ref<ShopPopup> ShopPopup::Open(std::string landingScreen) {
+    const Ref<ShopPopup> shop = PopupHost::Show<ShopPopup>();
+    shop->SetData(std::move(landingScreen));
+    return shop;
+}
+
+void ShopPopup::OnStart() {
+    Super::OnStart();
+    m_currentCoins->SetText(std::to_string(m_inventory->GetCoins()));
+    WaitForInitialization({this, &ShopPopup::CreateShop});
+}
+
+void ShopPopup::SetButtonsClickable(bool clickable) {
+    for (const Ref<Meta::ShopItem>& view : m_shopItemsViews) {
+        view->SetButtonClickable(clickable);
+    }
+}
+
+void ShopPopup::CreateShop() {
+    CreateShopItems(false);
+    m_visualsController->Show();
+
+    const std::vector<ShopProduct> highlighted = m_shopManager->GetShopProductsHighlight();
+    const auto idAt = [&](std::size_t place) { return place < highlighted.size() ? highlighted[place].productId : ""; };
+    m_shopManager->SendShopOpenAnalytics(m_landingScreen, idAt(0), idAt(1));
+}
+
+void ShopPopup::CreateShopItems(bool fullList) {
+    Transform* row = m_coinItemParent->GetTransform();
+    m_shopItemsViews.clear();
+    RemoveViews(row);
+
+    const Ref<LayoutGroup> packs = AddView(*m_sceneObjectFactory, m_smallItemGroupTemplate, row);
+    for (const ShopProduct& product :
+         fullList ? m_shopManager->GetShopProductsVisible() : m_shopManager->GetShopProductsHighlight()) {
+        if (product.bundleItems.size() > 1) {
+            CreateShopItem(product, m_coinItemLargeTemplate, row);
+        } else {
+            CreateShopItem(product, m_coinItemSmallTemplate, packs->GetTransform());
+        }
+    }
+    if (!fullList) {
+        AddView(*m_sceneObjectFactory, m_moreItemsTemplate, packs->GetTransform())
+            ->SetData({this, &ShopPopup::MoreItemsClicked});
+    }
+    packs->GetTransform()->SetAsLastSibling();
+
+    const bool rightToLeft = m_localizer->IsArabic();
+    m_coinItemParent->SetReversed(rightToLeft);
+    Layout::Flush();
+    m_scroller->SetNormalizedPosition({rightToLeft ? 1 : 0, 0});
+    m_visualsController->CollectItemsData();
+}
+
+void ShopPopup::CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container) {
+    const auto catalogProduct = m_shopManager->GetCatalogProduct(product.productId);
+    if (!catalogProduct) return;
+
+    const Ref<Meta::ShopItem> view = AddView(*m_sceneObjectFactory, original, container);
+    view->SetData(product, *catalogProduct, {this, [this](const std::string& id) { OnPurchaseClicked(id); }});
+    m_shopItemsViews.push_back(view);
+    if (const Ref<Skerry::Analytics> analytics = m_skerryServices->Analytics()) {
+        Skerry::BillingImpressionEventsExtension::LogRecommendationImpression(*analytics, *catalogProduct);
+    }
+}
