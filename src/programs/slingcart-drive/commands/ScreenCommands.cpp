@@ -8,6 +8,7 @@
 #include "engine/ui/text/Label.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ void ExpectText(Driver&, const Words& words) {
 }
 
 // An interface element that has no canvas of its own gets one above everything else.
-void ShowTemplate(Driver& driver, const Words& words) {
-    const Ref<SceneObject> original = AssetLibrary::Load<SceneObject>(words[0]);
+void PutOnStage(const Ref<SceneObject>& original) {
     Transform* parent = nullptr;
     if (RectTransform::Of(original) && !original->GetComponent<Canvas>()) {
         const Ref<SceneObject> stage = SceneObject::Create<RectTransform>("Shown");
@@ -42,6 +42,20 @@ void ShowTemplate(Driver& driver, const Words& words) {
         parent = stage->GetTransform();
     }
     Container::Current().Instantiate(original.Get(), parent);
+}
+
+// The words after a popup's name are its content table: title SHOP/title message SHOP/soldOut.
+void ShowTemplate(Driver& driver, const Words& words) {
+    const Ref<SceneObject> original = AssetLibrary::Load<SceneObject>(words[0]);
+    if (const Ref<UI::Popup> popup = original->GetComponent<UI::Popup>()) {
+        ContentTable content;
+        for (std::size_t index = 1; index + 1 < words.size(); index += 2) {
+            content.Set(words[index], words[index + 1]);
+        }
+        PopupHost::Show(popup, {}, content);
+    } else {
+        PutOnStage(original);
+    }
     driver.RunSeconds(1);
 }
 
@@ -76,7 +90,8 @@ const Command s_expectText("expect-text OBJECT TEXT", "Fails unless a label on o
 const Command s_tree("tree [PART]", "Lists the shown texts and buttons, or all shown objects whose path holds PART",
                      PrintTree);
 
-const Command s_show("show TEMPLATE", "Puts one template on screen, to look at it", ShowTemplate);
+const Command s_show("show TEMPLATE [KEY VALUE]...",
+                     "Puts one template on screen; a popup is opened, with that content", ShowTemplate);
 
 const Command s_screenshot("screenshot FILE", "Saves the screen as a PNG",
                            [](Driver& driver, const Words& words) { driver.SaveScreenshot(words[0]); });

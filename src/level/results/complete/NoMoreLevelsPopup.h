@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/popups/Popup.h"
+
+// Shown instead of a level when there is none left to play.
+class NoMoreLevelsPopup : public UI::Popup {
+    DESCRIBED(NoMoreLevelsPopup, UI::Popup)
+
+public:
+    // Opens the game's page in the store.
+    void OnClickUpdate();
+};

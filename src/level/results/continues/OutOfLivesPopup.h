@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/events/assets/GameEventListener.h"
+#include "level/results/continues/OutOfItemBasePopup.h"
+
+class Inventory;
+class Label;
+class LifeManager;
+class LocalizedRichText;
+
+// Offers a full refill of lives for coins, or a few for a video.
+class OutOfLivesPopup : public OutOfItemBasePopup {
+    DESCRIBED(OutOfLivesPopup, OutOfItemBasePopup)
+
+public:
+    void Setup(int price);
+    void UpdateCoinValue();
+    // Declines, unless it is already closing.
+    void BackButtonPress() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { m_coinsChangedEventListener.StopListening(); }
+
+    Ref<LocalizedRichText> m_priceLabel;
+    Ref<Label> m_coins;
+    Ref<Label> m_livesAmountText;
+    Ref<Label> m_videoAmountText;
+    Ref<SceneObject> m_adsButton;
+    GameEventListener m_coinsChangedEventListener;
+    Inject<Inventory> m_inventory;
+    Inject<LifeManager> m_lifeManager;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "level/session/DifficultyContent.h"
+#include "ui/popups/generic/TwoButtonCallbackPopup.h"
+
+class CoinsBar;
+class CoreLevelManager;
+class CoreProgressBase;
+class IWinStreakManager;
+class LevelFailHatchlingControl;
+class LevelFailLayout;
+class LifeManager;
+
+// The popup of a lost level. Button 1 retries and button 2 leaves.
+class LevelFailPopup : public TwoButtonCallbackPopup {
+    DESCRIBED(LevelFailPopup, TwoButtonCallbackPopup)
+
+public:
+    void Init(const ContentTable& content) override;
+    // Leaves, unless it is already closing.
+    void BackButtonPress() override;
+
+private:
+    void SetLayout(bool withGiveUpButton);
+    bool ShowsLostStages(bool isSLTLevel) const;
+
+    Ref<LevelFailLayout> m_layoutDefault;
+    Ref<LevelFailLayout> m_layoutGiveUp;
+    Ref<CoinsBar> m_coinBar;
+    Ref<LevelFailHatchlingControl> m_hatchlings;
+    DifficultyAssets m_diffAssetsNoXtraBird;
+    DifficultyAssets m_diffAssetsGiveUpButton;
+    Ref<LevelFailLayout> m_layout;
+
+    Inject<LifeManager> m_lifeManager;
+    Inject<CoreLevelManager> m_coreLevelManager;
+    Inject<CoreProgressBase> m_coreProgress;
+    Inject<IDifficultyContent> m_diffContent;
+    Inject<IWinStreakManager> m_winStreakManager;
+};
