@@ -3,6 +3,7 @@
 #include "app/parameters/BuildConfig.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
+#include "ui/popups/PopupHost.h"
 
 class AccountRecoverManager;
 class AddressableCache;
@@ -22,6 +23,7 @@ class ClientOperationManager;
 class ContentPreloader;
 class CoreGameParameters;
 class CoreLevelManager;
+class CoreManagerCasual;
 class CoreProgressBase;
 class CoreProgressCasual;
 class CrashReportManager;
@@ -118,9 +120,6 @@ class WinStreakManager;
 namespace CommonCore {
 class CoreManagerBase;
 }
-namespace CommonCore {
-class CoreManagerCasual;
-}
 namespace Kestrom {
 class Localizer;
 }
@@ -190,6 +189,7 @@ void BindConfiguration(Container& container) {
 }
 
 void BindBackend(Container& container) {
+    container.Bind<PopupHost>().FromInstance(PopupHost::Instance());
     container.Bind<SkerryService>().FromAsset();
     container.Bind<SkerryPayments>().FromAsset();
     container.Bind<SkerryServices>().FromAsset();
@@ -203,9 +203,10 @@ void BindBackend(Container& container) {
 void BindLevelSession(Container& container) {
     container.Bind<GlobalSceneObjectFactory>();
     container.Bind<SceneObjectFactory>();
+    container.Bind<UI::Popup::Factory>();
     container.Bind<TemplateManager>().FromAsset();
     container.Bind<CoreLevelManager>().FromAsset().Eager();
-    container.Bind<CommonCore::CoreManagerCasual>().FromAsset().AlsoAs<CommonCore::CoreManagerBase>();
+    container.Bind<CoreManagerCasual>().FromAsset().AlsoAs<CommonCore::CoreManagerBase>();
     container.Bind<CoreProgressCasual>().FromAsset().AlsoAs<CoreProgressBase>();
     container.Bind<AnalyticsManager>().Eager();
     container.Bind<AttributionAnalytics>().Eager();

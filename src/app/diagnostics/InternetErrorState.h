@@ -40,15 +40,18 @@ public:
     std::string GetEncodedState() const;
     void UpdateStatusText();
 
-private:
-    Routine ContinuousPing();
+    // Ends when the game server has answered, or failed to.
     Routine PingServer();
-    Routine CheckPing(std::string address, PingStates InternetErrorState::*state);
-    Routine UpdateTextRoutine();
 
     bool RunPingAutomatically = false;
     bool UpdateAutomatically = true;
     bool RunDiagnosticPings = false;
+
+private:
+    Routine ContinuousPing();
+    Routine CheckPing(std::string address, PingStates InternetErrorState::*state);
+    Routine UpdateTextRoutine();
+
     Ref<Label> StatusText;
     // What the diagnostic pings ask for, besides the backend. One that is empty is not pinged.
     std::string m_searchEngineUrl;

@@ -26,8 +26,6 @@ public:
     bool ShowingError() const;
 
 private:
-    void OnNetworkErrorEvent(const NetworkError& event);
-
     std::vector<GameEventListener> ErrorListeners;
     Ref<UI::Popup> m_networkPopup;
     Ref<UI::Popup> m_diskPopup;

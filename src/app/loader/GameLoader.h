@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/inject/Inject.h"
+#include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 
 class ErrorHandler;
@@ -38,6 +39,7 @@ private:
     static constexpr int RELOAD_SCENE_INDEX = 1;
 
     enum class Attempt { Running, Succeeded, Failed };
+    friend ENUM_NAMES(Attempt, Running, Succeeded, Failed);
 
     struct InitializationState {
         Ref<IInitializable> Initializable;
@@ -54,9 +56,9 @@ private:
     void CreateInitState(const Ref<IInitializable>& service);
     void OnInitDone(const TypeInfo& type);
     void ValidateInitializationState();
-    Routine ReloginFromSplashScreen(int delaySeconds);
-    Routine RestartFromSplashScreen(int delaySeconds);
-    Routine ReturnToSplashScreen(int delaySeconds);
+    void Retry();
+    void FailBehindErrorPopup();
+    Routine ReturnToSplashScreen(int delaySeconds, bool isRelogin);
 
     Ref<SceneObject> uiCamera;
     std::vector<Ref<SceneObject>> spawnTemplates;
@@ -71,7 +73,8 @@ private:
     Inject<ICrashReportManager> m_crashReportManager;
 
     OrderedMap<const TypeInfo*, InitializationState> m_initializationStates;
+    SubscriptionSlot m_errorWatch;
     Attempt m_attempt = Attempt::Running;
-    RoutineHandle m_comingBack;
+    bool m_isReturning = false;
     int m_reloginAttempts = 0;
 };

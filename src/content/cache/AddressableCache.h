@@ -4,6 +4,7 @@
 #include "app/loader/IInitializable.h"
 #include "content/cache/IAddressableCache.h"
 #include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetLocation.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
@@ -33,6 +34,8 @@ public:
 
 private:
     struct Entry {
+        // A key may also be a GUID.
+        std::string assetName;
         AssetHandle handle;
         AutoRelease mode;
     };
@@ -43,7 +46,7 @@ private:
     Observable<> GetOrCreateLoadOperation(const Keys& keys, AutoRelease mode, bool sync);
     Observable<> LoadKey(const std::string& key, AutoRelease mode, bool sync);
     Routine Load(std::string key, AutoRelease mode, bool sync);
-    void Store(const std::string& key, const AssetHandle& handle, AutoRelease mode);
+    Routine LoadLocation(AssetLocation location, AutoRelease mode, bool sync);
     void OnGlobalStateChanged(const Event_OnGlobalStateChanged& event);
     void DoAutoRelease(AutoRelease mode);
 

@@ -41,10 +41,10 @@ public:
     std::vector<std::string> GetAdditionalContentKeys() const;
 
 private:
-    void OnLoginStateChanged(LoginState state, const InitCallback& onInitDone);
-    Routine LoadFromSkerry(InitCallback onInitDone);
+    Routine RunPass(bool isOnline, InitCallback onInitDone);
+    Routine LoadFromSkerry();
     Routine CheckCatalogUpdates();
-    Routine PreloadDependencies(InitCallback onInitDone, bool preloadAdditionalContent);
+    Routine PreloadDependencies(bool preloadAdditionalContent);
     Routine DownloadLabels(std::vector<std::string> labels, bool keepLoaded);
     void UnloadHandles();
 

@@ -23,6 +23,7 @@ public:
     Observable<> CheckSubsequentDownloadsObservable();
 
 private:
+    Routine DownloadForNextLevels();
     void CheckSubsequentDownloads();
     int ChapterIndexAhead(int levels) const;
 

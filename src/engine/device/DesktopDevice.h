@@ -23,6 +23,8 @@ public:
         std::vector<DeviceService> services;
         std::vector<std::string> crashReports;
         std::string crashUserId;
+        // None while collecting is off.
+        std::optional<std::string> crashAnalyticsUserId;
         std::string clipboard;
         bool keepsAwake = false;
     };
@@ -72,6 +74,9 @@ public:
 
     void ReportCrash(const std::string& description) override;
     void SetCrashUserId(const std::string& userId) override { m_history.crashUserId = userId; }
+    void SetCrashAnalytics(bool enabled, const std::string& userId) override {
+        m_history.crashAnalyticsUserId = enabled ? std::optional(userId) : std::nullopt;
+    }
     void SetCrashReportsEnabled(bool enabled) override { m_reportsCrashes = enabled; }
 
     DesktopNotifications& Notifications() override { return m_notifications; }

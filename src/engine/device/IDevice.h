@@ -138,6 +138,8 @@ public:
     // A problem that the game survived, for the crash-reporting service.
     virtual void ReportCrash(const std::string& description) = 0;
     virtual void SetCrashUserId(const std::string& userId) = 0;
+    // Whether the service may also collect usage figures, and under which id.
+    virtual void SetCrashAnalytics(bool enabled, const std::string& userId) = 0;
     virtual void SetCrashReportsEnabled(bool enabled) = 0;
 
     virtual IDeviceNotifications& Notifications() = 0;

@@ -11,6 +11,7 @@ namespace {
 struct State {
     Vector2Int size = DefaultSize;
     std::optional<Rect> safeArea;
+    int targetFrameRate = 0;
 };
 
 PerRun<State> s_screen;
@@ -43,6 +44,14 @@ Rect SafeArea() {
 
 void SetSafeArea(const Rect& area) {
     s_screen->safeArea = area;
+}
+
+int TargetFrameRate() {
+    return s_screen->targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    s_screen->targetFrameRate = framesPerSecond;
 }
 
 Rect FitInto(Vector2Int windowSize) {

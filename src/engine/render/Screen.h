@@ -19,6 +19,10 @@ float Aspect();
 Rect SafeArea();
 void SetSafeArea(const Rect& area);
 
+// The most frames a second that the program should draw; 0, as at first, leaves that to the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
 // The largest centred area of a window, in whole pixels, that has the screen's shape.
 Rect FitInto(Vector2Int windowSize);
 

@@ -16,9 +16,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Keeps the game from spinning on a display that does not pace it.
-constexpr std::chrono::milliseconds ShortestFrame{6};
 constexpr std::chrono::milliseconds BackgroundNap{50};
+
+// A little less than the target asks for, so that a display of that rate does the pacing and no frame misses its turn.
+std::chrono::duration<double> ShortestFrame() {
+    constexpr double Leeway = 0.95;
+    const int rate = Screen::TargetFrameRate();
+    return std::chrono::duration<double>(rate > 0 ? Leeway / rate : 0);
+}
 
 void PassOnEvents(Window& window, Engine& engine) {
     for (const WindowEvent& event : window.PollEvents()) {
@@ -47,7 +52,7 @@ void Play(const LaunchOptions& options, bool fullscreen) {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (!Engine::IsPaused()) engine->RunFrame(elapsed.count(), true);
-        std::this_thread::sleep_until(now + (Engine::IsPaused() ? BackgroundNap : ShortestFrame));
+        std::this_thread::sleep_until(now + (Engine::IsPaused() ? BackgroundNap : ShortestFrame()));
     }
 }
 

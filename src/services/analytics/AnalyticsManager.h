@@ -10,7 +10,6 @@
 class BrewerManager;
 class ClientOperationManager;
 class CoreLevelManager;
-class CoreManagerBase;
 class EndGameEventManager;
 class IGameNotificationsManager;
 class INetworkProviderManager;
@@ -25,6 +24,10 @@ class SLTLifeManager;
 class SunflowerManager;
 class TeamVsTeamEventManager;
 class WinStreakManager;
+namespace CommonCore {
+class CoreManagerBase;
+}
+
 namespace PaddockMeta {
 class PlayerProfile;
 }
@@ -59,7 +62,7 @@ private:
 
     InjectOptional<IUserPrefs> m_userPrefs;
     InjectOptional<Inventory> m_inventory;
-    InjectOptional<CoreManagerBase> m_coreManager;
+    InjectOptional<CommonCore::CoreManagerBase> m_coreManager;
     InjectOptional<ClientOperationManager> m_clientOperationManager;
     InjectOptional<LifeManager> m_lifeManager;
     InjectOptional<EndGameEventManager> m_endGameEventManager;

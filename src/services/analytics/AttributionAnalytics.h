@@ -38,15 +38,16 @@ public:
     // After every level, won or lost.
     void OnLevelCompleted(int movesUsed, int superChargeCount);
 
-private:
+    // As it is saved.
     struct AttributionUserHistory;
 
+private:
     AttributionUserHistory LoadHistory() const;
     void SaveHistory(const AttributionUserHistory& history);
     void OnTrackTimeSpent(double seconds);
     void IncreaseTrackedEvent(AttributionEvents event, AttributionUserHistory& history, int amount);
     void SetTrackedEvent(AttributionEvents event, AttributionUserHistory& history, float value);
-    void SendAnalytics(AttributionEvents event);
+    bool SendAnalytics(AttributionEvents event);
 
     Inject<SkerryServices> m_skerryServices;
     Inject<IUserPrefs> m_userPrefs;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include "engine/base/Lifetime.h"
-#include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
@@ -42,5 +41,4 @@ public:
 
 private:
     Lifetime m_reporting;
-    std::optional<LogListener> m_engineErrors;
 };

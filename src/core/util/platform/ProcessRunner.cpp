@@ -13,7 +13,13 @@ namespace {
 
 constexpr std::chrono::milliseconds Timeout{45000};
 
-std::vector<std::string> CommandLine(const std::string& command, const std::string& arguments) {
+std::string Captured(const std::string& heading, const std::string& text) {
+    return Strings::Join(Strings::SplitNonEmpty(heading + "\n" + text, "\n"), "\n");
+}
+
+} // namespace
+
+std::vector<std::string> ProcessRunner::CommandLine(const std::string& command, const std::string& arguments) {
     std::vector<std::string> words{command};
     std::istringstream stream(arguments);
     for (std::string word; stream >> std::quoted(word);) {
@@ -21,12 +27,6 @@ std::vector<std::string> CommandLine(const std::string& command, const std::stri
     }
     return words;
 }
-
-std::string Captured(const std::string& heading, const std::string& text) {
-    return Strings::Join(Strings::SplitNonEmpty(heading + "\n" + text, "\n"), "\n");
-}
-
-} // namespace
 
 bool ProcessRunner::RunProcess(const std::string& workingFolder, const std::string& command,
                                const std::string& arguments) {

@@ -1,0 +1,15 @@
+#include "app/loader/AssetPreloader.h"
+
+#include "engine/animation/rig/Rig.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/AssetLibrary.h"
+
+DESCRIBE(AssetPreloader) {
+    FIELDS(m_preloadSkeletons);
+}
+
+void AssetPreloader::OnAwake() {
+    for (const std::string& name : m_preloadSkeletons) {
+        AssetLibrary::Load<Rig>(name);
+    }
+}

@@ -1,0 +1,40 @@
+#include "app/loader/ErrorHandler.h"
+
+#include "app/loader/GameLoader.h"
+#include "app/popups/DiskErrorPopup.h"
+#include "core/events/assets/GameEventPayloads.h"
+#include "engine/reflect/Describe.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/NetworkErrorPopup.h"
+
+DESCRIBE(ErrorHandler) {
+    FIELDS(ErrorListeners);
+    METHODS(OnNetworkError, OnDiskError);
+}
+
+void ErrorHandler::Init() {
+    for (GameEventListener& listener : ErrorListeners) {
+        listener.StartListening(this);
+    }
+    EventManager::Connect<NetworkError>(this, [this] { OnNetworkError(CallbackData::Create()); });
+}
+
+void ErrorHandler::OnNetworkError(Ref<CallbackData> data) {
+    m_networkPopup = PopupHost::GetOpenedPopup<NetworkErrorPopup>(/*showIfNotOpen=*/true);
+    if (data) m_networkPopup->onClose.push_back(data->onCompleted);
+}
+
+void ErrorHandler::OnDiskError() {
+    const bool wasOpen = PopupHost::IsOpen<DiskErrorPopup>();
+    m_diskPopup = PopupHost::GetOpenedPopup<DiskErrorPopup>(/*showIfNotOpen=*/true);
+    if (!wasOpen) m_diskPopup->onClose.push_back([] { GameLoader::LoaderInstance()->ReLogin(); });
+}
+
+// Read off the popups themselves, so that it holds however they are closed.
+bool ErrorHandler::ShowingError() const {
+    const auto isOpen = [](const Ref<UI::Popup>& popup) {
+        return popup && popup->GetState() != UI::Popup::State::Closed;
+    };
+    return isOpen(m_networkPopup) || isOpen(m_diskPopup);
+}

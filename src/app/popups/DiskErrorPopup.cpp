@@ -1,0 +1,5 @@
+#include "app/popups/DiskErrorPopup.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(DiskErrorPopup) {}

@@ -1,0 +1,21 @@
+#include "app/popups/ForceUpdatePopup.h"
+
+#include "engine/device/Device.h"
+#include "engine/reflect/Describe.h"
+#include "meta/economy/config/MetaGameParameters.h"
+
+DESCRIBE(SoftForceUpdatePopup) {
+    METHODS(OnClick);
+}
+
+DESCRIBE(ForceUpdatePopup) {}
+
+void SoftForceUpdatePopup::OnClick() {
+    const MetaGameParameters& parameters = *m_metaGameParameters;
+    Device::Current().OpenUrl(parameters.Data().storeUrlGoogle);
+    CloseIfAllowed();
+}
+
+void SoftForceUpdatePopup::CloseIfAllowed() {
+    if (GetContentValue("debugAllowClosing", false)) Close();
+}

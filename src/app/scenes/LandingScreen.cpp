@@ -1,0 +1,185 @@
+#include "app/scenes/LandingScreen.h"
+
+#include "app/loader/GameLoader.h"
+#include "app/popups/ExitGamePopup.h"
+#include "app/splash/SplashScreen.h"
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/requests/ServerRequestHandler.h"
+#include "backend/save/IUserPrefs.h"
+#include "backend/session/SkerryService.h"
+#include "backend/session/SkerryServices.h"
+#include "backend/session/SkerrySessionManager.h"
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "engine/async/Streams.h"
+#include "engine/device/IDevice.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "meta/economy/bars/ResourceBar.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
+#include "meta/map/mailbox/InternalMailboxConsumer.h"
+#include "meta/map/screen/ILobbyAsyncInitializable.h"
+#include "services/ads/SkerryAds.h"
+#include "services/analytics/AudioAnalytics.h"
+#include "ui/popups/PopupHost.h"
+
+DESCRIBE(LandingScreen) {
+    OPTIONAL_FIELDS(m_sceneCamera, m_playScreen, m_badgeGroup, m_profileBar, m_starChestProgressBar);
+    STATE(m_buttonsInteractable);
+    INJECTS(m_userPrefs, m_parameters, m_clientOperationManager, m_serverRequestHandler, m_initializables,
+            m_skerryServices, m_skerryService, m_skerrySessionManager, m_mailboxConsumer, m_resourceBar,
+            m_eventConfigManager);
+}
+
+namespace {
+
+using SyncStatus = ClientOperationManager::SyncStatus;
+
+constexpr double FirstFlushSeconds = 3;
+constexpr double FlushSeconds = 30;
+constexpr double WalletFlushSeconds = 5;
+constexpr double FlushAfterPauseSeconds = 60;
+
+DateTime Now() {
+    return DateTime::FromUnixMilliseconds(Time::UtcMilliseconds());
+}
+
+void SetButtonsInteractable(const Component* root, Inactive inactive, bool interactable) {
+    if (!root) return;
+    for (const Ref<Button>& button : root->GetComponentsInChildren<Button>(inactive)) {
+        button->SetInteractable(interactable);
+    }
+}
+
+} // namespace
+
+void LandingScreen::SetPlayScreenButtonsInteractable(bool interactable) {
+    if (std::exchange(m_buttonsInteractable, interactable) == interactable) return;
+
+    SetButtonsInteractable(m_playScreen, Inactive::Include, interactable);
+    // A button that was hidden meanwhile must not come back locked.
+    const Inactive inactive = interactable ? Inactive::Include : Inactive::Skip;
+    SetButtonsInteractable(m_resourceBar, inactive, interactable);
+    for (const Ref<Transform>& root : {m_profileBar, m_badgeGroup, m_starChestProgressBar}) {
+        SetButtonsInteractable(root, inactive, interactable);
+    }
+    for (const Ref<Button>& button : m_playScreenButtons) {
+        if (button) button->SetInteractable(interactable);
+    }
+}
+
+void LandingScreen::SetUIVisible(bool visible) {
+    GetSceneObject()->SetActive(visible);
+    m_resourceBar->GetSceneObject()->SetActive(visible);
+}
+
+void LandingScreen::RegisterPlayScreenButton(Ref<Button> button) {
+    m_playScreenButtons.emplace_back(std::move(button))->SetInteractable(m_buttonsInteractable);
+}
+
+void LandingScreen::UnregisterPlayScreenButton(const Ref<Button>& button) {
+    std::erase(m_playScreenButtons, button);
+}
+
+void LandingScreen::RunLandingScreenActionSequence() {
+    m_mailboxConsumer->RequestSequenceRun();
+}
+
+void LandingScreen::OnAwake() {
+    if (m_sceneCamera) m_sceneCamera->SetEnabled(false);
+    m_clientOperationManager->FlushCompleted().Subscribe(this, [this] { RunLandingScreenActionSequence(); });
+}
+
+void LandingScreen::OnStart() {
+    AudioAnalytics::AnnounceGameContextChange("metagame");
+    SetPlayScreenButtonsInteractable(false);
+
+    std::vector<Observable<>> preparations;
+    for (const Ref<ILobbyAsyncInitializable>& part : m_initializables) {
+        preparations.push_back(part->Initialize());
+    }
+    Streams::WhenAll(preparations).Subscribe(this, [this] { OnLobbyReady(); });
+    PopupHost::OnUnhandledBackButtonPressed().Add(this, &LandingScreen::OnBackButtonPressed);
+}
+
+void LandingScreen::OnDisable() {
+    m_userPrefs->Save();
+}
+
+void LandingScreen::OnAppPause(bool paused) {
+    m_isPaused = paused;
+    if (paused) {
+        m_pausedTime = Now();
+        FlushIfUnsent();
+    } else if (NeedsRelogin()) {
+        EventManager::Send(SimpleEvent::ReloginFromResume);
+        GameLoader::LoaderInstance()->ReLogin();
+    } else if (FlushOnResume()) {
+        m_clientOperationManager->Flush();
+    }
+}
+
+void LandingScreen::OnAppFocus(bool focused) {
+    if (!focused) {
+        m_pausedTime = Now();
+    } else if (!m_isPaused) {
+        m_skerrySessionManager->RetryLogin();
+        if (FlushOnResume()) m_clientOperationManager->Flush();
+    }
+}
+
+void LandingScreen::OnLobbyReady() {
+    m_eventConfigManager->CloseIfCloudTransitionVisible();
+    m_isPaused = false;
+    SplashScreen::LandingScreenLoaded();
+    RunLandingScreenActionSequence();
+    FlushWhileIdle().Start(this);
+}
+
+void LandingScreen::OnBackButtonPressed() {
+    PopupHost::Show<ExitGamePopup>();
+}
+
+Routine LandingScreen::FlushWhileIdle() {
+    co_await Seconds(FirstFlushSeconds);
+    while (true) {
+        FlushIfUnsent();
+        co_await Seconds(m_clientOperationManager->PendingWalletRequests() > 0 ? WalletFlushSeconds : FlushSeconds);
+    }
+}
+
+void LandingScreen::FlushIfUnsent() {
+    const SyncStatus status = m_clientOperationManager->CurrentSyncStatus();
+    if (m_clientOperationManager->IsInit() && (status == SyncStatus::Pending || status == SyncStatus::Failed)) {
+        m_clientOperationManager->Flush();
+    }
+}
+
+bool LandingScreen::NeedsRelogin() const {
+    if (m_skerryServices->IsLoginInProgress()) return false;
+
+    const bool isReachable = m_skerryService->InternetReachability().Value() != NetworkReachability::NotReachable;
+    if (isReachable && !m_skerryServices->IsLoggedIn()) return true;
+
+    const Ref<SkerryAds> ads = m_skerryServices->SkerryAds();
+    return SecondsSincePause() > m_parameters->Data().ReloginAfterPausedForSeconds && !(ads && ads->IsAnyAdVisible()) &&
+           m_serverRequestHandler->ActiveRequests() < 1;
+}
+
+bool LandingScreen::FlushOnResume() const {
+    const ClientOperationManager& operations = *m_clientOperationManager;
+    return operations.IsInit() &&
+           (operations.PendingWalletRequests() > 0 || operations.CurrentSyncStatus() != SyncStatus::Ok ||
+            SecondsSincePause() > FlushAfterPauseSeconds);
+}
+
+double LandingScreen::SecondsSincePause() const {
+    return (Now() - m_pausedTime).TotalSeconds();
+}

@@ -1,0 +1,72 @@
+#include "content/catalog/ContentPreloaderBase.h"
+
+#include "backend/save/IUserPrefs.h"
+#include "backend/session/SkerryService.h"
+#include "backend/session/SkerryServices.h"
+#include "content/backend/LoginOutcomes.h"
+#include "content/backend/SkerryAssets.h"
+#include "content/catalog/ContentPreloader.h"
+#include "core/events/streams/StreamExtensions.h"
+#include "core/util/logging/Debug.h"
+#include "engine/base/Files.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/TypeInfo.h"
+
+DESCRIBE(ContentPreloaderBase) {
+    INJECTS(m_skerryService, m_skerryServices, m_userPrefs, m_preloader);
+}
+
+DESCRIBE(RaceEventContentPreloader) {}
+
+DESCRIBE(OfferContentPreloader) {}
+
+void ContentPreloaderBase::Init(InitCallback onInitDone) {
+    m_loginWatch = LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(this, [this, onInitDone](LoginState state) {
+        m_loadOperation.Clear();
+        m_loadOperation = Attempt(state, onInitDone).Start(this);
+    });
+}
+
+void ContentPreloaderBase::Reset() {
+    m_loginWatch.Clear();
+    m_loadOperation.Clear();
+    m_catalogLoaded.SetValue(false);
+}
+
+std::string ContentPreloaderBase::CatalogCacheKey() const {
+    return "content_" + Files::StemOf(CatalogName()) + "_cache";
+}
+
+Routine ContentPreloaderBase::Attempt(LoginState state, InitCallback onInitDone) {
+    if (m_catalog) KeyedAssets::RemoveCatalog(std::exchange(m_catalog, nullptr));
+    co_await m_preloader->CatalogLoaded().WhereTrue().First();
+    if (state == LoginState::LoggedIn) co_await LoadFromSkerry();
+    try {
+        co_await LoadFromSkerryCached();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
+
+    const bool isFirst = !IsInit();
+    m_catalogLoaded.SetValue(true);
+    if (isFirst || ReportsEveryAttempt()) onInitDone(GetTypeInfo());
+}
+
+Routine ContentPreloaderBase::LoadFromSkerry() {
+    const SkerryAssets::Names names{CatalogName(), Files::StemOf(CatalogName()) + ".hash"};
+    try {
+        const SkerryAssets::Paths paths = co_await m_skerryServices->SkerryAssets()->LoadAsset(names);
+        m_userPrefs->SetString(CatalogCacheKey(), paths.at(CatalogName()));
+    } catch (const std::exception& error) {
+        DEBUG_WARNING("[{0}] {1}", GetTypeInfo().Name(), error.what());
+    }
+}
+
+Routine ContentPreloaderBase::LoadFromSkerryCached() {
+    const std::string path = m_userPrefs->GetString(CatalogCacheKey());
+    if (!Files::Exists(path)) co_return;
+
+    const auto handle = co_await StreamExtensions::AsObservable(KeyedAssets::LoadCatalog(path));
+    m_catalog = handle.Result();
+    handle.Release();
+}

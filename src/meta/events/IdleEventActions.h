@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/async/Observable.h"
+#include "engine/async/Streams.h"
+#include "engine/reflect/Described.h"
+#include "meta/map/mailbox/MessageAction.h"
+
+// The mailbox action of a feature that is still to be made. It has nothing to show, and so completes at once.
+class IdleAction : public MessageAction {
+    DESCRIBED(IdleAction, MessageAction)
+
+public:
+    bool ShouldLockButtons() const override { return false; }
+    Observable<> Run() override { return Streams::Just(); }
+};
+
+// TODO(team-vs-team)
+class TeamVsTeamRewardMessageAction : public IdleAction {
+    DESCRIBED(TeamVsTeamRewardMessageAction, IdleAction)
+};
+
+// TODO(slt-event)
+class SLTCheckRewardsAction : public IdleAction {
+    DESCRIBED(SLTCheckRewardsAction, IdleAction)
+};

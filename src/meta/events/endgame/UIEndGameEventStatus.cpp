@@ -1,0 +1,5 @@
+#include "meta/events/endgame/UIEndGameEventStatus.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(UIEndGameEventStatus) {}

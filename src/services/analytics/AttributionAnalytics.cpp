@@ -1,0 +1,166 @@
+#include "services/analytics/AttributionAnalytics.h"
+
+#include "backend/kit/Analytics.h"
+#include "backend/save/IUserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/base/Strings.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Serialize.h"
+#include "engine/scene/Time.h"
+#include "services/analytics/TimeAnalytics.h"
+
+namespace {
+
+using Event = AttributionAnalytics::AttributionEvents;
+
+constexpr const char* HistoryKey = "Key";
+constexpr TimeSpan TrackingWindow = TimeSpan::FromHours(24);
+// Play time is counted in lots of this many seconds.
+constexpr double TimeLot = 30;
+
+struct Conversion {
+    const char* name;
+    float threshold;
+};
+
+// In the order of AttributionEvents. The attempts only serve as a divisor, and never reach their threshold.
+constexpr Conversion Conversions[] = {
+    {"time_spent_in_seconds", 1940},
+    {"session_count", 3},
+    {"max_level", 23},
+    {"mean_moves_used", 8.2f},
+    {"mean_super_charges_used", 0.625f},
+    {"", 2147483648.0f},
+    {"aeo_time_spent", 2040},
+    {"aeo_max_level", 29},
+    {"time_spent_android", 2343},
+    {"max_level_android", 24},
+    {"attempts_android", 23},
+    {"mean_moves_used_android", 7.45f},
+    {"mean_super_charges_used_android", 0.307f},
+};
+
+DateTime Now() {
+    return DateTime::FromUnixMilliseconds(Time::UtcMilliseconds());
+}
+
+} // namespace
+
+struct AttributionAnalytics::AttributionUserHistory {
+    DESCRIBED(AttributionUserHistory)
+
+    struct TrackedEvent {
+        DESCRIBED(TrackedEvent)
+
+        int attributionEventIndex = 0;
+        bool isSent = false;
+        float currentValue = 0;
+    };
+
+    // Adds one if there is none.
+    TrackedEvent& RecordOf(Event event) {
+        const auto record =
+            std::ranges::find(trackedEvents, static_cast<int>(event), &TrackedEvent::attributionEventIndex);
+        return record != trackedEvents.end() ? *record
+                                             : trackedEvents.emplace_back(TrackedEvent{static_cast<int>(event)});
+    }
+
+    std::optional<DateTime> FirstStart() const {
+        return DateTime::Parse(Strings::Replace(firstInitializeDate, "/", "-"));
+    }
+    bool IsWithinWindow() const { return Now() - FirstStart().value_or(Now()) < TrackingWindow; }
+
+    std::vector<TrackedEvent> trackedEvents;
+    std::string firstInitializeDate;
+};
+
+DESCRIBE(AttributionAnalytics::AttributionUserHistory::TrackedEvent) {
+    FIELDS(attributionEventIndex, isSent, currentValue);
+}
+
+DESCRIBE(AttributionAnalytics::AttributionUserHistory) {
+    FIELDS(trackedEvents, firstInitializeDate);
+}
+
+DESCRIBE(AttributionAnalytics) {
+    INJECTS(m_skerryServices, m_userPrefs, m_timeAnalytics);
+}
+
+float AttributionAnalytics::GetTriggerThresholdFor(Event event) {
+    const auto index = static_cast<std::size_t>(event);
+    return index < std::size(Conversions) ? Conversions[index].threshold : -1;
+}
+
+void AttributionAnalytics::OnContextStart() {
+    if (AttributionUserHistory history = LoadHistory(); !history.FirstStart()) {
+        history.firstInitializeDate = Now().ToString("yyyy/MM/dd HH:mm:ss");
+        SaveHistory(history);
+    }
+    m_timeAnalytics->OneSecondTick.Add(this, &AttributionAnalytics::OnTrackTimeSpent);
+}
+
+void AttributionAnalytics::OnSessionStarted() {
+    AttributionUserHistory history = LoadHistory();
+    IncreaseTrackedEvent(Event::SKA_SessionCount, history, 1);
+    SaveHistory(history);
+}
+
+void AttributionAnalytics::OnLevelCompleted(int movesUsed, int superChargeCount) {
+    using enum AttributionEvents;
+    AttributionUserHistory history = LoadHistory();
+    const auto countAttempt = [&](Event attempts, Event meanMoves, Event meanSuperCharges) {
+        IncreaseTrackedEvent(attempts, history, 1);
+        const float count = history.RecordOf(attempts).currentValue;
+        SetTrackedEvent(meanMoves, history, static_cast<float>(movesUsed) / count);
+        SetTrackedEvent(meanSuperCharges, history, static_cast<float>(superChargeCount) / count);
+    };
+    IncreaseTrackedEvent(SKA_MaxSagaLevel, history, 1);
+    IncreaseTrackedEvent(AEO_MaxLevel, history, 1);
+    countAttempt(SKA_LevelAttempts, SKA_MeanMovesUsed, SKA_MeanSuperChargesUsed);
+    IncreaseTrackedEvent(SKA_MaxSagaLevel_Android, history, 1);
+    countAttempt(SKA_LevelAttempts_Android, SKA_MeanMovesUsed_Android, SKA_MeanSuperChargesUsed_Android);
+    SaveHistory(history);
+}
+
+auto AttributionAnalytics::LoadHistory() const -> AttributionUserHistory {
+    return TryFromJsonText<AttributionUserHistory>(m_userPrefs->GetString(HistoryKey))
+        .value_or(AttributionUserHistory());
+}
+
+void AttributionAnalytics::SaveHistory(const AttributionUserHistory& history) {
+    if (history.IsWithinWindow()) m_userPrefs->SetString(HistoryKey, ToJsonText(history));
+}
+
+void AttributionAnalytics::OnTrackTimeSpent(double seconds) {
+    m_timeTracked += seconds;
+    if (m_timeTracked <= TimeLot || !m_userPrefs->IsInit()) return;
+
+    AttributionUserHistory history = LoadHistory();
+    for (const Event event : {Event::SKA_TimeSpent, Event::AEO_TimeSpent, Event::SKA_TimeSpent_Android}) {
+        IncreaseTrackedEvent(event, history, Math::RoundToInt(static_cast<float>(m_timeTracked)));
+    }
+    SaveHistory(history);
+    m_timeTracked -= TimeLot;
+}
+
+void AttributionAnalytics::IncreaseTrackedEvent(Event event, AttributionUserHistory& history, int amount) {
+    SetTrackedEvent(event, history, history.RecordOf(event).currentValue + static_cast<float>(amount));
+}
+
+void AttributionAnalytics::SetTrackedEvent(Event event, AttributionUserHistory& history, float value) {
+    if (!history.IsWithinWindow()) return;
+
+    auto& record = history.RecordOf(event);
+    record.currentValue = value;
+    if (value > GetTriggerThresholdFor(event) && !record.isSent) record.isSent = SendAnalytics(event);
+}
+
+// False while there is no session to send it with, so that the next change tries again.
+bool AttributionAnalytics::SendAnalytics(Event event) {
+    const Ref<Skerry::Analytics> analytics = m_skerryServices->Analytics();
+    if (analytics) analytics->LogPostInstallEvent(Conversions[static_cast<std::size_t>(event)].name);
+    return analytics.IsAlive();
+}

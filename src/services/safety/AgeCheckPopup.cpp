@@ -1,0 +1,5 @@
+#include "services/safety/AgeCheckPopup.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AgeCheckPopup) {}

@@ -1,0 +1,5 @@
+#include "social/messages/PlayerCommAction.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PlayerCommAction) {}
