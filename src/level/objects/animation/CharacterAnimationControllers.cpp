@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 
+#include <stdexcept>
+
 DESCRIBE(GenericSkeletonAnimationController) {}
 DESCRIBE(GenericUISkeletonAnimationController) {}
 DESCRIBE(ParachuteAnimationSkeletonController) {}
@@ -11,4 +13,11 @@ DESCRIBE(HatchlingsAnimationSkeletonController) {}
 DESCRIBE(MaskAnimationSkeletonController) {}
 DESCRIBE(PinataAnimationSkeletonController) {}
 DESCRIBE(ConstructionBoxSkeletonController) {}
-DESCRIBE(SummonerAnimationSkeletonController) {}
+
+DESCRIBE(SummonerAnimationSkeletonController) {
+    FIELDS(m_activate);
+}
+
+void GenericUISkeletonAnimationController::SetSortingLayer(const std::string&, int) {
+    throw std::logic_error("A rig under a canvas has no sorting layer of its own: " + Name());
+}

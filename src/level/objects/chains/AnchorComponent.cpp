@@ -1,5 +1,8 @@
 #include "level/objects/chains/AnchorComponent.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Transform.h"
 
-DESCRIBE(AnchorComponent) {}
+DESCRIBE(AnchorComponent) {
+    FIELDS(m_anchor);
+}

@@ -1,5 +1,36 @@
 #include "level/objects/chains/RopeInteractionComponent.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Transform.h"
+#include "level/objects/chains/ChainLinkComponent.h"
+#include "level/objects/damage/DamageComponent.h"
+#include "level/objects/destruction/DestroyComponent.h"
 
-DESCRIBE(RopeInteractionComponent) {}
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxLinksPerStep = 50;
+
+} // namespace
+
+DESCRIBE(RopeInteractionComponent) {
+    INJECTS(m_collisionComponent);
+}
+
+void RopeInteractionComponent::CheckRopes() {
+    static const LayerMask Ropes{"Rope"};
+    const Vector2 extents = m_collisionComponent->Collider2D()->Bounds().Extents();
+    const float radius = std::min(extents.x, extents.y);
+    for (const Ref<Collider>& link :
+         Physics::OverlapCircle(GetTransform()->Position2D(), radius, Ropes, MaxLinksPerStep)) {
+        const auto damage = link->GetComponent<DamageComponent>();
+        if (link->GetComponent<ChainLinkComponent>() && damage && !damage->Indestructible() &&
+            !damage->NoDamageFlag() && !damage->SkipDamage()) {
+            link->GetComponent<DestroyComponent>()->DestroyObject();
+        }
+    }
+}

@@ -18,7 +18,8 @@ class CollisionComponent : public LevelObjectComponent, public IDestroyable, pub
     DESCRIBED(CollisionComponent, LevelObjectComponent)
 
 public:
-    Ref<Collider> Collider2D() const { return m_collider2D; }
+    // Unless the template names another, the first on its own object.
+    Ref<Collider> Collider2D() const;
     // In game time. An indestructible level object counts as static, as the ground does.
     double LastTimeCollided() const { return m_lastTimeCollided; }
     double LastTimeCollidedWithGround() const { return m_lastTimeCollidedWithGround; }

@@ -1,5 +1,44 @@
 #include "level/objects/destruction/AutoDestroyStaticObjects.h"
 
+#include "core/util/rules/GameUtils.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "level/model/database/CoreLevelConfig.h"
+#include "level/model/database/GameDatabase.h"
+#include "level/presentation/camera/CameraController.h"
 
-DESCRIBE(AutoDestroyStaticObjects) {}
+#include <algorithm>
+
+DESCRIBE(AutoDestroyStaticObjects) {
+    INJECTS(m_gameDatabase, m_cameraController, m_destroyComponent, m_physicsComponent, m_autoDestroyables);
+}
+
+bool AutoDestroyStaticObjects::CanBeAutoDestroyed() const {
+    return std::ranges::all_of(m_autoDestroyables,
+                               [](const auto& part) { return !part || part->CanBeAutoDestroyed(); });
+}
+
+void AutoDestroyStaticObjects::StartLevelObject() {
+    Super::StartLevelObject();
+    m_activate = false;
+    m_time = Time::Now();
+}
+
+void AutoDestroyStaticObjects::OnFirstBirdHit() {
+    m_activate = true;
+    m_time = Time::Now();
+}
+
+void AutoDestroyStaticObjects::Tick() {
+    if (!m_activate || !m_physicsComponent) {
+        return;
+    }
+    const bool isOutOfView = GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), GetTransform()->Position());
+    if (!isOutOfView || !CanBeAutoDestroyed()) {
+        m_time = Time::Now();
+    } else if (Time::Now() > m_time + m_gameDatabase->Config().StaticAutoDestroyLevelObject) {
+        m_destroyComponent->DestroyObject();
+    }
+}

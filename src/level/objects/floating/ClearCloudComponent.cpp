@@ -1,5 +1,37 @@
 #include "level/objects/floating/ClearCloudComponent.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Describe.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/chains/ChainManager.h"
+#include "level/objects/floating/CloudBlockComponent.h"
 
-DESCRIBE(ClearCloudComponent) {}
+namespace {
+
+constexpr int MaxCloudsPerStep = 10;
+
+} // namespace
+
+DESCRIBE(ClearCloudComponent) {
+    INJECTS(m_collisionComponent, m_chainManager);
+}
+
+void ClearCloudComponent::Setup(const std::vector<Ref<Collider>>& cloudBlocks) {
+    for (const Ref<Collider>& cloud : cloudBlocks) {
+        if (cloud) {
+            m_collisionComponent->Collider2D()->IgnoreCollision(cloud);
+        }
+    }
+}
+
+void ClearCloudComponent::FixedTick() {
+    static const LayerMask Clouds{"OnlyBlockCollision"};
+    for (const Ref<Collider>& collider :
+         Physics::OverlapCollider(*m_collisionComponent->Collider2D(), Clouds, MaxCloudsPerStep)) {
+        if (const auto levelObject = collider->GetComponent<LevelObject>()) {
+            CloudBlockComponent::TryClear(*levelObject, *m_chainManager);
+        }
+    }
+}

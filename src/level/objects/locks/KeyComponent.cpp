@@ -1,5 +1,35 @@
 #include "level/objects/locks/KeyComponent.h"
 
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelObjectEvents.h"
 #include "engine/reflect/Describe.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/animation/AnimationSkeletonController.h"
+#include "level/objects/locks/Lock.h"
 
-DESCRIBE(KeyComponent) {}
+DESCRIBE(KeyComponent) {
+    FIELDS(m_animations, m_idleAnimation, m_flyAnimation, m_unlockAnimation, m_breakOutAnimation);
+    INJECTS(m_audioComponent);
+}
+
+void KeyComponent::SetVariant(LockVariant variant) {
+    m_animations->SetSkin(Lock::VariantToSkin(variant));
+}
+
+void KeyComponent::Initialize() {
+    m_animations->PlayAnimation(m_idleAnimation, true);
+}
+
+void KeyComponent::OnDestroyed() {
+    EventManager::Send(Event_OnKeyDestroyed(GetLevelObject()));
+    PlayDestroyAudio();
+}
+
+void KeyComponent::OnKilled() {
+    EventManager::Send(Event_LevelObjectDestroy(GetLevelObject()));
+}
+
+// The audio component plays its destroy sound by itself.
+void KeyComponent::PlayDestroyAudio() {
+    m_audioComponent->OnActivation();
+}

@@ -38,7 +38,6 @@ public:
     void OnDestroyed() override;
     void OnKilled() override;
 
-private:
     // They come in threes for each variant: for one, two and three missing keys.
     struct LockState {
         DESCRIBED(LockState)
@@ -47,6 +46,7 @@ private:
         Ref<SceneObject> state;
     };
 
+private:
     void UpdateUI();
 
     std::string m_breakAnimation;

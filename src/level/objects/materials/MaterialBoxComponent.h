@@ -36,7 +36,6 @@ public:
     void OnKilled() override;
     Observable<> From(DuplicatorComponent* duplicator, LevelObject* source) override;
 
-private:
     // All that belongs to one conversion.
     struct Face {
         DESCRIBED(Face)
@@ -48,6 +47,7 @@ private:
         std::string soundName;
     };
 
+private:
     void ApplyData(const MaterialBoxComponentData& data) override { m_effectType = data.m_effectType; }
     void FillData(MaterialBoxComponentData& data) override { data.m_effectType = m_effectType; }
     void SetFace(EffectType face);

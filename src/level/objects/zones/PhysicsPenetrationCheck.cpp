@@ -1,5 +1,123 @@
 #include "level/objects/zones/PhysicsPenetrationCheck.h"
 
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "engine/base/Math.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/characters/firefly/FireflyMotherComponent.h"
+#include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/physics/PhysicsComponent.h"
+#include "level/presentation/camera/CameraController.h"
 
-DESCRIBE(PhysicsPenetrationCheck) {}
+namespace {
+
+constexpr int MaxRecenterSteps = 10;
+
+} // namespace
+
+DESCRIBE(PhysicsPenetrationCheck) {
+    INJECTS(m_gameManager, m_cameraController);
+}
+
+void PhysicsPenetrationCheck::OnAwake() {
+    m_polygonCollider2D = GetComponent<PolygonCollider>();
+    m_centerWorldSpace = ViewCenter();
+    EventManager::Connect(SimpleEvent::LevelDecorationGenerated, this, &PhysicsPenetrationCheck::OnLevelReady);
+    EventManager::Connect(SimpleEvent::CameraRollToNextCheckpointDone, this, &PhysicsPenetrationCheck::Recenter);
+}
+
+Vector2 PhysicsPenetrationCheck::ViewCenter() const {
+    return m_cameraController ? m_cameraController->CurrentCamera()->View().Center() : m_centerWorldSpace;
+}
+
+void PhysicsPenetrationCheck::OnLevelReady() {
+    m_edges.clear();
+    const std::vector<Vector2>& points = m_polygonCollider2D->Points();
+    const auto inWorld = [&](size_t index) {
+        return Vector2(GetTransform()->TransformPoint({points[index % points.size()], 0}));
+    };
+    for (size_t index = 0; index < points.size(); ++index) {
+        Edge edge{inWorld(index), inWorld(index + points.size() - 1)};
+        if (edge.Start.x == edge.End.x) {
+            continue;
+        }
+        if (edge.Start.x > edge.End.x) {
+            std::swap(edge.Start, edge.End);
+        }
+        for (int column = Math::FloorToInt(edge.Start.x); column < Math::CeilToInt(edge.End.x); ++column) {
+            m_edges[column].push_back(edge);
+        }
+    }
+    m_ready = true;
+}
+
+int PhysicsPenetrationCheck::GetLineSegmentProjectionPoints(Vector2 position,
+                                                            OrderedSet<Vector2>& projectionPoints) const {
+    projectionPoints.clear();
+    const auto column = m_edges.find(Math::FloorToInt(position.x));
+    if (column == m_edges.end()) {
+        return 0;
+    }
+    for (auto edge = column->second.rbegin(); edge != column->second.rend(); ++edge) {
+        if (Vector2 projection; GetLineSegmentPointProjection(edge->Start, edge->End, position, projection)) {
+            projectionPoints.Add(projection);
+        }
+    }
+    return static_cast<int>(projectionPoints.size());
+}
+
+bool PhysicsPenetrationCheck::GetLineSegmentPointProjection(Vector2 a, Vector2 b, Vector2 point, Vector2& projection) {
+    projection = Vector2(0);
+    if (a.x == b.x || (a.y <= point.y && b.y <= point.y) || point.x < a.x || point.x > b.x) {
+        return false;
+    }
+    // At a corner both edges must give the very same point, which rounding would not.
+    projection = point.x == b.x ? b : Math::LerpUnclamped(a, b, (point.x - a.x) / (b.x - a.x));
+    return point.y < projection.y;
+}
+
+void PhysicsPenetrationCheck::OnFrame() {
+    if (!m_ready || !m_gameManager->CurrentCheckpoint()) {
+        return;
+    }
+    const Rect bounds = m_polygonCollider2D->Bounds();
+    const std::vector<Ref<LevelObject>> objects = m_gameManager->CurrentCheckpoint()->LevelObjects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (*object) {
+            CheckPhysicsPenetration(**object, bounds);
+        }
+    }
+}
+
+void PhysicsPenetrationCheck::CheckPhysicsPenetration(LevelObject& levelObject, const Rect& bounds) {
+    static const LayerMask Skipped{"Ground", "NoCollision", "Chain", "Rope", "SmokeCloud"};
+    const Vector2 position = levelObject.Position();
+    if (!bounds.Contains(position) || Skipped.Contains(levelObject.GetSceneObject()->Layer()) ||
+        levelObject.HasLevelComponent<FireflyMotherComponent>()) {
+        return;
+    }
+    const auto physics = levelObject.GetLevelComponent<PhysicsComponent>();
+    if (!physics || physics->Body()->Type() == BodyType::Static) {
+        return;
+    }
+    const bool inside = IsInside(position);
+    physics->UpdatePenetrationStatus(inside);
+    if (inside) {
+        levelObject.SetPosition(position + Math::Normalized(m_centerWorldSpace - position));
+    }
+}
+
+void PhysicsPenetrationCheck::Recenter() {
+    m_centerWorldSpace = ViewCenter();
+    for (int step = 0; step < MaxRecenterSteps && IsInside(m_centerWorldSpace); ++step) {
+        m_centerWorldSpace += Math::Normalized(m_centerWorldSpace - *m_contactPoint.begin());
+    }
+}
