@@ -95,7 +95,7 @@ bool ShopManager::IsCatalogInitialized() const {
 
 std::optional<Skerry::Billing::Product> ShopManager::GetCatalogProduct(std::string_view productId) const {
     for (const auto& product : m_skerryServices->SkerryPayments()->GetCatalog()) {
-        if (product.VirtualProductId == productId) return product;
+        if (product.VirtualProductName == productId) return product;
     }
     return std::nullopt;
 }

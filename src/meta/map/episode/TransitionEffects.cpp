@@ -1,0 +1,97 @@
+#include "meta/map/episode/TransitionEffects.h"
+
+#include "app/scenes/PostRenderListener.h"
+#include "engine/async/Tween.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "ui/popups/FloatingRewardManager.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+constexpr const char* RadiusProperty = "_radius";
+
+} // namespace
+
+DESCRIBE(TransitionEffects) {
+    FIELDS(m_effectsCamera, m_renderTexWidth, m_renderTexHeight, m_coverObjectRoot, m_effectsImageTemplate,
+           m_radiusCurve, m_revealParticles);
+    INJECTS(m_uiCamera);
+}
+
+void TransitionEffects::SetActive(bool active) {
+    GetSceneObject()->SetActive(active);
+}
+
+Routine TransitionEffects::Init(const SceneObject* cover) {
+    m_coverObjectCopy = Instantiate(cover, m_coverObjectRoot);
+    return Capture();
+}
+
+Routine TransitionEffects::Capture() {
+    const Ref<PostRenderListener> listener = m_effectsCamera->GetSceneObject()->AddComponent<PostRenderListener>();
+    m_effectsCamera->SetEnabled(true);
+    co_await listener->FramesCountObservable().First();
+    Destroy(listener);
+    m_effectsCamera->SetEnabled(false);
+    m_material->SetFloat(RadiusProperty, 0);
+    m_foregroundImage->GetSceneObject()->SetActive(true);
+}
+
+Routine TransitionEffects::Animate() {
+    Instantiate(m_revealParticles, m_particlesPosition, 0, m_foregroundImage->GetTransform());
+    const float seconds = m_radiusCurve.Duration();
+    co_await Tween::Value(WhileEnabled(), 0, seconds, seconds, [this](float elapsed) {
+        m_material->SetFloat(RadiusProperty, m_radiusCurve.Evaluate(elapsed));
+    }).RealTime();
+}
+
+void TransitionEffects::SetCoverAsBackground() {
+    m_foregroundImage->GetTransform()->SetAsFirstSibling();
+}
+
+void TransitionEffects::SetCoverAsForeground() {
+    m_foregroundImage->GetTransform()->SetAsLastSibling();
+    m_foregroundImage->GetTransform()->SetSiblingIndex(
+        PopupHost::FloatingRewardContainer()->GetTransform()->SiblingIndex());
+}
+
+void TransitionEffects::SetScreenStartPosition(Vector2 screenPoint) {
+    const Vector2 onScreen = Rect::FromMinMax(Vector2(0), Vector2(Screen::Size())).ClosestPoint(screenPoint);
+    const RectTransform& image = *m_foregroundImage->GetRect();
+    const Vector2 center = (image.ScreenToLocal(onScreen) - image.LocalRect().Min()) / image.Size();
+    m_material->SetFloat("_centerX", center.x);
+    m_material->SetFloat("_centerY", center.y);
+    m_particlesPosition = Vector3(m_uiCamera->ScreenToWorld(screenPoint), 0);
+}
+
+void TransitionEffects::SetWorldStartPosition(Vector3 worldPoint) {
+    SetScreenStartPosition(m_uiCamera->WorldToScreen(Vector2(worldPoint)));
+}
+
+void TransitionEffects::OnEnable() {
+    m_tex = std::make_unique<RenderTarget>(Vector2Int(m_renderTexWidth, m_renderTexHeight));
+    m_effectsCamera->SetTarget(m_tex.get());
+    m_foregroundImage = Instantiate(m_effectsImageTemplate, PopupHost::Instance()->GetTransform());
+    m_material = m_foregroundImage->GetMaterial()->Copy();
+    m_foregroundImage->SetMaterial(m_material.get());
+    m_foregroundImage->SetTexture(m_tex.get());
+    SetScreenStartPosition(Vector2(Screen::Size()) / 2.f);
+}
+
+void TransitionEffects::OnDisable() {
+    m_effectsCamera->SetEnabled(false);
+    m_effectsCamera->SetTarget(nullptr);
+    if (m_foregroundImage) DestroyNow(m_foregroundImage->GetSceneObject());
+    if (m_coverObjectCopy) Destroy(m_coverObjectCopy);
+    m_tex.reset();
+    m_material.reset();
+}

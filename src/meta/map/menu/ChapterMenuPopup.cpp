@@ -1,0 +1,202 @@
+#include "meta/map/menu/ChapterMenuPopup.h"
+
+#include "app/intro/IntroManager.h"
+#include "content/cache/IAddressableCache.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/AudioEvents.h"
+#include "core/util/scene/TransformExtensions.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/scrolling/PageSnap.h"
+#include "engine/ui/scrolling/ScrollOcclusion.h"
+#include "engine/ui/scrolling/ScrollView.h"
+#include "level/model/LevelFactories.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/events/endgame/EndGameEventManager.h"
+#include "meta/map/chapters/ChapterConfig.h"
+#include "meta/map/chapters/ChapterManager.h"
+#include "meta/map/menu/UIChapterItem.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/localization/ILocalizer.h"
+#include "ui/popups/FloatingRewardManager.h"
+#include "ui/popups/PopupHost.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double PauseSeconds = 0.3;
+// In pages.
+constexpr float RestingDistance = 0.01f;
+
+} // namespace
+
+DESCRIBE(ChapterMenuPopup) {
+    FIELDS(m_scrollRectOcclusion, m_contentRoot, m_chapterTemplate, m_comingSoon, m_brisasChallenge, m_introComic,
+           m_brisasChallengeBackground, m_comingSoonBackground, m_introComicBackground, m_scrollRect, m_scrollSnap,
+           m_pageIndicatorTemplate, m_pageIndicatorRoot, m_background1, m_background2, m_infoTooltip, m_inputBlocker);
+    FIELDS(m_scaleCurve, m_colorCurve, m_fadeCurve, m_inactiveColor, m_UnlockConfetti, m_confettiParent, m_raysAnimator,
+           m_autoCloseDelay, m_flyerTemplate, m_flyerPosition, m_flyerPositionCurve, m_flyerScalingCurve,
+           m_flyerCurveAmount);
+    INJECTS(m_sceneObjectFactory, m_chapterManager, m_endGameEventManager, m_introManager, m_tutorialManager,
+            m_addressableCache, m_localizer);
+    METHODS(ToggleInfo);
+}
+
+void ChapterMenuPopup::SetData(int chapterIndex, int snippetAmount, int starAmount, int chapterAmount, bool unlockMode,
+                               bool videoMode) {
+    m_chapterIndex = std::max(chapterIndex, 0);
+    m_currentSnippetAmount = snippetAmount;
+    m_currentStarAmount = starAmount;
+    m_chaptersAmount = std::min(chapterAmount, m_chapterManager->ChaptersAmount());
+    m_unlockMode = unlockMode;
+    m_videoMode = videoMode;
+}
+
+void ChapterMenuPopup::SetInputBlockerEnabled(bool enabled) {
+    m_inputBlocker->SetActive(enabled);
+}
+
+void ChapterMenuPopup::SetScrollEnabled(bool enabled) {
+    m_scrollRect->SetHorizontal(enabled);
+    m_scrollSnap->SetDragLocked(!enabled);
+}
+
+void ChapterMenuPopup::Close() {
+    if (IsClosing()) return;
+    m_sequence.Stop();
+    // A key that has not reached its lock would hang over the map for ever.
+    if (m_unlockMode) TransformExtensions::DestroyChildren(PopupHost::FloatingRewardContainer()->GetTransform());
+    m_raysAnimator->SetTrigger("Stop");
+    EventManager::Send(Event_UIAudio_Button("back"));
+    Super::Close();
+}
+
+void ChapterMenuPopup::OnStart() {
+    EventManager::Send(Event_UIAudio_Button("open"));
+    m_scrollSnap->SetRightToLeft(m_localizer->IsArabic());
+    InitChapters();
+    PreloadEarlierChapters();
+
+    m_scrollSnap->ArrangePages();
+    m_scrollSnap->JumpToPage(m_firstChapterPage + m_chapterIndex);
+    m_scrollSnap->PageChanged().Add(this, &ChapterMenuPopup::OnPageChanged);
+    m_scrollRect->ValueChanged().Add(this, &ChapterMenuPopup::OnScrolled);
+    OnPageChanged(m_scrollSnap->CurrentPage());
+    OnScrolled();
+    m_scrollRectOcclusion->Init();
+
+    if (m_unlockMode) m_sequence = StartRoutine(UnlockRoutine());
+    if (m_videoMode && m_firstChapterPage > 0) m_sequence = StartRoutine(VideoSequence());
+    if (m_tutorialManager->HasPendingTutorial("TUTORIAL_CHAPTER_MENU_FTUE")) SetScrollEnabled(false);
+}
+
+void ChapterMenuPopup::ToggleInfo() {
+    m_infoTooltip->SetActive(!m_infoTooltip->IsActive());
+}
+
+void ChapterMenuPopup::InitChapters() {
+    if (m_introManager->IntroEnabled()) AddPage(m_introComic, m_introComicBackground)->SetLevelToTooltip(1);
+    m_firstChapterPage = static_cast<int>(m_pages.size());
+    for (int index = 0; index < m_chaptersAmount; ++index) {
+        const ChapterConfig* chapter = m_chapterManager->GetChapterConfig(index);
+        AddPage(m_chapterTemplate, m_chapterManager->GetChapterBackgroundImage(chapter))
+            ->Init(index, *chapter, m_currentSnippetAmount, m_currentStarAmount);
+    }
+    AddPage(m_brisasChallenge, m_brisasChallengeBackground)
+        ->SetLevelToTooltip(m_endGameEventManager->GetLevelRequirement());
+    AddPage(m_comingSoon, m_comingSoonBackground);
+}
+
+Ref<UIChapterItem> ChapterMenuPopup::AddPage(const SceneObject* original, Ref<Sprite> background) {
+    const Ref<UIChapterItem> item = m_sceneObjectFactory->Create(original, m_contentRoot->Position(), 0, m_contentRoot)
+                                        ->GetComponent<UIChapterItem>();
+    Transform* dot = Instantiate(m_pageIndicatorTemplate, m_pageIndicatorRoot)->GetTransform();
+    if (m_scrollSnap->IsRightToLeft()) dot->SetAsFirstSibling();
+    m_pages.push_back({item, dot->Child(0)->GetSceneObject(), std::move(background)});
+    return item;
+}
+
+void ChapterMenuPopup::PreloadEarlierChapters() const {
+    for (int index = 0; index < m_chapterManager->CurrentChapterIndex(); ++index) {
+        for (const EpisodeConfig& episode : m_chapterManager->GetChapterConfig(index)->episodes) {
+            m_addressableCache->Preload(m_chapterManager->GetEpisodeTemplate(episode), AutoRelease::WhenEnteringLevel);
+        }
+    }
+}
+
+void ChapterMenuPopup::OnScrolled() {
+    const float position = m_scrollSnap->ScrollPosition();
+    for (int page = 0; page < std::ssize(m_pages); ++page) {
+        const float place = Math::Clamp01((static_cast<float>(page) - position) / 2 + 0.5f);
+        m_pages[page].item->SetHighlight(m_scaleCurve.Evaluate(place), m_inactiveColor, m_colorCurve.Evaluate(place));
+    }
+    const int before = Math::Clamp(Math::FloorToInt(position), 0, static_cast<int>(m_pages.size()) - 2);
+    m_background1->SetSprite(m_pages[before].background);
+    m_background2->SetSprite(m_pages[before + 1].background);
+    m_background2->SetAlpha(m_fadeCurve.Evaluate(position - static_cast<float>(before)));
+}
+
+void ChapterMenuPopup::OnPageChanged(int current) {
+    for (int page = 0; page < std::ssize(m_pages); ++page) {
+        m_pages[page].indicator->SetActive(page == current);
+        m_pages[page].item->SetInView(page == current);
+    }
+}
+
+bool ChapterMenuPopup::HoldsChapter(int page) const {
+    return page >= m_firstChapterPage && page < m_firstChapterPage + m_chaptersAmount;
+}
+
+Routine ChapterMenuPopup::UnlockRoutine() {
+    const int finished = m_firstChapterPage + m_chapterIndex;
+    const int next = finished + 1;
+    co_await Seconds(1);
+    if (HoldsChapter(finished)) m_pages[finished].item->Complete();
+    PlaySound("ui_meta_progress_chapter_node_complete");
+    co_await Seconds(PauseSeconds);
+    if (HoldsChapter(next)) co_await ScrollToDiorama(next);
+    co_await Seconds(PauseSeconds);
+
+    m_raysAnimator->SetTrigger("Start");
+    co_await FlyKey();
+    if (HoldsChapter(next)) m_pages[next].item->Unlock(m_currentStarAmount + 1);
+    PlaySound("ui_meta_progress_chapter_node_unlock");
+    Instantiate(m_UnlockConfetti, m_confettiParent);
+    co_await Seconds(m_autoCloseDelay);
+
+    Close();
+    PlaySound("ui_meta_progress_chapter_menu_close");
+    EventManager::Send(Event_StopMusicAndAmbience());
+}
+
+Routine ChapterMenuPopup::VideoSequence() {
+    co_await Seconds(PauseSeconds);
+    co_await ScrollToDiorama(0);
+    co_await Seconds(PauseSeconds);
+    m_raysAnimator->SetTrigger("Start");
+}
+
+Routine ChapterMenuPopup::ScrollToDiorama(int page) {
+    m_scrollSnap->GoToPage(page);
+    co_await Until([this] {
+        return std::abs(m_scrollSnap->ScrollPosition() - static_cast<float>(m_scrollSnap->CurrentPage())) <
+               RestingDistance;
+    });
+}
+
+Routine ChapterMenuPopup::FlyKey() {
+    PlaySound("ui_meta_progress_moon_key_movetolock");
+    Transform* layer = PopupHost::FloatingRewardContainer()->GetTransform();
+    Ref<RewardObjectFloater> key = layer->GetComponentInChildren<RewardObjectFloater>();
+    if (!key) key = RewardObjectFloater::Spawn(m_flyerTemplate, layer, layer->Position(), *m_sceneObjectFactory);
+    key->Position = m_flyerPositionCurve;
+    key->Scaling = m_flyerScalingCurve;
+    key->CurveAmount = m_flyerCurveAmount;
+    co_await key->FlyTo(m_flyerPosition->Position());
+}

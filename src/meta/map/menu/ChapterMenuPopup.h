@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/base/Color.h"
+#include "engine/base/Curve.h"
+#include "engine/inject/Inject.h"
+#include "ui/popups/generic/GenericCallbackPopup.h"
+
+class AnimationCurveVariable;
+class Animator;
+class ChapterManager;
+class EndGameEventManager;
+class IAddressableCache;
+class ILocalizer;
+class Image;
+class IntroManager;
+class PageSnap;
+class SceneObject;
+class SceneObjectFactory;
+class ScrollOcclusion;
+class ScrollView;
+class Sprite;
+class Transform;
+class TutorialManager;
+class UIChapterItem;
+
+// The saga as a strip of pages: the intro, if there is one, each chapter, the end-game event and "coming soon". Pages
+// count in reading order, so in Arabic from the right. Besides browsing, it can scroll to the intro or play the unlock
+// of the next chapter.
+class ChapterMenuPopup : public GenericCallbackPopup {
+    DESCRIBED(ChapterMenuPopup, GenericCallbackPopup)
+
+public:
+    // Call it right after showing the popup. For an unlock, pass the progress as it was before the last win.
+    void SetData(int chapterIndex, int snippetAmount, int starAmount, int chapterAmount, bool unlockMode,
+                 bool videoMode);
+    void SetInputBlockerEnabled(bool enabled);
+    void SetScrollEnabled(bool enabled);
+    void Close() override;
+    bool SupportsLocalizationScreenshots() const override { return true; }
+
+private:
+    struct Page {
+        Ref<UIChapterItem> item;
+        // The lit part of its dot.
+        Ref<SceneObject> indicator;
+        Ref<Sprite> background;
+    };
+
+    void OnStart() override;
+    void ToggleInfo();
+    void InitChapters();
+    Ref<UIChapterItem> AddPage(const SceneObject* original, Ref<Sprite> background);
+    void PreloadEarlierChapters() const;
+    void OnScrolled();
+    void OnPageChanged(int current);
+    bool HoldsChapter(int page) const;
+
+    Routine UnlockRoutine();
+    Routine VideoSequence();
+    Routine ScrollToDiorama(int page);
+    Routine FlyKey();
+
+    Ref<ScrollOcclusion> m_scrollRectOcclusion;
+    Ref<Transform> m_contentRoot;
+    Ref<SceneObject> m_chapterTemplate;
+    Ref<SceneObject> m_comingSoon;
+    Ref<SceneObject> m_brisasChallenge;
+    Ref<SceneObject> m_introComic;
+    Ref<Sprite> m_brisasChallengeBackground;
+    Ref<Sprite> m_comingSoonBackground;
+    Ref<Sprite> m_introComicBackground;
+    Ref<ScrollView> m_scrollRect;
+    Ref<PageSnap> m_scrollSnap;
+    Ref<SceneObject> m_pageIndicatorTemplate;
+    Ref<Transform> m_pageIndicatorRoot;
+    // The second fades in over the first between two pages.
+    Ref<Image> m_background1;
+    Ref<Image> m_background2;
+    Ref<SceneObject> m_infoTooltip;
+    Ref<SceneObject> m_inputBlocker;
+    // These two are read at 0.5 for the page in view, and at 0 and 1 for its neighbours.
+    Curve m_scaleCurve;
+    Curve m_colorCurve;
+    Curve m_fadeCurve;
+    Color m_inactiveColor;
+    Ref<SceneObject> m_UnlockConfetti;
+    Ref<Transform> m_confettiParent;
+    Ref<Animator> m_raysAnimator;
+    float m_autoCloseDelay = 3;
+    Ref<SceneObject> m_flyerTemplate;
+    Ref<Transform> m_flyerPosition;
+    Ref<AnimationCurveVariable> m_flyerPositionCurve;
+    Ref<AnimationCurveVariable> m_flyerScalingCurve;
+    Ref<AnimationCurveVariable> m_flyerCurveAmount;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<ChapterManager> m_chapterManager;
+    Inject<EndGameEventManager> m_endGameEventManager;
+    Inject<IntroManager> m_introManager;
+    Inject<TutorialManager> m_tutorialManager;
+    Inject<IAddressableCache> m_addressableCache;
+    Inject<ILocalizer> m_localizer;
+
+    std::vector<Page> m_pages;
+    // The page of chapter 0.
+    int m_firstChapterPage = 0;
+    int m_chapterIndex = 0;
+    int m_currentSnippetAmount = 0;
+    int m_currentStarAmount = 0;
+    int m_chaptersAmount = 0;
+    bool m_unlockMode = false;
+    bool m_videoMode = false;
+    RoutineHandle m_sequence;
+};
