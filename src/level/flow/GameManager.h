@@ -37,6 +37,7 @@ class Sling;
 class SmokeCloudManager;
 class UILevelGoals;
 enum class LevelDifficultyTag;
+struct CoreLevelConfig;
 struct Event_BirdHit;
 struct Event_IceHatchlingHit;
 struct Event_LevelObjectDestroy;
@@ -87,6 +88,8 @@ public:
     bool CanPause() const;
     void PauseGame();
     void ResumeGame();
+    // The level is given up: from here on it can be neither won nor continued.
+    void AcceptFailure();
     // Holds back the roll to the next checkpoint.
     void SetWaitForTutorial(bool wait) { waitForTutorial = wait; }
     // One that is gone counts as done.
@@ -116,21 +119,19 @@ private:
 
     void OnAwake() override;
     void OnFrame() override;
-    void OnDestroy() override { Reset(); }
+    void OnDestroy() override;
 
     void Init();
     void Reset();
-    void BuildMachine();
     void OnLevelLoaded(const Event_OnLevelLoaded& loaded);
-    void OnLevelFailed();
 
     void Fire(int trigger);
     Routine FireWhenUnpaused(int trigger);
     bool IsPaused() const { return m_gameState == ::GameState::Paused; }
-    ::GameState GetGameState(const FSM::State* state) const;
     void SwitchState(::GameState newState);
     void Publish(::GameState oldState, const GoalCounts* goals);
 
+    void OnEnterPaused();
     void OnEnterCameraPan();
     Routine PanCamera();
     void OnEnterLevel();
@@ -150,10 +151,12 @@ private:
     void ResetTurn();
     Routine RunLevelStartActions();
     bool CanEndTurn() const;
-    void UpdateLastBird();
+    void RestartCountdown();
+    void UpdateLastBird(bool tapped);
     bool LastBirdTurnIsOver();
     bool EndTurnTimeout(float timeout) const;
     bool EndTurnPauseFeature(float timeout);
+    void ResetEndLevelTimer();
     void OfferFastForward();
     void HandleEndOfTurn();
     bool CheckOutOfMoves();
@@ -175,6 +178,8 @@ private:
     void OnBirdHit(const Event_BirdHit& hit);
     void OnLevelObjectKilled(const Event_LevelObjectKilled& killed);
     void OnLevelObjectDestroy(const Event_LevelObjectDestroy& destroy);
+
+    const CoreLevelConfig& Config() const;
 
     GameEventListener m_moreMovesListener;
     Ref<GameEvent> m_levelCompleteExitEvent;

@@ -58,14 +58,15 @@ private:
     void SetCartCollisions(const Checkpoint& checkpoint);
     std::optional<GroundLine> GetDir() const;
     void Land();
-    void SetTilt(float degrees);
+    void Drive();
     Vector2 FollowGround();
     bool HasFallenOutOfView() const;
+    float DistanceToTarget() const;
     void TurnWheels(float distance);
 
     // The corner of the cart zone, from the cart's position.
     Vector2 m_cartZone{0};
-    // The left one first, each with a collider.
+    // The left one first, each with a collider; their children turn as it drives.
     std::vector<Ref<SceneObject>> wheels;
     float motorSpeed = 1;
     float rotationSmoothing = 0;

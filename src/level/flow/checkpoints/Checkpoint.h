@@ -81,8 +81,8 @@ private:
     void ApplyData(const CheckpointData& record) override;
     void FillData(CheckpointData& record) override;
 
-    void AddRandomLevelGoal(const LevelObject& element);
-    void AddLevelGoal(const LevelObject& element);
+    void AnnounceGoal(GoalType type, int amount);
+    const BirdTemplateConfig* FindBird(const std::function<bool(const Bird&)>& fits) const;
     void RefreshGoalCount(const GoalCounts& counts) { m_goalCounts = counts; }
     void ApplyRemoveList();
 
@@ -103,7 +103,7 @@ private:
     GoalCounts m_initialGoals;
     GoalCounts m_goalCounts;
     std::vector<Ref<LevelObject>> m_levelObjects;
-    std::vector<Ref<LevelObject>> m_removeList;
+    OrderedSet<Ref<LevelObject>> m_removeList;
     OrderedSet<std::string> m_guids;
     SubscriptionSlot m_goalSubscription;
 };

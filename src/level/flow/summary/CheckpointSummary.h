@@ -66,6 +66,8 @@ private:
     template <class Key>
     using Counts = OrderedMap<Key, int>;
 
+    template <class Record, class Handler>
+    void Listen(Handler handler);
     bool IsOwn(const Ref<Checkpoint>& checkpoint) const;
     void OnLevelObjectSpawned(const Event_LevelObjectSpawned& spawned);
     void OnMysteryBoxSpawned(const Event_MysteryBoxSpawned& spawned);

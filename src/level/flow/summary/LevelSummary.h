@@ -26,6 +26,12 @@ public:
         ExtraMoves3,
     };
 
+    static constexpr std::array BaseThresholds{ObjectiveClearedThreshold::Base20, ObjectiveClearedThreshold::Base30,
+                                               ObjectiveClearedThreshold::Base40, ObjectiveClearedThreshold::Base50,
+                                               ObjectiveClearedThreshold::Base60, ObjectiveClearedThreshold::Base70,
+                                               ObjectiveClearedThreshold::Base80, ObjectiveClearedThreshold::Base90};
+    static constexpr int PercentOf(ObjectiveClearedThreshold base) { return 20 + 10 * static_cast<int>(base); }
+
     // What is known before the first shot.
     struct Setup {
         std::string levelName;
@@ -89,8 +95,8 @@ public:
     std::vector<GoalType> GoalTypes() const;
     int GetGoalCount(GoalType type) const { return Total(&CheckpointSummary::GetGoalCount, type); }
     int GetGoalCompletedCount(GoalType type) const { return Total(&CheckpointSummary::GetGoalCompletedCount, type); }
-    int TotalGoalCount() const;
-    int TotalGoalCompletedCount() const;
+    int TotalGoalCount() const { return SumOverGoals(&LevelSummary::GetGoalCount); }
+    int TotalGoalCompletedCount() const { return SumOverGoals(&LevelSummary::GetGoalCompletedCount); }
     // 0 for a level without goals.
     float TotalGoalCompletedRatio() const;
     // The progress made during the level's shot of that index.
@@ -107,6 +113,7 @@ public:
     void OnStopLevel();
 
 private:
+    int SumOverGoals(int (LevelSummary::*figure)(GoalType) const) const;
     void OnBirdReleased();
     void OnMovesAcquired(int amount, const std::string& context);
     void OnAddsLevelExtraBirdUsed(int amount);

@@ -20,6 +20,8 @@ class ILevelMetaDataConfig;
 class MetaGameParameters;
 class PlayerStatistics;
 class SLTEventManager;
+class SummaryReport;
+struct InstigatorDamageAddend;
 
 // Owns the summary of the level being played, and reports it to analytics: each checkpoint when it ends, and the level
 // when it is won or lost. It lasts for the run.
@@ -50,6 +52,8 @@ public:
                                    const std::string& originScreen, const std::string& exitScreen);
 
 private:
+    void AddAssists(SummaryReport& report) const;
+    InstigatorDamageAddend AssignedAddends() const;
     bool IsLossOptimizerEnabled() const;
     std::string SafetyNetAddend(LevelType levelType) const;
 

@@ -26,6 +26,7 @@ public:
     ::GoalType GoalType() const { return m_goalType; }
     Ref<Image> Icon() const { return icon; }
 
+    void ShowDivider(bool shown);
     void UpdateGoals(int count);
     void OnClick();
     void SpawnDuplicationEffect();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "backend/responses/EventConfigs.h"
+#include "level/flow/tokens/TokenDistributor.h"
+
+#include "core/util/runtime/DisposableDataAsset.h"
+#include "engine/inject/Inject.h"
+#include "engine/inject/ServiceHooks.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BonfireEventManager;
+class CollectableToken;
+class CollectableTokenTargetComponent;
+class GameDatabase;
+class IEventConfigurationManager;
+class PlayerProfileBase;
+class SceneObject;
+class SceneObjectFactory;
+class ShopEventManager;
+struct EventResponse;
+
+// Makes the tokens of one kind of live event, and tells that event when a level holds them.
+class CollectableLevelSpawner : public DisposableDataAsset, public IStartable, public ITokenRequester {
+    DESCRIBED(CollectableLevelSpawner, DisposableDataAsset)
+
+public:
+    void OnContextStart() override;
+    int GetHash() const override;
+    void SpawnToken(CollectableTokenTargetComponent& target) override;
+
+protected:
+    // Null while none is running.
+    virtual std::shared_ptr<EventResponse> RunningEvent() const = 0;
+    virtual Ref<SceneObject> CollectableTemplate() const = 0;
+    Ref<CollectableToken> CreateToken(const SceneObject* original, CollectableTokenTargetComponent& target);
+
+    Inject<GameDatabase> m_gameDatabase;
+
+private:
+    // For the default token.
+    std::string m_tokenSkinName;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+};
+
+// The bonfire event's. Players further down its leaderboard are given extra tokens.
+class BonfireLevelSpawner : public CollectableLevelSpawner {
+    DESCRIBED(BonfireLevelSpawner, CollectableLevelSpawner)
+
+public:
+    std::string Id() const override { return "Bonfire"; }
+    int GetAddend() const override;
+
+private:
+    std::shared_ptr<EventResponse> RunningEvent() const override;
+    Ref<SceneObject> CollectableTemplate() const override;
+
+    std::vector<TokenAddend> m_addends;
+    Inject<BonfireEventManager> m_bonfireEvent;
+    Inject<PlayerProfileBase> m_playerProfile;
+};
+
+// The shop event's, whose skin may bring a token of its own.
+class ShopEventLevelSpawner : public CollectableLevelSpawner {
+    DESCRIBED(ShopEventLevelSpawner, CollectableLevelSpawner)
+
+public:
+    std::string Id() const override { return "Shop"; }
+    int GetAddend() const override { return 0; }
+    void SpawnToken(CollectableTokenTargetComponent& target) override;
+
+private:
+    std::shared_ptr<EventResponse> RunningEvent() const override;
+    Ref<SceneObject> CollectableTemplate() const override;
+
+    Inject<ShopEventManager> m_shopEvent;
+    Inject<IEventConfigurationManager> m_eventConfiguration;
+};

@@ -1,0 +1,44 @@
+#include "level/hud/UIBirdCount.h"
+
+#include "level/flow/GameManager.h"
+#include "level/presentation/audio/AudioWrapper.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/text/Label.h"
+
+#include <algorithm>
+#include <utility>
+
+DESCRIBE(UIBirdCount) {
+    FIELDS(birdsRemainingLabel, m_animator, m_gameIntensityThreshold);
+    STATE(m_lastCount);
+    INJECTS(m_gameManager);
+}
+
+void UIBirdCount::AddBird() {
+    m_animator->SetTrigger("Activate");
+    m_gameManager->PlayMovesAddedAudio();
+}
+
+void UIBirdCount::OnEnable() {
+    EventManager::Connect(SimpleEvent::MovesAmountUpdated, WhileEnabled(), [this] { Refresh(); });
+    Refresh();
+}
+
+void UIBirdCount::Refresh() {
+    const int moves = m_gameManager->MovesLeft();
+    if (std::exchange(m_lastCount, moves) == moves) return;
+    birdsRemainingLabel->SetText(Format("<b>{0}</b>", moves));
+    SetIntensity(moves);
+}
+
+void UIBirdCount::SetIntensity(int moves) {
+    const bool isCalm = moves > m_gameIntensityThreshold;
+    if (std::exchange(m_gameIntensitySetToDefault, isCalm) && isCalm) return;
+    AudioWrapper::Instance().SetParameter("game_intensity",
+                                          static_cast<float>(std::min(moves, m_gameIntensityThreshold + 1)));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/async/Subscription.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Behaviour.h"
+
+#include <string>
+
+class SceneObject;
+
+// Flashes a line of text by the move counter, for whatever is wired to it.
+class UIBirdCounterWarning : public Behaviour {
+    DESCRIBED(UIBirdCounterWarning, Behaviour)
+
+public:
+    void FlashWarning(const std::string& message);
+
+private:
+    void OnStart() override { birdCounterWarningTemplate->SetActive(false); }
+
+    // It carries a label and a clip player.
+    Ref<SceneObject> birdCounterWarningTemplate;
+    float warningStayTime = 1.5f;
+    Color startingColor;
+    Color endColor;
+
+    SubscriptionSlot m_flash;
+};

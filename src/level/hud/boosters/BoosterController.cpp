@@ -1,0 +1,7 @@
+#include "level/hud/boosters/BoosterController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(BoosterController) {
+    FIELDS(m_chillingWindWaypoints);
+}

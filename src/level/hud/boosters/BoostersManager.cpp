@@ -1,0 +1,149 @@
+#include "level/hud/boosters/BoostersManager.h"
+
+#include "app/parameters/CoreGameParameters.h"
+#include "backend/operations/OperationResult.h"
+#include "level/flow/IGameManager.h"
+#include "level/hud/boosters/BoosterConfigBase.h"
+#include "level/hud/boosters/BoosterFactory.h"
+#include "level/hud/boosters/BoosterImplementationBase.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/blocks/HighlightBlockComponent.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/inventory/ItemType.h"
+#include "meta/map/unlocks/UnlockPowerUpManager.h"
+#include "services/analytics/AnalyticsManager.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "core/events/records/BoosterEvents.h"
+#include "core/events/streams/StreamExtensions.h"
+#include "engine/assets/KeyedAssets.h"
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+DESCRIBE(BoostersManager) {
+    FIELDS(m_boosterConfigLabel, m_activeBoosters);
+    INJECTS(m_gameManager, m_boosterFactory, m_inventory, m_unlockPowerUpManager, m_coreGameParameters,
+            m_metaGameParameters);
+}
+
+// A band that slants by 30 degrees is wider along the top than across.
+Vector2 BoostersManager::GetSelectedTargetZoneRange(const BoosterConfigBase& config) {
+    constexpr float Cos30 = 0.8660254f;
+    const Vector2 range = config.StartTargetZoneRange();
+    return {range.x, range.x + (range.y - range.x) / Cos30};
+}
+
+void BoostersManager::OnContextStart() {
+    EventManager::Connect(this, &BoostersManager::OnBoosterClicked);
+    EventManager::Connect(this, &BoostersManager::OnBoosterTargetZoneUpdated);
+    LoadBoosterConfigs();
+}
+
+void BoostersManager::LoadBoosterConfigs() {
+    m_handles = KeyedAssets::LoadAll<BoosterConfigBase>(m_boosterConfigLabel);
+    StreamExtensions::AsObservable(m_handles).Subscribe(this, [this] {
+        m_boosterConfigs = m_handles.Result();
+        EventManager::Send(Event_OnBoosterConfigLoaded());
+    });
+}
+
+BoosterType BoostersManager::GetActiveBoosterAtIndex(int index) const {
+    return index < std::ssize(m_activeBoosters) ? m_activeBoosters.at(index) : BoosterType::None;
+}
+
+const BoosterConfigBase* BoostersManager::GetBoosterConfig(BoosterType boosterType) const {
+    const auto found =
+        std::ranges::find(m_boosterConfigs, boosterType, [](const auto& config) { return config->BoosterType(); });
+    return found == m_boosterConfigs.end() ? nullptr : found->Get();
+}
+
+void BoostersManager::ActivateBooster(BoosterType boosterType, bool includeInAnalytics) {
+    const BoosterConfigBase* config = GetBoosterConfig(boosterType);
+    if (!config) return;
+    m_boosterActivatedTime = Time::Now();
+    EventManager::Send(Event_BoosterActivated(boosterType, includeInAnalytics));
+    m_boosterFactory->Create(boosterType)->Activate(*config, GetSelectedTargetZoneRange(*config));
+}
+
+void BoostersManager::OnBoosterClicked(const Event_OnBoosterClicked& click) {
+    const BoosterConfigBase* config = GetBoosterConfig(click.boosterType);
+    if (!config || !IsBoosterReadyToActivate()) return;
+    Highlight({});
+    if (Pay(config->BoosterId())) {
+        EventManager::Send(SimpleEvent::BoosterActivated);
+        ActivateBooster(click.boosterType, true);
+    }
+    AnalyticsManager::SendAnalyticEvent("item_use",
+                                        {{"action", "powerup_" + Strings::ToLower(EnumName(click.boosterType))},
+                                         {"moves_used", ToText(m_gameManager->UsedMovesPercent())},
+                                         {"objective_cleared", ToText(m_gameManager->GoalCompletePercent())}});
+}
+
+bool BoostersManager::Pay(PowerUpItemID boosterId) {
+    return HasInfiniteAmount(boosterId) ||
+           m_inventory->ApplyInventoryOperation(ItemType::PowerUp, -1, EnumName(boosterId)) ==
+               ClientOperations::OperationResult::Succeed;
+}
+
+void BoostersManager::OnBoosterTargetZoneUpdated(const Event_OnBoosterTargetZoneUpdated& update) {
+    const BoosterConfigBase* config = GetBoosterConfig(update.boosterType);
+    if (update.reset || !config) return Highlight({});
+    Highlight(
+        m_boosterFactory->Create(update.boosterType)->GetSelectedObjects(*config, GetSelectedTargetZoneRange(*config)));
+}
+
+void BoostersManager::Highlight(std::vector<Ref<LevelObject>> objects) {
+    const auto select = [this](bool selected) {
+        for (const Ref<LevelObject>& object : m_selectedObjects) {
+            const auto highlight = object ? object->GetLevelComponent<HighlightBlockComponent>() : nullptr;
+            if (highlight) highlight->Select(selected);
+        }
+    };
+    select(false);
+    m_selectedObjects = std::move(objects);
+    select(true);
+}
+
+bool BoostersManager::IsBoosterReadyToActivate() const {
+    return Time::Now() > m_boosterActivatedTime + m_coreGameParameters->Data().BoostersCooldown;
+}
+
+float BoostersManager::GetNormalizedBoosterCooldownTime() const {
+    if (IsBoosterReadyToActivate()) return 1;
+    return Math::InverseLerp(0, m_coreGameParameters->Data().BoostersCooldown,
+                             static_cast<float>(Time::Now() - m_boosterActivatedTime));
+}
+
+bool BoostersManager::AnyBoosterUnlocked() const {
+    return std::ranges::any_of(m_activeBoosters, [this](BoosterType type) {
+        const BoosterConfigBase* config = GetBoosterConfig(type);
+        return config && IsUnlocked(config->BoosterId());
+    });
+}
+
+bool BoostersManager::IsUnlocked(PowerUpItemID boosterId) const {
+    return m_unlockPowerUpManager->IsUnlocked(EnumName(boosterId));
+}
+
+int BoostersManager::GetUnlockLevel(PowerUpItemID boosterId) const {
+    return m_unlockPowerUpManager->GetUnlockLevel(EnumName(boosterId));
+}
+
+bool BoostersManager::HasInfiniteAmount(PowerUpItemID boosterId) const {
+    return IsUnlocked(boosterId) && m_unlockPowerUpManager->IsUnlockedNow(EnumName(boosterId));
+}
+
+int BoostersManager::GetBoosterAmount(PowerUpItemID boosterId) const {
+    return m_inventory->GetPowerUpCount(boosterId);
+}
+
+const GameParameterDataBase::IngameProduct* BoostersManager::GetIngameProduct(const std::string& productId) const {
+    return m_metaGameParameters->Data().GetIngameProduct(productId);
+}

@@ -1,0 +1,241 @@
+#include "level/hud/pause/UIPauseMenu.h"
+
+#include "app/intro/IntroManager.h"
+#include "backend/session/SkerryServices.h"
+#include "level/birds/input/IInputTypeImplementation.h"
+#include "level/flow/GameManager.h"
+#include "level/flow/GameState.h"
+#include "level/hud/HudLook.h"
+#include "level/model/CoreLevel.h"
+#include "level/model/LevelType.h"
+#include "level/presentation/audio/AudioWrapper.h"
+#include "level/presentation/audio/HapticManager.h"
+#include "level/presentation/audio/PopupAudio.h"
+#include "level/results/fail/ExitLevelPopup.h"
+#include "level/session/CoreEnums.h"
+#include "level/session/CoreManagerBase.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/events/slt/SLTEventManager.h"
+#include "services/ads/SkerryAds.h"
+#include "tools/cheats/ICheatManager.h"
+#include "tutorial/TutorialInputBlocker.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/PopupHost.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/records/AudioEvents.h"
+#include "core/events/records/LevelEvents.h"
+#include "core/events/streams/StreamExtensions.h"
+#include "engine/base/Rect.h"
+#include "engine/device/KeyValueStore.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTweens.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+
+#include <string>
+#include <utility>
+
+DESCRIBE(UIPauseMenu) {
+    FIELDS(m_pauseBtn, m_playBtn, m_pauseMenuUI, m_hapticsToggle, m_pauseCanvasGroup, m_unfoldableButtons,
+           m_xpromoPlacement, m_pauseDimMask, m_sfxMute, m_musicMute, m_hapticDisabled, m_gamePausedText,
+           m_pauseButtonSlideTime, m_targetPausePosition, m_xPromoButton, m_quitButton, m_quitButtonEnabled,
+           m_quitButtonDisabled);
+    INJECTS(m_hapticManager, m_cheatManager, m_gameManager, m_coreManager, m_coreProgress, m_inputImplementation,
+            m_introManager, m_sltManager, m_coreLevel, m_skerryServices, m_popupAudio);
+    METHODS(OnPauseButtonClick, OnQuitButtonClick, OnMuteMusicButtonClick, OnMuteSfxButtonClick,
+            OnToggleHapticButtonClick);
+}
+
+namespace {
+
+void PlayClick() {
+    EventManager::Send(Event_UIAudio_Button("select"));
+}
+
+// Gives whether it is muted now.
+bool ToggleMute(Image& mark, const char* key) {
+    const bool muted = !mark.IsEnabled();
+    mark.SetEnabled(muted);
+    KeyValueStore::SetInt(key, muted ? 1 : 0);
+    KeyValueStore::Save();
+    return muted;
+}
+
+} // namespace
+
+bool UIPauseMenu::PauseMenuOpen() const {
+    return m_pauseDimMask->IsActive();
+}
+
+void UIPauseMenu::OnAwake() {
+    StreamExtensions::OnApplicationFocusAsObservable().Subscribe(this, &UIPauseMenu::ApplicationFocusChange);
+    EventManager::Connect(this, &UIPauseMenu::OnGameStateChanged);
+    m_inputImplementation->OnTouchActive().Add(this, &UIPauseMenu::FadeButtons);
+    PopupHost::OnUnhandledBackButtonPressed().Add(this, &UIPauseMenu::OnBackButtonPressed);
+
+    m_xPromoButton->OnClick().Add(this, &UIPauseMenu::HideXPromo);
+    if (const Ref<SkerryAds> ads = Ads()) {
+        ads->PlacementStateObservable().Subscribe(this, [this](const std::string& placement, SkerryAds::State state) {
+            if (placement == SkerryAds::PlacementCrossPromo)
+                m_xPromoButton->GetSceneObject()->SetActive(state == SkerryAds::State::Shown);
+        });
+    }
+}
+
+void UIPauseMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
+    using enum GameState;
+    const GameState state = change.newState;
+    if (state == None || state == LevelStarted) Setup();
+    const bool isInPlay = state == PlayerTurn || state == BirdAttack || state == Paused;
+    m_pauseMenuUI->SetActive(isInPlay && !m_quitting && !m_cheatManager->HideUI());
+}
+
+void UIPauseMenu::Setup() {
+    if (std::exchange(m_isSetup, true)) return;
+    SetupTitle();
+    m_musicMute->SetEnabled(KeyValueStore::GetInt(AudioWrapper::MUTE_MUSIC_KEY) > 0);
+    m_sfxMute->SetEnabled(KeyValueStore::GetInt(AudioWrapper::MUTE_SFX_KEY) > 0);
+    m_hapticDisabled->SetEnabled(!m_hapticManager->HapticsEnabled());
+
+    const bool canQuit = !m_introManager->WelcomeStarChestActive();
+    m_quitButton->SetEnabled(canQuit);
+    m_quitButtonEnabled->SetActive(canQuit);
+    m_quitButtonDisabled->SetActive(!canQuit);
+
+    m_hapticsToggle->SetActive(m_hapticManager->IsSupported());
+    if (!m_hapticManager->IsSupported())
+        m_unfoldableButtons->SetWidth(m_unfoldableButtons->Width() - RectTransform::Of(m_hapticsToggle)->Width());
+}
+
+void UIPauseMenu::SetupTitle() {
+    if (m_coreLevel->LevelType() == LevelType::EndGameEvent) return m_gamePausedText->SetText(ENDGAME_PAUSE_TEXT);
+    const bool isSlt = m_coreLevel->LevelType() == LevelType::SLT;
+    m_gamePausedText->SetArgument("level", isSlt ? m_sltManager->SltLevelNumber() : m_coreProgress->CurrentSagaLevel());
+    m_gamePausedText->SetText(REGULAR_PAUSE_TEXT);
+}
+
+void UIPauseMenu::OnPauseButtonClick() {
+    PlayClick();
+    TogglePauseMode(false);
+}
+
+// A popup of the level that holds the pause takes the key itself.
+void UIPauseMenu::OnBackButtonPressed() {
+    if (PauseMenuOpen() || (m_gameManager->CanPause() && !m_backKeyIsTaken)) OnPauseButtonClick();
+}
+
+void UIPauseMenu::OnFrame() {
+    if (Input::KeyWentDown(InputKey::Back)) m_backKeyIsTaken = m_gameManager->GameState() == GameState::Paused;
+}
+
+void UIPauseMenu::TogglePauseMode(bool ignoreInputState) {
+    if (PauseMenuOpen()) {
+        Close();
+    } else if (m_isSetup && m_gameManager->CanPause() &&
+               (ignoreInputState || !m_inputImplementation->IsTouchActive())) {
+        Open();
+    }
+}
+
+void UIPauseMenu::Open() {
+    m_tutorialBlockState = TutorialInputBlocker::IsInputLocked();
+    TutorialInputBlocker::SetInputLocked(false);
+    ShowUnfolded(true);
+    m_gameManager->PauseGame();
+    m_popupAudio->PopupOpen();
+    m_delayedXPromoOpen = After(this, NextFrame(), [this] { ShowXPromo(); });
+}
+
+void UIPauseMenu::Close() {
+    TutorialInputBlocker::SetInputLocked(m_tutorialBlockState);
+    m_delayedXPromoOpen.Clear();
+    HideXPromo();
+    ShowUnfolded(false);
+    m_gameManager->ResumeGame();
+    m_popupAudio->PopupClose();
+}
+
+void UIPauseMenu::ShowUnfolded(bool unfolded) {
+    m_gamePausedText->GetSceneObject()->SetActive(unfolded);
+    m_pauseDimMask->SetActive(unfolded);
+    m_pauseBtn->SetActive(!unfolded);
+    m_playBtn->SetActive(unfolded);
+    const float x = unfolded ? m_targetPausePosition : -m_unfoldableButtons->Width();
+    m_slide = RectTweens::Move(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime).RealTime();
+}
+
+void UIPauseMenu::ApplicationFocusChange(bool focused) {
+    if (PopupHost::AnyPopupVisible() || !m_isSetup) return;
+    if (focused) {
+        FadeButtons(false);
+        m_inputImplementation->ResetBird();
+    } else if (!PauseMenuOpen()) {
+        TogglePauseMode(true);
+    }
+}
+
+void UIPauseMenu::FadeButtons(bool dragging) {
+    m_pauseCanvasGroup->SetAlpha(dragging ? HudFadedAlpha : 1);
+}
+
+void UIPauseMenu::OnQuitButtonClick() {
+    HideXPromo();
+    PlayClick();
+    const Ref<ExitLevelPopup> popup = PopupHost::Show<ExitLevelPopup>();
+    popup->callback = {this, [=, this] {
+                           popup->onClose.push_back({this, &UIPauseMenu::Quit});
+                           popup->Close();
+                       }};
+}
+
+void UIPauseMenu::Quit() {
+    if (std::exchange(m_quitting, true)) return;
+    Close();
+    m_gameManager->AcceptFailure();
+    m_coreManager->LevelFailed(true, CoreEnums::Screens::Pause);
+}
+
+void UIPauseMenu::OnMuteMusicButtonClick() {
+    AudioWrapper::Instance().MuteMusic(ToggleMute(*m_musicMute, AudioWrapper::MUTE_MUSIC_KEY));
+    PlayClick();
+}
+
+void UIPauseMenu::OnMuteSfxButtonClick() {
+    AudioWrapper::Instance().MuteSFX(ToggleMute(*m_sfxMute, AudioWrapper::MUTE_SFX_KEY));
+    PlayClick();
+}
+
+void UIPauseMenu::OnToggleHapticButtonClick() {
+    m_hapticManager->SetHapticsEnabled(!m_hapticManager->HapticsEnabled());
+    m_hapticDisabled->SetEnabled(!m_hapticManager->HapticsEnabled());
+    PlayClick();
+}
+
+Ref<SkerryAds> UIPauseMenu::Ads() const {
+    return m_skerryServices ? m_skerryServices->SkerryAds() : nullptr;
+}
+
+void UIPauseMenu::ShowXPromo() {
+    const Ref<SkerryAds> ads = Ads();
+    if (!ads || !ads->IsInitialized()) return;
+    if (ads->GetPlacementScreenPosition(SkerryAds::PlacementCrossPromo) == Rect()) {
+        // In fractions of the screen, from its top left.
+        const Rect place = m_xpromoPlacement->ScreenRect();
+        const Vector2 screen = Screen::Size();
+        ads->AddPlacementNormalized(SkerryAds::PlacementCrossPromo, place.x / screen.x, 1 - place.YMax() / screen.y,
+                                    place.width / screen.x, place.height / screen.y);
+    }
+    m_xpromoInitialized = true;
+    ads->ShowAds(SkerryAds::PlacementCrossPromo);
+}
+
+void UIPauseMenu::HideXPromo() {
+    if (m_xpromoInitialized && Ads()) Ads()->HideAds(SkerryAds::PlacementCrossPromo);
+}
