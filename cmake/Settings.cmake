@@ -6,8 +6,10 @@ set(SLINGCART_CLIENT_SECRET "local-development-only" CACHE STRING "Signs new ses
 set(SLINGCART_SIGNATURE_FILLER "x" CACHE STRING "Pads a client secret of fewer than 32 characters")
 set(SLINGCART_SAVE_SUFFIX "local-save-file-only" CACHE STRING "20 characters that end the save file's password")
 set(SLINGCART_SAVE_SALT "local-salt-1" CACHE STRING "12 characters that salt the save file's key")
+set(SLINGCART_SIGN_IN_CLIENT_ID "local-sign-in" CACHE STRING "The game's web client id at the sign-in service")
+set(SLINGCART_SIGN_IN_APP_ID "local-games" CACHE STRING "The game's application id at the sign-in service")
 
-foreach(setting CLIENT_ID CLIENT_SECRET SIGNATURE_FILLER SAVE_SUFFIX SAVE_SALT)
+foreach(setting CLIENT_ID CLIENT_SECRET SIGNATURE_FILLER SAVE_SUFFIX SAVE_SALT SIGN_IN_CLIENT_ID SIGN_IN_APP_ID)
     set_property(SOURCE src/backend/settings/BuildSettings.cpp
         APPEND PROPERTY COMPILE_DEFINITIONS SLINGCART_${setting}="${SLINGCART_${setting}}")
 endforeach()

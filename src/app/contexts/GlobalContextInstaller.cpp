@@ -58,6 +58,7 @@ class LevelPoolManager;
 class LevelSummaryManager;
 class LifeManager;
 class LocalizationManager;
+class LoseVideoAdChestManager;
 class LossOptimizerManager;
 class MessageManager;
 class MetaGameDatabase;
@@ -117,6 +118,7 @@ class UserData;
 class UserPrefs;
 class VideoAdChestManager;
 class WinStreakManager;
+class WinVideoAdChestManager;
 namespace CommonCore {
 class CoreManagerBase;
 }
@@ -253,6 +255,8 @@ void BindMetaGame(Container& container) {
     container.Bind<TeamVsTeamEventManager>();
     container.Bind<DownloadProgressManager>();
     container.Bind<RaceEventManager>();
+    container.Bind<WinVideoAdChestManager>().OnlyInto<VideoAdChestManager>();
+    container.Bind<LoseVideoAdChestManager>().OnlyInto<VideoAdChestManager>();
     container.Bind<VideoAdChestManager>().Eager();
     container.Bind<GameNotificationsManager>().InterfacesOnly();
     container.Bind<RemoteNotificationManager>().InterfacesOnly();

@@ -34,6 +34,10 @@ public:
     void ReLogin(int delaySeconds = 0);
     void Restart(int delaySeconds = 0);
     void ResetScriptables();
+    // For a service that cannot go on and will have the game restarted: the start under way is not to finish.
+    void AbandonAttempt() {
+        if (m_attempt == Attempt::Running) m_attempt = Attempt::Failed;
+    }
 
 private:
     static constexpr int RELOAD_SCENE_INDEX = 1;

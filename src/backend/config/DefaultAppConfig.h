@@ -3,7 +3,6 @@
 #include "engine/base/Json.h"
 #include "engine/scene/DataAsset.h"
 
-class LevelMetaDataConfig;
 class SkerryConfig;
 
 // The shipped assets that make up an environment's app configuration. The game falls back on their document when it
@@ -18,5 +17,4 @@ public:
 
 private:
     std::vector<Ref<SkerryConfig>> m_configs;
-    Ref<LevelMetaDataConfig> m_levelMetaData;
 };

@@ -66,6 +66,7 @@ private:
     void OnDisable() override { Reset(); }
     Routine SendUntilDone(std::shared_ptr<GameRequest> request, RequestType kind, int timeoutSeconds);
     Routine SendAfterLogin(std::shared_ptr<GameRequest> request, int timeoutSeconds);
+    Routine ShowNetworkError();
     Task<bool> EnsureLogin();
     Routine Send(std::shared_ptr<GameRequest> request, int timeoutSeconds);
     HttpRequest Prepare(GameRequest& request) const;

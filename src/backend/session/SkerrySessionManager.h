@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
+#include "engine/reflect/Described.h"
 
 class ClientOperationManager;
 class ICrashReportManager;
@@ -80,6 +81,7 @@ private:
     Routine TryToRestoreSession();
     Routine RestoreSession();
     Routine RegisterPlayer();
+    void FinishSessionStart(UserLoginStatus status, SessionError error);
     Task<bool> WaitForSaveFile();
     void GiveUpLogin();
     Routine CheckGDPR();
@@ -87,11 +89,14 @@ private:
     Routine OpenTOSDialog();
     void AdoptAccount();
     Routine StartOnlineServices();
+    void OnPaymentsInitialized();
 
     void InitializeCrashAnalytics(const std::vector<Consent>& consents);
 
+    static Routine Answer(Task<bool> task, Delegate<void(bool)> callback);
     Task<bool> AuthenticateAndLink(Skerry::NetworkProvider network);
     Routine DoLoginWithNetworkProvider(Skerry::NetworkProvider network, std::string userId);
+    bool IsLinkedAs(Skerry::NetworkProvider network, const std::string& userId) const;
     Task<bool> LinkOrSwitch();
     Task<CloudProgress> CheckForExistingProgress(Skerry::NetworkCredentials credentials);
     Task<CloudProgress> ChooseSaveFile(std::string remotePlayerId);

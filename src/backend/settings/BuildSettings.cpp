@@ -22,4 +22,12 @@ std::string_view SaveFileSalt() {
     return SLINGCART_SAVE_SALT;
 }
 
+std::string_view SignInWebClientId() {
+    return SLINGCART_SIGN_IN_CLIENT_ID;
+}
+
+std::string_view SignInApplicationId() {
+    return SLINGCART_SIGN_IN_APP_ID;
+}
+
 } // namespace BuildSettings

@@ -13,4 +13,8 @@ char SignatureFiller();
 std::string_view SaveFileSuffix();
 std::string_view SaveFileSalt();
 
+// Signing in is not offered while either is empty.
+std::string_view SignInWebClientId();
+std::string_view SignInApplicationId();
+
 } // namespace BuildSettings

@@ -1,7 +1,11 @@
 #include "programs/slingcart-assets/AssetPipeline.h"
 
+#include "backend/config/DefaultAppConfig.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Engine.h"
 #include "programs/slingcart-assets/BuildStep.h"
 #include "programs/slingcart-assets/checks/AssetCheck.h"
 
@@ -62,6 +66,15 @@ std::string Fingerprint(const AssetFolders& folders) {
     return Crypto::Md5Hex(listing);
 }
 
+// The server's configuration is the one that the game ships with. It is made last, from the built and checked assets.
+void ServeAppConfig(const AssetFolders& folders) {
+    const Engine engine;
+    AssetStore::Current().SetShippedFolder(folders.output);
+    if (const Ref<DefaultAppConfig> config = AssetLibrary::Find<DefaultAppConfig>("DefaultAppConfig")) {
+        Files::WriteAtomically(Files::Join(folders.served, "server/appConfig.json"), config->BuildDocument().Dump(2));
+    }
+}
+
 } // namespace
 
 void AssetPipeline::Build(const AssetFolders& folders, Faults& faults) {
@@ -92,6 +105,7 @@ void AssetPipeline::Update(const AssetFolders& folders, Faults& faults) {
         AssetCheck::Run(folders, faults);
     }
     if (faults.IsEmpty()) {
+        ServeAppConfig(folders);
         Files::WriteAtomically(notePath, fingerprint);
     }
 }

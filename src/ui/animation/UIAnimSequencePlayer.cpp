@@ -53,6 +53,12 @@ void UIAnimSequencePlayer::Play(const std::string& name, bool resetAfterPlay) {
     Play();
 }
 
+void UIAnimSequencePlayer::PlayFirst() {
+    if (!m_animSequences.empty()) {
+        Play(m_animSequences.front()->Name(), false);
+    }
+}
+
 Observable<> UIAnimSequencePlayer::WhenStill() {
     return m_animating ? Streams::FromSignal(onAnimationCompleted).First() : Streams::Just();
 }

@@ -17,6 +17,8 @@ public:
     void Play();
     // By its asset's name. Nothing happens for an unknown one.
     void Play(const std::string& name, bool resetAfterPlay = true);
+    // Plays the first of the named sequences and leaves its last frame standing.
+    void PlayFirst();
     bool Animating() const { return m_animating; }
     // Ends with the present run, or at once when there is none.
     Observable<> WhenStill();

@@ -27,6 +27,7 @@ public:
     // False when the item has no target on the screen.
     bool Init(ItemType type, const std::string& itemId, int count);
     ItemType GetItemType() const { return m_itemType; }
+    void SetDestroyOnReachingTarget(bool destroy) { DestroyOnReachingTarget = destroy; }
     void SetOffsetValues(RangeFloat x, RangeFloat y);
 
     // One flier for the whole count.

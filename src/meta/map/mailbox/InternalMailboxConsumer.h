@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/Observable.h"
+#include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
@@ -27,10 +27,9 @@ public:
     bool IsSequenceRunning() const { return m_sequenceRunning; }
 
 private:
-    void StartRun();
     void DisposeRun();
-    void Consume(std::size_t index);
-    Observable<> RunAction(IMessageAction& action);
+    Routine Consume();
+    static Observable<> RunAction(const std::shared_ptr<IMessageAction>& action);
 
     Inject<InternalMailbox> m_mailbox;
     Inject<MessageActionFactory> m_messageHandlerFactory;
@@ -38,8 +37,7 @@ private:
     Inject<IEventConfigurationManager> m_eventConfigManager;
     // Of the current or the last run.
     std::vector<std::shared_ptr<IMessageAction>> m_actions;
-    SubscriptionBag m_disposables;
-    SubscriptionBag m_eventDisposables;
+    RoutineHandle m_run;
     bool m_pendingSequenceRun = false;
     bool m_sequenceRunning = false;
 };

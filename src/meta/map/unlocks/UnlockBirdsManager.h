@@ -22,6 +22,8 @@ public:
     virtual int GetUnlockLevel(int bird) const = 0;
     virtual bool WasBirdUnlocked(int lastLevel) const = 0;
     // Calls back when the announcement, if one is due, has closed.
+    // Whether CheckBirdUnlock has a bird to show.
+    virtual bool IsBirdUnlockDue() const = 0;
     virtual void CheckBirdUnlock(Delegate<> onComplete) = 0;
 };
 
@@ -40,6 +42,7 @@ public:
     bool IsUnlocked(int bird) const override;
     int GetUnlockLevel(int bird) const override;
     bool WasBirdUnlocked(int lastLevel) const override;
+    bool IsBirdUnlockDue() const override { return WasBirdUnlocked(m_lastLevelNumber); }
     void CheckBirdUnlock(Delegate<> onComplete) override;
 
 private:

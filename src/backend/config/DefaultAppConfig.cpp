@@ -1,0 +1,30 @@
+#include "backend/config/DefaultAppConfig.h"
+
+#include "app/parameters/LevelMetaDataConfig.h"
+#include "backend/config/SkerryConfig.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Serialize.h"
+
+namespace {
+constexpr const char* LevelMetaDataSection = "LevelMetaData";
+}
+
+DESCRIBE(DefaultAppConfig) {
+    FIELDS(m_configs);
+}
+
+Json DefaultAppConfig::BuildDocument() const {
+    Json document = Json::Object();
+    for (const Ref<SkerryConfig>& config : m_configs) {
+        document.Set(config->ConfigName(), config->ConfigData());
+    }
+    document.Set(LevelMetaDataSection, ToJson(Create<LevelMetaDataConfig>()->Data()));
+    return document;
+}
+
+void DefaultAppConfig::CheckDocument(const Json& document) const {
+    if (!document.IsObject()) throw JsonError("The app configuration is not an object");
+    for (const Ref<SkerryConfig>& config : m_configs) {
+        if (const Json& section = document[config->ConfigName()]; !section.IsNull()) config->CheckData(section);
+    }
+}

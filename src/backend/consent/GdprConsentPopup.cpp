@@ -1,0 +1,59 @@
+#include "backend/consent/GdprConsentPopup.h"
+
+#include "backend/kit/Browser.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/BackendEvents.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
+
+DESCRIBE(GdprConsentPopup) {
+    FIELDS(m_titleText, m_bodyText, m_acceptText, m_declineText, m_optionsText, m_privacyText, m_acceptButton,
+           m_declineButton, m_optionsButton, m_privacyButton);
+}
+
+void GdprConsentPopup::Setup(const Consent& consent, Delegate<> onAccept, Delegate<> onDecline,
+                             Delegate<> onRespondedFromOptions) {
+    const auto fill = [&consent](Label& label, const char* id) {
+        const Skerry::Consents::Section* section = consent.FindSection(id);
+        label.SetText(section ? section->Text : "");
+        return section;
+    };
+    fill(*m_titleText, "title");
+    fill(*m_bodyText, "body");
+    fill(*m_declineText, "button-decline");
+    m_acceptButton->GetSceneObject()->SetActive(fill(*m_acceptText, "button-accept") != nullptr);
+    SetupLink(*m_optionsButton, fill(*m_optionsText, "button-options"));
+    SetupLink(*m_privacyButton, fill(*m_privacyText, "button-privacy"));
+    SetupAnswer(*m_acceptButton, std::move(onAccept));
+    SetupAnswer(*m_declineButton, std::move(onDecline));
+
+    m_onRespondedFromOptions = std::move(onRespondedFromOptions);
+    EventManager::Connect<GdprConsentUpdated>(
+        this, [this](const GdprConsentUpdated& event) { HandleAnswerFromOptions(event.Answer); });
+}
+
+void GdprConsentPopup::SetupAnswer(Button& button, Delegate<> onAnswer) {
+    button.Clicks().Subscribe(this, [this, onAnswer] {
+        onAnswer();
+        Close();
+    });
+}
+
+// The player may answer on the page, so the consents are asked for again when it closes.
+void GdprConsentPopup::SetupLink(Button& button, const Skerry::Consents::Section* section) {
+    const std::string url = section ? section->Url : "";
+    button.GetSceneObject()->SetActive(!url.empty());
+    button.Clicks().Subscribe(this, [url] {
+        Skerry::Browser::Open(url, [](Skerry::Browser::State state) {
+            if (state == Skerry::Browser::State::Hidden) EventManager::Send(RequestConsentsUpdate());
+        });
+    });
+}
+
+void GdprConsentPopup::HandleAnswerFromOptions(ConsentAnswer answer) {
+    if (IsClosing() || (answer != ConsentAnswer::Yes && answer != ConsentAnswer::No)) return;
+    m_onRespondedFromOptions();
+    Close();
+}

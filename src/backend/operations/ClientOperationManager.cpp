@@ -1,0 +1,284 @@
+#include "backend/operations/ClientOperationManager.h"
+
+#include "app/loader/GameLoader.h"
+#include "app/parameters/BuildConfig.h"
+#include "backend/operations/IPlayerStateRequester.h"
+#include "backend/operations/OperationRequest.h"
+#include "backend/requests/ServerRequestHandler.h"
+#include "backend/save/UserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "core/events/EventManager.h"
+#include "core/events/assets/GameEvent.h"
+#include "core/util/logging/Debug.h"
+#include "engine/base/Format.h"
+#include "engine/base/Guarded.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+#include "meta/economy/chests/StarChestManager.h"
+#include "meta/economy/chests/SunChestManager.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "meta/economy/profile/UserData.h"
+#include "meta/events/IEventManager.h"
+#include "social/teams/InboxManager.h"
+#include "social/teams/TeamManager.h"
+
+using ClientOperations::OperationQueue;
+using ClientOperations::OperationResult;
+
+namespace {
+
+constexpr const char* OperationsKey = "Operations";
+constexpr const char* OperationsIndexKey = "OperationsIndex";
+constexpr float SyncIntervalSeconds = 30;
+
+} // namespace
+
+DESCRIBE(ClientOperationManager) {
+    OPTIONAL_FIELDS(SendStartEvent, SendSuccessEvent, SendFailureEvent);
+    STATE(m_currentOperationIndex, m_currentSyncStatus, m_lastSyncStatus, m_lastPlayerResponse,
+          m_pendingWalletRequests);
+    INJECTS(m_serverRequestHandler, m_inboxManager, m_userData, m_userPrefs, m_inventory, m_playerProfile,
+            m_metaGameParameters, m_rewardManager, m_teamManager, m_eventManagers, m_sunChestManager,
+            m_starChestManager, m_endGameEventManager, m_skerryServices, m_stateRequesters, m_brewerManager,
+            m_sunflowerManager, m_sltManager, m_sltLifeManager, m_teamVsTeamEventManager, m_offerManager,
+            m_raceEventManager);
+    type.Method("Flush", static_cast<void (Self::*)()>(&Self::Flush));
+}
+
+void ClientOperationManager::Init(Delegate<void(const TypeInfo&)> onInitDone) {
+    if (m_isInit) return;
+    Reset();
+    m_isInit = true;
+    m_lastSuccessfulSync.reset();
+    m_serverUtcOffset = 0;
+    LoadQueue();
+    onInitDone(GetTypeInfo());
+}
+
+void ClientOperationManager::Reset() {
+    m_isInit = false;
+    m_operations = std::make_shared<OperationQueue>();
+    m_sendingOperationIndex = NotSending;
+    m_currentSyncStatus = SyncStatus::Pending;
+    m_lastSyncStatus = SyncStatus::Ok;
+    m_lastPlayerResponse = PlayerResponseStatus::NA;
+}
+
+void ClientOperationManager::LoadQueue() {
+    m_operations = std::make_shared<OperationQueue>();
+    m_sendingOperationIndex = NotSending;
+    m_currentOperationIndex = m_userPrefs->GetInt(OperationsIndexKey, 1);
+    if (!m_userPrefs->HasString(OperationsKey)) return;
+
+    const std::string saved = m_userPrefs->GetString(OperationsKey);
+    try {
+        *m_operations = ClientOperations::RestoreQueue(saved);
+    } catch (const JsonError& error) {
+        Debug::LogErrorFormat("[ClientOperationManager] Failed to deserialize operation queue: {0}, error: {1}", saved,
+                              error.what());
+    }
+}
+
+void ClientOperationManager::Save() {
+    if (!m_isInit) return;
+    m_userPrefs->SetString(OperationsKey, ClientOperations::SaveQueue(*m_operations));
+    m_userPrefs->SetInt(OperationsIndexKey, m_currentOperationIndex);
+}
+
+OperationResult ClientOperationManager::ApplyOperation(std::shared_ptr<ClientOperations::OperationBase> operation) {
+    if (!m_isInit) {
+        Debug::LogError("[ClientOperationManager] Tried to ApplyOperation, but IsInit is false");
+        return OperationResult::Fail;
+    }
+    operation->timestamp = Time::UtcMilliseconds();
+    operation->version = BuildConfig::BuildVersion();
+    if (!operation->configs && operation->configSignature.empty()) {
+        operation->configSignature = m_skerryServices->AppConfigData().AppConfigSignature;
+    }
+    if (const OperationResult result = operation->Apply(*this); result != OperationResult::Succeed) return result;
+
+    operation->opID = m_currentOperationIndex++;
+    m_operations->push_back(std::move(operation));
+    Save();
+    m_currentSyncStatus = SyncStatus::Pending;
+    return OperationResult::Succeed;
+}
+
+void ClientOperationManager::Flush() {
+    Flush({this, [this](bool success) { m_flushCompleted.SetValueAndNotify(success); }});
+}
+
+void ClientOperationManager::Flush(Delegate<void(bool)> onComplete, RequestType type) {
+    SendOperationQueueToServer(std::move(onComplete), type).Start(this);
+}
+
+Routine ClientOperationManager::FlushRoutine(RequestType type) {
+    const ReplaySubject<> answered;
+    Flush({this, [answered] { answered.CompleteWith(); }}, type);
+    co_await answered;
+}
+
+Observable<> ClientOperationManager::FlushAsObservable(RequestType type) {
+    const ReplaySubject<> outcome;
+    const auto report = [this, outcome](bool success) {
+        if (success) {
+            outcome.CompleteWith();
+        } else {
+            outcome.Fail(SkerryFlushException());
+        }
+        m_flushCompleted.SetValueAndNotify(success);
+    };
+    Flush({this, report}, type);
+    return outcome;
+}
+
+Routine ClientOperationManager::SendOperationQueueToServer(Delegate<void(bool)> onComplete, RequestType type) {
+    const bool followsASend = IsSending();
+    const std::weak_ptr<OperationQueue> askedFor = m_operations;
+    while (m_sendingOperationIndex != NotSending) {
+        co_await EndOfFrame();
+    }
+    const bool isSameQueue = askedFor.lock() == m_operations;
+    if (followsASend && isSameQueue && type == m_sendingRequestType && m_operations->empty())
+        co_return onComplete(true);
+    if (!m_isInit || !IsQueueOfLoggedInPlayer()) co_return onComplete(false);
+
+    const std::shared_ptr<OperationQueue> sentQueue = m_operations;
+    const std::shared_ptr<OperationRequest> request = BeginSend(type);
+    co_await m_serverRequestHandler->Run(request, {}, type);
+
+    bool success = false;
+    if (sentQueue == m_operations) Guarded("adopting the player's state", [&] { success = OnFlushComplete(*request); });
+    Guarded("reporting a flush", [&] { onComplete(success); });
+    if (sentQueue == m_operations) m_sendingOperationIndex = NotSending;
+}
+
+// Between the switch to another account and the end of the next login, the session is no longer the save file's.
+bool ClientOperationManager::IsQueueOfLoggedInPlayer() const {
+    const std::string account = m_skerryServices->GetAccountId();
+    const std::string user = m_userPrefs->CurrentUserId();
+    return account.empty() || account == user || ::UserPrefs::IsLocalUserId(user);
+}
+
+std::shared_ptr<OperationRequest> ClientOperationManager::BeginSend(RequestType type) {
+    if (SendStartEvent) SendStartEvent->Raise(this);
+    EventManager::Send(OperationQueueStartEvent());
+    m_currentSyncStatus = SyncStatus::Syncing;
+    m_sendingRequestType = type;
+    m_sendingOperationIndex = m_currentOperationIndex - 1;
+
+    const bool wallet =
+        type == RequestType::Wallet || type == RequestType::WalletOptional || m_pendingWalletRequests > 0;
+    const Ref<Skerry::Session> session = m_skerryServices->Session();
+    return std::make_shared<OperationRequest>(m_operations, wallet, m_serverRequestHandler->IsLoggedIn(),
+                                              m_skerryServices->AppConfigData().AppConfigSignature,
+                                              session ? Json::Parse(session->GetProfileFieldsAsJsonString()) : Json());
+}
+
+bool ClientOperationManager::OnFlushComplete(const OperationRequest& request) {
+    if (request.ErrorCode != GameRequestError::NoError) return FailFlush(PlayerResponseStatus::Error);
+    if (!request.Response) return FailFlush(PlayerResponseStatus::Invalid);
+
+    CheckBan(*request.Response);
+    if (!m_isInit) return false;
+    if (!request.Response->IsValid()) return FailFlush(PlayerResponseStatus::Invalid);
+
+    // A repeated request also carries what was queued since the first attempt.
+    m_sendingOperationIndex = std::max(m_sendingOperationIndex, request.LastSentId());
+    UpdatePlayerState(*request.Response);
+    SetCurrentSyncStatus(SyncStatus::Ok);
+    m_lastSyncStatus = SyncStatus::Ok;
+    if (SendSuccessEvent) SendSuccessEvent->Raise(this);
+    m_pendingWalletRequests = std::max(m_pendingWalletRequests - 1, 0);
+    return true;
+}
+
+bool ClientOperationManager::FailFlush(PlayerResponseStatus status) {
+    m_currentSyncStatus = m_lastSyncStatus = SyncStatus::Failed;
+    m_lastPlayerResponse = status;
+    if (SendFailureEvent) SendFailureEvent->Raise(this);
+    return false;
+}
+
+// A ban that begins or ends sends the player back to the splash, which may reset this manager at once.
+void ClientOperationManager::CheckBan(const PlayerStateResponse& response) {
+    if (response.IsPlayerBanned() == m_userPrefs->GetBool(KeyPlayerBanned)) return;
+
+    if (response.IsPlayerBanned()) {
+        m_userPrefs->SetBool(KeyPlayerBanned, true);
+        m_userPrefs->SetString(KeyPlayerBannedMessage, response.Error->message);
+    } else {
+        m_userPrefs->DeleteKey(KeyPlayerBanned);
+        m_userPrefs->DeleteKey(KeyPlayerBannedMessage);
+    }
+    GameLoader::LoaderInstance()->ReLogin();
+}
+
+void ClientOperationManager::UpdatePlayerState(const PlayerStateResponse& response) {
+    UpdateServerOffset(response);
+    DropConfirmedOperations(response.Operation);
+
+    // What the managers queue while they take the state is already on top of it.
+    const OperationQueue pending = *m_operations;
+    HandOutPlayerState(response);
+    for (const auto& operation : pending) {
+        operation->Apply(*this);
+    }
+    Save();
+    m_lastSuccessfulSync = Time::RealNow();
+}
+
+// When the server has stopped anywhere but at the last operation sent, the rest no longer fit its state.
+void ClientOperationManager::DropConfirmedOperations(int lastAppliedId) {
+    const bool allApplied = lastAppliedId == m_sendingOperationIndex;
+    m_lastPlayerResponse = allApplied ? PlayerResponseStatus::Ok : PlayerResponseStatus::PartialReject;
+    std::erase_if(*m_operations,
+                  [=](const auto& operation) { return !allApplied || operation->opID <= lastAppliedId; });
+    m_currentOperationIndex = std::max(m_currentOperationIndex, lastAppliedId + 1);
+}
+
+void ClientOperationManager::HandOutPlayerState(const PlayerStateResponse& response) {
+    ApplyServerInventory(response);
+    m_userData->SetData(response.UserData);
+    m_teamManager->SetServerTeamData(response.Team);
+    m_inboxManager->SetInboxMessages(response.InboxMessages);
+    m_playerProfile->SetPlayerResponse(*response.PlayerProfile);
+    if (response.SunChests) m_sunChestManager->SetData(*response.SunChests);
+    m_starChestManager->SetData(response.StartChests, response.AvatarStarChests);
+    for (const Ref<IEventManager>& manager : m_eventManagers) {
+        manager->SetData(response);
+    }
+    for (const Ref<IPlayerStateRequester>& requester : m_stateRequesters) {
+        requester->SetPlayerStateResponse(response);
+    }
+}
+
+void ClientOperationManager::UpdateServerOffset(const PlayerStateResponse& response) {
+    m_serverUtcOffset = response.serverTime > 0 ? Time::UtcMilliseconds() - response.serverTime : 0;
+}
+
+void ClientOperationManager::ApplyServerInventory(const PlayerStateResponse& response) {
+    m_inventory->ReplaceInventory(response.Inventory->Items, response.Inventory->Bundles,
+                                  response.Inventory->TimedItems);
+}
+
+std::int64_t ClientOperationManager::ServerUTCTime() const {
+    return Time::UtcMilliseconds() - m_serverUtcOffset;
+}
+
+float ClientOperationManager::TimeSinceLastSync() const {
+    return static_cast<float>(Time::RealNow() - m_lastSuccessfulSync.value_or(0));
+}
+
+bool ClientOperationManager::IsSyncPending() const {
+    return !m_lastSuccessfulSync || TimeSinceLastSync() > SyncIntervalSeconds || !m_operations->empty();
+}
+
+void ClientOperationManager::SetCurrentSyncStatus(SyncStatus status) {
+    m_currentSyncStatus = status == SyncStatus::Ok && !m_operations->empty() ? SyncStatus::Pending : status;
+}
+
+std::string ClientOperationManager::GetSystemState() const {
+    return Format("{0}{1}", static_cast<int>(m_currentSyncStatus), static_cast<int>(m_lastPlayerResponse));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/inject/Inject.h"
+#include "engine/reflect/Described.h"
+#include "meta/map/mailbox/IUnlockableFeature.h"
+
+class CoreProgressBase;
+class INetworkProviderManager;
+class IUserPrefs;
+class MetaGameParameters;
+class SkerrySessionManager;
+
+// A prompt that is due on the map right after certain saga levels, once for each.
+class LevelPrompt : public Object, public IUnlockableFeature {
+    DESCRIBED(LevelPrompt, Object)
+
+public:
+    // The listed level that the player has just won, or 0.
+    int GetLevelToShow() const;
+    int LastShownLevel() const;
+
+    bool Unlocked() const override { return GetLevelToShow() > 0; }
+    bool UnlockPopupShown() const override { return LastShownLevel() >= GetLevelToShow(); }
+    Observable<> ShowUnlockPopup() override;
+
+protected:
+    explicit LevelPrompt(const char* lastLevelKey) : m_lastLevelKey(lastLevelKey) {}
+
+    // A JSON array of saga levels.
+    virtual const std::string& ListedLevels() const = 0;
+    // The stream completes when the prompt is over.
+    virtual Observable<> Offer() = 0;
+
+    Inject<MetaGameParameters> m_metaGameParameters;
+
+private:
+    const char* m_lastLevelKey;
+    Inject<CoreProgressBase> m_progress;
+    Inject<IUserPrefs> m_userPrefs;
+};
+
+// Invites a player who has not signed in to do so.
+class ShowSignInPopupManager : public LevelPrompt {
+    DESCRIBED(ShowSignInPopupManager, LevelPrompt)
+
+public:
+    ShowSignInPopupManager() : LevelPrompt("show_sign_in_popup_level") {}
+
+    bool Unlocked() const override;
+
+private:
+    const std::string& ListedLevels() const override;
+    Observable<> Offer() override;
+
+    Inject<SkerrySessionManager> m_skerrySessionManager;
+    Inject<INetworkProviderManager> m_networkProviderManager;
+};
+
+// Asks the store for its rating dialog, which the store may or may not show.
+class ShowRatingManager : public LevelPrompt {
+    DESCRIBED(ShowRatingManager, LevelPrompt)
+
+public:
+    ShowRatingManager() : LevelPrompt("show_rating_popup_level") {}
+
+private:
+    const std::string& ListedLevels() const override;
+    Observable<> Offer() override;
+};

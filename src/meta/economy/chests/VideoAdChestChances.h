@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/async/Observable.h"
+#include "engine/base/DateTime.h"
+#include "engine/inject/Inject.h"
+#include "meta/economy/chests/VideoAdChestConfig.h"
+
+class ClientOperationManager;
+class IUserPrefs;
+class LifeManager;
+
+// Decides whether the end of a level brings a video-ad chest. Wins and losses each have a saved streak of level ends
+// without an offer, a cooldown on the server's clock, and a random sequence that a restart does not roll again.
+class VideoAdChestManagerBase : public Object {
+    DESCRIBED(VideoAdChestManagerBase, Object)
+
+public:
+    bool InCooldown() const { return CooldownEnd() > Now(); }
+    DateTime CooldownEnd() const;
+    void SetCooldown(int minutes);
+    bool GetRandomBool(float probability);
+
+protected:
+    VideoAdChestManagerBase(const std::string& prefix, const char* streakKey);
+
+    int Streak() const;
+    // An offer ends the streak and starts a cooldown of at least the minimum and less than the limit. Gives `offered`.
+    bool Conclude(bool offered, int minMinutes, int minutesLimit);
+
+private:
+    DateTime Now() const;
+
+    const std::string m_randomSeedKey;
+    const std::string m_cooldownStartKey;
+    const std::string m_cooldownDurationKey;
+    const char* m_streakKey;
+    Inject<IUserPrefs> m_userPrefs;
+    Inject<ClientOperationManager> m_clientOperations;
+};
+
+class WinVideoAdChestManager : public VideoAdChestManagerBase {
+    DESCRIBED(WinVideoAdChestManager, VideoAdChestManagerBase)
+
+public:
+    WinVideoAdChestManager() : VideoAdChestManagerBase("win_video_ad", "win_video_ad_win_streak") {}
+
+    // Ticks for each win that earns an offer.
+    Observable<> Start(const std::optional<WinVideoAdChestParameters>& parameters);
+    bool CheckForVideoAdChest(const WinVideoAdChestParameters& parameters);
+    int CurrentWins() const { return Streak(); }
+};
+
+class LoseVideoAdChestManager : public VideoAdChestManagerBase {
+    DESCRIBED(LoseVideoAdChestManager, VideoAdChestManagerBase)
+
+public:
+    LoseVideoAdChestManager() : VideoAdChestManagerBase("lose_video_ad", "lose_video_ad_lose_streak") {}
+
+    // Ticks for each loss that earns an offer.
+    Observable<> Start(const std::optional<LoseVideoAdChestParameters>& parameters);
+    bool CheckForVideoAdChest(const LoseVideoAdChestParameters& parameters);
+    int CurrentLoses() const { return Streak(); }
+
+private:
+    Inject<LifeManager> m_lifeManager;
+};

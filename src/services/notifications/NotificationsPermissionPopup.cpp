@@ -1,0 +1,5 @@
+#include "services/notifications/NotificationsPermissionPopup.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(NotificationsPermissionPopup) {}

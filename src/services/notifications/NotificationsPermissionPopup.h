@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/popups/Popup.h"
+
+// Asks whether the game may send notifications. TODO(notifications): nothing asks for it, and it keeps no answer.
+class NotificationsPermissionPopup : public UI::Popup {
+    DESCRIBED(NotificationsPermissionPopup, UI::Popup)
+
+public:
+    // Completes when the answer has been dealt with.
+    Observable<> DoneAsObservable() const { return OnCloseAsObservable(); }
+};
