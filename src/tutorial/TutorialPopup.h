@@ -2,10 +2,13 @@
 
 #include "ui/inlevel/LevelPopup.h"
 
+#include "engine/inject/Inject.h"
+
 #include <string>
 
 class Image;
 class LocalizedRichText;
+class PopupAudio;
 class Sprite;
 
 // A picture and a few words that explain something in a level.
@@ -16,6 +19,10 @@ public:
     void SetData(Ref<Sprite> image, const std::string& descriptionKey);
 
 private:
+    void OnOpen() override;
+    void OnClose() override;
+
     Ref<Image> m_image;
     Ref<LocalizedRichText> m_description;
+    InjectSibling<PopupAudio> m_popupAudio;
 };

@@ -16,11 +16,13 @@ class CollectableToken;
 class CollectableTokenTargetComponent;
 class GameDatabase;
 class IEventConfigurationManager;
-class PlayerProfileBase;
 class SceneObject;
 class SceneObjectFactory;
 class ShopEventManager;
 struct EventResponse;
+namespace PaddockMeta {
+class PlayerProfile;
+}
 
 // Makes the tokens of one kind of live event, and tells that event when a level holds them.
 class CollectableLevelSpawner : public DisposableDataAsset, public IStartable, public ITokenRequester {
@@ -59,7 +61,7 @@ private:
 
     std::vector<TokenAddend> m_addends;
     Inject<BonfireEventManager> m_bonfireEvent;
-    Inject<PlayerProfileBase> m_playerProfile;
+    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
 };
 
 // The shop event's, whose skin may bring a token of its own.

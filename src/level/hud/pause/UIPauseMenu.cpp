@@ -163,7 +163,6 @@ void UIPauseMenu::Close() {
 }
 
 void UIPauseMenu::ShowUnfolded(bool unfolded) {
-    m_gamePausedText->GetSceneObject()->SetActive(unfolded);
     m_pauseDimMask->SetActive(unfolded);
     m_pauseBtn->SetActive(!unfolded);
     m_playBtn->SetActive(unfolded);

@@ -22,6 +22,7 @@ DESCRIBE(UIBoosterElement) {
            m_grayscale);
     STATE(m_isGray);
     INJECTS(m_boostersManager, m_genericSpriteMapping);
+    METHODS(ShowToolTip);
 }
 
 void UIBoosterElement::Setup(const BoosterConfigBase& config) {

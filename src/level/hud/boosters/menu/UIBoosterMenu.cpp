@@ -37,7 +37,7 @@ DESCRIBE(UIBoosterMenu) {
            m_targetingRect, m_canvasGroup, m_activateButton, m_floaterTemplate);
     STATE(m_selectedBoosterType, m_lockCounter);
     INJECTS(m_boostersManager, m_cheatManager, m_gameManager, m_inputImplementation, m_sceneObjectFactory);
-    METHODS(OnBoosterCanceled, OnTooltipClicked);
+    METHODS(OnBoosterCanceled);
 }
 
 namespace {
@@ -90,7 +90,7 @@ void UIBoosterMenu::OnFrame() {
 void UIBoosterMenu::OnBoosterIconClicked(const Ref<UIBoosterElement>& element) {
     EventManager::Send(SimpleEvent::BoosterClicked);
     if (!element->IsUnlocked()) {
-        OnTooltipClicked();
+        ResetTooltips();
         return element->ShowToolTip(true);
     }
     if (!m_boostersManager->IsBoosterReadyToActivate()) return;
@@ -156,7 +156,7 @@ void UIBoosterMenu::OnPurchaseSuccess(const Ref<UIBoosterElement>& element) {
     EventManager::Send(Event_BoosterPurchased(element->Type()));
 }
 
-void UIBoosterMenu::OnTooltipClicked() {
+void UIBoosterMenu::ResetTooltips() {
     for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
         element->ShowToolTip(false);
     }

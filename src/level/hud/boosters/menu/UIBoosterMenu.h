@@ -34,7 +34,6 @@ public:
     void ReleaseLock();
 
     void OnBoosterCanceled();
-    void OnTooltipClicked();
 
 private:
     void OnAwake() override;
@@ -47,6 +46,7 @@ private:
     void Select(const UIBoosterElement& element);
     void ResetSelection();
     void ShowSelection(BoosterType selected);
+    void ResetTooltips();
     void RefreshButtons();
     void SetLockCounter(int count);
 
