@@ -11,8 +11,9 @@ DESCRIBE(HatchlingComponent) {
 
 void HatchlingComponent::Setup() {
     Super::Setup();
-    if (const auto skin = GetComponentInChildren<HatchlingSkin>(Inactive::Include))
+    for (const auto& skin : GetComponentsInChildren<HatchlingSkin>(Inactive::Include)) {
         skin->SetSkin(SelectedHatchlingType());
+    }
 }
 
 int HatchlingComponent::SelectedHatchlingType() {
