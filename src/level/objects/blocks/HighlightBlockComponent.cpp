@@ -4,10 +4,12 @@
 #include "engine/render/SpriteRenderer.h"
 
 DESCRIBE(HighlightBlockComponent) {
+    OPTIONAL_FIELDS(m_highlight);
     FIELDS(m_alphaWhenSelected);
     INJECTS(m_rendererComponent);
 }
 
 void HighlightBlockComponent::Select(bool selected) {
-    m_rendererComponent->SpriteRenderer()->SetAlpha(selected ? m_alphaWhenSelected : 0);
+    const Ref<SpriteRenderer> sprite = m_highlight ? m_highlight : m_rendererComponent->SpriteRenderer();
+    sprite->SetAlpha(selected ? m_alphaWhenSelected : 0);
 }
