@@ -1,5 +1,8 @@
 #include "app/contexts/LevelContextInstaller.h"
 
+#include "meta/events/collection/BonfireEventManager.h"
+#include "meta/events/shop/ShopEventManager.h"
+
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -22,6 +25,7 @@ class BirdAbilityInfoConfig;
 class BirdController;
 class BirdFactory;
 class BirdListGeneration;
+class BonfireLevelSpawner;
 class BoosterController;
 class BoosterFactory;
 class BoostersManager;
@@ -63,9 +67,11 @@ class RewardObjectTargets;
 class SafetyNet;
 class SceneObjectFactory;
 class ScrewsVisualsController;
+class ShopEventLevelSpawner;
 class Sling;
 class SmokeCloudManager;
 class TapToSpeedup;
+class TokenDistributor;
 class TutorialManager;
 class UIBoosterMenu;
 class UILevelGoals;
@@ -135,6 +141,16 @@ void BindPlay(Container& container) {
     container.Bind<CheerManager>().SelfOnly().FromAsset().Eager();
 }
 
+// Only for the events that the player takes part in. The distributor takes its addend from the first.
+void BindEventTokens(Container& container) {
+    const Ref<ShopEventManager> shop = Container::Global().Resolve<ShopEventManager>();
+    const bool bonfireTokens = Container::Global().Resolve<BonfireEventManager>()->IsParticipatingInEvent();
+    const bool shopTokens = shop->IsParticipatingInEvent() && ShopEventManager::HasPurchasesLeft(shop->CurrentEvent());
+    if (bonfireTokens) container.Bind<BonfireLevelSpawner>().FromAsset();
+    if (shopTokens) container.Bind<ShopEventLevelSpawner>().FromAsset();
+    if (bonfireTokens || shopTokens) container.Bind<TokenDistributor>();
+}
+
 void BindFactories(Container& container) {
     container.Bind<SceneObjectFactory>();
     container.Bind<BirdFactory>();
@@ -161,6 +177,7 @@ void LevelContextInstaller::InstallBindings(Container& container) {
     BindSceneParts(container);
     BindPlay(container);
     BindFactories(container);
+    BindEventTokens(container);
     container.Bind<CoreCheatManagerRelease>();
     BindScenery(container);
     container.Bind<InLevelOfferManager>().Eager();
