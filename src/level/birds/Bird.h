@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Behaviour.h"
 #include "level/birds/flight/AimLineSimulationFrame.h"
 #include "level/model/BirdType.h"
@@ -48,6 +49,8 @@ public:
     void StopSimulation(Vector2 targetPosition);
     virtual void Release(const FlightPath& flightPath, float simulatedDuration);
     virtual void ActivateGrumbleMeterAbility();
+    // Takes it off its simulated path, and sends it on with that impulse alone.
+    void Deflect(Vector2 impulse);
     void DestroyBird(float delay = 0);
     virtual void ApplyDestructionEffect(PostProcessingStack& /*stack*/, const Camera& /*camera*/) {}
 
@@ -55,7 +58,11 @@ public:
     void PlayBirdVOSound(const std::string& eventId, float delay = 0);
     virtual void PlayBirdAbilitySound(bool preSfx = false);
 
-    // No material counts as metal.
+    // The jolt of every ability.
+    static void ShakeCamera(CameraShake& camera);
+
+    // To a bird, what has no material is metal.
+    static BlockMaterial MaterialOf(const LevelObject& object);
     float GetMaterialMultiplier(BlockMaterial material) const;
     // The radius of the circle that stands for it in a simulated flight.
     float BirdHitTestRadius() const;
@@ -76,6 +83,8 @@ public:
     void SetCheckpoint(Ref<Checkpoint> checkpoint) { m_checkpoint = std::move(checkpoint); }
 
     Vector2 Position() const;
+    // Of any length.
+    Vector2 FlightDirection() const { return m_currentDirection; }
     Ref<Renderer> GetRenderer() const { return renderer; }
     Ref<Material> AimLineMaterial() const { return m_aimLineMaterial; }
     Vector2 CurrentBirdCameraPosition() const;
@@ -98,7 +107,12 @@ protected:
     void CheckNotCollidingObjects();
     // Clears the smoke and the cloud blocks among these.
     void HandleCloudElements(const std::vector<Ref<Collider>>& colliders) const;
-    void ShakeCamera() const;
+    static LayerMask CloudLayers() { return {"SmokeCloud", "OnlyBlockCollision"}; }
+    // Those that sit on the colliders' own objects.
+    static std::vector<Ref<LevelObject>> LevelObjectsOf(const std::vector<Ref<Collider>>& colliders);
+    static void TellAffected(const std::vector<Ref<LevelObject>>& objects);
+    // Makes it static and untouchable.
+    void Halt();
     void PlayImpactAnimation();
 
     Inject<CameraShake> m_camShake;
@@ -153,6 +167,7 @@ private:
     float m_originalGravityScale = 1;
     float m_originalMass = 1;
     bool m_isFlying = false;
+    bool m_isDeflected = false;
     bool m_isFlyingRight = true;
     bool m_hasCollided = false;
     bool m_locked = false;

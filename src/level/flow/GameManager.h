@@ -80,6 +80,9 @@ public:
     // Those of the current checkpoint, some of which may be gone. Copy it before a walk that can add objects.
     const std::vector<Ref<LevelObject>>& LevelObjects() const;
 
+    bool IsInCurrentCheckpoint(const Ref<LevelObject>& object) const {
+        return std::ranges::count(LevelObjects(), object) > 0;
+    }
     Ref<::Sling> Sling() const { return m_sling; }
     Ref<Bird> CurrentBird() const;
     bool FirstBirdHit() const;

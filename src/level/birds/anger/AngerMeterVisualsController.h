@@ -22,6 +22,7 @@ class AngerMeterVisualsController : public Behaviour {
     DESCRIBED(AngerMeterVisualsController, Behaviour)
 
 public:
+    // In the level's world.
     Vector3 ParticleTargetPosition() const;
     bool IsPointerVisible() const { return m_pointerVisible; }
 
@@ -49,7 +50,7 @@ private:
     static void Show(SceneObject* object, SubscriptionSlot& hiding);
     static void Hide(SceneObject* object, SubscriptionSlot& hiding, bool delay);
 
-    Ref<Transform> m_particleTarget;
+    Ref<RectTransform> m_particleTarget;
     Ref<SceneObject> dim;
     Ref<SceneObject> meterText;
     Ref<ClipPlayer> fillerAnim;

@@ -11,9 +11,8 @@ class Feature;
 class GameDatabase;
 class GameManager;
 class ICheatManager;
-class MetaGameParameters;
 class Sling;
-class WinStreakManager;
+class IWinStreakManager;
 enum class LevelType;
 struct Event_AnimationTrigger;
 struct Event_BirdHit;
@@ -60,9 +59,8 @@ private:
     Inject<Feature> m_feature;
     Inject<GameDatabase> m_gameDatabase;
     Inject<Sling> m_sling;
-    Inject<WinStreakManager> m_winStreakManager;
+    Inject<IWinStreakManager> m_winStreakManager;
     Inject<AngerMeterVisualsController> m_angerMeterVisualsController;
-    Inject<MetaGameParameters> m_metaGameParameters;
 
     float m_totalGrumbleMeterPoints = 0;
     bool m_grumbleMeterReadyToActivate = false;

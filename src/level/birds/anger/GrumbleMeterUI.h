@@ -32,7 +32,6 @@ public:
 
 private:
     void OnAwake() override;
-    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -30,7 +30,6 @@ public:
     virtual void Reset() = 0;
     // Ends the drag without a shot.
     virtual void ResetBird() = 0;
-    virtual void OnDrawGizmos() const = 0;
 
     // Locks nest. No drag starts while one is held.
     virtual void LockInput() = 0;

@@ -50,7 +50,6 @@ public:
 
     void Reset() override { OnEndDragging(); }
     void ResetBird() override;
-    void OnDrawGizmos() const override;
 
     void LockInput() override { ++m_inputLock; }
     void ReleaseInput() override;
@@ -65,6 +64,8 @@ public:
     float ConvertWorldLengthToNormalizedLength(float length) const;
     float ConvertNormalizedLengthToWorldLength(float length) const;
 
+    // Bends a point that the finger has steered to into the aim shape. Both are normalized.
+    Vector2 ClampAimPosition(Vector2 target) const;
     // The flight of the bird in the sling if it were let go at that point of the world. Gives where it ends.
     Vector2 SimulateRelease(Vector2 releasePoint, FlightPath& frames) const;
 
@@ -94,10 +95,10 @@ private:
     void OnDragging(Vector2 point);
     void MoveTarget(Vector2 fingerMove, float seconds);
     static float SampleVelocityCurve(const Curve& curve, float speed);
-    Vector2 ClampAimPosition(Vector2 target) const;
     void ClampTarget();
     void ShowAim();
 
+    void StopDragging();
     void OnEndDragging();
     void CancelShot();
     Vector2 ChooseReleasePoint();

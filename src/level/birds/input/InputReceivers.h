@@ -5,7 +5,7 @@
 #include "engine/ui/pointer/PointerEvent.h"
 
 class GameManager;
-class ICheatManager;
+class ICoreCheatManager;
 class IInputTypeImplementation;
 
 // The scripts on a level's full-screen panels, which catch whatever no button does.
@@ -40,7 +40,7 @@ class InputClickReceiver : public InputReceiverBase, public IPressListener, publ
     void OnPointerUp(const PointerEvent&) override { m_pointerDown = false; }
     void OnPointerClick(const PointerEvent&) override;
 
-    Inject<ICheatManager> m_cheatManager;
+    Inject<ICoreCheatManager> m_cheatManager;
     bool m_pointerDown = false;
 };
 

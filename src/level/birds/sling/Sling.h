@@ -79,8 +79,8 @@ private:
     void OnAwake() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnGameStateChanged(const Event_GameStateChanged& change);
-    void FollowCurrentBird();
     void PlayReleaseVoice() const;
     Routine CartToSlingRoutine(Ref<Bird> bird, Ref<BezierCurve> spline, Hop hop);
 

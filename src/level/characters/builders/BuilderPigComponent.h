@@ -54,7 +54,7 @@ private:
     Routine AddGoalBlock(Vector2 contactNormal);
     Ref<LevelObject> SpawnGoalBlock();
     void SwapTopForTnt();
-    StructurePiece RemoveTopPiece();
+    void RemoveTopPiece();
     void ClearBuilder();
 
     // From just beyond the top piece.

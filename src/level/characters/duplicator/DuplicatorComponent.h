@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/util/rules/BlockKinds.h"
+#include "engine/async/Observable.h"
 #include "engine/base/OrderedSet.h"
 #include "engine/inject/Inject.h"
 #include "level/model/LevelObjectComponent.h"

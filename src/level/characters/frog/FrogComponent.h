@@ -58,6 +58,8 @@ private:
     Routine AnimateTongueIn();
     void SwallowDone();
     void HoldTarget();
+    // Ends what lasts from the catch until the swallow.
+    void LetGoOfCatch();
     Routine SlowDownBalloon(Ref<PhysicsBody> balloon);
 
     void WatchTarget();

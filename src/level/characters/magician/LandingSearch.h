@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/reflect/Described.h"
 
 class BoxCollider;
 class Camera;

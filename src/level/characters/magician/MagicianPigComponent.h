@@ -45,6 +45,8 @@ class MagicianPigComponent : public LevelObjectComponent,
 public:
     const ReactiveValue<TeleportState>& State() const { return m_state; }
     bool IsTeleporting() const;
+    // False for what is no magician.
+    static bool IsTeleporting(const LevelObject& object);
     // True when it has given up a stage instead, and the zone is to leave it alone.
     bool OnEnterKillzone();
 

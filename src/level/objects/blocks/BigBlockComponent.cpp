@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int MaxKillZones = 5;
 constexpr float SafeSeconds = 0.5f;
 
 } // namespace
@@ -75,7 +74,8 @@ void BigBlockComponent::OnKilled() {
 void BigBlockComponent::GenerateBlocks() {
     const Vector2 centre = GetTransform()->Position2D();
     const float size = m_collisionComponent->Collider2D()->Bounds().height;
-    const Vector2 pushOffset(IsNearRightEdge() ? -1 : 0, 0);
+    const Vector2 pushOffset(KillZone::IsNearRightEdge(GetTransform()->Position2D(), killZoneDetectionRadius) ? -1 : 0,
+                             0);
     constexpr std::array<Vector2, 4> Quarters{Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)};
     std::vector<int> places{0, 1, 2, 3};
     for (int made = 0; !places.empty(); ++made) {
@@ -84,15 +84,6 @@ void BigBlockComponent::GenerateBlocks() {
         SpawnPiece(made < m_goalAmount ? goalTemplate : blockTemplate, centre + Quarters[place] * (size / 4),
                    pushOffset + Math::Normalized(pushPoint));
     }
-}
-
-bool BigBlockComponent::IsNearRightEdge() const {
-    const auto zones = Physics::OverlapCircle(GetTransform()->Position2D(), killZoneDetectionRadius,
-                                              LayerMask{"KillZone"}, MaxKillZones);
-    return std::ranges::any_of(zones, [](const Ref<Collider>& collider) {
-        const auto zone = collider->GetComponent<KillZone>();
-        return zone && zone->Direction() == KillZone::KillZoneDirection::Right;
-    });
 }
 
 void BigBlockComponent::SpawnPiece(const SceneObject* original, Vector2 position, Vector2 push) {

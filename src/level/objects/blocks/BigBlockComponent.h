@@ -33,7 +33,6 @@ public:
 private:
     void GenerateBlocks();
     void SpawnPiece(const SceneObject* original, Vector2 position, Vector2 push);
-    bool IsNearRightEdge() const;
 
     Ref<SceneObject> blockTemplate;
     Ref<SceneObject> goalTemplate;

@@ -25,3 +25,9 @@ bool ChainManager::IsAttachedToLockedChain(const LevelObject* levelObject) const
     return std::ranges::any_of(GetChainsAttachedToObject(levelObject->GetLevelComponent<AnchorComponent>()),
                                [](const Ref<Chain>& chain) { return chain->HasLock() && !chain->Destroyed(); });
 }
+
+void ChainManager::DisconnectAll(const AnchorComponent* anchor) const {
+    for (const Ref<Chain>& chain : GetChainsAttachedToObject(anchor)) {
+        chain->DisconnectAnchor(anchor);
+    }
+}

@@ -21,6 +21,8 @@ public:
 
     Ref<Chain> GetChainAttachedToObject(const AnchorComponent* anchor) const;
     std::vector<Ref<Chain>> GetChainsAttachedToObject(const AnchorComponent* anchor) const;
+    // From every chain that holds it.
+    void DisconnectAll(const AnchorComponent* anchor) const;
     // A broken chain no longer counts.
     bool IsAttachedToLockedChain(const LevelObject* levelObject) const;
 

@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelObjectEvents.h"
 #include "engine/base/Math.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -82,4 +83,11 @@ void KillZone::BounceBird(Bird* bird) {
     const auto body = bird->GetComponent<PhysicsBody>();
     body->SetVelocity(Math::Reflect(body->Velocity(), isSide ? Vector2(1, 0) : Vector2(0, 1)));
     m_ignoreBird = true;
+}
+
+bool KillZone::IsNearRightEdge(Vector2 point, float radius) {
+    return std::ranges::any_of(Physics::OverlapCircle(point, radius, {"KillZone"}), [](const Ref<Collider>& collider) {
+        const auto zone = collider->GetComponent<KillZone>();
+        return zone && zone->Direction() == KillZoneDirection::Right;
+    });
 }

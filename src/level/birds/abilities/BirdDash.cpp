@@ -1,0 +1,197 @@
+#include "level/birds/abilities/BirdDash.h"
+
+#include <vector>
+
+#include "core/events/records/BirdEvents.h"
+#include "core/util/rules/GameUtils.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/base/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/lines/TrailRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "level/birds/abilities/ContactExplosion.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/contact/CollisionComponent.h"
+#include "level/objects/damage/DamageComponent.h"
+#include "level/objects/destruction/ExplosionRules.h"
+#include "level/objects/physics/PhysicsComponent.h"
+#include "level/objects/sticky/StickyComponent.h"
+#include "level/presentation/effects/FXManager.h"
+
+DESCRIBE(BirdDash) {
+    FIELDS(punchAngle, boostSpeed, punchedBlockForce, explosion, hitParticle, playHitParticles, trail,
+           areaPunchDistance, areaPunchWidth, areaPunchDamage, clampPunchedVelocity, temporaryCCDDuration,
+           areaPunchForceDownToSideRatio, materialForceMultipliers, boostSpeedBoosted, punchedBlockForceBoosted,
+           areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchDamageBoosted, animator);
+    STATE(m_specialActivated, m_animationTrigger);
+    METHODS(AnimationTrigger, TriggerAbility);
+}
+
+DESCRIBE(Flick) {}
+
+DESCRIBE(Quist) {}
+
+namespace {
+
+constexpr double TurnTimeAfterContact = 2;
+constexpr float DashMassFactor = 3;
+constexpr float FirstSweepLength = 0.1f;
+constexpr float ArrivalDistance = 0.01f;
+constexpr int MaxColliders = 50;
+
+LayerMask SweptLayers() {
+    return {"Block", "AdditionalBlock", "Ground", "Rope", "OnlyBirdCollision"};
+}
+
+} // namespace
+
+void BirdDash::Setup() {
+    Super::Setup();
+    trail->SetEmitting(false);
+}
+
+void BirdDash::Release(const FlightPath& flightPath, float simulatedDuration) {
+    Super::Release(flightPath, simulatedDuration);
+    m_specialActivated = false;
+}
+
+void BirdDash::ActivateGrumbleMeterAbility() {
+    Super::ActivateGrumbleMeterAbility();
+    explosion->SetGrumbleBirdValues();
+    boostSpeed = boostSpeedBoosted;
+    punchedBlockForce = punchedBlockForceBoosted;
+    areaPunchDistance = areaPunchDistanceBoosted;
+    areaPunchWidth = areaPunchWidthBoosted;
+    areaPunchDamage = areaPunchDamageBoosted;
+}
+
+bool BirdDash::CompletedTurn() const {
+    return m_lastCollided && Time::Now() - *m_lastCollided > TurnTimeAfterContact;
+}
+
+float BirdDash::CalculatedPunchAngle() const {
+    return IsFlyingRight() ? punchAngle : 180 - punchAngle;
+}
+
+void BirdDash::HandleCollision() {
+    m_lastCollided = Time::Now();
+    if (std::exchange(m_specialActivated, true)) return;
+    m_performingAbility = true;
+    m_punchDirection = Math::Direction(CalculatedPunchAngle());
+    StartRoutine(FreezeTime());
+}
+
+Routine BirdDash::FreezeTime() {
+    rb->SetType(BodyType::Static);
+    animator->SetTrigger(IsFlyingRight() ? Special : SpecialMirrored);
+    PlayBirdAbilitySound(true);
+    co_await Until([this] { return m_animationTrigger; });
+    EventManager::Send(Event_BirdHit(this));
+    co_await AreaPunchRoutine();
+}
+
+Routine BirdDash::AreaPunchRoutine() {
+    Beam beam{Position(), Position() + m_punchDirection * areaPunchDistance};
+    if (playHitParticles && IsAngered()) m_fxManager->SpawnFX(hitParticle, {beam.start, 0}, CalculatedPunchAngle());
+    explosion->DoExplosion(beam.start, *this);
+    PlayBirdAbilitySound();
+    LaunchBody();
+    ShakeCamera(*m_camShake);
+
+    beam.pushingInGround = !GetCollisions(beam.start, beam.end, {"Ground"}).empty();
+    Vector2 point = beam.start;
+    Sweep(beam, point + m_punchDirection * FirstSweepLength, point);
+    co_await FixedStep();
+    while (Math::Distance(point, beam.end) >= ArrivalDistance) {
+        const Vector2 from = std::exchange(point, Math::MoveTowards(point, beam.end, Time::FixedDelta() * boostSpeed));
+        Sweep(beam, from, point);
+        co_await FixedStep();
+    }
+
+    for (const Ref<LevelObject>& object : Unsheltered(GetCollisions(beam.start, beam.end, SweptLayers()), beam.start)) {
+        HandleDamage(beam, object, beam.end);
+    }
+    GetSceneObject()->SetLayer("Bird");
+    DestroyBird();
+}
+
+// The body is only for show: the sweep does not follow it.
+void BirdDash::LaunchBody() {
+    rb->SetType(BodyType::Dynamic);
+    rb->SetGravityScale(1);
+    rb->SetMass(DashMassFactor * OriginalMass());
+    GetSceneObject()->SetLayer("BirdAbility");
+    rb->SetVelocity(boostSpeed * m_punchDirection);
+    trail->SetEmitting(true);
+}
+
+void BirdDash::Sweep(Beam& beam, Vector2 from, Vector2 to) {
+    const std::vector<Ref<Collider>> colliders = GetCollisions(from, to, SweptLayers());
+    HandleTemporaryCCD(colliders);
+    const std::vector<Ref<LevelObject>> objects = Unsheltered(colliders, from);
+    for (const Ref<LevelObject>& object : objects) {
+        HandleForce(beam, object);
+    }
+    for (const Ref<LevelObject>& object : objects) {
+        HandleDamage(beam, object, to);
+    }
+    HandleCloudElements(GetCollisions(from, to, CloudLayers()));
+}
+
+std::vector<Ref<Collider>> BirdDash::GetCollisions(Vector2 from, Vector2 to, LayerMask layers) const {
+    const Vector2 size{Math::Distance(from, to) + areaPunchWidth, areaPunchWidth};
+    return Physics::OverlapBox((from + to) / 2.f, size, CalculatedPunchAngle(), layers, MaxColliders);
+}
+
+std::vector<Ref<LevelObject>> BirdDash::Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom) {
+    std::vector<Ref<LevelObject>> objects = LevelObjectsOf(colliders);
+    if (GameUtils::ContainsStaticGround(colliders)) {
+        std::erase_if(objects, [seenFrom](const Ref<LevelObject>& object) {
+            return GameUtils::IsBehindStaticGround(object, seenFrom);
+        });
+    }
+    return objects;
+}
+
+void BirdDash::HandleTemporaryCCD(const std::vector<Ref<Collider>>& colliders) const {
+    if (temporaryCCDDuration <= 0) return;
+    for (const Ref<Collider>& collider : colliders) {
+        const Ref<PhysicsBody> body = collider->AttachedBody();
+        if (!body || body->IsContinuous()) continue;
+        body->SetContinuous(true);
+        After(body, Seconds(temporaryCCDDuration), [body] { body->SetContinuous(false); });
+    }
+}
+
+void BirdDash::HandleForce(Beam& beam, const Ref<LevelObject>& object) const {
+    if (beam.pushed.Contains(object)) return;
+    if (const auto sticky = object->GetLevelComponent<StickyComponent>())
+        sticky->RemoveStickyState(object->GetSceneObject());
+    const auto physics = object->GetLevelComponent<PhysicsComponent>();
+    const auto damage = object->GetLevelComponent<DamageComponent>();
+    if (!physics || (damage && damage->SkipDamage())) return;
+
+    TellAffected({object});
+    if (physics->IsHinged() && damage && !damage->Indestructible()) physics->SetImmovable(false, true);
+    beam.pushed.Add(object);
+
+    const bool liesToTheLeft = Math::Cross(object->Position() - beam.start, m_punchDirection) < 0;
+    const Vector2 side = Math::Rotate(m_punchDirection, liesToTheLeft ? 90 : -90);
+    PhysicsBody& body = *physics->Body();
+    body.AddImpulse(punchedBlockForce * materialForceMultipliers.Of(MaterialOf(*object)) *
+                    (side * areaPunchForceDownToSideRatio + m_punchDirection));
+    if (beam.pushingInGround) body.SetVelocity(Math::ClampLength(body.Velocity(), clampPunchedVelocity));
+}
+
+void BirdDash::HandleDamage(Beam& beam, const Ref<LevelObject>& object, Vector2 position) {
+    const auto damage = object->GetLevelComponent<DamageComponent>();
+    if (!damage || damage->Indestructible() || damage->SkipDamage() || !beam.damaged.Add(object)) return;
+    damage->GiveDamage(nullptr, GetMaterialMultiplier(MaterialOf(*object)) * areaPunchDamage,
+                       {Math::Normalized(object->Position() - position), 0});
+    const auto collision = object->GetLevelComponent<CollisionComponent>();
+    if (damage->IsDestroyed() && collision) col->IgnoreCollision(collision->Collider2D());
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator/AnimatorGraph.h"
+#include "engine/async/Task.h"
+#include "engine/base/OrderedSet.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+#include "engine/physics/LayerMask.h"
+#include "level/birds/Bird.h"
+#include "level/birds/flight/AimLineSimulationFrame.h"
+#include "level/model/data/MaterialMultiplier.h"
+
+class Animator;
+class Collider;
+class ContactExplosion;
+class LevelObject;
+class TrailRenderer;
+
+// A bird that stops dead at its first touch, winds up, and dashes in a fixed direction. A point runs along a beam at
+// the dash's speed, and what it sweeps is damaged and thrown forward and aside, each thing once.
+class BirdDash : public Bird {
+    DESCRIBED(BirdDash, Bird)
+
+public:
+    static constexpr int Special = ParameterId("Special");
+    static constexpr int SpecialMirrored = ParameterId("Special_mirrored");
+
+    void Setup() override;
+    void Release(const FlightPath& flightPath, float simulatedDuration) override;
+    void ActivateGrumbleMeterAbility() override;
+    bool CompletedTurn() const override;
+
+    // The wind-up animation calls this when the dash is to begin.
+    void AnimationTrigger() { m_animationTrigger = true; }
+    // The dash without its wind-up.
+    void TriggerAbility() { StartRoutine(AreaPunchRoutine()); }
+
+private:
+    // One dash's beam, and what it has met so far.
+    struct Beam {
+        Vector2 start;
+        Vector2 end;
+        bool pushingInGround = false;
+        OrderedSet<Ref<LevelObject>> pushed = {};
+        OrderedSet<Ref<LevelObject>> damaged = {};
+    };
+
+    void OnHitOther(SceneObject&, Vector2, float) override { HandleCollision(); }
+    void OnHitDestroyable(LevelObject&, Vector2, float) override { HandleCollision(); }
+    void HandleCollision();
+    float CalculatedPunchAngle() const;
+
+    Routine FreezeTime();
+    Routine AreaPunchRoutine();
+    void LaunchBody();
+    void Sweep(Beam& beam, Vector2 from, Vector2 to);
+    std::vector<Ref<Collider>> GetCollisions(Vector2 from, Vector2 to, LayerMask layers) const;
+    static std::vector<Ref<LevelObject>> Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom);
+    void HandleTemporaryCCD(const std::vector<Ref<Collider>>& colliders) const;
+    void HandleForce(Beam& beam, const Ref<LevelObject>& object) const;
+    void HandleDamage(Beam& beam, const Ref<LevelObject>& object, Vector2 position);
+
+    // Counter-clockwise from the right, for a bird that flies to the right.
+    float punchAngle = 0.3f;
+    float boostSpeed = 25;
+    float punchedBlockForce = 1;
+    Ref<ContactExplosion> explosion;
+    // Only for an angered bird.
+    Ref<SceneObject> hitParticle;
+    bool playHitParticles = false;
+    Ref<TrailRenderer> trail;
+    float areaPunchDistance = 0;
+    float areaPunchWidth = 0;
+    float areaPunchDamage = 0;
+    // The top speed of what is thrown by a beam that reaches the ground.
+    float clampPunchedVelocity = 10;
+    float temporaryCCDDuration = 1;
+    float areaPunchForceDownToSideRatio = 1;
+    MaterialMultiplier materialForceMultipliers;
+    float boostSpeedBoosted = 2;
+    float punchedBlockForceBoosted = 100;
+    float areaPunchDistanceBoosted = 12;
+    float areaPunchWidthBoosted = 3.5f;
+    float areaPunchDamageBoosted = 0;
+    Ref<Animator> animator;
+
+    bool m_specialActivated = false;
+    bool m_animationTrigger = false;
+    std::optional<double> m_lastCollided;
+    Vector2 m_punchDirection{0};
+};
+
+class Flick : public BirdDash {
+    DESCRIBED(Flick, BirdDash)
+
+public:
+    std::string GetBirdAudioID() const override { return "cha_flick"; }
+};
+
+class Quist : public BirdDash {
+    DESCRIBED(Quist, BirdDash)
+
+public:
+    std::string GetBirdAudioID() const override { return "cha_quist"; }
+};

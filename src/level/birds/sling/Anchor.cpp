@@ -1,0 +1,5 @@
+#include "level/birds/sling/Anchor.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(Anchor) {}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+#include "level/birds/flight/AimLineSimulationFrame.h"
+
+class Driver;
+class GameDatabase;
+class GameManager;
+class InputDragToShootImplementation;
+
+// Works the sling of the level on screen with real drags. An aim is how far the finger moves, in pixels.
+class Shooter {
+public:
+    // Waits for a level.
+    explicit Shooter(Driver& driver);
+
+    // Taps its way past whatever covers the level. False when the level is won or out of moves instead.
+    bool AwaitTurn();
+    bool HasWon() const { return m_hasWon; }
+
+    // The aim that launches at that angle above the level, with that share of the longest pull.
+    Vector2 AimFor(float degrees, float pull) const;
+    FlightPath Simulate(Vector2 aim) const;
+
+    // Leaves the finger down.
+    void Pull(Vector2 aim);
+    void Release();
+    void Shoot(Vector2 aim);
+
+    GameManager& Game() const { return *m_game; }
+
+private:
+    bool IsOver();
+    bool IsReady() const;
+    std::optional<Vector2> FindGrip() const;
+    Vector2 ReleasePointOf(Vector2 aim) const;
+
+    Driver& m_driver;
+    Ref<GameManager> m_game;
+    Ref<InputDragToShootImplementation> m_input;
+    Ref<GameDatabase> m_database;
+    bool m_hasWon = false;
+};
