@@ -34,5 +34,5 @@ private:
     Inject<IUserPrefs> m_userPrefs;
     // The latest of this run.
     std::optional<LevelType> m_levelType;
-    std::optional<int> m_checkpointIndex;
+    int m_checkpointIndex = 0;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
 class Image;
 class Label;
-class LevelGoalsIconConfig;
+class ILevelGoalsIconConfig;
 class Sprite;
 enum class GoalType;
 
@@ -28,5 +29,5 @@ private:
     Ref<SceneObject> m_tick;
     Ref<SceneObject> m_cross;
     std::vector<Ref<SceneObject>> m_birds;
-    Ref<LevelGoalsIconConfig> m_goalIconsConfig;
+    Inject<ILevelGoalsIconConfig> m_goalIconsConfig;
 };

@@ -52,6 +52,7 @@ private:
         bool clearTracks = false;
     };
 
+    void Play(const StackedAnimation& entry);
     void OnAnimationComplete();
     void TryPushLoopClip(const Animation& loop);
 

@@ -6,7 +6,7 @@ class UISnippetBubble;
 class UISnippetImage;
 
 // On the root of a map picture: hands its settings to every SnippetVisualsController beneath it.
-class SnippetsVisualsSetup : public Behaviour, private SnippetRevealSettings {
+class SnippetsVisualsSetup : public Behaviour, public SnippetRevealSettings {
     DESCRIBED(SnippetsVisualsSetup, Behaviour)
 
 public:

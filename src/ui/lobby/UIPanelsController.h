@@ -24,9 +24,14 @@ public:
     void HidePanels() override { SlidePanels(false); }
 
 private:
+    struct Slide {
+        RoutineHandle routine;
+        Vector2 end{0};
+    };
+
     void SlidePanels(bool show);
     void SlidePanel(const Ref<RectTransform>& panel, bool show, float margin);
-    Routine AnimateSlide(Ref<RectTransform> panel, Vector2 start, Vector2 end, Curve curve, float delay);
+    Routine AnimateSlide(Ref<RectTransform> panel, Vector2 end, Curve curve, float delay);
 
     Ref<RectTransform> m_topLeft;
     Ref<RectTransform> m_topCenter;
@@ -43,4 +48,5 @@ private:
     Curve m_hideCurve;
     // How much further the two side panels go.
     float m_safeAreaMargin = 70;
+    std::map<Ref<RectTransform>, Slide> m_slides;
 };

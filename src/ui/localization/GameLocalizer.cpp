@@ -3,6 +3,7 @@
 #include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
+#include "content/backend/LoginOutcomes.h"
 #include "content/backend/SkerryAssets.h"
 #include "content/catalog/ContentPreloader.h"
 #include "core/util/logging/Debug.h"
@@ -39,10 +40,6 @@ std::optional<Localization> ReadTable(const std::string& path) {
     return ParseTable(Files::TryRead(path).value_or(""));
 }
 
-bool IsSettled(LoginState state) {
-    return state != LoginState::LoggingIn;
-}
-
 } // namespace
 
 namespace UI {
@@ -74,14 +71,10 @@ void Localizer::Init(InitCallback onInitDone) {
     }
     m_loadingInProgress = true;
     m_loadedLocalizations.clear();
-    m_skerryService->Connected()
-        .Filter(IsSettled)
-        .Distinct()
-        .TakeThrough([](LoginState state) { return state == LoginState::LoggedIn; })
-        .Subscribe(m_disposables, [this, onInitDone](LoginState state) {
-            m_loadOperations.Clear();
-            LoadFirstTables(state, onInitDone).Start(m_loadOperations);
-        });
+    LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(m_disposables, [this, onInitDone](LoginState state) {
+        m_loadOperations.Clear();
+        LoadFirstTables(state, onInitDone).Start(m_loadOperations);
+    });
 }
 
 void Localizer::Reset() {
@@ -202,7 +195,7 @@ Routine Localizer::LoadFirstTables(LoginState state, InitCallback onInitDone) {
 }
 
 Routine Localizer::SwitchTo(std::string locale, Delegate<> onComplete) {
-    co_await LoadLocalization(co_await m_skerryService->Connected().First(IsSettled), locale);
+    co_await LoadLocalization(co_await LoginOutcomes::UntilLoggedIn(*m_skerryService).First(), locale);
     m_loadingInProgress = false;
     SetActiveLocalization(locale);
     onComplete();

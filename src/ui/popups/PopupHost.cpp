@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "level/model/LevelFactories.h"
+#include "ui/layout/ScreenFitting.h"
 #include "ui/popups/IEventPopup.h"
 #include "ui/tooltips/ToolTipContainer.h"
 #include "ui/widgets/FloatingTextManager.h"
@@ -91,8 +92,7 @@ void PopupHost::OnEnable() {
 }
 
 void PopupHost::OnStart() {
-    const Ref<Camera> camera = Camera::WithTag("UICamera");
-    SetCamera(camera ? camera : Camera::Main());
+    SetCamera(UICameraToCanvasSetter::FindCamera());
 }
 
 void PopupHost::SetCamera(Ref<Camera> camera) {

@@ -1,0 +1,87 @@
+#include "level/assists/SafetyNetTryCount.h"
+
+#include "backend/save/IUserPrefs.h"
+#include "core/events/records/LevelEvents.h"
+#include "core/util/collections/SerializableDictionary.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Serialize.h"
+#include "level/flow/checkpoints/Checkpoint.h"
+#include "level/model/LevelType.h"
+
+namespace {
+
+using TryCounts = SerializableDictionary<LevelType, int>;
+
+TryCounts ReadTryCounts(IUserPrefs& prefs) {
+    return TryFromJsonText<TryCounts>(prefs.GetString(SafetyNetTryCount::TRY_COUNT_KEY, "{}")).value_or(TryCounts());
+}
+
+} // namespace
+
+DESCRIBE(SafetyNetTryCount) {
+    INJECTS(m_userPrefs);
+}
+
+void SafetyNetTryCount::OnContextStart() {
+    SettleLastAttempt().Start(this);
+    EventManager::Connect<Event_OnLevelLoaded>(
+        this, [this](const Event_OnLevelLoaded& loaded) { OnLevelLoaded(loaded.levelType); });
+    EventManager::Connect<Event_OnCheckpointStarted>(
+        this, [this](const Event_OnCheckpointStarted& started) { OnCheckpointStarted(started.Checkpoint()->Index()); });
+    EventManager::Connect(SimpleEvent::LevelCompleted, this, &SafetyNetTryCount::OnLevelCompleted);
+    EventManager::Connect(SimpleEvent::LevelFailed, this, &SafetyNetTryCount::OnLevelFailed);
+}
+
+Routine SafetyNetTryCount::SettleLastAttempt() {
+    co_await Until([this] { return m_userPrefs->IsInit(); });
+    if (m_userPrefs->GetBool(LAST_STATE_KEY, true)) {
+        AddTryCount(static_cast<LevelType>(m_userPrefs->GetInt(LAST_LEVEL_MODE_KEY)), -1);
+        SetProvisional(false);
+    }
+}
+
+void SafetyNetTryCount::OnLevelLoaded(LevelType levelType) {
+    m_levelType = levelType;
+    m_checkpointIndex = 0;
+    SetProvisional(true);
+    m_userPrefs->SetInt(LAST_LEVEL_MODE_KEY, static_cast<int>(levelType));
+    AddTryCount(levelType, 1);
+}
+
+void SafetyNetTryCount::OnCheckpointStarted(int index) {
+    m_checkpointIndex = index;
+    if (index == 1) {
+        SetProvisional(false);
+    }
+}
+
+void SafetyNetTryCount::OnLevelCompleted() {
+    if (m_levelType) {
+        SetProvisional(false);
+        SetTryCount(*m_levelType, 0);
+    }
+}
+
+void SafetyNetTryCount::OnLevelFailed() {
+    if (!m_levelType) {
+        return;
+    }
+    SetProvisional(false);
+    if (m_checkpointIndex < 1) {
+        AddTryCount(*m_levelType, -1);
+    }
+}
+
+int SafetyNetTryCount::GetTryCount(LevelType levelType) const {
+    return ReadTryCounts(*m_userPrefs).GetOr(levelType);
+}
+
+void SafetyNetTryCount::SetTryCount(LevelType levelType, int count) {
+    TryCounts counts = ReadTryCounts(*m_userPrefs);
+    counts.Set(levelType, std::max(count, 0));
+    m_userPrefs->SetString(TRY_COUNT_KEY, ToJsonText(counts, JsonStyle::Plain()));
+}
+
+void SafetyNetTryCount::SetProvisional(bool provisional) {
+    m_userPrefs->SetBool(LAST_STATE_KEY, provisional);
+}

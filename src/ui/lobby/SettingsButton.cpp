@@ -1,0 +1,17 @@
+#include "ui/lobby/SettingsButton.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "ui/popups/PopupHost.h"
+
+class SettingsPopup;
+
+DESCRIBE(SettingsButton) {}
+
+void SettingsButton::OnAwake() {
+    GetComponent<Button>()->OnClick().Add(this, &SettingsButton::OpenSettings);
+}
+
+void SettingsButton::OpenSettings() {
+    PopupHost::Show<SettingsPopup>();
+}
