@@ -222,7 +222,7 @@ BuilderPigComponent::JointPoints BuilderPigComponent::CalculateJointPositions(co
                                                                               const LevelObject& upper) {
     if (!lower) return {};
     const Vector2 reach = Math::Normalized(upper.Position() - lower->Position()) * JointReach;
-    return {{ToLocal(*lower, lower->Position() + reach).x, 0}, {ToLocal(upper, upper.Position() - reach).x, 0}};
+    return {{ToLocal(*lower, lower->Position() - reach).x, 0}, {ToLocal(upper, upper.Position() + reach).x, 0}};
 }
 
 void BuilderPigComponent::SpawnJoint(const LevelObject* upper, const LevelObject* lower, JointPoints points) {
