@@ -3,6 +3,7 @@
 #include "backend/operations/IPlayerDataProvider.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
+#include "level/hud/brewer/BrewerManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rewards/RewardManager.h"
@@ -85,7 +86,7 @@ DESCRIBE(ClaimBrewerRewardOperation) {
 }
 
 OperationResult ClaimBrewerRewardOperation::Apply(IPlayerDataProvider& player) {
-    (void)player; // TODO(brewer): ConsumeBrewerBonus
+    player.BrewerManager().ConsumeBrewerBonus();
     return OperationResult::Succeed;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/presentation/audio/AudioWrapper.h"
+#include "meta/economy/chests/ChestEventRelay.h"
 #include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
@@ -78,7 +79,7 @@ void StarChestPopup::SetChestVisuals(Ref<ChestViewConfig> config) {
     m_chestViewConfig = config;
     m_backgroundImage->GetMaterial()->SetFloat("_GradNum", static_cast<float>(config->backgroundGradientNumber));
     m_chestAnimation = Instantiate(config->chestTemplate, m_chestContainer)->GetComponentInChildren<ClipPlayer>();
-    m_chestAnimation->Event.Add(this, [this](const TimedEvent& event) { OnChestEvent(event.text); });
+    m_chestAnimation->GetComponent<ChestEventRelay>()->Raised.Add(this, &StarChestPopup::OnChestEvent);
 
     m_tapToOpenButton->Clicks().First().Subscribe(this, [this] { StartRoutine(OpenChest()); });
     m_tapToClaimButton->Clicks().First().Subscribe(this, [this] { StartRoutine(ClaimFlow()); });

@@ -36,10 +36,9 @@ std::string AmountText(const RewardForm& form) {
 
 DESCRIBE(RewardObjectFloater) {
     FIELDS(Position, Scaling, CurveAmount, SpeedRandomization, SpeedMultiplierPerX, SpeedMultiplierPerY, m_reverse,
-           CurveDistanceFromStartPoint, TurnTowardsTarget, m_playReachTargetSound, m_customReachTargetSoundEvent,
-           m_badgeSpriteMapping, m_spriteMapping);
+           CurveDistanceFromStartPoint, TurnTowardsTarget, m_playReachTargetSound, m_customReachTargetSoundEvent);
     FIELD(m_spawnSoundTrigger).Sound();
-    OPTIONAL_FIELDS(EffectOnReachTarget, m_image, m_frameBadge, m_text);
+    OPTIONAL_FIELDS(EffectOnReachTarget, m_image, m_frameBadge, m_text, m_badgeSpriteMapping, m_spriteMapping);
 }
 
 DESCRIBE(RewardObjectFloaterSLT) {
