@@ -19,7 +19,7 @@ DESCRIBE(LevelPrompt) {
 int LevelPrompt::GetLevelToShow() const {
     const auto levels = TryFromJsonText<std::vector<int>>(ListedLevels());
     if (!levels) {
-        Debug::LogErrorFormat("[{0}] Failed to parse its list of saga levels", GetTypeInfo().Name());
+        Debug::LogErrorFormat("[{0}] Failed to parse GameParameters.Data.{1}", GetTypeInfo().Name(), m_parameterName);
         return 0;
     }
     const int lastWon = m_progress->CurrentSagaLevel() - 1;

@@ -24,7 +24,8 @@ public:
     Observable<> ShowUnlockPopup() override;
 
 protected:
-    explicit LevelPrompt(const char* lastLevelKey) : m_lastLevelKey(lastLevelKey) {}
+    LevelPrompt(const char* lastLevelKey, const char* parameterName)
+        : m_lastLevelKey(lastLevelKey), m_parameterName(parameterName) {}
 
     // A JSON array of saga levels.
     virtual const std::string& ListedLevels() const = 0;
@@ -35,6 +36,7 @@ protected:
 
 private:
     const char* m_lastLevelKey;
+    const char* m_parameterName;
     Inject<CoreProgressBase> m_progress;
     Inject<IUserPrefs> m_userPrefs;
 };
@@ -44,7 +46,7 @@ class ShowSignInPopupManager : public LevelPrompt {
     DESCRIBED(ShowSignInPopupManager, LevelPrompt)
 
 public:
-    ShowSignInPopupManager() : LevelPrompt("show_sign_in_popup_level") {}
+    ShowSignInPopupManager() : LevelPrompt("show_sign_in_popup_level", "SignInPopupSagaLevels") {}
 
     bool Unlocked() const override;
 
@@ -61,7 +63,7 @@ class ShowRatingManager : public LevelPrompt {
     DESCRIBED(ShowRatingManager, LevelPrompt)
 
 public:
-    ShowRatingManager() : LevelPrompt("show_rating_popup_level") {}
+    ShowRatingManager() : LevelPrompt("show_rating_popup_level", "RatingPromptSagaLevel") {}
 
 private:
     const std::string& ListedLevels() const override;
