@@ -1,0 +1,101 @@
+// The map's actions that introduce what the player's progress has unlocked.
+
+#include "engine/reflect/Describe.h"
+#include "meta/map/episode/UIEpisodeSceneHandler.h"
+#include "meta/map/mailbox/IUnlockableFeature.h"
+#include "meta/map/mailbox/MessageAction.h"
+#include "meta/map/unlocks/UnlockBirdsManager.h"
+#include "meta/map/unlocks/UnlockPowerUpManager.h"
+#include "tutorial/TutorialManager.h"
+
+class BirdUnlockAction : public MessageAction {
+    DESCRIBED(BirdUnlockAction, MessageAction)
+
+    bool ShouldLockButtons() const override { return m_unlockBirdsManager->IsBirdUnlockDue(); }
+    Observable<> Run() override {
+        return RunUntilCalledBack([this](Delegate<> done) { m_unlockBirdsManager->CheckBirdUnlock(done); });
+    }
+
+    Inject<IUnlockBirdsManager> m_unlockBirdsManager;
+};
+
+DESCRIBE(BirdUnlockAction) {
+    INJECTS(m_unlockBirdsManager);
+}
+
+// Reveals the pieces, episodes and chapters that have been earned.
+class CheckChapterStatusAction : public MessageAction {
+    DESCRIBED(CheckChapterStatusAction, MessageAction)
+
+    bool ShouldLockButtons() const override { return m_uiEpisodeSceneHandler->HasActionsPending(); }
+    Observable<> Run() override { return RunTask(m_uiEpisodeSceneHandler->CheckChapterStatus()); }
+
+    Inject<UIEpisodeSceneHandler> m_uiEpisodeSceneHandler;
+};
+
+DESCRIBE(CheckChapterStatusAction) {
+    INJECTS(m_uiEpisodeSceneHandler);
+}
+
+class CheckFreePowerUpsAction : public MessageAction {
+    DESCRIBED(CheckFreePowerUpsAction, MessageAction)
+
+    bool ShouldLockButtons() const override { return m_unlockPowerUpManager->HasUnlockablePowerUp(); }
+    Observable<> Run() override { return RunTask(m_unlockPowerUpManager->CheckFreePowerUps()); }
+
+    Inject<UnlockPowerUpManager> m_unlockPowerUpManager;
+};
+
+DESCRIBE(CheckFreePowerUpsAction) {
+    INJECTS(m_unlockPowerUpManager);
+}
+
+// A feature is only asked when its turn has come, since one introduction may settle another.
+class FeatureUnlockAction : public MessageAction {
+    DESCRIBED(FeatureUnlockAction, MessageAction)
+
+    static bool IsDue(const Ref<IUnlockableFeature>& feature) {
+        return feature->Unlocked() && !feature->UnlockPopupShown();
+    }
+
+    bool ShouldLockButtons() const override { return std::ranges::any_of(m_features, IsDue); }
+    Observable<> Run() override { return RunTask(IntroduceFeatures()); }
+
+    Routine IntroduceFeatures() {
+        for (const Ref<IUnlockableFeature>& feature : m_features) {
+            if (IsDue(feature)) co_await feature->ShowUnlockPopup();
+        }
+    }
+
+    InjectAll<IUnlockableFeature> m_features;
+};
+
+DESCRIBE(FeatureUnlockAction) {
+    INJECTS(m_features);
+}
+
+class TutorialCheckAction : public MessageAction {
+    DESCRIBED(TutorialCheckAction, MessageAction)
+
+    // In the order in which they run.
+    static constexpr const char* TutorialIds[] = {"TUTORIAL_CHAPTER_MENU_FTUE", "TUTORIAL_SHOP_EVENT_FTUE",
+                                                  "TUTORIAL_BRISA_CHALLENGE_FTUE", "TUTORIAL_TVT_EVENT_FTUE"};
+
+    bool ShouldLockButtons() const override {
+        return std::ranges::any_of(TutorialIds,
+                                   [this](const char* id) { return m_tutorialManager->HasPendingTutorial(id); });
+    }
+    Observable<> Run() override { return RunTask(RunPendingTutorials()); }
+
+    Routine RunPendingTutorials() {
+        for (const char* id : TutorialIds) {
+            if (m_tutorialManager->HasPendingTutorial(id)) co_await m_tutorialManager->StartPendingTutorial(id);
+        }
+    }
+
+    Inject<TutorialManager> m_tutorialManager;
+};
+
+DESCRIBE(TutorialCheckAction) {
+    INJECTS(m_tutorialManager);
+}
