@@ -103,6 +103,7 @@ class SkerryService;
 class SkerryServices;
 class SkerrySessionManager;
 class StarChestManager;
+class SpriteAtlasBundleLoader;
 class SunChestManager;
 class SunflowerManager;
 class SupportDeskManager;
@@ -237,6 +238,7 @@ void BindMetaGame(Container& container) {
     container.Bind<AssetDownloadCache>();
     container.Bind<AssetsManager>();
     container.Bind<AddressableCache>().Eager();
+    container.Bind<SpriteAtlasBundleLoader>().FromAsset();
     container.Bind<HapticManager>();
     container.Bind<DummyLevelBotManager>().InterfacesOnly();
     container.Bind<ShopEventManager>();

@@ -36,6 +36,11 @@ class SplashScreen : public Behaviour {
     DESCRIBED(SplashScreen, Behaviour)
 
 public:
+    // What it is waiting for.
+    enum class Gate { Loader, AgeCheck, Restore, Content, Consent, ForceUpdate, Intro, Clouds };
+    friend ENUM_NAMES(Gate, Loader, AgeCheck, Restore, Content, Consent, ForceUpdate, Intro, Clouds);
+
+    Gate CurrentGate() const { return m_gate; }
     static void LandingScreenLoaded();
 
     bool NeedsForceUpdate() const;
@@ -44,10 +49,6 @@ public:
     void ResetProgress();
 
 private:
-    // What it is waiting for.
-    enum class Gate { Loader, AgeCheck, Restore, Content, Consent, ForceUpdate, Intro, Clouds };
-    friend ENUM_NAMES(Gate, Loader, AgeCheck, Restore, Content, Consent, ForceUpdate, Intro, Clouds);
-
     void OnAwake() override;
     void OnStart() override;
     void OnAppPause(bool paused) override;

@@ -1,13 +1,18 @@
 #include "engine/assets/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetStore.h"
+#include "engine/base/Json.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/AssetLibrary.h"
 
-#include <algorithm>
-
 namespace {
+
+PerRun<SpriteAtlas::RequestSignal> s_requested;
 
 // Null when there is no such asset.
 Json ReadJson(std::string_view kind, const std::string& name) {
@@ -61,6 +66,18 @@ const AssetLoader<SpriteAtlas> s_atlasLoader([](const std::string& name) -> std:
 });
 
 } // namespace
+
+void SpriteAtlas::Request(const std::string& name, const Answer& answer) {
+    if (const Ref<SpriteAtlas> atlas = AssetLibrary::Find<SpriteAtlas>(name)) {
+        answer(atlas);
+    } else {
+        Requested()(name, answer);
+    }
+}
+
+SpriteAtlas::RequestSignal& SpriteAtlas::Requested() {
+    return *s_requested;
+}
 
 std::vector<Ref<Sprite>> SpriteAtlas::Sprites() const {
     std::vector<Ref<Sprite>> sprites;

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/scene/Asset.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/base/Delegate.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Asset.h"
 
 class Sprite;
 
 // The sprites that the asset build packed onto the same pages. Its name is also its key.
 class SpriteAtlas : public Asset {
 public:
+    using Answer = Delegate<void(Ref<SpriteAtlas>)>;
+    using RequestSignal = Signal<const std::string&, const Answer&>;
+
+    // Answers at once with an atlas that is at hand. For one in a bundle that is not loaded it raises `Requested`,
+    // whose listener may answer later, or never.
+    static void Request(const std::string& name, const Answer& answer);
+    static RequestSignal& Requested();
+
     SpriteAtlas(std::string name, std::vector<std::string> spriteNames)
         : Asset(std::move(name)), m_spriteNames(std::move(spriteNames)) {}
 

@@ -1,5 +1,8 @@
 #include "programs/slingcart-drive/Diagnosis.h"
 
+#include "app/loader/GameLoader.h"
+#include "app/splash/SplashScreen.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +18,13 @@ std::string Diagnose(const Driver& driver) {
         text += Format("  Earlier: {0}\n", complaint);
     }
     if (!Engine::IsRunning()) return text;
+
+    if (const Ref<GameLoader> loader = GameLoader::LoaderInstance(); loader && !loader->IsInitialized()) {
+        text += Format("  The loader waits for: {0}\n", Strings::Join(loader->UnreadyServices(), ", "));
+    }
+    if (const Ref<SplashScreen> splash = Scenes::FindComponent<SplashScreen>()) {
+        text += Format("  The splash waits at: {0}\n", EnumName(splash->CurrentGate()));
+    }
 
     std::vector<std::string> buttons;
     for (const Ref<SceneObject>& button : Finger::AllTappable()) {

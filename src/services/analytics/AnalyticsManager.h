@@ -41,9 +41,24 @@ class AnalyticsManager : public Object, public IStartable, public IDisposable {
 public:
     using Parameters = AnalyticsParameters;
 
+    // Volumes are averages, and times are in seconds.
+    struct AudioSession {
+        int sfxVolume = 0;
+        int musicVolume = 0;
+        int deviceMediaVolume = 0;
+        int elapsedTime = 0;
+        int measuredTime = 0;
+        int activeTime = 0;
+        int hardwareMutedTime = 0;
+        int sfxMutedTime = 0;
+        int musicMutedTime = 0;
+        int headphonesTime = 0;
+    };
+
     // The player's state wins on equal keys. Before the services have started, the event is dropped.
     static void SendAnalyticEvent(const std::string& name, Parameters parameters = {});
 
+    static void SendAudioSessionAnalytics(const AudioSession& session, const std::string& gameContext);
     static std::string LastLoadedLevelPath();
     static void SetLastLoadedLevelPath(std::string path);
 

@@ -1,0 +1,62 @@
+#include "app/intro/IntroComicPopup.h"
+#include "app/intro/IntroVideoPopup.h"
+#include "app/scenes/LandingScreen.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "programs/slingcart-drive/Command.h"
+#include "programs/slingcart-drive/Driver.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+constexpr int FramesBetweenSteps = 10;
+// How long the map must stay free before it counts as reached.
+constexpr double CalmSeconds = 0.5;
+
+// What takes a player past the popups on the way, tried in this order.
+constexpr std::array WaysOn{"AcceptButton", "ConfirmButton", "Claim",      "Continue",
+                            "Ok",           "Close",         "TapOutArea", "TapToContinue"};
+
+bool IsMapFree() {
+    const Ref<LandingScreen> map = Scenes::FindComponent<LandingScreen>();
+    return map && map->ButtonsInteractable() && !PopupHost::AnyPopupVisible();
+}
+
+void StepPastPopup(Driver& driver) {
+    if (PopupHost::IsOpen<IntroComicPopup>() || PopupHost::IsOpen<IntroVideoPopup>()) {
+        const Vector2 middle = Vector2(Screen::Size()) / 2.f;
+        Finger::Pull(driver, middle, middle);
+        driver.RunSeconds(1.2);
+        return Finger::Release(driver, middle);
+    }
+    for (const char* name : WaysOn) {
+        if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
+    }
+}
+
+void GoToMap(Driver& driver) {
+    const double deadline = Time::RealNow() + Driver::PatienceSeconds;
+    while (!IsMapFree() || driver.TryRunUntil([] { return !IsMapFree(); }, CalmSeconds)) {
+        if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the map");
+        if (PopupHost::AnyPopupVisible()) StepPastPopup(driver);
+        driver.RunFrames(FramesBetweenSteps);
+    }
+}
+
+void GoToLevel(Driver& driver, const Words& words) {
+    GoToMap(driver);
+    driver.ServerControl({"level", std::to_string(words.Integer(0))});
+    driver.Restart(Driver::Ending::Quit);
+    GoToMap(driver);
+}
+
+const Command s_toMap("to-map", "Goes through the splash and whatever pops up, until the map is free",
+                      [](Driver& driver, const Words&) { GoToMap(driver); });
+
+const Command s_level("level N", "Has the server put the player at that level, and starts again as far as the map",
+                      GoToLevel);
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "tools/cheats/CheatManagerDebug.h"
+
+#include "app/contexts/GlobalGameReferenceManager.h"
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CheatManagerDebug) {}
+
+int CheatManagerDebug::TargetCameraSize() const {
+    const ICheatManager* settings = GlobalGameReferenceManager::CaptureMenu();
+    return settings ? settings->TargetCameraSize() : -1;
+}
+
+bool CheatManagerDebug::Ask(bool (ICheatManager::*flag)() const) {
+    const ICheatManager* settings = GlobalGameReferenceManager::CaptureMenu();
+    return settings && (settings->*flag)();
+}
