@@ -36,9 +36,8 @@ DESCRIBE(LevelStartPopup::BannerTypeData) {
 
 DESCRIBE(LevelStartPopup) {
     FIELDS(root, description, m_normalDifficultyTag, m_hardDifficultyTag, m_extremeDifficultyTag,
-           m_winStreakAnnouncement3Tiers, m_winStreakStage, m_winStreakTarget, m_particlesRoot, m_grumbleMeter,
-           m_bannerImages, m_shade, m_announcementIconContainer, m_iconContainer);
-    OPTIONAL_FIELDS(m_winStreakOrb);
+           m_winStreakAnnouncement3Tiers, m_winStreakStage, m_winStreakTarget, m_winStreakOrb, m_particlesRoot,
+           m_grumbleMeter, m_bannerImages, m_shade, m_announcementIconContainer, m_iconContainer);
     INJECTS(m_winStreakManager, m_coreLevel, m_startBoosters, m_sceneObjectFactory, m_popupAudio);
 }
 

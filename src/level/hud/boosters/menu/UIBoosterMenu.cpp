@@ -34,8 +34,7 @@
 
 DESCRIBE(UIBoosterMenu) {
     FIELDS(m_boosterElements, m_backgroundTap, m_DropDownCancelRoot, m_DropDownCancelText, m_brisaImage,
-           m_targetingRect, m_canvasGroup, m_activateButton);
-    OPTIONAL_FIELDS(m_floaterTemplate);
+           m_targetingRect, m_canvasGroup, m_activateButton, m_floaterTemplate);
     STATE(m_selectedBoosterType, m_lockCounter);
     INJECTS(m_boostersManager, m_cheatManager, m_gameManager, m_inputImplementation, m_sceneObjectFactory);
     METHODS(OnBoosterCanceled);
