@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "core/events/EventManager.h"
+#include "core/events/records/BirdEvents.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
+#include "engine/inject/Container.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "level/birds/Bird.h"
+#include "level/birds/abilities/Bubble.h"
+#include "level/birds/abilities/CobbInfluenceBlockComponent.h"
+#include "level/birds/abilities/ContactExplosion.h"
+#include "level/birds/anger/GrumbleMeterManager.h"
+#include "level/birds/sling/Sling.h"
+#include "level/flow/GameManager.h"
+#include "level/flow/GameState.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/damage/DamageComponent.h"
+#include "level/objects/floating/ClearCloudComponent.h"
+#include "level/objects/physics/PhysicsComponent.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class AbilityTest : public LevelTest {
+protected:
+    void SetUp() override {
+        EventManager::Connect<Event_BirdHit>(m_listening, [this] { ++m_hits; });
+    }
+    Ref<Bird> Loaded() const { return Game().Sling()->CurrentBird(); }
+    bool AwaitHits(int count) {
+        return RunUntil([this, count] { return m_hits >= count; });
+    }
+    static float Lost(const Ref<DamageComponent>& damage) { return m_whole - damage->Hitpoints(); }
+    static Vector2 VelocityOf(const Ref<DamageComponent>& part) {
+        return part->GetComponent<PhysicsBody>()->Velocity();
+    }
+
+    // The hitpoints of a stone cube.
+    static constexpr float m_whole = 40;
+    int m_hits = 0;
+    Lifetime m_listening;
+};
+
+TEST_F(AbilityTest, TumboHurtsTheNearMoreAndPushesWhatSurvives) {
+    Open("tumbo");
+    const auto near = At<DamageComponent>(15.5f, 0.5f);
+    const auto far = At<DamageComponent>(17.5f, 0.5f);
+    ShootAt({15, 0.7f});
+    ASSERT_TRUE(AwaitHits(1));
+    EXPECT_GT(Lost(near), Lost(far));
+    EXPECT_GT(Lost(far), 0);
+    EXPECT_GT(VelocityOf(far).x, 0.5f);
+    RunFrames(8);
+    Picture("tumbo-blast");
+    ASSERT_TRUE(FinishTurn());
+    EXPECT_EQ(m_hits, 1);
+}
+
+TEST_F(AbilityTest, ADashWaitsForItsWindUpAndThrowsBlocksToTheirSide) {
+    Open("flick");
+    const Ref<Bird> bird = Loaded();
+    const auto above = At<DamageComponent>(19.5f, 4.8f);
+    const auto below = At<DamageComponent>(21.5f, 3.2f);
+    At<DamageComponent>(17, 4)->GetComponent<PhysicsComponent>()->Body()->SetMass(1000);
+    ShootAt({16.05f, 4});
+    ASSERT_TRUE(RunUntil([&bird] { return bird->HasCollided(); }));
+    const Vector2 frozenAt = bird->Position();
+    RunFrames(8);
+    EXPECT_EQ(bird->Position(), frozenAt);
+    EXPECT_EQ(m_hits, 0);
+
+    ASSERT_TRUE(RunUntil([&below] { return Lost(below) > 0; }));
+    Picture("flick-dash");
+    EXPECT_GT(VelocityOf(above).x, 0);
+    EXPECT_GT(VelocityOf(above).y, 0);
+    EXPECT_GT(VelocityOf(below).x, 0);
+    EXPECT_LT(VelocityOf(below).y, 0);
+    ASSERT_TRUE(RunUntil([&bird] { return !bird; }));
+    EXPECT_NEAR(Lost(above), 8.4f, 0.01f);
+}
+
+TEST_F(AbilityTest, CobbPunchesThriceAndPrefersAPig) {
+    Open("cobb");
+    const Ref<Bird> bird = Loaded();
+    const Ref<LevelObject> pig = At(19.7f, 0.5f);
+    const auto isLit = [](const Ref<CobbInfluenceBlockComponent>& block) { return block->IsShown(); };
+    ShootAt({16.8f, 2});
+    ASSERT_TRUE(AwaitHits(1));
+    RunFrames(14);
+    Picture("cobb-rebound");
+    EXPECT_TRUE(Scenes::Find("CobbMarker"));
+    EXPECT_TRUE(std::ranges::any_of(All<CobbInfluenceBlockComponent>(), isLit));
+
+    ASSERT_TRUE(RunUntil([&pig] { return !pig; }));
+    Run("expect Cobb.m_hitCount 2");
+    ASSERT_TRUE(RunUntil([&bird] { return bird->CompletedTurn(); }));
+    RunSeconds(1.5);
+    EXPECT_FALSE(bird);
+    EXPECT_FALSE(Scenes::Find("CobbMarker"));
+    EXPECT_TRUE(std::ranges::none_of(All<CobbInfluenceBlockComponent>(), isLit));
+}
+
+TEST_F(AbilityTest, TansyGathersHoldsAndBlowsAhead) {
+    Open("tansy");
+    const auto roof = At<DamageComponent>(18.6f, 5.2f);
+    // As if an earlier bubble had caught it.
+    roof->GetLevelObject()->AddLevelComponent<ClearCloudComponent>();
+    ShootAt({16.8f, 4.6f});
+    ASSERT_TRUE(AwaitHits(1));
+    const Vector2 centre = PlaceOf(All<Bubble>().at(0));
+    const float distance = Math::Distance(PlaceOf(roof), centre);
+    EXPECT_FALSE(roof->GetTransform()->Find("Smoke trigger")->GetComponent<PolygonCollider>()->Points().empty());
+
+    RunSeconds(0.6);
+    Picture("tansy-bubble");
+    EXPECT_LT(Math::Distance(PlaceOf(roof), centre), distance - 0.2f);
+    EXPECT_EQ(Game().GameState(), GameState::BirdAttack);
+    ASSERT_TRUE(AwaitHits(2));
+    EXPECT_EQ(Game().GameState(), GameState::BirdAttack);
+    EXPECT_GT(VelocityOf(roof).x, 10);
+}
+
+TEST_F(AbilityTest, DestructionAngersTheNextBirdWhoseWorkEarnsNothing) {
+    Open("tumbo");
+    const auto meter = Container::Current().Resolve<GrumbleMeterManager>();
+    meter->SetGrumbleMeter(0.8f);
+    ShootAt({21.5f, 2.2f});
+    ASSERT_TRUE(AwaitHits(1));
+    RunSeconds(0.4);
+    Picture("anger-sparks");
+    Run("wait-turn");
+    ASSERT_TRUE(meter->IsGrumbleMeterCharged());
+    Picture("anger-full");
+
+    const auto blast = Loaded()->GetComponent<ContactExplosion>();
+    const float calmRadius = blast->DamageRadius();
+    Run("tap AngerButton");
+    RunSeconds(0.8);
+    Picture("anger-bird");
+    EXPECT_GT(Loaded()->GetRenderer()->GetTransform()->WorldScale().x, 1.3f);
+    EXPECT_GT(blast->DamageRadius(), calmRadius);
+
+    const auto victim = At<DamageComponent>(15.5f, 0.5f);
+    Hurt(victim, victim->Hitpoints() - 1);
+    ShootAt(PlaceOf(victim));
+    ASSERT_TRUE(RunUntil([&victim] { return !victim; }));
+    RunFrames(8);
+    Picture("anger-blast");
+    EXPECT_EQ(meter->TotalGrumbleMeterPoints(), 0);
+    EXPECT_FALSE(Scenes::Find("AngeredBirdSpark"));
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "core/util/rules/BlockKinds.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "level/birds/Bird.h"
+#include "level/birds/sling/Sling.h"
+#include "level/characters/balloons/BalloonSpawnerComponent.h"
+#include "level/characters/bubblegum/BubbleGumComponent.h"
+#include "level/characters/builders/BuilderPigComponent.h"
+#include "level/characters/duplicator/DuplicatorComponent.h"
+#include "level/characters/firefly/FireflyComponent.h"
+#include "level/characters/firefly/FireflyMotherComponent.h"
+#include "level/characters/frog/FrogComponent.h"
+#include "level/characters/magician/MagicianPigComponent.h"
+#include "level/characters/summoner/SummonerComponent.h"
+#include "level/flow/GameManager.h"
+#include "level/flow/GameState.h"
+#include "level/flow/cart/Cart.h"
+#include "level/flow/collectables/TrapComponent.h"
+#include "level/flow/goals/LevelGoalComponent.h"
+#include "level/model/LevelObject.h"
+#include "level/objects/animation/FrogAnimationSkeletonController.h"
+#include "level/objects/blocks/BlockComponent.h"
+#include "level/objects/chains/Chain.h"
+#include "level/objects/damage/DamageComponent.h"
+#include "level/objects/joints/JointComponent.h"
+#include "level/objects/joints/JointManager.h"
+#include "level/objects/locks/KeyComponent.h"
+#include "level/objects/materials/MaterialComponent.h"
+#include "level/objects/pigs/ParachuteComponent.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class CharacterTest : public LevelTest {
+protected:
+    int Goals(GoalType type = GoalType::DestroyToCollect) const { return Game().ActiveLevelGoals()->GetOr(type); }
+    static void AnnounceBirdHit() {
+        EventManager::Send(SimpleEvent::BirdFirstHit);
+        EventManager::Send(SimpleEvent::BirdHit);
+    }
+    bool AwaitState(const Ref<FrogComponent>& frog, FrogState state) {
+        return RunUntil([&] { return frog->CurrentState() == state; });
+    }
+};
+
+TEST_F(CharacterTest, BuildersRaiseTowersThatCarryTheirGoals) {
+    Open("builders");
+    const int builders = Goals();
+    ShootAt({18.5f, 0.6f});
+    ASSERT_TRUE(RunUntil([this] { return !All<BuilderPigComponent>().empty(); }));
+    EXPECT_EQ(std::ssize(All<BuilderPigComponent>()), builders);
+    RunSeconds(0.7);
+    Picture("builders-thrown");
+    RunSeconds(1.6);
+    Picture("builders-at-work");
+
+    ASSERT_TRUE(RunUntil([this] { return Game().GameState() != GameState::BirdAttack; }));
+    Picture("builders-done");
+    EXPECT_TRUE(All<BuilderPigComponent>().empty());
+    EXPECT_EQ(Goals(), builders);
+    EXPECT_EQ(std::ssize(Scenes::FindAllWithTag("BuilderPigChild")), builders);
+    EXPECT_GE(std::ssize(All<JointComponent>()), 2 * builders);
+    for (const Ref<JointComponent>& joint : All<JointComponent>()) {
+        EXPECT_EQ(Bird::MaterialOf(*joint->FirstPhysicsComponent()->GetLevelObject()),
+                  Bird::MaterialOf(*joint->SecondPhysicsComponent()->GetLevelObject()));
+    }
+    Run("autoplay");
+    Run("expect-output won");
+}
+
+TEST_F(CharacterTest, AParcelPutsUpATiedBalloonThatIsSafeForASecond) {
+    Open("balloons");
+    const int balloons = Goals(GoalType::ReleaseUpwards);
+    ShootAt({18.5f, 0.6f});
+    ASSERT_TRUE(RunUntil([this] { return !All<BalloonSpawnerComponent>().empty(); }));
+    const auto spawner = All<BalloonSpawnerComponent>().front();
+    ASSERT_TRUE(RunUntil([&spawner] { return spawner->IsDone(); }));
+    Picture("balloons-up");
+
+    const auto chain = At<Chain>(PlaceOf(spawner).x, 0.5f);
+    const auto base = chain->Anchors().at(0)->GetComponent<DamageComponent>();
+    EXPECT_GE(PlaceOf(chain->Anchors().at(1)).y - PlaceOf(base).y, 1.95f);
+    RunSeconds(0.9);
+    EXPECT_TRUE(base->NoDamageFlag());
+    RunSeconds(0.3);
+    EXPECT_FALSE(base->NoDamageFlag());
+    EXPECT_EQ(Goals(GoalType::ReleaseUpwards), balloons);
+    Run("autoplay");
+    Run("expect-output won");
+}
+
+TEST_F(CharacterTest, BubbleGumThrowsTheBirdBackAndFreesItsPig) {
+    Open("bubble-gum");
+    const Ref<Bird> bird = Game().Sling()->CurrentBird();
+    const auto gum = All<BubbleGumComponent>().front();
+    const Ref<LevelObject> pig = gum->ItemInBubbleGum();
+    FirstHit();
+    ShootAt(PlaceOf(pig));
+    ASSERT_TRUE(RunUntil([&gum] { return !gum; }));
+    EXPECT_LT(bird->rb->Velocity().x, 0);
+    EXPECT_NEAR(Math::Length(bird->rb->Velocity()) * bird->rb->Mass(), 100, 3);
+    RunFrames(6);
+    Picture("gum-burst");
+
+    Break(At<MaterialComponent>(20, 1.5f));
+    EXPECT_TRUE(RunUntil([&] { return !pig || PlaceOf(pig).y < 1; }));
+}
+
+TEST_F(CharacterTest, ADuplicatorCopiesBlocksAndPigsButNoKeys) {
+    Open("duplicator");
+    Hurt(All<BlockComponent>().front(), 5);
+    FirstHit();
+    Break(All<DuplicatorComponent>().front());
+    RunFrames(12);
+    Picture("duplicator-twins");
+    RunSeconds(2);
+    Picture("duplicator-settled");
+
+    ASSERT_EQ(All<BlockComponent>().size(), 2u);
+    EXPECT_EQ(Bird::MaterialOf(*All<BlockComponent>().back()->GetLevelObject()), BlockMaterial::Glass);
+    EXPECT_EQ(All<KeyComponent>().size(), 1u);
+    EXPECT_EQ(Goals(), 2);
+}
+
+TEST_F(CharacterTest, MagiciansReappearOneByOneBehindAShield) {
+    Open("magicians");
+    const auto pigs = All<MagicianPigComponent>();
+    const auto isIn = [&pigs](int index, TeleportState state) { return pigs[index]->State().Value() == state; };
+    ShootAt({15, 1.2f});
+    ASSERT_TRUE(RunUntil([&] { return isIn(0, TeleportState::Started) && isIn(1, TeleportState::Started); }));
+    RunFrames(14);
+    Picture("magicians-vanish");
+    ASSERT_TRUE(RunUntil([&] { return isIn(0, TeleportState::Teleporting) || isIn(1, TeleportState::Teleporting); }));
+    RunSeconds(0.8);
+    Picture("magicians-shield");
+    EXPECT_NE(isIn(0, TeleportState::Teleporting), isIn(1, TeleportState::Teleporting));
+    Hurt(pigs[0], 100);
+    Hurt(pigs[1], 100);
+
+    ASSERT_TRUE(RunUntil([&] { return isIn(0, TeleportState::Completed) && isIn(1, TeleportState::Completed); }));
+    Picture("magicians-back");
+    for (const auto& pig : pigs) {
+        EXPECT_GT(PlaceOf(pig).x, 20);
+        Hurt(pig, 100);
+    }
+    EXPECT_EQ(Goals(), 0);
+}
+
+TEST_F(CharacterTest, FrogsSwallowDifferentTargetsAndSpitThemOut) {
+    Open("frogs");
+    const auto frogs = All<FrogComponent>();
+    AnnounceBirdHit();
+    ASSERT_TRUE(AwaitState(frogs[0], FrogState::TongueIn));
+    RunFrames(10);
+    Picture("frogs-tongues");
+    ASSERT_TRUE(AwaitState(frogs[0], FrogState::Done) && AwaitState(frogs[1], FrogState::Done));
+    RunSeconds(2);
+    Picture("frogs-full");
+    const auto target = frogs[0]->TrappedTarget()->GetLevelComponent<DamageComponent>();
+    EXPECT_NE(frogs[0]->TrappedTarget(), frogs[1]->TrappedTarget());
+    EXPECT_FALSE(target->GetSceneObject()->IsActive());
+
+    Hurt(frogs[0], 100);
+    RunSeconds(0.3);
+    Picture("frogs-spit");
+    EXPECT_TRUE(target->GetSceneObject()->IsActive());
+    RunSeconds(0.6);
+    EXPECT_TRUE(target->NoDamageFlag());
+    RunSeconds(0.15);
+    EXPECT_FALSE(target->NoDamageFlag() || target->Indestructible());
+}
+
+TEST_F(CharacterTest, AFrogThatDiesMidwayLeavesItsTargetAsItWas) {
+    Open("frogs");
+    const auto frogs = All<FrogComponent>();
+    AnnounceBirdHit();
+    ASSERT_TRUE(AwaitState(frogs[0], FrogState::TongueOut));
+    const auto uncaught = frogs[0]->TrappedTarget()->GetLevelComponent<DamageComponent>();
+    uncaught->SetIndestructible(true);
+    Break(frogs[0]);
+    EXPECT_TRUE(uncaught->Indestructible());
+
+    ASSERT_TRUE(AwaitState(frogs[1], FrogState::TongueIn));
+    const auto caught = frogs[1]->TrappedTarget()->GetLevelComponent<DamageComponent>();
+    Break(frogs[1]);
+    EXPECT_EQ(caught->GetSceneObject()->Layer(), "Block");
+    EXPECT_FALSE(caught->NoDamageFlag());
+}
+
+TEST_F(CharacterTest, AFreedFireflyFindsItsMotherWhoThenLeaves) {
+    Open("fireflies");
+    const auto baby = All<FireflyComponent>().front();
+    const auto mother = All<FireflyMotherComponent>().front();
+    const Vector2 caged = PlaceOf(baby);
+    RunSeconds(1);
+    EXPECT_LT(Math::Distance(PlaceOf(baby), caged), 0.05f);
+    EXPECT_EQ(Goals(GoalType::Firefly), 1);
+
+    Break(All<TrapComponent>().front());
+    RunSeconds(1);
+    Picture("firefly-flying");
+    ASSERT_TRUE(RunUntil([&baby] { return !baby; }));
+    EXPECT_EQ(Goals(GoalType::Firefly), 0);
+    RunSeconds(0.25);
+    Picture("firefly-home");
+    RunSeconds(2);
+    EXPECT_GT(PlaceOf(mother).y, 12);
+}
+
+TEST_F(CharacterTest, AFireflyWithoutAMotherStaysIdle) {
+    Open("fireflies");
+    Break(All<TrapComponent>().front());
+    RunSeconds(0.3);
+    Destroy(All<FireflyMotherComponent>().front()->GetSceneObject());
+    RunSeconds(1);
+    Run("expect FireflyComponent.m_flyPhase Idle");
+}
+
+TEST_F(CharacterTest, ASummonerCountsItsPigsBeforeTheyCome) {
+    Open("summoner");
+    EXPECT_EQ(Goals(), 5);
+    AnnounceBirdHit();
+    RunSeconds(0.9);
+    Picture("summoner-call");
+    EXPECT_TRUE(All<ParachuteComponent>().empty());
+    RunSeconds(0.2);
+    ASSERT_EQ(All<ParachuteComponent>().size(), 4u);
+    for (const auto& pig : All<ParachuteComponent>()) {
+        EXPECT_GE(PlaceOf(pig).x, PlaceOf(All<Cart>().front()).x + 10);
+    }
+    EXPECT_EQ(All<SummonerComponent>().front()->GetComponent<LevelGoalComponent>()->GoalAmount(), 1);
+    RunSeconds(4.5);
+    Picture("summoner-pigs");
+    EXPECT_EQ(Goals(), 5);
+}
+
+} // namespace
