@@ -43,8 +43,16 @@ constexpr Vector3 UICameraPosition{-100, 0, 0};
 
 PerRun<Ref<GameLoader>> s_instance;
 
+std::string Stamped(const std::string& message) {
+    return Format("[GameLoader] ({0}) {1:F2}: {2}", Time::FrameCount(), Time::RealNow(), message);
+}
+
+void LogStep(const std::string& message) {
+    DEBUG_LOG("{0}", Stamped(message));
+}
+
 void LogError(const std::string& message) {
-    Debug::LogErrorFormat("[GameLoader] ({0}) {1:F2}: {2}", Time::FrameCount(), Time::RealNow(), message);
+    Debug::LogError(Stamped(message));
 }
 
 void MuteInBackground(bool isInBackground) {
@@ -127,6 +135,7 @@ void GameLoader::SpawnPersistentObjects() {
 }
 
 void GameLoader::Initialize() {
+    LogStep("STARTED INITIALIZATION");
     m_attempt = Attempt::Running;
     m_crashReportManager->InitializeCrashReport(KeyValueStore::GetString("LastCustomerId"),
                                                 /*reportEngineErrors=*/true);
@@ -135,9 +144,15 @@ void GameLoader::Initialize() {
         CreateInitState(service);
     }
     for (const Ref<IInitializable>& service : m_initializeList) {
+        const std::string name = service.GetObject()->GetTypeInfo().FullName();
+        LogStep("START Initialize " + name);
         service->Init({this, &GameLoader::OnInitDone});
-        if (m_errorHandler->ShowingError()) return FailBehindErrorPopup();
+        if (m_errorHandler->ShowingError()) {
+            LogError("CRITICAL INITIALIZE ERROR, A-BORT! " + name);
+            return FailBehindErrorPopup();
+        }
     }
+    LogStep("WAITING INITIALIZATION");
 }
 
 void GameLoader::CreateInitState(const Ref<IInitializable>& service) {
@@ -159,7 +174,10 @@ void GameLoader::ValidateInitializationState() {
     for (const std::string& name : unready) {
         LogError(name + " IS NOT INIT!");
     }
-    if (m_errorHandler->ShowingError()) return FailBehindErrorPopup();
+    if (m_errorHandler->ShowingError()) {
+        LogStep("COMPLETED INITIALIZATION, SHOWING ERROR POPUP");
+        return FailBehindErrorPopup();
+    }
 
     const bool hasAppConfig = m_skerryServices->CurrentAppConfigStatus() != SkerryServices::AppConfigStatus::None;
     if (unready.empty() && hasAppConfig) {
@@ -176,7 +194,7 @@ void GameLoader::Retry() {
     if (m_isReturning) return;
 
     if (m_reloginAttempts < MaxReloginAttempts) {
-        ++m_reloginAttempts;
+        LogStep(Format("RELOGIN ATTEMPT #{0}", ++m_reloginAttempts));
         ReLogin((m_reloginAttempts + 1) * ReloginDelayStepSeconds);
     } else {
         NetworkErrorGameEvent->Raise(this, CallbackData::Create({this, [this] { ReLogin(); }}));
@@ -202,6 +220,7 @@ Routine GameLoader::ReturnToSplashScreen(int delaySeconds, bool isRelogin) {
     m_attempt = Attempt::Running;
     PopupHost::CloseAll(/*closeImmediately=*/true, /*clearOnClose=*/true);
     Scenes::Load(RELOAD_SCENE_INDEX);
+    if (delaySeconds > 0) LogStep(Format("Delaying relogin by {0} seconds", delaySeconds));
     co_await RealSeconds(std::max(delaySeconds, 0));
     co_await NextFrame();
 

@@ -1,6 +1,7 @@
 #include "app/intro/IntroComicPopup.h"
 #include "app/intro/IntroVideoPopup.h"
 #include "app/scenes/LandingScreen.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -17,8 +18,15 @@ constexpr int FramesBetweenSteps = 10;
 constexpr double CalmSeconds = 0.5;
 
 // What takes a player past the popups on the way, tried in this order.
-constexpr std::array WaysOn{"AcceptButton", "ConfirmButton", "Claim",      "Continue",
-                            "Ok",           "Close",         "TapOutArea", "TapToContinue"};
+constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
+                            "AcceptButton",
+                            "ConfirmButton",
+                            "Claim",
+                            "Continue",
+                            "Ok",
+                            "Close",
+                            "TapOutArea",
+                            "TapToContinue"};
 
 bool IsMapFree() {
     const Ref<LandingScreen> map = Scenes::FindComponent<LandingScreen>();
@@ -41,7 +49,7 @@ void GoToMap(Driver& driver) {
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!IsMapFree() || driver.TryRunUntil([] { return !IsMapFree(); }, CalmSeconds)) {
         if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the map");
-        if (PopupHost::AnyPopupVisible()) StepPastPopup(driver);
+        if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog()) StepPastPopup(driver);
         driver.RunFrames(FramesBetweenSteps);
     }
 }
