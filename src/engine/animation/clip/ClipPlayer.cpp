@@ -14,6 +14,7 @@ DESCRIBE(ClipPlayer) {
     type.Field("m_clipNames", &Self::m_names).Names("fitting clip");
     type.Field("m_clipAssets", &Self::m_clips);
     FIELDS(m_autoplay, m_speed, m_unscaled);
+    METHODS(PlayDefault);
 }
 
 // File names with spaces between them, or names each with a file name or a clip.

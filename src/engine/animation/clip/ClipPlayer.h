@@ -22,6 +22,8 @@ public:
 
     // From the start, which shows at once, in place of what plays or is queued.
     void Play(std::string_view name = {});
+    // For a button to call.
+    void PlayDefault() { Play(); }
     // Starts when the others have finished.
     void PlayQueued(std::string_view name);
     void Stop();

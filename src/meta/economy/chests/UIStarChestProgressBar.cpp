@@ -37,7 +37,7 @@ DESCRIBE(UIStarChestProgressBar) {
     FIELDS(m_playButton, m_chapterNameTitle, m_button, m_flyingXPStart, m_chest, m_delay);
     STATE(m_starChestData);
     INJECTS(m_chapterManager, m_starChestManager, m_coreLevelManager, m_userPrefs, m_introManager);
-    METHODS(SetCurrentValues);
+    METHODS(SetCurrentValues, OnClickButton);
 }
 
 void UIStarChestProgressBar::OnAwake() {

@@ -22,8 +22,7 @@ constexpr const char* RadiusProperty = "_radius";
 } // namespace
 
 DESCRIBE(TransitionEffects) {
-    FIELDS(m_effectsCamera, m_renderTexWidth, m_renderTexHeight, m_coverObjectRoot, m_effectsImageTemplate,
-           m_radiusCurve, m_revealParticles);
+    FIELDS(m_effectsCamera, m_coverObjectRoot, m_effectsImageTemplate, m_radiusCurve, m_revealParticles);
     INJECTS(m_uiCamera);
 }
 
@@ -78,7 +77,7 @@ void TransitionEffects::SetWorldStartPosition(Vector3 worldPoint) {
 }
 
 void TransitionEffects::OnEnable() {
-    m_tex = std::make_unique<RenderTarget>(Vector2Int(m_renderTexWidth, m_renderTexHeight));
+    m_tex = std::make_unique<RenderTarget>(Screen::Size());
     m_effectsCamera->SetTarget(m_tex.get());
     m_foregroundImage = Instantiate(m_effectsImageTemplate, PopupHost::Instance()->GetTransform());
     m_material = m_foregroundImage->GetMaterial()->Copy();

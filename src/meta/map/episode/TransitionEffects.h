@@ -50,8 +50,6 @@ private:
     Routine Capture();
 
     Ref<Camera> m_effectsCamera;
-    int m_renderTexWidth = 1024;
-    int m_renderTexHeight = 1024;
     Ref<Transform> m_coverObjectRoot;
     Ref<RawImage> m_effectsImageTemplate;
     // By real seconds.

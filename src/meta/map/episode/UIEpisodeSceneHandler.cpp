@@ -1,0 +1,169 @@
+#include "meta/map/episode/UIEpisodeSceneHandler.h"
+
+#include "app/intro/IntroManager.h"
+#include "backend/save/IUserPrefs.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/AudioEvents.h"
+#include "core/util/logging/Debug.h"
+#include "core/util/ui/RectTransformExtensions.h"
+#include "engine/assets/KeyedAssets.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "level/model/LevelFactories.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/chests/StarChestManager.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "meta/economy/sprites/BadgeSpriteMapping.h"
+#include "meta/events/endgame/EndGameEventManager.h"
+#include "meta/map/chapters/ChapterConfig.h"
+#include "meta/map/chapters/ChapterManager.h"
+#include "meta/map/episode/UISnippet.h"
+#include "meta/map/episode/UISnippetBubble.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/gifts/UnlockPopup.h"
+
+#include <algorithm>
+
+// Building the picture, and choosing what to reveal. The reveals themselves are in UIEpisodeSceneReveals.cpp.
+
+DESCRIBE(UIEpisodeSceneHandler) {
+    FIELDS(m_revealFlyerTemplate, m_revealFlyerOrigin, m_showMenuDelay, m_postShowMenuDelay, m_chapterIntroDelay,
+           m_snippetRevealConfig, m_chapterFlyerTemplate, m_transitionEffectPosition);
+    INJECTS(m_sceneObjectFactory, m_chapterManager, m_coreProgress, m_badgeSpriteMapping, m_playerProfile,
+            m_endGameEventManager, m_userPrefs, m_introManager, m_metaGameParameters, m_starChestManager,
+            m_transitionEffects);
+}
+
+Observable<> UIEpisodeSceneHandler::Initialize() {
+    if (!m_userPrefs->HasString(LAST_SNIPPET_UNLOCKED)) {
+        SetLastSnippetAmount(m_introManager->WelcomeStarChestFlowActive() ? 0
+                                                                          : m_chapterManager->CurrentSnippetAmount());
+    }
+    return CreateScene(LastSnippetAmount()).AsObservable();
+}
+
+bool UIEpisodeSceneHandler::HasActionsPending() const {
+    return NewAvatar() ||
+           m_chapterManager->CheckForSnippetUnlock(LastSnippetAmount(), m_chapterManager->CurrentSnippetAmount());
+}
+
+Routine UIEpisodeSceneHandler::CheckChapterStatus() {
+    if (!GetSceneObject()->IsActiveInHierarchy()) co_return;
+    if (m_endGameEventManager->HasReachedMaxSagaLevel()) {
+        co_await CheckReachedMaxSagaLevel(LastSnippetAmount());
+    } else {
+        co_await HandleUnlock(LastSnippetAmount(), m_chapterManager->CurrentSnippetAmount(), false);
+    }
+}
+
+Routine UIEpisodeSceneHandler::CheckReachedMaxSagaLevel(int previous) {
+    const int cap = m_endGameEventManager->GetCachedMaxSagaLevel();
+    if (m_userPrefs->GetInt(LAST_MAX_SAGA_LEVEL_CHAPTER_UNLOCKED) == cap) return HandleCompleteCheckChapterStatus();
+    m_userPrefs->SetInt(LAST_MAX_SAGA_LEVEL_CHAPTER_UNLOCKED, cap);
+    return HandleUnlock(previous, m_chapterManager->CurrentSnippetAmount(), true);
+}
+
+Routine UIEpisodeSceneHandler::HandleUnlock(int previous, int current, bool isPastCap) {
+    if (!m_episodeScene) return HandleCompleteCheckChapterStatus();
+    if (m_chapterManager->CheckForChapterUnlock(previous, current)) return HandleChapterUnlock(current);
+    if (m_chapterManager->CheckForEpisodeUnlock(previous, current)) return HandleEpisodeUnlock(current);
+    if (m_chapterManager->CheckForSnippetUnlock(previous, current)) return HandleSnippetUnlock(current, isPastCap);
+    return HandleCompleteCheckChapterStatus();
+}
+
+Routine UIEpisodeSceneHandler::HandleCompleteCheckChapterStatus() {
+    const bool isPastCap = m_endGameEventManager->HasReachedMaxSagaLevel();
+    SetLastSnippetAmount(m_chapterManager->CalculateSnippetAmount(
+        isPastCap ? m_endGameEventManager->GetCachedMaxSagaLevel() + 1 : m_coreProgress->CurrentSagaLevel()));
+    if (const std::optional<int> avatar = NewAvatar()) {
+        const Ref<UnlockPopup> popup = PopupHost::GetOpenedPopup<UnlockPopup>(true);
+        popup->Setup(*avatar);
+        co_await popup->OnCloseAsObservable();
+    }
+}
+
+void UIEpisodeSceneHandler::OnDestroy() {
+    if (m_handle.IsValid()) m_handle.Release();
+}
+
+int UIEpisodeSceneHandler::LastSnippetAmount() const {
+    return m_userPrefs->GetInt(LAST_SNIPPET_UNLOCKED, m_chapterManager->CurrentSnippetAmount());
+}
+
+void UIEpisodeSceneHandler::SetLastSnippetAmount(int amount) {
+    m_userPrefs->SetInt(LAST_SNIPPET_UNLOCKED, amount);
+}
+
+bool UIEpisodeSceneHandler::SnippetBubblesEnabled() const {
+    return m_metaGameParameters->Data().metaFlowConfig.MoonBubblesEnabled;
+}
+
+std::optional<int> UIEpisodeSceneHandler::NewAvatar() const {
+    for (const Badge& badge : m_badgeSpriteMapping->AllPlayerBadges()) {
+        if (m_playerProfile->IsUnlockedNow(PaddockMeta::PlayerProfile::UnlockType::PlayerBadge, badge.id))
+            return badge.id;
+    }
+    return std::nullopt;
+}
+
+Routine UIEpisodeSceneHandler::CreateScene(int snippetAmount) {
+    if (!co_await LoadTemplate(snippetAmount)) {
+        Debug::LogErrorFormat("[UIEpisodeSceneHandler] No episode map for snippet amount {0}", LastSnippetAmount());
+        if (!co_await LoadTemplate(0)) co_return;
+    }
+    if (const ChapterConfig* chapter = m_chapterManager->GetNearestChapterConfig(m_coreProgress->CurrentSagaLevel())) {
+        EventManager::Send(Event_OnBiomeLoaded(chapter->audioTheme, false));
+    }
+}
+
+Task<bool> UIEpisodeSceneHandler::LoadTemplate(int snippetAmount) {
+    const int chapterIndex = m_chapterManager->GetChapterIndexBySnippetAmount(snippetAmount);
+    const int episodeIndex = m_chapterManager->GetEpisodeIndexBySnippetAmount(snippetAmount);
+    const ChapterConfig* chapter = m_chapterManager->GetChapterConfig(chapterIndex);
+    if (!chapter || !chapter->GetEpisodeConfig(episodeIndex)) co_return false;
+
+    const EpisodeConfig episode = *chapter->GetEpisodeConfig(episodeIndex);
+    const AssetHandle previous =
+        std::exchange(m_handle, KeyedAssets::Load<SceneObject>(m_chapterManager->GetEpisodeTemplate(episode)));
+    if (previous.IsValid()) previous.Release();
+    co_await Until([this] { return m_handle.IsDone(); });
+    if (!m_handle.Result()) co_return false;
+    BuildScene(episode, m_handle.Result(),
+               LastSnippetAmount() - m_chapterManager->GetTotalSnippetAmountUpToCurrent(chapterIndex, episodeIndex));
+    co_return true;
+}
+
+void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed) {
+    m_episodeScene = m_sceneObjectFactory->Create(original, Vector3(0), 0, GetTransform());
+    RectTransformExtensions::Reset(*RectTransform::Of(m_episodeScene));
+    m_snippetBubbles = m_episodeScene->GetComponentsInChildren<UISnippetBubble>();
+    m_snippets = m_episodeScene->GetComponentsInChildren<UISnippet>();
+
+    for (const Ref<UISnippet>& snippet : m_snippets) {
+        const int listedOrder = episode.GetSnippetOrder(snippet->Id());
+        const int order = m_introManager->WelcomeStarChestFlowActive() ? std::max(listedOrder, 0) : listedOrder;
+        // What the episode does not list is scenery, even on a map that is ahead of the stored progress.
+        const bool isEarned = order < std::max(revealed, 0);
+        snippet->GetSceneObject()->SetActive(isEarned);
+
+        const Ref<UISnippetBubble> bubble = FindBubble(snippet->Id());
+        if (!bubble || snippet->Id() == WELCOME_CHEST_SNIPPET) continue;
+        bubble->GetSceneObject()->SetActive(SnippetBubblesEnabled() && !isEarned);
+        InitSnippetBubble(*bubble, order);
+    }
+}
+
+void UIEpisodeSceneHandler::InitSnippetBubble(UISnippetBubble& bubble, int order) const {
+    const int level = m_coreProgress->CurrentSagaLevel();
+    const int start = m_chapterManager->GetEpisodeStartLevel(m_chapterManager->GetEpisodeIndex(level));
+    bubble.SetLabels(order + 1, start + m_starChestManager->GetStarChestInterval(level) * (order + 1));
+}
+
+Ref<UISnippetBubble> UIEpisodeSceneHandler::FindBubble(const std::string& id) const {
+    for (const Ref<UISnippetBubble>& bubble : m_snippetBubbles) {
+        if (bubble->Id() == id) return bubble;
+    }
+    return {};
+}

@@ -1,0 +1,159 @@
+#include "meta/map/play/GenericPlayButton.h"
+
+#include "app/scenes/GlobalState.h"
+#include "app/scenes/LandingScreen.h"
+#include "app/scenes/SceneContainer.h"
+#include "app/scenes/ScenePreloader.h"
+#include "backend/signin/AccountRecoverManager.h"
+#include "content/cache/IAddressableCache.h"
+#include "content/downloads/CheckDownloadConsent.h"
+#include "content/levels/LevelAssetsPreloader.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/SceneEvents.h"
+#include "engine/async/Streams.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/hud/brewer/BrewerButton.h"
+#include "level/hud/brewer/BrewerManager.h"
+#include "level/model/LevelFactories.h"
+#include "level/model/LevelType.h"
+#include "level/results/complete/NoMoreLevelsPopup.h"
+#include "level/results/winstreak/WinStreakButton.h"
+#include "level/results/winstreak/WinStreakManager.h"
+#include "level/session/CoreEnums.h"
+#include "level/session/CoreManagerBase.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/bars/ResourceBar.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/economy/lives/LifeManager.h"
+#include "meta/events/endgame/EndGameEventManager.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
+#include "meta/events/slt/SLTEventManager.h"
+#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "meta/map/play/PreLevelPopup.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/MessagePopup.h"
+
+DESCRIBE(GenericPlayButton) {
+    OPTIONAL_FIELDS(m_winStreakButton, m_brewerButton, m_angeredShotFloater);
+    FIELDS(m_betweenParticleFlyDelay, m_preloadAssets);
+    INJECTS(m_coreManager, m_coreProgressBase, m_levelAssetPreloader, m_scenePreloader, m_lifeManager,
+            m_winStreakManager, m_checkDownload, m_endGameEventManager, m_landingScreen, m_accountRecoverManager,
+            m_brewerManager, m_metaGameParameters, m_sltManager, m_addressableCache, m_resourceBar,
+            m_eventConfigManager, m_sceneObjectFactory);
+    METHODS(OpenPlayPopup);
+}
+
+void GenericPlayButton::OpenPlayPopup() {
+    if (IsOutOfLevels()) {
+        PopupHost::Show<NoMoreLevelsPopup>();
+    } else if (m_lifeManager->HasAnyKindOfLives()) {
+        HandlePlayButtonClick();
+    } else {
+        m_resourceBar->OpenLives({this, &GenericPlayButton::HandlePlayButtonClick});
+    }
+}
+
+bool GenericPlayButton::IsOutOfLevels() const {
+    if (m_endGameEventManager->IsParticipatingInEvent()) return false;
+    const int level = m_coreProgressBase->CurrentSagaLevel();
+    const int lastBeforeUpdate = m_metaGameParameters->Data().forcedUpdateAfterSagaLevel;
+    return (lastBeforeUpdate > 0 && level > lastBeforeUpdate) || m_endGameEventManager->HasReachedMaxSagaLevel() ||
+           !m_coreManager->LevelToLoadExists(level - 1);
+}
+
+void GenericPlayButton::HandlePlayButtonClick() {
+    if (std::exchange(m_playButtonClicked, true)) return;
+    m_pressSubject.Emit();
+    m_landingScreen->SetPlayScreenButtonsInteractable(false);
+    m_coreManager->SetOriginScreen(CoreEnums::Screens::Map);
+    HandOver().Start(this);
+}
+
+Routine GenericPlayButton::HandOver() {
+    if (!co_await FetchContent()) co_return Release();
+    const int level = GetNextLevelIndex();
+    StartLevelPreloading(level);
+    co_await WhenAll(FlyWinStreak(), FlyBrewerBonus());
+
+    const auto& offer = m_metaGameParameters->Data().PreLevelExtraBirdConfig;
+    if (offer && !offer->ShowPreLevelPopup) {
+        StartLevelLoading(level);
+    } else {
+        ShowPreLevelPopup(level);
+    }
+}
+
+Task<bool> GenericPlayButton::FetchContent() {
+    try {
+        if (!co_await m_accountRecoverManager->CheckDownloadConsent().First()) co_return false;
+        PopupHost::CloseAll();
+        co_await m_checkDownload->CheckSubsequentDownloadsObservable();
+        co_return true;
+    } catch (const std::exception&) {
+        PopupHost::Show<MessagePopup>({{"title", "ERRORS/errorConnection"},
+                                       {"message", "DUVO_POPUPS/downloadAssetsInfoOffline"},
+                                       {"message2", "ERRORS/errorTryAgain"}});
+        co_return false;
+    }
+}
+
+void GenericPlayButton::StartLevelPreloading(int level) {
+    m_levelAssetPreloader->StartPreload(level);
+    for (const AssetReference& asset : m_preloadAssets) {
+        m_addressableCache->Preload(asset, AutoRelease::Disabled);
+    }
+    m_scenePreloader->Preload(SceneContainer::LevelSceneName);
+}
+
+Routine GenericPlayButton::FlyWinStreak() {
+    if (!m_winStreakButton || !m_angeredShotFloater) co_return;
+    std::vector<Observable<>> flights;
+    for (int left = m_winStreakManager->CurrentLevelRewards().AngeredShots; left > 0; --left) {
+        m_winStreakButton->SetStreakLevelGraphics(left - 1);
+        const auto charge = RewardObjectFloater::Spawn(
+            m_angeredShotFloater, GetTransform(), m_winStreakButton->GetTransform()->Position(), *m_sceneObjectFactory);
+        flights.push_back(charge->FlyTo(GetTransform()->Position()));
+        co_await Seconds(m_betweenParticleFlyDelay);
+    }
+    co_await Streams::WhenAll(flights);
+}
+
+Routine GenericPlayButton::FlyBrewerBonus() {
+    if (!m_isBrewerDone && m_brewerButton && m_brewerManager->Active())
+        co_await m_brewerButton->RunFloater(GetTransform()->Position());
+    m_isBrewerDone = true;
+}
+
+void GenericPlayButton::ShowPreLevelPopup(int level) {
+    m_landingScreen->SetUIVisible(false);
+    const Ref<PreLevelPopup> popup = PopupHost::Show<PreLevelPopup>();
+    popup->Callback = {this, [this, level] { StartLevelLoading(level); }};
+    popup->onClose.emplace_back(this, [this] {
+        m_landingScreen->SetUIVisible(true);
+        if (!m_isLeaving) Release();
+    });
+}
+
+void GenericPlayButton::StartLevelLoading(int level) {
+    m_isLeaving = true;
+    m_sltManager->SetLevelStartedFromPopup(false);
+    EventManager::Send(Event_OnTransitionStarted(GlobalState::Meta, GlobalState::Core));
+    m_eventConfigManager->ShowCloudTransition()->Open({this, [this, level] {
+                                                           LoadLevel(level);
+                                                           // The map is still here if the level cannot be loaded.
+                                                           m_isLeaving = false;
+                                                           Release();
+                                                       }});
+}
+
+void GenericPlayButton::LoadLevel(int level) {
+    m_coreManager->LoadLevel(LevelType::Saga, level);
+}
+
+void GenericPlayButton::Release() {
+    m_playButtonClicked = false;
+    m_landingScreen->SetPlayScreenButtonsInteractable(true);
+}

@@ -1,0 +1,112 @@
+#include "meta/map/play/PreLevelPopup.h"
+
+#include "core/util/logging/Debug.h"
+#include "core/util/rules/BlockKinds.h"
+#include "engine/base/Json.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "level/hud/start/UIExtraBirdPanel.h"
+#include "level/model/LevelFactories.h"
+#include "level/model/LevelGoalsIconConfig.h"
+#include "level/model/content/ILevelContentManager.h"
+#include "level/model/data/CoreLevelSerializer.h"
+#include "level/model/data/LevelData.h"
+#include "level/model/data/PlacementRecords.h"
+#include "level/results/UIGoalIcon.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/bars/CoinsBar.h"
+#include "meta/events/endgame/EndGameEventManager.h"
+#include "meta/map/MapConfigs.h"
+#include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float ContainerWidth = 950;
+
+// The kinds that are counted from the level's own objects, in the order in which they first occur.
+std::vector<GoalType> CountedGoals(const std::string& levelJson) {
+    std::vector<GoalType> kinds;
+    try {
+        for (const CheckpointData& checkpoint :
+             CoreLevelSerializer::LoadLevelDataFromJson(levelJson).value_or(LevelData()).checkpoints) {
+            for (const auto& goal : checkpoint.goals) {
+                if (goal.amount < 0 && std::ranges::count(kinds, goal.type) == 0) kinds.push_back(goal.type);
+            }
+        }
+    } catch (const JsonError& error) {
+        Debug::LogException(error);
+    }
+    return kinds;
+}
+
+} // namespace
+
+DESCRIBE(PreLevelPopup) {
+    FIELDS(m_levelContentGoals, m_levelNameText, m_levelGoalIconTemplate, m_extraBirdPanel, m_coinBar,
+           m_difficultyAssets, m_container, m_containerLargeHeight, m_containerSmallHeight);
+    INJECTS(m_coreProgress, m_levelContentManager, m_iconConfig, m_endGameEventManager, m_preLevelExtraBirdManager,
+            m_difficultyContent, m_sceneObjectFactory);
+    METHODS(OnClickPlay, ClosePopup, SetExtraOn, SetExtraOff);
+}
+
+void PreLevelPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    const bool isEndGame = m_endGameEventManager->IsParticipatingInEvent();
+    const int level = m_coreProgress->CurrentSagaLevel();
+    m_levelNameText->SetText(isEndGame ? EndGameLocalizationKey : SagaLocalizationKey);
+    m_levelNameText->SetArgument("level", level);
+    m_difficultyContent->SetDifficultyContent(m_difficultyAssets);
+    CreateLevelGoals((isEndGame ? m_endGameEventManager->GetNextLevelIndex() : level) - 1);
+
+    const PreLevelExtraBirdManager& offer = *m_preLevelExtraBirdManager;
+    ShowExtraBird(offer.IsExtraBirdEnabled());
+    m_coinBar->ToggleBar(offer.IsExtraBirdEnabled());
+    m_coinBar->SetData("pre_movesplus1");
+    if (offer.IsExtraBirdEnabled()) {
+        m_isTutorialActive = level >= offer.Config()->UnlockLevel && !offer.HasTutorialBeenShown();
+        m_extraBirdPanel->Setup(level, *offer.Config(), *offer.Product());
+    }
+}
+
+void PreLevelPopup::OnAppeared() {
+    Super::OnAppeared();
+    if (m_extraBirdPanel->IsActiveAndEnabled()) m_extraBirdPanel->UpdateButtonState();
+}
+
+void PreLevelPopup::BackButtonPress() {
+    if (!m_isTutorialActive) ClosePopup();
+}
+
+void PreLevelPopup::OnClickPlay() {
+    if (IsClosing()) return;
+    ClosePopup();
+    Callback();
+}
+
+void PreLevelPopup::ClosePopup() {
+    if (IsClosing()) return;
+    m_preLevelExtraBirdManager->HandlePurchase();
+    Close();
+}
+
+void PreLevelPopup::ShowExtraBird(bool visible) {
+    m_extraBirdPanel->GetSceneObject()->SetActive(visible);
+    m_container->SetSize({ContainerWidth, visible ? m_containerLargeHeight : m_containerSmallHeight});
+}
+
+void PreLevelPopup::CreateLevelGoals(int levelIndex) {
+    const std::string levelName = m_levelContentManager->GetNameByIndex(levelIndex);
+    for (const GoalType kind : CountedGoals(m_levelContentManager->LoadLevelJsonSyncByName(levelName))) {
+        if (const Ref<Sprite> sprite = m_iconConfig->GetIcon(kind)) {
+            const auto icon = m_sceneObjectFactory->Create(m_levelGoalIconTemplate, m_levelContentGoals->Position(), 0,
+                                                           m_levelContentGoals);
+            icon->GetComponent<UIGoalIcon>()->Setup(sprite, 0, false);
+        }
+    }
+}
