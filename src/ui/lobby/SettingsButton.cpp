@@ -2,9 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "services/settings/SettingsPopup.h"
 #include "ui/popups/PopupHost.h"
-
-class SettingsPopup;
 
 DESCRIBE(SettingsButton) {}
 

@@ -1,0 +1,5 @@
+#include "services/settings/SettingsPopup.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SettingsPopup) {}
