@@ -25,6 +25,7 @@ class CoreGameParameters;
 class CoreLevelManager;
 class CoreManagerCasual;
 class CoreProgressBase;
+class CoreManagerCasual;
 class CoreProgressCasual;
 class CrashReportManager;
 class DevicePushNotificationsManager;

@@ -19,7 +19,6 @@ class BiomeForegroundStaticItemSpawner;
 class BiomeGrassSpawner;
 class BiomeLensFlareSpawner;
 class BiomeManager;
-class BiomeMusicModifer;
 class BiomeSpawner;
 class BirdAbilityInfoConfig;
 class BirdController;
@@ -167,7 +166,6 @@ void BindScenery(Container& container) {
     container.Bind<BiomeGrassSpawner>();
     container.Bind<BiomeBehindCartItemSpawner>();
     container.Bind<BiomeLensFlareSpawner>();
-    container.Bind<BiomeMusicModifer>();
 }
 
 } // namespace

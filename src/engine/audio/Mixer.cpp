@@ -313,6 +313,12 @@ bool Mixer::IsPlaying(PlayingId id) {
     return std::ranges::any_of(s_desk->instances, [id](const Instance& instance) { return instance.id == id; });
 }
 
+bool Mixer::IsSounding(Ref<SceneObject> emitter) {
+    return std::ranges::any_of(s_desk->instances, [&emitter](const Instance& instance) {
+        return instance.emitter == emitter && !instance.IsOver();
+    });
+}
+
 std::vector<std::string> Mixer::PlayingEvents() {
     std::vector<std::string> names;
     for (const Instance& instance : s_desk->instances) {

@@ -43,6 +43,8 @@ PlayingId Post(const std::string& event, Ref<SceneObject> emitter = {}, Owner ow
 void Stop(const std::string& event, Ref<SceneObject> emitter = {}, int fadeMilliseconds = 0);
 void StopAll();
 bool IsPlaying(PlayingId id);
+// Whether any event is still playing on that emitter.
+bool IsSounding(Ref<SceneObject> emitter);
 // The events that are playing and not fading out, oldest first.
 std::vector<std::string> PlayingEvents();
 Signal<const std::string&>& Posted();

@@ -43,11 +43,11 @@ private:
     Routine InstantiateLevel(std::string levelName, LevelType levelType, std::string json);
     void ApplyLevelValues(const std::string& levelName, LevelType levelType);
     void BalanceMoves(const std::string& levelName, LevelType levelType);
-    Routine LoadTemplates(std::vector<SpriteShapeObjectData> ground);
+    Routine LoadTemplates();
     template <class T>
     Ref<T> InstantiateAs(const std::string& guid, SceneObject* parent);
     void BuildCheckpoints();
-    void BuildGround(const std::vector<SpriteShapeObjectData>& ground);
+    void BuildGround();
     void BuildObjects();
     void Register(const Ref<LevelObject>& object);
     void ResolveParentedObjects();

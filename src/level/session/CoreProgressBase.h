@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/DataAsset.h"
+#include "backend/profile/GameProgress.h"
 
 class GameEvent;
 
@@ -13,6 +13,6 @@ public:
 };
 
 // How far the player has come in the saga.
-class CoreProgressBase : public DataAsset, public ICoreProgressBase {
-    DESCRIBED(CoreProgressBase, DataAsset)
+class CoreProgressBase : public GameProgress, public ICoreProgressBase {
+    DESCRIBED(CoreProgressBase, GameProgress)
 };

@@ -9,4 +9,6 @@ class OutOfCoinsPopup : public TwoButtonCallbackPopup {
 
 public:
     void Init(const ContentTable& content) override;
+    // Declines, so that the opener carries on.
+    void BackButtonPress() override { Button2Clicked(); }
 };

@@ -58,6 +58,14 @@ AssetBuild::Sources AssetBuild::TakeIf(const std::function<bool(const SourceFile
     return taken;
 }
 
+AssetBuild::Sources AssetBuild::Peek(std::string_view suffix) const {
+    Sources found;
+    for (const SourceFile& source : m_sources) {
+        if (source.path.ends_with(suffix)) found.push_back(&source);
+    }
+    return found;
+}
+
 void AssetBuild::ForEach(const Sources& sources, const std::function<void(const SourceFile&)>& work) {
     InParallel(sources.size(),
                [&](size_t index) { m_faults.Catch(sources[index]->path, [&] { work(*sources[index]); }); });

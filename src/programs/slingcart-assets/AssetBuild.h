@@ -32,6 +32,8 @@ public:
     // The files with that ending that no step has taken yet, in the order of their paths.
     Sources Take(std::string_view suffix);
     Sources TakeIf(const std::function<bool(const SourceFile&)>& wanted);
+    // All files with that ending, taken or not, for a step that only reads them.
+    Sources Peek(std::string_view suffix) const;
 
     // Runs the work for each file, on all cores. What it throws becomes a fault of that file.
     void ForEach(const Sources& sources, const std::function<void(const SourceFile&)>& work);

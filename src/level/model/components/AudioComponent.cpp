@@ -1,7 +1,31 @@
 #include "level/model/components/AudioComponent.h"
 
+#include "app/parameters/CoreGameParameters.h"
+#include "core/util/rules/GameUtils.h"
+#include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
+#include "level/flow/GameManager.h"
+#include "level/objects/materials/MaterialComponent.h"
+#include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/audio/AudioWrapper.h"
+#include "level/presentation/camera/CameraController.h"
+
+namespace {
+
+constexpr const char* BlockCollisionSound = "mat_block_collision";
+constexpr const char* BlockDestroySound = "mat_block_destroy";
+
+const char* HandleOf(BlockMaterial material) {
+    switch (material) {
+        case BlockMaterial::Metal: return "stone";
+        case BlockMaterial::Wood: return "wood";
+        case BlockMaterial::Glass: return "glass";
+        case BlockMaterial::Jelly: return "jelly";
+        default: return "gen";
+    }
+}
+
+} // namespace
 
 DESCRIBE(AudioComponent) {
     FIELD(m_destroySoundTrigger).Sound();
@@ -11,6 +35,7 @@ DESCRIBE(AudioComponent) {
     FIELD(m_hitSoundTrigger).Sound();
     FIELD(m_activationSoundTrigger).Sound();
     FIELD(m_customSoundTrigger).Sound();
+    INJECTS(m_materialComponent, m_physicsComponent, m_gameParameters, m_gameManager, m_cameraController);
     METHODS(OnHit, OnActivation, OnCustomTrigger);
 }
 
@@ -35,4 +60,63 @@ void AudioComponent::OnActivation() {
 
 void AudioComponent::OnCustomTrigger() {
     PlayBasicSoundEvent(m_customSoundTrigger);
+}
+
+void AudioComponent::Initialize() {
+    OnMaterialPropertiesChanged();
+    if (!m_spawnSoundTrigger.empty()) AudioWrapper::Instance().PostEvent(m_spawnSoundTrigger, GetSceneObject());
+}
+
+void AudioComponent::OnMaterialPropertiesChanged() {
+    if (m_materialComponent) m_materialHandle = HandleOf(m_materialComponent->BlockMaterial());
+}
+
+bool AudioComponent::IsOnScreen() const {
+    return !GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), GetTransform()->Position());
+}
+
+void AudioComponent::PlayIdleSound() {
+    if (IdleSoundTrigger.empty() || m_gameManager->GameState() != GameState::PlayerTurn || !IsOnScreen()) return;
+    AudioWrapper::Instance().PostEvent(IdleSoundTrigger, GetSceneObject());
+}
+
+void AudioComponent::OnDamageReceived(float damage) {
+    const CoreGameParameterData& tuning = m_gameParameters->Data();
+    m_lastDamageValue = Math::InverseLerp(tuning.DamageThresholdMin, tuning.DamageThresholdMax, damage);
+}
+
+void AudioComponent::OnCollision(SceneObject*, const std::vector<ContactPoint>&) {
+    if (!m_gameManager->FirstBirdHit() || m_gameManager->GameState() == GameState::CameraMove || !IsOnScreen()) return;
+    StopSound(IdleSoundTrigger);
+    if (!m_physicsComponent) return;
+
+    // The thresholds are for the square of the speed.
+    const CoreGameParameterData& tuning = m_gameParameters->Data();
+    const float speed = Math::LengthSquared(m_physicsComponent->LastVelocity());
+    if (speed <= tuning.CollisionVelocityMin) return;
+
+    const float bySpeed = Math::InverseLerp(tuning.CollisionVelocityMin, tuning.CollisionVelocityMax, speed);
+    const float byFall =
+        Math::InverseLerp(tuning.CollisionHeightMin, tuning.CollisionHeightMax, m_physicsComponent->PositionDelta().y);
+    const float speedWeight = tuning.CollisionVelocityAverageWeight;
+    const float fallWeight = tuning.CollisionHeightAverageWeight;
+    PlayWithIntensity(BlockCollisionSound, m_collisionSoundTrigger, "collision_intensity",
+                      (bySpeed * speedWeight + byFall * fallWeight) / (speedWeight + fallWeight));
+}
+
+void AudioComponent::OnDestroyed() {
+    StopSound(IdleSoundTrigger);
+    StopSound(m_collisionSoundTrigger);
+    StopSound(m_activationSoundTrigger);
+    PlayWithIntensity(BlockDestroySound, m_destroySoundTrigger, "damage_intensity", m_lastDamageValue);
+}
+
+void AudioComponent::PlayWithIntensity(const char* blockEvent, const std::string& ownEvent, const char* parameter,
+                                       float intensity) {
+    const std::string event = IsBlock() ? blockEvent : ownEvent;
+    if (event.empty()) return;
+    IAudioWrapper& audio = AudioWrapper::Instance();
+    if (IsBlock()) audio.SetSwitch("Material_Type", "mat_" + m_materialHandle, GetSceneObject());
+    audio.SetParameter(parameter, intensity, GetSceneObject());
+    audio.PostEvent(event, GetSceneObject());
 }

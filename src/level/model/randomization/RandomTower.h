@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/async/Subject.h"
+#include "engine/base/Signal.h"
 #include "level/model/LevelObject.h"
 #include "level/model/data/ComponentRecords.h"
 #include "level/model/randomization/RandomTemplate.h"

@@ -51,6 +51,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnBeforeLevelLoaded(const Event_OnBeforeLevelLoaded& loaded);
+    void Frame(const CameraArea& area);
     float EvaluateCameraSize(const CameraArea& from, const CameraArea& to, float blend) const;
     void SetCameraSizes(float size);
 

@@ -1,0 +1,19 @@
+// Four sheets of paper with wavy edges, which hardly move as the camera does.
+uniform vec4 _Top, _High, _Low, _Horizon;
+uniform float _CamPosX;
+
+vec3 Lay(vec3 behind, vec4 sheet, float above) {
+    behind *= 1.0 - 0.045 * clamp((0.09 - above) * 60.0, 0.0, 1.0);
+    return mix(behind, sheet.rgb, clamp(-above * 60.0, 0.0, 1.0));
+}
+
+vec4 Shade() {
+    float x = vWorld.x - _CamPosX * 0.95;
+    float swell = sin(x * 0.36 + 0.6);
+    float ripple = sin(x * 0.29 + 0.2);
+    vec3 color = Lay(_Top.rgb, _High, vWorld.y - 9.9 - 0.35 * swell);
+    color = Lay(color, _Low, vWorld.y - 7.6 - 0.4 * ripple);
+    color = Lay(color, _Horizon, vWorld.y - 5.9 - 0.15 * (swell + ripple));
+    float grain = fract(dot(floor(gl_FragCoord.xy), vec2(0.754877, 0.569840)) * (1.0 + swell * 0.01));
+    return vec4(color - grain * 0.012, 1.0);
+}

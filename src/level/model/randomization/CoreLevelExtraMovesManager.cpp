@@ -1,0 +1,120 @@
+#include "level/model/randomization/CoreLevelExtraMovesManager.h"
+
+#include "app/parameters/CoreGameParameters.h"
+#include "app/parameters/Feature.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
+#include "core/util/collections/ListExt.h"
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
+#include "level/flow/collectables/MysteryBoxComponent.h"
+#include "level/model/LevelObject.h"
+#include "level/model/database/GameDatabase.h"
+#include "level/model/randomization/CoreLevelRandomizationManager.h"
+#include "level/session/CoreManagerBase.h"
+#include "tools/cheats/ICheatManager.h"
+
+DESCRIBE(LevelExtraMovesManagerConfig) {
+    INJECTS(m_gameParameters);
+}
+
+DESCRIBE(CoreLevelExtraMovesManager) {
+    STATE(m_selectedMode, m_spawnedExtraMoves);
+    INJECTS(m_randomizationManager, m_feature, m_coreManager, m_gameManager, m_config, m_cheatManager, m_gameDatabase);
+}
+
+const LevelExtraMovesConfig& LevelExtraMovesManagerConfig::Config() const {
+    return m_gameParameters->Data().ExtraMovesSystemConfig;
+}
+
+void CoreLevelExtraMovesManager::Activate(int checkpointCount) {
+    if (!m_config->Config().EnabledSystem || !m_feature->IsEnabled(Feature::RandomizationSystem) ||
+        m_cheatManager->DisableMysteryBoxRandomization() || std::exchange(m_activated, true)) {
+        return;
+    }
+    const int retries = m_coreManager->GetLevelRetryCount(m_coreManager->GetLastLevelMode());
+    m_selectedMode = ChooseMode(retries);
+    if (m_selectedMode == Mode::Active) {
+        for (int left = DrawActiveAmount(retries); left > 0; --left) {
+            ++m_toSpawnExtraMoves[Random::Range(0, checkpointCount)];
+        }
+    }
+    m_coreManager->UpdateExtraMovesSystem(static_cast<int>(m_selectedMode), false);
+}
+
+ExtraMovesMode CoreLevelExtraMovesManager::ChooseMode(int retries) const {
+    const LevelExtraMovesConfig& config = m_config->Config();
+    if (retries < Random::Range(config.LossCountToActivateRangeX, config.LossCountToActivateRangeY))
+        return Mode::Passive;
+    const bool wasActive = m_coreManager->LastExtraMovesSystemMode() == static_cast<int>(Mode::Active);
+    return wasActive && Random::Value() < config.PassiveModeProbability ? Mode::Passive : Mode::Active;
+}
+
+int CoreLevelExtraMovesManager::DrawActiveAmount(int retries) const {
+    const LevelExtraMovesConfig& config = m_config->Config();
+    const int low = Math::Clamp(config.ExtraMovesToSpawnWhileActiveA + retries - config.LossCountToActivateRangeX, 0,
+                                config.ExtraMovesToSpawnWhileActiveACap);
+    const int high = Math::Clamp(config.ExtraMovesToSpawnWhileActiveB + retries - config.LossCountToActivateRangeY, 0,
+                                 config.ExtraMovesToSpawnWhileActiveBCap);
+    return Math::FloorToInt(Random::Range(static_cast<float>(low), static_cast<float>(high)));
+}
+
+void CoreLevelExtraMovesManager::ProcessCheckpoint(const Ref<Checkpoint>& checkpoint,
+                                                   std::vector<Ref<LevelObject>> boxes,
+                                                   const std::vector<Ref<LevelObject>>& candidates) {
+    if (!IsActive()) return;
+    ListExt::Shuffle(boxes);
+    const int placed = IsPassiveMode() ? PlacePassive(boxes) : PlaceActive(checkpoint, boxes, candidates);
+    m_spawnedExtraMoves.Set(checkpoint->Index(), placed);
+    EventManager::Send(Event_ExtraMovesSpawned(checkpoint, m_selectedMode, placed));
+}
+
+int CoreLevelExtraMovesManager::PlaceActive(const Ref<Checkpoint>& checkpoint,
+                                            const std::vector<Ref<LevelObject>>& boxes,
+                                            const std::vector<Ref<LevelObject>>& candidates) {
+    const size_t wanted = m_toSpawnExtraMoves.GetOr(checkpoint->Index());
+    const size_t placed = std::min(wanted, boxes.size() + candidates.size());
+    for (size_t index = 0; index < placed; ++index) {
+        if (index < boxes.size()) {
+            TurnIntoExtraMove(boxes[index]);
+        } else {
+            m_randomizationManager->SpawnMysteryBox(candidates[index - boxes.size()],
+                                                    m_gameDatabase->Assets().MysteryBoxTemplate,
+                                                    BlockSelection::ExtraMove, checkpoint);
+        }
+    }
+    return static_cast<int>(placed);
+}
+
+int CoreLevelExtraMovesManager::PlacePassive(const std::vector<Ref<LevelObject>>& boxes) {
+    const LevelExtraMovesConfig& config = m_config->Config();
+    int placed = 0;
+    for (const Ref<LevelObject>& box : boxes) {
+        if (TotalExtraMovesSpawnedInLevel() + placed >= config.ExtraMovesToSpawnWhilePassiveCap) break;
+        if (Random::Value() >= config.PassiveExtraMoveSpawnProbability) continue;
+        TurnIntoExtraMove(box);
+        ++placed;
+    }
+    return placed;
+}
+
+void CoreLevelExtraMovesManager::TurnIntoExtraMove(const Ref<LevelObject>& box) {
+    m_gameManager->UpdateExistingElement(box->CheckpointIndex(), box, false);
+    box->GetLevelComponent<MysteryBoxComponent>()->SetDefinitionOverride(BlockSelection::ExtraMove);
+    m_gameManager->UpdateExistingElement(box->CheckpointIndex(), box, true);
+}
+
+void CoreLevelExtraMovesManager::Reset() {
+    m_toSpawnExtraMoves.clear();
+    m_spawnedExtraMoves.clear();
+}
+
+int CoreLevelExtraMovesManager::TotalExtraMovesSpawnedInLevel() const {
+    int total = 0;
+    for (const auto& [index, placed] : m_spawnedExtraMoves) {
+        total += placed;
+    }
+    return total;
+}

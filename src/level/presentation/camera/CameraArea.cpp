@@ -1,0 +1,42 @@
+#include "level/presentation/camera/CameraArea.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Transform.h"
+#include "tools/cheats/ICheatManager.h"
+
+DESCRIBE(CameraArea) {
+    FIELDS(mode, targetZoomLevel, cameraViewPosition, targetAspectRatio);
+    STATE(cameraRect);
+    INJECTS(m_cheatManager);
+}
+
+void CameraArea::ApplyData(const CameraAreaData& data) {
+    targetZoomLevel = data.targetZoomLevel;
+    cameraViewPosition = data.cameraViewPosition;
+}
+
+void CameraArea::FillData(CameraAreaData& data) {
+    data.targetZoomLevel = targetZoomLevel;
+    data.cameraViewPosition = cameraViewPosition;
+}
+
+void CameraArea::OnLevelDataLoaded(CoreLevel&) {
+    const float height = 2 * targetZoomLevel;
+    cameraRect = {cameraViewPosition.x, cameraViewPosition.y, height * targetAspectRatio, height};
+}
+
+Vector3 CameraArea::WorldPointAt(Vector2 fraction) const {
+    return GetTransform()->TransformPoint({cameraRect.PointAt(fraction), 0});
+}
+
+Vector2 CameraArea::GetCameraPos() const {
+    return mode == Mode::MatchCenter ? Vector2(CenterWorldPos()) : Vector2(0);
+}
+
+float CameraArea::GetCameraOrthographicSize(float screenAspect) const {
+    if (m_cheatManager && m_cheatManager->DisableLetterBoxCamera()) {
+        return static_cast<float>(m_cheatManager->TargetCameraSize());
+    }
+    const bool isTooNarrow = mode == Mode::MatchCenter && screenAspect < targetAspectRatio;
+    return isTooNarrow ? targetZoomLevel * targetAspectRatio / screenAspect : targetZoomLevel;
+}

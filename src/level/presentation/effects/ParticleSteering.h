@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/reflect/Enum.h"
+#include "engine/scene/Behaviour.h"
+
+class AngerMeterVisualsController;
+class GrumbleMeterManager;
+class ParticleSystem;
+
+// Components that change or watch the particles of a system.
+
+// Draws them towards its own position.
+class ParticleAttractor : public Behaviour {
+    DESCRIBED(ParticleAttractor, Behaviour)
+
+    void OnLateFrame() override;
+
+    Ref<ParticleSystem> AffectedParticles;
+};
+
+// Gives them one of a few start rotations, anew whenever it is enabled.
+class ParticleRandomStartRotation : public Behaviour {
+    DESCRIBED(ParticleRandomStartRotation, Behaviour)
+public:
+    enum class Mode {
+        RotateMainEmitterRandomly,
+        RotateEachEmitterForSameRandomAngle,
+        RotateEachEmitterForDifferentRandomAngle
+    };
+    friend ENUM_NAMES(Mode, RotateMainEmitterRandomly, RotateEachEmitterForSameRandomAngle,
+                      RotateEachEmitterForDifferentRandomAngle);
+
+private:
+    void OnEnable() override;
+
+    std::vector<float> m_degrees;
+    Mode mode = Mode::RotateMainEmitterRandomly;
+};
+
+// Pulses the anger meter for each particle that has shrunk to nothing.
+class AngerParticlesPortionController : public Behaviour {
+    DESCRIBED(AngerParticlesPortionController, Behaviour)
+public:
+    void SetData(Ref<AngerMeterVisualsController> visuals, Ref<GrumbleMeterManager> meter);
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    Ref<ParticleSystem> m_emitter;
+    Ref<AngerMeterVisualsController> m_angerMeterVisualsController;
+    Ref<GrumbleMeterManager> m_grumbleMeterManager;
+};

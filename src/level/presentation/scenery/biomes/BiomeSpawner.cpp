@@ -1,0 +1,70 @@
+#include "level/presentation/scenery/biomes/BiomeSpawner.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Describe.h"
+#include "level/presentation/scenery/biomes/BiomeController.h"
+#include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
+#include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
+#include "tools/cheats/ICheatManager.h"
+
+DESCRIBE(BiomeSpawner) {
+    INJECTS(m_biomeController, m_cheatManager, m_biomeBackgroundSpawner, m_biomeBehindCartSpawner,
+            m_biomeForegroundStaticItemSpawner, m_biomeForegroundDynamicItemSpawner, m_biomeCameraFollowItemSpawner,
+            m_biomeLensFlareSpawner, m_biomeGrassSpawner);
+}
+
+void BiomeSpawner::OnContextStart() {
+    EventManager::Connect(SimpleEvent::CameraStartPositionSet, this, [this] { m_cameraReady = true; });
+    EventManager::Connect(this, &BiomeSpawner::OnLevelLoaded);
+}
+
+void BiomeSpawner::Init() {
+    m_spawners.clear();
+    if (!m_cheatManager->HideDecorationsBackground()) {
+        m_spawners.push_back(m_biomeBackgroundSpawner);
+        m_spawners.push_back(m_biomeBehindCartSpawner);
+    }
+    if (!m_cheatManager->HideDecorationsForeground()) {
+        m_spawners.push_back(m_biomeForegroundStaticItemSpawner);
+        m_spawners.push_back(m_biomeForegroundDynamicItemSpawner);
+        m_spawners.push_back(m_biomeCameraFollowItemSpawner);
+    }
+    if (!m_cheatManager->HideLensFlare()) m_spawners.push_back(m_biomeLensFlareSpawner);
+    m_spawners.push_back(m_biomeGrassSpawner);
+}
+
+void BiomeSpawner::Unload() {
+    for (const Ref<IBiomeItemContainer>& container : std::exchange(m_decorationInstances, {})) {
+        if (container) Destroy(container->ContainerObject());
+    }
+}
+
+void BiomeSpawner::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
+    if (m_activeRoutine.IsRunning()) return;
+    m_activeRoutine = m_biomeController->StartRoutine(WaitForLevelReady(loaded.CoreLevel()));
+}
+
+bool BiomeSpawner::AreSpawnersReady() const {
+    return std::ranges::all_of(m_spawners, [](const auto& spawner) { return spawner->IsReadyToGenerate(); });
+}
+
+Routine BiomeSpawner::WaitForLevelReady(Ref<CoreLevel> level) {
+    co_await Until([this] { return m_cameraReady && AreSpawnersReady(); });
+    co_await FixedStep();
+    co_await GenerateDecorations(level);
+    co_await NextFrame();
+    EventManager::Send(SimpleEvent::LevelDecorationGenerated);
+}
+
+Routine BiomeSpawner::GenerateDecorations(Ref<CoreLevel> level) {
+    for (const Ref<IBiomeElementSpawner>& spawner : m_spawners) {
+        // A level can be played without its scenery, but not behind its clouds.
+        try {
+            std::ranges::copy(co_await spawner->Generate(*level), std::back_inserter(m_decorationInstances));
+        } catch (const std::exception& error) {
+            Log::Error("Scenery could not be made: {0}", std::string(error.what()));
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
+
+#include "engine/async/WorkerPool.h"
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/spline/SplineShape.h"
+#include "level/model/CoreLevel.h"
+#include "level/presentation/scenery/biomes/BiomeController.h"
+#include "level/presentation/scenery/biomes/BiomeSettings.h"
+#include "level/presentation/scenery/spawners/BiomeContainers.h"
+
+DESCRIBE(BiomeGrassSpawner) {}
+
+Observable<IBiomeElementSpawner::Containers> BiomeGrassSpawner::Generate(const CoreLevel& level) {
+    for (const Ref<SceneObject>& shape : level.SpriteShapesInstances()) {
+        if (const Ref<SplineShape> ground = shape->GetComponent<SplineShape>()) return GrowOn(ground).AsObservable();
+    }
+    return Streams::Just(Containers());
+}
+
+Task<IBiomeElementSpawner::Containers> BiomeGrassSpawner::GrowOn(Ref<SplineShape> ground) {
+    GrassRuns::Points outline;
+    for (const Vector2 point : ground->Outline()) {
+        outline.push_back(ground->GetTransform()->TransformPoint({point, 0}));
+    }
+    const Rect bounds = ground->Bounds();
+
+    Containers strips;
+    for (const BiomeGrassSettings& layer : std::vector(m_biomeSettings->Grass())) {
+        if (bounds.width <= layer.m_minimumGroundWidth || bounds.height <= layer.m_minimumGroundHeight) continue;
+        const BiomeGrassSettings::RandomTemplateSetting& strip = layer.SelectRandomTemplate();
+        const GrassRuns::Rules rules{layer.m_angle, layer.m_steepAngle, layer.m_minDistance, strip.Offset};
+        const auto runs = co_await WorkerPool::Run([outline, rules] { return GrassRuns::Find(outline, rules); });
+        for (const GrassRuns::Points& run : runs) {
+            strips.push_back(CreateGrass(run, layer, strip));
+        }
+    }
+    co_return strips;
+}
+
+Ref<IBiomeItemContainer> BiomeGrassSpawner::CreateGrass(const GrassRuns::Points& run, const BiomeGrassSettings& layer,
+                                                        const BiomeGrassSettings::RandomTemplateSetting& strip) const {
+    const Vector3 origin(run.front(), 0);
+    const Ref<SceneObject> object = Instantiate(strip.Template, origin, 0, m_biomeController->SpawnRoot());
+    std::vector<SplinePoint>& points = object->GetComponent<SplineShape>()->EditSpline().points;
+    points.clear();
+    for (const Vector2 point : run) {
+        const Vector3 local = Vector3(point, 0) - origin;
+        if (!points.empty() && Math::Distance(points.back().position, local) < layer.m_pointDistributionDistance)
+            continue;
+        points.push_back({.position = local, .mode = TangentMode::Continuous, .height = strip.Width});
+    }
+    return object->GetComponent<BiomeGrassContainer>();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "level/presentation/scenery/grass/BiomeGrassSettings.h"
+#include "level/presentation/scenery/grass/GrassRuns.h"
+#include "level/presentation/scenery/spawners/BiomeElementSpawner.h"
+
+class SplineShape;
+
+// Lays strips of grass along the gentle tops of the level's first ground shape.
+class BiomeGrassSpawner : public BiomeElementSpawner {
+    DESCRIBED(BiomeGrassSpawner, BiomeElementSpawner)
+public:
+    Observable<Containers> Generate(const CoreLevel& level) override;
+
+private:
+    Task<Containers> GrowOn(Ref<SplineShape> ground);
+    Ref<IBiomeItemContainer> CreateGrass(const GrassRuns::Points& run, const BiomeGrassSettings& layer,
+                                         const BiomeGrassSettings::RandomTemplateSetting& strip) const;
+};

@@ -1,0 +1,25 @@
+#include "level/presentation/scenery/ground/LevelGroundConfig.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Material.h"
+
+DESCRIBE(LevelGroundConfig) {
+    FIELDS(m_groundTex, m_tile, m_offset, m_centerHighlight, m_centerSaturation, m_centerBrightness, m_gradientTint,
+           m_gradientSaturation, m_gradientBrightness, m_gradientVisibility);
+    OPTIONAL_FIELDS(m_gradientMask);
+}
+
+void LevelGroundConfig::ApplyTo(Material& fill, Material& border) const {
+    for (Material* material : {&fill, &border}) {
+        material->SetTexture("_WsTex", m_groundTex);
+        material->SetVector("_WsTex_ST", {m_tile, m_offset});
+        material->SetColor("_CenterTint", m_centerHighlight);
+        material->SetFloat("_CenterSatur", m_centerSaturation);
+        material->SetFloat("_CenterBright", m_centerBrightness);
+    }
+    if (m_gradientMask) border.SetTexture("_GradMask", m_gradientMask);
+    border.SetColor("_GradTint", m_gradientTint);
+    border.SetFloat("_GradSatur", m_gradientSaturation);
+    border.SetFloat("_GradBright", m_gradientBrightness);
+    border.SetFloat("_GradVis", m_gradientVisibility);
+}

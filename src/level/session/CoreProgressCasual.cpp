@@ -1,0 +1,22 @@
+#include "level/session/CoreProgressCasual.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/economy/inventory/Inventory.h"
+
+DESCRIBE(CoreProgressBase) {}
+
+DESCRIBE(CoreProgressCasual) {
+    INJECTS(m_inventory);
+}
+
+void CoreProgressCasual::OnContextStart() {
+    Init("Core");
+}
+
+int CoreProgressCasual::CurrentSagaLevel() const {
+    return m_inventory->GetSagaLevel();
+}
+
+int CoreProgressCasual::PlayerXp() const {
+    return m_inventory->GetPlayerXp();
+}
