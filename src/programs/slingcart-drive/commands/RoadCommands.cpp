@@ -21,6 +21,8 @@ constexpr double CalmSeconds = 0.5;
 constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
                             "AcceptButton",
                             "ConfirmButton",
+                            "ClaimButton",
+                            "TapToOpenButton",
                             "Claim",
                             "Continue",
                             "Ok",

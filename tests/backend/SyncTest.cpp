@@ -1,0 +1,134 @@
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/save/UserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "engine/base/Strings.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class SyncTest : public GameTest {
+protected:
+    SyncTest() { Run("to-map"); }
+
+    static std::string User() { return Service<UserPrefs>()->CurrentUserId(); }
+    static int Level() { return Service<Inventory>()->GetSagaLevel(); }
+    static int Xp() { return Service<Inventory>()->GetPlayerXp(); }
+    static int Coins() { return Service<Inventory>()->GetCoins(); }
+    static int Queued() { return Service<ClientOperationManager>()->QueueSize(); }
+
+    void ExpectServerAgrees() {
+        EXPECT_EQ(Queued(), 0);
+        EXPECT_EQ(ServerCount("Progress", "SagaLevel"), Level());
+        EXPECT_EQ(ServerCount("Progress", "PlayerXP"), Xp());
+        EXPECT_EQ(ServerCount("Currency", "HardCoin"), Coins());
+    }
+};
+
+TEST_F(SyncTest, TheFirstLaunchRegistersAndTheSecondRestores) {
+    const std::string user = User();
+    EXPECT_EQ(user, Service<SkerryServices>()->GetAccountId());
+    const std::string path = Service<UserPrefs>()->PrefsFilePath();
+    EXPECT_EQ(Files::ListFolders(Files::FolderOf(Files::FolderOf(path))), std::vector{user});
+    EXPECT_TRUE(Files::Read(path).starts_with("EN"));
+    EXPECT_FALSE(Strings::Contains(Files::Read(path), "LastVersion"));
+
+    Run("restart\nto-map\nexpect SkerrySessionManager.currentUserLoginStatus SameUser");
+    EXPECT_EQ(User(), user);
+}
+
+TEST_F(SyncTest, AnOfflineWinSurvivesAKillAndCountsOnce) {
+    Run("server down");
+    BookWin();
+    const int xp = Xp();
+    EXPECT_FALSE(Sync());
+    Run("kill\nto-map");
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 1);
+
+    Run("server up\nkill\nto-map\nkill\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(Xp(), xp);
+    ExpectServerAgrees();
+}
+
+TEST_F(SyncTest, ALostAnswerAppliesNothingTwice) {
+    BookWin();
+    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    const int xp = Xp();
+    const int coins = Coins();
+    Run("server drop-next-answer /game");
+    Sync();
+    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 2);
+
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(Xp(), xp);
+    EXPECT_EQ(Coins(), coins);
+    ExpectServerAgrees();
+}
+
+TEST_F(SyncTest, APurchaseDuringASendStaysOnTopOfTheServersCoins) {
+    const int before = Coins();
+    Run("server inventory Currency HardCoin 1000\nserver delay 2 /game");
+    Service<ClientOperationManager>()->Flush();
+    Run("seconds 0.5");
+    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    const int price = before - Coins();
+    ASSERT_GT(price, 0);
+
+    Run("seconds 3");
+    EXPECT_EQ(Coins(), 1000 - price);
+    ASSERT_TRUE(Sync());
+    ExpectServerAgrees();
+}
+
+TEST_F(SyncTest, AnAnswerFromBeforeAReloginLeavesTheQueueAlone) {
+    BookWin();
+    Run("server delay 8 /game/operation");
+    Service<ClientOperationManager>()->Flush();
+    Run("seconds 0.5\ncall GameLoader.Restart 0\nseconds 1\nto-map");
+    BookWin();
+    Run("seconds 10\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Level(), 3);
+    ExpectServerAgrees();
+}
+
+TEST_F(SyncTest, TheServedConfigurationHoldsOfflineUnlessItIsWronglySigned) {
+    const auto price = [] { return Service<MetaGameParameters>()->Data().extraMovesPrice; };
+    Run("server config GameParameterData.extraMovesPrice 123\nrestart\nto-map");
+    EXPECT_EQ(price(), 123);
+    Run("server down\nrestart\nto-map");
+    EXPECT_EQ(price(), 123);
+    Run("server up\nserver config GameParameterData.extraMovesPrice 1\nserver sign-config-wrongly\nrestart\nto-map");
+    EXPECT_EQ(price(), 123);
+}
+
+TEST_F(SyncTest, AMandatoryRequestWaitsBehindOneErrorPopup) {
+    BookWin();
+    Run("server down");
+    std::optional<bool> outcome;
+    Service<ClientOperationManager>()->Flush({Owner::Run(), [&outcome](bool success) { outcome = success; }},
+                                             RequestType::Mandatory);
+    Run("wait NetworkErrorPopup\nseconds 40\nexpect-shown NetworkErrorPopup 1\nserver up\nseconds 5");
+    Picture("network-error");
+    EXPECT_FALSE(outcome);
+
+    Run("back\nseconds 5\nexpect-gone NetworkErrorPopup");
+    EXPECT_EQ(outcome, true);
+    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 2);
+}
+
+TEST_F(SyncTest, ADeletedPlayerStartsAnew) {
+    const std::string user = User();
+    BookWin();
+    ASSERT_TRUE(Sync());
+    Run("server delete-player\nrestart\nto-map");
+    EXPECT_NE(User(), user);
+    EXPECT_EQ(Level(), 1);
+}
+
+} // namespace
