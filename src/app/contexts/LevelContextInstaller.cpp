@@ -6,6 +6,7 @@
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "level/presentation/camera/CameraController.h"
 
 class AimLineVisualizer;
 class AngerMeterVisualsController;
@@ -28,7 +29,6 @@ class BonfireLevelSpawner;
 class BoosterController;
 class BoosterFactory;
 class BoostersManager;
-class CameraController;
 class CameraShake;
 class Cart;
 class ChainManager;
@@ -107,7 +107,8 @@ void BindSceneParts(Container& container) {
     container.Bind<LevelParallax>().FromHierarchy();
     container.Bind<BiomeController>().FromHierarchy();
     container.Bind<BoosterController>().FromHierarchy();
-    container.Bind<Camera>().SelfOnly().FromMethod([](Container&) -> Object* { return Camera::Main(); });
+    container.Bind<Camera>().SelfOnly().FromMethod(
+        [](Container& scene) -> Object* { return scene.Resolve<CameraController>()->CurrentCamera(); });
 }
 
 void BindPlay(Container& container) {

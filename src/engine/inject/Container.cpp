@@ -289,7 +289,6 @@ Object* Container::Make(Binding& binding) {
         case Binding::Source::Method: return binding.m_make(*this);
         case Binding::Source::Resolve: return Resolve(*binding.m_resolves).GetObject();
         case Binding::Source::Asset:
-            if (!AssetLibrary::Find(type, binding.m_assetName).IsAlive()) break; // TODO(bring-up)
             return MakeFromOriginal(binding, AssetLibrary::Load(type, binding.m_assetName).GetObject());
         case Binding::Source::Copy:
         case Binding::Source::Template: return MakeFromOriginal(binding, binding.m_origin);
@@ -417,8 +416,7 @@ void Container::FinishInstall() {
         return found;
     };
     for (std::size_t index = 0; index < state.bindings.size(); ++index) {
-        if (Binding& binding = state.bindings[index];
-            binding.m_isEager && binding.m_type->IsDescribed()) { // TODO(bring-up)
+        if (Binding& binding = state.bindings[index]; binding.m_isEager) {
             std::vector<RefBase> found;
             Guarded(binding.m_type->FullName(), [&] { Supply(binding, {*binding.m_type}, found); });
         }

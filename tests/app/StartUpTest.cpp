@@ -1,0 +1,112 @@
+#include "app/loader/GameLoader.h"
+#include "app/loader/IInitializable.h"
+#include "app/parameters/Feature.h"
+#include "backend/session/SkerryServices.h"
+#include "core/util/logging/Debug.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/inject/Container.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Described.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Time.h"
+#include "level/model/content/ILevelContentManager.h"
+#include "meta/events/MetaUtils.h"
+#include "meta/events/endgame/EndGameEventManager.h"
+#include "services/crashes/CrashReportManager.h"
+#include "support/GameTest.h"
+#include "ui/localization/GameLocalizer.h"
+
+namespace {
+
+// Calls back, but never becomes ready.
+class StubbornService : public Object, public IInitializable {
+    DESCRIBED(StubbornService, Object)
+
+public:
+    bool IsInit() const override { return false; }
+    void Init(InitCallback onInitDone) override {
+        startTimes.push_back(Time::RealNow());
+        onInitDone(GetTypeInfo());
+    }
+    void Reset() override {}
+
+    std::vector<double> startTimes;
+};
+
+DESCRIBE(StubbornService) {}
+
+using StartUp = GameTest;
+
+} // namespace
+
+TEST_F(StartUp, RetriesThreeTimesEverLaterAndThenShowsTheError) {
+    Container::Global().Bind<StubbornService>();
+    Run("tap Button0\nwait NetworkErrorPopup\nexpect-shown GameLoader 1\nexpect-shown UICamera 1");
+
+    const std::vector<double>& times = Service<StubbornService>()->startTimes;
+    ASSERT_EQ(times.size(), 4u);
+    for (const int retry : {1, 2, 3}) {
+        EXPECT_NEAR(times[retry] - times[retry - 1], 3 + 3 * retry, 0.9);
+    }
+    EXPECT_EQ(GameLoader::LoaderInstance()->UnreadyServices().size(), 1u);
+}
+
+TEST_F(StartUp, TheLanguageAndALastingSwitchSurviveARestart) {
+    Run("to-map");
+    Service<UI::Localizer>()->SetLocale("de-DE", {});
+    Service<Feature>()->SetFlag(Feature::CheerSystem, false, /*persistent=*/true);
+    Service<Feature>()->SetFlag(Feature::GrumbleMeter, false);
+
+    Run("seconds 1\nrestart\nto-map\nback\nwait ExitGamePopup\nexpect-text Stay Bleiben");
+    EXPECT_FALSE(Service<Feature>()->IsEnabled(Feature::CheerSystem));
+    EXPECT_TRUE(Service<Feature>()->IsEnabled(Feature::GrumbleMeter));
+}
+
+TEST_F(StartUp, TheIdleMapSendsWhatWasApplied) {
+    Run("to-map\nseconds 5");
+    BookWin();
+    Run("expect ClientOperationManager.currentSyncStatus Pending\nseconds 31");
+    Run("expect ClientOperationManager.currentSyncStatus Ok");
+}
+
+TEST_F(StartUp, TheSagaEndsAtTheLastInstalledLevelAlsoWithoutAServer) {
+    for (const char* start : {"to-map", "network off\ndevice never-online\nto-map"}) {
+        Run(start);
+        const auto levels = static_cast<int>(Service<ILevelContentManager>()->Levels().size());
+        EXPECT_GT(levels, 0);
+        EXPECT_EQ(Service<EndGameEventManager>()->GetCachedMaxSagaLevel(), levels);
+    }
+}
+
+TEST_F(StartUp, ALoggedExceptionReachesTheCrashReportsUnderAHashedId) {
+    Run("to-map\nallow-error wobbly");
+    Debug::LogException(std::runtime_error("A wobbly wheel"));
+
+    const auto& history = DesktopDevice::Current().Asked();
+    ASSERT_EQ(history.crashReports.size(), 1u) << testing::PrintToString(history.crashReports);
+    EXPECT_TRUE(history.crashReports[0].find("A wobbly wheel") != std::string::npos);
+    EXPECT_EQ(history.crashUserId.size(), 32u);
+    EXPECT_EQ(history.crashUserId, CrashReportManager::GetUserHash(Service<SkerryServices>()->GetAccountId()));
+}
+
+TEST_F(StartUp, TimesReadInAsFewUnitsAsTheirStyleAllows) {
+    struct Case {
+        double seconds;
+        const char* full;
+        const char* simple;
+        const char* brief;
+    };
+    Run("to-map");
+    for (const Case& time : {Case{0, "0d 0h", "0d 0h", "0d 0h"},
+                             {45, "0m 45s", "45 sec", "45s"},
+                             {120, "2m 0s", "2 min", "2m"},
+                             {3900, "1h 5m", "1h 5m", "1h 5m"},
+                             {7200, "2h 0m", "2 hr", "2h"},
+                             {97200, "1d 3h", "3 hr", "1d 3h"}}) {
+        const TimeSpan span = TimeSpan::FromSeconds(time.seconds);
+        EXPECT_EQ(MetaUtils::ParseTime(span), time.full);
+        EXPECT_EQ(MetaUtils::ParseTimeSimple(span), time.simple);
+        EXPECT_EQ(MetaUtils::ParseTimeShort(span), time.brief);
+    }
+}
