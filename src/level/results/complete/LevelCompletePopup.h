@@ -59,12 +59,14 @@ private:
     Routine LevelCompleteAnimationRoutine();
     void Celebrate();
     Routine UpdateXpFlow();
+    Routine FillBar(Observable<> start, int nowXp, int threshold);
     void SpawnFliers(int xp, const Transform& from, Delegate<> onReached = {});
     float GetTotalTweenDuration() const;
     Routine AnimateMovesLeft(int xp);
     Routine ShowWinStreak();
     Routine FlyOrbs(int count);
 
+    // What the sequence brings in is authored as hidden.
     Ref<Transform> m_flyingObjectsContainer;
     Ref<Image> m_overlay;
     Ref<SkeletonGraphicAnimator> m_sagaLevelEnd;

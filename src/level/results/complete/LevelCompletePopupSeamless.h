@@ -37,7 +37,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
+    void OnDisappeared() override;
     const ButtonVariants& GetActiveVariant(bool canContinue) const;
     std::array<const ButtonVariants*, 4> EnumerateVariants() const;
     void SetUp(const ButtonVariants& variant);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Vector.h"
 #include "meta/economy/rewards/Reward.h"
 #include "meta/economy/rules/GameParameterDataBase.h"
 #include "meta/economy/sprites/GenericSpriteMapping.h"

@@ -6,7 +6,6 @@
 
 class CoreProgressBase;
 class SkerryAds;
-class SkerryService;
 class SkerryServices;
 
 // Offers a way past something that has run out. Button 1 buys and button 2 declines; what that means is up to the

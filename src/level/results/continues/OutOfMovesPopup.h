@@ -7,6 +7,7 @@ class CoinsBar;
 class CoreLevelManager;
 class IInventory;
 class IWinStreakManager;
+class LevelSummaryManager;
 class OutOfMovesCharacterControl;
 class OutOfMovesLayout;
 class StarChestManager;
@@ -66,7 +67,7 @@ private:
     void OnPurchaseCompleted();
     void ShowConfirmation();
     void DrainWinStreak();
-    void ShowBoardButtonPress();
+    void ShowBoardButtonPress() { ShowBoard(true); }
     void ReturnFromBoardButtonPress() { ShowBoard(false); }
     void ShowBoard(bool showBoard);
     void HighlightProgress(bool highlighted);
@@ -80,10 +81,10 @@ private:
     Ref<OutOfMovesLayout> m_layout;
     Ref<WinStreakOutOfMoves> m_winStreakMeter3Tier;
     Ref<OutOfMovesCharacterControl> m_character;
-    // What the tutorial mask leaves undimmed while there are checkpoints to come.
+    // What the tutorial mask leaves undimmed while there are checkpoints to come. TODO(tutorials): author it.
     std::shared_ptr<TAHighlightElement> m_maskDefinitions;
 
-    Inject<Container> m_container;
+    Inject<LevelSummaryManager> m_levelSummaryManager;
     Inject<IEventConfigurationManager> m_eventConfiguration;
     Inject<SunChestManager> m_sunChestManager;
     Inject<StarChestManager> m_starChestManager;

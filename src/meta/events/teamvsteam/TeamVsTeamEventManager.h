@@ -30,6 +30,7 @@ public:
 
     const ReactiveValue<bool>& TokenDoubler() const { return m_tokenDoubler; }
     bool HasTokenDoubler() const { return false; }
+    TimeSpan GetTokenDoublerTimeLeft() const { return {}; }
 
     void StartEvent(const Event& /*event*/, Delegate<> onDone) { onDone(); }
     void CompleteEvent(const Event& /*event*/, Delegate<> onDone) { onDone(); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/reflect/Described.h"
+#include "ui/popups/gifts/GenericGiftPopup.h"
+
+// A gift for fetching a new version.
+class UpdateAvailablePopup : public GenericGiftPopup {
+    DESCRIBED(UpdateAvailablePopup, GenericGiftPopup)
+};
+
+// A gift for having installed it.
+class UpdateInstalledGiftPopup : public GenericGiftPopup {
+    DESCRIBED(UpdateInstalledGiftPopup, GenericGiftPopup)
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace UI {
+class Popup;
+}
+
+// Has an open level-fail offer drawn above the popup, and so above its shade, whenever that comes to the front.
+void KeepOfferOnTop(UI::Popup& popup);

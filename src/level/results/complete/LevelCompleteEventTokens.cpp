@@ -1,0 +1,57 @@
+#include "level/results/complete/LevelCompleteEventTokens.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Label.h"
+#include "level/presentation/audio/AudioWrapper.h"
+#include "meta/events/MetaUtils.h"
+#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+
+namespace {
+
+constexpr const char* TokenSound = "ui_event_celebrity_token_appear";
+constexpr float TokenSeconds = 0.3f;
+
+} // namespace
+
+DESCRIBE(LevelCompleteEventTokens) {
+    FIELDS(m_celebrityEventRoot, m_celebrityEventTokens, m_teamSprites, m_celebrityEventTokenDoubler,
+           m_celebrityEventTokenDoublerTimeLeft);
+    INJECTS(m_tvtEventManager);
+}
+
+void LevelCompleteEventTokens::Show() {
+    const auto event = m_tvtEventManager->GetCurrentEvent();
+    if (event && event->Progress && m_tvtEventManager->IsEventJoined(event) &&
+        m_tvtEventManager->GetCurrentRewardDay(event) == m_tvtEventManager->GetActiveRound(event->EventId)) {
+        StartRoutine(
+            CelebrityEventTokensFlow(m_tvtEventManager->TokenDoubler().Value() ? 2 : 1, event->Progress->Team));
+    }
+}
+
+Routine LevelCompleteEventTokens::CelebrityEventTokensFlow(int tokenCount, int team) {
+    for (int token = 0; token < std::ssize(m_celebrityEventTokens); ++token) {
+        m_celebrityEventTokens[token]->GetSceneObject()->SetActive(token < tokenCount);
+        m_celebrityEventTokens[token]->SetSprite(m_teamSprites[team]);
+    }
+    co_await Seconds(TokenSeconds);
+    m_celebrityEventRoot->SetActive(true);
+    AudioWrapper::Instance().PostEvent(TokenSound);
+    if (m_tvtEventManager->HasTokenDoubler()) {
+        StartRoutine(CountDownDoubler());
+        co_await Seconds(TokenSeconds);
+        AudioWrapper::Instance().PostEvent(TokenSound);
+    }
+}
+
+Routine LevelCompleteEventTokens::CountDownDoubler() {
+    m_celebrityEventTokenDoubler->SetActive(true);
+    while (m_tvtEventManager->GetTokenDoublerTimeLeft() > TimeSpan::Zero()) {
+        m_celebrityEventTokenDoublerTimeLeft->SetText(
+            MetaUtils::ParseTime(m_tvtEventManager->GetTokenDoublerTimeLeft()));
+        co_await RealSeconds(1);
+    }
+    m_celebrityEventTokenDoubler->SetActive(false);
+    m_celebrityEventTokens.back()->GetSceneObject()->SetActive(false);
+}

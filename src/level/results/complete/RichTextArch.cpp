@@ -1,0 +1,31 @@
+#include "level/results/complete/RichTextArch.h"
+
+#include "engine/base/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/text/Label.h"
+#include "ui/localization/Localizer.h"
+
+DESCRIBE(RichTextArch) {
+    FIELDS(m_positionCurve, m_disableForLocalizations);
+}
+
+bool RichTextArch::DisableArch() const {
+    const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
+    return localizer && std::ranges::count(m_disableForLocalizations, localizer->CurrentLocale()) > 0;
+}
+
+void RichTextArch::BendText() const {
+    constexpr float TangentStep = 0.001f;
+    const Ref<Label> label = GetComponent<Label>();
+    const std::vector<Rect> glyphs = DisableArch() ? std::vector<Rect>() : label->GlyphBoxes();
+
+    std::vector<GlyphPose> poses;
+    for (const Rect& glyph : glyphs) {
+        const float width = std::max(glyphs.back().x + glyphs.back().width - glyphs.front().x, 1.0f);
+        const float along = (glyph.Center().x - glyphs.front().x) / width;
+        const float height = m_positionCurve.Evaluate(along) * CURVE_SCALE;
+        const float rise = m_positionCurve.Evaluate(along + TangentStep) * CURVE_SCALE - height;
+        poses.push_back({{0, height}, Math::SignedAngle({1, 0}, Vector2(TangentStep * width, rise))});
+    }
+    label->SetGlyphPoses(std::move(poses));
+}

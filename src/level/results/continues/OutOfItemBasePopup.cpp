@@ -1,0 +1,67 @@
+#include "level/results/continues/OutOfItemBasePopup.h"
+
+#include "backend/session/SkerryServices.h"
+#include "core/events/records/AudioEvents.h"
+#include "engine/reflect/Describe.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/shop/ShopPopup.h"
+#include "services/ads/SkerryAds.h"
+
+DESCRIBE(OutOfItemBasePopup) {
+    FIELDS(m_shopReason, m_difficultyAssets);
+    INJECTS(m_skerryServices, m_coreProgress, m_difficultyContent);
+    METHODS(OnShowVideoAdClicked);
+    type.Method("OpenShop", &OutOfItemBasePopup::OpenShopClicked);
+}
+
+void OutOfItemBasePopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_difficultyContent->SetDifficultyContent(m_difficultyAssets, FailScreenLayout().improvement);
+}
+
+GameParameterDataBase::FailScreenLayoutConfig OutOfItemBasePopup::FailScreenLayout() const {
+    return m_metaGameParameters->Data().failScreenLayoutConfig;
+}
+
+Ref<SkerryAds> OutOfItemBasePopup::Ads() const {
+    return m_skerryServices->SkerryAds();
+}
+
+bool OutOfItemBasePopup::InitAds(int unlockLevel, const std::string& placement) {
+    m_placement = placement;
+    const bool isOffered = Ads() && Ads()->IsAdsReady(placement) && m_coreProgress->CurrentSagaLevel() >= unlockLevel;
+    if (isOffered) {
+        Ads()->AdsPlacementShown(placement);
+    }
+    return isOffered;
+}
+
+void OutOfItemBasePopup::OnShowVideoAdClicked() {
+    SetButtonsInteractable(false);
+    EventManager::Send(Event_UIAudio_Button("select"));
+    if (!Ads()) {
+        OnVideoEnded(false);
+        return;
+    }
+    Ads()
+        ->ShowVideoForReward(m_placement, EXTRA_LIFE_AD_ANALYTICS_ID)
+        .Subscribe(this, [this](SkerryAds::VideoAdResult result) {
+            OnVideoEnded(result == SkerryAds::VideoAdResult::Success);
+        });
+}
+
+void OutOfItemBasePopup::OnVideoEnded(bool watched) {
+    std::exchange(callbackVideoReward, {})(watched);
+    SetButtonsInteractable(!IsClosing());
+}
+
+void OutOfItemBasePopup::OnAppPause(bool) {
+    if (Ads() && Ads()->IsAdsVisible(m_placement)) {
+        Ads()->HideAds(m_placement);
+    }
+}
+
+void OutOfItemBasePopup::OpenShop(Delegate<> onClosed) {
+    ShopPopup::Open(EnumName(m_shopReason))->onClose.push_back(std::move(onClosed));
+}

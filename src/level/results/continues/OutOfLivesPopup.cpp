@@ -1,0 +1,39 @@
+#include "level/results/continues/OutOfLivesPopup.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/lives/LifeManager.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+DESCRIBE(OutOfLivesPopup) {
+    FIELDS(m_priceLabel, m_coins, m_livesAmountText, m_videoAmountText, m_adsButton, m_coinsChangedEventListener);
+    INJECTS(m_inventory, m_lifeManager);
+    METHODS(Setup, UpdateCoinValue);
+}
+
+void OutOfLivesPopup::OnEnable() {
+    m_coinsChangedEventListener.StartListening(this);
+    m_lifeManager->ScheduleNewLivesNotification();
+}
+
+void OutOfLivesPopup::Setup(int price) {
+    const GameParameterData& parameters = m_metaGameParameters->Data();
+    m_adsButton->SetActive(
+        InitAds(parameters.VideoRewardExtraLiveUnlockLevel, parameters.VideoRewardExtraLivePlacement));
+    m_priceLabel->SetArgument("number", price);
+    m_videoAmountText->SetText(Format("+{0}", parameters.extraLifeAmountFromVideo));
+    m_livesAmountText->SetText(Format("+{0}", m_lifeManager->MaxLifeCount()));
+    UpdateCoinValue();
+}
+
+void OutOfLivesPopup::UpdateCoinValue() {
+    m_coins->SetText(ToText(m_inventory->GetCoins()));
+}
+
+void OutOfLivesPopup::BackButtonPress() {
+    if (!IsClosing()) {
+        Button2Clicked();
+    }
+}

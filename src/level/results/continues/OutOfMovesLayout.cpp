@@ -1,0 +1,141 @@
+#include "level/results/continues/OutOfMovesLayout.h"
+
+#include "core/util/scene/TransformExtensions.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "level/model/LevelFactories.h"
+#include "level/results/UIGoalIcon.h"
+#include "level/results/winstreak/IWinStreakManager.h"
+#include "level/results/winstreak/WinStreakStage.h"
+#include "ui/animation/SimpleTween.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+namespace {
+
+constexpr Vector2 ItemSize{150, 150};
+constexpr float LostStagesSeconds = 1.5f;
+constexpr float HolderSeconds = 0.2f;
+
+Ref<SceneObject> AddItemSlot(Transform* row) {
+    const Ref<SceneObject> slot = SceneObject::Create<RectTransform>("Item", row);
+    RectTransform::Of(slot)->SetSize(ItemSize);
+    return slot;
+}
+
+} // namespace
+
+DESCRIBE(OutOfMovesLayout) {
+    FIELDS(m_title, m_lossContent, m_goalsRoot, m_showCompleteGoals, m_goalTemplate, m_positiveEnforcementContainer,
+           m_positiveText, m_positiveItemContainer, m_confirmationContent, m_lossAversionTarget, m_winStreakStage,
+           m_goalHolder, m_hideCurve, m_showCurve, m_adsBtn, m_extraMovesAdText, m_plusMovesButton, m_plusMovesCostText,
+           m_plusMovesAmountText, m_goToShopButton);
+    STATE(m_isConfirming);
+    INJECTS(m_spriteMapping, m_sceneObjectFactory, m_winStreakManager);
+}
+
+void OutOfMovesLayout::ShowLoss() {
+    m_isConfirming = false;
+    m_title->SetText("OUTOFMOVES/title");
+    m_confirmationContent->SetActive(false);
+}
+
+void OutOfMovesLayout::ShowConfirmation(bool losesStages) {
+    m_isConfirming = true;
+    m_title->SetText("DUVO_POPUPS/genericConfirmationMessage");
+    m_lossContent->SetActive(false);
+    m_positiveEnforcementContainer->SetActive(false);
+    m_confirmationContent->SetActive(true);
+    m_winStreakStage->SetActive(false);
+    if (losesStages) {
+        ShowLostStages().Start(this);
+    }
+}
+
+Routine OutOfMovesLayout::ShowLostStages() {
+    m_lossAversionTarget->GetSceneObject()->SetActive(false);
+    m_winStreakStage->Init(0, m_winStreakManager->Level());
+    m_winStreakStage->SetLoss();
+    co_await Seconds(LostStagesSeconds);
+    co_await AnimateHolder(m_hideCurve);
+    m_winStreakStage->SetActive(false);
+    m_lossAversionTarget->GetSceneObject()->SetActive(true);
+    co_await AnimateHolder(m_showCurve);
+}
+
+Routine OutOfMovesLayout::AnimateHolder(Curve curve) {
+    return SimpleTween::Tween(HolderSeconds, [this, curve](float time) {
+        m_goalHolder->SetLocalScale({Vector2(curve.Evaluate(time)), 1});
+    });
+}
+
+bool OutOfMovesLayout::HasConfirmationItems() const {
+    return m_lossAversionTarget->ChildCount() > 0;
+}
+
+void OutOfMovesLayout::SetAds(bool offered, int amount) {
+    m_adsBtn->SetActive(offered);
+    m_extraMovesAdText->SetArgument("amount", amount);
+}
+
+void OutOfMovesLayout::SetPurchaseButton(int cost, int amount, bool skipOutOfCoinsPopup, bool canBuy) {
+    m_plusMovesCostText->SetArgument("cost", cost);
+    m_plusMovesAmountText->SetArgument("amount", amount);
+    if (skipOutOfCoinsPopup) {
+        m_plusMovesButton->SetActive(canBuy);
+        m_goToShopButton->SetActive(!canBuy);
+    }
+}
+
+Ref<UIGoalIcon> OutOfMovesLayout::AddIcon(Transform* parent) const {
+    return m_sceneObjectFactory->Create(m_goalTemplate, Vector3(0), 0, parent)->GetComponent<UIGoalIcon>();
+}
+
+void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining) {
+    for (const auto& [goal, count] : remaining) {
+        if (count != 0 || m_showCompleteGoals) {
+            AddIcon(m_goalsRoot)->Setup(goal, count, m_showCompleteGoals);
+        }
+    }
+}
+
+void OutOfMovesLayout::AddLossAversionItems(const Ref<Sprite>& sprite, int score, bool isNewWinStreak) {
+    AddIcon(m_lossAversionTarget)->Setup(sprite, score, isNewWinStreak);
+}
+
+void OutOfMovesLayout::AddLossAversionItems(SpriteType type, int score, bool isWinStreakBrisa) {
+    AddLossAversionItems(m_spriteMapping->GetSprite(type), score,
+                         isWinStreakBrisa && type == SpriteType::WinStreakToken);
+}
+
+SpriteType OutOfMovesLayout::SpriteTypeOf(const std::string& itemId) const {
+    return m_spriteMapping->GetSpriteTypeFromItemType(itemId);
+}
+
+void OutOfMovesLayout::SetContainer(bool showsLoss, bool isTutorial, bool winStreakVisible) {
+    const bool showsGoals = showsLoss || (isTutorial && winStreakVisible);
+    m_lossContent->SetActive(showsGoals);
+    m_positiveEnforcementContainer->SetActive(!showsGoals);
+}
+
+void OutOfMovesLayout::ClearContainer() {
+    TransformExtensions::DestroyChildren(m_positiveItemContainer);
+    m_orbCluster = nullptr;
+}
+
+void OutOfMovesLayout::AddPositiveItem(SpriteType type) {
+    AddItemSlot(m_positiveItemContainer)->AddComponent<Image>()->SetSprite(m_spriteMapping->GetSprite(type));
+}
+
+void OutOfMovesLayout::AddPositiveOrb(SpriteType type, Vector2 offset) {
+    if (!m_orbCluster) {
+        m_orbCluster = AddItemSlot(m_positiveItemContainer)->GetTransform();
+    }
+    RectTransform::Of(Instantiate(m_spriteMapping->GetAnimatedSprite(type).Get(), m_orbCluster.Get()))
+        ->SetAnchoredPosition(offset);
+}
+
+void OutOfMovesLayout::SetPositiveText(const std::string& textId, const std::string& token) {
+    m_positiveText->SetText(textId, token);
+}

@@ -1,0 +1,237 @@
+#include "level/results/continues/OutOfMovesPopup.h"
+
+#include "core/events/records/AudioEvents.h"
+#include "core/events/records/InterfaceEvents.h"
+#include "core/events/records/ShopEvents.h"
+#include "engine/inject/Container.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "level/flow/LevelStatus.h"
+#include "level/flow/summary/LevelSummaryManager.h"
+#include "level/model/CoreLevelManager.h"
+#include "level/model/LevelRules.h"
+#include "level/results/OfferOnTop.h"
+#include "level/results/continues/OutOfMovesCharacterControl.h"
+#include "level/results/continues/OutOfMovesLayout.h"
+#include "level/results/continues/OutOfMovesLogic.h"
+#include "level/results/continues/WinStreakOutOfMoves.h"
+#include "level/results/winstreak/IWinStreakManager.h"
+#include "level/session/CoreManagerBase.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/bars/CoinsBar.h"
+#include "meta/economy/chests/StarChestManager.h"
+#include "meta/economy/chests/SunChestManager.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/inventory/InventoryBase.h"
+#include "meta/events/collection/ICollectionEventManager.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
+#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "meta/offers/views/OfferDisplay.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/popups/PopupHost.h"
+
+DESCRIBE(OutOfMovesPopup) {
+    FIELDS(m_mainContainer, m_coinsBar, m_showBoardButton, m_returnFromBoardButton, m_vignette, m_dim, m_layout,
+           m_winStreakMeter3Tier, m_character);
+    INJECTS(m_levelSummaryManager, m_eventConfiguration, m_sunChestManager, m_starChestManager, m_winStreakManager,
+            m_collectionEvents, m_coreLevelManager, m_coreManager, m_teamVsTeamEventManager, m_inventory);
+    METHODS(ShowBoardButtonPress, ReturnFromBoardButtonPress);
+}
+
+void OutOfMovesPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    SetCurrentLayout();
+    m_winStreakMeter3Tier->SetActive(WinStreakVisible() && !IgnoreWinStreak() && !IsBrisaTest());
+    m_showBoardButton->SetActive(TapToSeeBoard());
+    m_returnFromBoardButton->SetActive(false);
+    m_coinsBar->DisablePurchase();
+    m_vignette->SetActive(false);
+    OutOfMovesLogic(*this).SetLossAversionIcons(*m_layout, IsSLTLevel());
+    SetCharacters();
+    KeepOfferOnTop(*this);
+    if (LayoutConfig().skipOpenShopPopup) {
+        EventManager::Connect<Event_StorePurchaseCompleted>(this, [this] { OnPurchaseCompleted(); });
+    }
+}
+
+void OutOfMovesPopup::SetCurrentLayout() {
+    const GameParameterData& parameters = m_metaGameParameters->Data();
+    m_layout->ShowLoss();
+    m_layout->SetPurchaseButton(parameters.extraMovesPrice, parameters.extraMovesPurchaseAmount,
+                                LayoutConfig().skipOpenShopPopup, CanBuyMoves());
+    m_layout->SetAds(InitAds(parameters.VideoRewardOutOfMovesUnlockLevel, parameters.VideoRewardOutOfMovesPlacement),
+                     parameters.extraMovesAmountFromVideo);
+}
+
+void OutOfMovesPopup::SetCharacters() {
+    const bool isSeasonal =
+        m_teamVsTeamEventManager->AnyEventEnabled() && m_teamVsTeamEventManager->ShouldParticipatingInEvent();
+    m_character->InitCharacter(OutOfMovesLogic(*this).GetCharacter(), isSeasonal);
+}
+
+void OutOfMovesPopup::OnPurchaseCompleted() {
+    const OutOfMovesLogic logic(*this);
+    SetCurrentLayout();
+    logic.SetPositiveEnforcement(logic.ShowPositiveEnforcement(IsSLTLevel()), *m_layout);
+    SetCharacters();
+}
+
+void OutOfMovesPopup::ShowLossAversion(const LevelStatus& levelStatus) {
+    const auto hasTokens = [](const Ref<ICollectionEventManager>& event) { return event->PendingScore() > 0; };
+    m_lastCheckpoint = levelStatus.LastCheckpoint;
+    m_confirmationShown = !IgnoreWinStreak() && CurrentLevelRewards().AngeredShots <= 0 &&
+                          std::ranges::none_of(ActiveCollectionEventManagers(), hasTokens);
+    if (levelStatus.ActiveLevelGoals) {
+        m_layout->SetGoals(*levelStatus.ActiveLevelGoals);
+    }
+    m_winStreakMeter3Tier->InitWinStreak(IgnoreWinStreak(), WinStreakLevel(), m_difficultyContent->GetWrapper());
+    HighlightProgress(true);
+}
+
+void OutOfMovesPopup::HighlightProgress(bool highlighted) {
+    m_dim->SetActive(highlighted && m_lastCheckpoint);
+    if (!highlighted) {
+        EventManager::Send(Event_RemoveTutorialMaskElement(m_maskDefinitions));
+    } else if (!m_lastCheckpoint) {
+        EventManager::Send(Event_AddTutorialMaskElement(m_maskDefinitions));
+    }
+}
+
+// Giving up and closing
+
+void OutOfMovesPopup::Button2Clicked() {
+    if (!m_confirmationShown && OutOfMovesLogic(*this).ShowLossAversionFromConfig() &&
+        m_layout->HasConfirmationItems()) {
+        ShowConfirmation();
+    } else if (m_winStreakMeter3Tier->GetSceneObject()->IsActive()) {
+        DrainWinStreak();
+    } else {
+        Super::Button2Clicked();
+    }
+}
+
+void OutOfMovesPopup::ShowConfirmation() {
+    m_confirmationShown = true;
+    m_layout->ShowConfirmation(IsBrisaTest() && WinStreakVisible() && !IsSLTLevel() && !IsTutorialLevel());
+    m_vignette->SetActive(true);
+}
+
+void OutOfMovesPopup::DrainWinStreak() {
+    m_hasGivenUp = true;
+    RaiseClosing();
+    for (const Ref<SceneObject>& part : {m_mainContainer, m_vignette, m_dim, m_showBoardButton}) {
+        part->SetActive(false);
+    }
+    m_coinsBar->GetSceneObject()->SetActive(false);
+    GetTransform()->SetAsLastSibling();
+    GetComponent<CanvasGroup>()->SetTakesHits(false);
+    m_winStreakMeter3Tier->CloseWinStreak();
+}
+
+void OutOfMovesPopup::BackButtonPress() {
+    if (!IsClosing() && !m_hasGivenUp) {
+        EventManager::Send(Event_UIAudio_Button("back"));
+        Super::Button2Clicked();
+    }
+}
+
+void OutOfMovesPopup::Close() {
+    EventManager::Send(Event_RemoveTutorialMaskElement(m_maskDefinitions));
+    Super::Close();
+}
+
+void OutOfMovesPopup::CloseAfterPurchase(const std::string& itemType) {
+    Close();
+    AnalyticsManager::SendAnalyticEvent("item_use",
+                                        {{"action", itemType},
+                                         {"moves_used", "100"},
+                                         {"objective_cleared", ToText(m_levelSummaryManager->GoalCompletePercent())}});
+}
+
+// Looking at the level
+
+void OutOfMovesPopup::ShowBoard(bool showBoard) {
+    m_showBoardButton->SetActive(!showBoard);
+    m_returnFromBoardButton->SetActive(showBoard);
+    m_host->ShadeImage()->SetEnabled(!showBoard);
+    m_vignette->SetActive(showBoard || m_layout->IsConfirmationState());
+    HighlightProgress(!showBoard);
+    m_coinsBar->GetSceneObject()->SetActive(!showBoard);
+    m_mainContainer->SetActive(!showBoard);
+    if (const Ref<OfferDisplay> offer = PopupHost::GetOpenedPopup<OfferDisplay>()) {
+        offer->Container()->SetActive(!showBoard);
+    }
+    m_winStreakMeter3Tier->ShowBoard(showBoard);
+}
+
+// What the logic asks
+
+bool OutOfMovesPopup::IsSLTLevel() const {
+    return m_coreLevelManager->LevelType() == LevelType::SLT;
+}
+
+bool OutOfMovesPopup::IgnoreWinStreak() const {
+    return !m_winStreakManager->CountsIn(m_coreLevelManager->LevelType()) || IsTutorialLevel();
+}
+
+bool OutOfMovesPopup::TapToSeeBoard() const {
+    return m_metaGameParameters->Data().tapToSeeBoard;
+}
+
+bool OutOfMovesPopup::HasSunChestReward() const {
+    return m_sunChestManager->HasPotentialChestReward();
+}
+
+bool OutOfMovesPopup::HasStarChestReward() const {
+    return m_starChestManager->HasPotentialChestReward();
+}
+
+int OutOfMovesPopup::LastLevelRetryCount() const {
+    return m_coreManager->LastLevelRetryCount();
+}
+
+int OutOfMovesPopup::DisableLossAversionOnNextAttempts() const {
+    return m_metaGameParameters->Data().DisableLossAversionOnNextAttempts;
+}
+
+std::vector<Ref<ICollectionEventManager>> OutOfMovesPopup::ActiveCollectionEventManagers() const {
+    std::vector<Ref<ICollectionEventManager>> active = m_collectionEvents;
+    std::erase_if(active, [](const auto& event) { return !event->Active(); });
+    return active;
+}
+
+std::string OutOfMovesPopup::GetEventTokenName(const std::string& skin) const {
+    const Ref<IEventConfiguration> configuration = m_eventConfiguration->TryGetEventConfiguration(skin);
+    return configuration ? configuration->TokenName() : "apple";
+}
+
+Ref<IEventManager> OutOfMovesPopup::TeamVsTeamEvent() const {
+    return m_teamVsTeamEventManager.As<IEventManager>();
+}
+
+int OutOfMovesPopup::WinStreakLevel() const {
+    return m_winStreakManager->Level();
+}
+
+LevelRewards OutOfMovesPopup::CurrentLevelRewards() const {
+    return {.IgnoreWinStreak = IgnoreWinStreak(),
+            .AngeredShots = m_winStreakManager->CurrentLevelRewards().AngeredShots};
+}
+
+bool OutOfMovesPopup::IsTutorialLevel() const {
+    return GameUtils::IsTutorialLevel(*m_coreLevelManager, m_coreProgress->CurrentSagaLevel());
+}
+
+bool OutOfMovesPopup::WinStreakVisible() const {
+    return m_winStreakManager->Visible();
+}
+
+bool OutOfMovesPopup::CanBuyMoves() const {
+    return m_inventory->GetCoins() >= m_metaGameParameters->ExtraMovesPurchasePrice();
+}
+
+bool OutOfMovesPopup::IsBrisaTest() const {
+    return m_winStreakManager->ShowsStages();
+}

@@ -1,0 +1,59 @@
+#include "level/results/fail/LevelFailLayout.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "level/results/winstreak/IWinStreakManager.h"
+#include "level/results/winstreak/WinStreakStage.h"
+#include "meta/events/slt/SLTLifeManager.h"
+#include "ui/widgets/TimeCounter.h"
+
+DESCRIBE(LevelFailLayout) {
+    FIELDS(m_winStreakStage, m_tryAgainText, m_retryButton, m_noLifeButton, m_timeCounter);
+    INJECTS(m_sltLifeManager, m_winStreakManager);
+}
+
+void LevelFailLayout::OnAwake() {
+    m_winStreakStage->SetActive(false);
+    m_tryAgainText->SetActive(false);
+    m_retryButton->SetActive(false);
+    ShowNoLife(false);
+}
+
+void LevelFailLayout::SetActive(bool active) {
+    GetSceneObject()->SetActive(active);
+}
+
+void LevelFailLayout::SetRetry() {
+    m_tryAgainText->SetActive(true);
+    m_retryButton->SetActive(true);
+}
+
+void LevelFailLayout::SetSLT() {
+    const bool hasLives = m_sltLifeManager->Lives() > 0;
+    ShowNoLife(!hasLives);
+    if (hasLives) {
+        SetRetry();
+    } else {
+        m_timeCounter->ShowEndTimeCountdown(m_sltLifeManager->GetTimeToNextLife());
+        m_sltLifeManager->LifeRefilled().First().Subscribe(this, [this] { SetSLT(); });
+    }
+}
+
+void LevelFailLayout::ShowNoLife(bool shown) {
+    m_noLifeButton->SetActive(shown);
+    m_timeCounter->GetTransform()->Parent()->GetSceneObject()->SetActive(shown);
+}
+
+void LevelFailLayout::SetWinStreak(bool showsLostStages) {
+    m_winStreakStage->SetActive(showsLostStages);
+    if (showsLostStages) {
+        StartRoutine(FadeLostStages());
+    }
+}
+
+Routine LevelFailLayout::FadeLostStages() {
+    m_winStreakStage->Init(0, m_winStreakManager->PreviousLevel());
+    m_winStreakStage->SetLoss();
+    co_await m_winStreakStage->SetLossCanvasOffAsync();
+    m_winStreakStage->Init(0, 0);
+}

@@ -1,0 +1,49 @@
+#include "level/results/fail/LevelFailPopup.h"
+
+#include "engine/reflect/Describe.h"
+#include "level/model/CoreLevelManager.h"
+#include "level/model/LevelRules.h"
+#include "level/results/OfferOnTop.h"
+#include "level/results/fail/LevelFailHatchlingControl.h"
+#include "level/results/fail/LevelFailLayout.h"
+#include "level/results/winstreak/IWinStreakManager.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/bars/CoinsBar.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/lives/LifeManager.h"
+
+DESCRIBE(LevelFailPopup) {
+    FIELDS(m_layoutDefault, m_layoutGiveUp, m_coinBar, m_hatchlings, m_diffAssetsNoXtraBird, m_diffAssetsGiveUpButton);
+    INJECTS(m_lifeManager, m_coreLevelManager, m_coreProgress, m_diffContent, m_winStreakManager);
+}
+
+void LevelFailPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_coinBar->SetData("level-fail");
+    SetLayout(m_metaGameParameters->Data().showGiveUpButton);
+
+    const bool isSLTLevel = m_coreLevelManager->LevelType() == LevelType::SLT;
+    m_layout->SetWinStreak(ShowsLostStages(isSLTLevel));
+    m_hatchlings->SetHatchling(isSLTLevel, !isSLTLevel && m_lifeManager->IsUnlimitedLivesEnabled());
+    isSLTLevel ? m_layout->SetSLT() : m_layout->SetRetry();
+    KeepOfferOnTop(*this);
+}
+
+void LevelFailPopup::SetLayout(bool withGiveUpButton) {
+    m_layoutDefault->SetActive(!withGiveUpButton);
+    m_layoutGiveUp->SetActive(withGiveUpButton);
+    m_layout = withGiveUpButton ? m_layoutGiveUp : m_layoutDefault;
+    m_diffContent->SetDifficultyContent(withGiveUpButton ? m_diffAssetsGiveUpButton : m_diffAssetsNoXtraBird,
+                                        m_metaGameParameters->Data().failScreenLayoutConfig.improvement);
+}
+
+bool LevelFailPopup::ShowsLostStages(bool isSLTLevel) const {
+    return m_winStreakManager->PreviousLevel() >= 1 && m_winStreakManager->ShowsStages() && !isSLTLevel &&
+           !GameUtils::IsTutorialLevel(*m_coreLevelManager, m_coreProgress->CurrentSagaLevel());
+}
+
+void LevelFailPopup::BackButtonPress() {
+    if (!IsClosing()) {
+        Button2Clicked();
+    }
+}

@@ -1,0 +1,39 @@
+#include "ui/popups/generic/CreditsPopup.h"
+
+#include "engine/assets/TextAsset.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
+
+namespace {
+
+constexpr float Gap = 960;
+constexpr float StartDepth = 900;
+
+} // namespace
+
+DESCRIBE(CreditsPopup) {
+    FIELDS(m_credits, m_creditsText, m_source, m_speed);
+}
+
+void CreditsPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_creditsText->SetText(m_source->Text());
+    m_secondCopy = Instantiate(m_credits, m_credits->Parent());
+    m_credits->SetAnchoredPosition(m_credits->AnchoredPosition() - Vector2(0, StartDepth));
+    m_secondCopy->SetAnchoredPosition({0, m_credits->AnchoredPosition().y - TotalHeight()});
+    RegisterUpdate();
+}
+
+float CreditsPopup::TotalHeight() const {
+    return m_creditsText->PreferredHeight() + Gap;
+}
+
+void CreditsPopup::OnUpdate() {
+    for (const Ref<RectTransform>& copy : {m_credits, m_secondCopy}) {
+        const float y = copy->AnchoredPosition().y + m_speed * Time::Delta();
+        copy->SetAnchoredPosition({0, y > TotalHeight() ? -TotalHeight() : y});
+    }
+}

@@ -1,0 +1,30 @@
+#include "ui/popups/gifts/FacebookPagePopup.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Transform.h"
+#include "meta/economy/rules/InventoryItems.h"
+#include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "ui/popups/gifts/ItemViews.h"
+
+DESCRIBE(FacebookPagePopup) {
+    FIELDS(m_items);
+    INJECTS(m_spriteMapping, m_sceneObjectFactory);
+    METHODS(OpenFacebookPage, ClosePress);
+}
+
+void FacebookPagePopup::Setup(const std::optional<std::vector<InventoryItemStacked>>& items, Delegate<> onPress,
+                              Delegate<> onClosePress) {
+    if (!items) {
+        return;
+    }
+    for (const InventoryItemStacked& item : *items) {
+        ItemViews::Add(*m_sceneObjectFactory, *m_items, m_spriteMapping->GetItemSprite(item), ToText(item.count));
+    }
+    m_onPress = std::move(onPress);
+    m_onClosePress = std::move(onClosePress);
+}
+
+void FacebookPagePopup::ClosePress() {
+    Close();
+    m_onClosePress();
+}

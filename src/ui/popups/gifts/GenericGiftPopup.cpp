@@ -1,0 +1,52 @@
+#include "ui/popups/gifts/GenericGiftPopup.h"
+
+#include "core/events/assets/GameEvent.h"
+#include "core/events/records/AudioEvents.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
+#include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/rewards/Reward.h"
+#include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/gifts/ItemViews.h"
+
+DESCRIBE(GenericGiftPopup) {
+    FIELDS(m_items, m_itemFlyEndEvent);
+    INJECTS(m_spriteMapping, m_sceneObjectFactory);
+}
+
+DESCRIBE(WelcomeGiftPopup) {}
+
+DESCRIBE(ServerErrorGiftPopup) {}
+
+void GenericGiftPopup::Setup(const PaddockMeta::Reward& reward, Delegate<> onClaimed) {
+    for (const RewardItem& item : reward.items) {
+        const Ref<SceneObject> view =
+            ItemViews::Add(*m_sceneObjectFactory, *m_items, m_spriteMapping->GetItemSprite(item),
+                           Inventory::GetItemCountText(item.itemType, item.itemID, item.amount));
+        const Ref<RewardObjectFloaterTargeting> flier = view->GetComponent<RewardObjectFloaterTargeting>();
+        if (flier->Init(item.itemType, item.itemID, item.amount)) {
+            m_fliers.push_back(flier);
+        } else {
+            m_stillItems.push_back(view);
+        }
+    }
+    SetButtonAction({this, [this, onClaimed] { Claim(onClaimed); }});
+}
+
+void GenericGiftPopup::Claim(const Delegate<>& onClaimed) {
+    EventManager::Send(Event_UIAudio_Custom("ui_gen_reward_claim"));
+    for (const Ref<SceneObject>& view : m_stillItems) {
+        Destroy(view);
+    }
+    for (const Ref<RewardObjectFloaterTargeting>& flier : m_fliers) {
+        flier->GetTransform()->SetParent(PopupHost::PopupRoot());
+        flier->Run({m_itemFlyEndEvent, [event = m_itemFlyEndEvent, popup = Ref(this)] { event->Raise(popup); }});
+    }
+    onClaimed();
+    Close();
+}

@@ -1,0 +1,15 @@
+#include "ui/popups/gifts/ItemViews.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Label.h"
+#include "level/model/LevelFactories.h"
+
+Ref<SceneObject> ItemViews::Add(const SceneObjectFactory& factory, Transform& row, const Ref<Sprite>& sprite,
+                                const std::string& count) {
+    const Ref<SceneObject> view = factory.Create(row.Child(0)->GetSceneObject(), row.Position(), 0, &row);
+    view->SetActive(true);
+    view->GetComponentInChildren<Image>()->SetSprite(sprite);
+    view->GetComponentInChildren<Label>()->SetText(count);
+    return view;
+}
