@@ -28,6 +28,7 @@ constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
                             "Ok",
                             "Close",
                             "TapOutArea",
+                            "TapArea",
                             "TapToContinue"};
 
 bool IsMapFree() {
