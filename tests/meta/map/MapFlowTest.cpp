@@ -1,0 +1,263 @@
+#include "app/scenes/LandingScreen.h"
+#include "app/scenes/SceneContainer.h"
+#include "backend/operations/ClientOperationManager.h"
+#include "core/events/EventManager.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "meta/economy/chests/UISunChestProgressBar.h"
+#include "meta/economy/chests/VideoAdChestChances.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
+#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/MessageAction.h"
+#include "meta/map/mailbox/Messages.h"
+#include "support/GameTest.h"
+
+class FailingAction : public MessageAction {
+    DESCRIBED(FailingAction, MessageAction)
+
+public:
+    static inline int s_runs = 0;
+
+private:
+    bool ShouldLockButtons() const override { return false; }
+    Observable<> Run() override { return RunTask(Fail()); }
+
+    static Routine Fail() {
+        ++s_runs;
+        co_await Seconds(1);
+        throw std::runtime_error("out of order");
+    }
+};
+
+DESCRIBE(FailingAction) {}
+
+namespace {
+
+template <int Priority>
+struct FailingMessage : NonPersistentMessage<FailingAction, Priority> {};
+
+class MapFlowTest : public GameTest {
+protected:
+    static int Coins() { return Service<Inventory>()->GetCoins(); }
+    static bool IsLocked() { return !Service<LandingScreen>()->ButtonsInteractable(); }
+
+    MapFlowTest() { SetSunThresholds(7000, 8000, 9000); }
+
+    void SetSunThresholds(int firstCoin, int secondCoin, int chest) {
+        const auto range = [](int xp) { return Json::Object({{"minValue", xp}, {"maxValue", xp + 1}}); };
+        const Json coins = Json::Object({{"firstCoinRange", range(firstCoin)}, {"secondCoinRange", range(secondCoin)}});
+        m_driver.ServerControl({"config", "GameParameterData.coinXpThresholds", "[" + coins.Dump() + "]"});
+        m_driver.ServerControl({"config", "GameParameterData.chestXpThreshold", std::to_string(chest)});
+    }
+    void Begin(int level) { Run(level == 1 ? "to-map" : "level " + std::to_string(level)); }
+    // The map is loaded anew behind the clouds, as after a level.
+    void ReturnToMap() {
+        Service<IEventConfigurationManager>()->ShowCloudTransition()->Open(
+            [] { Scenes::Load(SceneContainer::MapSceneName); });
+        const Ref<LandingScreen> old = Service<LandingScreen>();
+        m_driver.RunUntil([old] { return !old; }, "the map to load");
+        m_driver.RunFrames(2);
+    }
+    void OpenChest(const std::string& picture) {
+        Run("wait-tappable TapToOpenButton\nseconds 1");
+        Picture(picture + "-closed");
+        Run("tap TapToOpenButton\nseconds 2");
+        Picture(picture + "-open");
+        Run("wait-tappable ClaimButton\nseconds 0.5");
+        Picture(picture + "-claim");
+    }
+};
+
+TEST_F(MapFlowTest, NothingStartsBehindTheCloudsAndAnIdleMapUnlocksAtOnce) {
+    Begin(1);
+    ReturnToMap();
+    EXPECT_TRUE(IsLocked());
+    Run("wait-gone CloudTransitionPopup\nframes 2");
+    EXPECT_FALSE(IsLocked());
+
+    Run("server bundle Donation Currency HardCoin 5");
+    ASSERT_TRUE(Sync());
+    ReturnToMap();
+    Run("seconds 0.2\nexpect-shown CloudTransitionPopup\nexpect-gone FreeGiftPopup\nwait FreeGiftPopup");
+}
+
+TEST_F(MapFlowTest, GiftBirdAndChestComeOneAtATimeWhileTheButtonsAreLocked) {
+    Begin(1);
+    for (int win = 0; win < 3; ++win) {
+        BookWin();
+    }
+    Run("server bundle Donation Currency HardCoin 5");
+    ASSERT_TRUE(Sync());
+    ReturnToMap();
+
+    Run("wait FreeGiftPopup\nseconds 3\nexpect-gone UnlockBirdsPopup\nexpect-gone StarChestPopup");
+    Picture("gift");
+    EXPECT_TRUE(IsLocked());
+    Run("tap ClaimButton\nwait UnlockBirdsPopup\nseconds 5\nexpect-gone StarChestPopup");
+    Picture("bird");
+    EXPECT_TRUE(IsLocked());
+    Run("back\nwait StarChestPopup\nexpect-gone UnlockBirdsPopup");
+    EXPECT_TRUE(IsLocked());
+    OpenChest("first");
+    Run("tap ClaimButton\nwait SnippetRevealPopup");
+    EXPECT_TRUE(IsLocked());
+    Run("to-map");
+}
+
+TEST_F(MapFlowTest, AFailedActionHoldsNothingUp) {
+    Begin(1);
+    m_driver.AllowError("out of order");
+    Run("server bundle Donation Currency HardCoin 5");
+    ASSERT_TRUE(Sync());
+    Service<InternalMailbox>()->Post<FailingMessage<MessagePriorities::ACCOUNT_RECOVER_MESSAGE>>();
+    ReturnToMap();
+    Run("wait FreeGiftPopup\ntap ClaimButton\nseconds 2");
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(MapFlowTest, ThePreLevelPopupHoldsTheNextActionBack) {
+    Begin(1);
+    BookWin();
+    ReturnToMap();
+    Run("wait-gone CloudTransitionPopup\nwait StarFlier\ntap PlayButton\nwait PreLevelPopup\nseconds 8");
+    Picture("pre-level");
+    Run("expect InternalMailboxConsumer.sequenceRunning true\nback\nseconds 3");
+    Run("expect InternalMailboxConsumer.sequenceRunning false");
+}
+
+TEST_F(MapFlowTest, StartingALevelStopsTheRun) {
+    Begin(1);
+    const int runs = FailingAction::s_runs;
+    BookWin();
+    Service<InternalMailbox>()->Post<FailingMessage<MessagePriorities::VIDEO_AD_CHEST_MESSAGE>>();
+    ReturnToMap();
+    Run("wait-gone CloudTransitionPopup\nwait StarFlier\ntap PlayButton\nwait PreLevelPopup\nseconds 8");
+    Run("tap StartButton\nwait-turn");
+    EXPECT_EQ(FailingAction::s_runs, runs);
+}
+
+TEST_F(MapFlowTest, AStarChestIsCreditedOnceItsPopupHasClosedAndWaitsOverARestart) {
+    Run("server config GameParameterData.UnlockBirdsLevelNumber [0]");
+    Begin(3);
+    const int before = Coins();
+    BookWin();
+    const int due =
+        Service<Inventory>()->GetItemCountInBundles(BundleSourceType::StarChest, ItemType::Currency, "HardCoin");
+    ASSERT_GT(due, 0);
+    ReturnToMap();
+    Run("wait StarFlier\nseconds 0.3");
+    Picture("star-flight");
+    Run("wait StarChestPopup\nkill\nwait StarChestPopup");
+    OpenChest("star");
+    Run("expect-text ItemsRoot " + std::to_string(due));
+    EXPECT_EQ(Coins(), before);
+
+    Run("tap ClaimButton\nwait-gone StarChestPopup\nframes 2");
+    EXPECT_EQ(Coins(), before + due);
+    Run("to-map\nexpect-text StarChestBar 0/3");
+    Picture("after-star");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Coins(), before + due);
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), before + due);
+}
+
+TEST_F(MapFlowTest, AChaptersLastChestIsItsEgg) {
+    Begin(15);
+    Picture("egg-map");
+    BookWin();
+    ReturnToMap();
+    Run("wait MeadowEggFigure\nexpect-text StarChestPopup Chapter\nexpect StarChestPopup.chestAudioType egg");
+    OpenChest("egg");
+    Run("tap ClaimButton\nto-map");
+    Picture("chapter-2");
+}
+
+TEST_F(MapFlowTest, TheWelcomeChestOpensAfterTheFirstWinAndIsExplainedOnce) {
+    Run("server config GameParameterData.introConfig.welcomeStarChestEnabled true");
+    Begin(1);
+    const int before = Coins();
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup");
+    OpenChest("welcome");
+    Run("tap ClaimButton\nwait SnippetRevealPopup\nseconds 1\ntap 960 540");
+    // The win has also earned an ordinary chest.
+    Run("wait StarChestPopup\nseconds 1\nback\nwait SpeechBubbleTooltip\nseconds 1");
+    Picture("welcome-tooltip");
+    EXPECT_GT(Coins(), before);
+    Run("expect-text StarChestBar 1/3\nrestart\nto-map\nseconds 1\nexpect-gone SpeechBubbleTooltip");
+}
+
+TEST_F(MapFlowTest, TheSunBarHandsOutWhatItPassesAndWraps) {
+    SetSunThresholds(120, 150, 180);
+    Begin(1);
+    BookWin();
+    ReturnToMap();
+    Run("to-map\nwait-until InternalMailboxConsumer.sequenceRunning false");
+    BookWin();
+    ReturnToMap();
+    for (int coin = 0; coin < 2; ++coin) {
+        Run("wait CoinsRewardPopup\nwait-tappable ClaimButton");
+        Picture("coins");
+        Run("tap ClaimButton\nwait-gone CoinsRewardPopup");
+    }
+    Run("wait SunChestPopup");
+    OpenChest("sun");
+    Run("tap ClaimButton\nto-map\nseconds 2");
+    Run("expect-text SunChestBar " + std::to_string(Service<Inventory>()->GetPlayerXp()) + "/180");
+    Run("expect-gone FirstCoinCollectedIcon\ntap SunChest\nseconds 0.5");
+    Picture("sun-wrapped");
+    const int coins = Coins();
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Coins(), coins);
+}
+
+class AdChestTest : public MapFlowTest {
+protected:
+    AdChestTest() {
+        Run(R"(server config GameParameterData.videoAdChestConfig.winVideoAdChestParams )"
+            R"({"enabled":true,"probability":0,"minCooldown":30,"maxCooldown":30,"guaranteedAfterWins":1})");
+        Begin(10);
+    }
+    static bool IsOffered() {
+        EventManager::Send(SimpleEvent::LevelCompleted);
+        return Service<InternalMailbox>()->HasMessageOfType<VideoAdChestMessage>();
+    }
+    void WatchOffer(const std::string& answer) {
+        ASSERT_FALSE(IsOffered());
+        ASSERT_TRUE(IsOffered());
+        ReturnToMap();
+        Run("wait VideoAdChestPopup\nseconds 3");
+        Picture("ad-offer");
+        Run("tap WatchButton\ntap DeviceDialog/Panel/Buttons/" + answer);
+    }
+};
+
+TEST_F(AdChestTest, AFinishedAdGrantsTheItemsAndTheCooldownSurvivesARestart) {
+    const int before = Coins();
+    WatchOffer("Button0");
+    Run("wait-tappable ClaimButton");
+    Picture("ad-claim");
+    Run("tap ClaimButton\nwait-gone VideoAdChestPopup");
+    EXPECT_GT(Coins(), before);
+    ASSERT_TRUE(Sync());
+    EXPECT_GT(ServerCount("Currency", "HardCoin"), before);
+
+    Run("restart\nto-map");
+    EXPECT_FALSE(IsOffered() || IsOffered());
+    Run("skip 1860");
+    EXPECT_TRUE(IsOffered() || IsOffered());
+}
+
+TEST_F(AdChestTest, ACancelledAdGrantsNothing) {
+    const int before = Coins();
+    WatchOffer("Button1");
+    Run("wait-gone VideoAdChestPopup\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Coins(), before);
+}
+
+} // namespace
