@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/cart/Cart.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "programs/slingcart-drive/Command.h"
@@ -19,6 +20,9 @@ LevelTest::LevelTest() : m_driver(LaunchOptions{.dataFolder = m_saves.Path()}, 1
 
 void LevelTest::Open(const std::string& level) {
     Run("open-level " + level);
+    Run("wait-gone LevelStartPopup");
+    RunUntil([] { return !Scenes::FindComponent<Cart>()->IsMoving(); });
+    Run("wait-turn");
     Picture(level);
 }
 
@@ -80,8 +84,10 @@ void LevelTest::AimAt(Vector2 place) {
         return least;
     };
     std::vector<Vector2> aims;
-    for (float degrees = -20; degrees < 40; degrees += 0.25f) {
-        aims.push_back(shooter.AimFor(degrees, 1));
+    for (float degrees = -20; degrees < 40; degrees += 0.5f) {
+        for (const float pull : {1.f, 0.7f}) {
+            aims.push_back(shooter.AimFor(degrees, pull));
+        }
     }
     shooter.Pull(std::ranges::min(aims, {}, miss));
 }

@@ -17,6 +17,7 @@
 #include "level/objects/locks/LockComponent.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
+#include "level/objects/rails/Escorts.h"
 #include "level/objects/rails/MoveAlongRail.h"
 #include "level/objects/rails/RailHook.h"
 #include "level/objects/rails/Spline.h"
@@ -179,6 +180,12 @@ TEST_F(ConnectionsTest, APlatformKeepsToItsRailAndMovesOnePointEachTurn) {
                   0.1f);
     }
     EXPECT_EQ(points, (std::vector{2, 3, 2, 1, 0, 1}));
+
+    At<EscortToArea>(26, 5)->GetTransform()->SetPosition2D(InWorld({20, 5}));
+    mover->MoveToNextPoint();
+    RunSeconds(3);
+    Run("expect EscortToArea.completed true");
+    EXPECT_NEAR(PlaceOf(mover).x, 19, 0.2f);
     EXPECT_TRUE(At<RailHook>(20, 9)->HasReachedEnd());
     EXPECT_EQ(PlaceOf(At<MoveAlongRail>(10, 8)), Vector2(10, 8));
 }

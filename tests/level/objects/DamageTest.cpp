@@ -87,8 +87,9 @@ TEST_F(DamageTest, TheFasterOfTwoDealsTheDamageButNoneToJelly) {
         falling->GetTransform()->SetPosition2D(InWorld({17, 5}));
         Drop(*falling);
         ASSERT_TRUE(RunUntil([&] { return Lost(*falling) > 0; }));
-        // Wood takes half of what it deals.
-        EXPECT_NEAR(Lost(*resting), material == BlockMaterial::Jelly ? 0 : 2 * Lost(*falling), 0.01f);
+        const float dealt =
+            Lost(*falling) / falling->GetComponent<MaterialComponent>()->GetDamageMultiplierToSelfWhenInstigator(false);
+        EXPECT_NEAR(Lost(*resting), material == BlockMaterial::Jelly ? 0 : dealt, 0.01f);
         Break(falling);
         RunSeconds(2);
     }

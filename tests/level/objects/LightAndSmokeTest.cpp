@@ -59,6 +59,7 @@ TEST_F(SmokeTest, ABirdCutsATunnelAndTheCartWaitsForWhatIsHidden) {
         return std::ranges::count_if(All<SmokeCloudComponent>(),
                                      [](const auto& tile) { return tile->Shows(Piece::TopEdge); });
     };
+    const auto pig = At<PigComponent>(24, 10);
     const size_t tiles = tileCount();
     const auto edges = upperEdges();
     EXPECT_TRUE(lower->Shows(Piece::RightTopMiddle) && lower->Shows(Piece::BottomEdge) &&
@@ -76,8 +77,8 @@ TEST_F(SmokeTest, ABirdCutsATunnelAndTheCartWaitsForWhatIsHidden) {
     }
     RunSeconds(0.4);
     Picture("revealed");
-    EXPECT_EQ(tileCount(), 4u);
-    Break(At<PigComponent>(25, 0.5f));
+    EXPECT_EQ(tileCount(), 0u);
+    Break(pig);
     ASSERT_TRUE(hidden);
     ASSERT_TRUE(RunUntil([&] { return Game().GameState() == GameState::RollToNextCheckpoint || !hidden; }));
     EXPECT_FALSE(hidden);

@@ -69,7 +69,7 @@ TEST_F(PigsTest, AJellyPigThatTurnsToGlassCanBeCrushed) {
         plank->GetTransform()->SetPosition2D(InWorld({PlaceOf(pig).x, 5}));
         plank->SetImmovable(false, true);
         RunSeconds(1.1);
-        Destroy(plank->GetSceneObject());
+        if (plank) Break(plank);
         RunSeconds(2);
     };
     dropPlank(At<PhysicsComponent>(16, 8));
@@ -89,9 +89,11 @@ TEST_F(PigsTest, AParachutePigLandsAndHatchlingsAreSavedByGroundAndSky) {
     Open("pigs");
     const auto pig = At<ParachuteComponent>(22, 5);
     ASSERT_FALSE(pig->HasLanded());
+    FirstHit();
     ASSERT_TRUE(RunUntil([&] { return pig->HasLanded(); }));
     Hurt(pig, 1000);
     RunSeconds(0.5);
+    EXPECT_EQ(pig->GetComponent<DamageComponent>()->Hitpoints(), 6);
     EXPECT_EQ(pig->GetComponentInChildren<AnimationSkeletonController>()->MainTrackAnimationName(), "Idle");
 
     Break(At<BlockComponent>(25.5f, 3));
