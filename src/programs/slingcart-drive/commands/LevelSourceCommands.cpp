@@ -1,4 +1,5 @@
 // Commands for trying out levels that are in no pack.
+#include "content/downloads/AssetDownloadCache.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
 #include "engine/inject/Container.h"
@@ -65,6 +66,7 @@ const Command s_useLevel("use-level NAME", "Makes a level's source, or any level
 const Command s_openLevel("open-level NAME [BIOME]", "The same, and plays it as far as the first turn",
                           [](Driver& driver, const Words& words) {
                               const int number = StandIn(driver, words[0]);
+                              if (words.size() > 1) AssetDownloadCache::Instance()->SetDownloadConsent(true);
                               const auto session = Container::Global().Resolve<CommonCore::CoreManagerBase>();
                               session->LoadLevel(number, LevelType::Saga, words.From(1).Joined());
                               driver.RunUntil([session] { return !session->IsLoadingLevel(); }, "the level to load");
