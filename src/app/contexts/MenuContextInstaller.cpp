@@ -1,33 +1,29 @@
 #include "app/contexts/MenuContextInstaller.h"
 
+#include "app/scenes/LandingScreen.h"
+#include "content/downloads/CheckDownloadConsent.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-
-class BonfireEventButton;
-class CheckDownloadConsent;
-class EventButtonSpawner;
-class GenericPlayButton;
-class ILobbyAsyncInitializable;
-class IUIPanelsController;
-class InternalMailboxConsumer;
-class LandingScreen;
-class MessageActionFactory;
-class MetaThemeLayer;
-class ResourceBar;
-class SLTEventButton;
-class ShopEventButton;
-class SunflowerButton;
-class TeamVsTeamEventButton;
-class TransitionEffects;
-class TutorialManager;
-class UIEndGameEventStatus;
-class UIEpisodeSceneHandler;
-class UIMenu;
-class UIStarChestProgressBar;
-class UISunChestProgressBar;
+#include "meta/economy/bars/ResourceBar.h"
+#include "meta/economy/chests/UIStarChestProgressBar.h"
+#include "meta/economy/chests/UISunChestProgressBar.h"
+#include "meta/events/EventButtons.h"
+#include "meta/events/endgame/UIEndGameEventStatus.h"
+#include "meta/events/sunflower/SunflowerButton.h"
+#include "meta/map/episode/TransitionEffects.h"
+#include "meta/map/episode/UIEpisodeSceneHandler.h"
+#include "meta/map/mailbox/InternalMailboxConsumer.h"
+#include "meta/map/mailbox/MessageActionFactory.h"
+#include "meta/map/play/GenericPlayButton.h"
+#include "meta/map/screen/EventButtonSpawner.h"
+#include "meta/map/screen/ILobbyAsyncInitializable.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/lobby/MetaThemeLayer.h"
+#include "ui/lobby/UIMenu.h"
+#include "ui/lobby/UIPanelsController.h"
 
 DESCRIBE(MenuContextInstaller) {}
 

@@ -1,0 +1,48 @@
+#include "engine/base/Json.h"
+#include "level/flow/GameManager.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using SceneFlow = GameTest;
+
+} // namespace
+
+TEST_F(SceneFlow, TheCloudsCoverTheWayIntoALevelAndIgnoreTheBackKey) {
+    Run("to-map\ntap PlayButton\ntap StartButton\nwait CloudTransitionPopup\nback\nframes 8");
+    Picture("clouds-closing");
+    Run("expect CloudTransitionPopup.moving true\nexpect-shown PlayButton\nexpect-gone ExitGamePopup");
+    Run("wait-until CloudTransitionPopup.cloudsIn true\nback\nwait Cart\nexpect-shown CloudTransitionPopup\nframes 15");
+    Picture("clouds-opening");
+    Run("wait-gone CloudTransitionPopup\nwait-turn\nexpect-gone ExitLevelPopup");
+}
+
+TEST_F(SceneFlow, EachLevelHasItsOwnManagerAndAllShareTheInventory) {
+    const char* play =
+        "to-map\nexpect GlobalStateManager.currentState Meta\ntap PlayButton\ntap StartButton\nwait-turn\n"
+        "expect GlobalStateManager.currentState Core";
+    Run(play);
+    const Ref<GameManager> first = Service<GameManager>();
+    const Ref<Inventory> inventory = Service<Inventory>();
+
+    Run("autoplay\nexpect-output won");
+    Run(play);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Service<GameManager>());
+    EXPECT_EQ(Service<Inventory>(), inventory);
+}
+
+TEST_F(SceneFlow, ALevelsAnalyticsReachTheServerWithTheBalances) {
+    Run("to-map\nserver inventory Currency HardCoin 321\nrestart\nto-map\ntap PlayButton\ntap "
+        "StartButton\nautoplay\nto-map\nseconds 90");
+
+    // The level takes a life, and a win gives it back.
+    for (const auto& [name, lives] : {std::pair{"level_started", "4"}, {"level_summary", "5"}}) {
+        const std::string line = m_driver.ServerControl({"events", name});
+        const Json event = Json::Parse(line.substr(line.find('{')));
+        EXPECT_EQ(event["bal_hc"].AsString(), "321");
+        EXPECT_EQ(event["bal_life"].AsString(), lives);
+        EXPECT_EQ(event["level_max"].AsString(), "1");
+    }
+}

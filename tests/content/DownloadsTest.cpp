@@ -1,0 +1,190 @@
+#include "backend/session/SkerrySessionManager.h"
+#include "content/backend/SkerryAssetUtils.h"
+#include "content/cache/IAddressableCache.h"
+#include "content/cache/SpriteAtlasBundleLoader.h"
+#include "content/catalog/ContentPreloader.h"
+#include "content/downloads/DownloadBar.h"
+#include "content/levels/LevelPackFiles.h"
+#include "engine/assets/KeyedAssets.h"
+#include "engine/assets/ZipArchive.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/Serialize.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "level/model/LevelObject.h"
+#include "level/model/content/ILevelContentManager.h"
+#include "level/model/content/LevelPackManifest.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr const char* OfferKey = "LateOffer";
+
+class Downloads : public GameTest {
+protected:
+    static std::string Served(const std::string& name) { return Files::Read(Files::Join(ServedFolder(), name)); }
+    static std::vector<std::string> Packs() {
+        return FromJsonText<LevelPackManifest>(Served(LevelPackFiles::MANIFEST)).levelpacks;
+    }
+    static std::string PopupBundle() {
+        return Json::Parse(Served(ContentPreloader::CATALOG))["bundles"]["map_popups"]["file"].AsString();
+    }
+    // The served archive, with a text replaced in the names and the contents of its entries.
+    static std::string Edited(const std::string& name, const std::string& from, const std::string& to) {
+        const ZipArchive archive(Served(name));
+        std::vector<ZipArchive::Entry> entries;
+        for (const std::string& entry : archive.Names()) {
+            entries.emplace_back(Strings::Replace(entry, from, to), Strings::Replace(*archive.Read(entry), from, to));
+        }
+        return ZipArchive::Pack(entries);
+    }
+
+    void Serve(const std::string& name, const std::string& bytes) { m_driver.ServerControl({"put-file", name, bytes}); }
+    int Transfers(const std::string& name) { return std::stoi(m_driver.ServerControl({"downloads", name})); }
+    void StartAgainWithLevelsFrom(const std::string& source) {
+        Run("restart\nto-map\nexpect LevelPackDownloader.source " + source);
+    }
+};
+
+} // namespace
+
+TEST_F(Downloads, OnlyAPackThatHasChangedIsFetchedAgain) {
+    const std::vector<std::string> packs = Packs();
+    Run("to-map");
+    StartAgainWithLevelsFrom("Online");
+    for (const std::string& pack : packs) {
+        EXPECT_EQ(Transfers(pack), 1);
+    }
+
+    const std::string firstLevel = Service<ILevelContentManager>()->Levels().front();
+    Serve(packs.front(), Edited(packs.front(), firstLevel, "newcomer"));
+    StartAgainWithLevelsFrom("Online");
+    for (const std::string& pack : packs) {
+        EXPECT_EQ(Transfers(pack), 1) << "A file that is put counts anew";
+    }
+    EXPECT_EQ(Service<ILevelContentManager>()->Levels().front(), "newcomer");
+    Run("tap PlayButton\ntap StartButton\nwait-turn");
+}
+
+TEST_F(Downloads, OfflineTheCachedPacksServeOnlyWhileTheyAreWhole) {
+    Run("to-map\nnetwork off");
+    StartAgainWithLevelsFrom("Cache");
+
+    const std::string manifest = Files::Join(LevelPackFiles::CacheFolder(), LevelPackFiles::MANIFEST);
+    Files::Write(manifest, "{ torn");
+    StartAgainWithLevelsFrom("Build");
+    Files::Write(manifest, Served(LevelPackFiles::MANIFEST));
+    StartAgainWithLevelsFrom("Cache");
+
+    Files::Delete(Files::Join(LevelPackFiles::CacheFolder(), Packs().back()));
+    StartAgainWithLevelsFrom("Build");
+}
+
+TEST_F(Downloads, AChangedBundleChangesAPopupAndStaysOffline) {
+    const auto showsStay = [this](const std::string& text) {
+        Run("to-map\nback\nwait ExitGamePopup\nexpect-text Stay " + text + "\nrestart");
+    };
+    Run("to-map");
+    Serve("newer.bundle", Edited(PopupBundle(), "EXIT/stay", "GENERIC/cancel"));
+    Serve(ContentPreloader::CATALOG,
+          Strings::Replace(Served(ContentPreloader::CATALOG), PopupBundle(), "newer.bundle"));
+    Serve(ContentPreloader::CATALOG_HASH, "newer");
+
+    showsStay("Stay");
+    showsStay("Cancel");
+    Run("network off\nrestart");
+    showsStay("Cancel");
+}
+
+TEST_F(Downloads, ABadTransferLeavesTheOldFileAndNoRemains) {
+    const std::string pack = Packs().front();
+    Run("to-map");
+    Serve(pack, Edited(pack, Service<ILevelContentManager>()->Levels().front(), "newcomer"));
+
+    for (const std::string& fault : {"corrupt-file " + pack, "fail-file " + pack, "delay 1000 /files/" + pack}) {
+        SCOPED_TRACE(fault);
+        Run("server mend-file " + pack + "\nserver " + fault);
+        StartAgainWithLevelsFrom("Cache");
+        EXPECT_TRUE(Files::Read(SkerryAssetUtils::GetAssetPath(pack)) == Served(pack));
+        for (const std::string& name : Files::List(ContentPreloader::CatalogLocation())) {
+            EXPECT_FALSE(name.starts_with("temp_")) << name;
+        }
+    }
+}
+
+TEST_F(Downloads, AListedNameNeverLeadsOutOfTheFolder) {
+    for (const char* name : {"", ".", "..", "../save", "a/b", "/etc/hosts"}) {
+        EXPECT_FALSE(SkerryAssetUtils::IsPlainFileName(name)) << name;
+    }
+    Serve("../stray.zip", Served(Packs().front()));
+    Serve(LevelPackFiles::MANIFEST,
+          Strings::Replace(Served(LevelPackFiles::MANIFEST), Packs().front(), "../stray.zip"));
+    StartAgainWithLevelsFrom("Build");
+    EXPECT_EQ(Transfers("../stray.zip"), 0);
+}
+
+TEST_F(Downloads, AnOfferKeyThatFailedOfflineResolvesAfterALogin) {
+    Serve("offer.bundle", ZipArchive::Pack({{"index.json", R"({"template": {"LateOffer": "LateOffer.template.json"}})"},
+                                            {"template/LateOffer", "{}"}}));
+    Serve("offer_assets_catalog.hash", "1");
+    Serve("offer_assets_catalog.json",
+          R"({"bundles": {"offer": {"file": "offer.bundle", "provider": "SkerryBundleProvider"}},
+              "assets": {"LateOffer": {"labels": [], "bundles": ["offer"]}}})");
+    const auto resolves = [this] {
+        Service<IAddressableCache>()->Preload(OfferKey, AutoRelease::Disabled);
+        Run("seconds 20");
+        return Service<IAddressableCache>()->IsCached(OfferKey);
+    };
+
+    Run("allow-error LateOffer\nnetwork off\ndevice never-online\nto-map");
+    EXPECT_FALSE(resolves());
+    Run("network on");
+    Service<SkerrySessionManager>()->RetryLogin();
+    Run("tap Button0\nseconds 5");
+    EXPECT_TRUE(resolves());
+}
+
+TEST_F(Downloads, TheKitsAtlasIsHeldFromTheStart) {
+    Run("to-map");
+    const Ref<Sprite> sprite = Service<SpriteAtlasBundleLoader>()->GetSprite("button-prim");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Name(), "button-primary");
+}
+
+TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
+    const std::string bundle =
+        Json::Parse(Served(ContentPreloader::CATALOG))["bundles"]["biome_beach"]["file"].AsString();
+    const std::string size = DownloadBar::BytesToMegaBytes(static_cast<double>(Served(bundle).size()));
+
+    Run("to-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart");
+    Run("wait-tappable ConfirmButton\nseconds 1\nexpect-text InfoLabel " + size);
+    Picture("download-consent");
+    EXPECT_EQ(Transfers(bundle), 0);
+
+    Run("tap ConfirmButton\nwait-until AssetDownloadPopup.downloadState Success\nseconds 0.3");
+    Picture("download-done");
+    EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")), size + " / " + size + " MB");
+
+    Run("wait-gone AssetDownloadPopup\nrestart\nwait-tappable PlayButton\nseconds 2\nexpect-gone AssetDownloadPopup");
+    EXPECT_EQ(Transfers(bundle), 1);
+}
+
+TEST_F(Downloads, TheMapLetsGoOfALevelsTemplatesButNotOfTheLastingOnes) {
+    const auto isCached = [](const char* name) {
+        return Service<IAddressableCache>()->IsCached(KeyedAssets::GuidOf(name));
+    };
+    Run("open-level equal_blocks");
+    EXPECT_EQ(std::ranges::count(Scenes::FindComponents<LevelObject>(), KeyedAssets::GuidOf("BlockSquare"),
+                                 &LevelObject::TemplateGuid),
+              50);
+    EXPECT_TRUE(isCached("BlockSquare"));
+
+    Run("call CoreManagerCasual.ExitLevel\nto-map");
+    EXPECT_FALSE(isCached("BlockSquare"));
+    EXPECT_TRUE(isCached("Ground"));
+    EXPECT_TRUE(Service<IAddressableCache>()->IsCached("GameDatabaseConfig")) << "It holds the birds";
+}
