@@ -108,16 +108,16 @@ SplineLists GroundOutline::Blob(std::vector<Vector2> points) {
 }
 
 SplineLists GroundOutline::Island(float left, float right, float top) {
-    constexpr float Lip = 0.5f;
+    constexpr float Lip = 0.8f;
     const float width = right - left;
     if (width <= 0) throw LevelSourceError("an island's left end comes first");
-    const float depth = std::min(1 + width / 5, 2.6f);
+    const float depth = std::min(1.4f + width / 5, 2.8f);
 
     SplineLists spline;
-    spline.Append(Bend({left, top}, {-Lip, 0}, {0, 0}));
-    spline.Append(Bend({right, top}, {0, 0}, {Lip, 0}));
-    spline.Append(Bend({right + Lip / 2, top - Lip}, {0.1f, 0.2f}, {-0.4f, -depth / 3}));
+    spline.Append(Corner({left, top}));
+    spline.Append(Corner({right, top}));
+    spline.Append(Bend({right, top - Lip}, {0, 0}, {0, -depth / 4}));
     spline.Append(Bend({left + width * 0.55f, top - depth}, {width / 4, 0}, {-width / 4, 0}));
-    spline.Append(Bend({left - Lip / 2, top - Lip}, {0.4f, -depth / 3}, {-0.1f, 0.2f}));
+    spline.Append(Bend({left, top - Lip}, {0, -depth / 4}, {0, 0}));
     return spline;
 }

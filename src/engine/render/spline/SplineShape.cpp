@@ -15,6 +15,9 @@
 
 namespace {
 
+// What is left of a border where it gives way to the bare fill.
+constexpr float BareEndHeight = 0.35f;
+
 float ScaleOf(const Matrix& transform) {
     return Math::Length(transform.TransformVector(VectorUp));
 }
@@ -34,6 +37,27 @@ std::vector<SplineSample> WithCornerCuts(std::span<const SplineSample> run, floa
         cut.push_back(to);
     }
     return cut;
+}
+
+// A band that reaches `depth` into the shape would fold over in a bend of a smaller radius, so it narrows there.
+void NarrowInBends(std::vector<SplineSample>& run, float depth) {
+    if (depth <= 0) return;
+    for (size_t i = 1; i + 1 < run.size(); ++i) {
+        const Vector2 in = run[i].position - run[i - 1].position;
+        const Vector2 out = run[i + 1].position - run[i].position;
+        const float turn = -std::atan2(in.x * out.y - in.y * out.x, Math::Dot(in, out));
+        if (turn <= 0) continue;
+        const float radius = (Math::Length(in) + Math::Length(out)) / 2 / turn;
+        run[i].height = std::min(run[i].height, radius / depth);
+    }
+    const auto widenGently = [depth](SplineSample& sample, const SplineSample& neighbour) {
+        const float most = neighbour.height + Math::Distance(sample.position, neighbour.position) / (2 * depth);
+        sample.height = std::min(sample.height, most);
+    };
+    for (size_t i = 1; i < run.size(); ++i)
+        widenGently(run[i], run[i - 1]);
+    for (size_t i = run.size() - 1; i > 0; --i)
+        widenGently(run[i - 1], run[i]);
 }
 
 // Lays a sprite along samples, clockwise, with its pivot's height on them and a whole number of repeats.
@@ -206,8 +230,14 @@ void SplineShape::DrawBorder(DrawList& list) const {
                 ++end;
             if (!sprite || (m_sideBorder == sprite) != sides) continue;
             const auto run = std::span(samples).subspan(first, end - first + 1);
-            DrawBorderRun(list, WithCornerCuts(run, sprite->Size().y), *sprite, m_color,
-                          !m_spline.isOpen && run.size() == samples.size());
+            std::vector<SplineSample> cut = WithCornerCuts(run, sprite->Size().y);
+            const bool closed = !m_spline.isOpen && run.size() == samples.size();
+            if (m_maxSlope < 180 && !m_sideBorder) {
+                cut.front().height *= BareEndHeight;
+                cut.back().height *= BareEndHeight;
+                NarrowInBends(cut, -sprite->ContentBounds().y);
+            }
+            DrawBorderRun(list, cut, *sprite, m_color, closed);
         }
     }
 }
