@@ -44,9 +44,7 @@
 
 DESCRIBE(LevelUI) {
     FIELDS(angerMeterUI, angerMeterFillIndicator, checkpointsUI, m_dynamicLevelGoals, canvas, m_uiCheckpoints,
-           particleRoot, uiBirdCount);
-    // TODO(hud)
-    OPTIONAL_FIELDS(uiCheerController);
+           particleRoot, uiBirdCount, uiCheerController);
     STATE(m_uiElementsAnimationInProgress);
     INJECTS(m_levelGoals, m_gameDatabase, m_cameraController, m_gameManager, m_fxManager, m_cheatManager,
             m_gameParameters, m_birdAbilityInfoConfig, m_hapticManager, m_inputImplementation);

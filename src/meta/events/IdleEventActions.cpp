@@ -3,5 +3,26 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleAction) {}
-DESCRIBE(TeamVsTeamRewardMessageAction) {}
+DESCRIBE(BonfireEndAction) {}
+DESCRIBE(BonfireStartAction) {}
+DESCRIBE(BonfireTokenFlowAction) {}
+DESCRIBE(RaceEventCheckUnlimitedLivesAction) {}
+DESCRIBE(RaceEventEndAction) {}
+DESCRIBE(RaceEventPositionUpdateAction) {}
+DESCRIBE(RaceEventStartAction) {}
+DESCRIBE(RaceEventTierEndAction) {}
+DESCRIBE(SLTEventStartAction) {}
+DESCRIBE(SLTMapTokenFlowAction) {}
+DESCRIBE(SLTShowPopupAction) {}
 DESCRIBE(SLTCheckRewardsAction) {}
+DESCRIBE(ShopEventEndAction) {}
+DESCRIBE(ShopEventStartAction) {}
+DESCRIBE(ShopEventTokenFlowAction) {}
+DESCRIBE(ShowSunflowerLastDayAction) {}
+DESCRIBE(ShowSunflowerPopupAction) {}
+DESCRIBE(ShowSunflowerResetTooltipAction) {}
+DESCRIBE(ShowSunflowerWelcomeTooltipAction) {}
+DESCRIBE(TeamVsTeamEventEndAction) {}
+DESCRIBE(TeamVsTeamEventStartAction) {}
+DESCRIBE(TeamVsTeamTokenFlowAction) {}
+DESCRIBE(TeamVsTeamRewardMessageAction) {}

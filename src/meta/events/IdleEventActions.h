@@ -14,12 +14,83 @@ public:
     Observable<> Run() override { return Streams::Just(); }
 };
 
-// TODO(team-vs-team)
-class TeamVsTeamRewardMessageAction : public IdleAction {
-    DESCRIBED(TeamVsTeamRewardMessageAction, IdleAction)
+// TODO(bonfire-event)
+class BonfireEndAction : public IdleAction {
+    DESCRIBED(BonfireEndAction, IdleAction)
+};
+class BonfireStartAction : public IdleAction {
+    DESCRIBED(BonfireStartAction, IdleAction)
+};
+class BonfireTokenFlowAction : public IdleAction {
+    DESCRIBED(BonfireTokenFlowAction, IdleAction)
+};
+
+// TODO(race-event)
+class RaceEventCheckUnlimitedLivesAction : public IdleAction {
+    DESCRIBED(RaceEventCheckUnlimitedLivesAction, IdleAction)
+};
+class RaceEventEndAction : public IdleAction {
+    DESCRIBED(RaceEventEndAction, IdleAction)
+};
+class RaceEventPositionUpdateAction : public IdleAction {
+    DESCRIBED(RaceEventPositionUpdateAction, IdleAction)
+};
+class RaceEventStartAction : public IdleAction {
+    DESCRIBED(RaceEventStartAction, IdleAction)
+};
+class RaceEventTierEndAction : public IdleAction {
+    DESCRIBED(RaceEventTierEndAction, IdleAction)
 };
 
 // TODO(slt-event)
+class SLTEventStartAction : public IdleAction {
+    DESCRIBED(SLTEventStartAction, IdleAction)
+};
+class SLTMapTokenFlowAction : public IdleAction {
+    DESCRIBED(SLTMapTokenFlowAction, IdleAction)
+};
+class SLTShowPopupAction : public IdleAction {
+    DESCRIBED(SLTShowPopupAction, IdleAction)
+};
 class SLTCheckRewardsAction : public IdleAction {
     DESCRIBED(SLTCheckRewardsAction, IdleAction)
+};
+
+// TODO(shop-event)
+class ShopEventEndAction : public IdleAction {
+    DESCRIBED(ShopEventEndAction, IdleAction)
+};
+class ShopEventStartAction : public IdleAction {
+    DESCRIBED(ShopEventStartAction, IdleAction)
+};
+class ShopEventTokenFlowAction : public IdleAction {
+    DESCRIBED(ShopEventTokenFlowAction, IdleAction)
+};
+
+// TODO(sunflower)
+class ShowSunflowerLastDayAction : public IdleAction {
+    DESCRIBED(ShowSunflowerLastDayAction, IdleAction)
+};
+class ShowSunflowerPopupAction : public IdleAction {
+    DESCRIBED(ShowSunflowerPopupAction, IdleAction)
+};
+class ShowSunflowerResetTooltipAction : public IdleAction {
+    DESCRIBED(ShowSunflowerResetTooltipAction, IdleAction)
+};
+class ShowSunflowerWelcomeTooltipAction : public IdleAction {
+    DESCRIBED(ShowSunflowerWelcomeTooltipAction, IdleAction)
+};
+
+// TODO(team-vs-team)
+class TeamVsTeamEventEndAction : public IdleAction {
+    DESCRIBED(TeamVsTeamEventEndAction, IdleAction)
+};
+class TeamVsTeamEventStartAction : public IdleAction {
+    DESCRIBED(TeamVsTeamEventStartAction, IdleAction)
+};
+class TeamVsTeamTokenFlowAction : public IdleAction {
+    DESCRIBED(TeamVsTeamTokenFlowAction, IdleAction)
+};
+class TeamVsTeamRewardMessageAction : public IdleAction {
+    DESCRIBED(TeamVsTeamRewardMessageAction, IdleAction)
 };
