@@ -10,7 +10,7 @@
 // engine error fails the test.
 class GameTest : public testing::Test {
 protected:
-    GameTest();
+    explicit GameTest(std::uint64_t seed = 1);
 
     // Lines of a driver's script, without quotes. Gives what was last printed.
     std::string Run(const std::string& script);

@@ -2,21 +2,14 @@
 
 #include "core/events/EventManager.h"
 #include "engine/base/Math.h"
-#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/cart/Cart.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/objects/damage/DamageComponent.h"
-#include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/play/Shooter.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-LevelTest::LevelTest() : m_driver(LaunchOptions{.dataFolder = m_saves.Path()}, 1) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
 
 void LevelTest::Open(const std::string& level) {
     Run("open-level " + level);
@@ -24,17 +17,6 @@ void LevelTest::Open(const std::string& level) {
     RunUntil([] { return !Scenes::FindComponent<Cart>()->IsMoving(); });
     Run("wait-turn");
     Picture(level);
-}
-
-void LevelTest::Run(const std::string& command) {
-    const auto words = Strings::Split(command, " ");
-    Command::Run(m_driver, {words.begin(), words.end()});
-}
-
-void LevelTest::Picture(const std::string& name) {
-    if (const char* folder = std::getenv("SLINGCART_PICTURES")) {
-        m_driver.SaveScreenshot(Files::Join(folder, name + ".png"));
-    }
 }
 
 GameManager& LevelTest::Game() const {

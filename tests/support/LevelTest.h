@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/base/Files.h"
 #include "level/model/LevelObject.h"
-#include "programs/slingcart-drive/Driver.h"
-
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -13,22 +10,18 @@ class GameManager;
 
 // Plays a level in the real game, through the driver, for tests that look at its single objects. Places are those of
 // the level's source: from the current checkpoint's left edge and ground line. An engine error fails the test.
-class LevelTest : public testing::Test {
+class LevelTest : public GameTest {
 protected:
-    LevelTest();
+    using GameTest::GameTest;
 
     // As far as the first turn.
     void Open(const std::string& level);
-    // One line of a driver's script.
-    void Run(const std::string& command);
     void RunFrames(int count = 1) { m_driver.RunFrames(count); }
     void RunSeconds(double seconds) { m_driver.RunSeconds(seconds); }
     // False when the time ran out first.
     bool RunUntil(const std::function<bool()>& isDone, double seconds = 15) {
         return m_driver.TryRunUntil(isDone, seconds);
     }
-    // Saves a screenshot, if the environment's SLINGCART_PICTURES names a folder for them.
-    void Picture(const std::string& name);
 
     GameManager& Game() const;
     Vector2 InWorld(Vector2 place) const;
@@ -57,7 +50,4 @@ protected:
 private:
     std::vector<RefBase> All(const TypeInfo& type) const;
     RefBase Nearest(const TypeInfo& type, Vector2 place) const;
-
-    TemporaryFolder m_saves;
-    Driver m_driver;
 };

@@ -186,6 +186,7 @@ TEST_F(ConnectionsTest, APlatformKeepsToItsRailAndMovesOnePointEachTurn) {
     RunSeconds(3);
     Run("expect EscortToArea.completed true");
     EXPECT_NEAR(PlaceOf(mover).x, 19, 0.2f);
+    EXPECT_NEAR(PlaceOf(At<RailHook>(20, 9)).x, 19.5f, 0.3f);
     EXPECT_TRUE(At<RailHook>(20, 9)->HasReachedEnd());
     EXPECT_EQ(PlaceOf(At<MoveAlongRail>(10, 8)), Vector2(10, 8));
 }
