@@ -56,6 +56,7 @@ TEST_F(TextTest, LinesBreakAndRunTheRightWay) {
 }
 
 TEST_F(TextTest, ArabicJoinsAcrossTagsInAFallbackFace) {
+    Body()->SetFallbacks({AssetLibrary::Load<Font>("ArabicFont")});
     const ShapedText plain = Shape("ممم");
     const ShapedText tagged = Shape("م<color=#F00>م</color>م");
     ASSERT_EQ(tagged.glyphs.size(), 3u);
