@@ -30,10 +30,10 @@ void GameTest::Picture(const std::string& name) {
     }
 }
 
-void GameTest::BookWin() {
+void GameTest::BookWin(int movesLeft, int difficulty) {
     const Ref<SunChestManager> sunChest = Service<SunChestManager>();
     const Ref<ClientOperationManager> operations = Service<ClientOperationManager>();
-    sunChest->CalculateXpGain(0, 0, 0);
+    sunChest->CalculateXpGain(movesLeft, difficulty, 0);
     operations->Apply<ClientOperations::SagaLevelCompleteOperation>(
         Service<Inventory>()->GetSagaLevel(), sunChest->LastXpGain(), ClientOperations::LevelCompletionResult::Success,
         nullptr, operations->EventManagers());

@@ -22,7 +22,7 @@ protected:
         return Container::Current().Resolve<T>();
     }
     // Books a win of the current level, without playing it.
-    void BookWin();
+    void BookWin(int movesLeft = 0, int difficulty = 0);
     // Sends the queued operations, and waits for the outcome.
     bool Sync();
     int ServerCount(const std::string& type, const std::string& id);

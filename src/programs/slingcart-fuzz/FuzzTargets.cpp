@@ -1,0 +1,193 @@
+#include "programs/slingcart-fuzz/FuzzTargets.h"
+
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/InventoryOperations.h"
+#include "backend/operations/LevelOperations.h"
+#include "backend/responses/PlayerStateResponse.h"
+#include "backend/save/UserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "backend/settings/BuildSettings.h"
+#include "content/levels/LevelPackFiles.h"
+#include "engine/inject/Container.h"
+#include "engine/net/Http.h"
+#include "engine/reflect/Serialize.h"
+#include "level/model/content/PackagedLevelContentManager.h"
+#include "level/session/CoreManagerBase.h"
+#include "programs/slingcart-drive/Command.h"
+#include "server/LocalServer.h"
+
+using namespace ClientOperations;
+
+namespace {
+
+constexpr double LoadSeconds = 5;
+constexpr double StartSeconds = 8;
+constexpr int FramesAfterInput = 30;
+
+template <class T>
+Ref<T> Service() {
+    return Container::Global().Resolve<T>();
+}
+
+Json RequestOf(const char* method, const std::string& path, Json body = {}) {
+    return Json::Object({{"method", method}, {"path", path}, {"body", std::move(body)}});
+}
+
+template <class Operation>
+Json Batch(const char* path, Operation operation) {
+    const Json body = Json::Object({{"nick", "Pip"}, {"seed", 7}, {"operations", Json::Array({ToJson(operation)})}});
+    return RequestOf("POST", path, body);
+}
+
+} // namespace
+
+FuzzTargets::FuzzTargets(const std::string& target)
+    : m_target(Find(target)), m_driver(LaunchOptions{.dataFolder = m_folder.Path()}, 1) {
+    Command::Run(m_driver, {"to-map"});
+    m_userFolder = Service<UserPrefs>()->UserDataPath();
+    m_driver.AllowError("");
+}
+
+FuzzTargets::Target FuzzTargets::Find(const std::string& name) {
+    using Self = FuzzTargets;
+    const std::map<std::string, Target> targets = {
+        {"level", {&Self::Levels, &Self::PlayLevel}},         {"pack", {&Self::Packs, &Self::ReadPack}},
+        {"save", {&Self::Saves, &Self::StartWithSave}},       {"state", {&Self::States, &Self::AdoptState}},
+        {"config", {&Self::Configs, &Self::StartWithConfig}}, {"request", {&Self::Requests, &Self::SendRequest}}};
+    if (!targets.contains(name)) throw DriveFailure("There is no target {0}", name);
+    return targets.at(name);
+}
+
+std::vector<std::string> FuzzTargets::Levels() {
+    const Ref<PackagedLevelContentManager> content = Service<PackagedLevelContentManager>();
+    std::vector<std::string> levels;
+    for (const char* top : {"assets", "tests"}) {
+        for (const std::string& path : Files::ListRecursively(top)) {
+            if (!path.ends_with(".level")) continue;
+            Command::Run(m_driver, {"use-level", Files::Join(top, path)});
+            levels.push_back(content->LoadLevelJsonSyncByName(content->GetNameByIndex(0)));
+        }
+    }
+    return levels;
+}
+
+void FuzzTargets::PlayLevel(const std::string& input) {
+    const auto session = Service<CommonCore::CoreManagerBase>();
+    Service<PackagedLevelContentManager>()->StandIn(1, "fuzzed.json", input);
+    session->LoadLevel(1, LevelType::Saga, "");
+    if (m_driver.TryRunUntil([session] { return !session->IsLoadingLevel(); }, LoadSeconds)) {
+        m_driver.RunFrames(FramesAfterInput);
+    } else {
+        m_driver.Restart(Driver::Ending::Kill);
+        Command::Run(m_driver, {"to-map"});
+    }
+}
+
+std::vector<std::string> FuzzTargets::Packs() {
+    return {Files::Read(LevelPackFiles::ShippedPath("LevelPack1.zip"))};
+}
+
+void FuzzTargets::ReadPack(const std::string& input) {
+    const std::string path = Files::Join(m_folder.Path(), "fuzzed.zip");
+    Files::Write(path, input);
+    const Ref<PackagedLevelContentManager> content = Service<PackagedLevelContentManager>();
+    content->ReadPacks({.levelpacks = {"fuzzed"}}, {{"fuzzed", path}});
+    for (const std::string& level : content->Levels()) {
+        content->LoadLevelJsonSyncByName(level);
+    }
+}
+
+std::vector<std::string> FuzzTargets::Saves() {
+    Service<ClientOperationManager>()->Apply<InventoryPurchaseOperation>("ExtraBird");
+    const Ref<UserPrefs> prefs = Service<UserPrefs>();
+    prefs->Save();
+    return {Json::Parse(prefs->GetUserDataAsJson(prefs->CurrentUserId())).Dump(), Files::Read(prefs->PrefsFilePath())};
+}
+
+void FuzzTargets::StartWithSave(const std::string& input) {
+    StartWith(UserPrefs::PrefsFileName, input);
+}
+
+std::vector<std::string> FuzzTargets::States() {
+    const std::string fresh = m_driver.ServerControl({"state"});
+    m_driver.ServerControl({"level", "40"});
+    m_driver.ServerControl({"bundle", "StarChest", "Timed", "UnlimitedLives", "15"});
+    return {fresh, m_driver.ServerControl({"state"})};
+}
+
+void FuzzTargets::AdoptState(const std::string& input) {
+    const auto state = TryFromJsonText<PlayerStateResponse>(input);
+    if (!state || !state->IsValid()) return;
+    Service<ClientOperationManager>()->UpdatePlayerState(*state);
+    m_driver.RunFrames(2);
+}
+
+std::vector<std::string> FuzzTargets::Configs() {
+    return {Json::Parse(Files::Read(Files::Join(m_userFolder, "appConfig.json"))).Dump()};
+}
+
+void FuzzTargets::StartWithConfig(const std::string& input) {
+    StartWith("appConfig.json", input);
+}
+
+void FuzzTargets::StartWith(const std::string& userFile, const std::string& content) {
+    m_driver.ServerControl({"down"});
+    m_driver.Restart(Driver::Ending::Kill, [&] { Files::Write(Files::Join(m_userFolder, userFile), content); });
+    m_driver.RunSeconds(StartSeconds);
+}
+
+std::vector<std::string> FuzzTargets::Requests() {
+    const auto cloud = [](const char* service, const char* path) {
+        return Format("/cloud/{0}/1/apps/{1}/{2}", service, std::string(BuildSettings::ClientId()), path);
+    };
+    const char* apply = "/game/operation/apply";
+    SagaLevelCompleteOperation win;
+    win.level = 1;
+    win.xpGained = 140;
+    const Json requests[] = {
+        Batch("/game/login", win),
+        Batch(apply, InventoryDepositOperation(ItemType::Progress, 600, "PlayerXP")),
+        Batch(apply, InventoryWithdrawOperation(ItemType::Currency, 5, "HardCoin")),
+        Batch(apply, InventoryPurchaseOperation("ExtraBird")),
+        Batch(apply, InventoryRefundOperation(ItemType::PreLevelBooster, "ExtraBird")),
+        Batch(apply, VideoRewardOperation(VideoAdChestType::Win, 1)),
+        Batch("/game/operation/wallet", ClaimItemBundleOperation("WelcomeStarChest")),
+        RequestOf("POST", "/game/player/profile", Json::Object({{"nick", "Pip"}, {"avatar", 2}})),
+        RequestOf("GET", "/game/player/" + Service<SkerryServices>()->GetAccountId() + "/public"),
+        RequestOf("GET", "/files/de-DE.json"),
+        RequestOf("GET", cloud("assets", "metadata?name=de-DE.json")),
+        RequestOf("GET", cloud("consent", "player/consents?locale=de")),
+        RequestOf("POST", cloud("consent", "player/age"), Json::Object({{"age", 30}})),
+        RequestOf("POST", cloud("billing", "purchases"), Json::Object({{"productId", "coins_small"}})),
+        RequestOf("POST", cloud("analytics", "events"), Json::Object({{"events", Json::Array({Json::Object()})}})),
+    };
+    std::vector<std::string> seeds;
+    for (const Json& request : requests) {
+        seeds.push_back(request.Dump());
+    }
+    return seeds;
+}
+
+// What does not describe a request is sent as the body of one.
+void FuzzTargets::SendRequest(const std::string& input) {
+    Json described = Json::TryParse(input).value_or(Json());
+    if (!described.IsObject()) described = Json::Object();
+    // The server skips an operation whose id it has seen.
+    static int nextId = 1000;
+    if (Json* batch = described["body"].IsObject() ? described["body"].Find("operations") : nullptr) {
+        for (std::size_t index = 0; batch->IsArray() && index < batch->Size(); ++index) {
+            if ((*batch)[index].IsObject()) (*batch)[index].Set("id", nextId++);
+        }
+    }
+
+    const std::string path = described["path"].StringOr("/game/operation/apply");
+    HttpRequest request =
+        HttpRequest::WithJson(described["method"].StringOr("POST") == "GET" ? "GET" : "POST",
+                              m_driver.Host().GetServer()->Url() + (path.starts_with("/") ? path : "/"),
+                              described["body"].IsNull() ? input : described["body"].Dump());
+    const std::string token = Service<SkerryServices>()->GetAccessToken();
+    request.headers.emplace_back("Kestrom-Access-Token", token);
+    request.headers.emplace_back("Authorization", "Bearer " + token);
+    const auto transfer = Http::Send(std::move(request), Owner::Run());
+    m_driver.RunUntil([transfer] { return transfer->IsDone(); }, "the server's answer");
+}

@@ -1,0 +1,50 @@
+// libFuzzer's entry points: slingcart-fuzz TARGET CORPUS|INPUT [libFuzzer's flags], run in the project's folder.
+
+#include "engine/base/Random.h"
+#include "programs/slingcart-fuzz/FuzzTargets.h"
+#include "programs/slingcart-fuzz/JsonMutation.h"
+
+namespace {
+// Never destroyed: libFuzzer leaves through exit().
+FuzzTargets* s_game = nullptr;
+} // namespace
+
+extern "C" {
+
+std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+int LLVMFuzzerInitialize(int* count, char*** arguments) {
+    if (*count < 3) throw std::invalid_argument("usage: slingcart-fuzz TARGET CORPUS|INPUT [FLAG...]");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    char** words = *arguments;
+    s_game = new FuzzTargets(words[1]);
+    if (const std::string corpus = words[2]; !Files::Exists(corpus)) {
+        int number = 0;
+        for (const std::string& seed : s_game->Seeds()) {
+            Files::Write(Files::Join(corpus, "seed-" + std::to_string(number++)), seed);
+        }
+    }
+    words[1] = words[0];
+    ++*arguments;
+    --*count;
+    return 0;
+}
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    s_game->Feed({data, data + size});
+    return 0;
+}
+
+std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    RandomSource random(seed);
+    std::optional<Json> document = Json::TryParse(std::string(data, data + size));
+    if (!document || random.Value() < 0.1f) return LLVMFuzzerMutate(data, size, maxSize);
+
+    for (int changes = random.Range(1, 5); changes > 0; --changes) {
+        MutateJson(*document, random);
+    }
+    const std::string text = document->Dump().substr(0, maxSize);
+    std::ranges::copy(text, data);
+    return text.size();
+}
+}

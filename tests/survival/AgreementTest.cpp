@@ -1,0 +1,76 @@
+#include "backend/operations/ClientOperationManager.h"
+#include "engine/base/Random.h"
+#include "engine/reflect/Serialize.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "support/GameTest.h"
+#include "survival/Rounds.h"
+
+namespace {
+
+class AgreementTest : public GameTest {
+protected:
+    AgreementTest() { Run("to-map"); }
+
+    // The counts, and the bundles of the chests, in an order of their own. Gifts are the server's alone.
+    static std::set<std::string> Holdings() {
+        const InventoryItemList& inventory = Service<Inventory>()->InventoryItems();
+        std::set<std::string> holdings;
+        for (const InventoryItemStacked& item : inventory.stackedItems) {
+            if (item.count != 0) holdings.insert(ToJsonText(item));
+        }
+        for (const InventoryItemBundle& bundle : inventory.bundles) {
+            if (IsChest(bundle)) holdings.insert(ToJsonText(bundle));
+        }
+        return holdings;
+    }
+    static bool IsChest(const InventoryItemBundle& bundle) {
+        using enum BundleSourceType;
+        return bundle.Source == StarChest || bundle.Source == SunChest || bundle.Source == FirstCoin ||
+               bundle.Source == SecondCoin;
+    }
+    static void ClaimChests() {
+        for (const InventoryItemBundle& bundle : std::vector(Service<Inventory>()->InventoryItems().bundles)) {
+            if (IsChest(bundle)) Service<Inventory>()->ApplyClaimBundleOperation(bundle.Id);
+        }
+    }
+};
+
+TEST_F(AgreementTest, TheServerWorksOutSixtyWinsAsTheGameDid) {
+    RandomSource random(1);
+    for (int level = 1; level <= 60; ++level) {
+        BookWin(/*movesLeft=*/random.Range(0, 8), /*difficulty=*/random.Range(0, 3));
+        const std::set<std::string> own = Holdings();
+        ASSERT_TRUE(Sync());
+        ASSERT_EQ(Holdings(), own) << "level " << level;
+        if (random.Value() < 0.7f) ClaimChests();
+    }
+    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 61);
+}
+
+TEST_F(AgreementTest, NoOperationIsLostOrDoubledOnABadNetwork) {
+    const std::vector<std::string> troubles = {
+        "server drop-next-answer /game", "server down /game", "server up",           "server delay 3 /game",
+        "server delay 40 /game",         "server delay 0",    "server expire-tokens"};
+    RandomSource random(2);
+    int coins = Service<Inventory>()->GetCoins();
+    for (int operation = 0; operation < Rounds(60, 200); ++operation) {
+        // No two amounts are alike, so a loss and a double cannot cancel out.
+        const int amount = operation % 3 == 2 ? -operation : 1000 + operation;
+        Service<Inventory>()->ApplyInventoryOperation(ItemType::Currency, amount, "HardCoin");
+        coins += amount;
+
+        if (random.Value() < 0.5f) Run(troubles[random.Range(0, static_cast<int>(troubles.size()))]);
+        if (random.Value() < 0.6f) Service<ClientOperationManager>()->Flush();
+        m_driver.RunFrames(random.Range(2, 400));
+        if (random.Value() < 0.05f) Run("kill\nto-map");
+        ASSERT_EQ(Service<Inventory>()->GetCoins(), coins) << "operation " << operation;
+    }
+
+    Run("server up\nserver delay 0\nseconds 120\nrestart\nto-map");
+    ASSERT_TRUE(Sync() || Sync());
+    EXPECT_EQ(Service<ClientOperationManager>()->QueueSize(), 0);
+    EXPECT_EQ(Service<Inventory>()->GetCoins(), coins);
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), coins);
+}
+
+} // namespace
