@@ -1,16 +1,20 @@
 #include "app/loader/GameLoader.h"
 #include "app/loader/IInitializable.h"
 #include "app/parameters/Feature.h"
+#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "core/util/logging/Debug.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/device/DesktopDevice.h"
+#include "engine/device/KeyValueStore.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Described.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Time.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "services/crashes/CrashReportManager.h"
@@ -109,4 +113,28 @@ TEST_F(StartUp, TimesReadInAsFewUnitsAsTheirStyleAllows) {
         EXPECT_EQ(MetaUtils::ParseTimeSimple(span), time.simple);
         EXPECT_EQ(MetaUtils::ParseTimeShort(span), time.brief);
     }
+}
+
+TEST_F(StartUp, AnUnreadableInventoryHoldsTheSplashUntilTheServerSendsOne) {
+    Run("to-map\nserver inventory Currency HardCoin 321\nserver down");
+    Service<IUserPrefs>()->SetString("Inventory", "{ torn");
+    Service<IUserPrefs>()->Save();
+
+    Run("kill\nwait NetworkErrorPopup\nexpect SplashScreen.gate Restore");
+    Run("server up\nto-map\nexpect-text CoinsArea 321");
+}
+
+TEST_F(StartUp, ADiskErrorShowsOnceAndLeadsBackThroughTheSplash) {
+    Run("to-map\nrepeat 2 call ErrorHandler.OnDiskError\nseconds 1\nexpect-shown DiskErrorPopup 1\ntap Retry\nwait "
+        "Logo\nto-map");
+}
+
+TEST_F(StartUp, TheAudioLogoIsSilentForAMutedPlayer) {
+    const auto playsLogo = [this] {
+        Run("restart\nframes 10");
+        return std::ranges::count(Mixer::PlayingEvents(), "audio_logo") > 0;
+    };
+    EXPECT_TRUE(playsLogo());
+    KeyValueStore::SetInt(AudioWrapper::MUTE_MUSIC_KEY, 1);
+    EXPECT_FALSE(playsLogo());
 }

@@ -168,6 +168,9 @@ Routine SplashScreen::WaitForRestoredState() {
     while (m_clientOperationsManager->CurrentSyncStatus() != Ok) {
         if (m_clientOperationsManager->CurrentSyncStatus() == Failed) {
             co_await PopupHost::GetOpenedPopup<NetworkErrorPopup>(/*showIfNotOpen=*/true)->OnCloseAsObservable();
+            // Nothing can be sent without a session.
+            m_skerrySessionManager->RetryLogin();
+            co_await While([this] { return m_skerryServices->IsLoginInProgress(); });
         }
         if (!m_clientOperationsManager->IsSending()) co_await m_clientOperationsManager->FlushRoutine();
         co_await NextFrame();
