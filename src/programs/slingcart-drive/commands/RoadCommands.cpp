@@ -2,10 +2,12 @@
 #include "app/intro/IntroVideoPopup.h"
 #include "app/scenes/LandingScreen.h"
 #include "engine/device/DesktopDevice.h"
+#include "engine/inject/Container.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "meta/map/mailbox/InternalMailboxConsumer.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
@@ -33,7 +35,8 @@ constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
 
 bool IsMapFree() {
     const Ref<LandingScreen> map = Scenes::FindComponent<LandingScreen>();
-    return map && map->ButtonsInteractable() && !PopupHost::AnyPopupVisible();
+    return map && map->ButtonsInteractable() && !PopupHost::AnyPopupVisible() &&
+           !Container::Current().Resolve<InternalMailboxConsumer>()->IsSequenceRunning();
 }
 
 void StepPastPopup(Driver& driver) {
