@@ -43,6 +43,7 @@ TEST_F(ShotTest, TheBirdFollowsTheLineIntoAThinPost) {
 
 TEST_F(ShotTest, OnlyARealShotCostsAMoveAndTheBirdsComeInTheirOrder) {
     Open("sling");
+    Run("set Checkpoint.predefinedBirds FUGTKL?U");
     const int moves = Game().MovesLeft();
     Run("shoot 20 0.2");
     EXPECT_EQ(Game().MovesLeft(), moves);

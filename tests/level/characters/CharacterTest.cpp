@@ -101,7 +101,7 @@ TEST_F(CharacterTest, BubbleGumThrowsTheBirdBackAndFreesItsPig) {
     FirstHit();
     ShootAt(PlaceOf(pig));
     ASSERT_TRUE(RunUntil([&gum] { return !gum; }));
-    EXPECT_LT(bird->rb->Velocity().x, 0);
+    EXPECT_GT(Math::Dot(bird->rb->Velocity(), bird->Position() - pig->Position()), 0);
     EXPECT_NEAR(Math::Length(bird->rb->Velocity()) * bird->rb->Mass(), 100, 3);
     RunFrames(6);
     Picture("gum-burst");

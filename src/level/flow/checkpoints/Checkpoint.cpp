@@ -28,7 +28,7 @@
 #include <functional>
 
 DESCRIBE(Checkpoint) {
-    STATE(index, m_initialGoals, m_goalCounts, m_isReady);
+    STATE(index, m_initialGoals, m_goalCounts, m_isReady, predefinedBirds);
     INJECTS(m_levelGoalManager);
 }
 

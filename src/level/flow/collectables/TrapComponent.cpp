@@ -14,8 +14,9 @@ DESCRIBE(TrapComponent) {
 void TrapComponent::Setup() {
     Super::Setup();
     trappedItemInstance = itemTrapped->GetComponent<ITrappable>();
-    ControlItem(true);
+    // In this order: once it is controlled, it can no longer be switched off.
     trappedItemInstance->Trap();
+    ControlItem(true);
 }
 
 void TrapComponent::StartLevelObject() {
