@@ -44,6 +44,19 @@ TEST_F(PigsTest, OnlyTheNearestUprightPigWorriesAndItCalmsDown) {
     EXPECT_EQ(far->CurrentState(), PigState::Damaged);
 }
 
+TEST_F(PigsTest, OthersWatchTheAimWhileOneWorries) {
+    Open("pigs");
+    const auto watchers = [this] {
+        return std::ranges::count_if(All<PigComponent>(),
+                                     [](const auto& pig) { return pig->CurrentState() == PigState::Concern; });
+    };
+    AimAt({14.5f, 0.5f});
+    EXPECT_GT(watchers(), 0);
+    Game().Sling()->InputImplementation()->ResetBird();
+    RunSeconds(1);
+    EXPECT_EQ(watchers(), 0);
+}
+
 TEST_F(PigsTest, AHelmetTakesOneHitHoweverHard) {
     Open("pigs");
     const auto pig = At<HelmetPigComponent>(18, 0.5f);
