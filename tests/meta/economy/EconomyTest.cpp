@@ -1,0 +1,120 @@
+#include "backend/operations/ClientOperationManager.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
+#include "meta/economy/lives/LifeManager.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "meta/economy/profile/UserData.h"
+#include "support/MapTest.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+class EconomyTest : public MapTest {
+protected:
+    EconomyTest() { Begin(1); }
+
+    static int Lives() { return Service<LifeManager>()->GetLives(); }
+
+    void StartLevel() { Run("level 5\ntap PlayButton\nwait-tappable StartButton\ntap StartButton\nwait-turn"); }
+    void LoseLevel() {
+        while (!PopupHost::AnyPopupVisible()) {
+            Run("shoot -40 0.4\nseconds 1");
+        }
+        Run("to-map");
+    }
+    void ReceiveGift(const std::string& item) {
+        Run("server bundle Donation " + item);
+        ASSERT_TRUE(Sync());
+        ReturnToMap();
+        Run("wait FreeGiftPopup\nseconds 1");
+    }
+};
+
+TEST_F(EconomyTest, ANewPlayersLivesAndCoinsOutlastARestartAndASync) {
+    for (const char* next : {"restart\nto-map", "call ClientOperationManager.Flush\nseconds 1", "frames 1"}) {
+        Run("expect-text LimitedLives 5\nexpect-shown LivesFull\nexpect-text CoinsArea 200");
+        Run(next);
+    }
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 200);
+}
+
+TEST_F(EconomyTest, ALostLifeComesBackTwentyMinutesAfterTheLevelLoaded) {
+    StartLevel();
+    const double loaded = Time::RealNow();
+    Run("seconds 60");
+    LoseLevel();
+    Run("expect-text LimitedLives 4\nexpect-gone LivesFull");
+    Picture("four-lives");
+    const float left = Service<LifeManager>()->GetSecondsToNextLife();
+    EXPECT_NEAR(left, 1200 - (Time::RealNow() - loaded), 10);
+
+    Run("skip " + std::to_string(left - 5) + "\nseconds 1\nexpect-text LimitedLives 4");
+    Run("seconds 6\nexpect-text LimitedLives 5\nexpect-shown LivesFull");
+}
+
+TEST_F(EconomyTest, WithoutLivesThePlayButtonSellsARefillAndGoesOn) {
+    Run("repeat 5 call LifeManager.ConsumeLife\ntap PlayButton\nwait OutOfLivesPopup\nseconds 1");
+    Picture("out-of-lives");
+    Run("tap Buy\nwait PreLevelPopup");
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Coins(), 200 - 90);
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 200 - 90);
+    EXPECT_EQ(ServerCount("Progress", "LifeRefill"), 0);
+}
+
+TEST_F(EconomyTest, AChestWonOfflineIsTheServersToo) {
+    Run("server down");
+    for (int win = 0; win < 3; ++win) {
+        BookWin();
+    }
+    const auto own = Service<Inventory>()->GetBundle("StarChestRewards3");
+    ASSERT_TRUE(own);
+    Run("server up");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Service<Inventory>()->GetBundle("StarChestRewards3"), own);
+}
+
+TEST_F(EconomyTest, ClaimedCoinsAreCountedAsTheyLand) {
+    ReceiveGift("Currency HardCoin 50");
+    Run("server down\ntap ClaimButton");
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 150; ++frame) {
+        shown.insert(Run("frames 1\ntree CoinsArea/Amount"));
+        if (frame == 30) Picture("coins-flying");
+    }
+    EXPECT_GT(shown.size(), 3u);
+    Run("expect-text CoinsArea 250");
+    EXPECT_EQ(Service<ClientOperationManager>()->QueueSize(), 1);
+}
+
+TEST_F(EconomyTest, UnlimitedLivesMakeALossFree) {
+    ReceiveGift("Timed UnlimitedLives 30");
+    Run("tap ClaimButton\nto-map\nseconds 2\nexpect-shown UnlimitedLives\nexpect-gone LimitedLives");
+    StartLevel();
+    LoseLevel();
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(EconomyTest, AUserValueSetDuringASlowSendSurvivesTheAnswer) {
+    Run("server delay 2 /game\ncall ClientOperationManager.Flush\nseconds 0.5");
+    Service<UserData>()->Set("Colour", "teal");
+    Run("seconds 2");
+    EXPECT_EQ(Service<UserData>()->GetString("Colour"), "teal");
+    ASSERT_TRUE(Sync());
+    EXPECT_TRUE(Strings::Contains(Run("server state"), "teal"));
+}
+
+TEST_F(EconomyTest, OnlyAnAcceptedNicknameIsKept) {
+    const auto profile = [] { return Service<PaddockMeta::PlayerProfile>(); };
+    const std::string name = profile()->GetPlayerName();
+    profile()->UpdatePlayerProfile("<b>", 1, {});
+    Run("wait MessagePopup\nexpect-text MessagePopup name\nto-map");
+    EXPECT_EQ(profile()->GetPlayerName(), name);
+
+    profile()->UpdatePlayerProfile("Thistledown", 1, {});
+    Run("seconds 1\nrestart\nto-map");
+    EXPECT_EQ(profile()->GetPlayerName(), "Thistledown");
+}
+
+} // namespace

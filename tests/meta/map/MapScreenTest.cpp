@@ -1,0 +1,118 @@
+#include "meta/economy/lives/LifeManager.h"
+#include "support/MapTest.h"
+#include "ui/localization/GameLocalizer.h"
+
+namespace {
+
+class MapScreenTest : public MapTest {
+protected:
+    // Wins the level, and goes on as far as the reveal that its chest brings.
+    void WinUpTo(const std::string& revealPopup, int level) {
+        Run("server config GameParameterData.UnlockBirdsLevelNumber [0]");
+        Begin(level);
+        BookWin();
+        ReturnToMap();
+        Run("wait StarChestPopup\nseconds 1\nback\nwait " + revealPopup + "\nseconds 1");
+        Picture(revealPopup);
+        Run("tap TapToContinue");
+    }
+    void Film(const std::string& name, int pictures, double secondsApart) {
+        for (int picture = 0; picture < pictures; ++picture) {
+            m_driver.RunSeconds(secondsApart);
+            Picture(name + "-" + std::to_string(10 + picture));
+        }
+    }
+};
+
+TEST_F(MapScreenTest, ThePreLevelPopupShowsTheGoalsAndStartsTheLevelOnce) {
+    Begin(5);
+    Run("tap PlayButton\nwait-tappable StartButton\nseconds 0.5");
+    Picture("goals");
+    Run("expect-shown PreLevelGoalIcon\nrepeat 2 tap 640 560\nwait-turn\nseconds 3");
+    EXPECT_EQ(Service<LifeManager>()->GetLives(), 4);
+}
+
+TEST_F(MapScreenTest, TheFreeExtraBirdIsGivenOnce) {
+    Begin(8);
+    for (int round = 0; round < 3; ++round) {
+        Run("tap PlayButton\nwait PreLevelPopup\nseconds 1");
+        Picture("free-bird");
+        Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
+    }
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("PreLevelBooster", "ExtraBird"), 1);
+}
+
+TEST_F(MapScreenTest, AMoonBurstsTheBubbleAndASnippetAppearsForGood) {
+    WinUpTo("SnippetRevealPopup", 3);
+    Run("expect-gone MeadowEpisode/Well\nexpect-shown Bubble1");
+    Film("snippet", 8, 0.35);
+    Run("to-map\nexpect-shown MeadowEpisode/Well\nexpect-gone Bubble1");
+    Run("restart\nwait-tappable PlayButton\nseconds 2\nexpect-gone SnippetRevealPopup\nexpect-shown "
+        "MeadowEpisode/Well");
+}
+
+TEST_F(MapScreenTest, AnEpisodesLastStepOpensTheNextPage) {
+    WinUpTo("EpisodeRevealPopup", 24);
+    Film("episode", 8, 0.3);
+    Run("to-map\nexpect-shown HarbourEpisode\nexpect-gone CoveEpisode\nexpect-shown Bubble1");
+}
+
+TEST_F(MapScreenTest, AChaptersLastWinUnlocksTheNextInTheMenu) {
+    WinUpTo("ChapterRevealPopup", 15);
+    Run("wait ChapterMenuPopup");
+    Film("chapter", 12, 1);
+    Run("wait-gone ChapterMenuPopup\nto-map\nexpect-shown CoveEpisode\nexpect-text ChapterTitle Cove");
+}
+
+TEST_F(MapScreenTest, TheBrowserCrossesTheCompletedChapters) {
+    Begin(32);
+    Run("tap ChaptersButton\nseconds 1\ndrag 300 360 1000 360\nseconds 1");
+    Picture("menu");
+    // From the third chapter's page this reaches the second's, whose two episodes follow the first's one.
+    Run("tap Browse\nwait ChapterBrowserPopup\nseconds 2");
+    Picture("browser-first");
+    Run("tap LeftButton\nseconds 2\nfails tap LeftButton\nexpect-text Banner Meadow");
+    Picture("browser-start");
+    Run("tap RightButton\nseconds 2\ntap RightButton\nseconds 2\nfails tap RightButton\nexpect-text Banner Cove");
+    Picture("browser-end");
+}
+
+TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
+    Begin(1);
+    Service<UI::Localizer>()->SetLocale("ar-AE", {});
+    Run("seconds 2");
+    Picture("arabic-map");
+    Run("tap ChaptersButton\nseconds 1");
+    Picture("arabic-menu");
+    Run("drag 1000 360 300 360\nseconds 1\nwait-tappable Replay");
+}
+
+TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {
+    Begin(9);
+    BookWin();
+    ReturnToMap();
+    Run("wait UnlockBirdsPopup\nseconds 0.6\ntap 640 360\nseconds 0.3\nexpect-shown UnlockBirdsPopup");
+    Run("seconds 5\ntap 640 360\nwait-gone UnlockBirdsPopup\nto-map");
+    ReturnToMap();
+    Run("seconds 4\nexpect-gone UnlockBirdsPopup");
+}
+
+TEST_F(MapScreenTest, APowerUpsUnlockBringsTheServersGift) {
+    Begin(6);
+    BookWin();
+    ASSERT_TRUE(Sync());
+    const int before = Service<Inventory>()->GetItemCount(ItemType::PowerUp, "ChillingWind");
+    ReturnToMap();
+    Run("wait FreeGiftPopup\nexpect-text FreeGiftPopup Chilling\ntap ClaimButton");
+    EXPECT_GT(Service<Inventory>()->GetItemCount(ItemType::PowerUp, "ChillingWind"), before);
+}
+
+TEST_F(MapScreenTest, PastTheLastLevelThereIsNothingToPlay) {
+    Begin(46);
+    Picture("the-end");
+    Run("tap PlayButton\nwait NoMoreLevelsPopup");
+    EXPECT_EQ(Service<LifeManager>()->GetLives(), 5);
+}
+
+} // namespace
