@@ -304,7 +304,8 @@ Routine GameManager::PanCamera() {
         done = m_cameraController->EvaluateCamera(Time::Delta() * speed);
         co_await NextFrame();
     }
-    co_await While([this] { return IsPaused(); });
+    // A short pan is over before the cart has come, and the first bird would be left behind.
+    co_await While([this] { return IsPaused() || m_cart->IsMoving(); });
     EnableActiveCheckpoint(false);
     EventManager::SendDelayed(SimpleEvent::LevelStarted);
     Fire(FSM_CONTINUE);

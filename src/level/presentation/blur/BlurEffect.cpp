@@ -1,0 +1,119 @@
+#include "level/presentation/blur/BlurEffect.h"
+
+#include "core/util/logging/Debug.h"
+#include "engine/async/Wait.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+// The passes work on a smaller picture, which is both cheaper and softer.
+constexpr int Reduction = 4;
+
+Ref<ScreenBlur> s_blurEffect;
+Ref<ScreenBlur> s_blurEffectAsync;
+
+Ref<RawImage> FindShadeImage() {
+    const Ref<PopupHost> host = Scenes::FindComponent<PopupHost>();
+    return host ? host->ShadeImage() : nullptr;
+}
+
+} // namespace
+
+DESCRIBE(ScreenBlur) {
+    FIELDS(_blurMaterial);
+    OPTIONAL_FIELDS(m_outputDestination);
+}
+
+DESCRIBE(BlurEffect) {
+    METHODS(ApplyBlurWithUI);
+}
+
+DESCRIBE(BlurEffectAsync) {
+    METHODS(ApplyBlurWithUI, RetrieveAsyncScreenhot);
+}
+
+bool ScreenBlur::SetUp(Ref<ScreenBlur>& instance) {
+    if (instance) {
+        Destroy(GetSceneObject());
+        return false;
+    }
+    instance = this;
+    const Vector2Int size(Screen::Size().x / Reduction, Screen::Size().y / Reduction);
+    m_srcRt = std::make_unique<RenderTarget>(size);
+    m_dstRt = std::make_unique<RenderTarget>(size);
+
+    m_plainMaterial = _blurMaterial->Copy();
+    m_plainMaterial->SetKeyword("VIGNETTE_ON", false);
+    m_plainMaterial->SetFloat("_BlurSat", 1);
+    m_plainMaterial->SetFloat("_BlurBright", 1);
+    m_plainMaterial->SetColor("_BlurTint", Color::White);
+    return true;
+}
+
+void ScreenBlur::FirstPass(const Texture& picture) {
+    Graphics::Copy(picture, m_srcRt.get(), m_plainMaterial.get());
+}
+
+void ScreenBlur::SecondPassAndShow() {
+    Graphics::Copy(*m_srcRt, m_dstRt.get(), _blurMaterial);
+    if (m_outputDestination) m_outputDestination->SetTexture(m_dstRt.get());
+}
+
+Ref<BlurEffect> BlurEffect::Instance() {
+    return RefAs<BlurEffect>(s_blurEffect);
+}
+
+void BlurEffect::OnAwake() {
+    SetUp(s_blurEffect);
+}
+
+void BlurEffect::ApplyBlurWithUI() {
+    StartRoutine(Blur());
+}
+
+Routine BlurEffect::Blur() {
+    co_await EndOfFrame();
+    if (!m_outputDestination) m_outputDestination = FindShadeImage();
+    if (!m_outputDestination) co_return;
+    FirstPass(Texture(Graphics::CaptureScreen()));
+    SecondPassAndShow();
+}
+
+Ref<BlurEffectAsync> BlurEffectAsync::Instance() {
+    return RefAs<BlurEffectAsync>(s_blurEffectAsync);
+}
+
+void BlurEffectAsync::OnAwake() {
+    SetUp(s_blurEffectAsync);
+}
+
+void BlurEffectAsync::OnStart() {
+    FindShade();
+    if (m_outputDestination) m_outputDestination->SetTexture(nullptr);
+}
+
+void BlurEffectAsync::FindShade() {
+    m_outputDestination = FindShadeImage();
+    if (!m_outputDestination) Debug::LogError("cannot find m_outputDestination object");
+}
+
+void BlurEffectAsync::ApplyBlurWithUI() {
+    Blur().Start(this);
+}
+
+void BlurEffectAsync::RetrieveAsyncScreenhot() {
+    FirstPass(Graphics::ScreenTarget());
+}
+
+Routine BlurEffectAsync::Blur() {
+    co_await EndOfFrame();
+    RetrieveAsyncScreenhot();
+    co_await NextFrame();
+    if (!m_outputDestination) FindShade();
+    SecondPassAndShow();
+}
