@@ -1,5 +1,6 @@
 #include "app/contexts/LevelContextInstaller.h"
 
+#include "app/parameters/CoreGameParameters.h"
 #include "level/assists/FineTuner.h"
 #include "level/assists/InstigatorDamageAddendSetter.h"
 #include "level/assists/SafetyNet.h"
@@ -54,6 +55,7 @@
 #include "level/presentation/scenery/parallax/LevelParallax.h"
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
 #include "level/session/BirdListGeneration.h"
+#include "level/session/LossOptimizerSetter.h"
 #include "meta/economy/floaters/RewardObjectTargets.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/shop/ShopEventManager.h"
@@ -165,6 +167,7 @@ void LevelContextInstaller::InstallBindings(Container& container) {
     BindConfiguration(container);
     BindSceneParts(container);
     BindPlay(container);
+    if (m_coreGameParameters->Data().EnableLossOptimizer) container.Bind<LossOptimizerSetter>().InterfacesOnly();
     BindFactories(container);
     BindEventTokens(container);
     container.Bind<CoreCheatManagerRelease>();

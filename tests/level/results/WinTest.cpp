@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "level/results/winstreak/IWinStreakManager.h"
+#include "meta/economy/chests/SunChestManager.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class WinTest : public LevelTest {
+protected:
+    void Win() { Run("open-level one-move\nautoplay\nexpect-output won"); }
+    std::string ServerStreak() {
+        Sync();
+        return Run("server state userData.win_streak_progress");
+    }
+    int Streak() { return Service<IWinStreakManager>()->Level(); }
+};
+
+TEST_F(WinTest, AHardWinFliesThreeStreamsAndATapSpeedsThemUp) {
+    Run(R"(server edit-file LevelMetaDataConfig.json wooden_horse two-stops)");
+    Run("level 15\nopen-level two-stops\nautoplay\nexpect-output won\nwait LevelCompletePopup\nexpect-gone MovesLeft");
+    const auto suns = Service<SunChestManager>();
+    EXPECT_GT(suns->LastXpGainMovesLeft(), 0);
+    EXPECT_EQ(suns->LastXpGainDifficulty(), 40);
+
+    Run("wait MovesLeft\nseconds 1\nexpect-shown Difficulty/Hard");
+    Picture("hard-win");
+    EXPECT_TRUE(Scenes::FindComponent<RewardObjectFloater>());
+    Run("tap TapArea");
+    EXPECT_GT(Time::Scale(), 1);
+    Run(Format("seconds 5\nexpect-text SunBar {0}/500", 140 + suns->LastXpGainMovesLeft()));
+    Run("tap TapArea\nwait PlayButton");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WinTest, OddSettingsStillLetThePlayerLeave) {
+    Run("server config GameParameterData.playerXpFromSagaLevelComplete 0");
+    Run(R"(server config GameParameterData.WinStreakConfig.Levels [{"AngeredShots":7},{"AngeredShots":9}])");
+    Run("server config GameParameterData.seamlessPlay.variant 7\nserver config "
+        "GameParameterData.seamlessPlay.unlockLevel 2");
+    Run("server config GameParameterData.WinStreakConfig.WinStreakUnlockLevel 5");
+    Run("server config GameParameterData.PreLevelExtraBirdConfig.Enabled false\nlevel 7");
+    Win();
+    Run("wait-tappable VariantA/Home\ntap VariantA/Home\nwait PlayButton");
+}
+
+TEST_F(WinTest, ASunChestOrANewChapterSendsSeamlessPlayBackToTheMap) {
+    Run("server config GameParameterData.seamlessPlay.unlockLevel 2\nlevel 13\nserver inventory Progress PlayerXP "
+        "450\nrestart");
+    Win();
+    Run("seconds 15\nexpect-shown LevelCompletePopupSeamless\nexpect-gone VariantA\ntap TapArea\nwait "
+        "PlayButton\nlevel 15");
+    Win();
+    Run("seconds 15\nexpect-gone VariantA\ntap TapArea\nwait PlayButton");
+}
+
+TEST_F(WinTest, WinsRaiseTheStreakAndAKilledLevelEndsItOnce) {
+    Run("server config GameParameterData.WinStreakConfig.WinStreakUnlockLevel 5\nlevel 7");
+    for (const char* expected : {"2", "3"}) {
+        Win();
+        Run("to-map");
+        EXPECT_THAT(ServerStreak(), testing::HasSubstr(expected));
+    }
+    Run("open-level one-move\nexpect GrumbleMeterManager.extraCharges 3");
+    Run("wait-until GrumbleMeterManager.extraCharges 2");
+    Picture("streak-charges");
+    Run("kill\nto-map");
+    EXPECT_EQ(Streak(), 0);
+
+    Sync();
+    Run("server user-value win_streak_progress 2\nrestart\nto-map");
+    EXPECT_EQ(Streak(), 2);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "InterfaceTest.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/economy/rewards/Reward.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "ui/inlevel/LevelPopup.h"
+#include "ui/inlevel/PopupManager.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/ButtonCallbackPopup.h"
+#include "ui/popups/generic/MessagePopup.h"
+#include "ui/popups/generic/NetworkErrorPopup.h"
+#include "ui/popups/gifts/GenericGiftPopup.h"
+#include "ui/tooltips/TextInfoToolTip.h"
+
+namespace {
+
+using PopupTest = InterfaceTest;
+
+class LaterPopup : public Lumo::Popup {
+    DESCRIBED(LaterPopup, Lumo::Popup)
+};
+
+DESCRIBE(LaterPopup) {}
+
+int PlaceOf(const Component* part) {
+    return part->GetTransform()->SiblingIndex();
+}
+
+TEST_F(PopupTest, TheShadeAndTheBackKeyBelongToTheTopPopup) {
+    const auto lower = PopupHost::ShowMessage<ButtonCallbackPopup>("GENERIC/yes", "GENERIC/yes");
+    const auto upper = PopupHost::ShowMessage<MessagePopup>("GENERIC/no");
+    const Ref<RawImage> shade = PopupHost::Instance()->ShadeImage();
+    Run("seconds 1");
+    EXPECT_LT(PlaceOf(lower), PlaceOf(shade));
+    EXPECT_LT(PlaceOf(shade), PlaceOf(upper));
+
+    Run("back\nseconds 1");
+    EXPECT_FALSE(upper);
+    EXPECT_LT(PlaceOf(shade), PlaceOf(lower));
+    Run("back\nseconds 1\nexpect-gone ExitGamePopup");
+    EXPECT_FALSE(PopupHost::AnyPopupVisible());
+    Run("back\nwait ExitGamePopup");
+}
+
+TEST_F(PopupTest, ButtonsWaitAndCloseActionsRunOnce) {
+    auto popup = PopupHost::Show<ButtonCallbackPopup>();
+    Run("frames 10");
+    EXPECT_TRUE(popup->IsAppearing());
+    EXPECT_FALSE(Finger::FindTappable("Ok"));
+    Run("seconds 1\ntap Ok\nwait-gone ButtonCallbackPopup");
+
+    int closes = 0;
+    int appearances = 0;
+    popup = PopupHost::Show<ButtonCallbackPopup>();
+    popup->onClose.push_back({Owner::Run(), [&] { ++closes; }});
+    popup->OnAppearedAsObservable().Subscribe(Owner::Run(), [&] { ++appearances; });
+    Run("frames 5");
+    popup->Close();
+    popup->Close();
+    Run("seconds 2");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(appearances, 0);
+
+    popup = PopupHost::Show<ButtonCallbackPopup>();
+    popup->onClose.push_back({Owner::Run(), [&] { ++closes; }});
+    UI::Popup& closing = *popup;
+    closing.CloseImmediate();
+    closing.CloseImmediate();
+    Run("seconds 1");
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(PopupTest, ContentFillsEveryTagAndTheQueueWaitsForTheAnimation) {
+    AssetLibrary::AddFile("Twice.template.json", R"({"template": "MessagePopup",
+        "/Panel/Message2": {"LocalizedLabelTag": "message"}})");
+    const auto original = AssetLibrary::Load<SceneObject>("Twice")->GetComponent<MessagePopup>();
+    const auto popup = PopupHost::Show(original, {}, {{"message", "GENERIC/claim"}, {"message2", "GENERIC/no"}});
+    popup->Queue<ButtonCallbackPopup>();
+    Run("seconds 1\nexpect-text Panel/Message Claim\nexpect-text Panel/Message2 Claim");
+
+    popup->Close();
+    Run("frames 3\nexpect-gone ButtonCallbackPopup");
+    EXPECT_TRUE(PopupHost::IsOpen<MessagePopup>());
+    Run("seconds 1\nexpect-shown ButtonCallbackPopup");
+    EXPECT_FALSE(PopupHost::IsOpen<MessagePopup>());
+}
+
+TEST_F(PopupTest, TheTapThatClosesATooltipGoesOnToAnyButtonButItsOwn) {
+    Show(
+        R"("/Info": {"template": "RoundButton", "at": [-400, 0]}, "/Other": {"template": "RoundButton", "at": [400, 0]})");
+    int presses = 0;
+    At<Button>("Info")->Clicks().Subscribe(Owner::Run(), [] { PopupHost::ShowToolTip<TextInfoToolTip>("info"); });
+    At<Button>("Other")->Clicks().Subscribe(Owner::Run(), [&] { ++presses; });
+    const auto tap = [this](const std::string& name) {
+        Finger::Tap(m_driver, At<RectTransform>(name)->ScreenRect().Center());
+        Run("seconds 0.5");
+        return Finger::IsShown("TextInfoToolTip");
+    };
+    EXPECT_TRUE(tap("Info"));
+    EXPECT_FALSE(tap("Info"));
+    EXPECT_TRUE(tap("Info"));
+    EXPECT_FALSE(tap("Other"));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PopupTest, AnInLevelPopupGivesTrueOnlyForItsAcceptButton) {
+    Run("open-level one-move");
+    Show(
+        R"("/Ask": {"rect": "fill", "active": false, "Lumo::Popup": {"acceptButton": "Accept"}, "/Accept": "ButtonPrimary"})");
+    const auto popup = At<Lumo::Popup>("Ask");
+    popup->Register();
+    std::vector<bool> answers;
+    for (const std::string way : {"tap Accept", "back", "frames 1"}) {
+        popup->Open().AsObservable().Subscribe(Owner::Run(), [&](bool accepted) { answers.push_back(accepted); });
+        Run("frames 2\n" + way);
+        popup->Close();
+        Run("frames 2\nexpect-gone Ask");
+    }
+    EXPECT_EQ(answers, (std::vector{true, false, false}));
+}
+
+TEST_F(PopupTest, TheBackKeyEndsOnlyTheLaterInLevelPopup) {
+    Run("open-level one-move");
+    Show(R"("/First": {"active": false, "Lumo::Popup": {}}, "/Later": {"active": false, "LaterPopup": {}})");
+    At<Lumo::Popup>("First")->Register();
+    At<Lumo::Popup>("Later")->Register();
+    std::string ended;
+    PopupManager::Open<Lumo::Popup>({Owner::Run(), [&] { ended += "first "; }});
+    PopupManager::Open<LaterPopup>({Owner::Run(), [&] { ended += "later "; }});
+    Run("frames 2\nback\nseconds 1");
+    EXPECT_EQ(ended, "later ");
+    Run("back\nseconds 1");
+    EXPECT_EQ(ended, "later first ");
+}
+
+TEST_F(PopupTest, AGiftEndsOnlyByItsClaimAndLeavesItsCoinsInTheAir) {
+    int claims = 0;
+    const auto gift = PopupHost::Show<WelcomeGiftPopup>();
+    gift->Setup({"gift", RewardItem(ItemType::Currency, 50, "HardCoin")}, {Owner::Run(), [&] { ++claims; }});
+    Run("seconds 1\nback\nseconds 1");
+    Picture("gift");
+    ASSERT_TRUE(gift && !gift->IsClosing());
+
+    Run("tap Ok\nwait-gone WelcomeGiftPopup");
+    Picture("gift-claimed");
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(Scenes::FindComponent<RewardObjectFloater>());
+    Run("seconds 4");
+    EXPECT_FALSE(Scenes::FindComponent<RewardObjectFloater>());
+}
+
+TEST_F(PopupTest, TheNetworkPopupNamesTheGameServerAndRunsEveryRetry) {
+    Run("server down /game\nrestart\nto-map");
+    int retries = 0;
+    const auto popup = PopupHost::Show<NetworkErrorPopup>();
+    popup->onClose.assign(2, {Owner::Run(), [&] { ++retries; }});
+    Run("seconds 3\nexpect-text NetworkErrorPopup server isn't answering\ntap Ok\nseconds 1");
+    EXPECT_EQ(retries, 2);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "InterfaceTest.h"
+#include "core/events/records/MapEvents.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
+#include "level/model/LevelType.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "ui/animation/SimpleTween.h"
+#include "ui/animation/UIAnimSequencePlayer.h"
+#include "ui/widgets/TimeCounter.h"
+
+namespace {
+
+using WidgetTest = InterfaceTest;
+
+TEST_F(WidgetTest, RowsAreOffWhileTheyAreOutsideTheViewport) {
+    std::string list = R"("/List": {"template": "ScrollList", "ScrollViewCulling": {})";
+    for (int row = 0; row < 8; ++row) {
+        list += Format(R"(, "/Content/Row{0}": )", row);
+        list +=
+            R"({"rect": [600, 100], "/Face": {"rect": "fill", "Image": "card", "CullTarget": {"mode": "DisableObject"}}})";
+    }
+    Show(list + "}");
+    Run("seconds 0.5\nexpect-shown Row0/Face\nexpect-gone Row7/Face");
+    Run("drag 640 500 640 100\nseconds 2\nexpect-gone Row0/Face\nexpect-shown Row7/Face");
+    Run("drag 640 220 640 700\nseconds 2\nexpect-shown Row0/Face\nexpect-gone Row7/Face");
+}
+
+TEST_F(WidgetTest, OnlyCountdownsAndUnscaledTweensRunAtTimeScaleZero) {
+    Show(
+        R"("/Clock": {"Label": {}, "TimeCounter": {"label": "."}}, "/Empty": {"rect": [9, 9], "FlexibleLayoutGrid": {}})");
+    Time::SetScale(0);
+    Run("frames 1");
+    float normal = 0;
+    float unscaled = 0;
+    SubscriptionBag tweens;
+    SimpleTween::Tween(1, [&](float k) { normal = k; }).Start(tweens);
+    SimpleTween::Tween(
+        1, [&](float k) { unscaled = k; }, {}, {}, SimpleTween::TweenMode::UnscaleTime)
+        .Start(tweens);
+    At<TimeCounter>("Clock")->ShowEndTimeCountdown(TimeSpan::FromSeconds(100));
+    const std::string before = At<Label>("Clock")->Text();
+    Run("seconds 3");
+    EXPECT_EQ(normal, 0);
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_NE(At<Label>("Clock")->Text(), before);
+}
+
+TEST_F(WidgetTest, ARequestDuringASequenceChangesNothingAndAReplayEnds) {
+    Show(R"("/Card": {"template": "PopupFrame"})");
+    const auto player = At<UIAnimSequencePlayer>("Card");
+    for (const bool resets : {true, false, false}) {
+        player->Play("PopupAppear", resets);
+        player->Play("PopupDisappear");
+        EXPECT_TRUE(player->Animating());
+        Run("seconds 1");
+        EXPECT_FALSE(player->Animating());
+        EXPECT_NEAR(At<RectTransform>("Card/Panel")->LocalScale().x, 1, 0.001);
+    }
+}
+
+TEST_F(WidgetTest, TheLobbysPanelsLeaveTheScreenAndComeBack) {
+    const auto panelAt = [](const std::string& name) {
+        return RectTransform::Of(Finger::FindShown(name).at(0))->ScreenRect().Center();
+    };
+    const std::vector<std::string> panels{"TopLeft",     "TopCenter",  "TopRight",     "MiddleLeft",
+                                          "MiddleRight", "BottomLeft", "BottomCenter", "BottomRight"};
+    std::map<std::string, Vector2> homes;
+    for (const std::string& panel : panels)
+        homes[panel] = panelAt(panel);
+
+    const Rect screen(0, 0, 1280, 720);
+    EventManager::Send(Event_MenuToggle(false));
+    Run("seconds 1");
+    for (const std::string& panel : panels)
+        EXPECT_FALSE(screen.Contains(panelAt(panel))) << panel;
+    EventManager::Send(Event_MenuToggle(true));
+    Run("seconds 1");
+    for (const std::string& panel : panels)
+        EXPECT_LT(glm::distance(panelAt(panel), homes[panel]), 0.1f) << panel;
+}
+
+TEST_F(WidgetTest, TheLobbySwitchesItsScreenBehindTheCloudsEachTime) {
+    Show(R"("/SagaScreen": {}, "/EventScreen": {"active": false}, "UIScreen": {"showTransition": true, "screens": [
+        {"levelType": "Saga", "backgroundRoot": "SagaScreen"}, {"levelType": "EndGameEvent", "backgroundRoot": "EventScreen"}]})");
+    for (const auto& [type, screen] :
+         {std::pair(LevelType::EndGameEvent, "EventScreen"), {LevelType::Saga, "SagaScreen"}}) {
+        EventManager::Send(Event_UpdateMetaScreen(type));
+        Run(Format(
+            "frames 2\nexpect-gone {0}\nwait {0}\nexpect-shown CloudTransitionPopup\nwait-gone CloudTransitionPopup",
+            screen));
+    }
+}
+
+} // namespace
