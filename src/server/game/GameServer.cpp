@@ -17,6 +17,7 @@
 namespace Server {
 namespace {
 
+constexpr const char* SeasonalOffersFile = "seasonalOffers.json";
 constexpr std::size_t LongestNick = 30;
 constexpr std::size_t TagLength = 10;
 
@@ -44,7 +45,7 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_configuration(configuration),
       m_store(store),
       m_players(host.database),
-      m_seasonalCalendar(host.ReadDocument("seasonalOffers.json")) {
+      m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)) {
     AddRoutes();
     AddControls();
 }
@@ -87,8 +88,11 @@ void GameServer::AddControls() {
     });
     AddPlayerControl("user-value KEY VALUE",
                      [](PlayerRecord& player, const auto& words) { player.userData.Set(words[0], words[1]); });
-    m_host.controls.AddAction("end-seasonal-offers",
-                              [this](const auto&) { m_seasonalCalendar = SeasonalCalendar({}); });
+    m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
+        Json document = m_host.ReadDocument(SeasonalOffersFile);
+        document["offers"][0].Set(words[0], Json::Parse(words[1]));
+        m_seasonalCalendar = SeasonalCalendar(document);
+    });
 }
 
 void GameServer::AddPlayerControl(const std::string& usage,

@@ -281,11 +281,30 @@ int LevelCompiler::Place(const Piece& piece, Vector2 worldPosition) {
     object.checkpointIndex = Current().index;
     object.position = worldPosition - Current().position;
     object.rotation = piece.rotation;
-    for (const Piece::Mark& mark : piece.marks) {
-        m_records.Apply(mark, object.instanceId);
-    }
     NoteGoal(Current(), piece.goal);
-    return object.instanceId;
+
+    const int pieceId = object.instanceId;
+    int markedId = pieceId;
+    for (const Piece::Mark& mark : piece.marks) {
+        if (mark.name == "inside") {
+            markedId = PlaceInside(pieceId, mark);
+        } else {
+            m_records.Apply(mark, markedId);
+        }
+    }
+    return pieceId;
+}
+
+// The record of an object that the parent's template already holds.
+int LevelCompiler::PlaceInside(int parentId, const Piece::Mark& mark) {
+    const std::optional<int> place = mark.arguments.empty() ? std::nullopt : Strings::ParseInt(mark.arguments[0]);
+    if (!place) throw LevelSourceError("'inside' needs the child's place among its siblings");
+    LevelObjectData& child = m_level.levelObjects.emplace_back();
+    child.instanceId = m_records.NewId();
+    child.parentInstanceId = parentId;
+    child.siblingIndex = *place;
+    child.checkpointIndex = Current().index;
+    return child.instanceId;
 }
 
 void LevelCompiler::AddShape(const SplineLists& spline, const char* templateName, bool combines) {

@@ -37,6 +37,7 @@ private:
     const GroundOutline& Ground();
     std::vector<Vector2> WorldPoints(const Words& words);
     int Place(const Piece& piece, Vector2 worldPosition);
+    int PlaceInside(int parentId, const Piece::Mark& mark);
     void AddShape(const SplineLists& spline, const char* templateName, bool combines);
 
     const PieceCatalog& m_catalog;
