@@ -44,7 +44,7 @@ protected:
     SagaTest() : LevelTest(RecordedSeed(GetParam())) {}
 
     void SetUp() override {
-        Run(Format("level {0}", GetParam().number));
+        Run(Format("map-at {0}", GetParam().number));
         Run("open-level " + GetParam().path);
     }
 

@@ -23,7 +23,7 @@ protected:
         m_driver.ServerControl({"config", "GameParameterData.coinXpThresholds", "[" + coins.Dump() + "]"});
         m_driver.ServerControl({"config", "GameParameterData.chestXpThreshold", std::to_string(chest)});
     }
-    void Begin(int level) { Run(level == 1 ? "to-map" : "level " + std::to_string(level)); }
+    void Begin(int level) { Run(level == 1 ? "to-map" : "map-at " + std::to_string(level)); }
     // The map is loaded anew behind the clouds, as after a level.
     void ReturnToMap() {
         Service<IEventConfigurationManager>()->ShowCloudTransition()->Open(

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(AssistsTest, FailuresPastTheFirstCheckpointStrengthenBlocksUntilAWin) {
-    Run("server config GameParameterData.safetyNet.m_easy [0,0.2,3]\nlevel 7");
+    Run("server config GameParameterData.safetyNet.m_easy [0,0.2,3]\nmap-at 7");
     Open("falling-blocks");
     const float unaided = ImpactDamage();
     ASSERT_GT(unaided, 0);
@@ -81,7 +81,7 @@ TEST_F(AssistsTest, TheLossOptimizerHelpsOnlyAMiddleCheckpointWithFewBirdsLeft) 
         }
         return helped;
     };
-    Run("server config GameParameterData.safetyNet.m_enabled false\nlevel 7");
+    Run("server config GameParameterData.safetyNet.m_enabled false\nmap-at 7");
     serve(2);
     EXPECT_EQ(helpedCheckpoints(), (std::vector{false, false, false}));
     serve(3);

@@ -56,7 +56,7 @@ TEST(WeightedGoalTest, ADrawAtTheTopKeepsTheLastGoalWithAWeight) {
 }
 
 TEST_F(LevelBuildTest, FreeBlocksBecomeMysteryBoxesAndTheSecondAttemptHidesOneMove) {
-    Run("level 13");
+    Run("map-at 13");
     for (int attempt = 0; attempt < 2; ++attempt) {
         Open("free-cubes");
         std::map<int, int> boxes;

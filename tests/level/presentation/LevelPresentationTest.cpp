@@ -116,7 +116,7 @@ TEST_F(LevelPresentationTest, LikeBlocksShareTheirDebrisAndRaiseThePitch) {
 }
 
 TEST_F(LevelPresentationTest, AComboOfTenIsCalledOutAndChargesTheMeter) {
-    Run("level 11");
+    Run("map-at 11");
     Open("woodpile");
     const auto meter = Container::Current().Resolve<GrumbleMeterManager>();
     const auto blocks = All<BlockComponent>();
@@ -139,7 +139,7 @@ TEST_F(LevelPresentationTest, AComboOfTenIsCalledOutAndChargesTheMeter) {
 }
 
 TEST_F(LevelPresentationTest, AOneBirdClearIsFlawlessBeforeTheResult) {
-    Run("level 11");
+    Run("map-at 11");
     Open("one-move");
     ShootAt({24, 0.5f});
     ASSERT_TRUE(RunUntil([] { return Shows("Flawless"); }));
@@ -151,7 +151,7 @@ TEST_F(LevelPresentationTest, AOneBirdClearIsFlawlessBeforeTheResult) {
 }
 
 TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPlace) {
-    Run("level 11");
+    Run("map-at 11");
     Open("woodpile");
     const auto shake = Scenes::FindComponent<CameraShake>();
     const Vector2 rest = View()->GetTransform()->Position2D();

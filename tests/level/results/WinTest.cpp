@@ -21,7 +21,7 @@ protected:
 
 TEST_F(WinTest, AHardWinFliesThreeStreamsAndATapSpeedsThemUp) {
     Run(R"(server edit-file LevelMetaDataConfig.json wooden_horse two-stops)");
-    Run("level 15\nopen-level two-stops\nautoplay\nexpect-output won\nwait LevelCompletePopup\nexpect-gone MovesLeft");
+    Run("map-at 15\nopen-level two-stops\nautoplay\nexpect-output won\nwait LevelCompletePopup\nexpect-gone MovesLeft");
     const auto suns = Service<SunChestManager>();
     EXPECT_GT(suns->LastXpGainMovesLeft(), 0);
     EXPECT_EQ(suns->LastXpGainDifficulty(), 40);
@@ -42,23 +42,23 @@ TEST_F(WinTest, OddSettingsStillLetThePlayerLeave) {
     Run("server config GameParameterData.seamlessPlay.variant 7\nserver config "
         "GameParameterData.seamlessPlay.unlockLevel 2");
     Run("server config GameParameterData.WinStreakConfig.WinStreakUnlockLevel 5");
-    Run("server config GameParameterData.PreLevelExtraBirdConfig.Enabled false\nlevel 7");
+    Run("server config GameParameterData.PreLevelExtraBirdConfig.Enabled false\nmap-at 7");
     Win();
     Run("wait-tappable VariantA/Home\ntap VariantA/Home\nwait PlayButton");
 }
 
 TEST_F(WinTest, ASunChestOrANewChapterSendsSeamlessPlayBackToTheMap) {
-    Run("server config GameParameterData.seamlessPlay.unlockLevel 2\nlevel 13\nserver inventory Progress PlayerXP "
+    Run("server config GameParameterData.seamlessPlay.unlockLevel 2\nmap-at 13\nserver inventory Progress PlayerXP "
         "450\nrestart");
     Win();
     Run("seconds 15\nexpect-shown LevelCompletePopupSeamless\nexpect-gone VariantA\ntap TapArea\nwait "
-        "PlayButton\nlevel 15");
+        "PlayButton\nmap-at 15");
     Win();
     Run("seconds 15\nexpect-gone VariantA\ntap TapArea\nwait PlayButton");
 }
 
 TEST_F(WinTest, WinsRaiseTheStreakAndAKilledLevelEndsItOnce) {
-    Run("server config GameParameterData.WinStreakConfig.WinStreakUnlockLevel 5\nlevel 7");
+    Run("server config GameParameterData.WinStreakConfig.WinStreakUnlockLevel 5\nmap-at 7");
     for (const char* expected : {"2", "3"}) {
         Win();
         Run("to-map");

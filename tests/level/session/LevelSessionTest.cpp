@@ -88,7 +88,7 @@ TEST_F(LevelSessionTest, ServedMetadataAndModificationsChangeTheMoves) {
 }
 
 TEST_F(LevelSessionTest, BoughtMovesResumeTheBoardAndTheTheme) {
-    Run("level 11");
+    Run("map-at 11");
     EXPECT_EQ(Mixer::State("Scene"), "meta");
     Open("hopeless");
     EXPECT_EQ(Mixer::State("Scene"), "game");
@@ -115,7 +115,7 @@ TEST_F(LevelSessionTest, BoughtMovesResumeTheBoardAndTheTheme) {
 }
 
 TEST_F(LevelSessionTest, LeavingTheCoinsPopupLeadsBackToTheLivesPopup) {
-    Run("level 11");
+    Run("map-at 11");
     Open("hopeless");
     while (Lives() > 0) {
         Service<LifeManager>()->ConsumeLife();
@@ -139,7 +139,7 @@ TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
     for (const std::string order : {"FixedPerLevel", "FixedPerAttempt"}) {
         Run("server config CoreGameParameterData.RandomBirdOrder " + order);
         Run("restart");
-        Run("level 19");
+        Run("map-at 19");
         std::vector<std::vector<BlockColor>> attempts(2);
         for (std::vector<BlockColor>& birds : attempts) {
             Open("flock");

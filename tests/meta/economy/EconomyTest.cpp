@@ -15,7 +15,7 @@ protected:
 
     static int Lives() { return Service<LifeManager>()->GetLives(); }
 
-    void StartLevel() { Run("level 5\ntap PlayButton\nwait-tappable StartButton\ntap StartButton\nwait-turn"); }
+    void StartLevel() { Run("map-at 5\ntap PlayButton\nwait-tappable StartButton\ntap StartButton\nwait-turn"); }
     void LoseLevel() {
         while (!PopupHost::AnyPopupVisible()) {
             Run("shoot -40 0.4\nseconds 1");

@@ -7,10 +7,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "level/flow/GameManager.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "programs/slingcart-drive/play/Shooter.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {
@@ -60,17 +62,37 @@ void GoToMap(Driver& driver) {
     }
 }
 
-void GoToLevel(Driver& driver, const Words& words) {
+void GoToMapAt(Driver& driver, const Words& words) {
     GoToMap(driver);
     driver.ServerControl({"level", std::to_string(words.Integer(0))});
     driver.Restart(Driver::Ending::Quit);
     GoToMap(driver);
 }
 
+void PlayFromMap(Driver& driver) {
+    const double deadline = Time::RealNow() + Driver::PatienceSeconds;
+    while (!Scenes::FindComponent<GameManager>()) {
+        if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the level");
+        if (const Ref<SceneObject> button = Finger::FindTappable(IsMapFree() ? "PlayButton" : "StartButton")) {
+            Finger::Tap(driver, *button);
+        }
+        driver.RunFrames(FramesBetweenSteps);
+    }
+    Shooter(driver).AwaitTurn();
+}
+
 const Command s_toMap("to-map", "Goes through the splash and whatever pops up, until the map is free",
                       [](Driver& driver, const Words&) { GoToMap(driver); });
 
-const Command s_level("level N", "Has the server put the player at that level, and starts again as far as the map",
-                      GoToLevel);
+const Command s_mapAt("map-at N", "Has the server put the player at that level, and starts again as far as the map",
+                      GoToMapAt);
+
+const Command s_play("play", "Taps from the map into the current level, as far as its first turn",
+                     [](Driver& driver, const Words&) { PlayFromMap(driver); });
+
+const Command s_level("level N", "Does map-at N, and then play", [](Driver& driver, const Words& words) {
+    GoToMapAt(driver, words);
+    PlayFromMap(driver);
+});
 
 } // namespace
