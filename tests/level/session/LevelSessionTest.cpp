@@ -146,7 +146,7 @@ TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
             while (birds.size() < 6) {
                 Run("wait-turn");
                 birds.push_back(Game().CurrentBird()->color);
-                Run("shoot 45 0.4");
+                Run("shoot -60 0.4");
             }
         }
         EXPECT_GT(std::set(attempts[0].begin(), attempts[0].end()).size(), 1u);

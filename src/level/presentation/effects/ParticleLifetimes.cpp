@@ -33,3 +33,16 @@ Routine DestroyOnParticleStop::DestroyWhenStopped() {
 void DestroyOnStop::OnFrame() {
     if (!Mixer::IsSounding(GetSceneObject())) Destroy(GetSceneObject());
 }
+
+DESCRIBE(ParticleAdder) {
+    FIELDS(m_particleTemplate);
+}
+
+void ParticleAdder::SetParticleSystem(Ref<SceneObject> particles, bool enable) {
+    m_particleTemplate = std::move(particles);
+    GetSceneObject()->SetActive(enable);
+}
+
+void ParticleAdder::OnStart() {
+    Instantiate(m_particleTemplate, Placement{.parent = GetTransform()})->GetTransform()->SetLocalPosition(Vector3(0));
+}

@@ -26,3 +26,16 @@ class DestroyOnStop : public Behaviour {
 
     void OnFrame() override;
 };
+
+// Gives its object a copy of some particles when it starts.
+class ParticleAdder : public Behaviour {
+    DESCRIBED(ParticleAdder, Behaviour)
+
+public:
+    void SetParticleSystem(Ref<SceneObject> particles, bool enable);
+
+private:
+    void OnStart() override;
+
+    Ref<SceneObject> m_particleTemplate;
+};

@@ -3,6 +3,7 @@
 #include "core/util/collections/ListExt.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -44,4 +45,12 @@ DESCRIBE(LightTargetVisualsController) {
 
 void LightTargetVisualsController::SetBallSortingOrder(int order) {
     ballSortingGroup->SetSortingOrder(order);
+}
+
+DESCRIBE(VertIndexAsUV1) {}
+
+void VertIndexAsUV1::ModifyMesh(std::span<Vertex> vertices) {
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        vertices[index].uv1 = {static_cast<float>(index / 2), static_cast<float>((index / 2) ^ (index & 1))};
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Curve.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/graphics/Graphic.h"
 
 class SortingGroup;
 class Sprite;
@@ -50,4 +51,12 @@ public:
 
 private:
     Ref<SortingGroup> ballSortingGroup;
+};
+
+// Gives the vertices of the graphic beside it their corners, counted on from quad to quad, as second coordinates.
+class VertIndexAsUV1 : public Behaviour, public IMeshEffect {
+    DESCRIBED(VertIndexAsUV1, Behaviour)
+
+public:
+    void ModifyMesh(std::span<Vertex> vertices) override;
 };

@@ -1,0 +1,27 @@
+#include "level/presentation/visuals/BlocksCommonVisualSetup.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Material.h"
+#include "level/objects/blocks/BlockTemplateVisual.h"
+
+DESCRIBE(BlocksCommonVisualSetup) {
+    OPTIONAL_FIELDS(blockMat, rivetMat);
+    FIELDS(NormalIntensity, LightDirectionX, LightDirectionY, LightDirectionZ, LightDistance, LightBalance,
+           ShadowBalance);
+    FIELDS(metalSelfshadow, metalOutline, metalDebris);
+    FIELDS(woodSelfshadow, woodOutline, woodDebris);
+    FIELDS(glassSelfshadow, glassOutline, glassDebris);
+    FIELDS(jellySelfshadow, jellyOutline, jellyDebris);
+    FIELDS(unbreakableSelfshadow, unbreakableOutline, unbreakableDebris);
+    FIELDS(blockTemplateVisuals);
+}
+
+void BlocksCommonVisualSetup::SetupMaterial(Material& material) const {
+    material.SetFloat("_NormInt", NormalIntensity);
+    material.SetFloat("_LightDirX", LightDirectionX);
+    material.SetFloat("_LightDirY", LightDirectionY);
+    material.SetFloat("_LightDirZ", LightDirectionZ);
+    material.SetFloat("_LightDist", LightDistance);
+    material.SetFloat("_LightBal", LightBalance);
+    material.SetFloat("_ShadowBal", ShadowBalance);
+}

@@ -1,0 +1,8 @@
+#include "level/session/casual/CasualBases.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CoreLevelCameraBase) {}
+DESCRIBE(CoreLevelBase) {}
+DESCRIBE(CoreSceneObject) {}
+DESCRIBE(CoreTemplateManagerBase) {}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/save/ValidationResult.h"
+#include "engine/scene/DataAsset.h"
+#include "level/model/content/LevelPackManifest.h"
+
+class TextAsset;
+
+// Lists and packs of levels as data assets, for tools. The game reads zip packs instead.
+
+class LevelList {
+public:
+    const std::vector<std::string>& Levels() const { return levelList; }
+    int Count() const { return static_cast<int>(levelList.size()); }
+    void Add(std::string name) { levelList.push_back(std::move(name)); }
+    // Empty for an index that it does not have.
+    std::string GetLevelByIndex(int index) const { return index >= 0 && index < Count() ? levelList[index] : ""; }
+
+private:
+    std::vector<std::string> levelList;
+};
+
+class LevelDifficultyGroups {
+public:
+    // By difficulty.
+    const std::vector<LevelList>& Groups() const { return levelDifficultyGroups; }
+    void AddLevelToGroup(size_t difficulty, std::string levelPath);
+
+private:
+    std::vector<LevelList> levelDifficultyGroups;
+};
+
+namespace CommonCore {
+
+// Its levels are numbered from `levelIndexOffset` + 1.
+class LevelPack : public DataAsset {
+    DESCRIBED(LevelPack, DataAsset)
+
+public:
+    ValidationResult Validate();
+    std::string ToString() const;
+
+    std::string validateMessage;
+    bool isLocked = false;
+    int levelIndexOffset = 0;
+    std::vector<Ref<TextAsset>> levels;
+};
+
+// The names of a pack's levels.
+struct LevelOrder {
+    explicit LevelOrder(std::string packName) : originalLevelPack(std::move(packName)) {}
+    explicit LevelOrder(const LevelPack& pack);
+
+    std::string originalLevelPack;
+    std::vector<std::string> levels;
+};
+
+} // namespace CommonCore
+
+class LevelPackOrder : public DataAsset {
+    DESCRIBED(LevelPackOrder, DataAsset)
+
+public:
+    ValidationResult Validate();
+
+    std::string validateMessage;
+    std::vector<Ref<CommonCore::LevelPack>> levelPacks;
+};
+
+// A set of packs, each as its zip's manifest describes it.
+class LevelPackData : public DataAsset {
+    DESCRIBED(LevelPackData, DataAsset)
+
+public:
+    std::vector<Core::LevelPack> packs;
+    std::string tag;
+};
