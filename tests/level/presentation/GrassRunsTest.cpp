@@ -1,0 +1,19 @@
+#include "level/presentation/scenery/grass/GrassRuns.h"
+
+#include <gtest/gtest.h>
+
+TEST(GrassRunsTest, GrassKeepsToGentleTops) {
+    // A meadow, a cliff of 6 and a plateau; then the sides and the underside.
+    GrassRuns::Points outline;
+    for (float x = 0; x <= 20; ++x) {
+        outline.push_back({x, x > 10 ? 6.f : 0.f});
+    }
+    outline.insert(outline.end(), {{20, -5}, {10, -5}, {0, -5}});
+
+    const auto runs = GrassRuns::Find(outline, {.leastUp = 0.85f, .sharpestTurn = 30, .shortest = 3, .inset = 0});
+    ASSERT_EQ(runs.size(), 2u);
+    for (const GrassRuns::Points& run : runs) {
+        EXPECT_GE(run.front().y, 0);
+        EXPECT_EQ(run.front().y, run.back().y);
+    }
+}

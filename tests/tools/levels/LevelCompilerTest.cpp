@@ -1,0 +1,57 @@
+#include "tools/levels/LevelCompiler.h"
+#include "tools/levels/LevelSourceError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LevelData Compile(const std::string& source) {
+    const Json templates = Json::Parse(R"({
+        "CameraArea": {}, "Ground": {}, "Checkpoint": {},
+        "Cube": {"BoxCollider": [1, 1], "BlockComponent": {}},
+        "Plank": {"template": "Cube", "BoxCollider": [4, 0.5]},
+        "Pig": {"CircleCollider": 0.5, "LevelGoalComponent": {}}
+    })");
+    const Json words = Json::Parse(R"({"pieces": {"post": "Plank.up"}, "marks": {
+        "like": {"materialComponents": {"material": "Wood", "copyMaterialFromId": "$1"}}}})");
+    const auto read = [&](const std::string& name) {
+        return templates.Has(name) ? std::optional(templates[name]) : std::nullopt;
+    };
+    return LevelCompiler::Compile("moves 5\ncheckpoint\n" + source, {words, read});
+}
+
+TEST(LevelCompilerTest, RowsRestOnEachOtherAndSpreadToTheRowAbove) {
+    const LevelData level = Compile("ground 10,0 12,1 28,1\ntower 20\n  Pig\n  Plank\n  post ~ post\n");
+    std::vector<Vector2> places;
+    for (const LevelObjectData& object : level.levelObjects) {
+        if (object.position.x > 17) places.emplace_back(object.position);
+    }
+    const std::vector<Vector2> expected{{18.25f, 3}, {21.75f, 3}, {20, 5.25f}, {20, 6}};
+    ASSERT_EQ(places.size(), expected.size());
+    for (size_t index = 0; index < places.size(); ++index) {
+        EXPECT_NEAR(places[index].x, expected[index].x, 0.05f);
+        EXPECT_NEAR(places[index].y, expected[index].y, 0.05f);
+    }
+}
+
+TEST(LevelCompilerTest, WhatWouldNotStandOrIsUnknownFailsWithItsLine) {
+    for (const char* source : {
+             "tower 20\n  Pig\n  Barrel\n",
+             "tower 20\n  Pig\n  Cube.shiny\n",
+             "tower 20\n  Pig\n  Cube.like(@nobody)\n",
+             "tower 20\n  Cube\n  Pig\n",
+             "tower 20\n  Pig\n  Plank\n  Cube 3\n",
+             "ground 18,0 22,3\ntower 20\n  Pig\n  Plank\n",
+             "ground 18,0 12,3\ntower 24\n  Pig\n",
+         }) {
+        try {
+            Compile(source);
+            ADD_FAILURE() << source;
+        } catch (const LevelSourceError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("line ") && !message.starts_with("line 2:")) << message;
+        }
+    }
+}
+
+} // namespace
