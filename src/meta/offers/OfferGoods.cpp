@@ -4,13 +4,15 @@
 #include "meta/economy/config/ShopManager.h"
 
 std::optional<OfferGoods> OfferGoods::Find(const ShopManager& shop, const std::string& offerId,
-                                           const std::string& iapId, bool isFree) {
+                                           const std::string& iapId, bool isFree, bool isTier) {
+    const auto report = [&](const char* lead) { Debug::LogErrorFormat("{0}{1}', iap id '{2}'", lead, offerId, iapId); };
+
     OfferGoods goods{iapId, isFree};
     if (const auto product = shop.GetShopProducts(iapId)) {
         goods.shopProduct = *product;
     } else if (!isFree) {
         if (shop.IsProductsInitialized()) {
-            Debug::LogErrorFormat("Missing shop product '{0}', iap id '{1}'", offerId, iapId);
+            report(isTier ? "Missing shop product for offer '" : "Missing shop product '");
         }
         return std::nullopt;
     }
@@ -19,7 +21,7 @@ std::optional<OfferGoods> OfferGoods::Find(const ShopManager& shop, const std::s
         goods.catalogProduct = *product;
     } else if (!isFree) {
         if (shop.IsCatalogInitialized()) {
-            Debug::LogErrorFormat("Missing catalog product '{0}', iap id '{1}'", offerId, iapId);
+            report(isTier ? "Missing catalog product for offer '" : "Missing catalog product '");
         }
         return std::nullopt;
     }

@@ -14,7 +14,7 @@ struct OfferGoods {
     // Nothing when goods that cost money lack a product. That is logged under the offer's id, unless its list is simply
     // not loaded yet.
     static std::optional<OfferGoods> Find(const ShopManager& shop, const std::string& offerId, const std::string& iapId,
-                                          bool isFree);
+                                          bool isFree, bool isTier = false);
 
     std::string iapId = {};
     bool isFree = false;

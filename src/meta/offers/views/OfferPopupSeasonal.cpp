@@ -34,7 +34,7 @@ void OfferPopupSeasonal::CreateOfferItems(const std::shared_ptr<SeasonalOfferCon
     RemoveViews(itemsRoot);
     for (int index = 0; index < std::ssize(offer->subOffers); ++index) {
         const SubOffer& tier = offer->subOffers[index];
-        const auto goods = OfferGoods::Find(*m_shopManager, tier.OfferId, tier.IapId, tier.IsFree);
+        const auto goods = OfferGoods::Find(*m_shopManager, tier.OfferId, tier.IapId, tier.IsFree, /*isTier=*/true);
         if (!goods) continue;
 
         const Status status = index < offer->currentSubOffer   ? Status::Purchased

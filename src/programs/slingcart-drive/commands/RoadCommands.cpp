@@ -8,7 +8,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/flow/GameManager.h"
+#include "level/results/continues/OutOfMovesPopup.h"
+#include "level/session/CoreProgressBase.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
+#include "meta/map/play/PreLevelPopup.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
@@ -31,6 +34,7 @@ constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
                             "Continue",
                             "Ok",
                             "Close",
+                            "CloseButton",
                             "TapOutArea",
                             "TapArea",
                             "TapToContinue"};
@@ -80,6 +84,36 @@ void PlayFromMap(Driver& driver) {
     }
     Shooter(driver).AwaitTurn();
 }
+
+// Whatever the screen shows, one step towards the next win. Moves that run out are bought.
+void StepTowardsWin(Driver& driver) {
+    const Ref<GameManager> game = Scenes::FindComponent<GameManager>();
+    for (const char* name :
+         {"OutOfMovesPopup/Panel/Buttons/Buy", "StartButton", "NextNormal", "NextHard", "NextExtreme"}) {
+        if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
+    }
+    if (IsMapFree()) {
+        if (const Ref<SceneObject> button = Finger::FindTappable("PlayButton")) Finger::Tap(driver, *button);
+    } else if (game && game->GameState() == GameState::PlayerTurn && !PopupHost::AnyPopupVisible()) {
+        Command::Run(driver, {"autoplay"});
+    } else if (!PopupHost::IsOpen<OutOfMovesPopup>() && !PopupHost::IsOpen<PreLevelPopup>()) {
+        StepPastPopup(driver);
+    }
+}
+
+void WinNextLevel(Driver& driver, const Words&) {
+    constexpr double MostSeconds = 900;
+    const double deadline = Time::RealNow() + MostSeconds;
+    const Ref<CoreProgressBase> progress = Container::Global().Resolve<CoreProgressBase>();
+    const int level = progress->CurrentSagaLevel();
+    while (progress->CurrentSagaLevel() == level) {
+        if (Time::RealNow() > deadline) throw DriveFailure("Level {0} was not won", level);
+        StepTowardsWin(driver);
+        driver.RunFrames(FramesBetweenSteps);
+    }
+}
+
+const Command s_win("win", "From wherever the game is, plays until the current saga level is won", WinNextLevel);
 
 const Command s_toMap("to-map", "Goes through the splash and whatever pops up, until the map is free",
                       [](Driver& driver, const Words&) { GoToMap(driver); });
