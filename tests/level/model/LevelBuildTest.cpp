@@ -28,6 +28,19 @@ TEST_F(LevelBuildTest, CrossingGroundIsOneShapeWithAColliderToItsEnd) {
     EXPECT_NEAR(PlaceOf(At<BlockComponent>(17.5f, 4.75f)).y, 4.75f, 0.05f);
 }
 
+TEST_F(LevelBuildTest, NothingFallsWhileTheLevelIsBuilt) {
+    Run("use-level mid-air");
+    Run("call CoreManagerCasual.LoadSagaLevel");
+    ASSERT_TRUE(RunUntil([this] { return !All<BlockComponent>().empty(); }));
+    const Ref<Transform> cube = All<BlockComponent>()[0]->GetTransform();
+    const float height = cube->Position().y;
+
+    ASSERT_TRUE(RunUntil([this] { return Game().PhysicsSimulationOn(); }));
+    EXPECT_NEAR(cube->Position().y, height, 0.05f);
+    RunSeconds(3);
+    EXPECT_LT(cube->Position().y, height - 5);
+}
+
 TEST_F(LevelBuildTest, SlotsVaryAndCopyAndOneWeightedGoalRemains) {
     std::set<std::string> structures;
     std::set<BlockMaterial> materials;
