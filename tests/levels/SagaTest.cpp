@@ -44,6 +44,7 @@ protected:
     SagaTest() : LevelTest(RecordedSeed(GetParam())) {}
 
     void SetUp() override {
+        Run("server config GameParameterData.brewerConfig.enabled false");
         Run(Format("map-at {0}", GetParam().number));
         Run("open-level " + GetParam().path);
     }

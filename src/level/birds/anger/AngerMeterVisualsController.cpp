@@ -23,7 +23,8 @@
 
 DESCRIBE(AngerMeterVisualsController) {
     FIELDS(m_particleTarget, dim, meterText, fillerAnim, fillerParticles, pointer, pointerAnimator, currentBird,
-           nextBird, nextBirdDoubler, birdTarget, nextBirdDoublerScale, nextBirdTransitionTime, nextBirdTransitionEase);
+           nextBird, m_nextFrame, nextBirdDoubler, birdTarget, nextBirdDoublerScale, nextBirdTransitionTime,
+           nextBirdTransitionEase);
     STATE(m_pointerVisible);
     INJECTS(m_sling, m_gameDatabase, m_grumbleMeterManager);
 }
@@ -119,6 +120,7 @@ void AngerMeterVisualsController::AnimateFillerPulse() {
 
 void AngerMeterVisualsController::HideTheNextBirdUI(const Event_OneBirdLeft& oneLeft) {
     nextBird->GetSceneObject()->SetActive(!oneLeft.value);
+    m_nextFrame->SetActive(!oneLeft.value);
 }
 
 void AngerMeterVisualsController::OnNextBirdChanged(BlockColor current, BlockColor next) {

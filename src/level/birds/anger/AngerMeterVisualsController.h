@@ -59,6 +59,7 @@ private:
     Ref<Animator> pointerAnimator;
     Ref<RawImage> currentBird;
     Ref<Image> nextBird;
+    Ref<SceneObject> m_nextFrame;
     // A copy of the next bird's picture, which flies into the meter when that bird's turn comes.
     Ref<Image> nextBirdDoubler;
     Ref<RectTransform> birdTarget;

@@ -12,11 +12,13 @@
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
+#include "level/hud/start/LevelStartPopup.h"
 #include "level/model/LevelObject.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/presentation/cheers/BlockDestructionCalloutEffect.h"
 #include "tools/cheats/ICheatManager.h"
+#include "ui/inlevel/PopupManager.h"
 
 DESCRIBE(CheerManager) {
     FIELDS(m_pointsPerCombo, m_comboTimer, m_comboCount);
@@ -50,6 +52,16 @@ void CheerManager::OnGameStateChanged(const Event_GameStateChanged& change) {
 }
 
 void CheerManager::OnPlayerTurn() {
+    // The level's banner hangs where the cheers go.
+    const Ref<LevelStartPopup> banner = PopupManager::GetPopup<LevelStartPopup>();
+    if (banner && banner->GetSceneObject()->IsActive()) {
+        m_bannerGone = banner->CloseObservable().First().Subscribe(this, [this] { CheerOn(); });
+    } else {
+        CheerOn();
+    }
+}
+
+void CheerManager::CheerOn() {
     const int moves = m_gameManager->MovesLeft();
     if (moves == 3) Play(Cheer::ThreeBirdsLeft);
     if (moves == 1) Play(Cheer::OneBirdLeft);

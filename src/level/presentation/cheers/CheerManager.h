@@ -23,6 +23,7 @@ class CheerManager : public Behaviour {
     void OnStart() override;
     void OnGameStateChanged(const Event_GameStateChanged& change);
     void OnPlayerTurn();
+    void CheerOn();
     void SecondChance();
     void Play(Cheer cheer);
     bool CountsForCombo(const Event_OnLevelObjectDestroyed& destroyed) const;
@@ -36,6 +37,7 @@ class CheerManager : public Behaviour {
     std::vector<float> m_pointsPerCombo;
 
     int m_birdsPerCheckpoint = 0;
+    SubscriptionSlot m_bannerGone;
     bool m_saidAlmostThere = false;
 
     Inject<GameManager> m_gameManager;

@@ -1,0 +1,150 @@
+#include "engine/base/Math.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/flow/GameManager.h"
+#include "level/hud/boosters/ducklings/DucklingComponent.h"
+#include "level/hud/boosters/flowers/FlowerComponent.h"
+#include "level/objects/damage/DamageComponent.h"
+#include "level/objects/joints/JointComponent.h"
+#include "level/objects/materials/MaterialComponent.h"
+#include "level/objects/physics/PhysicsComponent.h"
+#include "level/objects/pigs/PigComponent.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "support/LevelTest.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+class BoosterTest : public LevelTest {
+protected:
+    BoosterTest() { Run("server config CoreGameParameterData.RandomizationSystemConfig.EnabledSystem false"); }
+
+    static int Held(PowerUpItemID booster) { return Service<Inventory>()->GetPowerUpCount(booster); }
+    static size_t Highlights() {
+        return std::ranges::count_if(Finger::FindShown("Highlight"), [](const Ref<SceneObject>& highlight) {
+            return highlight->GetComponent<SpriteRenderer>()->Alpha() > 0;
+        });
+    }
+
+    void OpenWithTwo(const std::string& booster) {
+        Run("to-map\nserver inventory PowerUp " + booster + " 2\nmap-at 22");
+        Open("booster-yard");
+    }
+    void Fire(const std::string& booster) {
+        Run("tap Buttons/" + booster + "\nseconds 0.6");
+        Picture(booster + "-selected");
+        Run("tap ActivateBooster");
+    }
+};
+
+TEST_F(BoosterTest, TheWindGlazesWhatItHighlighted) {
+    OpenWithTwo("ChillingWind");
+    Run("tap Buttons/ChillingWind");
+    EXPECT_EQ(Highlights(), 7);
+    Run("tap Buttons/ChillingWind");
+    EXPECT_EQ(Highlights(), 0);
+
+    Fire("ChillingWind");
+    EXPECT_EQ(Held(PowerUpItemID::ChillingWind), 1);
+    EXPECT_EQ(At<MaterialComponent>(18, 2)->BlockMaterial(), BlockMaterial::Glass);
+    EXPECT_EQ(At<MaterialComponent>(19, 1.5)->BlockMaterial(), BlockMaterial::Indestructible);
+    EXPECT_EQ(At<MaterialComponent>(10, 0.5)->BlockMaterial(), BlockMaterial::Wood);
+    RunSeconds(1.1);
+    Picture("wind");
+    Run("seconds 0.7\nexpect UIBoosterElement.isGray true\nseconds 0.4\nexpect UIBoosterElement.isGray false");
+    RunSeconds(1);
+    Picture("wind-after");
+}
+
+TEST_F(BoosterTest, FiveDucklingsHurtAndLoosen) {
+    OpenWithTwo("DucklingRain");
+    const Ref<PhysicsComponent> shelf = At<PhysicsComponent>(21, 8);
+    const Ref<DamageComponent> shelfDamage = shelf->GetComponent<DamageComponent>();
+    const float hitpoints = shelfDamage->Hitpoints();
+    ASSERT_TRUE(shelf->IsImmovable());
+    Fire("DucklingRain");
+
+    std::map<int, int> columnOfDuckling;
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames();
+        for (const auto& duckling : All<DucklingComponent>()) {
+            columnOfDuckling.emplace(duckling->InstanceId(), std::lround(PlaceOf(duckling).x));
+        }
+        if (frame == 95) Picture("ducklings");
+    }
+    std::set<int> columns;
+    for (const auto& [duckling, column] : columnOfDuckling) {
+        columns.insert(column);
+    }
+    EXPECT_EQ(columnOfDuckling.size(), 5);
+    EXPECT_EQ(columns.size(), 5);
+    EXPECT_TRUE(!shelf || (!shelf->IsImmovable() && shelfDamage->Hitpoints() < hitpoints));
+}
+
+TEST_F(BoosterTest, FlowersRiseFromTheSlopeAndUpsetATower) {
+    OpenWithTwo("FlowerSprout");
+    const Ref<LevelObject> top = At(23, 2.5);
+    const Vector2 topPlace = top->Position();
+    ASSERT_EQ(All<JointComponent>().size(), 1);
+    Fire("FlowerSprout");
+    RunSeconds(2);
+    Picture("flowers");
+
+    EXPECT_TRUE(top && All<JointComponent>().empty());
+    EXPECT_EQ(All<FlowerComponent>().size(), 6);
+    // The ground climbs at about 25 degrees there, and a flower may lean by 8.
+    EXPECT_NEAR(At<FlowerComponent>(14.7, 0.5)->GetTransform()->Rotation(), 25, 10);
+    EXPECT_NEAR(At<FlowerComponent>(21, 1)->GetTransform()->Rotation(), 0, 8);
+    EXPECT_TRUE(RunUntil([this] { return All<FlowerComponent>().empty(); }));
+    Picture("flowers-after");
+    EXPECT_TRUE(!top || Math::Distance(top->Position(), topPlace) > 1);
+}
+
+TEST_F(BoosterTest, AnEmptyBoosterIsBoughtAndTheServerAgrees) {
+    Run("map-at 7");
+    Open("booster-yard");
+    Run("tap Buttons/DucklingRain\nseconds 0.5\nexpect-text ToolTip 12");
+    Picture("booster-locked");
+    Run("tap Buttons/ChillingWind\nwait-tappable Buy\nseconds 0.5");
+    Picture("booster-purchase");
+    Run("tap Buy\nseconds 3\nexpect-text Buttons/ChillingWind/BoosterContent/CountIcon 3");
+    ASSERT_TRUE(Sync());
+
+    Run("restart\nto-map");
+    EXPECT_EQ(Held(PowerUpItemID::ChillingWind), 3);
+    EXPECT_EQ(ServerCount("PowerUp", "ChillingWind"), 3);
+    EXPECT_EQ(Service<Inventory>()->GetCoins(), 100);
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 100);
+}
+
+TEST_F(BoosterTest, TheExtraBirdAndTheBrewComeBeforeTheFirstShot) {
+    Run("to-map\nserver inventory PreLevelBooster ExtraBird 1\nserver inventory PowerUp DucklingRain 2\nmap-at 25");
+    Picture("brewer-map");
+    Run("tap BrewerButton\nwait BrewerPopup\nseconds 1");
+    Picture("brewer-popup");
+    Run("to-map\nserver state\nexpect-output brew_1\nuse-level booster-yard\ntap PlayButton\nseconds 2");
+    Picture("brewer-pre-level");
+    Run("tap StartButton\nwait LevelStartPopup\nseconds 1.5");
+    Picture("brewer-banner");
+    const int moves = Game().MovesLeft();
+    Run("expect UIBoosterMenu.lockCounter 1\ndrag 600 300 300 330\nexpect GameManager.gameState PlayerTurn");
+    Run("wait BoosterActivation\nseconds 0.45");
+    Picture("extra-bird");
+    Run("wait-turn");
+    EXPECT_EQ(Game().MovesLeft(), moves + 1);
+    EXPECT_TRUE(RunUntil([this] { return !All<DucklingComponent>().empty(); }, 1));
+    EXPECT_EQ(Held(PowerUpItemID::DucklingRain), 2);
+
+    for (const auto& pig : All<PigComponent>()) {
+        Break(pig);
+    }
+    Run("wait-until GameManager.gameState Win");
+    ASSERT_TRUE(Sync());
+    Run("server state\nexpect-output brew_1 0");
+    EXPECT_EQ(ServerCount("PreLevelBooster", "ExtraBird"), 0);
+    EXPECT_EQ(ServerCount("PowerUp", "DucklingRain"), 2);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "engine/ui/graphics/Image.h"
+#include "level/birds/Bird.h"
+#include "level/flow/GameManager.h"
+#include "level/objects/pigs/PigComponent.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class HudTest : public LevelTest {
+protected:
+    static Ref<SceneObject> Shown(const std::string& name) { return Finger::FindShown(name).at(0); }
+};
+
+TEST_F(HudTest, AGoalCountsAndWinsWhenItsIconLands) {
+    Open("one-move");
+    Break(At<PigComponent>(24, 0.5));
+    RunSeconds(0.7);
+    Picture("goal-flight");
+    RunSeconds(0.6);
+    Run("expect-shown FlyingGoals/FlyingGoal 1\nexpect-text Goals 1\nexpect GameManager.gameState PlayerTurn");
+    RunSeconds(0.2);
+    Run("expect-gone FlyingGoals/FlyingGoal\nexpect-text Goals 0\nexpect GameManager.gameState Win");
+}
+
+TEST_F(HudTest, TheBarAndTheGoalsFollowTheCheckpoints) {
+    Open("three-stops");
+    for (const auto& [fill, goals] : {std::pair{0.f, "1"}, {0.5f, "1"}, {1.f, "2"}}) {
+        Run(std::string("wait-turn\nseconds 0.5\nexpect-shown Sign/DestroyToCollect 1\nexpect-text Goals ") + goals);
+        EXPECT_EQ(Shown("Checkpoints/Window/Fill")->GetComponent<Image>()->FillAmount(), fill);
+        Picture("bar-" + std::to_string(fill));
+        Break(At<PigComponent>(16, 0.5));
+        RunSeconds(4);
+    }
+}
+
+TEST_F(HudTest, APauseStopsTheBirdButNotTheStrip) {
+    Open("one-move");
+    const Ref<Bird> bird = Game().CurrentBird();
+    Run("aim 30 1\nlet-go\nseconds 0.3\ntap Pause");
+    const Vector2 place = PlaceOf(bird);
+    const Ref<Transform> strip = Shown("Edge/Strip")->GetTransform();
+    const float stripStart = strip->LocalPosition().x;
+    RunSeconds(1);
+    Picture("paused");
+    EXPECT_GT(place.y, 4);
+    EXPECT_EQ(PlaceOf(bird), place);
+    EXPECT_GT(strip->LocalPosition().x, stripStart + 100);
+    Run("tap Resume\nframes 5");
+    EXPECT_GT(PlaceOf(bird).x, place.x);
+}
+
+TEST_F(HudTest, MutedMusicStaysMutedAfterARestart) {
+    const auto isMarked = [] { return Shown("Music/Off")->GetComponent<Image>()->IsEnabled(); };
+    const std::string listen = "seconds 3\nrecord " + m_saves.Path() + "/sound.wav 2";
+    Open("one-move");
+    Run("tap Pause\nseconds 0.5\ntap Sound\n" + listen);
+    Run("expect-output silent 0\ntap Music\n" + listen + "\nexpect-output silent");
+    Picture("muted");
+
+    Run("restart\nto-map\n" + listen + "\nexpect-output silent");
+    Open("one-move");
+    Run("tap Pause\nseconds 0.5");
+    EXPECT_TRUE(isMarked());
+}
+
+} // namespace
