@@ -75,6 +75,8 @@ private:
     Routine HandleChapterUnlock(int current);
     Ref<UI::Popup> ShowChapterUnlockPopups(int current);
     Routine HandleSnippetUnlock(int current, bool isPastCap);
+    // Those between the last one shown and the latest appear without a reveal of their own.
+    void ShowSkippedSnippets(int current);
     Task<Ref<RewardObjectFloater>> ShowSnippetRevealPopup();
     Ref<RewardObjectFloater> CreateRevealFloater() const;
     Routine BurstBubble(Ref<UISnippetBubble> bubble);

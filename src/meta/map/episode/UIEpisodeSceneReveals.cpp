@@ -51,6 +51,7 @@ Routine UIEpisodeSceneHandler::HandleSnippetUnlock(int current, bool isPastCap) 
     const std::optional<SnippetConfig> config = m_chapterManager->GetSnippetConfigBySnippetAmount(current);
     if (!config) co_return;
     EventManager::Send(Event_MenuToggle(false));
+    ShowSkippedSnippets(current);
     const Ref<RewardObjectFloater> moon = co_await ShowSnippetRevealPopup();
 
     const bool isWelcome = m_introManager->WelcomeStarChestFlowActive();
@@ -72,6 +73,17 @@ Routine UIEpisodeSceneHandler::HandleSnippetUnlock(int current, bool isPastCap) 
     }
     co_await FinishSequence();
     if (isPastCap) SetLastSnippetAmount(current);
+}
+
+void UIEpisodeSceneHandler::ShowSkippedSnippets(int current) {
+    for (int amount = LastSnippetAmount() + 1; amount < current; ++amount) {
+        const std::string id =
+            m_chapterManager->GetSnippetConfigBySnippetAmount(amount).value_or(SnippetConfig()).viewId;
+        for (const Ref<UISnippet>& snippet : m_snippets) {
+            if (snippet->Id() == id) snippet->GetSceneObject()->SetActive(true);
+        }
+        if (const Ref<UISnippetBubble> bubble = FindBubble(id)) bubble->GetSceneObject()->SetActive(false);
+    }
 }
 
 Task<Ref<RewardObjectFloater>> UIEpisodeSceneHandler::ShowSnippetRevealPopup() {

@@ -21,6 +21,7 @@
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/MapConfigs.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr float ContainerWidth = 950;
+constexpr const char* ExtraBirdTutorial = "TUTORIAL_PRE_LEVEL_EXTRA_BIRD";
 
 // The kinds that are counted from the level's own objects, in the order in which they first occur.
 std::vector<GoalType> CountedGoals(const std::string& levelJson) {
@@ -51,7 +53,7 @@ DESCRIBE(PreLevelPopup) {
     FIELDS(m_levelContentGoals, m_levelNameText, m_levelGoalIconTemplate, m_extraBirdPanel, m_coinBar,
            m_difficultyAssets, m_container, m_containerLargeHeight, m_containerSmallHeight);
     INJECTS(m_coreProgress, m_levelContentManager, m_iconConfig, m_endGameEventManager, m_preLevelExtraBirdManager,
-            m_difficultyContent, m_sceneObjectFactory);
+            m_difficultyContent, m_sceneObjectFactory, m_tutorialManager);
     METHODS(OnClickPlay, ClosePopup, SetExtraOn, SetExtraOff);
 }
 
@@ -86,6 +88,10 @@ void PreLevelPopup::BackButtonPress() {
 void PreLevelPopup::OnClickPlay() {
     if (IsClosing()) return;
     ClosePopup();
+    // With no tutorial to note it, the free bird that is taken along is the introduction. It would stay free otherwise.
+    if (m_preLevelExtraBirdManager->IsFree() && !m_tutorialManager->HasPendingTutorial(ExtraBirdTutorial)) {
+        m_preLevelExtraBirdManager->SetHasTutorialBeenShown(true);
+    }
     Callback();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/popups/Popup.h"
 #include "ui/view/ContentTable.h"
 
+class TutorialManager;
 class UIExtraBirdPanel;
 class CoinsBar;
 class CoreProgressBase;
@@ -57,6 +58,7 @@ private:
     Inject<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
     Inject<IDifficultyContent> m_difficultyContent;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<TutorialManager> m_tutorialManager;
 
     // The extra bird's tutorial is due, and must not be backed out of.
     bool m_isTutorialActive = false;

@@ -1,0 +1,134 @@
+#include "backend/operations/ClientOperationManager.h"
+#include "core/util/scene/TransformExtensions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "meta/economy/floaters/RewardObjectTargets.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/inventory/ItemType.h"
+#include "meta/economy/lives/LifeManager.h"
+#include "meta/economy/profile/UserData.h"
+#include "meta/economy/rewards/Reward.h"
+#include "meta/economy/rewards/RewardManager.h"
+#include "meta/economy/rules/ItemIds.h"
+#include "meta/map/chapters/ChapterConfig.h"
+#include "meta/map/chapters/ChaptersConfig.h"
+#include "meta/map/menu/ChapterBrowserPopup.h"
+#include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "support/MapTest.h"
+#include "ui/popups/FloatingRewardManager.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+// What must not get stuck or go missing when the player, the configuration or the content gets in the way.
+class MapTroubleTest : public MapTest {
+protected:
+    static Transform* FlierLayer() { return PopupHost::FloatingRewardContainer()->GetTransform(); }
+
+    void OpenPreLevelPopup() { Run("tap PlayButton\nwait PreLevelPopup\nseconds 1"); }
+    void ClosePreLevelPopup() {
+        Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
+        ASSERT_TRUE(Sync());
+    }
+};
+
+TEST_F(MapTroubleTest, CoinsDestroyedOnTheirWayStillReachTheCounter) {
+    Begin(1);
+    Service<Inventory>()->ApplyInventoryOperation(ItemType::Currency, 50, ItemIds::CurrencyHardCoin);
+    const PaddockMeta::Reward reward("", {ItemType::Currency, 50, ItemIds::CurrencyHardCoin});
+    Service<RewardManager>()->ApplyReward(ChestType::SimpleRewardPopup, reward, Vector2(0));
+    Run("seconds 2\ntap ClaimButton\nseconds 0.15");
+    const auto target = Service<RewardObjectTargets>()->FindTarget(ItemType::Currency, ItemIds::CurrencyHardCoin);
+    ASSERT_EQ(target->FliersActive, 5);
+    ASSERT_LT(FlierLayer()->ChildCount(), 5);
+
+    TransformExtensions::DestroyChildren(FlierLayer());
+    Run("seconds 2\nexpect-text CoinsArea 250");
+    EXPECT_EQ(target->FliersActive, 0);
+}
+
+TEST_F(MapTroubleTest, AGrantOfUnlimitedLivesOutlastsAnItemThatRanOut) {
+    Begin(1);
+    const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTimeSeconds();
+    Service<Inventory>()->SetItemCount(ItemType::Timed, TimedItemID::UnlimitedLives, static_cast<int>(now - 9000));
+    Service<UserData>()->Set("UnlimitedLivesEnd", (now + 600) * 1000);
+    EXPECT_NEAR(Service<LifeManager>()->GetUnlimitedLivesTimeLeft().TotalSeconds(), 600, 1);
+
+    Time::Skip(601);
+    EXPECT_FALSE(Service<LifeManager>()->IsUnlimitedLivesEnabled());
+    EXPECT_FALSE(Service<UserData>()->HasKey("UnlimitedLivesEnd"));
+}
+
+TEST_F(MapTroubleTest, WithoutARefillPeriodTheLivesAreFull) {
+    Run("server config GameParameterData.secondsToLifeRefill 0");
+    Begin(1);
+    Service<LifeManager>()->ConsumeLife();
+    EXPECT_EQ(Service<LifeManager>()->GetLives(), 5);
+}
+
+TEST_F(MapTroubleTest, TheExtraBirdCostsCoinsOnceAFreeOneWasTakenAlong) {
+    Begin(13);
+    EXPECT_TRUE(Service<PreLevelExtraBirdManager>()->IsFree());
+    Run("play");
+    EXPECT_FALSE(Service<PreLevelExtraBirdManager>()->IsFree());
+}
+
+TEST_F(MapTroubleTest, PuttingABirdBackRefundsThatOneOnly) {
+    Begin(13);
+    Service<PreLevelExtraBirdManager>()->SetHasTutorialBeenShown(true);
+    const int coins = Coins();
+    for (const char* button : {"Purchasable", "Equipped", "Purchasable"}) {
+        OpenPreLevelPopup();
+        Run(std::string("tap ") + button + "\nseconds 2");
+        ClosePreLevelPopup();
+        const int held = button == std::string("Purchasable") ? 1 : 0;
+        EXPECT_EQ(Service<Inventory>()->HasPreLevelExtraBird(), held == 1) << button;
+        EXPECT_EQ(Coins(), coins - 30 * held) << button;
+    }
+}
+
+TEST_F(MapTroubleTest, AMapWithoutChaptersCanStillBePlayed) {
+    Run("server config ChaptersConfigData.chapters []");
+    Begin(1);
+    Run("expect-gone MeadowEpisode\ntap ChaptersButton\nseconds 1\nback\nwait-gone ChapterMenuPopup\nplay");
+}
+
+TEST_F(MapTroubleTest, BackingOutOfAChaptersUnlockLeavesNoKeyBehind) {
+    Begin(15);
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup\nseconds 1\nback\nwait ChapterRevealPopup\nseconds 1\ntap TapToContinue");
+    Run("wait ChapterMenuPopup\nseconds 1.5\nback\nwait-gone ChapterMenuPopup\nseconds 3\nback");
+    EXPECT_EQ(FlierLayer()->ChildCount(), 0);
+
+    // The sequence goes on: the new page's bubbles pop in half a second apart.
+    const auto hasGrown = [](const char* bubble) {
+        const Ref<SceneObject> found = Scenes::Find(bubble);
+        return found && found->GetTransform()->LocalScale().x > 0;
+    };
+    m_driver.RunUntil([&] { return hasGrown("CoveEpisode/Bubble1"); }, "the first bubble");
+    Run("seconds 0.4");
+    EXPECT_FALSE(hasGrown("CoveEpisode/Bubble2"));
+    Run("seconds 0.2");
+    EXPECT_TRUE(hasGrown("CoveEpisode/Bubble2"));
+    Run("to-map");
+}
+
+TEST_F(MapTroubleTest, SnippetsEarnedElsewhereAreThereWhenTheLatestIsRevealed) {
+    Begin(11);
+    Run("expect-shown MeadowEpisode/Well\nexpect-gone Bubble1\nexpect-shown MeadowEpisode/AppleTree\nexpect-shown "
+        "Bubble4");
+}
+
+TEST_F(MapTroubleTest, TheBrowserClosesWhenAPictureCannotBeLoaded) {
+    Begin(1);
+    ChaptersConfigData chapters = Service<ChaptersConfig>()->Data();
+    chapters.chapters.front().episodes.front().episodeSceneTemplateName = "lost";
+    Service<ChaptersConfig>()->SetData(chapters);
+    PopupHost::Show<ChapterBrowserPopup>();
+    Run("wait-gone ChapterBrowserPopup");
+}
+
+} // namespace
