@@ -54,4 +54,15 @@ TEST_F(LocalizationTest, TheServedTableIsKeptForOfflineUnlessItIsCorrupt) {
     EXPECT_EQ(Claim(), "Abholen");
 }
 
+TEST_F(LocalizationTest, ATableWithLettersThatTheFontsLackLoadsTheDefaultFont) {
+    Run("server edit-file de-DE.json Abholen استلام\nrestart\nto-map");
+    Choose("ar-AE");
+    Choose("en-EN");
+    EXPECT_FALSE(HasArabicLetters());
+    Choose("de-DE");
+    EXPECT_TRUE(HasArabicLetters());
+    Run("network off\nrestart\nto-map");
+    EXPECT_TRUE(HasArabicLetters());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "level/flow/GameManager.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/rewards/Reward.h"
 #include "programs/slingcart-drive/Finger.h"
@@ -25,6 +26,17 @@ class LaterPopup : public Lumo::Popup {
 };
 
 DESCRIBE(LaterPopup) {}
+
+class LevelOnlyPopup : public UI::Popup {
+    DESCRIBED(LevelOnlyPopup, UI::Popup)
+
+public:
+    Inject<GameManager> m_gameManager;
+};
+
+DESCRIBE(LevelOnlyPopup) {
+    INJECTS(m_gameManager);
+}
 
 int PlaceOf(const Component* part) {
     return part->GetTransform()->SiblingIndex();
@@ -105,6 +117,15 @@ TEST_F(PopupTest, TheTapThatClosesATooltipGoesOnToAnyButtonButItsOwn) {
     EXPECT_TRUE(tap("Info"));
     EXPECT_FALSE(tap("Other"));
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PopupTest, OneHostServesEachSceneWithThatScenesServices) {
+    const Ref<PopupHost> host = PopupHost::Instance();
+    AssetLibrary::AddFile("LevelOnlyPopup.template.json", R"({"template": "PopupBlank", "LevelOnlyPopup": {}})");
+    Run("open-level one-move");
+    EXPECT_TRUE(PopupHost::Show<LevelOnlyPopup>()->m_gameManager);
+    Run("close-popups\nautoplay\nto-map\ntap PlayButton\nwait-tappable StartButton");
+    EXPECT_EQ(PopupHost::Instance(), host);
 }
 
 TEST_F(PopupTest, AnInLevelPopupGivesTrueOnlyForItsAcceptButton) {

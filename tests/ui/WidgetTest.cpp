@@ -1,9 +1,11 @@
 #include "InterfaceTest.h"
+#include "core/events/assets/Variables.h"
 #include "core/events/records/MapEvents.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelType.h"
+#include "level/results/fail/EggRescueFloater.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "ui/animation/SimpleTween.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
@@ -90,6 +92,23 @@ TEST_F(WidgetTest, TheLobbySwitchesItsScreenBehindTheCloudsEachTime) {
             "frames 2\nexpect-gone {0}\nwait {0}\nexpect-shown CloudTransitionPopup\nwait-gone CloudTransitionPopup",
             screen));
     }
+}
+
+TEST_F(WidgetTest, ARescuedEggFliesForAsLongAsItHatches) {
+    Show(R"("/Plain": "EggRescueFlier", "/First": "EggRescueFlier")");
+    std::string arrived;
+    for (const std::string name : {"First", "Plain"}) {
+        const auto egg = At<EggRescueFloater>(name);
+        const Vector3 start = egg->GetTransform()->Position();
+        egg->Setup(name == "First", start + Vector3(0, 2, 0));
+        egg->Init(start + Vector3(4, 0, 0), {egg, [&arrived, name] { arrived += name; }}, false, false);
+    }
+    const float flight = At<EggRescueFloater>("Plain")->Position->CurrentValue().Duration();
+    m_driver.RunSeconds(flight * 1.1);
+    Picture("eggs");
+    EXPECT_EQ(arrived, "Plain");
+    m_driver.RunSeconds(flight * 0.5);
+    EXPECT_EQ(arrived, "PlainFirst");
 }
 
 } // namespace

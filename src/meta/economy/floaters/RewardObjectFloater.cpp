@@ -125,7 +125,7 @@ void RewardObjectFloater::SetImage(Ref<Sprite> sprite) {
 
 void RewardObjectFloater::OnUpdate() {
     if (std::exchange(m_delayedStart, false)) m_startTime = GetTime();
-    const float time = static_cast<float>(GetTime() - m_startTime) * m_speedMultiplier;
+    const float time = FlightTime();
     if (time > Position->CurrentValue().Duration()) {
         Arrive();
     } else {
@@ -144,10 +144,14 @@ void RewardObjectFloater::CalculatePath() {
                         SpeedMultiplierPerX->CurrentValue().Evaluate(m_screenPosition.x) *
                         SpeedMultiplierPerY->CurrentValue().Evaluate(m_screenPosition.y);
 
-    m_startPosition = GetTransform()->Position();
-    const Vector2 way(m_targetPosition - m_startPosition);
+    const Vector2 start = GetTransform()->Position2D();
+    const Vector2 way = Vector2(m_targetPosition) - start;
     const Vector2 sideways(-way.y, way.x);
-    const Vector3 midpoint(Vector2(m_startPosition) + way * 0.5f * CurveDistanceFromStartPoint + sideways * bulge, 0);
+    SetPath(Vector3(start + way * 0.5f * CurveDistanceFromStartPoint + sideways * bulge, 0));
+}
+
+void RewardObjectFloater::SetPath(Vector3 midpoint) {
+    m_startPosition = GetTransform()->Position();
     m_curve = {};
     m_curve.AddNode(m_startPosition, midpoint - m_startPosition);
     m_curve.AddNode(m_targetPosition, m_targetPosition - midpoint);
@@ -156,7 +160,7 @@ void RewardObjectFloater::CalculatePath() {
 
 void RewardObjectFloater::MoveTo(float progress) {
     Transform& transform = *GetTransform();
-    const Vector3 point = m_curve.GetPoint(Math::Clamp01(progress), false);
+    const Vector3 point = PointAt(progress);
     Vector3 scale(Scaling->CurrentValue().Evaluate(progress));
     if (TurnTowardsTarget) {
         float angle = Math::SignedAngle({0, 1}, Vector2(point) - transform.Position2D()) - 90;

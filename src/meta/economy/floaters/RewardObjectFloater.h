@@ -72,11 +72,21 @@ public:
     Ref<AnimationCurveVariable> SpeedMultiplierPerX;
     Ref<AnimationCurveVariable> SpeedMultiplierPerY;
 
+protected:
+    virtual void CalculatePath();
+    virtual void MoveTo(float progress);
+    // From where it stands now, and starts the clock.
+    void SetPath(Vector3 midpoint);
+    Vector3 PointAt(float progress) const { return m_curve.GetPoint(Math::Clamp01(progress), false); }
+    // On the Position curve.
+    float FlightTime() const { return static_cast<float>(GetTime() - m_startTime) * m_speedMultiplier; }
+
+    bool TurnTowardsTarget = false;
+    float m_speedMultiplier = 1;
+
 private:
     void OnUpdate() override;
     void OnDestroy() override;
-    void CalculatePath();
-    void MoveTo(float progress);
     void Arrive();
     void PlayReachTargetSound() const;
 
@@ -84,7 +94,6 @@ private:
     Ref<SceneObject> EffectOnReachTarget;
     // Where the bulge lies; 1 is halfway.
     float CurveDistanceFromStartPoint = 1;
-    bool TurnTowardsTarget = false;
     Ref<Image> m_image;
     Ref<FrameBadge> m_frameBadge;
     Ref<Label> m_text;
@@ -100,7 +109,6 @@ private:
     Vector3 m_startPosition{0};
     Bezier m_curve;
     double m_startTime = 0;
-    float m_speedMultiplier = 1;
     Vector2 m_screenPosition{0};
     bool m_useRealtime = false;
     bool m_destroyOnTarget = false;

@@ -37,6 +37,7 @@ constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
                             "CloseButton",
                             "TapOutArea",
                             "TapArea",
+                            "Home",
                             "TapToContinue"};
 
 bool IsMapFree() {

@@ -93,6 +93,12 @@ const Command s_tree("tree [PART]", "Lists the shown texts and buttons, or all s
 const Command s_show("show TEMPLATE [KEY VALUE]...",
                      "Puts one template on screen; a popup is opened, with that content", ShowTemplate);
 
+const Command s_closePopups("close-popups", "Removes every popup, without its animation and its close actions",
+                            [](Driver& driver, const Words&) {
+                                PopupHost::CloseAll(true, true);
+                                driver.RunFrames(2);
+                            });
+
 const Command s_screenshot("screenshot FILE", "Saves the screen as a PNG",
                            [](Driver& driver, const Words& words) { driver.SaveScreenshot(words[0]); });
 

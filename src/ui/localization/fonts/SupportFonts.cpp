@@ -82,9 +82,10 @@ void SupportFonts::GenerateSupportFonts(const std::vector<Ref<Font>>& fonts) {
     for (const Ref<Font>& font : fonts) {
         if (std::ranges::count(m_supportFonts, font) == 0) {
             m_supportFonts.push_back(font);
-            for (const Ref<Font>& used : m_usedFonts) {
-                AddFallback(*used, font, Place::Last);
-            }
+        }
+        // Also a known one: it may have left with a locale that had it as an extra fallback.
+        for (const Ref<Font>& used : m_usedFonts) {
+            AddFallback(*used, font, Place::Last);
         }
     }
 }
