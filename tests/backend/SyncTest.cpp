@@ -1,6 +1,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
+#include "backend/session/SkerrySessionManager.h"
 #include "engine/base/Strings.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/inventory/Inventory.h"
@@ -120,6 +121,19 @@ TEST_F(SyncTest, AMandatoryRequestWaitsBehindOneErrorPopup) {
     Run("back\nseconds 5\nexpect-gone NetworkErrorPopup");
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 2);
+}
+
+TEST_F(SyncTest, SigningOutUnlinksTheNetworkAndKeepsThePlayer) {
+    const std::string user = User();
+    const Ref<SkerrySessionManager> session = Service<SkerrySessionManager>();
+    Run("device-answers sign-in succeeded\nshow SignInConnectPopup\ntap GoogleSignInButton\nwait "
+        "GenericErrorPopup\nto-map");
+    ASSERT_TRUE(session->IsAnyNetworkConnected());
+
+    session->DisconnectAccount({});
+    Run("wait GenericErrorPopup\nexpect-text GenericErrorPopup stays\nto-map");
+    EXPECT_FALSE(session->IsAnyNetworkConnected());
+    EXPECT_EQ(User(), user);
 }
 
 TEST_F(SyncTest, ADeletedPlayerStartsAnew) {

@@ -31,6 +31,8 @@ namespace {
 constexpr const char* OperationsKey = "Operations";
 constexpr const char* OperationsIndexKey = "OperationsIndex";
 constexpr float SyncIntervalSeconds = 30;
+// No player gets this far, so a higher id is damaged. It leaves room to count on.
+constexpr int HighestOperationId = 1 << 30;
 
 } // namespace
 
@@ -68,7 +70,7 @@ void ClientOperationManager::Reset() {
 void ClientOperationManager::LoadQueue() {
     m_operations = std::make_shared<OperationQueue>();
     m_sendingOperationIndex = NotSending;
-    m_currentOperationIndex = m_userPrefs->GetInt(OperationsIndexKey, 1);
+    m_currentOperationIndex = std::clamp(m_userPrefs->GetInt(OperationsIndexKey, 1), 1, HighestOperationId);
     if (!m_userPrefs->HasString(OperationsKey)) return;
 
     const std::string saved = m_userPrefs->GetString(OperationsKey);
@@ -235,7 +237,7 @@ void ClientOperationManager::DropConfirmedOperations(int lastAppliedId) {
     m_lastPlayerResponse = allApplied ? PlayerResponseStatus::Ok : PlayerResponseStatus::PartialReject;
     std::erase_if(*m_operations,
                   [=](const auto& operation) { return !allApplied || operation->opID <= lastAppliedId; });
-    m_currentOperationIndex = std::max(m_currentOperationIndex, lastAppliedId + 1);
+    m_currentOperationIndex = std::max(m_currentOperationIndex, std::min(lastAppliedId, HighestOperationId) + 1);
 }
 
 void ClientOperationManager::HandOutPlayerState(const PlayerStateResponse& response) {
@@ -255,7 +257,9 @@ void ClientOperationManager::HandOutPlayerState(const PlayerStateResponse& respo
 }
 
 void ClientOperationManager::UpdateServerOffset(const PlayerStateResponse& response) {
-    m_serverUtcOffset = response.serverTime > 0 ? Time::UtcMilliseconds() - response.serverTime : 0;
+    constexpr std::int64_t Year3000 = 32'503'680'000'000;
+    const bool isPlausible = response.serverTime > 0 && response.serverTime < Year3000;
+    m_serverUtcOffset = isPlausible ? Time::UtcMilliseconds() - response.serverTime : 0;
 }
 
 void ClientOperationManager::ApplyServerInventory(const PlayerStateResponse& response) {

@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "engine/reflect/Describe.h"
+#include "meta/economy/rewards/RewardManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/MessageAction.h"
 #include "meta/map/mailbox/Messages.h"
@@ -173,6 +174,18 @@ TEST_F(MapFlowTest, TheSunBarHandsOutWhatItPassesAndWraps) {
     const int coins = Coins();
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(MapFlowTest, TheXpPopupFliesItsSunsToTheBar) {
+    Begin(1);
+    Run("server bundle Gift Progress PlayerXP 40");
+    ASSERT_TRUE(Sync());
+    const auto reward = RewardManager::CreateRewardFromBundle(*Service<Inventory>()->GetBundle(BundleSourceType::Gift));
+    Service<RewardManager>()->ApplyRewardAsObservable(ChestType::Sunflower, reward, Vector2(0)).Subscribe(Owner::Run());
+    Run("wait XpRewardPopup\nwait-tappable ClaimButton");
+    Picture("xp");
+    Run("tap ClaimButton\nwait-gone XpRewardPopup\nexpect-shown RewardItemIcon\nseconds 3\nexpect-gone RewardItemIcon");
+    EXPECT_EQ(Service<Inventory>()->GetPlayerXp(), 40);
 }
 
 class AdChestTest : public MapFlowTest {

@@ -69,13 +69,12 @@ TEST_F(MapScreenTest, TheBrowserCrossesTheCompletedChapters) {
     Begin(32);
     Run("tap ChaptersButton\nseconds 1\ndrag 300 360 1000 360\nseconds 1");
     Picture("menu");
-    // From the third chapter's page this reaches the second's, whose two episodes follow the first's one.
     Run("tap Browse\nwait ChapterBrowserPopup\nseconds 2");
-    Picture("browser-first");
-    Run("tap LeftButton\nseconds 2\nfails tap LeftButton\nexpect-text Banner Meadow");
+    Run("fails tap LeftButton\nexpect-text Banner Meadow");
     Picture("browser-start");
     Run("tap RightButton\nseconds 2\ntap RightButton\nseconds 2\nfails tap RightButton\nexpect-text Banner Cove");
     Picture("browser-end");
+    Run("tap LeftButton\nseconds 2\nwait-tappable RightButton");
 }
 
 TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
