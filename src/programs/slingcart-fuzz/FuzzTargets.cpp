@@ -116,8 +116,9 @@ std::vector<std::string> FuzzTargets::States() {
 }
 
 void FuzzTargets::AdoptState(const std::string& input) {
-    const auto state = TryFromJsonText<PlayerStateResponse>(input);
+    auto state = TryFromJsonText<PlayerStateResponse>(input);
     if (!state || !state->IsValid()) return;
+    state->OnAfterDeserialize();
     Service<ClientOperationManager>()->UpdatePlayerState(*state);
     m_driver.RunFrames(2);
 }
