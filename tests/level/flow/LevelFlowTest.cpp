@@ -1,4 +1,5 @@
 #include "core/util/runtime/TimeManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
@@ -160,6 +161,36 @@ TEST_F(LevelFlowTest, PausesAndBackKeysCompleteNothingTwice) {
     EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 8);
     Run("server events checkpoint_summary\nexpect-output checkpoint_summary 2\nexpect-output \"cobb_count\":\"1\" 2");
     Run("server events level_summary\nexpect-output level_summary 1\nexpect-output \"cobb_count\":\"2\"");
+}
+
+TEST_F(LevelFlowTest, APauseBetweenAnyTwoFramesLosesNoStep) {
+    const auto stutterUntil = [this](const std::function<bool()>& isDone) {
+        for (int frame = 0; frame < 1200 && !isDone(); ++frame) {
+            Game().PauseGame();
+            RunFrames(2);
+            Game().ResumeGame();
+            RunFrames();
+        }
+        return isDone();
+    };
+    Run("use-level two-stops\ntap PlayButton\ntap StartButton\nwait-until CoreLevel.decorationSpawned true");
+    for (const int index : {0, 1}) {
+        ASSERT_TRUE(stutterUntil([&] {
+            return Game().GameState() == GameState::PlayerTurn && Game().CurrentCheckpoint()->Index() == index;
+        }));
+        Break(At<PigComponent>(16, 0.5));
+    }
+    EXPECT_TRUE(stutterUntil([this] { return Game().GameState() == GameState::Win; }));
+}
+
+TEST_F(LevelFlowTest, TheLastMoveRollsOnFromNoGoalsAndACartThatFallsIsPutOnItsMark) {
+    Run("map-at 7\nopen-level no-goals\nwait-gone LevelStartPopup\ndrag 600 300 300 330");
+    ASSERT_TRUE(Reaches(GameState::RollToNextCheckpoint));
+    for (const Ref<Collider>& collider : All<Collider>()) {
+        if (collider->GetSceneObject()->Layer() == "Ground") collider->SetEnabled(false);
+    }
+    ASSERT_TRUE(Reaches(GameState::GameOver));
+    EXPECT_NEAR(CartPlace().x, Cart::GetCartPositionWP(*Game().CurrentCheckpoint()).x, 1);
 }
 
 } // namespace

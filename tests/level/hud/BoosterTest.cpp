@@ -147,4 +147,25 @@ TEST_F(BoosterTest, TheExtraBirdAndTheBrewComeBeforeTheFirstShot) {
     EXPECT_EQ(ServerCount("PowerUp", "DucklingRain"), 2);
 }
 
+TEST_F(BoosterTest, TheWindPassesOverWhatIsDestroyedMeanwhile) {
+    OpenWithTwo("ChillingWind");
+    Fire("ChillingWind");
+    Break(At<PigComponent>(19, 4));
+    Break(At<MaterialComponent>(18, 2));
+    Run("wait WindCloud\nwait-gone WindCloud\nexpect-gone WindOverlay");
+}
+
+TEST_F(BoosterTest, ABoosterEndsWithItsLevel) {
+    OpenWithTwo("DucklingRain");
+    Fire("DucklingRain");
+    Run("open-level one-move");
+    EXPECT_FALSE(RunUntil([this] { return !All<DucklingComponent>().empty(); }, 5));
+}
+
+TEST_F(BoosterTest, WithoutItsProductTheExtraBirdIsNotOfferedButStillUsed) {
+    Run("server config GameParameterData.ingameProducts []\nto-map\nserver inventory PreLevelBooster ExtraBird 1");
+    Run("map-at 9\nuse-level one-move\ntap PlayButton\nwait-tappable StartButton\nexpect-gone ExtraBirdPanel\nplay");
+    EXPECT_EQ(Game().MovesLeft(), 2);
+}
+
 } // namespace

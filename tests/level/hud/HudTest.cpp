@@ -64,4 +64,12 @@ TEST_F(HudTest, MutedMusicStaysMutedAfterARestart) {
     EXPECT_TRUE(isMarked());
 }
 
+TEST_F(HudTest, ComingBackToTheAppUnfoldsOnlyAnOpenMenu) {
+    Open("one-move");
+    Run("tap BirdInfo\nwait TutorialPopup\nseconds 1");
+    Picture("bird-info");
+    Run("pause\nresume\nseconds 1\nexpect-gone Resume\nback\nwait-until GameManager.gameState PlayerTurn");
+    Run("expect-gone Resume\npause\nresume\nexpect GameManager.gameState Paused\ntap Resume\nwait-turn");
+}
+
 } // namespace
