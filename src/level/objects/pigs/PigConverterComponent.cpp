@@ -1,5 +1,6 @@
 #include "level/objects/pigs/PigConverterComponent.h"
 
+#include "engine/animation/rig/RigRenderer.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -26,6 +27,8 @@ void PigConverterComponent::ConvertToGlassPig() {
 }
 
 void PigConverterComponent::ConvertToGlassDone() {
+    // Or the next wind would hide the pig until its cloud has passed.
+    m_pigAnimationController->Skeleton()->SetMaterial(nullptr);
     m_idleAnimation->SetNewController(m_pigAnimationController);
     m_idleAnimation->SetNewIdleAnimation(m_animationName);
     if (m_pigComponent) {
