@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/events/EventManager.h"
 #include "core/events/records/BirdEvents.h"
@@ -18,6 +20,7 @@
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
+#include "level/model/BirdType.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/floating/ClearCloudComponent.h"
@@ -99,6 +102,7 @@ TEST_F(AbilityTest, CobbPunchesThriceAndPrefersAPig) {
     ASSERT_TRUE(RunUntil([&pig] { return !pig; }));
     Run("expect Cobb.m_hitCount 2");
     ASSERT_TRUE(RunUntil([&bird] { return bird->CompletedTurn(); }));
+    Run("expect Cobb.m_hitCount 3");
     RunSeconds(1.5);
     EXPECT_FALSE(bird);
     EXPECT_FALSE(Scenes::Find("CobbMarker"));
@@ -153,6 +157,34 @@ TEST_F(AbilityTest, DestructionAngersTheNextBirdWhoseWorkEarnsNothing) {
     Picture("anger-blast");
     EXPECT_EQ(meter->TotalGrumbleMeterPoints(), 0);
     EXPECT_FALSE(Scenes::Find("AngeredBirdSpark"));
+}
+
+TEST_F(AbilityTest, EveryAngeredBirdDoesHarmAndEndsItsTurn) {
+    const std::pair<std::string, BirdType> birds[] = {
+        {"K", BirdType::Cobb}, {"F", BirdType::Flick}, {"G", BirdType::Quist}, {"T", BirdType::Tansy}};
+    for (const auto& [letter, type] : birds) {
+        SCOPED_TRACE(letter);
+        Open("angered");
+        At<DamageComponent>(12, 9)->SetIndestructible(true);
+        Run("set Checkpoint.predefinedBirds " + std::string(5, letter[0]));
+        // The bird in the sling and the next one have been drawn already.
+        Run("shoot -30 0.5");
+        Run("shoot -30 0.5");
+        ASSERT_EQ(Loaded()->birdType, type);
+        Container::Current().Resolve<GrumbleMeterManager>()->SetGrumbleMeter(1);
+        Run("tap AngerButton");
+        RunSeconds(0.8);
+        ASSERT_TRUE(Loaded()->IsAngered());
+
+        const size_t standing = All<DamageComponent>().size();
+        m_hits = 0;
+        ShootAt({18, 1.5f});
+        ASSERT_TRUE(AwaitHits(1));
+        RunFrames(8);
+        Picture("angered-" + letter);
+        ASSERT_TRUE(FinishTurn());
+        EXPECT_LT(All<DamageComponent>().size(), standing);
+    }
 }
 
 } // namespace

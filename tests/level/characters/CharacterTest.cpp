@@ -26,6 +26,7 @@
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/objects/chains/Chain.h"
 #include "level/objects/damage/DamageComponent.h"
+#include "level/objects/damage/StagedDamageComponent.h"
 #include "level/objects/joints/JointComponent.h"
 #include "level/objects/joints/JointManager.h"
 #include "level/objects/locks/KeyComponent.h"
@@ -112,7 +113,9 @@ TEST_F(CharacterTest, BubbleGumThrowsTheBirdBackAndFreesItsPig) {
 
 TEST_F(CharacterTest, ADuplicatorCopiesBlocksAndPigsButNoKeys) {
     Open("duplicator");
-    Hurt(All<BlockComponent>().front(), 5);
+    const auto pig = All<StagedDamageComponent>().front();
+    const int wholeStage = pig->CurrentStage();
+    Hurt(pig, pig->Hitpoints());
     FirstHit();
     Break(All<DuplicatorComponent>().front());
     RunFrames(12);
@@ -122,6 +125,9 @@ TEST_F(CharacterTest, ADuplicatorCopiesBlocksAndPigsButNoKeys) {
 
     ASSERT_EQ(All<BlockComponent>().size(), 2u);
     EXPECT_EQ(Bird::MaterialOf(*All<BlockComponent>().back()->GetLevelObject()), BlockMaterial::Glass);
+    ASSERT_EQ(All<StagedDamageComponent>().size(), 2u);
+    for (const auto& each : All<StagedDamageComponent>())
+        EXPECT_EQ(each->CurrentStage(), wholeStage - 1);
     EXPECT_EQ(All<KeyComponent>().size(), 1u);
     EXPECT_EQ(Goals(), 2);
 }
