@@ -42,6 +42,7 @@ std::string Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, S
 Bitmap::Bitmap(Vector2Int size, Color fill) : m_size(std::max(size.x, 0), std::max(size.y, 0)) {
     m_bytes.resize(RowOffset(m_size.y));
     const auto pixel = fill.ToBytes();
+    if (pixel == decltype(pixel){}) return;
     for (size_t i = 0; i < m_bytes.size(); i += BytesPerPixel)
         std::memcpy(&m_bytes[i], pixel.data(), BytesPerPixel);
 }
@@ -101,10 +102,12 @@ Bitmap Bitmap::Resized(Vector2Int size) const {
 }
 
 void Bitmap::Premultiply() {
-    for (size_t i = 0; i < m_bytes.size(); i += BytesPerPixel) {
-        const unsigned alpha = m_bytes[i + 3];
-        for (size_t channel = i; alpha != 255 && channel < i + 3; ++channel)
-            m_bytes[channel] = static_cast<uint8_t>((m_bytes[channel] * alpha + 127) / 255);
+    for (uint8_t *pixel = m_bytes.data(), *end = pixel + m_bytes.size(); pixel != end; pixel += BytesPerPixel) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 0) std::memset(pixel, 0, BytesPerPixel);
+        if (alpha == 0 || alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
     }
 }
 

@@ -113,8 +113,7 @@ void Clear(RenderTarget* target, Color color, const Rect& viewport) {
 }
 
 void Draw(const DrawList& list, RenderTarget* target, const Rect& viewport) {
-    detail::GlDevice::Draw(list, OrScreen(target), viewport);
-    s_state->counts.drawCalls += static_cast<int>(list.Batches().size());
+    s_state->counts.drawCalls += detail::GlDevice::Draw(list, OrScreen(target), viewport);
     s_state->counts.triangles += static_cast<int>(list.Indices().size() / 3);
 }
 

@@ -9,11 +9,12 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
-PerRun<std::map<int, Renderer*>> s_renderers;
+// In the order of creation. One that is gone leaves null, until the next listing.
+using Entry = std::pair<int, Renderer*>;
+PerRun<std::vector<Entry>> s_renderers;
 
 } // namespace
 
@@ -22,15 +23,20 @@ DESCRIBE(Renderer) {
 }
 
 Renderer::Renderer() {
-    s_renderers->emplace(InstanceId(), this);
+    s_renderers->emplace_back(InstanceId(), this);
 }
 
 Renderer::~Renderer() {
-    if (auto* renderers = s_renderers.IfMade()) renderers->erase(InstanceId());
+    std::vector<Entry>* renderers = s_renderers.IfMade();
+    if (!renderers) return;
+    const auto entry = std::ranges::lower_bound(*renderers, InstanceId(), {}, &Entry::first);
+    if (entry != renderers->end() && entry->second == this) entry->second = nullptr;
 }
 
 std::vector<Renderer*> Renderer::AllActive() {
+    std::erase_if(*s_renderers, [](const Entry& entry) { return !entry.second; });
     std::vector<Renderer*> active;
+    active.reserve(s_renderers->size());
     for (const auto& [id, renderer] : *s_renderers) {
         if (renderer->Exists() && renderer->IsActiveAndEnabled()) active.push_back(renderer);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/render/internal/DevicePixels.h"
 
 #include <GLES3/gl3.h>
 
@@ -16,6 +17,26 @@ struct WhiteTexture {
 
 PerRun<WhiteTexture> s_white;
 PerRun<bool> s_halfSize;
+
+Bitmap OrBlank(std::optional<Bitmap> pixels, const std::string& name) {
+    if (pixels) return std::move(*pixels);
+    Log::Error("The picture of texture \"" + name + "\" cannot be read");
+    return Bitmap({1, 1});
+}
+
+void Upload(const Bitmap& pixels, int level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Row(0));
+}
+
+// A software rasteriser takes far longer to make the smaller levels itself.
+void UploadWithSmallerLevels(Bitmap pixels) {
+    Upload(pixels, 0);
+    for (int level = 1; level <= DeepestAtlasLevel && pixels.Size() != Vector2Int(1); ++level) {
+        pixels = detail::DevicePixels::Halved(pixels);
+        Upload(pixels, level);
+    }
+}
 
 } // namespace
 
@@ -50,10 +71,7 @@ void Texture::SetRepeats(bool repeats) {
 }
 
 Bitmap Texture::ReadPixels() const {
-    if (!m_readFile) return m_pixels;
-    if (std::optional<Bitmap> pixels = Bitmap::Decode(m_readFile())) return std::move(*pixels);
-    Log::Error("The picture of texture \"" + m_name + "\" cannot be read");
-    return Bitmap({1, 1});
+    return m_readFile ? OrBlank(Bitmap::Decode(m_readFile()), m_name) : m_pixels;
 }
 
 void Texture::SetPixels(Bitmap pixels) {
@@ -75,13 +93,14 @@ unsigned Texture::DeviceTexture() const {
     m_isStale = false;
 
     const bool isFromFile = m_readFile != nullptr;
-    Bitmap pixels = ReadPixels();
-    pixels.Premultiply();
-    if (isFromFile && HalfSize()) pixels = pixels.Resized(glm::max(pixels.Size() / 2, Vector2Int(1)));
     BindWithSampling(isFromFile);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Row(0));
-    if (isFromFile) glGenerateMipmap(GL_TEXTURE_2D);
+    if (isFromFile) {
+        UploadWithSmallerLevels(OrBlank(detail::DevicePixels::Decode(m_readFile(), HalfSize()), m_name));
+    } else {
+        Bitmap pixels = m_pixels;
+        pixels.Premultiply();
+        Upload(pixels, 0);
+    }
     return m_handle.Id();
 }
 

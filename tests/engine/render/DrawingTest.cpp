@@ -85,6 +85,20 @@ TEST_F(DrawingTest, EdgesAreSmoothAndHaveNoDarkFringe) {
     EXPECT_GT(BlendedPixels(picture, *m_camera, {2.5f, 2, 3, 2}, Color::White, Color::Red), 150);
 }
 
+TEST_F(DrawingTest, JoinsDrawCallsOnlyAcrossWhatDoesNotOverlap) {
+    AddSprite("red", Color::Red);
+    AddSprite("blue", Color::Blue);
+    Spawn(R"({"pos": [-4, 0], "SpriteRenderer": "red"})");
+    Spawn(R"({"pos": [0, 0], "SpriteRenderer": "blue"})");
+    const auto last = Spawn(R"({"pos": [4, 0], "SpriteRenderer": "red"})");
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().drawCalls, 2);
+
+    last->GetTransform()->SetPosition2D({0, 0});
+    EXPECT_GT(Graphics::CaptureScreen().Sample(0.5f, 0.5f).r, 0.99f);
+    EXPECT_EQ(Graphics::FrameCounts().drawCalls, 3);
+}
+
 TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {
     AddSprite("red", Color::Red);
     const auto original = Spawn(R"({"pos": [50, 0], "SpriteRenderer": "red"})");

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
+#include "engine/render/internal/DrawCalls.h"
 #include "engine/render/internal/GlContext.h"
 #include "engine/render/internal/GlProgram.h"
 
@@ -69,8 +70,7 @@ void SetAttribute(GLuint location, GLint floats, size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(T), reinterpret_cast<const void*>(offset));
 }
 
-void UploadGeometry(const DrawList& list) {
-    Upload(GL_ELEMENT_ARRAY_BUFFER, s_buffers->indices, list.Indices());
+void UploadVertices(const DrawList& list) {
     Upload(GL_ARRAY_BUFFER, s_buffers->vertices, list.Vertices());
     SetAttribute<Vertex>(0, 2, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
@@ -138,11 +138,13 @@ void Clear(const RenderTarget& target, const Rect& viewport, Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport) {
-    if (list.Batches().empty()) return;
+int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport) {
+    if (list.Batches().empty()) return 0;
     const Box box = Begin(target, viewport);
-    UploadGeometry(list);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    const DrawCalls calls(list);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, s_buffers->indices, calls.indices);
+    UploadVertices(list);
+    for (const DrawList::Batch& batch : calls.batches) {
         const DrawList::State& state = batch.state;
         ProgramFor(state).Use(state, list.View(), Vector2(box.Size()));
         SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
@@ -151,6 +153,7 @@ void Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }
+    return static_cast<int>(calls.batches.size());
 }
 
 void Present(const RenderTarget& picture, const Rect& area) {

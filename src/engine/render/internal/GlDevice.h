@@ -10,8 +10,8 @@ class RenderTarget;
 namespace detail::GlDevice {
 
 void Clear(const RenderTarget& target, const Rect& viewport, Color color);
-// Shows the list's view in the viewport.
-void Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport);
+// Shows the list's view in the viewport. Gives the number of draw calls.
+int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport);
 // Puts a picture into an area of the window, in its pixels, with black around it.
 void Present(const RenderTarget& picture, const Rect& area);
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace detail {
 namespace {
@@ -37,21 +38,34 @@ Place PlaceOf(Sortable& sortable) {
     return {rank.value_or(0), sortable.SortingOrder(), std::isnan(z) ? 0 : -z, sortable.InstanceId()};
 }
 
-Item ItemOf(Renderer& renderer) {
-    Item item{{PlaceOf(renderer)}, &renderer};
-    for (Ref<Transform> above = renderer.GetTransform(); above; above = above->Parent()) {
-        const Ref<SortingGroup> group = above->GetComponent<SortingGroup>();
-        if (group && group->IsActiveAndEnabled()) item.places.insert(item.places.begin(), PlaceOf(*group));
+// Finds the places of the sorting groups on and above an object, the outermost first. Each object is searched once.
+class GroupFinder {
+public:
+    const std::vector<Place>& PlacesOver(const Transform* transform) {
+        const auto [entry, isNew] = m_places.try_emplace(transform);
+        std::vector<Place>& places = entry->second;
+        if (isNew && transform) {
+            places = PlacesOver(transform->Parent());
+            const Ref<SortingGroup> group = transform->GetComponent<SortingGroup>();
+            if (group && group->IsActiveAndEnabled()) places.push_back(PlaceOf(*group));
+        }
+        return places;
     }
-    return item;
-}
+
+private:
+    std::unordered_map<const Transform*, std::vector<Place>> m_places;
+};
 
 } // namespace
 
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
     std::vector<Item> items;
+    items.reserve(renderers.size());
+    GroupFinder groups;
     for (Renderer* renderer : renderers) {
-        if (!renderer->IsEmbedded()) items.push_back(ItemOf(*renderer));
+        if (renderer->IsEmbedded()) continue;
+        items.push_back({groups.PlacesOver(renderer->GetTransform()), renderer});
+        items.back().places.push_back(PlaceOf(*renderer));
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.places < b.places; });
     for (const Item& item : items) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Extent.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
@@ -37,7 +38,15 @@ std::array<Vertex, 4> VerticesOf(const Rib& rib, float u, const Sprite* sprite, 
             vertex(core + pixel, 1, color.WithAlpha(0))};
 }
 
+bool IsInView(const DrawList& list, const Rib& from, const Rib& to) {
+    Extent extent;
+    for (const RibbonPoint* point : {&from.point, &to.point})
+        extent.Add(point->position, (point->width / 2 + list.PixelSize()) * LongestMitre);
+    return extent.ToRect().Overlaps(list.View());
+}
+
 void AddPiece(DrawList& list, const Rib& from, const Rib& to, const Sprite* sprite, float firstU) {
+    if (!IsInView(list, from, to)) return;
     const auto start = VerticesOf(from, from.point.u - firstU, sprite, list.PixelSize());
     const auto end = VerticesOf(to, to.point.u - firstU, sprite, list.PixelSize());
     const Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;

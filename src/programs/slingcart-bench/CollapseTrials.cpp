@@ -1,0 +1,139 @@
+// What a frame costs while towers fall.
+#include <box2d/box2d.h>
+
+#include "core/events/EventManager.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/SolverCollider.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "level/objects/blocks/BlockComponent.h"
+#include "level/objects/destruction/DestroyComponent.h"
+#include "level/objects/destruction/ExplosionComponent.h"
+#include "programs/slingcart-bench/BenchGame.h"
+#include "programs/slingcart-bench/Meters.h"
+#include "programs/slingcart-bench/Trial.h"
+
+namespace {
+
+constexpr int Storeys = 10;
+constexpr float TowerSpacing = 1.4f;
+constexpr int Steps = 150;
+// Sideways speed for each unit above the ground.
+constexpr float Shove = 0.8f;
+
+// Towers of cubes, all in view, and a pig out of their reach. `base` is the lowest piece of the middle tower.
+std::string TowersLevel(int blocks, const std::string& marks, const std::string& base = "cube") {
+    std::string source = "moves 9\ncheckpoint 52\nground 10,0 184,0\ntower 181 tough\n pig\n";
+    const int towers = blocks / Storeys;
+    for (int tower = 0; tower < towers; ++tower) {
+        source += fmt::format("tower {:.1f} {}\n", 24 + TowerSpacing * static_cast<float>(tower), marks);
+        for (int storey = 1; storey < Storeys; ++storey) {
+            source += " cube\n";
+        }
+        source += fmt::format(" {}\n", tower == towers / 2 ? base : "cube");
+    }
+    return source;
+}
+
+void Topple(BenchGame& game) {
+    game.Draw();
+    EventManager::Send(SimpleEvent::BirdFirstHit);
+    std::vector<Ref<PhysicsBody>> bodies;
+    for (const Ref<BlockComponent>& block : Scenes::FindComponents<BlockComponent>()) {
+        bodies.push_back(block->GetComponent<PhysicsBody>());
+    }
+    const auto heightOf = [](const Ref<PhysicsBody>& body) { return body->Position().y; };
+    const float ground = heightOf(std::ranges::min(bodies, {}, heightOf));
+    for (const Ref<PhysicsBody>& body : bodies) {
+        body->SetVelocity({(heightOf(body) - ground) * Shove, 0});
+    }
+}
+
+b2BodyDef DefinitionOf(const b2Body& body) {
+    b2BodyDef definition;
+    definition.type = body.GetType();
+    definition.position = body.GetPosition();
+    definition.angle = body.GetAngle();
+    definition.linearVelocity = body.GetLinearVelocity();
+    definition.linearDamping = body.GetLinearDamping();
+    definition.angularDamping = body.GetAngularDamping();
+    definition.gravityScale = body.GetGravityScale();
+    definition.bullet = body.IsBullet();
+    return definition;
+}
+
+// Copies the falling blocks, and all that they can hit, into a world that the game knows nothing of.
+void CopyBodies(b2World& plain) {
+    PhysicsWorld& world = PhysicsWorld::UpToDate();
+    b2Body* fastest = world.Solver().GetBodyList();
+    for (b2Body* body = fastest; body; body = body->GetNext()) {
+        if (body->GetLinearVelocity().x > fastest->GetLinearVelocity().x) fastest = body;
+    }
+    const SolverCollider& block = SolverCollider::Of(*fastest->GetFixtureList());
+    for (b2Body* body = world.Solver().GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        const b2BodyDef definition = DefinitionOf(*body);
+        b2Body* copy = plain.CreateBody(&definition);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->IsSensor() || !world.MayTouch(block, SolverCollider::Of(*fixture))) continue;
+            b2Fixture* shape = copy->CreateFixture(fixture->GetShape(), 1);
+            shape->SetFriction(fixture->GetFriction());
+            shape->SetRestitution(fixture->GetRestitution());
+        }
+    }
+}
+
+// The mean of a step.
+struct CollapseCost {
+    double frame, plainStep;
+};
+
+// The blocks are unbreakable, so that both worlds keep the same bodies.
+CollapseCost MeasureCollapse(int blocks) {
+    BenchGame game;
+    game.OpenLevelSource(TowersLevel(blocks, "wood tough"));
+    Topple(game);
+    b2World plain(PhysicsWorld::Get().Solver().GetGravity());
+    CopyBodies(plain);
+
+    std::vector<double> frames, plainSteps;
+    for (int step = 0; step < Steps; ++step) {
+        frames.push_back(game.StepWithoutRasterising());
+        plainSteps.push_back(Meters::ThreadCostOf([&plain] {
+            plain.Step(Time::FixedDelta(), PhysicsWorld::VelocityIterations, PhysicsWorld::PositionIterations);
+        }));
+    }
+    return {Meters::Mean(frames), Meters::Mean(plainSteps)};
+}
+
+} // namespace
+
+Figures Trial::Collapse() {
+    const CollapseCost usual = MeasureCollapse(300);
+    const auto microsecondsPerBody = [](int blocks) { return MeasureCollapse(blocks).frame * 1000 / blocks; };
+    const double few = microsecondsPerBody(100);
+    const double many = microsecondsPerBody(1000);
+    return {{"frame_vs_box2d", usual.frame / usual.plainStep,
+             fmt::format("frame {:.2f} ms, Box2D {:.2f} ms", usual.frame, usual.plainStep)},
+            {"growth_1000_vs_100", many / few, fmt::format("{:.1f} us a body at 1,000, {:.1f} us at 100", many, few)}};
+}
+
+Figures Trial::Explosion() {
+    constexpr int StepOfBlast = 10;
+    BenchGame game;
+    game.OpenLevelSource(TowersLevel(300, "", "tnt"));
+    Topple(game);
+    std::vector<double> frames;
+    for (int step = 0; step < Steps; ++step) {
+        const Ref<ExplosionComponent> crate =
+            step == StepOfBlast ? Scenes::FindComponent<ExplosionComponent>() : nullptr;
+        const double blast = Meters::ThreadCostOf([crate] {
+            if (crate) crate->GetComponent<DestroyComponent>()->DestroyObject();
+        });
+        frames.push_back(blast + game.StepWithoutRasterising());
+    }
+    const double worst = std::ranges::max(frames);
+    const double median = Meters::Median(frames);
+    return {{"worst_frame_vs_median", worst / median, fmt::format("worst {:.2f} ms, median {:.2f} ms", worst, median)}};
+}

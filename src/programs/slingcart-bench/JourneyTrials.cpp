@@ -1,0 +1,85 @@
+// What starting, loading and playing on cost in time and memory.
+#include "engine/inject/Container.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+#include "level/session/CoreProgressBase.h"
+#include "programs/slingcart-bench/BenchGame.h"
+#include "programs/slingcart-bench/Meters.h"
+#include "programs/slingcart-bench/Trial.h"
+
+namespace {
+
+int CurrentLevel() {
+    return Container::Global().Resolve<CoreProgressBase>()->CurrentSagaLevel();
+}
+
+} // namespace
+
+Figures Trial::FirstFrame() {
+    const double loaded = Meters::ProcessMilliseconds();
+    BenchGame game;
+    game.GetDriver().RunFrames(1);
+    const double booted = Meters::ProcessMilliseconds();
+    game.Draw();
+    const double drawn = Meters::ProcessMilliseconds();
+    return {{"first_frame_ms", drawn,
+             fmt::format("program {:.0f} ms, server and boot {:.0f} ms, graphics {:.0f} ms", loaded, booted - loaded,
+                         drawn - booted)}};
+}
+
+// Pictures are decoded when they are first drawn, so the level's first frame is part of its load.
+Figures Trial::LevelLoad() {
+    BenchGame game;
+    const int number = game.ReachLargestLevel();
+    game.Draw();
+    const double load = Meters::ProcessCostOf([&] { game.LoadLevel(number); });
+    const double firstFrame = game.StepWithoutRasterising();
+    return {{"level_load_ms", load + firstFrame,
+             fmt::format("level {}: loading {:.0f} ms, its first frame {:.0f} ms", number, load, firstFrame)}};
+}
+
+Figures Trial::PeakMemory() {
+    constexpr int Levels = 10;
+    constexpr int MostAttempts = 40;
+    BenchGame::DrawNowAndThen();
+    BenchGame game;
+    game.Run({"to-map"});
+    const double atMap = Meters::PeakMegabytes();
+    for (int attempt = 0; CurrentLevel() <= Levels; ++attempt) {
+        if (attempt == MostAttempts) throw DriveFailure("Level {0} is not won", CurrentLevel());
+        game.OpenLevel(CurrentLevel());
+        game.Run({"autoplay"});
+        if (game.GetDriver().LastOutput() == "won") {
+            game.Run({"to-map"});
+        } else {
+            game.LeaveLevel();
+        }
+    }
+    return {{"peak_mb", Meters::PeakMegabytes(), fmt::format("{:.0f} MB as far as the first map", atMap)}};
+}
+
+Figures Trial::MemoryGrowth() {
+    BenchGame game;
+    const int number = game.ReachLargestLevel();
+    const auto residentAfter = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            game.OpenLevel(number);
+            game.Draw();
+            game.LeaveLevel();
+            game.Draw();
+        }
+        return Meters::ResidentMegabytes();
+    };
+    const double early = residentAfter(10);
+    const double late = residentAfter(50);
+    return {{"growth_mb", late - early, fmt::format("{:.1f} MB after round 10, {:.1f} MB after 60", early, late)}};
+}
+
+Figures Trial::DriverPace() {
+    BenchGame game;
+    game.OpenLevel(game.ReachLargestLevel());
+    const int firstFrame = Time::FrameCount();
+    const double cost = Meters::ProcessCostOf([&] { game.Run({"autoplay"}); }) / 1000;
+    const double played = (Time::FrameCount() - firstFrame) * Engine::DefaultFrameSeconds;
+    return {{"driver_vs_real_time", played / cost, fmt::format("{:.0f} s of autoplay in {:.2f} s", played, cost)}};
+}

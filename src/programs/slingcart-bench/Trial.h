@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One measured number.
+struct Figure {
+    std::string key;
+    double value = 0;
+    // What it was measured against, or is made of, in words.
+    std::string reference;
+};
+
+using Figures = std::vector<Figure>;
+
+// A trial plays the game and measures it. Each needs a fresh process, so that it finds nothing loaded or allocated.
+namespace Trial {
+
+Figures Collapse();
+Figures Explosion();
+Figures Drawing();
+Figures FirstFrame();
+Figures LevelLoad();
+Figures PeakMemory();
+Figures MemoryGrowth();
+Figures DriverPace();
+
+} // namespace Trial
