@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -102,12 +103,18 @@ Bitmap Bitmap::Resized(Vector2Int size) const {
 }
 
 void Bitmap::Premultiply() {
+    static_assert(std::endian::native == std::endian::little);
+    // Without a branch, so that the compiler can do several pixels at once.
     for (uint8_t *pixel = m_bytes.data(), *end = pixel + m_bytes.size(); pixel != end; pixel += BytesPerPixel) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 0) std::memset(pixel, 0, BytesPerPixel);
-        if (alpha == 0 || alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+        uint32_t word;
+        std::memcpy(&word, pixel, sizeof word);
+        const uint32_t alpha = word >> 24;
+        const auto scaled = [alpha](uint32_t twoChannels) {
+            const uint32_t product = (twoChannels & 0x00FF00FF) * alpha + 0x00800080;
+            return (product + (product >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF;
+        };
+        word = alpha << 24 | (scaled(word >> 8) & 0xFF) << 8 | scaled(word);
+        std::memcpy(pixel, &word, sizeof word);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace detail {
@@ -15,6 +16,8 @@ class GlProgram;
 // compiled when first drawn with, once for each set of keywords.
 class Shader : public Object {
 public:
+    static constexpr std::string_view VertexSection = "#pragma vertex";
+
     Shader(std::string name, std::string source);
     ~Shader() override;
 
@@ -24,6 +27,7 @@ public:
     static const Shader& Tinted();
 
     const std::string& Name() const { return m_name; }
+    bool MovesVertices() const { return m_source.find(VertexSection) != std::string::npos; }
     // Only the renderer calls this.
     const detail::GlProgram& Program(const std::vector<std::string>& keywords) const;
 

@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace {
 
 // Deeper levels would blend neighbours in an atlas across their padding.
@@ -24,17 +26,28 @@ Bitmap OrBlank(std::optional<Bitmap> pixels, const std::string& name) {
     return Bitmap({1, 1});
 }
 
-void Upload(const Bitmap& pixels, int level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Row(0));
+void Allocate(int level, Vector2Int size, const uint8_t* bytes) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+}
+
+// Pixels that change are sent in the middle of play, where a premultiplied copy of them all would make a frame late.
+void UploadInStrips(const Bitmap& pixels) {
+    constexpr int StripRows = 16;
+    Bitmap strip({pixels.Width(), StripRows});
+    for (int y = 0; y < pixels.Height(); y += StripRows) {
+        const int rows = std::min(StripRows, pixels.Height() - y);
+        std::copy(pixels.Row(y), pixels.Row(y + rows), strip.Row(0));
+        strip.Premultiply();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.Row(0));
+    }
 }
 
 // A software rasteriser takes far longer to make the smaller levels itself.
 void UploadWithSmallerLevels(Bitmap pixels) {
-    Upload(pixels, 0);
+    Allocate(0, pixels.Size(), pixels.Row(0));
     for (int level = 1; level <= DeepestAtlasLevel && pixels.Size() != Vector2Int(1); ++level) {
         pixels = detail::DevicePixels::Halved(pixels);
-        Upload(pixels, level);
+        Allocate(level, pixels.Size(), pixels.Row(0));
     }
 }
 
@@ -75,6 +88,7 @@ Bitmap Texture::ReadPixels() const {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    if (m_readFile || m_size != pixels.Size()) m_handle.Reset();
     m_readFile = nullptr;
     m_size = pixels.Size();
     m_pixels = std::move(pixels);
@@ -89,7 +103,8 @@ Bitmap& Texture::EditPixels() {
 
 unsigned Texture::DeviceTexture() const {
     if (m_handle && !m_isStale) return m_handle.Id();
-    if (!m_handle) m_handle.Create();
+    const bool isNew = !m_handle;
+    if (isNew) m_handle.Create();
     m_isStale = false;
 
     const bool isFromFile = m_readFile != nullptr;
@@ -97,9 +112,8 @@ unsigned Texture::DeviceTexture() const {
     if (isFromFile) {
         UploadWithSmallerLevels(OrBlank(detail::DevicePixels::Decode(m_readFile(), HalfSize()), m_name));
     } else {
-        Bitmap pixels = m_pixels;
-        pixels.Premultiply();
-        Upload(pixels, 0);
+        if (isNew) Allocate(0, m_size, nullptr);
+        UploadInStrips(m_pixels);
     }
     return m_handle.Id();
 }

@@ -63,6 +63,7 @@ void BenchGame::OpenLevelSource(const std::string& source) {
     const std::string path = m_folder.PathOf("bench.level");
     Files::Write(path, source);
     Run({"open-level", path});
+    Run({"wait-gone", "LevelStartPopup"});
     Run({"wait-turn"});
 }
 

@@ -24,7 +24,7 @@ constexpr float Shove = 0.8f;
 
 // Towers of cubes, all in view, and a pig out of their reach. `base` is the lowest piece of the middle tower.
 std::string TowersLevel(int blocks, const std::string& marks, const std::string& base = "cube") {
-    std::string source = "moves 9\ncheckpoint 52\nground 10,0 184,0\ntower 181 tough\n pig\n";
+    std::string source = "moves 9\ncheckpoint 52\nground 10,0 184,0\ntower 181\n pig\n";
     const int towers = blocks / Storeys;
     for (int tower = 0; tower < towers; ++tower) {
         source += fmt::format("tower {:.1f} {}\n", 24 + TowerSpacing * static_cast<float>(tower), marks);
@@ -84,15 +84,21 @@ void CopyBodies(b2World& plain) {
     }
 }
 
+void SetOffCrate() {
+    const Ref<ExplosionComponent> crate = Scenes::FindComponent<ExplosionComponent>();
+    if (!crate) throw DriveFailure("There is no crate left to set off");
+    crate->GetComponent<DestroyComponent>()->DestroyObject();
+}
+
 // The mean of a step.
 struct CollapseCost {
     double frame, plainStep;
 };
 
-// The blocks are unbreakable, so that both worlds keep the same bodies.
+// The blocks are of steel, so that both worlds keep the same bodies.
 CollapseCost MeasureCollapse(int blocks) {
     BenchGame game;
-    game.OpenLevelSource(TowersLevel(blocks, "wood tough"));
+    game.OpenLevelSource(TowersLevel(blocks, "steel"));
     Topple(game);
     b2World plain(PhysicsWorld::Get().Solver().GetGravity());
     CopyBodies(plain);
@@ -104,6 +110,7 @@ CollapseCost MeasureCollapse(int blocks) {
             plain.Step(Time::FixedDelta(), PhysicsWorld::VelocityIterations, PhysicsWorld::PositionIterations);
         }));
     }
+    if (std::ssize(Scenes::FindComponents<BlockComponent>()) != blocks) throw DriveFailure("Blocks were lost");
     return {Meters::Mean(frames), Meters::Mean(plainSteps)};
 }
 
@@ -126,11 +133,7 @@ Figures Trial::Explosion() {
     Topple(game);
     std::vector<double> frames;
     for (int step = 0; step < Steps; ++step) {
-        const Ref<ExplosionComponent> crate =
-            step == StepOfBlast ? Scenes::FindComponent<ExplosionComponent>() : nullptr;
-        const double blast = Meters::ThreadCostOf([crate] {
-            if (crate) crate->GetComponent<DestroyComponent>()->DestroyObject();
-        });
+        const double blast = step == StepOfBlast ? Meters::ThreadCostOf(SetOffCrate) : 0;
         frames.push_back(blast + game.StepWithoutRasterising());
     }
     const double worst = std::ranges::max(frames);

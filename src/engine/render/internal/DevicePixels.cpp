@@ -43,6 +43,8 @@ public:
         if (setjmp(png_jmpbuf(m_png))) return false;
         png_set_read_fn(m_png, &m_unread, Take);
         png_set_user_limits(m_png, LongestSide, LongestSide);
+        // Each chunk has a checksum as well.
+        png_set_option(m_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(m_png, m_info);
         png_set_expand(m_png);
         png_set_strip_16(m_png);

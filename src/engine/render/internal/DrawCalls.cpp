@@ -2,6 +2,7 @@
 
 #include "engine/render/Extent.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 
@@ -26,11 +27,12 @@ std::span<const uint32_t> IndicesOf(const DrawList::Batch& batch, const DrawList
 }
 
 Rect AreaOf(const DrawList::Batch& batch, const DrawList& list) {
-    // Any other material's shader may move its vertices.
-    if (batch.state.material != &Material::Default()) return list.View();
+    if (batch.state.material->GetShader().MovesVertices()) return list.View();
+    // A batch's vertices lie together, and are far fewer than its indices.
+    const auto [first, last] = std::ranges::minmax(IndicesOf(batch, list));
     Extent extent;
-    for (uint32_t index : IndicesOf(batch, list))
-        extent.Add(list.Vertices()[index].position);
+    for (const Vertex& vertex : std::span(list.Vertices()).subspan(first, last - first + 1))
+        extent.Add(vertex.position);
     return extent.ToRect();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 
@@ -62,7 +63,6 @@ void main() {
 
 constexpr const char* PlainPlacement = "vec2 Place(vec2 position) { return position; }";
 constexpr const char* FaultyShader = "vec4 Shade() { return vec4(1.0, 0.0, 1.0, 1.0); }";
-constexpr std::string_view VertexSection = "#pragma vertex";
 constexpr size_t MaxMessageLength = 2048;
 
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -122,9 +122,9 @@ std::string GlProgram::Link(const std::string& source, const std::vector<std::st
     std::string header = "#version 300 es\n";
     for (const std::string& keyword : keywords)
         header += "#define " + keyword + "\n";
-    const size_t split = source.find(VertexSection);
+    const size_t split = source.find(Shader::VertexSection);
     const std::string placement =
-        split == std::string::npos ? PlainPlacement : source.substr(split + VertexSection.size());
+        split == std::string::npos ? PlainPlacement : source.substr(split + Shader::VertexSection.size());
 
     const GLuint program = m_handle.Create();
     std::string complaints =

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace detail {
@@ -22,11 +23,21 @@ struct Place {
     auto operator<=>(const Place&) const = default;
 };
 
+// Its places are those of its sorting groups, the outermost first, and then its own.
 struct Item {
-    // The outermost sorting group's first, the renderer's own last.
-    std::vector<Place> places;
+    std::span<const Place> groups;
+    Place own;
     Renderer* renderer;
+
+    const Place& PlaceAt(size_t depth) const { return depth < groups.size() ? groups[depth] : own; }
 };
+
+bool IsBehind(const Item& a, const Item& b) {
+    size_t depth = 0;
+    while (depth < std::min(a.groups.size(), b.groups.size()) && a.groups[depth].age == b.groups[depth].age)
+        ++depth;
+    return a.PlaceAt(depth) < b.PlaceAt(depth);
+}
 
 Place PlaceOf(Sortable& sortable) {
     std::optional<int> rank = SortingLayers::RankOf(sortable.SortingLayerName());
@@ -41,9 +52,9 @@ Place PlaceOf(Sortable& sortable) {
 // Finds the places of the sorting groups on and above an object, the outermost first. Each object is searched once.
 class GroupFinder {
 public:
-    const std::vector<Place>& PlacesOver(const Transform* transform) {
+    const std::pmr::vector<Place>& PlacesOver(const Transform* transform) {
         const auto [entry, isNew] = m_places.try_emplace(transform);
-        std::vector<Place>& places = entry->second;
+        std::pmr::vector<Place>& places = entry->second;
         if (isNew && transform) {
             places = PlacesOver(transform->Parent());
             const Ref<SortingGroup> group = transform->GetComponent<SortingGroup>();
@@ -53,7 +64,8 @@ public:
     }
 
 private:
-    std::unordered_map<const Transform*, std::vector<Place>> m_places;
+    std::pmr::monotonic_buffer_resource m_memory;
+    std::pmr::unordered_map<const Transform*, std::pmr::vector<Place>> m_places{&m_memory};
 };
 
 } // namespace
@@ -64,10 +76,9 @@ void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
     GroupFinder groups;
     for (Renderer* renderer : renderers) {
         if (renderer->IsEmbedded()) continue;
-        items.push_back({groups.PlacesOver(renderer->GetTransform()), renderer});
-        items.back().places.push_back(PlaceOf(*renderer));
+        items.push_back({groups.PlacesOver(renderer->GetTransform()), PlaceOf(*renderer), renderer});
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.places < b.places; });
+    std::sort(items.begin(), items.end(), IsBehind);
     for (const Item& item : items) {
         list.SetTint(Color::White);
         Guarded("drawing", [&] { item.renderer->DrawInto(list); });

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 namespace {
 
@@ -40,9 +41,14 @@ Surface SurfaceOver(const std::vector<uint32_t>& pixels, int width, int height) 
             cairo_surface_destroy};
 }
 
-cairo_status_t AppendToString(void* target, const unsigned char* bytes, unsigned count) {
-    static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
-    return CAIRO_STATUS_SUCCESS;
+uint32_t Unpremultiplied(uint32_t pixel) {
+    const uint32_t alpha = pixel >> AlphaShift;
+    if (alpha == 0) return 0;
+    uint32_t straight = alpha << AlphaShift;
+    for (int shift = 0; shift < AlphaShift; shift += 8) {
+        straight |= std::min(255u, ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
+    }
+    return straight;
 }
 
 } // namespace
@@ -95,12 +101,24 @@ std::string Raster::Pack() const {
     return Gzip::Compress(bytes, Gzip::Effort::Fast);
 }
 
+// The rows are not filtered: undoing that would be a third of what the game spends on loading a page.
 std::string Raster::EncodePng() const {
-    std::string png;
-    const Surface surface = SurfaceOver(m_pixels, m_width, m_height);
-    if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &png) != CAIRO_STATUS_SUCCESS) {
+    std::vector<uint32_t> straight(m_pixels.size());
+    std::ranges::transform(m_pixels, straight.begin(), Unpremultiplied);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = m_width;
+    image.height = m_height;
+    image.format = PNG_FORMAT_BGRA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, straight.data(), 0, nullptr)) {
         throw AssetError("cannot encode a PNG");
     }
+    png.resize(size);
+    png.shrink_to_fit();
     return png;
 }
 

@@ -109,7 +109,7 @@ std::string PaintPage(const AssetBuild& build, const Group& group, const Json& p
 }
 
 void AddPage(AssetBuild& build, const Group& group, const std::string& name, const Json& page) {
-    std::string key = "page 1 " + page["size"].Dump();
+    std::string key = "page 2 " + page["size"].Dump();
     for (Json sprite : page["sprites"].Items()) {
         const int index = sprite["drawing"].AsInt();
         key += group.digests[index] + sprite["region"].Dump();
