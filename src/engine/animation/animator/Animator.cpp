@@ -1,5 +1,6 @@
 #include "engine/animation/animator/Animator.h"
 
+#include "engine/animation/InlineAssets.h"
 #include "engine/animation/rig/RigRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
@@ -22,11 +23,13 @@ namespace {
 // Of a state that plays nothing.
 constexpr float EmptyLength = 1;
 
+PerRun<InlineAssets<AnimatorGraph>> s_inlineGraphs;
+
 } // namespace
 
 void Animator::ReadGraph(const Json& nameOrSource) {
     m_graph = nameOrSource.IsString() ? AssetLibrary::Load<AnimatorGraph>(nameOrSource.AsString())
-                                      : Adopt(std::make_unique<AnimatorGraph>("inline", nameOrSource));
+                                      : s_inlineGraphs->From("inline", nameOrSource);
     m_graphName = m_graph->Name();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/clip/Clip.h"
 
+#include "engine/animation/InlineAssets.h"
 #include "engine/animation/keys/KeyWords.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AssetLibrary.h"
@@ -39,6 +40,8 @@ void ReadProperty(const std::string& text, ClipChannel& channel) {
     channel.property = found->second;
 }
 
+PerRun<InlineAssets<Clip>> s_inlineClips;
+
 } // namespace
 
 Clip::Clip(std::string name, const Json& source) : Asset(std::move(name)), m_loops(source.Get("loop").BoolOr(false)) {
@@ -61,7 +64,7 @@ Ref<Clip> Clip::FromData(const std::string& name, const Json& nameOrSource) {
     if (nameOrSource.IsString()) {
         return AssetLibrary::Load<Clip>(nameOrSource.AsString());
     }
-    return Adopt(std::make_unique<Clip>(name, nameOrSource));
+    return s_inlineClips->From(name, nameOrSource);
 }
 
 void Clip::ReadChannels(const std::string& target, const Json& phrase) {

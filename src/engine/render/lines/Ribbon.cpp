@@ -12,6 +12,8 @@ namespace {
 
 constexpr float LongestMitre = 2;
 constexpr int MaxRepeatsPerPiece = 4096;
+// The right rim, the middle and the left rim, over the vertices of two ribs.
+constexpr std::array<uint32_t, 18> PieceIndices{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
 
 // A cut across the band.
 struct Rib {
@@ -50,9 +52,8 @@ void AddPiece(DrawList& list, const Rib& from, const Rib& to, const Sprite* spri
     const auto start = VerticesOf(from, from.point.u - firstU, sprite, list.PixelSize());
     const auto end = VerticesOf(to, to.point.u - firstU, sprite, list.PixelSize());
     const Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;
-    for (size_t i = 0; i + 1 < start.size(); ++i) {
-        list.AddQuad(texture, {start[i], start[i + 1], end[i + 1], end[i]});
-    }
+    const std::array vertices{start[0], start[1], start[2], start[3], end[0], end[1], end[2], end[3]};
+    list.AddTriangles(texture, vertices, PieceIndices);
 }
 
 // An atlas cannot wrap, so the piece is cut wherever the sprite starts again.
