@@ -156,9 +156,10 @@ TEST_F(Downloads, TheKitsAtlasIsHeldFromTheStart) {
 }
 
 TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
-    const std::string bundle =
-        Json::Parse(Served(ContentPreloader::CATALOG))["bundles"]["biome_beach"]["file"].AsString();
-    const std::string size = DownloadBar::BytesToMegaBytes(static_cast<double>(Served(bundle).size()));
+    const Json bundles = Json::Parse(Served(ContentPreloader::CATALOG))["bundles"];
+    const std::string bundle = bundles["biome_beach"]["file"].AsString();
+    const std::size_t bytes = Served(bundle).size() + Served(bundles["episodes_cove"]["file"].AsString()).size();
+    const std::string size = DownloadBar::BytesToMegaBytes(static_cast<double>(bytes));
 
     Run("to-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart");
     Run("wait-tappable ConfirmButton\nseconds 1\nexpect-text InfoLabel " + size);
