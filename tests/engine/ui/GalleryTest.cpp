@@ -7,6 +7,7 @@
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Pointer.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "support/UITest.h"
 
@@ -58,6 +59,7 @@ protected:
     GalleryTest() {
         AddDisc("disc", Color::FromRgb(0xF7B32F), 0);
         AddDisc("round", Color::White, 39);
+        AssetLibrary::Load<Font>("BodyFont")->SetFallbacks({AssetLibrary::Load<Font>("ArabicFont")});
         Show(Gallery);
         At<TextInput>("Controls/Input")->BeginEditing();
 
