@@ -5,6 +5,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "level/presentation/visuals/SmallVisuals.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ Material& ImageShine::OwnMaterial() {
         GetComponent<Image>()->SetMaterial(m_material.get());
     }
     return *m_material;
+}
+
+void ImageShine::OnEnable() {
+    if (!GetComponent<VertIndexAsUV1>()) GetSceneObject()->AddComponent<VertIndexAsUV1>();
 }
 
 void ImageShine::OnStart() {

@@ -21,6 +21,7 @@ public:
     void ResetValues();
 
 private:
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
     void Advance(float seconds);

@@ -118,6 +118,18 @@ TEST_F(DamageTest, NeighbouringExplosivesGoOffOnceFreeAHingeAndSpareWhatGroundHi
     EXPECT_NEAR(PlaceOf(sheltered).x, 19.2f, 0.01f);
 }
 
+TEST_F(DamageTest, ABlastHurtsAndPushesTheNearMoreThanTheFar) {
+    Open("blast-range");
+    const auto near = At<DamageComponent>(14.6f, 0.5f), far = At<DamageComponent>(18.6f, 0.5f);
+    Hurt(At(16, 0.5f), 100);
+    ASSERT_TRUE(RunUntil([&] { return Lost(*near) > 0; }, 1));
+    RunFrames(3);
+    EXPECT_GT(Lost(*far), 0);
+    EXPECT_GT(Lost(*near), Lost(*far));
+    EXPECT_GT(PlaceOf(far).x, 18.6f);
+    EXPECT_GT(14.6f - PlaceOf(near).x, PlaceOf(far).x - 18.6f);
+}
+
 TEST_F(DamageTest, WhatLeavesTheScreenIsRemovedAndTheTurnEnds) {
     Open("falls");
     const auto block = At<PhysicsBody>(17, 1.5f);

@@ -1,5 +1,6 @@
 #include "core/util/rules/BlockKinds.h"
 #include "engine/base/Math.h"
+#include "engine/render/Sortable.h"
 #include "engine/scene/Destroy.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
@@ -24,12 +25,15 @@ TEST_F(LightTest, TheBeamRunsThroughTheReflectorsAndMeltsTheIceInFiveSeconds) {
     const auto first = At<LightReflectorComponent>(15, 8), second = At<LightReflectorComponent>(22, 8);
     const auto target = At<LightTargetComponent>(24, 1);
     const auto shutter = At(18.5f, 10);
+    const auto ice = target->GetComponentInChildren<SortingGroup>();
     EXPECT_FALSE(first->IsLit());
+    EXPECT_EQ(ice->SortingOrder(), 0);
 
     Break(At(13.5f, 4.25f));
     RunSeconds(3);
     Picture("lit");
     EXPECT_TRUE(first->IsLit() && second->IsLit());
+    EXPECT_EQ(ice->SortingOrder(), 1);
     shutter->SetPosition(InWorld({18.5f, 8}));
     RunSeconds(1);
     EXPECT_TRUE(first->IsLit() && !second->IsLit());

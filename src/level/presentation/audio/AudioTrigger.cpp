@@ -5,9 +5,10 @@
 
 DESCRIBE(AudioTrigger) {
     FIELD(m_audioEvent).Sound();
-    FIELDS(m_trigger);
+    FIELDS(m_trigger, m_fromOwnObject);
 }
 
 void AudioTrigger::OnEnable() {
-    if (m_trigger == Trigger::OnEnable && !m_audioEvent.empty()) AudioWrapper::Instance().PostEvent(m_audioEvent);
+    if (m_trigger != Trigger::OnEnable || m_audioEvent.empty()) return;
+    AudioWrapper::Instance().PostEvent(m_audioEvent, m_fromOwnObject ? GetSceneObject() : nullptr);
 }

@@ -17,4 +17,6 @@ public:
 
     std::string m_audioEvent;
     Trigger m_trigger = Trigger::OnEnable;
+    // Makes its object the emitter, which is what DestroyOnStop listens to.
+    bool m_fromOwnObject = false;
 };

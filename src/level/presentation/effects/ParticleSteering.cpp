@@ -17,7 +17,8 @@ DESCRIBE(ParticleRandomStartRotation) {
 }
 
 DESCRIBE(AngerParticlesPortionController) {
-    OPTIONAL_FIELDS(m_emitter, m_angerMeterVisualsController);
+    OPTIONAL_FIELDS(m_emitter);
+    INJECTS(m_angerMeterVisualsController, m_grumbleMeterManager);
 }
 
 void ParticleAttractor::OnLateFrame() {

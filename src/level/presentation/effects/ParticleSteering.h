@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/inject/Inject.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 
@@ -50,6 +51,6 @@ private:
     void OnFrame() override;
 
     Ref<ParticleSystem> m_emitter;
-    Ref<AngerMeterVisualsController> m_angerMeterVisualsController;
-    Ref<GrumbleMeterManager> m_grumbleMeterManager;
+    Inject<AngerMeterVisualsController> m_angerMeterVisualsController;
+    Inject<GrumbleMeterManager> m_grumbleMeterManager;
 };
