@@ -1,10 +1,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
 #include "level/assists/InstigatorDamageAddendSetter.h"
+#include "level/assists/LossOptimizerManager.h"
 #include "level/assists/SafetyNet.h"
 #include "level/assists/SafetyNetConfig.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/model/CoreLevel.h"
 #include "level/model/LevelDifficulty.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "support/LevelTest.h"
@@ -97,6 +99,18 @@ TEST(SafetyNetTest, TheAddendFollowsTheTableUnderTheCap) {
     EXPECT_EQ(SafetyNet::TryGetAddend(config, LevelDifficulty::Easy, 9, 0.25f), 0.25f);
     EXPECT_EQ(SafetyNet::TryGetAddend(config, LevelDifficulty::Hard, 1, 0), std::nullopt);
     EXPECT_EQ(SafetyNet::TryGetAddend(config, static_cast<LevelDifficulty>(6), 1, 0), std::nullopt);
+}
+
+TEST_F(AssistsTest, TheShippedTablesCoverTheSaga) {
+    Run("level 2");
+    EXPECT_GT(Service<IInstigatorDamageAddendSetter>()->AssignedAddends().fineTunerAddend, 0);
+
+    Run("level 45");
+    const std::string name = Service<CoreLevel>()->CurrentLevelName();
+    const int last = static_cast<int>(Service<CoreLevel>()->CheckpointInstances().size()) - 1;
+    EXPECT_EQ(Service<IInstigatorDamageAddendSetter>()->AssignedAddends().fineTunerAddend, 0);
+    EXPECT_TRUE(Service<ILossOptimizerManager>()->TryGetDamageAddend(name, last - 1, 4));
+    EXPECT_FALSE(Service<ILossOptimizerManager>()->TryGetDamageAddend(name, last - 1, 5));
 }
 
 } // namespace

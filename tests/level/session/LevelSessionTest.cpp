@@ -74,7 +74,7 @@ TEST_F(LevelSessionTest, ServedMetadataAndModificationsChangeTheMoves) {
     Run("to-map");
     Run("server config CoreGameParameterData.EnableAutoBalancer true");
     Run(R"(server edit-file LevelMetaDataConfig.json "LevelDifficultyTag":0,"MoveCount":6 "LevelDifficultyTag":1,"MoveCount":21)");
-    Run(R"(server edit-file levelModifications.json [] [{"levelId":"tutorial_first_shot.json","movesModification":-4}])");
+    Run(R"(server put-file levelModifications.json {"levelTag":"saga_1","modifications":[{"levelId":"tutorial_first_shot.json","movesModification":-4}]})");
     Run("restart");
     Run("to-map");
     Picture("hard-play-button");

@@ -1,11 +1,12 @@
 // Compiles the levels. Each folder below "saga" is a pack, and they are played in the order of their paths. The packs,
-// their manifest and the metadata are both shipped and served.
+// their manifest and the metadata are both shipped and served; the tables of the assists are only served.
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/base/Files.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
+#include "level/assists/AssistRules.h"
 #include "level/model/content/LevelMetaData.h"
 #include "level/model/content/LevelPackManifest.h"
 #include "programs/slingcart-assets/BuildStep.h"
@@ -77,6 +78,22 @@ void Publish(AssetBuild& build, const std::string& name, const Content& content)
     build.AddServedFile(name, content);
 }
 
+void ServeAssistTables(AssetBuild& build, const Packs& packs) {
+    const AssetBuild::Sources files = build.Peek(std::string("/") + AssistRules::FileName);
+    const auto rules = files.empty() ? AssistRules() : FromJson<AssistRules>(files.front()->ReadJson());
+    LevelBalancer balancer{.levelTag = LevelSetTag, .modifications = {}};
+    LossOptimizerManager::LossOptimizerConfig optimizer{.levelTag = LevelSetTag, .levelConfigs = {}};
+    for (const auto& [packName, levels] : packs) {
+        for (const auto& [name, data] : levels) {
+            if (const auto row = rules.FineTuningOf(name, data.levelDifficulty)) balancer.modifications.push_back(*row);
+            if (const auto row = rules.LossOptimizingOf(name, static_cast<int>(data.checkpoints.size())))
+                optimizer.levelConfigs.push_back(*row);
+        }
+    }
+    build.AddServedFile("levelModifications.json", ToJsonText(balancer));
+    build.AddServedFile(LossOptimizerManager::LOSS_OPTIMIZER_NAME, ToJsonText(optimizer));
+}
+
 void BuildLevels(AssetBuild& build) {
     const AssetBuild::Sources sources = build.Take(".level");
     if (sources.empty()) return;
@@ -84,7 +101,8 @@ void BuildLevels(AssetBuild& build) {
     LevelPackManifest manifest;
     LevelMetaData metaData;
     manifest.tag = metaData.tag = LevelSetTag;
-    for (const auto& [packName, levels] : CompilePacks(build, sources)) {
+    const Packs packs = CompilePacks(build, sources);
+    for (const auto& [packName, levels] : packs) {
         manifest.levelpacks.push_back(packName);
         Publish(build, packName, Zip(levels));
         for (const CompiledLevel& level : levels) {
@@ -93,6 +111,7 @@ void BuildLevels(AssetBuild& build) {
     }
     Publish(build, "levels_manifest.json", ToJsonText(manifest));
     Publish(build, "LevelMetaDataConfig.json", ToJsonText(metaData));
+    ServeAssistTables(build, packs);
 }
 
 const BuildStep step("levels", BuildLevels);
