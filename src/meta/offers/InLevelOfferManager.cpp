@@ -53,7 +53,7 @@ void InLevelOfferManager::ActivateOffer(const OfferPtr& offer) {
 
 void InLevelOfferManager::ShowPanel(const OfferAssets& look, const OfferPtr& offer, const OfferGoods& goods) {
     const Ref<OfferDisplay>& original = offer->IsFree() ? look.FreeOfferDisplay() : look.OfferDisplay();
-    if (!original) {
+    if (!look.OfferDisplay() || !original) {
         Debug::LogErrorFormat("No OfferDisplay assets found for offer '{0}' with asset tag {1}", offer->offerId,
                               offer->assetTag);
         return;

@@ -92,7 +92,7 @@ void OfferManager::WatchLevels() {
         .StartWith(m_progress->CurrentSagaLevel())
         .DistinctUntilChanged()
         .Pairwise()
-        .Subscribe(m_disposables, [this](int previous, int) { CheckTriggers(OfferTrigger::GameStart, previous); });
+        .Subscribe(m_disposables, [this](int previous, int) { CheckTriggersOnSagaProgress(previous); });
 }
 
 void OfferManager::WatchPurchases() {

@@ -84,6 +84,7 @@ private:
 
     // With `leftLevel`, only for the offers whose minimum level that is.
     void CheckTriggers(OfferTrigger trigger, std::optional<int> leftLevel = {});
+    void CheckTriggersOnSagaProgress(int leftLevel) { CheckTriggers(OfferTrigger::GameStart, leftLevel); }
     void ActivateOffer(const OfferPtr& offer);
     void StartCooldown(const Offer& offer, DateTime start, int seconds);
     void WithdrawFailOffer();

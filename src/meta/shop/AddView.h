@@ -17,10 +17,8 @@ Ref<T> AddView(const SceneObjectFactory& factory, const Ref<T>& pattern, Transfo
     return AddView<T>(factory, pattern->GetSceneObject(), parent);
 }
 
-// They leave the layout at once, and are destroyed at the end of the frame.
 inline void RemoveViews(Transform* parent) {
     for (const Ref<Transform>& child : parent->Children()) {
-        child->GetSceneObject()->SetActive(false);
-        Destroy(child->GetSceneObject());
+        DestroyNow(child->GetSceneObject());
     }
 }

@@ -17,8 +17,8 @@ DESCRIBE(DynamicShopItemsVisualsController) {
 }
 
 void DynamicShopItemsVisualsController::CollectItemsData() {
-    m_animators = m_itemsRoot->GetComponentsInChildren<Animator>();
-    m_shineColections = m_itemsRoot->GetComponentsInChildren<UIShinesCollection>();
+    m_animators = m_itemsRoot->GetComponentsInChildren<Animator>(Inactive::Include);
+    m_shineColections = m_itemsRoot->GetComponentsInChildren<UIShinesCollection>(Inactive::Include);
 }
 
 void DynamicShopItemsVisualsController::Show() {

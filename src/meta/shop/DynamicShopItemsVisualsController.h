@@ -8,7 +8,8 @@
 class Animator;
 class UIShinesCollection;
 
-// Plays the shop's opening sound, and rolls a shine over its cards, one after another.
+// Plays the shop's opening and closing sounds, keeps the music low in between, and rolls a shine over its cards, one
+// after another.
 class DynamicShopItemsVisualsController : public Behaviour {
     DESCRIBED(DynamicShopItemsVisualsController, Behaviour)
 

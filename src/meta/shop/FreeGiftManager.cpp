@@ -1,16 +1,22 @@
 #include "meta/shop/FreeGiftManager.h"
 
+#include "core/events/records/MapEvents.h"
 #include "engine/reflect/Describe.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/popups/FreeGiftPopup.h"
 #include "meta/economy/rewards/RewardManager.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(FreeGiftManager) {
-    INJECTS(m_inventory);
+    FIELDS(m_metaScreenSequenceListener);
+    INJECTS(m_inventory, m_mailbox);
+    METHODS(AnnounceGifts);
 }
 
 void FreeGiftManager::Init(InitCallback onInitDone) {
+    m_metaScreenSequenceListener.StartListening(this);
     m_isInit = true;
     onInitDone(GetTypeInfo());
 }
@@ -22,4 +28,10 @@ void FreeGiftManager::CheckFreeGift(Delegate<> callback) {
     const Ref<FreeGiftPopup> popup = PopupHost::Show<FreeGiftPopup>();
     popup->Setup(RewardManager::CreateRewardFromBundle(*gift), "RESOURCES/FreeGiftTitle", "RESOURCES/FreeGiftText");
     popup->OnCloseAsObservable().First().Subscribe(this, [this, callback] { CheckFreeGift(callback); });
+}
+
+void FreeGiftManager::AnnounceGifts() {
+    if (!m_inventory->HasBundle(BundleSourceType::Donation) || PopupHost::AnyPopupVisible()) return;
+    m_mailbox->Post<FreeGiftCheckMessage>();
+    EventManager::Send(Event_RequestSequenceRun());
 }

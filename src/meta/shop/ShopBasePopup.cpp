@@ -22,10 +22,9 @@ Routine ShopBasePopup::CoInitialization(Delegate<> onSuccess) {
     m_loadingSpinner->SetActive(true);
 
     const bool isSynced = co_await SyncServer();
-    const Ref<SkerryPayments> payments = m_skerryServices->SkerryPayments();
-    if (isSynced) co_await payments->CoInitializePayments();
+    if (isSynced) co_await WaitForPaymentInitialization();
     m_loadingSpinner->SetActive(false);
-    if (isSynced && payments->IsInitialized()) {
+    if (isSynced && m_skerryServices->SkerryPayments()->IsInitialized()) {
         onSuccess();
         co_return;
     }
@@ -44,6 +43,13 @@ Task<bool> ShopBasePopup::SyncServer() {
     const ReplaySubject<bool> flushed;
     m_clientOperationManager->Flush({this, [flushed](bool success) { flushed.CompleteWith(success); }});
     co_return co_await flushed;
+}
+
+// The store's start-up belongs to the payments, and goes on if the shop is closed meanwhile.
+Routine ShopBasePopup::WaitForPaymentInitialization() {
+    const ReplaySubject<> ended;
+    m_skerryServices->SkerryPayments()->InitializePayments({this, [ended] { ended.CompleteWith(); }});
+    co_await ended;
 }
 
 void ShopBasePopup::OnPurchaseClicked(const std::string& productId) {

@@ -36,6 +36,7 @@ private:
     Routine CoInitialization(Delegate<> onSuccess);
     // Whether the server is in sync afterwards.
     Task<bool> SyncServer();
+    Routine WaitForPaymentInitialization();
     void HandlePurchaseStatus(const ShopProduct& product, const PurchaseResponse& response);
     void SetErrorMessageState(bool visible);
     void ShowInitializationErrorPopup();

@@ -20,7 +20,11 @@ bool ShopErrorPopup::ShowPopupPreview(int state) {
 
 void ShopErrorPopup::Use(const LocalizationKey& title, const LocalizationKey& message) {
     Title->SetText(title.Value);
-    Message->SetLocalizableArgument("storeName", StoreGoogleKey.Value);
+    UpdateStoreNameLocalisation();
     Message->SetText(message.Value);
     Message->GetSceneObject()->SetActive(true);
+}
+
+void ShopErrorPopup::UpdateStoreNameLocalisation() {
+    Message->SetLocalizableArgument("storeName", StoreGoogleKey.Value);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     void Use(const LocalizationKey& title, const LocalizationKey& message);
+    void UpdateStoreNameLocalisation();
 
     Ref<LocalizedRichText> Message;
     Ref<LocalizedRichText> Title;

@@ -16,9 +16,29 @@
 #include "ui/localization/ILocalizer.h"
 #include "ui/popups/PopupHost.h"
 
+namespace {
+
+// The foot of the first of the packs' columns, which is the last one read in Arabic.
+constexpr int MirroredMorePlace = 1;
+
+void ReverseChildren(Transform* parent) {
+    for (const Ref<Transform>& child : parent->Children()) {
+        child->SetSiblingIndex(0);
+    }
+}
+
+} // namespace
+
+DESCRIBE(ShopPopup::ObjectLinks) {
+    FIELDS(m_scroller, m_coinItemParent);
+}
+
+DESCRIBE(ShopPopup::TemplateLinks) {
+    FIELDS(m_coinItemLargeTemplate, m_coinItemSmallTemplate, m_smallItemGroupTemplate, m_moreItemsTemplate);
+}
+
 DESCRIBE(ShopPopup) {
-    FIELDS(m_scroller, m_coinItemParent, m_coinItemLargeTemplate, m_coinItemSmallTemplate, m_smallItemGroupTemplate);
-    FIELDS(m_moreItemsTemplate, m_currentCoins, m_visualsController);
+    FIELDS(m_objectLinks, m_templateLinks, m_currentCoins, m_visualsController);
     INJECTS(m_sceneObjectFactory, m_inventory, m_localizer);
 }
 
@@ -32,6 +52,11 @@ void ShopPopup::OnStart() {
     Super::OnStart();
     m_currentCoins->SetText(std::to_string(m_inventory->GetCoins()));
     WaitForInitialization({this, &ShopPopup::CreateShop});
+}
+
+void ShopPopup::OnDisappearing() {
+    Super::OnDisappearing();
+    m_visualsController->Hide();
 }
 
 void ShopPopup::SetButtonsClickable(bool clickable) {
@@ -50,30 +75,41 @@ void ShopPopup::CreateShop() {
 }
 
 void ShopPopup::CreateShopItems(bool fullList) {
-    Transform* row = m_coinItemParent->GetTransform();
-    m_shopItemsViews.clear();
-    RemoveViews(row);
+    ClearCoinShop();
+    InitCoinShop(fullList);
 
-    const Ref<LayoutGroup> packs = AddView(*m_sceneObjectFactory, m_smallItemGroupTemplate, row);
+    const bool rightToLeft = m_localizer->IsArabic();
+    if (rightToLeft) ReverseChildren(m_objectLinks.m_coinItemParent);
+    Layout::Flush();
+    m_objectLinks.m_scroller->SetNormalizedPosition({rightToLeft ? 1 : 0, 0});
+    m_visualsController->CollectItemsData();
+}
+
+void ShopPopup::ClearCoinShop() {
+    m_shopItemsViews.clear();
+    RemoveViews(m_objectLinks.m_coinItemParent);
+}
+
+void ShopPopup::InitCoinShop(bool fullList) {
+    Transform* row = m_objectLinks.m_coinItemParent;
+    Transform* packs = AddView(*m_sceneObjectFactory, m_templateLinks.m_smallItemGroupTemplate, row)->GetTransform();
     for (const ShopProduct& product :
          fullList ? m_shopManager->GetShopProductsVisible() : m_shopManager->GetShopProductsHighlight()) {
         if (product.bundleItems.size() > 1) {
-            CreateShopItem(product, m_coinItemLargeTemplate, row);
+            CreateShopItem(product, m_templateLinks.m_coinItemLargeTemplate, row);
         } else {
-            CreateShopItem(product, m_coinItemSmallTemplate, packs->GetTransform());
+            CreateShopItem(product, m_templateLinks.m_coinItemSmallTemplate, packs);
         }
     }
-    if (!fullList) {
-        AddView(*m_sceneObjectFactory, m_moreItemsTemplate, packs->GetTransform())
-            ->SetData({this, &ShopPopup::MoreItemsClicked});
-    }
-    packs->GetTransform()->SetAsLastSibling();
+    packs->SetAsLastSibling();
 
     const bool rightToLeft = m_localizer->IsArabic();
-    m_coinItemParent->SetReversed(rightToLeft);
-    Layout::Flush();
-    m_scroller->SetNormalizedPosition({rightToLeft ? 1 : 0, 0});
-    m_visualsController->CollectItemsData();
+    if (rightToLeft) ReverseChildren(packs);
+    if (fullList) return;
+
+    const Ref<MoreShopItem> more = AddView(*m_sceneObjectFactory, m_templateLinks.m_moreItemsTemplate, packs);
+    more->SetData({this, &ShopPopup::MoreItemsClicked});
+    if (rightToLeft) more->GetTransform()->SetSiblingIndex(MirroredMorePlace);
 }
 
 void ShopPopup::CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container) {

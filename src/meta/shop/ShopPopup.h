@@ -22,25 +22,42 @@ class ShopPopup : public ShopBasePopup {
     DESCRIBED(ShopPopup, ShopBasePopup)
 
 public:
+    // Objects of the popup itself.
+    struct ObjectLinks {
+        DESCRIBED(ObjectLinks)
+
+        Ref<ScrollView> m_scroller;
+        Ref<Transform> m_coinItemParent;
+    };
+
+    // What the list is made of.
+    struct TemplateLinks {
+        DESCRIBED(TemplateLinks)
+
+        Ref<Meta::ShopItem> m_coinItemLargeTemplate;
+        Ref<Meta::ShopItem> m_coinItemSmallTemplate;
+        Ref<LayoutGroup> m_smallItemGroupTemplate;
+        Ref<MoreShopItem> m_moreItemsTemplate;
+    };
+
     static Ref<ShopPopup> Open(std::string landingScreen);
 
 private:
     void OnStart() override;
+    void OnDisappearing() override;
     void LockButtons() override { SetButtonsClickable(false); }
     void UnlockButtons() override { SetButtonsClickable(true); }
     void SetButtonsClickable(bool clickable);
 
     void CreateShop();
     void CreateShopItems(bool fullList);
+    void ClearCoinShop();
+    void InitCoinShop(bool fullList);
     void CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container);
     void MoreItemsClicked() { CreateShopItems(true); }
 
-    Ref<ScrollView> m_scroller;
-    Ref<LayoutGroup> m_coinItemParent;
-    Ref<Meta::ShopItem> m_coinItemLargeTemplate;
-    Ref<Meta::ShopItem> m_coinItemSmallTemplate;
-    Ref<LayoutGroup> m_smallItemGroupTemplate;
-    Ref<MoreShopItem> m_moreItemsTemplate;
+    ObjectLinks m_objectLinks;
+    TemplateLinks m_templateLinks;
     Ref<Label> m_currentCoins;
     Ref<DynamicShopItemsVisualsController> m_visualsController;
     Inject<SceneObjectFactory> m_sceneObjectFactory;

@@ -36,9 +36,8 @@ public:
 
     PaymentStatus CurrentPaymentStatus() const { return m_status; }
     bool IsInitialized() const { return m_status == PaymentStatus::Initialized; }
-    // Both end whatever the outcome, which is then in the status.
+    // Calls back whatever the outcome, which is then in the status.
     void InitializePayments(Delegate<> onComplete = {});
-    Routine CoInitializePayments();
 
     bool HasCatalog() const { return m_billing && m_billing->IsInitialized(); }
     // The plain products, then those of each campaign.
@@ -55,6 +54,7 @@ public:
 private:
     using PurchaseInfo = Skerry::Billing::PurchaseInfo;
 
+    Routine CoInitializePayments();
     void RetryPurchase(const Product& product, const PurchaseContext& context, PurchaseCallback callback);
     // A purchase that was pending has gone through.
     void OnPurchaseSuccess(const PurchaseInfo& purchase);

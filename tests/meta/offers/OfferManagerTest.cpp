@@ -1,6 +1,8 @@
 #include "meta/offers/OfferManager.h"
 
+#include "backend/responses/PlayerStateResponse.h"
 #include "backend/session/SkerryServices.h"
+#include "engine/reflect/Serialize.h"
 #include "services/ads/SkerryAds.h"
 #include "support/GameTest.h"
 
@@ -47,6 +49,33 @@ TEST_F(OfferManagerTest, LeavingItsMinimumLevelSetsAnOfferOff) {
     EXPECT_EQ(OnSale(), "nothing");
     BookWin();
     EXPECT_EQ(OnSale(), "later");
+}
+
+TEST_F(OfferManagerTest, AnOfferWithoutPlacementsRunsUnseenAndIsReported) {
+    AddLobbyOffer("hidden", 1, 0);
+    m_driver.ServerControl({"config", "OfferConfigData.Offers.hidden.placements", "[]"});
+    Run("to-map\nseconds 15");
+    EXPECT_EQ(OnSale(), "nothing");
+    EXPECT_NE(Run("server events offer").find(R"("offer_placement":"")"), std::string::npos);
+}
+
+TEST_F(OfferManagerTest, SeasonalRecordsMayLackTheirLists) {
+    Run("to-map");
+    for (const char* state : {"{}", R"({"seasonalOfferEvents": [{"eventId": "bare", "end": 9000000000000}]})"}) {
+        Service<OfferManager>()->SetPlayerStateResponse(FromJsonText<PlayerStateResponse>(state));
+    }
+    const OfferPtr bare = Service<OfferManager>()->GetOffers().front();
+    EXPECT_EQ(bare->offerId, "bare");
+    EXPECT_EQ(bare->iapId, "");
+    EXPECT_FALSE(bare->IsFree() || bare->HasPlacement({OfferPlacement::Lobby}));
+}
+
+TEST_F(OfferManagerTest, AFreeTierWithoutAProductShowsNoItemsAndAPaidOneIsLeftOut) {
+    m_driver.ServerControl(
+        {"seasonal-offer", "offerItemsConfigurations",
+         R"([{"iapId": "unknown", "isFree": true}, {"iapId": "unknown"}, {"iapId": "season_tier_3"}])"});
+    Run("map-at 31\ntap OfferButton\nwait OfferPopupSeasonal\nexpect-shown Card 2\nexpect-text Card/Buy Free");
+    Run("expect-gone OfferFreeTierCard/Card/Highlight\nexpect-gone OfferFreeTierCard/Card/Items/Item");
 }
 
 TEST_F(OfferManagerTest, AnAdThatCannotBeShownDoesNotCountAsVisible) {

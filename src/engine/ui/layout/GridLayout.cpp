@@ -10,7 +10,7 @@ constexpr float RoundingSlack = 0.01f;
 } // namespace
 
 DESCRIBE(GridLayout) {
-    FIELDS(m_cell, m_spacing, m_columns);
+    FIELDS(m_cell, m_spacing, m_columns, m_rows);
 }
 
 int GridLayout::Columns() const {
@@ -21,14 +21,20 @@ int GridLayout::Columns() const {
     return std::max(1, Math::FloorToInt(room / (m_cell.x + m_spacing.x)));
 }
 
+Vector2Int GridLayout::Shape(int count) const {
+    if (m_rows > 0) {
+        return {(count + m_rows - 1) / m_rows, std::min(count, m_rows)};
+    }
+    const int columns = Columns();
+    return {std::min(count, columns), (count + columns - 1) / columns};
+}
+
 Vector2 GridLayout::Measure(const Items& items) const {
     const int count = int(items.size());
     if (count == 0) {
         return Vector2(0);
     }
-    const int columns = std::min(count, Columns());
-    const int rows = (count + columns - 1) / columns;
-    return Vector2(columns, rows) * (m_cell + m_spacing) - m_spacing;
+    return Vector2(Shape(count)) * (m_cell + m_spacing) - m_spacing;
 }
 
 void GridLayout::Arrange(const Items& items, const Rect& area) {
@@ -37,14 +43,17 @@ void GridLayout::Arrange(const Items& items, const Rect& area) {
     const Vector2 step = m_cell + m_spacing;
     const float top = origin.y + Measure(items).y * (1 - alignment.y);
     const int count = int(items.size());
-    const int columns = Columns();
+    const int columns = Shape(count).x;
+    const bool byColumns = m_rows > 0;
 
     for (int i = 0; i < count; ++i) {
-        const int row = i / columns;
-        const float rowWidth = float(std::min(columns, count - row * columns)) * step.x - m_spacing.x;
+        const int row = byColumns ? i % m_rows : i / columns;
+        const int column = byColumns ? i / m_rows : i % columns;
+        const int cellsAcross = byColumns ? columns : std::min(columns, count - row * columns);
+        const float rowWidth = float(cellsAcross) * step.x - m_spacing.x;
         const float left = origin.x - rowWidth * alignment.x;
         Resize(*items[i], 0, m_cell.x);
         Resize(*items[i], 1, m_cell.y);
-        Place(*items[i], {left + float(i % columns) * step.x, top - float(row) * step.y - m_cell.y});
+        Place(*items[i], {left + float(column) * step.x, top - float(row) * step.y - m_cell.y});
     }
 }

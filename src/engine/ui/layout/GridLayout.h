@@ -3,6 +3,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
 // Puts its children in cells of one size, row by row from the top left. A last row that is short follows the alignment.
+// With a number of rows set, it fills column by column instead, and grows sideways.
 class GridLayout : public LayoutGroup {
     DESCRIBED(GridLayout, LayoutGroup)
 
@@ -20,7 +21,11 @@ protected:
     void Arrange(const Items& items, const Rect& area) override;
 
 private:
+    // Columns and rows.
+    Vector2Int Shape(int count) const;
+
     Vector2 m_cell{100};
     Vector2 m_spacing{0};
     int m_columns = 0;
+    int m_rows = 0;
 };

@@ -65,6 +65,8 @@ void OfferCard::Buy(const OfferPtr& offer, const OfferGoods& goods, PurchaseCont
     if (m_offerManager->IsActualOffer(*offer)) context.offer = offer;
     EventManager::Send(Event_SpecialOfferBeginPurchase(offer->offerId));
     PopupHost::Show<SpinnerPopup>();
+    // A claim that fails stays queued, so it must not be made a second time.
+    if (goods.isFree) m_purchaseButton->SetInteractable(false);
 
     // Nothing here may use the card: a seasonal popup replaces its cards at the sync that precedes the response.
     const Ref<PurchaseHandler> handler = m_purchaseHandler;

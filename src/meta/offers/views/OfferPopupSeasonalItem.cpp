@@ -13,12 +13,20 @@ DESCRIBE(OfferPopupSeasonalItem) {
 
 void OfferPopupSeasonalItem::Setup(const OfferPtr& offer, const SubOffer& tier, Status status,
                                    const OfferGoods& goods) {
-    Activate(m_lockedOverlay, status == Status::Locked);
-    Activate(m_claimedOverlay, status == Status::Purchased);
-    m_purchaseButtonRoot->SetActive(status == Status::Purchasable);
-    m_purchasedButtonRoot->SetActive(status == Status::Purchased);
-    m_lockedButtonRoot->SetActive(status == Status::Locked);
+    SetupOverlays(status);
+    SetupPurchaseButton(status);
 
     m_card->Show(goods, tier.HighlightedItem, tier.DiscountPercentage);
     if (status == Status::Purchasable) m_card->Sell(offer, goods, {.originScreen = "level_fail"});
+}
+
+void OfferPopupSeasonalItem::SetupOverlays(Status status) {
+    Activate(m_lockedOverlay, status == Status::Locked);
+    Activate(m_claimedOverlay, status == Status::Purchased);
+}
+
+void OfferPopupSeasonalItem::SetupPurchaseButton(Status status) {
+    m_purchaseButtonRoot->SetActive(status == Status::Purchasable);
+    m_purchasedButtonRoot->SetActive(status == Status::Purchased);
+    m_lockedButtonRoot->SetActive(status == Status::Locked);
 }

@@ -16,6 +16,9 @@ public:
     void Setup(const OfferPtr& offer, const SubOffer& tier, Status status, const OfferGoods& goods);
 
 private:
+    void SetupOverlays(Status status);
+    void SetupPurchaseButton(Status status);
+
     Ref<OfferCard> m_card;
     Ref<SceneObject> m_purchaseButtonRoot;
     Ref<SceneObject> m_purchasedButtonRoot;

@@ -1,0 +1,41 @@
+#include "engine/audio/Mixer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class ShopTest : public GameTest {
+protected:
+    static Names ChildrenOf(const std::string& path) {
+        Names names;
+        for (const Ref<Transform>& child : Scenes::Find(path)->GetTransform()->Children()) {
+            names.push_back(child->GetSceneObject()->Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
+    Run("to-map\ntap CoinsArea\nwait More\nseconds 1");
+    Picture("shop");
+    EXPECT_EQ(ChildrenOf("Scroller/Content"), (Names{"bundle_picnic", "bundle_harvest", "ShopPackGroup"}));
+    EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_small", "coins_medium", "coins_large", "ShopMoreCard"}));
+
+    Run("back\nwait-gone ShopPopup\ncall UI::Localizer.SetLocale ar-AE\nseconds 1\ntap CoinsArea\nwait More\nseconds "
+        "1");
+    Picture("shop-arabic");
+    EXPECT_EQ(ChildrenOf("Scroller/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
+    EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_large", "ShopMoreCard", "coins_medium", "coins_small"}));
+}
+
+TEST_F(ShopTest, TheMusicIsLowOnlyWhileTheShopIsOpen) {
+    Run("to-map\ntap CoinsArea\nwait More\nseconds 1");
+    EXPECT_EQ(Mixer::State("GameState"), "metaPopup");
+    Run("back\nwait-gone ShopPopup");
+    EXPECT_EQ(Mixer::State("GameState"), "None");
+}
+
+} // namespace
