@@ -1,5 +1,6 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
+#include "level/assists/FineTuner.h"
 #include "level/assists/InstigatorDamageAddendSetter.h"
 #include "level/assists/LossOptimizerManager.h"
 #include "level/assists/SafetyNet.h"
@@ -102,13 +103,11 @@ TEST(SafetyNetTest, TheAddendFollowsTheTableUnderTheCap) {
 }
 
 TEST_F(AssistsTest, TheShippedTablesCoverTheSaga) {
-    Run("level 2");
-    EXPECT_GT(Service<IInstigatorDamageAddendSetter>()->AssignedAddends().fineTunerAddend, 0);
-
     Run("level 45");
     const std::string name = Service<CoreLevel>()->CurrentLevelName();
     const int last = static_cast<int>(Service<CoreLevel>()->CheckpointInstances().size()) - 1;
-    EXPECT_EQ(Service<IInstigatorDamageAddendSetter>()->AssignedAddends().fineTunerAddend, 0);
+    EXPECT_GT(Service<FineTuner>()->TryGetAddend("tutorial_first_shot.json").value_or(0), 0);
+    EXPECT_FALSE(Service<FineTuner>()->TryGetAddend(name));
     EXPECT_TRUE(Service<ILossOptimizerManager>()->TryGetDamageAddend(name, last - 1, 4));
     EXPECT_FALSE(Service<ILossOptimizerManager>()->TryGetDamageAddend(name, last - 1, 5));
 }
