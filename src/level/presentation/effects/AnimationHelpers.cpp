@@ -14,7 +14,8 @@ DESCRIBE(SkeletonEventExecutor) {
 }
 
 void IdleAnimationRandomStartTime::OnEnable() {
-    GetComponent<Animator>()->Play(state, Random::Value());
+    // Not from the shared source, on which the outcome of a seeded run depends.
+    GetComponent<Animator>()->Play(state, RandomSource(InstanceId()).Value());
 }
 
 void SkeletonEventExecutor::OnEnable() {
