@@ -115,8 +115,8 @@ TEST_F(BoosterTest, AnEmptyBoosterIsBoughtAndTheServerAgrees) {
     Run("restart\nto-map");
     EXPECT_EQ(Held(PowerUpItemID::ChillingWind), 3);
     EXPECT_EQ(ServerCount("PowerUp", "ChillingWind"), 3);
-    EXPECT_EQ(Service<Inventory>()->GetCoins(), 100);
-    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 100);
+    EXPECT_EQ(Service<Inventory>()->GetCoins(), 50 - 15);
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 50 - 15);
 }
 
 TEST_F(BoosterTest, TheExtraBirdAndTheBrewComeBeforeTheFirstShot) {

@@ -32,10 +32,10 @@ protected:
 
 TEST_F(EconomyTest, ANewPlayersLivesAndCoinsOutlastARestartAndASync) {
     for (const char* next : {"restart\nto-map", "call ClientOperationManager.Flush\nseconds 1", "frames 1"}) {
-        Run("expect-text LimitedLives 5\nexpect-shown LivesFull\nexpect-text CoinsArea 200");
+        Run("expect-text LimitedLives 5\nexpect-shown LivesFull\nexpect-text CoinsArea 50");
         Run(next);
     }
-    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 200);
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 50);
 }
 
 TEST_F(EconomyTest, ALostLifeComesBackTwentyMinutesAfterTheLevelLoaded) {
@@ -57,9 +57,9 @@ TEST_F(EconomyTest, WithoutLivesThePlayButtonSellsARefillAndGoesOn) {
     Picture("out-of-lives");
     Run("tap Buy\nwait PreLevelPopup");
     EXPECT_EQ(Lives(), 5);
-    EXPECT_EQ(Coins(), 200 - 90);
+    EXPECT_EQ(Coins(), 50 - 12);
     ASSERT_TRUE(Sync());
-    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 200 - 90);
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 50 - 12);
     EXPECT_EQ(ServerCount("Progress", "LifeRefill"), 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(EconomyTest, ClaimedCoinsAreCountedAsTheyLand) {
         if (frame == 30) Picture("coins-flying");
     }
     EXPECT_GT(shown.size(), 3u);
-    Run("expect-text CoinsArea 250");
+    Run("expect-text CoinsArea 100");
     EXPECT_EQ(Service<ClientOperationManager>()->QueueSize(), 1);
 }
 

@@ -45,7 +45,7 @@ TEST_F(MapTroubleTest, CoinsDestroyedOnTheirWayStillReachTheCounter) {
     ASSERT_LT(FlierLayer()->ChildCount(), 5);
 
     TransformExtensions::DestroyChildren(FlierLayer());
-    Run("seconds 2\nexpect-text CoinsArea 250");
+    Run("seconds 2\nexpect-text CoinsArea 100");
     EXPECT_EQ(target->FliersActive, 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(MapTroubleTest, PuttingABirdBackRefundsThatOneOnly) {
         ClosePreLevelPopup();
         const int held = button == std::string("Purchasable") ? 1 : 0;
         EXPECT_EQ(Service<Inventory>()->HasPreLevelExtraBird(), held == 1) << button;
-        EXPECT_EQ(Coins(), coins - 30 * held) << button;
+        EXPECT_EQ(Coins(), coins - 5 * held) << button;
     }
 }
 
