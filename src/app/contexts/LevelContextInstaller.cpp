@@ -23,8 +23,8 @@
 #include "level/hud/BirdAbilityInfoConfig.h"
 #include "level/hud/LevelUI.h"
 #include "level/hud/boosters/BoosterController.h"
-#include "level/hud/boosters/BoosterFactory.h"
 #include "level/hud/boosters/BoostersManager.h"
+#include "level/hud/boosters/CustomBoosterFactory.h"
 #include "level/hud/boosters/flowers/ContactChainSearch.h"
 #include "level/hud/boosters/flowers/FlowerPushController.h"
 #include "level/hud/boosters/menu/UIBoosterMenu.h"
@@ -147,7 +147,7 @@ void BindFactories(Container& container) {
     container.Bind<SceneObjectFactory>();
     container.Bind<BirdFactory>();
     container.Bind<ComponentFactory>();
-    container.Bind<BoosterFactory>();
+    container.Bind<CustomBoosterFactory>();
 }
 
 void BindScenery(Container& container) {

@@ -547,6 +547,8 @@ Routine GameManager::RollAfterDelay() {
     // The cheat tools roll on by hand, so the checkpoint stays counted as being completed.
     if (m_cheatManager->TapToContinue()) co_return;
     co_await FireWhenUnpaused(FSM_CHECKPOINT_COMPLETE);
+    // A level that is out of moves has ignored that; the moves that are bought then start the roll anew.
+    m_isCheckpointCompletionRoutineRunning = false;
 }
 
 // The roll

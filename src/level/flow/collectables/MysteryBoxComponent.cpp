@@ -95,8 +95,12 @@ Observable<> MysteryBoxComponent::From(DuplicatorComponent*, LevelObject* source
     return Streams::Just();
 }
 
-void MysteryBoxComponent::ReplaceBlock(BlockSelection kind, int checkpoint) {
+void MysteryBoxComponent::DeleteSpawnedBlock() {
     if (m_spawnedBlock) m_gameManager->DestroySilentlyElement(m_spawnedBlock->CheckpointIndex(), m_spawnedBlock, false);
+}
+
+void MysteryBoxComponent::ReplaceBlock(BlockSelection kind, int checkpoint) {
+    DeleteSpawnedBlock();
     m_spawnedBlock = SpawnBlock(kind, checkpoint);
 }
 

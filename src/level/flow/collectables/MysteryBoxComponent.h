@@ -63,6 +63,7 @@ private:
     void ApplyData(const MysteryBoxComponentData& record) override { definition = record.definition; }
     void FillData(MysteryBoxComponentData& record) override { record.definition = definition; }
     Ref<LevelObject> SpawnBlock(BlockSelection kind, int checkpoint);
+    void DeleteSpawnedBlock();
     void ReplaceBlock(BlockSelection kind, int checkpoint);
     bool HoldsOnlyGoalOfItsType() const;
     Routine StartAnimation();

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
-#include "meta/economy/rules/ItemIds.h"
-#include "meta/economy/sprites/GenericSpriteMapping.h"
-
-#include "engine/base/Vector.h"
 #include "engine/scene/DataAsset.h"
+#include "level/hud/boosters/IBoosterConfig.h"
 
 // What the tuning of every booster begins with.
-class BoosterConfigBase : public DataAsset {
+class BoosterConfigBase : public DataAsset, public IBoosterConfig {
     DESCRIBED(BoosterConfigBase, DataAsset)
 
 public:
-    PowerUpItemID BoosterId() const { return m_boosterId; }
-    ::BoosterType BoosterType() const { return m_boosterType; }
-    SpriteType UiIcon() const { return m_uiIcon; }
-    // From and to, in fractions of the width of the checkpoint's camera area.
-    Vector2 StartTargetZoneRange() const { return m_startTargetZoneRange; }
-    // The way in which the zone's edges run: straight down, turned by the targeting angle.
-    Vector2 TargetingDirection() const;
-    float DelayBeforeStart() const { return m_delayBeforeStart; }
+    SpriteType UiIcon() const override { return m_uiIcon; }
+    PowerUpItemID BoosterId() const override { return m_boosterId; }
+    ::BoosterType BoosterType() const override { return m_boosterType; }
+    Vector2 StartTargetZoneRange() const override { return m_startTargetZoneRange; }
+    float TargetingDirectionAngle() const override { return m_targetingDirectionAngle; }
+    float DelayBeforeStart() const override { return m_delayBeforeStart; }
 
 private:
     PowerUpItemID m_boosterId = PowerUpItemID::Undefined;

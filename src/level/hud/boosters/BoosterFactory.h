@@ -1,23 +1,13 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
-
-#include "engine/base/Object.h"
-#include "engine/inject/Inject.h"
-#include "engine/reflect/Described.h"
-
 #include <memory>
 
-class BoosterImplementationBase;
-class Container;
+class IBoosterImpl;
 
-// Makes a booster's implementation, injected from the level's context.
-class BoosterFactory : public Object {
-    DESCRIBED(BoosterFactory, Object)
-
+// Makes the implementation of the selected booster.
+class BoosterFactory {
 public:
-    std::shared_ptr<BoosterImplementationBase> Create(BoosterType type) const;
+    virtual ~BoosterFactory() = default;
 
-private:
-    Inject<Container> m_container;
+    virtual std::shared_ptr<IBoosterImpl> Create() const = 0;
 };

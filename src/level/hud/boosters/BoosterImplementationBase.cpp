@@ -2,11 +2,12 @@
 
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
-#include "level/hud/boosters/BoosterConfigBase.h"
+#include "level/hud/boosters/IBoosterConfig.h"
 #include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/presentation/camera/CameraArea.h"
 
+#include "engine/base/Math.h"
 #include "engine/base/Rect.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -16,16 +17,16 @@ DESCRIBE(BoosterImplementationBase) {
     INJECTS(m_gameManager, m_boosterController, m_sceneObjectFactory);
 }
 
-void BoosterImplementationBase::Activate(const BoosterConfigBase& config, Vector2 targetZoneRange) {
+void BoosterImplementationBase::Activate(const IBoosterConfig& config, Vector2 targetZoneRange) {
     TaskOf([booster = shared_from_this(), config = Ref(&config), targetZoneRange] {
         return booster->Run(config, targetZoneRange);
     }).Start(m_boosterController);
 }
 
-TargetZone BoosterImplementationBase::ZoneOf(const BoosterConfigBase& config, Vector2 range) const {
+TargetZone BoosterImplementationBase::ZoneOf(const IBoosterConfig& config, Vector2 range) const {
     const CameraArea& area = *m_gameManager->CurrentCheckpoint()->CameraArea();
     return TargetZone::Of(Rect::FromMinMax(area.LeftBottomWorldPos(), area.RightTopWorldPos()), range,
-                          config.TargetingDirection());
+                          Math::Rotate(VectorDown, config.TargetingDirectionAngle()));
 }
 
 Ref<LevelObject> BoosterImplementationBase::Spawn(const SceneObject* original, Vector2 position, float rotation) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/hud/boosters/IBoosterImpl.h"
 #include "level/hud/boosters/TargetZone.h"
 
 #include "engine/async/Task.h"
@@ -10,30 +11,31 @@
 
 #include <vector>
 
-class BoosterConfigBase;
 class BoosterController;
 class GameManager;
 class LevelObject;
 class SceneObject;
 class SceneObjectFactory;
 
-// One use of a booster, or one look at what it would hit. A use lasts as long as its routine, and ends with the level.
-class BoosterImplementationBase : public Object, public std::enable_shared_from_this<BoosterImplementationBase> {
+// What the boosters share: their zone and the spawning of objects. A use lasts as long as its routine, and ends with
+// the level.
+class BoosterImplementationBase : public Object,
+                                  public IBoosterImpl,
+                                  public std::enable_shared_from_this<BoosterImplementationBase> {
     DESCRIBED(BoosterImplementationBase, Object)
 
 public:
-    void Activate(const BoosterConfigBase& config, Vector2 targetZoneRange);
-    // What to highlight.
-    virtual std::vector<Ref<LevelObject>> GetSelectedObjects(const BoosterConfigBase& /*config*/,
-                                                             Vector2 /*targetZoneRange*/) const {
+    void Activate(const IBoosterConfig& config, Vector2 targetZoneRange) override;
+    std::vector<Ref<LevelObject>> GetSelectedObjects(const IBoosterConfig& /*config*/,
+                                                     Vector2 /*targetZoneRange*/) const override {
         return {};
     }
 
 protected:
-    virtual Routine Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) = 0;
+    virtual Routine Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) = 0;
 
     // In the current checkpoint.
-    TargetZone ZoneOf(const BoosterConfigBase& config, Vector2 range) const;
+    TargetZone ZoneOf(const IBoosterConfig& config, Vector2 range) const;
     // Puts a new object into the current checkpoint.
     Ref<LevelObject> Spawn(const SceneObject* original, Vector2 position, float rotation) const;
 

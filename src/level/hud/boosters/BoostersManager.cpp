@@ -5,7 +5,7 @@
 #include "level/flow/IGameManager.h"
 #include "level/hud/boosters/BoosterConfigBase.h"
 #include "level/hud/boosters/BoosterFactory.h"
-#include "level/hud/boosters/BoosterImplementationBase.h"
+#include "level/hud/boosters/IBoosterImpl.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/blocks/HighlightBlockComponent.h"
 #include "meta/economy/config/MetaGameParameters.h"
@@ -18,6 +18,7 @@
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/BoosterEvents.h"
 #include "core/events/streams/StreamExtensions.h"
+#include "core/util/logging/Debug.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
@@ -34,7 +35,7 @@ DESCRIBE(BoostersManager) {
 }
 
 // A band that slants by 30 degrees is wider along the top than across.
-Vector2 BoostersManager::GetSelectedTargetZoneRange(const BoosterConfigBase& config) {
+Vector2 BoostersManager::GetSelectedTargetZoneRange(const IBoosterConfig& config) {
     constexpr float Cos30 = 0.8660254f;
     const Vector2 range = config.StartTargetZoneRange();
     return {range.x, range.x + (range.y - range.x) / Cos30};
@@ -48,32 +49,34 @@ void BoostersManager::OnContextStart() {
 
 void BoostersManager::LoadBoosterConfigs() {
     m_handles = KeyedAssets::LoadAll<BoosterConfigBase>(m_boosterConfigLabel);
-    StreamExtensions::AsObservable(m_handles).Subscribe(this, [this] {
+    const auto onLoaded = [this] {
         m_boosterConfigs = m_handles.Result();
         EventManager::Send(Event_OnBoosterConfigLoaded());
-    });
+    };
+    StreamExtensions::AsObservable(m_handles).Subscribe(
+        this, onLoaded, [](const StreamError& error) { Debug::LogException(*error.As<std::exception>()); });
 }
 
 BoosterType BoostersManager::GetActiveBoosterAtIndex(int index) const {
     return index < std::ssize(m_activeBoosters) ? m_activeBoosters.at(index) : BoosterType::None;
 }
 
-const BoosterConfigBase* BoostersManager::GetBoosterConfig(BoosterType boosterType) const {
+const IBoosterConfig* BoostersManager::GetBoosterConfig(BoosterType boosterType) const {
     const auto found =
         std::ranges::find(m_boosterConfigs, boosterType, [](const auto& config) { return config->BoosterType(); });
     return found == m_boosterConfigs.end() ? nullptr : found->Get();
 }
 
 void BoostersManager::ActivateBooster(BoosterType boosterType, bool includeInAnalytics) {
-    const BoosterConfigBase* config = GetBoosterConfig(boosterType);
+    const IBoosterConfig* config = GetBoosterConfig(boosterType);
     if (!config) return;
     m_boosterActivatedTime = Time::Now();
     EventManager::Send(Event_BoosterActivated(boosterType, includeInAnalytics));
-    m_boosterFactory->Create(boosterType)->Activate(*config, GetSelectedTargetZoneRange(*config));
+    Select(boosterType)->Activate(*config, GetSelectedTargetZoneRange(*config));
 }
 
 void BoostersManager::OnBoosterClicked(const Event_OnBoosterClicked& click) {
-    const BoosterConfigBase* config = GetBoosterConfig(click.boosterType);
+    const IBoosterConfig* config = GetBoosterConfig(click.boosterType);
     if (!config || !IsBoosterReadyToActivate()) return;
     Highlight({});
     if (Pay(config->BoosterId())) {
@@ -86,6 +89,11 @@ void BoostersManager::OnBoosterClicked(const Event_OnBoosterClicked& click) {
                                          {"objective_cleared", ToText(m_gameManager->GoalCompletePercent())}});
 }
 
+std::shared_ptr<IBoosterImpl> BoostersManager::Select(BoosterType boosterType) {
+    m_selectedBooster = boosterType;
+    return m_boosterFactory->Create();
+}
+
 bool BoostersManager::Pay(PowerUpItemID boosterId) {
     return HasInfiniteAmount(boosterId) ||
            m_inventory->ApplyInventoryOperation(ItemType::PowerUp, -1, EnumName(boosterId)) ==
@@ -93,10 +101,9 @@ bool BoostersManager::Pay(PowerUpItemID boosterId) {
 }
 
 void BoostersManager::OnBoosterTargetZoneUpdated(const Event_OnBoosterTargetZoneUpdated& update) {
-    const BoosterConfigBase* config = GetBoosterConfig(update.boosterType);
+    const IBoosterConfig* config = GetBoosterConfig(update.boosterType);
     if (update.reset || !config) return Highlight({});
-    Highlight(
-        m_boosterFactory->Create(update.boosterType)->GetSelectedObjects(*config, GetSelectedTargetZoneRange(*config)));
+    Highlight(Select(update.boosterType)->GetSelectedObjects(*config, GetSelectedTargetZoneRange(*config)));
 }
 
 void BoostersManager::Highlight(std::vector<Ref<LevelObject>> objects) {
@@ -123,7 +130,7 @@ float BoostersManager::GetNormalizedBoosterCooldownTime() const {
 
 bool BoostersManager::AnyBoosterUnlocked() const {
     return std::ranges::any_of(m_activeBoosters, [this](BoosterType type) {
-        const BoosterConfigBase* config = GetBoosterConfig(type);
+        const IBoosterConfig* config = GetBoosterConfig(type);
         return config && IsUnlocked(config->BoosterId());
     });
 }

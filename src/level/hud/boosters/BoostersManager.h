@@ -16,8 +16,9 @@
 class BoosterConfigBase;
 class BoosterFactory;
 class CoreGameParameters;
+class IBoosterConfig;
+class IBoosterImpl;
 class IGameManager;
-class IngameProduct;
 class Inventory;
 class LevelObject;
 class MetaGameParameters;
@@ -30,10 +31,12 @@ class IBoostersManager {
 public:
     virtual ~IBoostersManager() = default;
 
+    // The last one that was looked at or used.
+    virtual BoosterType SelectedBooster() const = 0;
     // In the order of their buttons; None past the end.
     virtual BoosterType GetActiveBoosterAtIndex(int index) const = 0;
     // Null until it is loaded.
-    virtual const BoosterConfigBase* GetBoosterConfig(BoosterType boosterType) const = 0;
+    virtual const IBoosterConfig* GetBoosterConfig(BoosterType boosterType) const = 0;
     // Free of charge, and whatever the cooldown.
     virtual void ActivateBooster(BoosterType boosterType, bool includeInAnalytics) = 0;
 
@@ -57,13 +60,14 @@ class BoostersManager : public Behaviour, public IBoostersManager, public IStart
     DESCRIBED(BoostersManager, Behaviour)
 
 public:
-    static Vector2 GetSelectedTargetZoneRange(const BoosterConfigBase& config);
+    static Vector2 GetSelectedTargetZoneRange(const IBoosterConfig& config);
 
     void OnContextStart() override;
     void Dispose() override { m_handles.Release(); }
 
+    BoosterType SelectedBooster() const override { return m_selectedBooster; }
     BoosterType GetActiveBoosterAtIndex(int index) const override;
-    const BoosterConfigBase* GetBoosterConfig(BoosterType boosterType) const override;
+    const IBoosterConfig* GetBoosterConfig(BoosterType boosterType) const override;
     void ActivateBooster(BoosterType boosterType, bool includeInAnalytics) override;
     bool IsBoosterReadyToActivate() const override;
     float GetNormalizedBoosterCooldownTime() const override;
@@ -78,6 +82,7 @@ private:
     void LoadBoosterConfigs();
     void OnBoosterClicked(const Event_OnBoosterClicked& click);
     void OnBoosterTargetZoneUpdated(const Event_OnBoosterTargetZoneUpdated& update);
+    std::shared_ptr<IBoosterImpl> Select(BoosterType boosterType);
     bool Pay(PowerUpItemID boosterId);
     void Highlight(std::vector<Ref<LevelObject>> objects);
 
@@ -93,5 +98,6 @@ private:
     AssetHandleOf<std::vector<Ref<BoosterConfigBase>>> m_handles;
     std::vector<Ref<BoosterConfigBase>> m_boosterConfigs;
     std::vector<Ref<LevelObject>> m_selectedObjects;
+    BoosterType m_selectedBooster = BoosterType::None;
     double m_boosterActivatedTime = 0;
 };

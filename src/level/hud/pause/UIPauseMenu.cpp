@@ -38,6 +38,7 @@
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 
 #include <string>
 #include <utility>
@@ -100,6 +101,7 @@ void UIPauseMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
 void UIPauseMenu::Setup() {
     if (std::exchange(m_isSetup, true)) return;
     SetupTitle();
+    InitializeXPromoPlacement();
     m_musicMute->SetEnabled(KeyValueStore::GetInt(AudioWrapper::MUTE_MUSIC_KEY) > 0);
     m_sfxMute->SetEnabled(KeyValueStore::GetInt(AudioWrapper::MUTE_SFX_KEY) > 0);
     m_hapticDisabled->SetEnabled(!m_hapticManager->HapticsEnabled());
@@ -221,10 +223,12 @@ Ref<SkerryAds> UIPauseMenu::Ads() const {
     return m_skerryServices ? m_skerryServices->SkerryAds() : nullptr;
 }
 
-void UIPauseMenu::ShowXPromo() {
+// Well before the first pause, as the advert takes a while to come.
+void UIPauseMenu::InitializeXPromoPlacement() {
     const Ref<SkerryAds> ads = Ads();
     if (!ads || !ads->IsInitialized()) return;
     if (ads->GetPlacementScreenPosition(SkerryAds::PlacementCrossPromo) == Rect()) {
+        Layout::Flush();
         // In fractions of the screen, from its top left.
         const Rect place = m_xpromoPlacement->ScreenRect();
         const Vector2 screen = Screen::Size();
@@ -232,7 +236,10 @@ void UIPauseMenu::ShowXPromo() {
                                     place.width / screen.x, place.height / screen.y);
     }
     m_xpromoInitialized = true;
-    ads->ShowAds(SkerryAds::PlacementCrossPromo);
+}
+
+void UIPauseMenu::ShowXPromo() {
+    if (m_xpromoInitialized && Ads()) Ads()->ShowAds(SkerryAds::PlacementCrossPromo);
 }
 
 void UIPauseMenu::HideXPromo() {

@@ -59,6 +59,7 @@ private:
     void ShowUnfolded(bool unfolded);
     void Quit();
     Ref<SkerryAds> Ads() const;
+    void InitializeXPromoPlacement();
     void ShowXPromo();
     void HideXPromo();
 

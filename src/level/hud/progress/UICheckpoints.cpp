@@ -2,6 +2,7 @@
 
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/hud/progress/UICheckpoint.h"
 #include "level/model/CoreLevel.h"
 
 #include "core/events/EventManager.h"
@@ -33,6 +34,7 @@ void UICheckpoints::RebuildGoals() {
     const int count = CheckpointCount();
     const int shown = std::min<int>(count, std::ssize(m_emptyPoints));
     for (int point = 0; point < std::ssize(m_emptyPoints); ++point) {
+        m_progressPoints[point]->GetComponent<UICheckpoint>()->Setup(point);
         for (const auto* look : {&m_emptyPoints, &m_filledPoints, &m_progressPoints}) {
             (*look)[point]->GetSceneObject()->SetActive(point < count);
         }

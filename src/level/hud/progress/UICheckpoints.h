@@ -22,7 +22,7 @@ class UICheckpoints : public Behaviour {
 
     Ref<Image> m_progressFillBar;
     std::vector<Ref<RowLayout>> m_layoutGroups;
-    // Three looks of each point.
+    // Three looks of each point. The last also carries a UICheckpoint.
     std::vector<Ref<Image>> m_emptyPoints;
     std::vector<Ref<Image>> m_filledPoints;
     std::vector<Ref<Image>> m_progressPoints;

@@ -29,8 +29,10 @@
 
 namespace {
 
-const SkeletonGraphicAnimator::Animation IntroAnimation{"Intro", false};
-const SkeletonGraphicAnimator::Animation IdleAnimation{"Idle", true};
+namespace LevelCompleteAnimations {
+const SkeletonGraphicAnimator::Animation Start{"Intro", false};
+const SkeletonGraphicAnimator::Animation Idle{"Idle", true};
+} // namespace LevelCompleteAnimations
 
 constexpr const char* ClickSound = "ui_gen_button_select";
 constexpr float TitleTweenSeconds = 0.2f;
@@ -107,8 +109,8 @@ Routine LevelCompletePopup::LevelCompleteAnimationRoutine() {
 
 void LevelCompletePopup::Celebrate() {
     EventManager::Send(Event_PlayStinger("level_complete", {}, true, true, 0));
-    m_selectedSkeletonAnimator->PushAnimation(IdleAnimation);
-    m_selectedSkeletonAnimator->SetAnimation(IntroAnimation);
+    m_selectedSkeletonAnimator->PushAnimation(LevelCompleteAnimations::Idle);
+    m_selectedSkeletonAnimator->SetAnimation(LevelCompleteAnimations::Start);
     (m_endGameEventMode || m_isSltLevel ? m_particleLevelEndFeatherParticles : m_particleLevelEndStarParticles)
         ->SetActive(true);
     m_particleLevelEndConfetti->SetActive(true);

@@ -84,7 +84,7 @@ bool SeamlessPlayRules::HasEventNews() const {
     const auto ended =
         m_coreLevelManager->LevelType() == LevelType::EndGameEvent ? m_endGameEventManager->GetEndedEvent() : nullptr;
     const auto teams = m_tvtEventManager->GetCurrentEvent();
-    return !UnseenEventKeys().empty() || HasFinishedRaceEventRally() ||
+    return HasNewEvent() || HasFinishedRaceEventRally() ||
            (ended && !m_endGameEventManager->HasEventEndBeenShown(ended)) ||
            (teams && m_tvtEventManager->HasUnresolvedRound(teams));
 }

@@ -45,6 +45,7 @@ private:
     bool ChapterChanges(int level) const;
     bool NeedsToCheckDownloadConsent(int level) const;
     bool HasEventNews() const;
+    bool HasNewEvent() const { return !UnseenEventKeys().empty(); }
     bool HasFinishedRaceEventRally() const;
     // The flags of the events that the player should take part in and has not seen.
     std::vector<std::string> UnseenEventKeys() const;

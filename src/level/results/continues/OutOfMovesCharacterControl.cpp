@@ -13,13 +13,21 @@ void OutOfMovesCharacterControl::InitCharacter(const std::string& character, boo
     m_default->GetSceneObject()->SetActive(!isSeasonal);
     m_seasonal->GetSceneObject()->SetActive(isSeasonal);
 
+    OoMCharacterLogic::InitCharacter(isSeasonal ? *m_seasonal : *m_default, character);
+}
+
+void OoMCharacterLogic::InitCharacter(const Transform& container, const std::string& character) {
     const std::string name = Strings::ToLower(Strings::Trim(character));
-    for (const Ref<Transform>& figure : (isSeasonal ? m_seasonal : m_default)->Children()) {
-        figure->GetSceneObject()->SetActive(Strings::EqualsIgnoreCase(figure->Name(), name));
+    bool isFound = false;
+    for (const Ref<Transform>& figure : container.Children()) {
+        const bool isNamed = Strings::EqualsIgnoreCase(figure->Name(), name);
+        figure->GetSceneObject()->SetActive(isNamed);
+        isFound |= isNamed;
     }
-    if (name == "hatchlings") {
-        AudioWrapper::Instance().PostEvent("cha_outofmoves_hatchling_convincing");
-    } else if (name == "pigs") {
-        AudioWrapper::Instance().PostEvent("cha_outofmoves_pig_scared");
-    }
+    if (const std::string voice = GetAudio(name); isFound && !voice.empty()) AudioWrapper::Instance().PostEvent(voice);
+}
+
+std::string OoMCharacterLogic::GetAudio(const std::string& character) {
+    if (character == "hatchlings") return "cha_outofmoves_hatchling_convincing";
+    return character == "pigs" ? "cha_outofmoves_pig_scared" : "";
 }

@@ -2,12 +2,18 @@
 
 #include "engine/scene/Behaviour.h"
 
+// Picks a character among a container's children by its name, in any case. An unknown name shows nobody.
+struct OoMCharacterLogic {
+    static void InitCharacter(const Transform& container, const std::string& character);
+    // Empty for one who says nothing.
+    static std::string GetAudio(const std::string& character);
+};
+
 // Shows one of the characters beside the out-of-moves popup, and lets it speak.
 class OutOfMovesCharacterControl : public Behaviour {
     DESCRIBED(OutOfMovesCharacterControl, Behaviour)
 
 public:
-    // By its object's name, in any case. An unknown name shows nobody.
     void InitCharacter(const std::string& character, bool isSeasonal);
 
 private:

@@ -68,7 +68,7 @@ OutOfMovesLogic::PositiveEnforcement OutOfMovesLogic::ShowPositiveEnforcement(bo
     if (m_provider.HasSunChestReward()) {
         return Sun;
     }
-    if (!GetEventRewards().rewards.empty()) {
+    if (HasEventReward()) {
         return Kiosk;
     }
     const int streak = !isSLTLevel && m_provider.WinStreakVisible() ? m_provider.WinStreakLevel() : 0;

@@ -27,6 +27,7 @@ public:
     void SetPositiveEnforcement(PositiveEnforcement enforcement, IOutOfMovesLayout& layout) const;
     // Up to three that the tokens of this level would pay for, of the first event that has any.
     EventRewards GetEventRewards() const;
+    bool HasEventReward() const { return !GetEventRewards().rewards.empty(); }
 
     // Empty for none.
     std::string GetCharacter() const;

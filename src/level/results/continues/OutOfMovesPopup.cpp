@@ -144,6 +144,10 @@ void OutOfMovesPopup::Close() {
 
 void OutOfMovesPopup::CloseAfterPurchase(const std::string& itemType) {
     Close();
+    SendItemUseAnalytics(itemType);
+}
+
+void OutOfMovesPopup::SendItemUseAnalytics(const std::string& itemType) const {
     AnalyticsManager::SendAnalyticEvent("item_use",
                                         {{"action", itemType},
                                          {"moves_used", "100"},

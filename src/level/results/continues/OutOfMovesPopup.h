@@ -67,6 +67,7 @@ private:
     void OnPurchaseCompleted();
     void ShowConfirmation();
     void DrainWinStreak();
+    void SendItemUseAnalytics(const std::string& itemType) const;
     void ShowBoardButtonPress() { ShowBoard(true); }
     void ReturnFromBoardButtonPress() { ShowBoard(false); }
     void ShowBoard(bool showBoard);

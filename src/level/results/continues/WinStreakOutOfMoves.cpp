@@ -77,7 +77,7 @@ void WinStreakOutOfMoves::Run(Routine routine) {
 
 void WinStreakOutOfMoves::OnMeterTap() {
     if (OfferPanel() && !m_isSpinning && !m_closing) {
-        Run(Swap(m_container, OfferPanel()));
+        Run(SpinToOffer());
     }
 }
 
@@ -116,6 +116,10 @@ Routine WinStreakOutOfMoves::MainSequence() {
         ShowPulse(elapsed);
         co_await NextFrame();
     }
+    co_await SpinToOffer();
+}
+
+Routine WinStreakOutOfMoves::SpinToOffer() {
     co_await Swap(m_container, OfferPanel());
     // An offer that is bought or runs out leaves the place to the meter again.
     co_await While([this] { return OfferPanel().IsAlive(); });

@@ -33,6 +33,7 @@ private:
     void Run(Routine routine);
 
     Routine MainSequence();
+    Routine SpinToOffer();
     void ShowPulse(float elapsed);
     Routine Swap(Ref<SceneObject> from, Ref<SceneObject> to);
     Routine Spin(Ref<SceneObject> side, float fromDegrees, float toDegrees);

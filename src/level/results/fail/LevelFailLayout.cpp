@@ -29,14 +29,13 @@ void LevelFailLayout::SetRetry() {
 }
 
 void LevelFailLayout::SetSLT() {
-    const bool hasLives = m_sltLifeManager->Lives() > 0;
-    ShowNoLife(!hasLives);
-    if (hasLives) {
-        SetRetry();
-    } else {
-        m_timeCounter->ShowEndTimeCountdown(m_sltLifeManager->GetTimeToNextLife());
-        m_sltLifeManager->LifeRefilled().First().Subscribe(this, [this] { SetSLT(); });
+    if (m_sltLifeManager->Lives() > 0) {
+        ShowNoLife(false);
+        return SetRetry();
     }
+    SetSLTNoLife();
+    m_timeCounter->ShowEndTimeCountdown(m_sltLifeManager->GetTimeToNextLife());
+    m_sltLifeManager->LifeRefilled().First().Subscribe(this, [this] { SetSLT(); });
 }
 
 void LevelFailLayout::ShowNoLife(bool shown) {

@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
+#include "level/results/fail/ILevelFailLayout.h"
 
 class IWinStreakManager;
 class SLTLifeManager;
@@ -10,15 +11,15 @@ class TimeCounter;
 class WinStreakStage;
 
 // The lower part of the fail popup: the way to try again, and the streak that was lost. All of it starts hidden.
-class LevelFailLayout : public Behaviour {
+class LevelFailLayout : public Behaviour, public ILevelFailLayout {
     DESCRIBED(LevelFailLayout, Behaviour)
 
 public:
-    void SetActive(bool active);
-    void SetRetry();
-    // Offers a retry while there is an SLT life, and else counts down to the next.
-    void SetSLT();
-    void SetWinStreak(bool showsLostStages);
+    void SetActive(bool active) override;
+    void SetWinStreak(bool showsLostStages) override;
+    void SetRetry() override;
+    void SetSLTNoLife() override { ShowNoLife(true); }
+    void SetSLT() override;
 
 private:
     void OnAwake() override;

@@ -23,7 +23,7 @@ void LevelFailPopup::Init(const ContentTable& content) {
     SetLayout(m_metaGameParameters->Data().showGiveUpButton);
 
     const bool isSLTLevel = m_coreLevelManager->LevelType() == LevelType::SLT;
-    m_layout->SetWinStreak(ShowsLostStages(isSLTLevel));
+    SetWithWinStreak(isSLTLevel);
     m_hatchlings->SetHatchling(isSLTLevel, !isSLTLevel && m_lifeManager->IsUnlimitedLivesEnabled());
     isSLTLevel ? m_layout->SetSLT() : m_layout->SetRetry();
     KeepOfferOnTop(*this);
@@ -37,9 +37,10 @@ void LevelFailPopup::SetLayout(bool withGiveUpButton) {
                                         m_metaGameParameters->Data().failScreenLayoutConfig.improvement);
 }
 
-bool LevelFailPopup::ShowsLostStages(bool isSLTLevel) const {
-    return m_winStreakManager->PreviousLevel() >= 1 && m_winStreakManager->ShowsStages() && !isSLTLevel &&
-           !GameUtils::IsTutorialLevel(*m_coreLevelManager, m_coreProgress->CurrentSagaLevel());
+void LevelFailPopup::SetWithWinStreak(bool isSLTLevel) {
+    const bool wasAtStake =
+        !isSLTLevel && !GameUtils::IsTutorialLevel(*m_coreLevelManager, m_coreProgress->CurrentSagaLevel());
+    m_layout->SetWinStreak(wasAtStake && m_winStreakManager->ShowsStages() && m_winStreakManager->PreviousLevel() >= 1);
 }
 
 void LevelFailPopup::BackButtonPress() {

@@ -8,6 +8,7 @@ class CoreLevelManager;
 class CoreProgressBase;
 class IWinStreakManager;
 class LevelFailHatchlingControl;
+class ILevelFailLayout;
 class LevelFailLayout;
 class LifeManager;
 
@@ -22,7 +23,7 @@ public:
 
 private:
     void SetLayout(bool withGiveUpButton);
-    bool ShowsLostStages(bool isSLTLevel) const;
+    void SetWithWinStreak(bool isSLTLevel);
 
     Ref<LevelFailLayout> m_layoutDefault;
     Ref<LevelFailLayout> m_layoutGiveUp;
@@ -30,7 +31,7 @@ private:
     Ref<LevelFailHatchlingControl> m_hatchlings;
     DifficultyAssets m_diffAssetsNoXtraBird;
     DifficultyAssets m_diffAssetsGiveUpButton;
-    Ref<LevelFailLayout> m_layout;
+    Ref<ILevelFailLayout> m_layout;
 
     Inject<LifeManager> m_lifeManager;
     Inject<CoreLevelManager> m_coreLevelManager;

@@ -45,9 +45,8 @@ void WinStreakMeter::SetRewardsUnlocked(int level) {
 }
 
 void WinStreakMeter::SetRewardsState(float fill) {
-    constexpr float SlotCount = 5;
     constexpr float Slack = 0.01f;
-    SetRewardsUnlocked(static_cast<int>(std::floor(fill * SlotCount - Slack)) + 1);
+    SetRewardsUnlocked(static_cast<int>(std::floor(fill * static_cast<float>(m_rewardSlots.size()) - Slack)) + 1);
 }
 
 void WinStreakMeter::SetRewardsOpactity(int level, float alpha) {

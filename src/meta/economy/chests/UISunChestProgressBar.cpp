@@ -134,6 +134,8 @@ Routine UISunChestProgressBar::AnimateProgressBar(float totalTweenDuration, int 
     m_startShownXp = *s_previousLastShownXp = *s_lastShownXp;
     m_fillMeter->SetTweenDuration(totalTweenDuration);
     co_await m_fillMeter->AnimateMeter(GetFill(nowXp, nextLevel)).Do([this](float fill) { OnUpdateMeter(fill); });
+    // The fill can fall a point short of it.
+    ShowAmount(nowXp, nextLevel);
     onComplete();
 }
 

@@ -34,7 +34,7 @@ constexpr float ProbeRadius = 1.5f;
 
 } // namespace
 
-Routine DucklingRainBooster::Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) {
+Routine DucklingRainBooster::Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) {
     const auto rain = config.As<const DucklingRainBoosterConfig>();
     co_await Seconds(rain->DelayBeforeStart());
     EventManager::Send(SimpleEvent::BirdFirstHit);

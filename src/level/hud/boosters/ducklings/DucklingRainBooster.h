@@ -28,6 +28,6 @@ public:
 class DucklingRainBooster : public BoosterImplementationBase {
     DESCRIBED(DucklingRainBooster, BoosterImplementationBase)
 
-    Routine Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) override;
+    Routine Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) override;
     void SpawnDuckling(const DucklingRainBoosterConfig& config, Vector2 position) const;
 };

@@ -88,9 +88,9 @@ void FlowerComponent::FixedTick() {
     const Transform& stem = *m_stemSpriteRenderer->GetTransform();
     const Vector2 top = stem.TransformPoint({-PushReach, m_pivot->LocalPosition().y + PushHeadroom, 0});
     const Vector2 foot = stem.TransformPoint({PushReach, 0, 0});
+    const LayerMask pushable{"Block", "AdditionalBlock", "Builder", "Reflector", "Chain", "Rope"};
     Structure overlapping;
-    for (const Ref<Collider>& collider :
-         Physics::OverlapArea(top, foot, LayerMask{"Block", "AdditionalBlock"}, MostPushed)) {
+    for (const Ref<Collider>& collider : Physics::OverlapArea(top, foot, pushable, MostPushed)) {
         if (const auto object = collider->GetComponent<LevelObject>()) overlapping.push_back(object);
     }
 

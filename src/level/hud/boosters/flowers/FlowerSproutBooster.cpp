@@ -58,7 +58,7 @@ std::vector<CastHit> FlowerSproutBooster::SearchForGroundPoints(Vector2 raycastS
     return found;
 }
 
-Routine FlowerSproutBooster::Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) {
+Routine FlowerSproutBooster::Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) {
     const auto sprout = config.As<const FlowerSproutBoosterConfig>();
     co_await Seconds(sprout->DelayBeforeStart());
     EventManager::Send(SimpleEvent::BirdFirstHit);

@@ -25,7 +25,7 @@ public:
                                                       float heightLimit);
 
 private:
-    Routine Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) override;
+    Routine Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) override;
     std::vector<Ref<FlowerComponent>> PlantFlowers(const FlowerSproutBoosterConfig& config,
                                                    const TargetZone& zone) const;
 

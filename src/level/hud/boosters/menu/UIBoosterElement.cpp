@@ -1,7 +1,7 @@
 #include "level/hud/boosters/menu/UIBoosterElement.h"
 
-#include "level/hud/boosters/BoosterConfigBase.h"
 #include "level/hud/boosters/BoostersManager.h"
+#include "level/hud/boosters/IBoosterConfig.h"
 #include "meta/economy/sprites/GenericSpriteMapping.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
@@ -25,7 +25,7 @@ DESCRIBE(UIBoosterElement) {
     METHODS(ShowToolTip);
 }
 
-void UIBoosterElement::Setup(const BoosterConfigBase& config) {
+void UIBoosterElement::Setup(const IBoosterConfig& config) {
     m_config = &config;
     GetSceneObject()->SetName(EnumName(Type()));
     m_boosterIcon->SetSprite(m_genericSpriteMapping->GetSprite(config.UiIcon()));

@@ -6,7 +6,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
-class BoosterConfigBase;
+class IBoosterConfig;
 class Button;
 class CanvasGroup;
 class IBoostersManager;
@@ -24,7 +24,7 @@ class UIBoosterElement : public Behaviour {
     DESCRIBED(UIBoosterElement, Behaviour)
 
 public:
-    void Setup(const BoosterConfigBase& config);
+    void Setup(const IBoosterConfig& config);
     BoosterType Type() const;
     Ref<Button> GetButton() const { return m_button; }
     Ref<Sprite> Icon() const;
@@ -63,6 +63,6 @@ private:
     Inject<IBoostersManager> m_boostersManager;
     Inject<IGenericSpriteMapping> m_genericSpriteMapping;
 
-    Ref<const BoosterConfigBase> m_config;
+    Ref<const IBoosterConfig> m_config;
     bool m_isGray = false;
 };

@@ -4,8 +4,8 @@
 #include "level/flow/GameState.h"
 #include "level/flow/IGameManager.h"
 #include "level/hud/HudLook.h"
-#include "level/hud/boosters/BoosterConfigBase.h"
 #include "level/hud/boosters/BoostersManager.h"
+#include "level/hud/boosters/IBoosterConfig.h"
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 #include "level/hud/boosters/menu/UIBoosterElement.h"
 #include "level/model/LevelFactories.h"
@@ -60,7 +60,7 @@ void UIBoosterMenu::OnBoostersConfigLoaded() {
     m_activeUIBoosters.clear();
     for (int slot = 0; slot < std::ssize(m_boosterElements); ++slot) {
         const Ref<UIBoosterElement> element = m_boosterElements[slot];
-        const BoosterConfigBase* config =
+        const IBoosterConfig* config =
             m_boostersManager->GetBoosterConfig(m_boostersManager->GetActiveBoosterAtIndex(slot));
         element->GetSceneObject()->SetActive(config != nullptr);
         if (!config) continue;

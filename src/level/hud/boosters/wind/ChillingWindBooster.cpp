@@ -3,6 +3,7 @@
 #include "level/flow/GameManager.h"
 #include "level/hud/boosters/BoosterController.h"
 #include "level/hud/boosters/TargetZone.h"
+#include "level/hud/boosters/wind/ChillingCloudVFX.h"
 #include "level/model/LevelObject.h"
 #include "level/model/components/RendererComponent.h"
 #include "level/objects/blocks/BlockComponent.h"
@@ -52,7 +53,7 @@ void SetGradient(Material& material, Vector2 position) {
 
 } // namespace
 
-std::vector<Ref<LevelObject>> ChillingWindBooster::GetSelectedObjects(const BoosterConfigBase& config,
+std::vector<Ref<LevelObject>> ChillingWindBooster::GetSelectedObjects(const IBoosterConfig& config,
                                                                       Vector2 targetZoneRange) const {
     const TargetZone zone = ZoneOf(config, targetZoneRange);
     std::vector<Ref<LevelObject>> selected;
@@ -63,9 +64,9 @@ std::vector<Ref<LevelObject>> ChillingWindBooster::GetSelectedObjects(const Boos
     return selected;
 }
 
-Routine ChillingWindBooster::Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) {
+Routine ChillingWindBooster::Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) {
     m_config = config.As<const ChillingWindBoosterConfig>();
-    m_windProjectile = SceneObjectPool::New(m_config->m_projectile);
+    m_windProjectile = SceneObjectPool::New(m_config->m_projectile)->GetComponent<ChillingCloudVFX>();
     MoveWind(m_boosterController->ChillingWindWaypoints().at(0)->Position2D());
     for (const Ref<LevelObject>& object : GetSelectedObjects(*config, targetZoneRange)) {
         Freeze(*object);
@@ -132,5 +133,5 @@ void ChillingWindBooster::Finish() {
     for (const Ref<PigConverterComponent>& pig : m_pigsEffect) {
         if (pig) pig->ConvertToGlassDone();
     }
-    if (m_windProjectile) SceneObjectPool::Dispose(m_windProjectile);
+    if (m_windProjectile) SceneObjectPool::Dispose(m_windProjectile->GetSceneObject());
 }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class ChillingCloudVFX;
 class LevelObject;
 class Material;
 class PigConverterComponent;
@@ -43,11 +44,11 @@ class ChillingWindBooster : public BoosterImplementationBase {
     DESCRIBED(ChillingWindBooster, BoosterImplementationBase)
 
 public:
-    std::vector<Ref<LevelObject>> GetSelectedObjects(const BoosterConfigBase& config,
+    std::vector<Ref<LevelObject>> GetSelectedObjects(const IBoosterConfig& config,
                                                      Vector2 targetZoneRange) const override;
 
 private:
-    Routine Run(Ref<const BoosterConfigBase> config, Vector2 targetZoneRange) override;
+    Routine Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) override;
     void Freeze(LevelObject& object);
     void SpawnBlockEffect(const LevelObject& block);
     Routine Sequence();
@@ -55,7 +56,7 @@ private:
     void Finish();
 
     Ref<const ChillingWindBoosterConfig> m_config;
-    Ref<SceneObject> m_windProjectile;
+    Ref<ChillingCloudVFX> m_windProjectile;
     std::vector<Ref<SceneObject>> m_spawnedBlockEffects;
     std::vector<Ref<PigConverterComponent>> m_pigsEffect;
     std::vector<Ref<StickyComponent>> m_stickyBlocks;

@@ -1,6 +1,6 @@
-#include "level/hud/boosters/BoosterFactory.h"
+#include "level/hud/boosters/CustomBoosterFactory.h"
 
-#include "level/hud/boosters/BoosterImplementationBase.h"
+#include "level/hud/boosters/BoostersManager.h"
 #include "level/hud/boosters/ducklings/DucklingRainBooster.h"
 #include "level/hud/boosters/flowers/FlowerSproutBooster.h"
 #include "level/hud/boosters/wind/ChillingWindBooster.h"
@@ -9,12 +9,12 @@
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 
-DESCRIBE(BoosterFactory) {
-    INJECTS(m_container);
+DESCRIBE(CustomBoosterFactory) {
+    INJECTS(m_container, m_boostersManager);
 }
 
-std::shared_ptr<BoosterImplementationBase> BoosterFactory::Create(BoosterType type) const {
-    switch (type) {
+std::shared_ptr<IBoosterImpl> CustomBoosterFactory::Create() const {
+    switch (m_boostersManager->SelectedBooster()) {
         case BoosterType::DucklingRain: return m_container->Create<DucklingRainBooster>();
         case BoosterType::FlowerSprout: return m_container->Create<FlowerSproutBooster>();
         default: return m_container->Create<ChillingWindBooster>();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "level/hud/boosters/BoosterType.h"
+#include "meta/economy/rules/ItemIds.h"
+#include "meta/economy/sprites/GenericSpriteMapping.h"
+
+// What the menu and the manager know of a booster.
+class IBoosterConfig {
+public:
+    virtual ~IBoosterConfig() = default;
+
+    virtual SpriteType UiIcon() const = 0;
+    virtual PowerUpItemID BoosterId() const = 0;
+    virtual ::BoosterType BoosterType() const = 0;
+    // From and to, in fractions of the width of the checkpoint's camera area.
+    virtual Vector2 StartTargetZoneRange() const = 0;
+    // By how much the zone's edges are turned from straight down, counter-clockwise.
+    virtual float TargetingDirectionAngle() const = 0;
+    virtual float DelayBeforeStart() const = 0;
+};

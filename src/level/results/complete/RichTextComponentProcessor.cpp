@@ -1,0 +1,14 @@
+#include "level/results/complete/RichTextComponentProcessor.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/text/Label.h"
+
+DESCRIBE(RichTextComponentProcessor) {}
+
+void RichTextComponentProcessor::InitRichTextComponent() {
+    m_textComponent = GetComponent<Label>();
+}
+
+void RichTextComponentProcessor::CacheRichTextData() {
+    m_glyphs = m_textComponent->GlyphBoxes();
+}
