@@ -51,7 +51,6 @@
 #include "level/presentation/scenery/biomes/BiomeManager.h"
 #include "level/presentation/scenery/biomes/BiomeSpawner.h"
 #include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
-#include "level/presentation/scenery/ground/LevelVisualInitializer.h"
 #include "level/presentation/scenery/parallax/LevelParallax.h"
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
 #include "level/session/BirdListGeneration.h"
@@ -109,7 +108,6 @@ void BindPlay(Container& container) {
     container.Bind<GameDatabase>().FromAsset();
     container.Bind<BoostersManager>().FromAsset().Eager();
     container.Bind<GrumbleMeterManager>();
-    container.Bind<LevelVisualInitializer>();
     container.Bind<ContactChainSearch>();
     container.Bind<WeightedLevelGoalRandomizationManager>();
     container.Bind<AudioPitchManager>();

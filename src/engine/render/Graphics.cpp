@@ -108,6 +108,15 @@ RenderTarget& ScreenTarget() {
     return *screen;
 }
 
+RenderTarget& CurrentScreen() {
+    if (s_state->lastDrawnFrame != Time::FrameCount()) DrawScreen();
+    return ScreenTarget();
+}
+
+bool HasDrawn() {
+    return s_state->lastDrawnFrame >= 0;
+}
+
 void Clear(RenderTarget* target, Color color, const Rect& viewport) {
     detail::GlDevice::Clear(OrScreen(target), viewport, color);
 }

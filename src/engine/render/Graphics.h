@@ -20,6 +20,10 @@ inline constexpr Rect WholeTarget{0, 0, 1, 1};
 Bitmap CaptureScreen();
 // What the screen is drawn into. With a window it has the window's resolution.
 RenderTarget& ScreenTarget();
+// The same, holding this frame's picture: it is drawn now if the frame has not been.
+RenderTarget& CurrentScreen();
+// False in a run of which no picture has been wanted yet. Work that only serves the eye can then be skipped.
+bool HasDrawn();
 
 void Clear(RenderTarget* target, Color color, const Rect& viewport = WholeTarget);
 void Draw(const DrawList& list, RenderTarget* target, const Rect& viewport = WholeTarget);

@@ -1,6 +1,13 @@
+#include "engine/animation/animator/Animator.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Json.h"
+#include "engine/base/Math.h"
+#include "engine/base/Strings.h"
+#include "engine/device/KeyValueStore.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/AssetLibrary.h"
@@ -8,11 +15,13 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/goals/LevelGoalComponent.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/presentation/blur/BlurMaker.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/camera/CameraShake.h"
 #include "level/presentation/cheers/BlockDestructionCalloutEffect.h"
+#include "level/presentation/effects/AnimationHelpers.h"
 #include "level/presentation/postprocess/PostProcessingStack.h"
 #include "level/presentation/scenery/parallax/LevelParallax.h"
 #include "support/LevelTest.h"
@@ -85,33 +94,72 @@ TEST_F(LevelPresentationTest, ALevelIsPlayedInTheFirstBiomeWhenItsOwnCannotBeHad
     }
 }
 
-TEST_F(LevelPresentationTest, LikeBlocksShareTheirDebrisAndRaiseThePitch) {
-    Open("woodpile");
-    BreakAllBlocks();
-    RunFrames(3);
-    EXPECT_EQ(Mixer::Parameter("pitch_destruction"), 10);
+TEST_F(LevelPresentationTest, ALevelIsPlayedWithoutSceneryWhenNoBiomeCanBeHad) {
+    Run("to-map\nallow-error Biome");
+    Json biomes = Json::Parse(*AssetStore::Current().Read("data", "BiomeManager"));
+    biomes["biomes"] = Json::Parse(R"([["AncientRuins01", "BeachBiome"]])");
+    AssetLibrary::AddFile("BiomeManager.data.json", biomes.Dump());
+    Run("allow-error Bundle\nserver down");
+    Open("one-move");
+    Picture("no-scenery");
+    EXPECT_TRUE(All<LevelParallaxElement>().empty());
+    Run("autoplay");
+}
 
-    std::vector<Ref<ParticleSystem>> shared = All<ParticleSystem>();
-    const auto holderOf = [](const Ref<ParticleSystem>& system) {
-        const Transform* parent = system->GetTransform()->Parent();
-        return parent ? parent->Name() : "";
-    };
-    std::erase_if(shared, [&](const auto& system) {
-        return !holderOf(system).ends_with("-container") || !system->ParticleCount();
-    });
-    ASSERT_FALSE(shared.empty());
-    std::set<std::string> names;
-    for (const Ref<ParticleSystem>& system : shared) {
-        EXPECT_TRUE(names.insert(holderOf(system)).second);
+TEST_F(LevelPresentationTest, EachBiomeShowsARiverInAPitAndItsBackdropMoves) {
+    Run("map-at 35");
+    std::set<int> soils;
+    for (const std::string biome : {"AncientRuins01", "Beach01", "Snow01"}) {
+        SCOPED_TRACE(biome);
+        Open("ravine " + biome);
+        Picture(biome);
+        const auto colorAt = [&, picture = Graphics::CaptureScreen()](Vector2 place) {
+            const Vector2 point = View()->WorldToViewport(InWorld(place));
+            return picture.Sample(point.x, point.y);
+        };
+        const Color river = colorAt({12.7f, -2.7f});
+        EXPECT_GT(river.b, river.r + 0.1f);
+        soils.insert(Math::RoundToInt(colorAt({22, 1.2f}).r * 10));
+
+        std::set<float> phases;
+        for (const auto& idler : All<IdleAnimationRandomStartTime>()) {
+            phases.insert(idler->GetComponent<Animator>()->NormalizedTime());
+        }
+        EXPECT_GE(phases.size(), 3u);
     }
-    const int early = shared[0]->ParticleCount();
-    RunFrames(9);
-    Picture("debris");
-    EXPECT_GT(shared[0]->ParticleCount(), 2 * early);
+    EXPECT_EQ(soils.size(), 3u);
+}
 
-    RunSeconds(1.7);
+TEST_F(LevelPresentationTest, LikeBlocksShareTheirDebrisOneAFrameAndRaiseThePitch) {
+    Open("woodpile");
+    std::vector<Vector2> places;
+    for (const Ref<BlockComponent>& block : All<BlockComponent>()) {
+        places.push_back(block->GetTransform()->Position2D());
+    }
+    ASSERT_EQ(places.size(), 10u);
+    BreakAllBlocks();
+    ASSERT_TRUE(RunUntil([] { return Shows("WoodDebris"); }, 0.1));
     EXPECT_EQ(Mixer::Parameter("pitch_destruction"), 10);
-    RunSeconds(0.3);
+
+    // Each frame's newborn chips lie around one of the places that have had none.
+    const auto debris = Scenes::Find("WoodDebris")->GetComponent<ParticleSystem>();
+    for (int frame = 0, before = 0; frame < 10; ++frame, RunFrames()) {
+        const auto newborn = std::span(debris->Particles()).subspan(std::exchange(before, debris->ParticleCount()));
+        ASSERT_FALSE(newborn.empty()) << frame;
+        const auto isAmongThem = [&](Vector2 place) {
+            return Math::Distance(place, debris->GetTransform()->Position2D()) < 0.1f &&
+                   std::ranges::all_of(newborn,
+                                       [&](const Particle& chip) { return Math::Distance(chip.position, place) < 1; });
+        };
+        EXPECT_EQ(std::erase_if(places, isAmongThem), 1u) << frame;
+    }
+    Picture("debris");
+    EXPECT_EQ(std::ranges::count(All<ParticleSystem>(), "WoodDebris", [](const auto& each) { return each->Name(); }),
+              1);
+
+    RunSeconds(1.75);
+    EXPECT_EQ(Mixer::Parameter("pitch_destruction"), 10);
+    RunSeconds(0.2);
     EXPECT_EQ(Mixer::Parameter("pitch_destruction"), 0);
 }
 
@@ -150,6 +198,32 @@ TEST_F(LevelPresentationTest, AOneBirdClearIsFlawlessBeforeTheResult) {
     EXPECT_FALSE(Shows("Flawless"));
 }
 
+TEST_F(LevelPresentationTest, EveryOneBirdClearIsFlawlessOnceEvenAcrossAPause) {
+    Run("map-at 11");
+    Open("two-stops");
+    int cheers = 0;
+    Lifetime listening;
+    Mixer::Posted().Add(listening, [&](const std::string& event) { cheers += event == "ui_game_feedback_flawless"; });
+    for (const int expected : {1, 2}) {
+        Run("aim 60 0.5\nlet-go\nseconds 0.2\ntap Pause\nseconds 0.5\ntap Resume");
+        for (const Ref<LevelGoalComponent>& goal : All<LevelGoalComponent>()) {
+            if (View()->View().Contains(goal->GetTransform()->Position2D())) Break(goal);
+        }
+        Run(expected == 1 ? "wait Flawless\nwait-turn\nwait-gone Flawless" : "wait LevelCompletePopup");
+        EXPECT_EQ(cheers, expected);
+    }
+}
+
+TEST_F(LevelPresentationTest, APlayerWhoNeverTouchedTheMuteHearsTheCloudsClose) {
+    Run("to-map");
+    ASSERT_FALSE(KeyValueStore::HasKey("MuteSFX"));
+    bool heard = false;
+    Lifetime listening;
+    Mixer::Posted().Add(listening, [&](const std::string& event) { heard |= event == "ui_gen_transition_level_in"; });
+    Run("play\nwait-turn");
+    EXPECT_TRUE(heard);
+}
+
 TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPlace) {
     Run("map-at 11");
     Open("woodpile");
@@ -165,28 +239,77 @@ TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPl
     EXPECT_EQ(View()->GetTransform()->Position2D(), rest);
 }
 
-TEST_F(LevelPresentationTest, EachBlurHandsOverAPictureOfTheLevel) {
-    Open("one-move");
-    const auto showsSkyAboveSoil = [](const RawImage& image) {
-        const Bitmap picture = image.GetTexture()->ReadPixels();
-        const Color high = picture.Sample(0.35f, 0.9f);
-        const Color low = picture.Sample(0.5f, 0.1f);
-        return high.b > high.r && low.r > low.b;
-    };
-    const Ref<RawImage> shade = PopupHost::Instance()->ShadeImage();
-    for (const std::string effect : {"BlurEffect", "BlurEffectAsync"}) {
-        shade->SetTexture(nullptr);
-        Run("call " + effect + ".ApplyBlurWithUI");
-        RunFrames(3);
-        EXPECT_TRUE(showsSkyAboveSoil(*shade)) << effect;
+// How much neighbouring pixels differ, at the most, down through the turf.
+float Sharpness(const Bitmap& picture) {
+    constexpr float Step = 0.003f;
+    float sharpest = 0;
+    for (float y = 0.15f; y < 0.23f; y += Step) {
+        sharpest = std::max(sharpest, std::abs(picture.Sample(0.78f, y).g - picture.Sample(0.78f, y + Step).g));
     }
+    return sharpest;
+}
 
-    const Ref<BlurMaker> maker = Instantiate(AssetLibrary::Load<SceneObject>("BlurMaker"))->GetComponent<BlurMaker>();
-    maker->SetTarget(shade);
-    maker->CreateTexture();
-    RunFrames(2);
-    EXPECT_FALSE(maker.IsAlive());
-    EXPECT_TRUE(showsSkyAboveSoil(*shade));
+TEST_F(LevelPresentationTest, TheLevelIsBlurredBehindThePauseMenuAndBehindPopups) {
+    const auto expectBlurredLevel = [this](const std::string& where) {
+        Picture("blur-" + where);
+        const Bitmap picture = Graphics::CaptureScreen();
+        EXPECT_LT(Sharpness(picture), 0.04f) << where;
+        EXPECT_GT(picture.Sample(0.15f, 0.65f).g, picture.Sample(0.2f, 0.05f).g + 0.15f) << where;
+    };
+    Run("map-at 11");
+    Open("hopeless");
+    ASSERT_GT(Sharpness(Graphics::CaptureScreen()), 0.08f);
+
+    for (int time = 0; time < 2; ++time) {
+        Run("tap Pause\nseconds 0.5");
+        expectBlurredLevel("pause");
+        EXPECT_TRUE(All<BlurMaker>().empty());
+        const Color pig = Graphics::CaptureScreen().Sample(26 / 28.3f, 0.25f);
+        EXPECT_GT(pig.r, Graphics::CaptureScreen().Sample(24 / 28.3f, 0.25f).r + 0.04f);
+        Run("tap Resume\nseconds 0.5");
+    }
+    Run("aim 45 0.4\nlet-go\nwait OutOfMovesPopup\nseconds 1");
+    expectBlurredLevel("popup");
+    Run("tap 640 686\nseconds 1");
+    Picture("blur-peek");
+    EXPECT_GT(Sharpness(Graphics::CaptureScreen()), 0.08f);
+}
+
+TEST_F(LevelPresentationTest, TheSplashIsBlurredBehindItsPopups) {
+    Run("to-map\nserver ban\nrestart\nwait Splash");
+    Graphics::CaptureScreen();
+    ASSERT_TRUE(RunUntil(PopupHost::AnyPopupVisible));
+    RunSeconds(1);
+    Picture("blur-splash");
+    EXPECT_TRUE(PopupHost::Instance()->ShadeImage()->GetTexture());
+}
+
+TEST_F(LevelPresentationTest, HeapsOfScreenEffectsAreThinnedOutAndAFullScreenOneCoversThem) {
+    AssetStore::Current().Add(
+        "glsl", "invert", "vec4 Shade() { return vec4(1.0 - MainTexture(gl_FragCoord.xy / _ViewPixels).rgb, 1.0); }");
+    AssetStore::Current().Add("material", "Invert", R"({"shader": "invert"})");
+    AssetLibrary::AddFile("Negative.template.json",
+                          R"({"PostProcessingEffectFullScreen": {"effectName": "Negative", "material": "Invert"}})");
+    AssetLibrary::AddFile(
+        "LevelCamera.template.json",
+        Strings::Replace(*AssetStore::Current().Read("template", "LevelCamera"), R"("copyEffectTemplate")",
+                         R"("fullScreenEffectTemplates": ["@Negative"], "copyEffectTemplate")"));
+    Open("one-move");
+    const auto stack = Scenes::FindComponent<PostProcessingStack>();
+    const std::string blast =
+        AssetLibrary::Load<SceneObject>("BlastEffect")->GetComponent<PostProcessingEffect>()->EffectName();
+    const Color sky = Graphics::CaptureScreen().Sample(0.3f, 0.95f);
+
+    // The twin is dropped, and so is the smallest, which would lie over three others.
+    for (const float size : {1.f, 1.f, 0.8f, 0.6f, 0.4f}) {
+        stack->AddEffect(blast, {0.3f, -0.3f}, size);
+    }
+    EXPECT_EQ(stack->FilteredEffects().size(), 3u);
+    stack->SetFullScreenEffect("Negative", 1);
+    RunFrames(3);
+    EXPECT_NEAR(Graphics::CaptureScreen().Sample(0.3f, 0.95f).g, 1 - sky.g, 0.03f);
+    RunSeconds(1.1);
+    EXPECT_FALSE(Scenes::FindComponent<PostProcessingLayer>()->IsEnabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/util/rules/GameUtils.h"
 
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -60,7 +61,7 @@ Ref<SceneObject> SelectRandomTemplate(const IWeightedTemplateList& list) {
     for (const RandomWeightedTemplate& entry : list.TemplateList()) {
         sum += entry.Weight;
     }
-    int draw = Random::Range(0, sum);
+    int draw = CosmeticRandom().Range(0, sum);
     for (const RandomWeightedTemplate& entry : list.TemplateList()) {
         if (draw < entry.Weight) {
             return entry.Template;

@@ -93,6 +93,7 @@ void Draw(DrawList& list, std::span<const RibbonPoint> points, const Sprite* spr
     const size_t count = points.size();
     if (count < 2) return;
     const auto ribAt = [&](size_t i) {
+        if (points[i].upright) return Rib{points[i], {0, 1}};
         const size_t previous = i > 0 ? i - 1 : (closed ? count - 2 : i);
         const size_t next = i + 1 < count ? i + 1 : (closed ? 1 : i);
         return Rib{points[i], Mitre(points[previous].position, points[i].position, points[next].position)};

@@ -14,6 +14,8 @@ struct RibbonPoint {
     Color color;
     // The texture coordinate along the ribbon.
     float u = 0;
+    // The band is cut straight up and down here, not square to its way.
+    bool upright = false;
 };
 
 // Bands that follow a line of points: what lines, trails and terrain borders are made of.

@@ -15,8 +15,10 @@
 
 namespace {
 
-// What is left of a border where it gives way to the bare fill.
-constexpr float BareEndHeight = 0.35f;
+// Up to this slope, in degrees, an upright border keeps its whole height.
+constexpr float GentleSlope = 40;
+// A shorter run shows the start of its picture, and not all of it squeezed.
+constexpr float FewestRepeats = 0.7f;
 
 float ScaleOf(const Matrix& transform) {
     return Math::Length(transform.TransformVector(VectorUp));
@@ -39,29 +41,21 @@ std::vector<SplineSample> WithCornerCuts(std::span<const SplineSample> run, floa
     return cut;
 }
 
-// A band that reaches `depth` into the shape would fold over in a bend of a smaller radius, so it narrows there.
-void NarrowInBends(std::vector<SplineSample>& run, float depth) {
-    if (depth <= 0) return;
-    for (size_t i = 1; i + 1 < run.size(); ++i) {
-        const Vector2 in = run[i].position - run[i - 1].position;
-        const Vector2 out = run[i + 1].position - run[i].position;
-        const float turn = -std::atan2(in.x * out.y - in.y * out.x, Math::Dot(in, out));
-        if (turn <= 0) continue;
-        const float radius = (Math::Length(in) + Math::Length(out)) / 2 / turn;
-        run[i].height = std::min(run[i].height, radius / depth);
-    }
-    const auto widenGently = [depth](SplineSample& sample, const SplineSample& neighbour) {
-        const float most = neighbour.height + Math::Distance(sample.position, neighbour.position) / (2 * depth);
-        sample.height = std::min(sample.height, most);
+// An upright border dwindles on ever steeper ground, so that it has no cut end.
+void ThinOnSlopes(std::vector<SplineSample>& run, float maxSlope) {
+    const auto slopeAfter = [&run](size_t i) {
+        return Math::Angle(run[i + 1].position - run[i].position, VectorRight);
     };
-    for (size_t i = 1; i < run.size(); ++i)
-        widenGently(run[i], run[i - 1]);
-    for (size_t i = run.size() - 1; i > 0; --i)
-        widenGently(run[i - 1], run[i]);
+    for (size_t i = 0; i < run.size(); ++i) {
+        const float slope = std::min(slopeAfter(i > 0 ? i - 1 : i), slopeAfter(std::min(i, run.size() - 2)));
+        const float steepness = Math::InverseLerp(GentleSlope, maxSlope, slope);
+        run[i].height *= 1 - steepness * steepness;
+    }
 }
 
 // Lays a sprite along samples, clockwise, with its pivot's height on them and a whole number of repeats.
-void DrawBorderRun(DrawList& list, std::span<const SplineSample> run, const Sprite& sprite, Color color, bool closed) {
+void DrawBorderRun(DrawList& list, std::span<const SplineSample> run, const Sprite& sprite, Color color, bool closed,
+                   bool upright) {
     const Matrix& toWorld = list.GetTransform();
     const Rect content = sprite.ContentBounds();
     const size_t last = run.size() - 1;
@@ -72,12 +66,13 @@ void DrawBorderRun(DrawList& list, std::span<const SplineSample> run, const Spri
         const SplineSample& sample = run[i];
         const Vector2 previous = run[i > 0 ? i - 1 : (closed ? last - 1 : i)].position;
         const Vector2 next = run[i < last ? i + 1 : (closed ? 1 : i)].position;
-        const Vector2 offset = Ribbon::Mitre(previous, sample.position, next) * (content.Center().y * sample.height);
+        const Vector2 outward = upright ? Vector2(VectorUp) : Ribbon::Mitre(previous, sample.position, next);
+        const Vector2 offset = outward * (content.Center().y * sample.height);
         if (i > 0) repeats += Math::Distance(previous, sample.position) / content.width;
         band.push_back({toWorld.TransformPoint(sample.position + offset),
-                        content.height * sample.height * ScaleOf(toWorld), color, repeats});
+                        content.height * sample.height * ScaleOf(toWorld), color, repeats, upright});
     }
-    const float fit = std::max(std::round(repeats), 1.f) / repeats;
+    const float fit = !closed && repeats < FewestRepeats ? 1 : std::max(std::round(repeats), 1.f) / repeats;
     for (RibbonPoint& point : band)
         point.u *= fit;
     Ribbon::Draw(list, band, &sprite, closed);
@@ -97,7 +92,7 @@ void Reverse(std::vector<SplineSample>& samples) {
 DESCRIBE(SplineShape) {
     FIELDS(m_spline, m_detail, m_updateCollider, m_color);
     FIELD(m_fill).Optional();
-    FIELDS(m_fillColor, m_fillTile, m_borders, m_maxSlope);
+    FIELDS(m_fillColor, m_fillTile, m_borders, m_maxSlope, m_upright);
     FIELD(m_sideBorder).Optional();
     FIELD(m_borderMaterial).Optional();
     type.Shorthand("outline", &Self::UseOutline).Shorthand("curve", &Self::UseCurve);
@@ -230,14 +225,11 @@ void SplineShape::DrawBorder(DrawList& list) const {
                 ++end;
             if (!sprite || (m_sideBorder == sprite) != sides) continue;
             const auto run = std::span(samples).subspan(first, end - first + 1);
-            std::vector<SplineSample> cut = WithCornerCuts(run, sprite->Size().y);
+            std::vector<SplineSample> cut =
+                m_upright ? std::vector(run.begin(), run.end()) : WithCornerCuts(run, sprite->Size().y);
             const bool closed = !m_spline.isOpen && run.size() == samples.size();
-            if (m_maxSlope < 180 && !m_sideBorder) {
-                cut.front().height *= BareEndHeight;
-                cut.back().height *= BareEndHeight;
-                NarrowInBends(cut, -sprite->ContentBounds().y);
-            }
-            DrawBorderRun(list, cut, *sprite, m_color, closed);
+            if (m_upright) ThinOnSlopes(cut, m_maxSlope);
+            DrawBorderRun(list, cut, *sprite, m_color, closed, m_upright);
         }
     }
 }

@@ -68,6 +68,8 @@ private:
     std::vector<Ref<Sprite>> m_borders;
     // Where the outline faces further from straight up than this, it has the side border, if any.
     float m_maxSlope = 180;
+    // The border stands and hangs plumb, like grass and icicles, and does not turn with the outline.
+    bool m_upright = false;
     Ref<Sprite> m_sideBorder;
     Ref<Material> m_borderMaterial;
 

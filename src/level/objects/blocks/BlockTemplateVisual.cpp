@@ -27,6 +27,14 @@ Ref<Material> BlockTemplateVisual::GetElementMaterial(BlockMaterial material) co
     return &Look(material) == &m_unlisted ? nullptr : elementMaterial;
 }
 
+void BlockTemplateVisual::SetColors(BlockMaterial material, Color selfShadow, Color outline, Color debris) {
+    const auto look = std::ranges::find(viewList, material, &Data::m_material);
+    if (look == viewList.end()) return;
+    look->m_selfShadowColor = selfShadow;
+    look->m_outlineColor = outline;
+    look->m_debrisColor = debris;
+}
+
 const BlockTemplateVisual::Data& BlockTemplateVisual::Look(BlockMaterial material) const {
     const auto found = std::ranges::find(viewList, material, &Data::m_material);
     return found == viewList.end() ? m_unlisted : *found;

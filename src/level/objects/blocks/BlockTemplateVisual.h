@@ -35,6 +35,9 @@ public:
     Color GetOutlineColor(BlockMaterial material) const { return Look(material).m_outlineColor; }
     Color GetDebrisColor(BlockMaterial material) const { return Look(material).m_debrisColor; }
     Ref<Material> GetElementMaterial(BlockMaterial material) const;
+    // What all shapes share comes from BlocksCommonVisualSetup.
+    void SetElementMaterial(Ref<Material> material) { elementMaterial = std::move(material); }
+    void SetColors(BlockMaterial material, Color selfShadow, Color outline, Color debris);
 
     Ref<Sprite> SpriteFloating() const { return m_spriteFloating; }
     Ref<SceneObject> ParticlesFloating() const { return m_particlesFloating; }

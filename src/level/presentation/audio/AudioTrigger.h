@@ -11,9 +11,10 @@ class AudioTrigger : public Behaviour {
 
 public:
     enum class Trigger { OnEnable };
-    friend ENUM_NAMES(Trigger, OnEnable)
+    friend ENUM_NAMES(Trigger, OnEnable);
 
-        private : void OnEnable() override;
+private:
+    void OnEnable() override;
 
     std::string m_audioEvent;
     Trigger m_trigger = Trigger::OnEnable;

@@ -1,9 +1,9 @@
 #include "level/presentation/audio/EngineAudioWrapper.h"
 
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -21,12 +21,7 @@ constexpr float ListenerDropIn3d = 5;
 bool IsCoolingDown(const AudioEvent& event, const AudioHandle& handle) {
     if (event.Cooldown.Min <= 0 || event.Cooldown.Max <= 0) return false;
     return AudioWrapper::GetTimeInSeconds() <
-           handle.lastTimePosted + Random::Range(event.Cooldown.Min, event.Cooldown.Max);
-}
-
-// Draws only from a real range, so that most sounds leave the shared random sequence alone.
-float DrawDelay(const DelayRange& range) {
-    return range.Min == range.Max ? range.Min : Random::Range(range.Min, range.Max);
+           handle.lastTimePosted + CosmeticRandom().Range(event.Cooldown.Min, event.Cooldown.Max);
 }
 
 } // namespace
@@ -74,7 +69,7 @@ void EngineAudioWrapper::PostEvent(const std::string& eventName, Ref<SceneObject
         Log::Warning(LogPrefix + "Failed getting event data for event: " + eventName);
         return;
     }
-    if (event->Probability < 1 && Random::Value() > event->Probability) return;
+    if (event->Probability < 1 && CosmeticRandom().Value() > event->Probability) return;
     Post(*event, EmitterOrSelf(std::move(emitter)), delaySeconds).Start(this);
 }
 
@@ -88,7 +83,8 @@ Routine EngineAudioWrapper::Post(AudioEvent event, Ref<SceneObject> emitter, flo
     }
     if (IsCoolingDown(event, *handle)) co_return;
 
-    const float due = AudioWrapper::GetTimeInSeconds() + (delaySeconds == 0 ? DrawDelay(event.Delay) : delaySeconds);
+    if (delaySeconds == 0) delaySeconds = CosmeticRandom().Range(event.Delay.Min, event.Delay.Max);
+    const float due = AudioWrapper::GetTimeInSeconds() + delaySeconds;
     while (AudioWrapper::GetTimeInSeconds() < due)
         co_await NextFrame();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -43,7 +43,7 @@ void IdleAudioComponent::OnFrame() {
 }
 
 void IdleAudioComponent::ScheduleWithin(Vector2 range) {
-    m_nextTrigger = Time::Now() + Random::Range(range.x, range.y);
+    m_nextTrigger = Time::Now() + CosmeticRandom().Range(range.x, range.y);
 }
 
 void IdleAudioComponent::PlayIdleSound() {

@@ -18,9 +18,10 @@ class IdleAudioComponent : public Behaviour {
 
 public:
     enum class TriggerType { AnimationFree, TriggeredAtAnimStart, TriggeredBySkeletonEvent };
-    friend ENUM_NAMES(TriggerType, AnimationFree, TriggeredAtAnimStart, TriggeredBySkeletonEvent)
+    friend ENUM_NAMES(TriggerType, AnimationFree, TriggeredAtAnimStart, TriggeredBySkeletonEvent);
 
-        private : void OnAwake() override;
+private:
+    void OnAwake() override;
     void OnFrame() override;
     void PlayIdleSound();
     void ScheduleWithin(Vector2 range);

@@ -2,6 +2,7 @@
 
 #include "core/util/logging/Debug.h"
 #include "engine/async/Wait.h"
+#include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -14,8 +15,8 @@ namespace {
 // The passes work on a smaller picture, which is both cheaper and softer.
 constexpr int Reduction = 4;
 
-Ref<ScreenBlur> s_blurEffect;
-Ref<ScreenBlur> s_blurEffectAsync;
+PerRun<Ref<ScreenBlur>> s_blurEffect;
+PerRun<Ref<ScreenBlur>> s_blurEffectAsync;
 
 Ref<RawImage> FindShadeImage() {
     const Ref<PopupHost> host = Scenes::FindComponent<PopupHost>();
@@ -65,11 +66,11 @@ void ScreenBlur::SecondPassAndShow() {
 }
 
 Ref<BlurEffect> BlurEffect::Instance() {
-    return RefAs<BlurEffect>(s_blurEffect);
+    return RefAs<BlurEffect>(*s_blurEffect);
 }
 
 void BlurEffect::OnAwake() {
-    SetUp(s_blurEffect);
+    SetUp(*s_blurEffect);
 }
 
 void BlurEffect::ApplyBlurWithUI() {
@@ -85,11 +86,11 @@ Routine BlurEffect::Blur() {
 }
 
 Ref<BlurEffectAsync> BlurEffectAsync::Instance() {
-    return RefAs<BlurEffectAsync>(s_blurEffectAsync);
+    return RefAs<BlurEffectAsync>(*s_blurEffectAsync);
 }
 
 void BlurEffectAsync::OnAwake() {
-    SetUp(s_blurEffectAsync);
+    SetUp(*s_blurEffectAsync);
 }
 
 void BlurEffectAsync::OnStart() {
@@ -107,7 +108,7 @@ void BlurEffectAsync::ApplyBlurWithUI() {
 }
 
 void BlurEffectAsync::RetrieveAsyncScreenhot() {
-    FirstPass(Graphics::ScreenTarget());
+    FirstPass(Graphics::CurrentScreen());
 }
 
 Routine BlurEffectAsync::Blur() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/scene/MiscUtils.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -30,10 +31,12 @@ void BlurMaker::SetTarget(Ref<RawImage> image) {
 void BlurMaker::CreateTexture() {
     raw->GetSceneObject()->SetActive(true);
     AddIgnoredCamera(thisCamera);
-    const std::unique_ptr<RenderTarget> sharp = GetScreenshot(Camera::AllActive(), hiddenCams);
+    std::vector<Ref<Camera>> onScreen = Camera::AllActive();
+    std::erase_if(onScreen, [](const Ref<Camera>& camera) { return camera->Target().IsAlive(); });
+    const std::unique_ptr<RenderTarget> sharp = GetScreenshot(onScreen, hiddenCams);
     raw->SetTexture(sharp.get());
 
-    const Ref<BlurredPicture> keeper = trg->GetSceneObject()->AddComponent<BlurredPicture>();
+    const Ref<BlurredPicture> keeper = MiscUtils::GetOrAddComponent<BlurredPicture>(trg->GetSceneObject());
     keeper->picture = GetScreenshot({thisCamera});
     trg->SetTexture(keeper->picture.get());
     trg->GetSceneObject()->SetActive(true);

@@ -50,7 +50,7 @@ void CameraController::OnFrame() {
     const CameraArea& next = m_nextCameraArea ? *m_nextCameraArea : *m_currentCameraArea;
     const float blend = m_gameDatabase->Assets().TransitionCameraCurve.Evaluate(alpha);
     if (!m_cameraShake->IsShaking()) {
-        GetTransform()->SetPosition2D(Math::Lerp(m_currentCameraArea->GetCameraPos(), next.GetCameraPos(), blend));
+        GetTransform()->SetPosition2D(EvaluateCameraPos(*m_currentCameraArea, next, blend));
     }
     SetCameraSizes(EvaluateCameraSize(*m_currentCameraArea, next, blend));
 }
@@ -58,6 +58,10 @@ void CameraController::OnFrame() {
 void CameraController::Frame(const CameraArea& area) {
     GetTransform()->SetPosition2D(area.GetCameraPos());
     SetCameraSizes(area.GetCameraOrthographicSize(cam->Aspect()));
+}
+
+Vector2 CameraController::EvaluateCameraPos(const CameraArea& from, const CameraArea& to, float blend) {
+    return Math::Lerp(from.GetCameraPos(), to.GetCameraPos(), blend);
 }
 
 float CameraController::EvaluateCameraSize(const CameraArea& from, const CameraArea& to, float blend) const {
@@ -83,7 +87,7 @@ bool CameraController::EvaluateCamera(float deltaTime) {
     const float progress = m_currentCameraMoveTime / (duration / static_cast<float>(cameraAreas.size()));
 
     const float blend = cameraCurve.Evaluate(progress);
-    GetTransform()->SetPosition2D(Math::Lerp(from.GetCameraPos(), to.GetCameraPos(), blend));
+    GetTransform()->SetPosition2D(EvaluateCameraPos(from, to, blend));
     cam->SetSize(EvaluateCameraSize(from, to, blend));
     if (progress >= 1) {
         --m_currentCameraMoveIndex;

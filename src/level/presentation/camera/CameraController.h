@@ -52,6 +52,7 @@ private:
     void OnFrame() override;
     void OnBeforeLevelLoaded(const Event_OnBeforeLevelLoaded& loaded);
     void Frame(const CameraArea& area);
+    static Vector2 EvaluateCameraPos(const CameraArea& from, const CameraArea& to, float blend);
     float EvaluateCameraSize(const CameraArea& from, const CameraArea& to, float blend) const;
     void SetCameraSizes(float size);
 

@@ -1,8 +1,8 @@
 #include "level/presentation/camera/CameraShake.h"
 
+#include "core/util/random/CosmeticRandom.h"
 #include "core/util/runtime/TimeManager.h"
 #include "engine/base/Math.h"
-#include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -36,9 +36,10 @@ void CameraShake::OnFrame() {
         return;
     }
     if (!Lumo::TimeManager::IsPaused()) {
-        const float decay = Math::Lerp(targetDecay, 0, shakeDuration / m_fullDuration);
-        const float strength = Math::Clamp(shakeStrength - decay, 0, shakeStrength);
-        GetTransform()->SetPosition2D(Vector2(*originalPos) + Random::InsideUnitCircle() * strength);
+        const float decayLerper = 1 - shakeDuration / m_fullDuration;
+        const float currentDecay = Math::Lerp(0, targetDecay, decayLerper);
+        const float strength = Math::Clamp(shakeStrength - currentDecay, 0, shakeStrength);
+        GetTransform()->SetPosition2D(Vector2(*originalPos) + CosmeticRandom().InsideUnitCircle() * strength);
     }
     shakeDuration -= Time::Delta();
 }

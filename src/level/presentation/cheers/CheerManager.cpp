@@ -46,8 +46,8 @@ void CheerManager::OnGameStateChanged(const Event_GameStateChanged& change) {
     const bool isCleared = state == GameState::Win || state == GameState::RollToNextCheckpoint;
 
     if (state == GameState::BirdAttack && !isResuming) ++m_birdsPerCheckpoint;
-    if (isCleared && !isResuming && m_birdsPerCheckpoint == 1) Play(Cheer::Flawless);
-    if (state == GameState::Win && m_gameManager->MovesLeft() < 1) Play(Cheer::NailedIt);
+    if (isCleared && !isResuming && m_birdsPerCheckpoint == 1) OnFlawlessCheckpoint();
+    if (state == GameState::Win && m_gameManager->MovesLeft() < 1) OnFinishedWithLastShot();
     if (state == GameState::PlayerTurn && m_feature->IsEnabled(Feature::CheerSystem)) OnPlayerTurn();
 }
 
@@ -63,11 +63,17 @@ void CheerManager::OnPlayerTurn() {
 
 void CheerManager::CheerOn() {
     const int moves = m_gameManager->MovesLeft();
+    OnXMovesLeft(moves);
+    if (moves < 3 && !m_gameManager->NextCheckpoint()) OnAlmostThere();
+}
+
+void CheerManager::OnXMovesLeft(int moves) {
     if (moves == 3) Play(Cheer::ThreeBirdsLeft);
     if (moves == 1) Play(Cheer::OneBirdLeft);
-    if (moves < 3 && !m_gameManager->NextCheckpoint() && !std::exchange(m_saidAlmostThere, true)) {
-        Play(Cheer::AlmostThere);
-    }
+}
+
+void CheerManager::OnAlmostThere() {
+    if (!std::exchange(m_saidAlmostThere, true)) Play(Cheer::AlmostThere);
 }
 
 void CheerManager::SecondChance() {

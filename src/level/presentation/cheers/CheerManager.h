@@ -24,6 +24,10 @@ class CheerManager : public Behaviour {
     void OnGameStateChanged(const Event_GameStateChanged& change);
     void OnPlayerTurn();
     void CheerOn();
+    void OnFlawlessCheckpoint() { Play(Cheer::Flawless); }
+    void OnFinishedWithLastShot() { Play(Cheer::NailedIt); }
+    void OnXMovesLeft(int moves);
+    void OnAlmostThere();
     void SecondChance();
     void Play(Cheer cheer);
     bool CountsForCombo(const Event_OnLevelObjectDestroyed& destroyed) const;

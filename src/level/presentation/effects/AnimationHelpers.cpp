@@ -1,8 +1,8 @@
 #include "level/presentation/effects/AnimationHelpers.h"
 
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/rig/RigRenderer.h"
-#include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleAnimationRandomStartTime) {
@@ -14,8 +14,7 @@ DESCRIBE(SkeletonEventExecutor) {
 }
 
 void IdleAnimationRandomStartTime::OnEnable() {
-    // Not from the shared source, on which the outcome of a seeded run depends.
-    GetComponent<Animator>()->Play(state, RandomSource(InstanceId()).Value());
+    GetComponent<Animator>()->Play(state, CosmeticRandom().Value());
 }
 
 void SkeletonEventExecutor::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "core/util/pools/AutoSelfDestroy.h"
 #include "core/util/pools/SceneObjectPool.h"
+#include "core/util/random/CosmeticRandom.h"
 #include "core/util/scene/MiscUtils.h"
 #include "engine/async/Streams.h"
 #include "engine/base/Math.h"
@@ -35,6 +36,14 @@ void Follow(const Ref<AutoSelfDestroy>& copy, const Ref<Transform>& target) {
                    [=] { SetPose(*copy->GetTransform(), target->Position(), target->Rotation()); });
 }
 
+// The container is what a play moves, so the system keeps its offset within the effect.
+void MoveParticleSystemToNewContainer(ParticleSystem& system, const std::string& particlesName) {
+    Transform& transform = *system.GetTransform();
+    if (system.scaling != ParticleSystem::Scaling::Local) transform.SetLocalScale(transform.WorldScale());
+    const Ref<SceneObject> container = SceneObject::Create(particlesName + "-" + system.Name() + "-container");
+    transform.SetParent(container->GetTransform(), Keep::Local);
+}
+
 // Makes it play only its bursts, into the world, and only when told.
 void FinalizeParticleSystemConversion(ParticleSystem& system, int concurrentEffectsPerType) {
     MiscUtils::GetOrAddComponent<AutoDeactivateParticleSystem>(system.GetSceneObject());
@@ -50,7 +59,7 @@ void FinalizeParticleSystemConversion(ParticleSystem& system, int concurrentEffe
 }
 
 float PickDelay(const ParticleValue& delay) {
-    return delay.GetMode() == ParticleValue::Mode::Curve ? 0 : delay.Pick(Random::Shared());
+    return delay.GetMode() == ParticleValue::Mode::Curve ? 0 : delay.Pick(CosmeticRandom());
 }
 
 } // namespace
@@ -134,10 +143,7 @@ FXManager::ParticleSystemContainer FXManager::CreateParticleSystemContainer(Part
     system.SetSortingLayer(ParticleLayer);
     FinalizeParticleSystemConversion(system, m_concurrentEffectsPerType);
 
-    Transform& transform = *system.GetTransform();
-    if (system.scaling != ParticleSystem::Scaling::Local) transform.SetLocalScale(transform.WorldScale());
-    const Ref<SceneObject> holder = SceneObject::Create(effectName + "-" + system.Name() + "-container");
-    transform.SetParent(holder->GetTransform(), Keep::Local);
+    MoveParticleSystemToNewContainer(system, effectName);
     return container;
 }
 

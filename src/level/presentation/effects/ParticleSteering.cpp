@@ -1,6 +1,7 @@
 #include "level/presentation/effects/ParticleSteering.h"
 
 #include "core/util/collections/ListExt.h"
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -37,10 +38,10 @@ void ParticleRandomStartRotation::OnEnable() {
     if (m_degrees.empty()) return;
     const auto systems = mode == Mode::RotateMainEmitterRandomly ? GetComponents<ParticleSystem>()
                                                                  : GetComponentsInChildren<ParticleSystem>();
-    const float shared = ListExt::GetRandomElement(m_degrees);
+    const float shared = ListExt::GetRandomElement(m_degrees, CosmeticRandom());
     for (const Ref<ParticleSystem>& system : systems) {
         const bool isOwn = mode == Mode::RotateEachEmitterForDifferentRandomAngle;
-        system->rotation = isOwn ? ListExt::GetRandomElement(m_degrees) : shared;
+        system->rotation = isOwn ? ListExt::GetRandomElement(m_degrees, CosmeticRandom()) : shared;
     }
 }
 

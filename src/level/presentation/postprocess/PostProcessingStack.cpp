@@ -7,6 +7,8 @@
 #include "engine/base/OrderedSet.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -58,12 +60,21 @@ bool OverlapsEarlier(const PostProcessingStack::EffectList& effects, size_t inde
 
 DESCRIBE(PostProcessingStack) {
     FIELDS(m_maxEffectOverlaps, m_postProcessingLayer, m_effectTemplates, m_fullScreenEffectTemplates,
-           m_copyEffectTemplate);
+           m_copyEffectTemplate, m_prewarmShaderOnStart);
 }
 
 void PostProcessingStack::OnAwake() {
     m_initialCopyEffect = MakeCopyEffect("Initial Copy Effect");
     m_finalCopyEffect = MakeCopyEffect("Final Copy Effect");
+}
+
+// A shader is compiled when first drawn with, which would otherwise be in the middle of a blast.
+void PostProcessingStack::OnStart() {
+    if (!Graphics::HasDrawn()) return;
+    RenderTarget source(Vector2Int(1)), target(Vector2Int(1));
+    for (const Ref<Material>& material : m_prewarmShaderOnStart) {
+        Graphics::Copy(source, &target, material);
+    }
 }
 
 Ref<PostProcessingEffect> PostProcessingStack::MakeCopyEffect(const std::string& name) {

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
     void OnFrame() override;
     Ref<PostProcessingEffect> MakeCopyEffect(const std::string& name);
     void CopyPicture(RenderTarget& source, RenderTarget* target, PostProcessingEffect& through);
@@ -41,6 +42,7 @@ private:
     std::vector<Ref<PostProcessingEffect>> m_effectTemplates;
     std::vector<Ref<PostProcessingEffectFullScreen>> m_fullScreenEffectTemplates;
     Ref<PostProcessingEffectCopy> m_copyEffectTemplate;
+    std::vector<Ref<Material>> m_prewarmShaderOnStart;
 
     DrawRecording m_commandBuffer{"PostProcessing Command Buffer"};
     EffectList m_effects;

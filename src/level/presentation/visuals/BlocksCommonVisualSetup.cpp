@@ -5,7 +5,8 @@
 #include "level/objects/blocks/BlockTemplateVisual.h"
 
 DESCRIBE(BlocksCommonVisualSetup) {
-    OPTIONAL_FIELDS(blockMat, rivetMat);
+    FIELDS(blockMat);
+    OPTIONAL_FIELDS(rivetMat);
     FIELDS(NormalIntensity, LightDirectionX, LightDirectionY, LightDirectionZ, LightDistance, LightBalance,
            ShadowBalance);
     FIELDS(metalSelfshadow, metalOutline, metalDebris);
@@ -14,6 +15,18 @@ DESCRIBE(BlocksCommonVisualSetup) {
     FIELDS(jellySelfshadow, jellyOutline, jellyDebris);
     FIELDS(unbreakableSelfshadow, unbreakableOutline, unbreakableDebris);
     FIELDS(blockTemplateVisuals);
+}
+
+void BlocksCommonVisualSetup::Apply() const {
+    SetupMaterial(*blockMat);
+    for (const Ref<BlockTemplateVisual>& look : blockTemplateVisuals) {
+        look->SetElementMaterial(blockMat);
+        look->SetColors(BlockMaterial::Metal, metalSelfshadow, metalOutline, metalDebris);
+        look->SetColors(BlockMaterial::Wood, woodSelfshadow, woodOutline, woodDebris);
+        look->SetColors(BlockMaterial::Glass, glassSelfshadow, glassOutline, glassDebris);
+        look->SetColors(BlockMaterial::Jelly, jellySelfshadow, jellyOutline, jellyDebris);
+        look->SetColors(BlockMaterial::Indestructible, unbreakableSelfshadow, unbreakableOutline, unbreakableDebris);
+    }
 }
 
 void BlocksCommonVisualSetup::SetupMaterial(Material& material) const {

@@ -13,6 +13,8 @@ class BlocksCommonVisualSetup : public DataAsset {
     DESCRIBED(BlocksCommonVisualSetup, DataAsset)
 
 public:
+    // Lights the block material, and hands it and the colours to the look of every shape.
+    void Apply() const;
     // Gives it the lighting.
     void SetupMaterial(Material& material) const;
 

@@ -1,6 +1,7 @@
 #include "level/presentation/visuals/SmallVisuals.h"
 
 #include "core/util/collections/ListExt.h"
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
@@ -25,7 +26,7 @@ DESCRIBE(SpriteRandomizer) {
 
 void SpriteRandomizer::OnStart() {
     if (m_sprites.empty()) return;
-    ListExt::Shuffle(m_sprites);
+    ListExt::Shuffle(m_sprites, CosmeticRandom());
     size_t index = 0;
     for (const Ref<SpriteRenderer>& renderer : m_spriteRenderers) {
         renderer->SetSprite(m_sprites[++index % m_sprites.size()]);

@@ -16,7 +16,7 @@ DESCRIBE(BiomeSpawner) {
 }
 
 void BiomeSpawner::OnContextStart() {
-    EventManager::Connect(SimpleEvent::CameraStartPositionSet, this, [this] { m_cameraReady = true; });
+    EventManager::Connect(SimpleEvent::CameraStartPositionSet, this, &BiomeSpawner::OnLevelCameraStartDone);
     EventManager::Connect(this, &BiomeSpawner::OnLevelLoaded);
 }
 

@@ -33,6 +33,7 @@ public:
     void Unload();
 
 private:
+    void OnLevelCameraStartDone() { m_cameraReady = true; }
     void OnLevelLoaded(const Event_OnLevelLoaded& loaded);
     bool AreSpawnersReady() const;
     Routine WaitForLevelReady(Ref<CoreLevel> level);

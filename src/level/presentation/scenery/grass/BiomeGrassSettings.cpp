@@ -1,6 +1,6 @@
 #include "level/presentation/scenery/grass/BiomeGrassSettings.h"
 
-#include "engine/base/Random.h"
+#include "core/util/random/CosmeticRandom.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(BiomeGrassSettings) {
@@ -17,7 +17,7 @@ const BiomeGrassSettings::RandomTemplateSetting& BiomeGrassSettings::SelectRando
     for (const RandomTemplateSetting& setting : m_grassTemplates) {
         total += setting.Weight;
     }
-    int draw = Random::Range(0, total);
+    int draw = CosmeticRandom().Range(0, total);
     for (const RandomTemplateSetting& setting : m_grassTemplates) {
         if (draw < setting.Weight) return setting;
         draw -= setting.Weight;

@@ -9,14 +9,17 @@ DESCRIBE(LevelGroundConfig) {
     OPTIONAL_FIELDS(m_gradientMask);
 }
 
+void LevelGroundConfig::SetMatProperties(Material& material) const {
+    material.SetTexture("_WsTex", m_groundTex);
+    material.SetVector("_WsTex_ST", {m_tile, m_offset});
+    material.SetColor("_CenterTint", m_centerHighlight);
+    material.SetFloat("_CenterSatur", m_centerSaturation);
+    material.SetFloat("_CenterBright", m_centerBrightness);
+}
+
 void LevelGroundConfig::ApplyTo(Material& fill, Material& border) const {
-    for (Material* material : {&fill, &border}) {
-        material->SetTexture("_WsTex", m_groundTex);
-        material->SetVector("_WsTex_ST", {m_tile, m_offset});
-        material->SetColor("_CenterTint", m_centerHighlight);
-        material->SetFloat("_CenterSatur", m_centerSaturation);
-        material->SetFloat("_CenterBright", m_centerBrightness);
-    }
+    SetMatProperties(fill);
+    SetMatProperties(border);
     if (m_gradientMask) border.SetTexture("_GradMask", m_gradientMask);
     border.SetColor("_GradTint", m_gradientTint);
     border.SetFloat("_GradSatur", m_gradientSaturation);

@@ -14,6 +14,8 @@ public:
     void ApplyTo(Material& fill, Material& border) const;
 
 private:
+    void SetMatProperties(Material& material) const;
+
     Ref<Texture> m_groundTex;
     Ref<Texture> m_gradientMask;
     // Repeats to a world unit.

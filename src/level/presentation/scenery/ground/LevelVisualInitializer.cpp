@@ -5,12 +5,18 @@
 #include "level/model/database/GameDatabase.h"
 #include "level/presentation/scenery/biomes/BiomeManager.h"
 #include "level/presentation/scenery/ground/LevelGroundConfig.h"
+#include "level/presentation/visuals/BlocksCommonVisualSetup.h"
 
 DESCRIBE(LevelVisualInitializer) {
+    FIELDS(m_blockVisuals);
     INJECTS(m_biomeManager, m_gameDatabase);
 }
 
-void LevelVisualInitializer::OnContextStart() {
+void LevelVisualInitializer::OnAwake() {
+    m_blockVisuals->Apply();
+}
+
+void LevelVisualInitializer::OnStart() {
     m_biomeManager->ActiveSetting().Subscribe(this, [this](const Ref<BiomeSettings>& settings) {
         if (!settings) return;
         m_activeSettings = settings;
@@ -30,7 +36,7 @@ void LevelVisualInitializer::LoadValues() {
     m_activeSettings->GroundConfig()->ApplyTo(*m_groundMaterial, *m_groundBorderMaterial);
 }
 
-void LevelVisualInitializer::Dispose() {
+void LevelVisualInitializer::OnDestroy() {
     if (!m_previousTexture) return;
     m_groundMaterial->SetTexture("_WsTex", m_previousTexture);
     m_groundBorderMaterial->SetTexture("_WsTex", m_previousTexture);

@@ -1,24 +1,26 @@
 #pragma once
 
 #include "engine/inject/Inject.h"
-#include "engine/inject/ServiceHooks.h"
-#include "engine/reflect/Described.h"
+#include "engine/scene/Behaviour.h"
 
 class BiomeManager;
 class BiomeSettings;
+class BlocksCommonVisualSetup;
 class GameDatabase;
 class Material;
 class Texture;
 
 // Dresses the two shared ground materials for the active biome, and gives them their textures back when the level ends.
-class LevelVisualInitializer : public Object, public IStartable, public IDisposable {
-    DESCRIBED(LevelVisualInitializer, Object)
-public:
-    void OnContextStart() override;
-    void Dispose() override;
+// It also sees to the common look of the blocks.
+class LevelVisualInitializer : public Behaviour {
+    DESCRIBED(LevelVisualInitializer, Behaviour)
+    void OnAwake() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
-private:
     void LoadValues();
+
+    Ref<BlocksCommonVisualSetup> m_blockVisuals;
 
     Ref<Material> m_groundMaterial;
     Ref<Material> m_groundBorderMaterial;

@@ -8,6 +8,5 @@ DESCRIBE(BiomeElementSpawner) {
 }
 
 void BiomeElementSpawner::OnContextStart() {
-    m_biomeManager->ActiveSetting().Subscribe(
-        this, [this](const Ref<BiomeSettings>& settings) { m_biomeSettings = settings; });
+    m_biomeManager->ActiveSetting().Subscribe(this, &BiomeElementSpawner::OnActiveSetting);
 }

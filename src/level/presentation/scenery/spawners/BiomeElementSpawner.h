@@ -44,4 +44,7 @@ protected:
     Ref<BiomeSettings> m_biomeSettings;
     Inject<BiomeController> m_biomeController;
     Inject<BiomeManager> m_biomeManager;
+
+private:
+    void OnActiveSetting(const Ref<BiomeSettings>& settings) { m_biomeSettings = settings; }
 };
