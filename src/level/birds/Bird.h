@@ -158,6 +158,8 @@ private:
     Ref<SceneObject> currentBirdCameraPosition;
     MaterialMultiplier materialMultipliers;
     Ref<RigRenderer> m_birdAnimation;
+    // The feathers that a spent bird leaves behind.
+    Ref<SceneObject> m_partingPuff;
 
     Ref<Checkpoint> m_checkpoint;
     Ref<SceneObject> m_birdFlightParticle;

@@ -18,6 +18,7 @@ constexpr std::pair<const char*, const char*> CharacterBanks[] = {
     {"JellyPig", "Cha_NPC_Pig_Jelly"},
     {"HelmetPig", "Cha_NPC_Pig_Helmet"},
     {"BuilderBox", "Cha_NPC_Pig_Builder"},
+    {"SapperBox", "Cha_NPC_Pig_Builder"},
     {"BubbleGumPig", "Cha_NPC_Pig_Bubble"},
     {"HatchlingCage", "Cha_NPC_Hatchling_Cage"},
     {"HatchlingBalloon", "Cha_NPC_Hatchling_Balloon"},

@@ -288,6 +288,8 @@ int LevelCompiler::Place(const Piece& piece, Vector2 worldPosition) {
     for (const Piece::Mark& mark : piece.marks) {
         if (mark.name == "inside") {
             markedId = PlaceInside(pieceId, mark);
+        } else if (mark.name == "tough" && piece.isBlock) {
+            throw LevelSourceError("a block is as tough as its material: make it 'steel'");
         } else {
             m_records.Apply(mark, markedId);
         }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
 #include "core/events/records/BirdEvents.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "level/birds/Bird.h"
@@ -22,6 +24,7 @@
 #include "level/flow/GameState.h"
 #include "level/model/BirdType.h"
 #include "level/model/LevelObject.h"
+#include "level/model/database/CoreLevelConfig.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/floating/ClearCloudComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
@@ -37,6 +40,11 @@ protected:
     Ref<Bird> Loaded() const { return Game().Sling()->CurrentBird(); }
     bool AwaitHits(int count) {
         return RunUntil([this, count] { return m_hits >= count; });
+    }
+    void Anger() {
+        Container::Current().Resolve<GrumbleMeterManager>()->SetGrumbleMeter(1);
+        Run("tap AngerButton");
+        RunSeconds(0.8);
     }
     static float Lost(const Ref<DamageComponent>& damage) { return m_whole - damage->Hitpoints(); }
     static Vector2 VelocityOf(const Ref<DamageComponent>& part) {
@@ -69,7 +77,8 @@ TEST_F(AbilityTest, ADashWaitsForItsWindUpAndThrowsBlocksToTheirSide) {
     const Ref<Bird> bird = Loaded();
     const auto above = At<DamageComponent>(19.5f, 4.8f);
     const auto below = At<DamageComponent>(21.5f, 3.2f);
-    At<DamageComponent>(17, 4)->GetComponent<PhysicsComponent>()->Body()->SetMass(1000);
+    const auto struck = At<DamageComponent>(17, 4);
+    struck->GetComponent<PhysicsComponent>()->Body()->SetMass(1000);
     ShootAt({16.05f, 4});
     ASSERT_TRUE(RunUntil([&bird] { return bird->HasCollided(); }));
     const Vector2 frozenAt = bird->Position();
@@ -77,6 +86,8 @@ TEST_F(AbilityTest, ADashWaitsForItsWindUpAndThrowsBlocksToTheirSide) {
     EXPECT_EQ(bird->Position(), frozenAt);
     EXPECT_EQ(m_hits, 0);
 
+    ASSERT_TRUE(AwaitHits(1));
+    EXPECT_GT(Lost(struck), 8.4f + 0.5f) << "the contact blast comes on top of the beam";
     ASSERT_TRUE(RunUntil([&below] { return Lost(below) > 0; }));
     Picture("flick-dash");
     EXPECT_GT(VelocityOf(above).x, 0);
@@ -85,6 +96,20 @@ TEST_F(AbilityTest, ADashWaitsForItsWindUpAndThrowsBlocksToTheirSide) {
     EXPECT_LT(VelocityOf(below).y, 0);
     ASSERT_TRUE(RunUntil([&bird] { return !bird; }));
     EXPECT_NEAR(Lost(above), 8.4f, 0.01f);
+}
+
+TEST_F(AbilityTest, ADiveLandsOnTheGroundEvenInAnger) {
+    Open("quist");
+    const Ref<Bird> bird = Loaded();
+    Anger();
+    ShootAt({16.5f, 3.5f});
+    ASSERT_TRUE(AwaitHits(1));
+    float lowest = PlaceOf(bird).y;
+    ASSERT_TRUE(RunUntil([&] {
+        if (bird) lowest = std::min(lowest, PlaceOf(bird).y);
+        return !bird;
+    }));
+    EXPECT_NEAR(lowest, 0.5f, 0.2f);
 }
 
 TEST_F(AbilityTest, CobbPunchesThriceAndPrefersAPig) {
@@ -159,6 +184,27 @@ TEST_F(AbilityTest, DestructionAngersTheNextBirdWhoseWorkEarnsNothing) {
     EXPECT_FALSE(Scenes::Find("AngeredBirdSpark"));
 }
 
+TEST_F(AbilityTest, ASecondSparkOfAngerOutlivesTheFirstAndBothGo) {
+    Open("tumbo");
+    Anger();
+    const Ref<SceneObject> first = Scenes::Find("AngeredBirdSpark");
+    ASSERT_TRUE(first);
+    first->SetName("FirstSpark");
+    EventManager::Send(SimpleEvent::DestructionMeterClicked);
+    const Ref<SceneObject> second = Scenes::Find("AngeredBirdSpark");
+
+    ASSERT_TRUE(RunUntil([&first] { return !first; }, 1));
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(RunUntil([&second] { return !second; }, 1));
+}
+
+TEST(AngerPointsTest, EveryMaterialCountsOnceUnlessTheConfigurationSaysOtherwise) {
+    const CoreLevelConfig config;
+    for (const BlockMaterial material : EnumValues<BlockMaterial>()) {
+        EXPECT_EQ(config.GrumbleMeterPointsMaterialMultiplier.Of(material), 1) << EnumName(material);
+    }
+}
+
 TEST_F(AbilityTest, EveryAngeredBirdDoesHarmAndEndsItsTurn) {
     const std::pair<std::string, BirdType> birds[] = {
         {"K", BirdType::Cobb}, {"F", BirdType::Flick}, {"G", BirdType::Quist}, {"T", BirdType::Tansy}};
@@ -171,9 +217,7 @@ TEST_F(AbilityTest, EveryAngeredBirdDoesHarmAndEndsItsTurn) {
         Run("shoot -30 0.5");
         Run("shoot -30 0.5");
         ASSERT_EQ(Loaded()->birdType, type);
-        Container::Current().Resolve<GrumbleMeterManager>()->SetGrumbleMeter(1);
-        Run("tap AngerButton");
-        RunSeconds(0.8);
+        Anger();
         ASSERT_TRUE(Loaded()->IsAngered());
 
         const size_t standing = All<DamageComponent>().size();

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/util/scene/MiscUtils.h"
 #include "engine/base/Math.h"
+#include "engine/inject/Container.h"
+#include "engine/render/Camera.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "level/birds/Bird.h"
 #include "level/birds/flight/TrajectoryUtils.h"
@@ -9,8 +12,10 @@
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
 #include "level/model/BirdType.h"
 #include "level/model/database/CoreLevelConfig.h"
+#include "level/model/database/GameDatabase.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -84,6 +89,48 @@ TEST_F(ShotTest, APressThatNeverMovesShootsNothing) {
     input.OnStartDrag({600, 400});
     input.OnEndDrag({600, 400});
     EXPECT_EQ(Game().MovesLeft(), moves) << "it went from where the last drag ended";
+}
+
+TEST_F(ShotTest, ASlipFromThePouchItselfShootsNothing) {
+    Open("sling");
+    const Ref<Bird> bird = Loaded();
+    const int moves = Game().MovesLeft();
+    IInputTypeImplementation& input = *Game().Sling()->InputImplementation();
+    const float slack = Container::Current().Resolve<GameDatabase>()->Config().AimDragStartOffset *
+                        MiscUtils::GetInputNormalizationFactor(*Camera::Main());
+    input.OnPointerDown({600, 400});
+    input.OnStartDrag({600, 400});
+    // The last place where the finger is steady is the one that pulls nothing. The jerk after it counts as a slip.
+    RunSeconds(0.2);
+    input.OnDrag({600 + slack, 400});
+    RunFrames();
+    input.OnDrag({600 + slack, 401});
+    RunFrames();
+    input.OnDrag({300, 400});
+    ASSERT_GT(Game().Sling()->RubberbandFront()->LocalScale().x, 2);
+    input.OnEndDrag({300, 400});
+    RunSeconds(0.5);
+    EXPECT_EQ(Game().MovesLeft(), moves);
+    EXPECT_FALSE(bird->IsFlying());
+
+    Run("shoot 40 1");
+    EXPECT_EQ(Game().MovesLeft(), moves - 1);
+}
+
+TEST_F(ShotTest, TheSlingIsFilledThoughThereIsNoBirdToDraw) {
+    Open("sling");
+    // No level file gets this past the loader.
+    for (const BirdTemplateConfig& entry : Game().CurrentCheckpoint()->BirdTemplates()) {
+        const_cast<BirdTemplateConfig&>(entry).weight = 0;
+    }
+    Run("set Checkpoint.predefinedBirds K");
+    ASSERT_FALSE(Game().CurrentCheckpoint()->GetRandomBird(BlockColor::None));
+    const int moves = Game().MovesLeft();
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(Loaded());
+        Run("shoot 40 1");
+    }
+    EXPECT_EQ(Game().MovesLeft(), moves - 3);
 }
 
 TEST(AimShapeTest, AShortSteepPullKeepsItsAngleInAFlatBox) {

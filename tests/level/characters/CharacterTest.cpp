@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/events/records/LevelObjectEvents.h"
 #include "core/util/rules/BlockKinds.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
@@ -27,10 +31,12 @@
 #include "level/objects/chains/Chain.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/damage/StagedDamageComponent.h"
+#include "level/objects/destruction/ExplosionComponent.h"
 #include "level/objects/joints/JointComponent.h"
 #include "level/objects/joints/JointManager.h"
 #include "level/objects/locks/KeyComponent.h"
 #include "level/objects/materials/MaterialComponent.h"
+#include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/ParachuteComponent.h"
 #include "support/LevelTest.h"
 
@@ -73,6 +79,20 @@ TEST_F(CharacterTest, BuildersRaiseTowersThatCarryTheirGoals) {
     Run("expect-output won");
 }
 
+TEST_F(CharacterTest, ASapperPutsAnExplosiveUnderItsGoalAndJoinsItUp) {
+    Open("sappers");
+    ShootAt({18.5f, 0.6f});
+    ASSERT_TRUE(RunUntil([this] { return !All<ExplosionComponent>().empty(); }));
+    const Ref<LevelObject> explosive = All<ExplosionComponent>().front()->GetLevelObject();
+    RunFrames(3);
+    Picture("sappers");
+    const auto holdsIt = [&explosive](const Ref<JointComponent>& joint) {
+        return joint->IsAttachedTo(explosive->GetLevelComponent<PhysicsComponent>().Get());
+    };
+    EXPECT_EQ(std::ranges::count_if(All<JointComponent>(), holdsIt), 2);
+    EXPECT_TRUE(FinishTurn());
+}
+
 TEST_F(CharacterTest, AParcelPutsUpATiedBalloonThatIsSafeForASecond) {
     Open("balloons");
     const int balloons = Goals(GoalType::ReleaseUpwards);
@@ -94,21 +114,43 @@ TEST_F(CharacterTest, AParcelPutsUpATiedBalloonThatIsSafeForASecond) {
     Run("expect-output won");
 }
 
-TEST_F(CharacterTest, BubbleGumThrowsTheBirdBackAndFreesItsPig) {
-    Open("bubble-gum");
-    const Ref<Bird> bird = Game().Sling()->CurrentBird();
-    const auto gum = All<BubbleGumComponent>().front();
-    const Ref<LevelObject> pig = gum->ItemInBubbleGum();
-    FirstHit();
-    ShootAt(PlaceOf(pig));
-    ASSERT_TRUE(RunUntil([&gum] { return !gum; }));
-    EXPECT_GT(Math::Dot(bird->rb->Velocity(), bird->Position() - pig->Position()), 0);
-    EXPECT_NEAR(Math::Length(bird->rb->Velocity()) * bird->rb->Mass(), 100, 3);
-    RunFrames(6);
-    Picture("gum-burst");
+TEST_F(CharacterTest, BubbleGumMirrorsTheBirdsFlightAndFreesItsPig) {
+    for (const bool isGraze : {false, true}) {
+        SCOPED_TRACE(isGraze ? "a graze, which sends it on" : "head on, which sends it back");
+        Open("bubble-gum");
+        const Ref<Bird> bird = Game().Sling()->CurrentBird();
+        const auto gum = All<BubbleGumComponent>().front();
+        const Ref<LevelObject> pig = gum->ItemInBubbleGum();
+        FirstHit();
+        Run(isGraze ? "aim 21 1" : "aim 16 1");
+        Run("let-go");
+        // The burst is told from within the bounce, before gravity has had a step to bend it.
+        Vector2 incoming{0}, outward{0}, outgoing{0};
+        Lifetime listening;
+        EventManager::Connect<Event_LevelObjectKilled>(listening, [&] {
+            outward = Math::Normalized(bird->Position() - pig->Position());
+            outgoing = bird->rb->Velocity();
+        });
+        for (int frame = 0; gum && frame < 300; ++frame) {
+            const Vector2 from = bird->Position();
+            RunFrames();
+            if (bird->Position() != from) incoming = bird->Position() - from;
+        }
+        listening.End();
+        ASSERT_FALSE(gum);
+        const Vector2 mirrored = incoming - outward * (2 * Math::Dot(incoming, outward));
+        EXPECT_NEAR(Math::DeltaAngle(Math::AngleOf(outgoing), Math::AngleOf(mirrored)), 0, 1.5f);
+        EXPECT_NEAR(Math::Length(outgoing) * bird->rb->Mass(), 100, 0.01f);
+        EXPECT_EQ(outgoing.x > 0, isGraze);
 
-    Break(At<MaterialComponent>(20, 1.5f));
-    EXPECT_TRUE(RunUntil([&] { return !pig || PlaceOf(pig).y < 1; }));
+        const Vector2 bouncedAt = bird->Position();
+        RunFrames(6);
+        Picture("gum-burst");
+        EXPECT_LT(Math::Distance(bird->Position(), bouncedAt + outgoing * 0.1f), 0.2f) << "it left its old path";
+
+        Break(At<MaterialComponent>(20, 1.5f));
+        EXPECT_TRUE(RunUntil([&] { return !pig || PlaceOf(pig).y < 1; }));
+    }
 }
 
 TEST_F(CharacterTest, ADuplicatorCopiesBlocksAndPigsButNoKeys) {
@@ -217,7 +259,18 @@ TEST_F(CharacterTest, AFreedFireflyFindsItsMotherWhoThenLeaves) {
     EXPECT_GT(PlaceOf(mother).y, 12);
 }
 
-TEST_F(CharacterTest, AFireflyWithoutAMotherStaysIdle) {
+TEST_F(CharacterTest, AFireflyThatNeverHadAMotherStaysIdle) {
+    Open("orphan");
+    const auto baby = All<FireflyComponent>().front();
+    Break(All<TrapComponent>().front());
+    RunSeconds(2);
+    Run("expect FireflyComponent.m_flyPhase Idle");
+    EXPECT_NEAR(PlaceOf(baby).x, 17, 0.2f);
+    Destroy(baby->GetSceneObject());
+    RunFrames(2);
+}
+
+TEST_F(CharacterTest, AFireflyThatLosesItsMotherStaysIdle) {
     Open("fireflies");
     Break(All<TrapComponent>().front());
     RunSeconds(0.3);

@@ -13,6 +13,7 @@ LevelData Compile(const std::string& source) {
         "Pig": {"CircleCollider": 0.5, "LevelGoalComponent": {}}
     })");
     const Json words = Json::Parse(R"({"pieces": {"post": "Plank.up"}, "marks": {
+        "tough": {"damageComponents": {"indestructible": true}},
         "like": {"materialComponents": {"material": "Wood", "copyMaterialFromId": "$1"}}}})");
     const auto read = [&](const std::string& name) {
         return templates.Has(name) ? std::optional(templates[name]) : std::nullopt;
@@ -38,6 +39,7 @@ TEST(LevelCompilerTest, WhatWouldNotStandOrIsUnknownFailsWithItsLine) {
     for (const char* source : {
              "tower 20\n  Pig\n  Barrel\n",
              "tower 20\n  Pig\n  Cube.shiny\n",
+             "tower 20\n  Pig\n  Cube.tough\n",
              "tower 20\n  Pig\n  Cube.like(@nobody)\n",
              "tower 20\n  Cube\n  Pig\n",
              "tower 20\n  Pig\n  Plank\n  Cube 3\n",

@@ -1,5 +1,7 @@
 #include "level/birds/abilities/BirdDash.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/events/records/BirdEvents.h"
@@ -26,7 +28,7 @@ DESCRIBE(BirdDash) {
     FIELDS(punchAngle, boostSpeed, punchedBlockForce, explosion, hitParticle, playHitParticles, trail,
            areaPunchDistance, areaPunchWidth, areaPunchDamage, clampPunchedVelocity, temporaryCCDDuration,
            areaPunchForceDownToSideRatio, materialForceMultipliers, boostSpeedBoosted, punchedBlockForceBoosted,
-           areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchDamageBoosted, animator);
+           areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchDamageBoosted, animator, m_gust, m_landingDust);
     STATE(m_specialActivated, m_animationTrigger);
     METHODS(AnimationTrigger, TriggerAbility);
 }
@@ -100,6 +102,7 @@ Routine BirdDash::AreaPunchRoutine() {
     explosion->DoExplosion(beam.start, *this);
     PlayBirdAbilitySound();
     LaunchBody();
+    StartRoutine(StopAtGround(beam.start));
     ShakeCamera(*m_camShake);
 
     beam.pushingInGround = !GetCollisions(beam.start, beam.end, {"Ground"}).empty();
@@ -127,6 +130,26 @@ void BirdDash::LaunchBody() {
     GetSceneObject()->SetLayer("BirdAbility");
     rb->SetVelocity(boostSpeed * m_punchDirection);
     trail->SetEmitting(true);
+    m_fxManager->SpawnOptimizedFX(m_gust, {Position(), 0}, CalculatedPunchAngle());
+}
+
+// The body passes a ledge that the beam comes out of again, but lands on ground that the beam ends in.
+Routine BirdDash::StopAtGround(Vector2 start) {
+    const float radius = BirdHitTestRadius();
+    const float reach = areaPunchDistance + radius;
+    const Vector2 end = start + m_punchDirection * reach;
+    const auto hits = Physics::RaycastAll(start, m_punchDirection, reach, {"Ground"});
+    const auto ground = std::ranges::find_if(hits, [end](const CastHit& hit) { return hit.collider->Contains(end); });
+    if (ground == hits.end()) co_return;
+
+    const float way = std::max(ground->distance - radius, 0.f);
+    while (Math::Distance(start, Position()) + boostSpeed * Time::FixedDelta() < way) {
+        co_await FixedStep();
+    }
+    rb->SetType(BodyType::Static);
+    rb->SetPosition(start + m_punchDirection * way);
+    PlayImpactAnimation();
+    m_fxManager->SpawnOptimizedFX(m_landingDust, {ground->point, 0}, Math::AngleOf(ground->normal) - 90);
 }
 
 void BirdDash::Sweep(Beam& beam, Vector2 from, Vector2 to) {

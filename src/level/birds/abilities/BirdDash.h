@@ -57,6 +57,7 @@ private:
     Routine FreezeTime();
     Routine AreaPunchRoutine();
     void LaunchBody();
+    Routine StopAtGround(Vector2 start);
     void Sweep(Beam& beam, Vector2 from, Vector2 to);
     std::vector<Ref<Collider>> GetCollisions(Vector2 from, Vector2 to, LayerMask layers) const;
     static std::vector<Ref<LevelObject>> Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom);
@@ -87,6 +88,8 @@ private:
     float areaPunchWidthBoosted = 3.5f;
     float areaPunchDamageBoosted = 0;
     Ref<Animator> animator;
+    Ref<SceneObject> m_gust;
+    Ref<SceneObject> m_landingDust;
 
     bool m_specialActivated = false;
     bool m_animationTrigger = false;

@@ -106,7 +106,7 @@ struct CoreLevelConfig {
     float GrumbleMeterBirdScale = 2;
     float GrumbleMeterBirdOverscale = 2.3f;
     float GrumbleMeterBirdScalingTime = 1;
-    MaterialMultiplier GrumbleMeterPointsMaterialMultiplier;
+    MaterialMultiplier GrumbleMeterPointsMaterialMultiplier{.metal = 1, .wood = 1, .glass = 1, .jelly = 1};
 
     // The level and its clean-up
     RandomImmobilityData RandomImmobilityOverride;

@@ -71,7 +71,7 @@ DESCRIBE(FXManager) {
 
 void FXManager::OnAwake() {
     PrewarmEffects(m_preCreatedEffects);
-    RegisterUpdate();
+    RegisterLateUpdate();
 }
 
 bool FXManager::IsHidden() const {
@@ -147,7 +147,8 @@ FXManager::ParticleSystemContainer FXManager::CreateParticleSystemContainer(Part
     return container;
 }
 
-void FXManager::OnUpdate() {
+// Late, so that what a routine breaks has its debris in the frame in which it goes.
+void FXManager::OnLateUpdate() {
     for (auto& [name, effect] : m_effects) {
         for (ParticleSystemContainer& container : effect.systems) {
             if (container.Bursts.empty() || container.Bursts.front().ScheduledTime > Time::Now()) continue;
@@ -157,8 +158,11 @@ void FXManager::OnUpdate() {
             ParticleSystem& system = *container.System;
             SetPose(*system.GetTransform()->Parent(), burst.Position, burst.Rotation);
             system.Stop();
+            const bool wasAwake = system.IsActiveAndEnabled();
             system.GetSceneObject()->SetActive(true);
             system.Play();
+            // A system that wakes now has missed this frame's late updates.
+            if (!wasAwake) system.Advance(Time::Delta());
         }
     }
 }

@@ -48,7 +48,7 @@ private:
     };
 
     void OnAwake() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     bool IsHidden() const;
     Effect& ProcessParticleEffect(const SceneObject& particles);
     ParticleSystemContainer CreateParticleSystemContainer(ParticleSystem& system, const std::string& effectName) const;
