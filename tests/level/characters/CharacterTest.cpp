@@ -122,7 +122,7 @@ TEST_F(CharacterTest, BubbleGumMirrorsTheBirdsFlightAndFreesItsPig) {
         const auto gum = All<BubbleGumComponent>().front();
         const Ref<LevelObject> pig = gum->ItemInBubbleGum();
         FirstHit();
-        Run(isGraze ? "aim 21 1" : "aim 16 1");
+        Run(isGraze ? "aim 19 1" : "aim 16 1");
         Run("let-go");
         // The burst is told from within the bounce, before gravity has had a step to bend it.
         Vector2 incoming{0}, outward{0}, outgoing{0};
