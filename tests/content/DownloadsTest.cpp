@@ -1,19 +1,30 @@
+#include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "content/backend/SkerryAssetUtils.h"
 #include "content/cache/IAddressableCache.h"
 #include "content/cache/SpriteAtlasBundleLoader.h"
 #include "content/catalog/ContentPreloader.h"
+#include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/DownloadBar.h"
+#include "content/levels/LevelAssetsPreloader.h"
+#include "content/levels/LevelModificationDownloader.h"
 #include "content/levels/LevelPackFiles.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Folders.h"
+#include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/AssetLoans.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
 #include "level/model/LevelObject.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/model/content/LevelPackManifest.h"
@@ -44,7 +55,27 @@ protected:
     }
 
     void Serve(const std::string& name, const std::string& bytes) { m_driver.ServerControl({"put-file", name, bytes}); }
+    // A catalog of offers that lists one template.
+    void ServeOffer(const std::string& bundle, const std::string& json) {
+        Serve(bundle, ZipArchive::Pack({{"index.json", R"({"template": {"LateOffer": "LateOffer.template.json"}})"},
+                                        {"template/LateOffer", json}}));
+        Serve("offer_assets_catalog.hash", bundle);
+        Serve("offer_assets_catalog.json",
+              Strings::Replace(R"({"bundles": {"offer": {"file": "FILE", "provider": "SkerryBundleProvider"}},
+                                   "assets": {"LateOffer": {"labels": [], "bundles": ["offer"]}}})",
+                               "FILE", bundle));
+    }
     int Transfers(const std::string& name) { return std::stoi(m_driver.ServerControl({"downloads", name})); }
+    // The outcome of a load: its error's message, or else how many paths it gave.
+    std::string Outcome(const Observable<SkerryAssets::Paths>& load) {
+        const auto outcome = std::make_shared<std::string>();
+        load.Subscribe(
+            Owner::Run(), [outcome](const SkerryAssets::Paths& paths) { *outcome = Format("{0} paths", paths.size()); },
+            [outcome](const StreamError& error) { *outcome = error.Message(); });
+        m_driver.RunUntil([outcome] { return !outcome->empty(); }, "the download");
+        return *outcome;
+    }
+    static Ref<SkerryAssets> Assets() { return Service<SkerryServices>()->SkerryAssets(); }
     void StartAgainWithLevelsFrom(const std::string& source) {
         Run("restart\nto-map\nexpect LevelPackDownloader.source " + source);
     }
@@ -116,6 +147,88 @@ TEST_F(Downloads, ABadTransferLeavesTheOldFileAndNoRemains) {
     }
 }
 
+TEST_F(Downloads, AFailureSaysWhichFileAndWhy) {
+    for (const char* name : {"good", "broken", "stalled", "in/folder"}) {
+        Serve(name, "bytes");
+    }
+    Run("server fail-file broken\nserver delay 1000 /files/stalled\nto-map");
+    using Names = SkerryAssets::Names;
+    EXPECT_EQ(Outcome(Assets()->LoadAsset(Names{})), "0 paths");
+    EXPECT_EQ(Outcome(Assets()->LoadAsset("in/folder")),
+              "[ErrorAssetNotFound] Tried to download: in/folder\nMissing: in/folder");
+    EXPECT_EQ(Outcome(Assets()->LoadAsset(Names{"broken", "good"})),
+              "[ErrorOther] Tried to download: \nbroken\ngood\nMissing: \nbroken");
+    EXPECT_TRUE(Outcome(Assets()->LoadAsset("stalled")).ends_with("/files/stalled has timeout"));
+}
+
+TEST_F(Downloads, OverlappingLoadsTransferAFileOnceAndKnowTheirTotalFromTheStart) {
+    Serve("shared", "12345");
+    Serve("other", "123");
+    Run("to-map");
+    std::set<double> totals;
+    double loaded = 0;
+    const auto watch = [&](const SkerryAssets::DownloadProgress& progress) {
+        totals.insert(progress.bytesTotal);
+        loaded = progress.bytesLoaded;
+    };
+    Assets()->LoadAsset("shared").Subscribe(Owner::Run(), [] {});
+    EXPECT_EQ(Outcome(Assets()->LoadAsset(SkerryAssets::Names{"shared", "other"}, {Owner::Run(), watch})), "2 paths");
+    EXPECT_EQ(Transfers("shared"), 1);
+    EXPECT_EQ(totals, std::set{8.0});
+    EXPECT_EQ(loaded, 8);
+    EXPECT_TRUE(Files::Exists(Files::Join(Folders::Persistent(), "Skerry/assets_service/shared")));
+}
+
+TEST_F(Downloads, AFileThatIsNoBundleGivesWayToTheShippedOne) {
+    Serve(PopupBundle(), "no archive");
+    Run("to-map\nback\nwait ExitGamePopup\nexpect-text Stay Stay");
+    EXPECT_EQ(Transfers(PopupBundle()), 1);
+}
+
+TEST_F(Downloads, TheCachedBalancingStandsInUnlessItIsTorn) {
+    const auto isBalanced = [this](const std::string& start) {
+        Run(start + "\nrestart\nto-map\nseconds 1");
+        return Service<LevelModificationDownloader>()->LevelBalancer().Value() != nullptr;
+    };
+    EXPECT_TRUE(isBalanced("to-map"));
+    EXPECT_TRUE(isBalanced("server unlist-file levelModifications.json"));
+    EXPECT_FALSE(isBalanced("server put-file levelModifications.json newer\nserver fail-file levelModifications.json"));
+    EXPECT_TRUE(isBalanced("network off"));
+    Files::Write(KeyValueStore::GetString("cached_level_modification"), "{ torn");
+    EXPECT_FALSE(isBalanced("allow-error JSON"));
+}
+
+TEST_F(Downloads, AnUnreadableLevelPreloadsNothing) {
+    Serve(Packs().front(), Edited(Packs().front(), "\"levelObjects\"", "torn"));
+    Run("to-map");
+    for (const int level : {0, 1, 1000}) {
+        Service<ILevelAssetPreloader>()->StartPreload(level);
+    }
+    Run("seconds 1");
+    EXPECT_FALSE(Service<IAddressableCache>()->IsCached(KeyedAssets::GuidOf("Ground")));
+}
+
+TEST_F(Downloads, ASpriteShownAfterItsBundleHasGoneGetsItsAtlasLate) {
+    Run("to-map");
+    Service<AssetDownloadCache>()->SetDownloadConsent(true);
+    const std::string atlas = "episodes_cove-episodes_cove";
+    const auto handle = KeyedAssets::Load<SpriteAtlas>(atlas);
+    m_driver.RunUntil([&] { return handle.IsDone(); }, "the atlas");
+    const Ref<Sprite> sprite = handle.Result()->Sprites().front();
+    handle.Release();
+    ASSERT_FALSE(AssetStore::Current().Has("sprite", sprite->Name()));
+
+    const Ref<Image> image = Scenes::Find("PlayButton")->GetComponentInChildren<Image>();
+    image->SetSprite(sprite);
+    Run("seconds 1");
+    EXPECT_FALSE(Service<SpriteAtlasBundleLoader>()->IsSpriteAtlasLoaded(atlas)) << "Nothing has been drawn";
+    m_driver.SaveScreenshot(Files::Join(m_saves.Path(), "screen.png"));
+    Run("seconds 1");
+    Picture("late-atlas");
+    EXPECT_TRUE(Service<SpriteAtlasBundleLoader>()->IsSpriteAtlasLoaded(atlas));
+    EXPECT_EQ(sprite->GetTexture()->ReadPixels().Size(), sprite->GetTexture()->Size());
+}
+
 TEST_F(Downloads, AListedNameNeverLeadsOutOfTheFolder) {
     for (const char* name : {"", ".", "..", "../save", "a/b", "/etc/hosts"}) {
         EXPECT_FALSE(SkerryAssetUtils::IsPlainFileName(name)) << name;
@@ -128,12 +241,7 @@ TEST_F(Downloads, AListedNameNeverLeadsOutOfTheFolder) {
 }
 
 TEST_F(Downloads, AnOfferKeyThatFailedOfflineResolvesAfterALogin) {
-    Serve("offer.bundle", ZipArchive::Pack({{"index.json", R"({"template": {"LateOffer": "LateOffer.template.json"}})"},
-                                            {"template/LateOffer", "{}"}}));
-    Serve("offer_assets_catalog.hash", "1");
-    Serve("offer_assets_catalog.json",
-          R"({"bundles": {"offer": {"file": "offer.bundle", "provider": "SkerryBundleProvider"}},
-              "assets": {"LateOffer": {"labels": [], "bundles": ["offer"]}}})");
+    ServeOffer("offer.bundle", "{}");
     const auto resolves = [this] {
         Service<IAddressableCache>()->Preload(OfferKey, AutoRelease::Disabled);
         Run("seconds 20");
@@ -146,6 +254,17 @@ TEST_F(Downloads, AnOfferKeyThatFailedOfflineResolvesAfterALogin) {
     Service<SkerrySessionManager>()->RetryLogin();
     Run("tap Button0\nseconds 5");
     EXPECT_TRUE(resolves());
+}
+
+TEST_F(Downloads, ABundleThatAReloginBringsReplacesTheOneThatWasUsed) {
+    for (const std::string child : {"Old", "New"}) {
+        ServeOffer(child + ".bundle", R"({"/)" + child + R"(": {}})");
+        Run(child == "Old" ? "to-map" : "pause\nskip 86400\nresume\nwait Logo\nto-map");
+        const auto handle = KeyedAssets::Load<SceneObject>(OfferKey);
+        m_driver.RunUntil([&] { return handle.IsDone(); }, "the offer");
+        EXPECT_TRUE(handle.Result()->GetTransform()->Find(child));
+        handle.Release();
+    }
 }
 
 TEST_F(Downloads, TheKitsAtlasIsHeldFromTheStart) {
@@ -179,13 +298,17 @@ TEST_F(Downloads, TheMapLetsGoOfALevelsTemplatesButNotOfTheLastingOnes) {
         return Service<IAddressableCache>()->IsCached(KeyedAssets::GuidOf(name));
     };
     Run("open-level equal_blocks");
-    EXPECT_EQ(std::ranges::count(Scenes::FindComponents<LevelObject>(), KeyedAssets::GuidOf("BlockSquare"),
+    EXPECT_EQ(std::ranges::count(Scenes::FindComponents<LevelObject>(), KeyedAssets::GuidOf("BlockSmall"),
                                  &LevelObject::TemplateGuid),
               50);
-    EXPECT_TRUE(isCached("BlockSquare"));
+    EXPECT_TRUE(isCached("BlockSmall"));
+    const auto built = [](const char* name) { return AssetLoans::Find(TypeOf<SceneObject>(), name); };
+    const RefBase block = built("BlockSmall"), ground = built("Ground"), bird = built("Cobb");
 
     Run("call CoreManagerCasual.ExitLevel\nto-map");
-    EXPECT_FALSE(isCached("BlockSquare"));
+    EXPECT_FALSE(isCached("BlockSmall"));
     EXPECT_TRUE(isCached("Ground"));
-    EXPECT_TRUE(Service<IAddressableCache>()->IsCached("GameDatabaseConfig")) << "It holds the birds";
+    EXPECT_TRUE(Service<IAddressableCache>()->IsCached("Cobb"));
+    EXPECT_FALSE(block.IsAlive());
+    EXPECT_TRUE(ground.IsAlive() && bird.IsAlive());
 }

@@ -69,7 +69,7 @@ void Assets::RemoveObsoleteAssets(Delegate<void(const Names&)> onComplete,
 }
 
 std::string Assets::LocalFolder() {
-    return Files::Join(Folders::Persistent(), "skerry/assets");
+    return Files::Join(Folders::Persistent(), "Skerry/assets_service");
 }
 
 std::optional<std::string> Assets::Get(const std::string& name) const {

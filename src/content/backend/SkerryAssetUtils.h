@@ -14,18 +14,25 @@ namespace SkerryAssetUtils {
 
 using Info = Skerry::Assets::Info;
 
+// The local asset folder.
+std::string AssetsPath();
 // Whether a name from outside is one plain file name, and so stays within the local asset folder.
 bool IsPlainFileName(std::string_view name);
 // Throws FileError for any other name.
 std::string GetAssetPath(const std::string& name);
 // Lower-case hex; empty when there is no such file. Safe on a worker.
 std::string GetMD5(const std::string& path);
-// Hashes on a worker.
+// These two hash on a worker. The size is 0 for a file that is there.
 Observable<bool> HasDownloadedAsset(const Info& info);
+Observable<std::int64_t> GetDownloadSize(const Info& info);
 
-// Fetches the files side by side, and gives the local path of each once all have ended. It starts with the first
-// subscriber and then runs to its end, whoever listens. It fails with a SkerryAssetsException that names those that
-// could not be had. A time-out below 1 is none.
+// A download starts with its first subscriber and then runs to its end, whoever listens. It gives the local path by
+// name. The time-out is for a whole transfer, and below 1 there is none.
+//
+// One file fails with the error of its transfer.
+Observable<SkerryAssets::Paths> DownloadAsset(Info info, int timeoutSeconds,
+                                              SkerryAssets::ProgressCallback progress = {});
+// Several are fetched side by side. Once all have ended, a SkerryAssetsException names those that could not be had.
 Observable<SkerryAssets::Paths> DownloadAssets(std::vector<Info> infos, int timeoutSeconds,
                                                SkerryAssets::ProgressCallback progress = {});
 

@@ -37,6 +37,31 @@ SkerryAssets::Names NotListed(const SkerryAssets::Names& names, const SkerryAsse
     return missing;
 }
 
+SkerryAssets::SkerryAssetsException Missing(ErrorCode code, const std::string& wanted, const std::string& missing) {
+    return {code, Format("[{0}] Tried to download: {1}\nMissing: {2}", NameOf(code), wanted, missing)};
+}
+
+std::vector<Skerry::Assets::Info> InfosOf(const SkerryAssets::Names& names, const SkerryAssets::Metadata& metadata) {
+    if (const SkerryAssets::Names missing = NotListed(names, metadata); !missing.empty()) {
+        throw SkerryAssets::MissingAssets(ErrorCode::ErrorAssetNotFound, names, missing);
+    }
+    std::vector<Skerry::Assets::Info> infos;
+    for (const std::string& name : names) {
+        infos.push_back(metadata.at(name));
+    }
+    return infos;
+}
+
+// Any other name would lead out of the local folder, and counts as not listed.
+SkerryAssets::Metadata WithPlainNamesOnly(SkerryAssets::Metadata metadata) {
+    std::erase_if(metadata, [](const auto& entry) { return !SkerryAssetUtils::IsPlainFileName(entry.first); });
+    return metadata;
+}
+
+Observable<SkerryAssets::Metadata> Within(int timeoutSeconds, const Observable<SkerryAssets::Metadata>& listing) {
+    return timeoutSeconds > 0 ? listing.Timeout(RealSeconds(timeoutSeconds)) : listing;
+}
+
 } // namespace
 
 SkerryAssets::DownloadProgress SkerryAssets::DownloadProgress::ResetDownloadCaller(const void* newCaller) const {
@@ -61,20 +86,20 @@ void SkerryAssets::Dispose() {
 }
 
 void SkerryAssets::LoadMetaData() {
-    if (m_metadata || m_loginLoad.IsActive()) return;
+    if (m_metadata || m_refreshMetaDataTask.IsActive()) return;
 
     const auto onLoaded = [this](const Metadata& metadata) {
         m_metadata = metadata;
         EventManager::Send(SkerryAssetMetadataUpdated());
     };
-    m_loginLoad = RequestMetaData().Subscribe(
+    m_refreshMetaDataTask = LoadMetaDataFromSkerry().Subscribe(
         m_lifetime, onLoaded, [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
 }
 
 Observable<SkerryAssets::Metadata> SkerryAssets::LoadMetaDataObservable() {
     if (m_metadata && Now() - m_lastMetaDataUpdate < META_DATA_REFRESH_RATE) return Streams::Just(*m_metadata);
 
-    return RequestMetaData().Do([this](const Metadata& metadata) {
+    return LoadMetaDataFromSkerry().Do([this](const Metadata& metadata) {
         m_metadata = metadata;
         m_lastMetaDataUpdate = Now();
     });
@@ -87,12 +112,19 @@ Observable<SkerryAssets::Metadata> SkerryAssets::EnsureMetaDataObservable(const 
 
 Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const std::string& name, ProgressCallback progress,
                                                         int timeoutSeconds) {
-    return Download(LoadMetaDataObservable(), {name}, progress, timeoutSeconds);
+    return Within(timeoutSeconds, LoadMetaDataObservable())
+        .SelectObservable([name, reporter = AsCaller(progress), timeoutSeconds](const Metadata& metadata) {
+            if (!metadata.contains(name)) throw Missing(ErrorCode::ErrorAssetNotFound, name, name);
+            return SkerryAssetUtils::DownloadAsset(metadata.at(name), timeoutSeconds, reporter);
+        });
 }
 
 Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const Names& names, ProgressCallback progress,
                                                         int timeoutSeconds) {
-    return Download(EnsureMetaDataObservable(names), names, progress, timeoutSeconds);
+    return Within(timeoutSeconds, EnsureMetaDataObservable(names))
+        .SelectObservable([names, reporter = AsCaller(progress), timeoutSeconds](const Metadata& metadata) {
+            return SkerryAssetUtils::DownloadAssets(InfosOf(names, metadata), timeoutSeconds, reporter);
+        });
 }
 
 Task<bool> SkerryAssets::RemoveObsoleteAssets() {
@@ -112,11 +144,11 @@ std::string SkerryAssets::FormatErrorMessage(const Names& assetList, const Names
 
 SkerryAssets::SkerryAssetsException SkerryAssets::MissingAssets(ErrorCode code, const Names& wanted,
                                                                 const Names& missing) {
-    return {code, Format("[{0}] Tried to download: {1}\nMissing: {2}", NameOf(code), Lines(wanted), Lines(missing))};
+    return Missing(code, Lines(wanted), Lines(missing));
 }
 
 // A relogin replaces the session, so whoever still waits on this one is failed instead of being left waiting.
-Observable<SkerryAssets::Metadata> SkerryAssets::RequestMetaData() {
+Observable<SkerryAssets::Metadata> SkerryAssets::LoadMetaDataFromSkerry() {
     return Streams::Create<Metadata>([this, session = Owner(m_lifetime)](Observer<Metadata> observer) {
         const Owner::ListenerId watch = session.OnEnd(
             [observer] { observer.Fail(SkerryAssetsException(ErrorCode::ErrorOther, "The session has ended")); });
@@ -127,26 +159,14 @@ Observable<SkerryAssets::Metadata> SkerryAssets::RequestMetaData() {
                                         const std::string& message) {
             observer.Fail(SkerryAssetsException(code, FormatErrorMessage(wanted, missing, code, message)));
         };
-        m_assets->LoadMetadata({session, [observer](const Metadata& metadata) { observer.CompleteWith(metadata); }},
-                               {session, onError});
+        m_assets->LoadMetadata(
+            {session, [observer](const Metadata& metadata) { observer.CompleteWith(WithPlainNamesOnly(metadata)); }},
+            {session, onError});
     });
 }
 
-Observable<SkerryAssets::Paths> SkerryAssets::Download(Observable<Metadata> listing, const Names& names,
-                                                       const ProgressCallback& progress, int timeoutSeconds) const {
-    const ProgressCallback reporter(progress.GetOwner(), [this, progress](const DownloadProgress& status) {
-        progress(status.ResetDownloadCaller(this));
-    });
-    if (timeoutSeconds > 0) listing = listing.Timeout(RealSeconds(timeoutSeconds));
-
-    return listing.SelectObservable([names, reporter, timeoutSeconds](const Metadata& metadata) {
-        if (const Names missing = NotListed(names, metadata); !missing.empty()) {
-            throw MissingAssets(ErrorCode::ErrorAssetNotFound, names, missing);
-        }
-        std::vector<Skerry::Assets::Info> infos;
-        for (const std::string& name : names) {
-            infos.push_back(metadata.at(name));
-        }
-        return SkerryAssetUtils::DownloadAssets(std::move(infos), timeoutSeconds, reporter);
-    });
+SkerryAssets::ProgressCallback SkerryAssets::AsCaller(const ProgressCallback& progress) const {
+    if (!progress) return {};
+    return {progress.GetOwner(),
+            [this, progress](const DownloadProgress& status) { progress(status.ResetDownloadCaller(this)); }};
 }

@@ -73,13 +73,12 @@ public:
                                                const Names& missing);
 
 private:
-    Observable<Metadata> RequestMetaData();
-    Observable<Paths> Download(Observable<Metadata> listing, const Names& names, const ProgressCallback& progress,
-                               int timeoutSeconds) const;
+    Observable<Metadata> LoadMetaDataFromSkerry();
+    ProgressCallback AsCaller(const ProgressCallback& progress) const;
 
     std::unique_ptr<Skerry::Assets> m_assets;
     std::optional<Metadata> m_metadata;
     DateTime m_lastMetaDataUpdate;
-    SubscriptionSlot m_loginLoad;
+    SubscriptionSlot m_refreshMetaDataTask;
     Lifetime m_lifetime;
 };

@@ -6,17 +6,16 @@
 #include "core/events/records/SceneEvents.h"
 #include "core/events/streams/StreamExtensions.h"
 #include "core/util/logging/Debug.h"
-#include "engine/animation/keys/Keys.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/KeyedAssets.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Subject.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/AssetLibrary.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/AssetLoans.h"
 
 DESCRIBE(AddressableCache) {
     INJECTS(m_preloader);
@@ -37,6 +36,13 @@ struct PendingHandle {
     AssetHandle handle;
 };
 
+// The catalogs are asked anew each time, so a key that was unknown resolves once its catalog has come.
+KeyedAssets::Locations LoadResourceLocation(const std::string& key) {
+    KeyedAssets::Locations locations = KeyedAssets::Locate(key);
+    if (locations.empty()) throw AssetError("Failed to find location of asset with key " + key);
+    return locations;
+}
+
 } // namespace
 
 void AddressableCache::Init(InitCallback onInitDone) {
@@ -56,20 +62,35 @@ void AddressableCache::Reset() {
     m_disposables.Clear();
     m_loadOperations.clear();
     m_cacheables.clear();
-    for (const auto& [key, entry] : std::exchange(m_cache, {})) {
-        entry.handle.Release();
+    for (const auto& [key, entry] : std::map(m_cache)) {
+        Release(key);
     }
 }
 
 void AddressableCache::Preload(const Keys& keys, AutoRelease mode) {
-    GetOrCreateLoadOperation(keys, mode, /*sync=*/false)
-        .SubscribeToCompletion(m_disposables, {}, [](const StreamError& error) {
-            Debug::LogErrorFormat("Preloading of assets failed with exception:\n{0}", error.Message());
+    RunPreload(keys, {mode}, "Preloading of assets failed with exception:");
+}
+
+void AddressableCache::Preload(const std::string& key, AutoRelease mode) {
+    RunPreload({key}, {mode}, "Preloading of asset '" + key + "' failed with exception:");
+}
+
+void AddressableCache::Preload(const AssetReference& reference, AutoRelease mode) {
+    RunPreload({reference.RuntimeKey()}, {.mode = mode, .retries = false}, "Preloading asset failed with exception:");
+}
+
+void AddressableCache::RunPreload(const Keys& keys, Request request, const std::string& failure) {
+    GetOrCreateLoadOperation(keys, request)
+        .SubscribeToCompletion(m_disposables, {}, [failure](const StreamError& error) {
+            Debug::LogErrorFormat("{0}\n{1}", failure, error.Message());
         });
 }
 
 void AddressableCache::Release(const std::string& key) {
-    if (const auto entry = m_cache.extract(key)) entry.mapped().handle.Release();
+    if (const auto entry = m_cache.extract(key)) {
+        AssetLoans::GiveBack(entry.mapped().assetName);
+        entry.mapped().handle.Release();
+    }
 }
 
 std::string AddressableCache::GetStatus(const std::string& key) const {
@@ -80,7 +101,9 @@ std::string AddressableCache::GetStatus(const std::string& key) const {
 Observable<std::map<std::string, RefBase>> AddressableCache::LoadAllErased(const Keys& keys, const TypeInfo& type,
                                                                            AutoRelease mode, bool sync) {
     const auto collect = [this, keys, &type] { return Collect(keys, type); };
-    return GetOrCreateLoadOperation(keys, mode, sync).Map(collect).Replay(m_disposables);
+    return GetOrCreateLoadOperation(keys, {.mode = mode, .sync = sync, .retries = !sync})
+        .Map(collect)
+        .Replay(m_disposables);
 }
 
 std::map<std::string, RefBase> AddressableCache::Collect(const Keys& keys, const TypeInfo& type) const {
@@ -90,7 +113,7 @@ std::map<std::string, RefBase> AddressableCache::Collect(const Keys& keys, const
         const auto entry = m_cache.find(key);
         if (entry == m_cache.end()) {
             missing.push_back(key);
-        } else if (const RefBase asset = AssetLibrary::Find(type, entry->second.assetName); asset.IsAlive()) {
+        } else if (const RefBase asset = AssetLoans::Find(type, entry->second.assetName); asset.IsAlive()) {
             assets[key] = asset;
         }
     }
@@ -100,18 +123,18 @@ std::map<std::string, RefBase> AddressableCache::Collect(const Keys& keys, const
     return assets;
 }
 
-Observable<> AddressableCache::GetOrCreateLoadOperation(const Keys& keys, AutoRelease mode, bool sync) {
+Observable<> AddressableCache::GetOrCreateLoadOperation(const Keys& keys, Request request) {
     std::vector<Observable<>> loads;
     for (const std::string& key : keys) {
-        if (!IsCached(key)) loads.push_back(LoadKey(key, mode, sync));
+        if (!IsCached(key)) loads.push_back(LoadKey(key, request));
     }
     return Streams::WhenAll(loads);
 }
 
 // A caller who cannot wait does not join a load that is under way, but overtakes it.
-Observable<> AddressableCache::LoadKey(const std::string& key, AutoRelease mode, bool sync) {
+Observable<> AddressableCache::LoadKey(const std::string& key, Request request) {
     const auto pending = m_loadOperations.find(key);
-    if (pending != m_loadOperations.end() && !sync) return pending->second;
+    if (pending != m_loadOperations.end() && !request.sync) return pending->second;
 
     const ReplaySubject<> done;
     m_loadOperations[key] = done;
@@ -123,37 +146,34 @@ Observable<> AddressableCache::LoadKey(const std::string& key, AutoRelease mode,
         m_loadOperations.erase(key);
         done.Fail(error);
     };
-    Load(key, mode, sync).AsObservable().Subscribe(m_disposables, onLoaded, onFailed);
+    Load(key, request).AsObservable().Subscribe(m_disposables, onLoaded, onFailed);
     return done;
 }
 
-// The catalogs are asked anew each time, so a key that was unknown resolves once its catalog has come.
-Routine AddressableCache::Load(std::string key, AutoRelease mode, bool sync) {
+Routine AddressableCache::Load(std::string key, Request request) {
     co_await m_initialized.WhereTrue().First();
-    const KeyedAssets::Locations locations = KeyedAssets::Locate(key);
-    if (locations.empty()) throw AssetError("Failed to find location of asset with key " + key);
-
-    for (const AssetLocation& location : locations) {
-        co_await LoadLocation(location, mode, sync);
+    std::vector<Routine> loads;
+    for (const AssetLocation& location : LoadResourceLocation(key)) {
+        loads.push_back(LoadLocation(location, request));
     }
+    co_await WhenAll(std::move(loads));
 }
 
-Routine AddressableCache::LoadLocation(AssetLocation location, AutoRelease mode, bool sync) {
+Routine AddressableCache::LoadLocation(AssetLocation location, Request request) {
     for (int attempt = 1;; ++attempt) {
         try {
             PendingHandle load{KeyedAssets::DownloadDependencies({location.primaryKey})};
-            if (sync) load.handle.WaitForCompletion();
+            if (request.sync) load.handle.WaitForCompletion();
             co_await StreamExtensions::AsObservable(load.handle);
-            // Building a template is the slow part, so it is done ahead of its use.
-            AssetLibrary::Find<SceneObject>(location.internalId);
-
+            AssetLoans::Borrow(location.internalId);
             Release(location.primaryKey);
-            m_cache[location.primaryKey] = {location.internalId, std::exchange(load.handle, {}), mode};
+            m_cache[location.primaryKey] = {location.internalId, std::exchange(load.handle, {}), request.mode};
             co_return;
         } catch (const std::exception& error) {
+            if (!request.retries) throw;
             Debug::LogErrorFormat("[AddressableCache] Received exception when loading asset, will retry {0}\n{1}",
                                   location.primaryKey, error.what());
-            if (sync || attempt == MaxAttempts) throw;
+            if (attempt == MaxAttempts) throw;
         }
         co_await RealSeconds(RetrySeconds);
     }
@@ -168,4 +188,5 @@ void AddressableCache::DoAutoRelease(AutoRelease mode) {
     for (const auto& [key, entry] : std::map(m_cache)) {
         if (entry.mode == mode && !m_cacheables.contains(entry.assetName)) Release(key);
     }
+    SpriteAtlas::UnloadPagesWithoutBundle();
 }

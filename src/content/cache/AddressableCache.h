@@ -14,8 +14,8 @@
 class ContentPreloader;
 struct Event_OnGlobalStateChanged;
 
-// The game's one way to keyed assets. It holds their bundles, retries a failed load, and lets go of entries when the
-// player enters the map or a level. Requests made before the catalog is there wait for it.
+// The game's one way to keyed assets. It holds their bundles and templates, retries a failed load, and lets go of
+// entries when the player enters the map or a level. Requests made before the catalog is there wait for it.
 class AddressableCache : public Object, public IAddressableCache, public IInitializable, public IDisposable {
     DESCRIBED(AddressableCache, Object)
 
@@ -25,8 +25,9 @@ public:
     void Reset() override;
     void Dispose() override { Reset(); }
 
-    using IAddressableCache::Preload;
     void Preload(const Keys& keys, AutoRelease mode) override;
+    void Preload(const std::string& key, AutoRelease mode) override;
+    void Preload(const AssetReference& reference, AutoRelease mode) override;
     bool IsCached(const std::string& key) const override { return m_cache.contains(key); }
     void Release(const std::string& key) override;
     // "Cached", "Loading" or "Unloaded".
@@ -40,13 +41,21 @@ private:
         AutoRelease mode;
     };
 
+    struct Request {
+        AutoRelease mode;
+        // The load ends within the call.
+        bool sync = false;
+        bool retries = true;
+    };
+
     Observable<std::map<std::string, RefBase>> LoadAllErased(const Keys& keys, const TypeInfo& type, AutoRelease mode,
                                                              bool sync) override;
     std::map<std::string, RefBase> Collect(const Keys& keys, const TypeInfo& type) const;
-    Observable<> GetOrCreateLoadOperation(const Keys& keys, AutoRelease mode, bool sync);
-    Observable<> LoadKey(const std::string& key, AutoRelease mode, bool sync);
-    Routine Load(std::string key, AutoRelease mode, bool sync);
-    Routine LoadLocation(AssetLocation location, AutoRelease mode, bool sync);
+    Observable<> GetOrCreateLoadOperation(const Keys& keys, Request request);
+    Observable<> LoadKey(const std::string& key, Request request);
+    Routine Load(std::string key, Request request);
+    Routine LoadLocation(AssetLocation location, Request request);
+    void RunPreload(const Keys& keys, Request request, const std::string& failure);
     void OnGlobalStateChanged(const Event_OnGlobalStateChanged& event);
     void DoAutoRelease(AutoRelease mode);
 

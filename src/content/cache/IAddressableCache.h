@@ -19,8 +19,9 @@ public:
     virtual ~IAddressableCache() = default;
 
     virtual void Preload(const Keys& keys, AutoRelease mode) = 0;
-    void Preload(const std::string& key, AutoRelease mode) { Preload(Keys{key}, mode); }
-    void Preload(const AssetReference& reference, AutoRelease mode) { Preload(reference.RuntimeKey(), mode); }
+    virtual void Preload(const std::string& key, AutoRelease mode) = 0;
+    // This one makes a single attempt.
+    virtual void Preload(const AssetReference& reference, AutoRelease mode) = 0;
 
     // For a template, T is SceneObject or one of its root's components. With `sync` the load ends within the call.
     template <class T>

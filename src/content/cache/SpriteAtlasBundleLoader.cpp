@@ -30,7 +30,9 @@ void SpriteAtlasBundleLoader::Init(InitCallback onInitDone) {
 // It stays usable, as the loader starts it again after a relogin.
 void SpriteAtlasBundleLoader::Reset() {
     m_isInit = false;
-    m_spriteAtlases.clear();
+    while (!m_spriteAtlases.empty()) {
+        RemoveSpriteAtlas(std::string(m_spriteAtlases.back().Name));
+    }
     UnloadHandles();
     SpriteAtlas::Requested().Remove(this, &SpriteAtlasBundleLoader::OnAtlasRequested);
 }
@@ -66,6 +68,9 @@ void SpriteAtlasBundleLoader::AddSpriteAtlas(const std::string& tag, Ref<SpriteA
 }
 
 void SpriteAtlasBundleLoader::RemoveSpriteAtlas(const std::string& tag) {
+    if (const SpriteAtlasContainer* held = GetSpriteAtlasContainer(tag); held && held->SpriteAtlasTexture) {
+        held->SpriteAtlasTexture->Unload();
+    }
     std::erase_if(m_spriteAtlases, [&tag](const SpriteAtlasContainer& container) { return container.Name == tag; });
 }
 

@@ -104,7 +104,11 @@ Routine ContentPreloader::CheckCatalogUpdates() {
     const KeyedAssets::Keys outdated = check.Result();
     check.Release();
     if (!outdated.empty()) (co_await Finished(KeyedAssets::UpdateCatalogs(outdated))).Release();
-    m_userPrefs->SetString(CATALOG_VERSION_KEY, BuildConfig::BuildVersion());
+    SetCachedCatalogVersion(BuildConfig::BuildVersion());
+}
+
+void ContentPreloader::SetCachedCatalogVersion(const std::string& version) {
+    m_userPrefs->SetString(CATALOG_VERSION_KEY, version);
 }
 
 Routine ContentPreloader::PreloadDependencies(bool preloadAdditionalContent) {

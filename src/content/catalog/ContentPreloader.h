@@ -44,6 +44,7 @@ private:
     Routine RunPass(bool isOnline, InitCallback onInitDone);
     Routine LoadFromSkerry();
     Routine CheckCatalogUpdates();
+    void SetCachedCatalogVersion(const std::string& version);
     Routine PreloadDependencies(bool preloadAdditionalContent);
     Routine DownloadLabels(std::vector<std::string> labels, bool keepLoaded);
     void UnloadHandles();

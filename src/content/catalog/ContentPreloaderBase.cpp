@@ -1,5 +1,6 @@
 #include "content/catalog/ContentPreloaderBase.h"
 
+#include "app/parameters/BuildConfig.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
@@ -21,9 +22,10 @@ DESCRIBE(RaceEventContentPreloader) {}
 DESCRIBE(OfferContentPreloader) {}
 
 void ContentPreloaderBase::Init(InitCallback onInitDone) {
+    DiscardOutdatedCatalog();
     m_loginWatch = LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(this, [this, onInitDone](LoginState state) {
         m_loadOperation.Clear();
-        m_loadOperation = Attempt(state, onInitDone).Start(this);
+        m_loadOperation = OnLoginStateChanged(state, onInitDone).Start(this);
     });
 }
 
@@ -37,7 +39,32 @@ std::string ContentPreloaderBase::CatalogCacheKey() const {
     return "content_" + Files::StemOf(CatalogName()) + "_cache";
 }
 
-Routine ContentPreloaderBase::Attempt(LoginState state, InitCallback onInitDone) {
+std::string ContentPreloaderBase::LastVersionCacheKey() const {
+    return Files::StemOf(CatalogName()) + "_last_version";
+}
+
+std::string ContentPreloaderBase::CatalogCachePath() const {
+    return m_userPrefs->GetString(CatalogCacheKey());
+}
+
+std::string ContentPreloaderBase::LastCachedVersion() const {
+    return m_userPrefs->GetString(LastVersionCacheKey());
+}
+
+// What another version of the app fetched may name templates that this one cannot build.
+void ContentPreloaderBase::DiscardOutdatedCatalog() {
+    if (!DependsOnAppVersion() || CatalogCachePath().empty() || LastCachedVersion() == BuildConfig::BuildVersion())
+        return;
+    try {
+        Files::Delete(CatalogCachePath());
+    } catch (const FileError& error) {
+        Debug::LogException(error);
+    }
+    m_userPrefs->SetString(CatalogCacheKey(), "");
+    m_userPrefs->SetString(LastVersionCacheKey(), "");
+}
+
+Routine ContentPreloaderBase::OnLoginStateChanged(LoginState state, InitCallback onInitDone) {
     if (m_catalog) KeyedAssets::RemoveCatalog(std::exchange(m_catalog, nullptr));
     co_await m_preloader->CatalogLoaded().WhereTrue().First();
     if (state == LoginState::LoggedIn) co_await LoadFromSkerry();
@@ -57,13 +84,14 @@ Routine ContentPreloaderBase::LoadFromSkerry() {
     try {
         const SkerryAssets::Paths paths = co_await m_skerryServices->SkerryAssets()->LoadAsset(names);
         m_userPrefs->SetString(CatalogCacheKey(), paths.at(CatalogName()));
+        if (DependsOnAppVersion()) m_userPrefs->SetString(LastVersionCacheKey(), BuildConfig::BuildVersion());
     } catch (const std::exception& error) {
         DEBUG_WARNING("[{0}] {1}", GetTypeInfo().Name(), error.what());
     }
 }
 
 Routine ContentPreloaderBase::LoadFromSkerryCached() {
-    const std::string path = m_userPrefs->GetString(CatalogCacheKey());
+    const std::string path = CatalogCachePath();
     if (!Files::Exists(path)) co_return;
 
     const auto handle = co_await StreamExtensions::AsObservable(KeyedAssets::LoadCatalog(path));

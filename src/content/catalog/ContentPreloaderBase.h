@@ -36,9 +36,16 @@ protected:
     virtual std::string CatalogCacheKey() const;
     // Whether the loader hears of the attempt that a late login brings, too.
     virtual bool ReportsEveryAttempt() const { return true; }
+    // Whether a catalog is only good for the version of the app that fetched it.
+    virtual bool DependsOnAppVersion() const { return true; }
 
 private:
-    Routine Attempt(LoginState state, InitCallback onInitDone);
+    std::string LastVersionCacheKey() const;
+    std::string CatalogCachePath() const;
+    std::string LastCachedVersion() const;
+    void DiscardOutdatedCatalog();
+
+    Routine OnLoginStateChanged(LoginState state, InitCallback onInitDone);
     Routine LoadFromSkerry();
     Routine LoadFromSkerryCached();
 
@@ -65,4 +72,5 @@ class OfferContentPreloader : public ContentPreloaderBase {
     std::string CatalogName() const override { return "offer_assets_catalog.json"; }
     std::string CatalogCacheKey() const override { return "addressable_offer_assets_catalog_cache"; }
     bool ReportsEveryAttempt() const override { return false; }
+    bool DependsOnAppVersion() const override { return false; }
 };

@@ -118,8 +118,7 @@ Task<std::int64_t> AssetDownloadCache::MeasureDownload(Keys keys) {
 
     std::vector<Observable<std::int64_t>> sizes;
     for (const Skerry::Assets::Info& info : SkerryAssetUtils::AddressableToSkerryAssets(keys, metadata)) {
-        sizes.push_back(SkerryAssetUtils::HasDownloadedAsset(info).Map(
-            [size = info.Size](bool isThere) { return isThere ? std::int64_t(0) : size; }));
+        sizes.push_back(SkerryAssetUtils::GetDownloadSize(info));
     }
     co_return co_await Streams::Merge(sizes).Scan(std::int64_t(0), std::plus());
 }

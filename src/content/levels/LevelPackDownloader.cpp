@@ -68,23 +68,33 @@ const LevelMetaData& LevelPackDownloader::Data() const {
     return m_levelMetaData ? *m_levelMetaData : m_levelMetaDataConfig->Data();
 }
 
+// The first outcome of a login decides for the whole run.
 Routine LevelPackDownloader::Locate() {
-    std::optional<LevelSet> levels;
     if (co_await LoginOutcomes::AtContentDownload(*m_skerryService) == LoginState::LoggedIn) {
-        levels = co_await TryDownload();
-        m_downloadProgress->EndReport(this);
+        co_await OnSkerryLoginSuccess();
+    } else {
+        OnSkerryLoginFailed();
     }
-    if (!levels) levels = ReadCached();
-    Publish(levels ? *levels : ReadShipped());
 }
 
-auto LevelPackDownloader::TryDownload() -> Task<std::optional<LevelSet>> {
+Routine LevelPackDownloader::OnSkerryLoginSuccess() {
+    std::optional<LevelSet> levels;
     try {
-        co_return co_await DownloadOnline();
+        levels = co_await DownloadOnline();
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("[LevelPackDownloader] {0}", error.what());
-        co_return std::nullopt;
     }
+    Publish(levels ? *levels : ReadFromDevice());
+    m_downloadProgress->EndReport(this);
+}
+
+void LevelPackDownloader::OnSkerryLoginFailed() {
+    Publish(ReadFromDevice());
+}
+
+auto LevelPackDownloader::ReadFromDevice() -> LevelSet {
+    const std::optional<LevelSet> cached = ReadCached();
+    return cached ? *cached : ReadShipped();
 }
 
 auto LevelPackDownloader::DownloadOnline() -> Task<LevelSet> {

@@ -64,8 +64,10 @@ private:
     };
 
     Routine Locate();
-    Task<std::optional<LevelSet>> TryDownload();
+    Routine OnSkerryLoginSuccess();
+    void OnSkerryLoginFailed();
     Task<LevelSet> DownloadOnline();
+    static LevelSet ReadFromDevice();
     static std::optional<LevelSet> ReadCached();
     static LevelSet ReadShipped();
     void Publish(LevelSet levels);

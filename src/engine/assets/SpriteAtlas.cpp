@@ -13,6 +13,9 @@
 namespace {
 
 PerRun<SpriteAtlas::RequestSignal> s_requested;
+// The atlases that a page has asked for, and not yet got.
+PerRun<std::set<std::string>> s_awaited;
+PerRun<std::vector<Ref<Texture>>> s_pages;
 
 // Null when there is no such asset.
 Json ReadJson(std::string_view kind, const std::string& name) {
@@ -28,13 +31,29 @@ T FromFour(const Json& numbers) {
     return {numbers[0].AsFloat(), numbers[1].AsFloat(), numbers[2].AsFloat(), numbers[3].AsFloat()};
 }
 
+// A page keeps no bundle in memory. When it is to be shown without its bundle, it asks for its atlas and stays clear
+// until that has come.
+std::string ReadPage(const std::string& name, const std::string& atlas) {
+    if (!AssetStore::Current().Has("image", name) && s_awaited->insert(atlas).second) {
+        SpriteAtlas::Request(atlas, {Owner::Run(), [atlas] { s_awaited->erase(atlas); }});
+    }
+    return AssetStore::Current().Read("image", name).value_or("");
+}
+
 const AssetLoader<Texture> s_textureLoader([](const std::string& name) -> std::unique_ptr<Texture> {
-    const Json texture = ReadJson("texture", name);
-    if (texture.IsNull()) {
+    const Json record = ReadJson("texture", name);
+    if (record.IsNull()) {
         return nullptr;
     }
-    return std::make_unique<Texture>(name, Vector2Int(VectorOf(texture["size"])),
-                                     AssetStore::Current().Reader("image", name), texture["repeat"].AsBool());
+    const Vector2Int size(VectorOf(record["size"]));
+    const std::string atlas = record["atlas"].StringOr("");
+    if (atlas.empty()) {
+        return std::make_unique<Texture>(name, size, AssetStore::Current().Reader("image", name),
+                                         record["repeat"].AsBool());
+    }
+    auto page = std::make_unique<Texture>(name, size, [name, atlas] { return ReadPage(name, atlas); });
+    s_pages->push_back(page.get());
+    return page;
 });
 
 const AssetLoader<Sprite> s_spriteLoader([](const std::string& name) -> std::unique_ptr<Sprite> {
@@ -68,8 +87,8 @@ const AssetLoader<SpriteAtlas> s_atlasLoader([](const std::string& name) -> std:
 } // namespace
 
 void SpriteAtlas::Request(const std::string& name, const Answer& answer) {
-    if (const Ref<SpriteAtlas> atlas = AssetLibrary::Find<SpriteAtlas>(name)) {
-        answer(atlas);
+    if (AssetStore::Current().Has("atlas", name)) {
+        answer(AssetLibrary::Load<SpriteAtlas>(name));
     } else {
         Requested()(name, answer);
     }
@@ -77,6 +96,14 @@ void SpriteAtlas::Request(const std::string& name, const Answer& answer) {
 
 SpriteAtlas::RequestSignal& SpriteAtlas::Requested() {
     return *s_requested;
+}
+
+void SpriteAtlas::UnloadPagesWithoutBundle() {
+    for (const Ref<Texture>& page : *s_pages) {
+        if (page && !AssetStore::Current().Has("image", page->Name())) {
+            page->Unload();
+        }
+    }
 }
 
 std::vector<Ref<Sprite>> SpriteAtlas::Sprites() const {

@@ -20,6 +20,8 @@ public:
     // whose listener may answer later, or never.
     static void Request(const std::string& name, const Answer& answer);
     static RequestSignal& Requested();
+    // Frees the graphics memory of the pages whose bundles have been let go. One that is shown again makes a request.
+    static void UnloadPagesWithoutBundle();
 
     SpriteAtlas(std::string name, std::vector<std::string> spriteNames)
         : Asset(std::move(name)), m_spriteNames(std::move(spriteNames)) {}

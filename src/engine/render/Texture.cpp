@@ -110,7 +110,10 @@ unsigned Texture::DeviceTexture() const {
     const bool isFromFile = m_readFile != nullptr;
     BindWithSampling(isFromFile);
     if (isFromFile) {
-        UploadWithSmallerLevels(OrBlank(detail::DevicePixels::Decode(m_readFile(), HalfSize()), m_name));
+        const std::string file = m_readFile();
+        m_isStale = file.empty();
+        UploadWithSmallerLevels(m_isStale ? Bitmap({1, 1})
+                                          : OrBlank(detail::DevicePixels::Decode(file, HalfSize()), m_name));
     } else {
         if (isNew) Allocate(0, m_size, nullptr);
         UploadInStrips(m_pixels);

@@ -12,7 +12,8 @@
 // graphics device before it is first drawn. Whoever makes one at run time owns it; its users hold a Ref.
 class Texture : public Object {
 public:
-    // From a picture file, read when needed. It is drawn smoothly at any size.
+    // From a picture file, read when needed. It is drawn smoothly at any size, and is clear while the file comes back
+    // empty.
     Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats = false);
     // From pixels that may change later, such as a glyph atlas or a video frame.
     explicit Texture(Bitmap pixels, std::string name = {});
@@ -37,6 +38,8 @@ public:
     // For changes in place; the result shows when the texture is next drawn. The size must stay.
     Bitmap& EditPixels();
 
+    // Frees the device's copy, until it is next drawn.
+    void Unload() { m_handle.Reset(); }
     // The device's name for it, made or refreshed if need be. Only the renderer calls this.
     virtual unsigned DeviceTexture() const;
 

@@ -1,7 +1,9 @@
 #include "engine/scene/AssetLibrary.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/scene/AssetLoans.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/internal/Authoring.h"
@@ -38,9 +40,14 @@ struct Library {
     // By file name. Replaced files stay in `parsed`, since a tree being built may point into them.
     std::map<std::string, const AuthoredFile*> files;
     std::deque<AuthoredFile> parsed;
+    // Of templates, by name: how often each is out on loan, and those that stay whatever their borrowers do.
+    std::map<std::string, int> loans;
+    std::set<std::string> kept;
 };
 
 PerRun<Library> s_library;
+
+enum class Use { Lasting, OnLoan };
 
 std::map<const TypeInfo*, Loader>& Loaders() {
     static std::map<const TypeInfo*, Loader> loaders;
@@ -77,12 +84,15 @@ private:
 };
 
 // "Name" or "Name/Child".
-RefBase FindInTemplate(const TypeInfo& type, const std::string& path) {
+RefBase FindInTemplate(const TypeInfo& type, const std::string& path, Use use) {
     const auto slash = path.find('/');
     const std::string name = path.substr(0, slash);
     auto* object = static_cast<SceneObject*>(Loaded(TypeOf<SceneObject>(), name));
     if (!object) {
         object = BuildTemplate(name, [&](SceneObject& root) { AssetLibrary::Add(TypeOf<SceneObject>(), name, &root); });
+    }
+    if (object && use == Use::Lasting) {
+        s_library->kept.insert(name);
     }
     if (object && slash != std::string::npos) {
         const Ref<Transform> child = object->GetTransform()->Find(path.substr(slash + 1));
@@ -123,7 +133,12 @@ struct DataAssetLoader {
     }
 };
 
-RefBase AssetLibrary::Find(const TypeInfo& type, const std::string& name) {
+namespace {
+
+RefBase FindAsset(const TypeInfo& type, const std::string& name, Use use) {
+    if (type == TypeOf<SceneObject>()) {
+        return FindInTemplate(type, name, use);
+    }
     for (const TypeInfo* kind = &type; kind; kind = kind->Base()) {
         if (Object* loaded = Loaded(*kind, name)) {
             return type.RefTo(loaded);
@@ -131,16 +146,22 @@ RefBase AssetLibrary::Find(const TypeInfo& type, const std::string& name) {
         if (const auto loader = Loaders().find(kind); loader != Loaders().end()) {
             std::unique_ptr<Object> made = loader->second(name);
             Object* asset = made ? Adopt(std::move(made)).Get() : nullptr;
-            Add(*kind, name, asset);
+            AssetLibrary::Add(*kind, name, asset);
             return type.RefTo(asset);
         }
     }
-    if (type != TypeOf<SceneObject>() && !type.IsA(TypeOf<Component>())) {
+    if (!type.IsA(TypeOf<Component>())) {
         if (RefBase data = type.RefTo(DataAssetLoader::Find(name)); data.IsAlive() || type.IsA(TypeOf<Asset>())) {
             return data;
         }
     }
-    return FindInTemplate(type, name);
+    return FindInTemplate(type, name, use);
+}
+
+} // namespace
+
+RefBase AssetLibrary::Find(const TypeInfo& type, const std::string& name) {
+    return FindAsset(type, name, Use::Lasting);
 }
 
 RefBase AssetLibrary::Load(const TypeInfo& type, const std::string& name) {
@@ -191,6 +212,28 @@ void AssetLibrary::ReadAuthored(Object& asset, const Json& json, const std::stri
     } catch (const JsonError& error) {
         throw JsonError(path + ": " + error.what());
     }
+}
+
+void AssetLoans::Borrow(const std::string& name) {
+    FindAsset(TypeOf<SceneObject>(), name, Use::OnLoan);
+    ++s_library->loans[name];
+}
+
+void AssetLoans::GiveBack(const std::string& name) {
+    if (--s_library->loans[name] > 0 || s_library->kept.contains(name)) {
+        return;
+    }
+    Destroy(Loaded(TypeOf<SceneObject>(), name));
+    s_library->loaded.erase({&TypeOf<SceneObject>(), name});
+}
+
+RefBase AssetLoans::Find(const TypeInfo& type, const std::string& name) {
+    return FindAsset(type, name, Use::OnLoan);
+}
+
+void AssetLoans::Forget(const std::string& name) {
+    std::erase_if(s_library->loaded, [&name](const auto& entry) { return entry.first.second == name; });
+    std::erase_if(s_library->files, [prefix = name + "."](const auto& file) { return file.first.starts_with(prefix); });
 }
 
 void detail::AddAssetLoader(const TypeInfo& type, Loader load) {

@@ -177,7 +177,8 @@ void CoreManagerCasual::LoadNextLevel() {
     }
     if (m_levelType == ::LevelType::SLT) return LoadSltLevel();
     const bool isEndGame = m_levelType == ::LevelType::EndGameEvent;
-    LoadLevel(isEndGame ? m_endGameEventManager->GetNextLevelIndex() : m_coreProgress->CurrentSagaLevel(), m_levelType);
+    const int level = isEndGame ? m_endGameEventManager->GetNextLevelIndex() : m_coreProgress->CurrentSagaLevel();
+    level == 0 ? Raise(abandonLevelEvent) : LoadLevel(level, m_levelType);
 }
 
 void CoreManagerCasual::RetryLevelFromFailPopup() {

@@ -109,14 +109,15 @@ void EventManagerBase::RefreshAfter(TimeSpan span) {
 void EventManagerBase::OnSceneLoaded(const Event_OnSceneLoaded& event) {
     m_isInMetaGameScreen = event.sceneName == SceneContainer::MapSceneName;
     if (m_isInMetaGameScreen && m_skerryService->InternetReachability().Value() == NetworkReachability::NotReachable) {
-        m_events.clear();
+        m_eventsData.clear();
         RefreshCurrentEvent();
     }
 }
 
 auto EventManagerBase::FindEvent(const std::function<bool(const EventResponse&)>& isWanted) const -> EventPointer {
-    const auto event = std::ranges::find_if(m_events, [&](const EventPointer& listed) { return isWanted(*listed); });
-    return event == m_events.end() ? nullptr : *event;
+    const auto event =
+        std::ranges::find_if(m_eventsData, [&](const EventPointer& listed) { return isWanted(*listed); });
+    return event == m_eventsData.end() ? nullptr : *event;
 }
 
 auto EventManagerBase::FindEventById(const std::string& id) const -> EventPointer {
@@ -136,10 +137,10 @@ auto EventManagerBase::FindEndedEvent() const -> EventPointer {
     if (const auto bundle = GetExistingRewardBundle()) return EventOf(*bundle);
     if (const auto bundle = GetExistingCooperativeRewardBundle()) return EventOf(*bundle);
 
-    const auto ended = std::ranges::find_if(m_events, [this](const EventPointer& event) {
+    const auto ended = std::ranges::find_if(m_eventsData, [this](const EventPointer& event) {
         return HasEventEnded(*event) && HasEventStartBeenShown(event) && !HasEventEndBeenShown(event);
     });
-    return ended == m_events.end() ? nullptr : *ended;
+    return ended == m_eventsData.end() ? nullptr : *ended;
 }
 
 auto EventManagerBase::EventOf(const InventoryItemBundle& bundle) const -> EventPointer {
@@ -150,7 +151,7 @@ auto EventManagerBase::EventOf(const InventoryItemBundle& bundle) const -> Event
 }
 
 std::optional<InventoryItemBundle> EventManagerBase::FirstBundleOfAnEvent(BundleSourceType source) const {
-    if (m_events.empty()) return std::nullopt;
+    if (m_eventsData.empty()) return std::nullopt;
 
     for (const InventoryItemBundle& bundle : m_rewardManager->GetExistingRewardBundles(source)) {
         if (EventOf(bundle)) return bundle;
@@ -175,18 +176,19 @@ bool EventManagerBase::ShouldHaveRewardsToClaim(const EventResponse& event) cons
     return !GetReachedRewards(event).empty() || !GetReachedCooperativeRewards(event).empty();
 }
 
-int EventManagerBase::ClaimPastEventRewards() {
-    return ClaimBundles([this](const std::optional<std::string>& id) { return !id || !FindEventById(*id); });
+int EventManagerBase::ClaimPastEventRewards(BundleSourceType source) {
+    return ClaimBundles(source, [this](const std::optional<std::string>& id) { return !id || !FindEventById(*id); });
 }
 
 void EventManagerBase::ClaimRewardsSilently(const EventResponse& event) {
-    ClaimBundles([&event](const std::optional<std::string>& id) { return id == event.EventId; });
+    ClaimBundles(RewardBundleType(), [&event](const std::optional<std::string>& id) { return id == event.EventId; });
 }
 
-int EventManagerBase::ClaimBundles(const std::function<bool(const std::optional<std::string>&)>& isWanted) {
+int EventManagerBase::ClaimBundles(BundleSourceType source,
+                                   const std::function<bool(const std::optional<std::string>&)>& isWanted) {
     std::vector<std::string> bundleIds;
-    for (const BundleSourceType source : {RewardBundleType(), CooperativeRewardBundleType()}) {
-        for (const InventoryItemBundle& bundle : m_rewardManager->GetExistingRewardBundles(source)) {
+    for (const BundleSourceType each : {source, CooperativeRewardBundleType()}) {
+        for (const InventoryItemBundle& bundle : m_rewardManager->GetExistingRewardBundles(each)) {
             const auto data = TryFromJsonText<EventRewardSourceData>(bundle.SourceData);
             if (isWanted(data ? std::optional(data->EventId) : std::nullopt)) bundleIds.push_back(bundle.Id);
         }
@@ -250,9 +252,13 @@ std::string EventManagerBase::GetAnalyticsEventName(const EventResponse& event) 
     }
 }
 
+std::string EventManagerBase::GetAnalyticsEventExtraData(const EventResponse& event) {
+    return event.EventSkinConfiguration ? event.EventSkinConfiguration->skin : "";
+}
+
 AnalyticsParameters EventManagerBase::CommonAnalyticsParameters(const EventResponse& event) const {
     return {{"event_name", GetAnalyticsEventName(event)},
-            {"event_sub_name1", event.EventSkinConfiguration ? event.EventSkinConfiguration->skin : ""},
+            {"event_sub_name1", GetAnalyticsEventExtraData(event)},
             {"event_id", event.EventId},
             {"event_start_time", ToText(event.Start)}};
 }

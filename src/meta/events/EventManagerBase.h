@@ -82,8 +82,9 @@ public:
     virtual Items GetReachedRewards(const EventResponse& /*event*/) const { return {}; }
     virtual Items GetReachedCooperativeRewards(const EventResponse& /*event*/) const { return {}; }
 
-    // These two show nothing. The first claims the bundles of events that are no longer listed, and counts them.
-    int ClaimPastEventRewards();
+    // These show nothing. The first two claim the bundles of events that are no longer listed, and count them.
+    int ClaimPastEventRewards(BundleSourceType source);
+    int ClaimPastEventRewards() { return ClaimPastEventRewards(RewardBundleType()); }
     void ClaimRewardsSilently(const EventResponse& event);
     static std::string GetEventTypeString(EventType type);
     static std::string CreateEventSourceData(const EventResponse& event);
@@ -93,12 +94,12 @@ public:
 
 protected:
     std::int64_t Now() const;
-    std::string StartShownKey() const { return EventName() + "IdStartShown"; }
-    std::string EndShownKey() const { return EventName() + "IdEndShown"; }
+    std::string StartShownKey() const { return EventName() + EVENT_START_SHOWN; }
+    std::string EndShownKey() const { return EventName() + EVENT_END_SHOWN; }
 
     // A kind's SetData replaces the list, does its own bookkeeping, and then refreshes.
-    const std::vector<EventPointer>& EventList() const { return m_events; }
-    void SetEventList(std::vector<EventPointer> events) { m_events = std::move(events); }
+    const std::vector<EventPointer>& EventList() const { return m_eventsData; }
+    void SetEventList(std::vector<EventPointer> events) { m_eventsData = std::move(events); }
     void RefreshCurrentEvent();
     Observable<EventPointer> CurrentEventChanges() const { return m_eventSubject; }
 
@@ -123,23 +124,29 @@ protected:
     Inject<InternalMailbox> m_mailbox;
 
 private:
-    std::string EventUIScreenKey() const { return EventName() + "EventScreenUIOpened"; }
+    static constexpr const char* EVENT_UI_SCREEN_OPENED = "EventScreenUIOpened";
+    static constexpr const char* EVENT_START_SHOWN = "IdStartShown";
+    static constexpr const char* EVENT_END_SHOWN = "IdEndShown";
+
+    std::string EventUIScreenKey() const { return EventName() + EVENT_UI_SCREEN_OPENED; }
     bool IsStoredUnder(const std::string& key, const EventPointer& event) const;
     void OnSceneLoaded(const Event_OnSceneLoaded& event);
     void RefreshAfter(TimeSpan span);
 
     EventPointer EventOf(const InventoryItemBundle& bundle) const;
     std::optional<InventoryItemBundle> FirstBundleOfAnEvent(BundleSourceType source) const;
-    // The predicate is given the id of the event that a bundle names, if it can be read.
-    int ClaimBundles(const std::function<bool(const std::optional<std::string>&)>& isWanted);
+    // Of that source and the co-operative one. The predicate is given the id of the event that a bundle names, if it
+    // can be read.
+    int ClaimBundles(BundleSourceType source, const std::function<bool(const std::optional<std::string>&)>& isWanted);
 
     std::string GetAnalyticsEventName(const EventResponse& event) const;
+    static std::string GetAnalyticsEventExtraData(const EventResponse& event);
     AnalyticsParameters CommonAnalyticsParameters(const EventResponse& event) const;
 
     Inject<SkerryService> m_skerryService;
 
     // In the server's order.
-    std::vector<EventPointer> m_events;
+    std::vector<EventPointer> m_eventsData;
     ReplaySubject<EventPointer> m_eventSubject;
     SubscriptionSlot m_refreshTimer;
     bool m_mockData = false;

@@ -86,6 +86,11 @@ void GameServer::AddControls() {
     AddPlayerControl("bundle SOURCE TYPE ID AMOUNT", [](PlayerRecord& player, const auto& words) {
         player.AddUniqueBundle(FromJson<BundleSourceType>(words[0]), {}, {ParseItem(words[1], words[2], words[3])});
     });
+    AddPlayerControl("put-bundle JSON", [](PlayerRecord& player, const auto& words) {
+        player.economy.inventory.AddBundle(FromJsonText<InventoryItemBundle>(words[0]));
+    });
+    m_host.controls.AddAction("put-state MEMBER JSON",
+                              [this](const auto& words) { m_plantedState.Set(words[0], Json::Parse(words[1])); });
     AddPlayerControl("user-value KEY VALUE",
                      [](PlayerRecord& player, const auto& words) { player.userData.Set(words[0], words[1]); });
     m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
@@ -191,7 +196,11 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
         state.SeasonalOfferEvents.push_back(std::make_shared<SeasonalOfferEvent>(std::move(offer)));
     }
     // TODO(live-events) TODO(teams): the other event lists, the team and the inbox are empty.
-    return ToJson(state);
+    Json json = ToJson(state);
+    for (const auto& [member, value] : m_plantedState.Members()) {
+        json.Set(member, value);
+    }
+    return json;
 }
 
 const GameConfig& GameServer::Config() {

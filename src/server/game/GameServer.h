@@ -50,6 +50,8 @@ private:
     Store& m_store;
     PlayerStore m_players;
     SeasonalCalendar m_seasonalCalendar;
+    // Members that a control has put into the state of every player.
+    Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;
     int m_configRevision = 0;
 };

@@ -71,7 +71,8 @@ struct AttributionAnalytics::AttributionUserHistory {
     std::optional<DateTime> FirstStart() const {
         return DateTime::Parse(Strings::Replace(firstInitializeDate, "/", "-"));
     }
-    bool IsWithinWindow() const { return Now() - FirstStart().value_or(Now()) < TrackingWindow; }
+    TimeSpan GetTimeSpanSinceInitialization() const { return Now() - FirstStart().value_or(Now()); }
+    bool IsWithinWindow() const { return GetTimeSpanSinceInitialization() < TrackingWindow; }
 
     std::vector<TrackedEvent> trackedEvents;
     std::string firstInitializeDate;

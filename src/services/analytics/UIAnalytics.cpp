@@ -35,6 +35,11 @@ std::string TopScreen() {
     return Identifier(popup ? popup->Name() : Scenes::Active().Name());
 }
 
+std::string GetContainerIdentifier(const SceneObject& element) {
+    const Ref<UI::Popup> popup = element.GetComponentInParent<UI::Popup>(Inactive::Include);
+    return Identifier(popup ? popup->Name() : element.GetScene()->Name());
+}
+
 } // namespace
 
 void UIAnalytics::OnContextStart() {
@@ -47,6 +52,7 @@ void UIAnalytics::InitializeInternal() {
     m_unansweredClicks.Clear();
     if (const auto& config = m_metaGameParameters->Data().analyticsConfig; config && !config->trackUiActions) return;
 
+    m_hasSeenPopup = false;
     m_originScreen = None;
     m_uiElement = Automatic;
     EventManager::AsObservable<Event_UIElementClicked>().Subscribe(
@@ -66,9 +72,8 @@ void UIAnalytics::HandleUIElementClicked(const Ref<SceneObject>& element) {
 void UIAnalytics::HandleUIElementClickWithoutResponse(const Ref<SceneObject>& element) {
     if (!element) return;
 
-    const Ref<UI::Popup> popup = element->GetComponentInParent<UI::Popup>(Inactive::Include);
     m_uiElement = Identifier(element->Name());
-    SendUIActionEvent(Identifier(popup ? popup->Name() : element->GetScene()->Name()));
+    SendUIActionEvent(GetContainerIdentifier(*element));
 }
 
 void UIAnalytics::HandlePopupOpen(const Ref<UI::Popup>& popup) {

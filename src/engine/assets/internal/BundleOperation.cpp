@@ -1,7 +1,29 @@
 #include "engine/assets/internal/BundleOperation.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/AssetLoans.h"
+
+namespace {
+
+// The file that each bundled asset last came from, by the asset's kind and name.
+PerRun<std::map<std::string, std::string>> s_origins;
+
+// A catalog that arrives in the middle of a run may put a newer bundle in the place of one that has been used.
+void ForgetWhatIsReplaced(const AssetPackage& bundle, const std::string& file) {
+    for (const std::string& kind : bundle.Kinds()) {
+        for (const std::string& name : bundle.Names(kind)) {
+            const std::string before = std::exchange((*s_origins)[AssetPackage::EntryPath(kind, name)], file);
+            if (!before.empty() && before != file) {
+                AssetLoans::Forget(name);
+            }
+        }
+    }
+}
+
+} // namespace
 
 BundleOperation::BundleOperation(const AssetLocation& location, std::shared_ptr<BundleProvider> provider)
     : AssetOperation(location.primaryKey, {}, nullptr),
@@ -20,6 +42,7 @@ void BundleOperation::Hurry() {
 }
 
 std::any BundleOperation::DoWork() {
+    ForgetWhatIsReplaced(*m_request->Answer(), Name());
     AssetStore::Current().Mount(m_request->Answer());
     return {};
 }

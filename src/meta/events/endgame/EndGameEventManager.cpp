@@ -124,6 +124,10 @@ auto EndGameEventManager::Earliest(const std::function<bool(const EndGameEventRe
     return earliest;
 }
 
+int EndGameEventManager::GetMaxSagaLevel(const Event& event) {
+    return event ? event->MaxSagaLevel : std::numeric_limits<int>::max();
+}
+
 bool EndGameEventManager::CanParticipate(const EventResponse& event) const {
     return IsEventOnDate(event) && Own(event).MaxSagaLevel < SagaLevel();
 }
@@ -178,10 +182,15 @@ int EndGameEventManager::GetNextLevelIndex() {
 }
 
 void EndGameEventManager::UpdateProgress() {
+    constexpr int PointsForAWin = 1;
+    UpdateProgressInternal(PointsForAWin);
+    if (const Event event = GetCurrentEvent()) SendEventProgressAnalytics(*event, PointsForAWin);
+}
+
+void EndGameEventManager::UpdateProgressInternal(int scoreGain) {
     if (const Event event = GetParticipatingEvent()) {
         ++event->Progress.LevelIndex;
-        ++event->Progress.Score;
-        SendEventProgressAnalytics(*event, 1);
+        event->Progress.Score += scoreGain;
     }
 }
 
@@ -218,15 +227,25 @@ Routine EndGameEventManager::Join(Event event) {
     reminder.DeliveryTime =
         GetEndTimeAsLocalTime(*event).AddMinutes(-m_notificationsConfig->Data().MinutesBeforeEndNotification);
     ::EventManager::Send(reminder);
-    if (event->MaxSagaLevel >= 0 && event->Progress.Score < 1) {
-        m_clientOperationManager->Apply<ClientOperations::JoinEndGameEventOperation>();
-    }
+    TryJoinEndGameEvent(SagaLevel());
 
     // TODO(end-game-event): show the EndGameEventStartPopup, and wait until it has closed.
     m_userPrefs->SetString(StartShownKey(), event->EventId);
     ::EventManager::Send(Event_EndGameEventStarted());
     ::EventManager::Send(Event_LevelTypeUpdated(LevelType::EndGameEvent));
     ResetCooperativeRewardsStatus(event);
+}
+
+bool EndGameEventManager::ShouldJoin(int sagaLevel) const {
+    const int cap = GetMaxSagaLevel(GetCurrentEvent());
+    return cap >= 0 && sagaLevel >= cap;
+}
+
+// A player who has points has joined already, on this device or another.
+void EndGameEventManager::TryJoinEndGameEvent(int sagaLevel) {
+    if (ShouldJoin(sagaLevel) && CurrentEventScore() < 1) {
+        m_clientOperationManager->Apply<ClientOperations::JoinEndGameEventOperation>();
+    }
 }
 
 void EndGameEventManager::CompleteEvent(Delegate<> onDone) {
@@ -238,15 +257,24 @@ Routine EndGameEventManager::Complete(Event event) {
     if (HasEventEndBeenShown(event)) co_return ClaimRewardsSilently(*event);
     if (!co_await FetchRewards(event)) co_return;
 
+    CancelNotification();
+    SendEventEndAnalytics(*event);
+    ResetEvent();
+    // TODO(end-game-event): show the EndGameEventInfoPopup if the co-operative bundle holds anything, and wait until it
+    // has closed. It claims that bundle.
+    HandleLeaderboardsRewardOnComplete(*event);
+}
+
+void EndGameEventManager::CancelNotification() {
     NotificationCancelEvent cancellation;
     cancellation.NotificationId = EndNotificationId;
     ::EventManager::Send(cancellation);
-    SendEventEndAnalytics(*event);
-    ResetEvent();
+}
 
-    // TODO(end-game-event): show the EndGameEventInfoPopup if the co-operative bundle holds anything, and then the
-    // EndGameEventEndPopup, and wait until they have closed. They claim the bundles that they show.
-    m_userPrefs->SetString(EndShownKey(), event->EventId);
+// It is given the event, which can no longer be found once its only bundle has been claimed.
+void EndGameEventManager::HandleLeaderboardsRewardOnComplete(const EndGameEventResponse& event) {
+    // TODO(end-game-event): show the EndGameEventEndPopup, and wait until it has closed. It claims the place's bundle.
+    m_userPrefs->SetString(EndShownKey(), event.EventId);
     ::EventManager::Send(Event_EndGameEventEnded());
     ::EventManager::Send(Event_LevelTypeUpdated(LevelType::Saga));
     for (const auto& bundle : {GetExistingCooperativeRewardBundle(), GetExistingRewardBundle()}) {

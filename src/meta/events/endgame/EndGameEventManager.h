@@ -55,6 +55,8 @@ public:
     // The last level of the saga.
     int GetCachedMaxSagaLevel() const;
     bool HasReachedMaxSagaLevel() const;
+    // Without an event, a level that nobody reaches.
+    static int GetMaxSagaLevel(const Event& event);
     // The cap of the earliest event that has not ended, or -1.
     int GetLevelRequirement() const;
 
@@ -76,6 +78,7 @@ public:
     // Each calls back once, when the player has seen what there was to show.
     void JoinEvent(Delegate<> onDone);
     void CompleteEvent(Delegate<> onDone);
+    static void CancelNotification();
     void ResetEvent() override;
 
     bool ShouldHaveRewardsToClaim(const EventResponse& event) const override;
@@ -97,7 +100,11 @@ private:
     void SendEventEndMessage(const EventResponse& endedEvent) override;
 
     Routine Join(Event event);
+    bool ShouldJoin(int sagaLevel) const;
+    void TryJoinEndGameEvent(int sagaLevel);
+    void UpdateProgressInternal(int scoreGain);
     Routine Complete(Event event);
+    void HandleLeaderboardsRewardOnComplete(const EndGameEventResponse& event);
     Task<bool> FetchRewards(Event event);
     void ResetCooperativeRewardsStatus(const Event& event);
     void SaveCooperativeRewardsStatus();

@@ -75,6 +75,7 @@ void GenericPlayButton::HandlePlayButtonClick() {
 Routine GenericPlayButton::HandOver() {
     if (!co_await FetchContent()) co_return Release();
     const int level = GetNextLevelIndex();
+    if (level == 0) co_return Release();
     StartLevelPreloading(level);
     co_await WhenAll(FlyWinStreak(), FlyBrewerBonus());
 

@@ -118,8 +118,11 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
                        sprite.Set("texture", name).Dump());
     }
     build.AddAsset(group.Source(), "image", name, build.Cached(key, [&] { return PaintPage(build, group, page); }));
-    build.AddAsset(group.Source(), "texture", name,
-                   Json::Object({{"size", page["size"]}, {"repeat", group.isTexture}}).Dump());
+    build.AddAsset(
+        group.Source(), "texture", name,
+        Json::Object(
+            {{"size", page["size"]}, {"repeat", group.isTexture}, {"atlas", group.isTexture ? "" : group.name}})
+            .Dump());
 }
 
 void AddGroup(AssetBuild& build, Group& group) {

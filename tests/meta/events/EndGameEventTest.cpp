@@ -1,0 +1,208 @@
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/EventOperations.h"
+#include "backend/responses/LeagueEventResponse.h"
+#include "backend/save/IUserPrefs.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/NotificationEvents.h"
+#include "engine/reflect/Serialize.h"
+#include "level/model/LevelType.h"
+#include "level/model/content/ILevelContentManager.h"
+#include "level/session/CoreManagerCasual.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "meta/economy/rewards/RewardManager.h"
+#include "meta/economy/rules/ItemIds.h"
+#include "meta/events/endgame/EndGameEventManager.h"
+#include "support/MapTest.h"
+
+namespace {
+
+// The player stands just past the cap of the events, unless one says otherwise.
+constexpr int Cap = 4;
+constexpr int AnHour = 3600;
+
+class EndGameEvent : public MapTest {
+protected:
+    void SetUp() override { Begin(Cap + 1); }
+
+    static Ref<EndGameEventManager> Manager() { return Service<EndGameEventManager>(); }
+    static InventoryItemStacked CoinItem(int count) { return {ItemType::Currency, count, ItemIds::CurrencyHardCoin}; }
+
+    // The times are seconds from now. The player is the last of two rewarded places, out of three.
+    static EndGameEventResponse Event(const std::string& id, int start, int end) {
+        const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
+        EndGameEventResponse event;
+        event.EventId = id;
+        event.Start = now + start * 1000LL;
+        event.End = now + end * 1000LL;
+        event.MaxSagaLevel = Cap;
+        event.LevelDifficulty = {static_cast<int>(LevelDifficulty::Easy), static_cast<int>(LevelDifficulty::Tough)};
+        event.Rewards = {{CoinItem(100)}, {CoinItem(50)}};
+        event.CooperativeRewards = {{10, {CoinItem(7)}}, {1000, {CoinItem(70)}}};
+        event.Leaderboard = std::make_shared<EventLeaderboardResponse>(EventLeaderboardResponse{{{}, {}, {}}, 3, 77});
+        event.Leaderboard->Players[0].Score = 12;
+        event.Leaderboard->Players[1].Tag = Service<PaddockMeta::PlayerProfile>()->GetPlayerTag();
+        return event;
+    }
+
+    void Announce(const std::vector<EndGameEventResponse>& events) {
+        m_driver.ServerControl({"put-state", "endGameEvents", ToJsonText(events)});
+        Refresh();
+    }
+    void Grant(BundleSourceType source, const std::string& bundleId, const std::string& eventId, int coins) {
+        InventoryItemBundle bundle{bundleId, source, ToJsonText(EventRewardSourceData{.EventId = eventId})};
+        if (coins > 0) bundle.Items = {CoinItem(coins)};
+        m_driver.ServerControl({"put-bundle", ToJsonText(bundle)});
+    }
+    // The server only answers when there is something to tell it.
+    void Refresh() {
+        Service<ClientOperationManager>()->Apply<ClientOperations::JoinEndGameEventOperation>();
+        ASSERT_TRUE(Sync());
+    }
+    void Join(const EndGameEventResponse& event) {
+        Announce({event});
+        ReturnToMap();
+        m_driver.RunUntil([] { return Manager()->IsParticipatingInEvent() && !IsLocked(); }, "the event to be joined");
+    }
+    static void StartLevel(int number) { Service<CoreManagerCasual>()->LoadLevel(LevelType::EndGameEvent, number); }
+    static bool EndWasShown(const std::string& id) {
+        return Service<IUserPrefs>()->GetString("EndGameIdEndShown") == id;
+    }
+    Json Reported(const std::string& name) {
+        Run("seconds 2");
+        const std::string line = m_driver.ServerControl({"events", name});
+        return Json::Parse(line.substr(line.find('{')));
+    }
+
+    Lifetime m_listening;
+};
+
+} // namespace
+
+TEST_F(EndGameEvent, TheClockMovesItFromUpcomingToCurrentToEnded) {
+    std::string trace;
+    Manager()
+        ->CurrentEventObservable()
+        .Map([](const auto& event) { return event ? event->EventId : "-"; })
+        .DistinctUntilChanged()
+        .Subscribe(m_listening, [&](const std::string& id) { trace += id; });
+    EndGameEventResponse tooHigh = Event("high", -10, AnHour);
+    tooHigh.MaxSagaLevel = 30;
+    Announce({tooHigh, Event("A", 5, 20)});
+    EXPECT_TRUE(Manager()->IsEventActive());
+    EXPECT_EQ(Manager()->GetUpcomingEvent()->EventId, "A");
+    EXPECT_EQ(Manager()->GetCachedMaxSagaLevel(), 30);
+    EXPECT_EQ(Manager()->GetLevelRequirement(), 30);
+    EXPECT_EQ(trace, "-");
+
+    Run("seconds 7");
+    EXPECT_EQ(trace, "-A");
+    EXPECT_TRUE(Manager()->IsUserInteractionRequired());
+    Run("seconds 15");
+    EXPECT_EQ(trace, "-A-");
+    EXPECT_FALSE(Manager()->GetEndedEvent()) << "The player never saw it begin";
+}
+
+TEST_F(EndGameEvent, AMissingListOrNetworkLeavesNoEvent) {
+    Announce({Event("A", -10, AnHour)});
+    m_driver.ServerControl({"put-state", "endGameEvents", "null"});
+    Refresh();
+    EXPECT_FALSE(Manager()->IsEventActive());
+
+    Announce({Event("A", -10, AnHour)});
+    EXPECT_TRUE(Manager()->GetCurrentEvent());
+    Run("network off\nseconds 10");
+    ReturnToMap();
+    EXPECT_FALSE(Manager()->GetCurrentEvent());
+}
+
+TEST_F(EndGameEvent, JoiningSetsAReminderAndAWinScoresAPoint) {
+    std::string reminder;
+    EventManager::AsObservable<NotificationRequestEvent>().Subscribe(
+        m_listening, [&](const NotificationRequestEvent& request) { reminder += request.NotificationId; });
+    Join(Event("A", -10, AnHour));
+    EXPECT_EQ(reminder, "brisas_challenge_event_end");
+
+    const int level = Manager()->GetNextLevelIndex();
+    EXPECT_EQ(Service<ILevelContentManager>()->GetLevelDifficulty(level), LevelDifficulty::Easy);
+    EXPECT_EQ(Manager()->GetNextLevelIndex(), level);
+    StartLevel(1);
+    Run("wait-turn\nautoplay\nexpect-output won");
+
+    const Json progress = Reported("event_progress");
+    for (const auto& [key, value] : {std::pair{"event_name", "eoc"},
+                                     {"event_id", "A"},
+                                     {"leaderboard_id", "77"},
+                                     {"leaderboard_position", "2"},
+                                     {"reward_tier", "2"},
+                                     {"points_total", "1"},
+                                     {"event_level_index", "1"},
+                                     {"game_mode", "eoc"}}) {
+        EXPECT_EQ(progress[key].StringOr(""), value) << key;
+    }
+    Run("to-map");
+    EXPECT_EQ(Service<Inventory>()->GetSagaLevel(), Cap + 1);
+}
+
+TEST_F(EndGameEvent, NoLevelIsDrawnFromAFaultyEventAndNoneIsStarted) {
+    EndGameEventResponse event = Event("A", -10, AnHour);
+    // The draw's seed is the low half of the start.
+    event.Start &= ~0xFFFFFFFFLL;
+    Join(event);
+    ASSERT_EQ(Manager()->Seed(), 0);
+    StartLevel(Manager()->GetNextLevelIndex());
+    Run("wait-turn");
+
+    for (const std::vector<int>& difficulties : {std::vector<int>{}, {6}, {-1}}) {
+        event.LevelDifficulty = difficulties;
+        Announce({event});
+        EXPECT_EQ(Manager()->GetNextLevelIndex(), 0);
+    }
+    Announce({});
+    EXPECT_EQ(Manager()->GetNextLevelIndex(), 0);
+    Service<CoreManagerCasual>()->LoadNextLevel();
+    Run("wait-tappable PlayButton");
+}
+
+TEST_F(EndGameEvent, ItsEndWaitsForTheRewardsThatAreDueButNotForEver) {
+    EndGameEventResponse event = Event("A", -10, 20);
+    event.Progress.Score = 3;
+    Join(event);
+    Run("seconds 30\nwait-tappable PlayButton");
+    EXPECT_FALSE(EndWasShown("A"));
+
+    Grant(BundleSourceType::EndGameEvent, "A", "A", 50);
+    Grant(BundleSourceType::EndGameEventCoOp, "A_co-op", "A", 0);
+    Refresh();
+    m_driver.RunUntil([] { return EndWasShown("A"); }, "the event's end");
+    EXPECT_FALSE(Manager()->GetExistingCooperativeRewardBundle()) << "An empty bundle is claimed unseen";
+    EXPECT_EQ(Manager()->GetReachedCooperativeRewards(event), std::vector{CoinItem(7)});
+    const Json report = Reported("event_complete");
+    EXPECT_EQ(report["co_op_score"].AsString(), "12");
+    EXPECT_EQ(report["points_total"].AsString(), "3");
+
+    const int coins = Coins();
+    Manager()->CompleteEvent({});
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_FALSE(Manager()->HasEventToComplete());
+}
+
+TEST_F(EndGameEvent, AfterAReinstallTheGroupsBundleAloneEndsIt) {
+    Grant(BundleSourceType::EndGameEventCoOp, "A_co-op", "A", 0);
+    EndGameEventResponse event = Event("A", -100, -10);
+    event.Leaderboard->Players[1].Tag = "another";
+    Announce({event});
+    m_driver.RunUntil([] { return EndWasShown("A"); }, "the event's end");
+    EXPECT_FALSE(Manager()->GetEndedEvent());
+    EXPECT_EQ(Reported("event_complete")["reward_tier"].AsString(), "0");
+}
+
+TEST_F(EndGameEvent, OnlyTheRewardsOfEventsNoLongerListedAreClaimedAsPast) {
+    Grant(BundleSourceType::EndGameEvent, "old", "old", 1);
+    Grant(BundleSourceType::EndGameEventCoOp, "old_co-op", "old", 10);
+    Grant(BundleSourceType::EndGameEvent, "early", "A", 100);
+    Announce({Event("A", AnHour, 2 * AnHour)});
+
+    const int coins = Coins();
+    EXPECT_EQ(Manager()->ClaimPastEventRewards(), 2);
+    EXPECT_EQ(Coins(), coins + 11);
+}

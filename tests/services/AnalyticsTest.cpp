@@ -1,0 +1,72 @@
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionAnalytics.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class Analytics : public GameTest {
+protected:
+    // Of each such event that has reached the server since the last call, the values under the keys.
+    std::vector<std::string> News(const std::string& name, const std::vector<std::string>& keys) {
+        Run("seconds 3");
+        std::vector<std::string> events;
+        for (const std::string& line : Strings::Split(m_driver.ServerControl({"events", name}), "\n")) {
+            if (line.find('{') == std::string::npos) continue;
+            const Json parameters = Json::Parse(line.substr(line.find('{')));
+            std::vector<std::string> values;
+            for (const std::string& key : keys) {
+                values.push_back(parameters[key].StringOr("?"));
+            }
+            events.push_back(Strings::Join(values, " "));
+        }
+        return {events.begin() + std::exchange(m_seen, std::ssize(events)), events.end()};
+    }
+    std::vector<std::string> Actions() { return News("ui_action", {"origin_screen", "ui_element", "target_screen"}); }
+
+private:
+    std::ptrdiff_t m_seen = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(Analytics, EachStepThroughTheInterfaceIsReportedOnceAlsoAfterARelogin) {
+    for (const char* arrival : {"to-map", "pause\nskip 86400\nresume\nwait Logo\nto-map"}) {
+        Run(arrival);
+        Actions();
+        Run("back\nwait ExitGamePopup\ntap Stay\nwait-gone ExitGamePopup");
+        EXPECT_EQ(Actions(), (Lines{"paddock_meta automatic exit_game_popup", "exit_game_popup stay paddock_meta"}));
+    }
+}
+
+TEST_F(Analytics, AClickThatOpensNothingIsReportedWithItsScreen) {
+    Run("level 1");
+    Actions();
+    Run("tap Pause");
+    EXPECT_EQ(Actions(), Lines{"core_level_loader pause core_level_loader"});
+}
+
+TEST_F(Analytics, ThePlayersStateWinsOverTheCallersKeys) {
+    Run("to-map");
+    AnalyticsManager::SendAnalyticEvent("probe", {{"level_max", "mine"}, {"own", "kept"}});
+    EXPECT_EQ(News("probe", {"level_max", "own", "game_mode", "slt_level_index", "brewer_potion", "cheat_build"}),
+              Lines{"1 kept saga ? none 0"});
+    EXPECT_EQ(Service<AnalyticsManager>()->GetPlayerState().size(), 30u);
+}
+
+TEST_F(Analytics, AConversionIsSentOnceAndOnlyOnTheFirstDay) {
+    const auto conversions = [this] { return News("attribution_info", {"event"}); };
+    Run("to-map\nrestart\nto-map\nrestart\nto-map");
+    EXPECT_EQ(conversions(), Lines{});
+    Run("restart\nto-map\nseconds 2\nrestart\nto-map");
+    EXPECT_EQ(conversions(), Lines{"session_count"});
+
+    Service<AttributionAnalytics>()->OnLevelCompleted(/*movesUsed=*/8, /*superChargeCount=*/0);
+    EXPECT_EQ(conversions(), Lines{"mean_moves_used_android"});
+    Run("skip 86400");
+    Service<AttributionAnalytics>()->OnLevelCompleted(100, 100);
+    EXPECT_EQ(conversions(), Lines{});
+}
