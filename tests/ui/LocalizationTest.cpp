@@ -1,8 +1,15 @@
+#include <gmock/gmock.h>
 #include "InterfaceTest.h"
+
+#include "content/cache/IAddressableCache.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Font.h"
+#include "programs/slingcart-drive/Finger.h"
 #include "ui/localization/GameLocalizer.h"
+#include "ui/localization/fonts/SupportFonts.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 namespace {
@@ -63,6 +70,68 @@ TEST_F(LocalizationTest, ATableWithLettersThatTheFontsLackLoadsTheDefaultFont) {
     EXPECT_TRUE(HasArabicLetters());
     Run("network off\nrestart\nto-map");
     EXPECT_TRUE(HasArabicLetters());
+}
+
+TEST_F(LocalizationTest, ADownloadThatTimesOutLeavesTheCachedTable) {
+    Run("server edit-file de-DE.json Abholen Einsacken\nlanguage de\nto-map");
+    Run("server edit-file de-DE.json Einsacken Mitnehmen\nserver delay 1000 de-DE.json\nrestart\nseconds 50");
+    EXPECT_FALSE(UI::Localizer::IsReady());
+    Run("to-map");
+    EXPECT_EQ(Claim(), "Einsacken");
+}
+
+TEST_F(LocalizationTest, AFontWhoseLoadWasCancelledIsLoadedAnew) {
+    SupportFonts fonts({}, AssetReference("ArabicFont"), Service<IAddressableCache>());
+    std::vector<std::size_t> counts;
+    const auto ask = [&] {
+        fonts.GetFonts({}).Subscribe(Owner::Run(), [&](const auto& loaded) { counts.push_back(loaded.size()); });
+    };
+    ask();
+    fonts.CancelDownloads();
+    ask();
+    Run("seconds 1");
+    EXPECT_EQ(counts, (std::vector<std::size_t>{0, 1}));
+}
+
+TEST_F(LocalizationTest, EveryLanguageHasEveryText) {
+    const auto textCount = [](const std::string& locale) {
+        return FromJsonText<Localization>(AssetLibrary::Load<TextAsset>(locale)->Text()).AllStrings().size();
+    };
+    for (const std::string& locale : UI::Localizer::Instance()->Locales()) {
+        EXPECT_EQ(textCount(locale), textCount(UI::Localizer::ENGLISH_LOCALE_ID)) << locale;
+    }
+}
+
+TEST_F(LocalizationTest, TheDevicesLanguageReachesTheSplashTheFirstDialogAndTheMap) {
+    const auto spriteOf = [](const std::string& name) {
+        return Finger::FindShown(name).at(0)->GetComponent<Image>()->GetSprite()->Name();
+    };
+    Run("language ar\ndevice newcomer\nwait Button0\nexpect-text Button0 موافق");
+    EXPECT_EQ(Run("proofread"), "");
+    EXPECT_EQ(spriteOf("Tagline"), "tagline-ar");
+
+    Run("to-map\ntap ChaptersButton\nseconds 1\nexpect-text ChapterMenuPopup/Heading الفصول");
+    EXPECT_EQ(spriteOf("ChapterMenuPopup/Info/Icon"), "icon-question-arabic");
+    Choose("de-DE");
+    Run("expect-text ChapterMenuPopup/Heading Kapitel");
+    EXPECT_EQ(spriteOf("ChapterMenuPopup/Info/Icon"), "icon-question");
+}
+
+TEST_F(LocalizationTest, TheProofreaderFindsEachKindOfFlaw) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"LocalizedRichText": "MAP/playLevel"})", "placeholder"},
+        {R"({"Label": "MAP/goals"})", "text id"},
+        {R"({"Label": "الأهداف"})", "no font"},
+        {R"({"rect": [40, 40], "Label": "Weiterspielen"})", "does not fit"},
+        {R"({"rect": [130, 40], "Label": "Weiterspielen"})", "shrunk"},
+        {R"({"at": [960, 0], "Label": "Weiterspielen"})", "edge"},
+        {R"({"Label": "Play", "/Over": {"Label": "Quit"}})", "lies over"}};
+    for (const auto& [label, flaw] : cases) {
+        const Ref<SceneObject> shown = Show("\"/Text\": " + label);
+        EXPECT_THAT(Run("proofread"), testing::HasSubstr(flaw));
+        shown->SetActive(false);
+    }
+    EXPECT_EQ(Run("proofread"), "");
 }
 
 } // namespace

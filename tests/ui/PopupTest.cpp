@@ -1,4 +1,6 @@
 #include "InterfaceTest.h"
+#include "backend/requests/PlayerRequests.h"
+#include "backend/requests/ServerRequestHandler.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +15,6 @@
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/ButtonCallbackPopup.h"
 #include "ui/popups/generic/MessagePopup.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 #include "ui/popups/gifts/GenericGiftPopup.h"
 #include "ui/tooltips/TextInfoToolTip.h"
 
@@ -89,8 +90,8 @@ TEST_F(PopupTest, ButtonsWaitAndCloseActionsRunOnce) {
 TEST_F(PopupTest, ContentFillsEveryTagAndTheQueueWaitsForTheAnimation) {
     AssetLibrary::AddFile("Twice.template.json", R"({"template": "MessagePopup",
         "/Panel/Message2": {"LocalizedLabelTag": "message"}})");
-    const auto original = AssetLibrary::Load<SceneObject>("Twice")->GetComponent<MessagePopup>();
-    const auto popup = PopupHost::Show(original, {}, {{"message", "GENERIC/claim"}, {"message2", "GENERIC/no"}});
+    PopupHost::Instance()->AddNewPopup(AssetLibrary::Load<SceneObject>("Twice")->GetComponent<MessagePopup>());
+    const auto popup = PopupHost::Show<MessagePopup>({{"message", "GENERIC/claim"}, {"message2", "GENERIC/no"}});
     popup->Queue<ButtonCallbackPopup>();
     Run("seconds 1\nexpect-text Panel/Message Claim\nexpect-text Panel/Message2 Claim");
 
@@ -176,11 +177,25 @@ TEST_F(PopupTest, AGiftEndsOnlyByItsClaimAndLeavesItsCoinsInTheAir) {
 
 TEST_F(PopupTest, TheNetworkPopupNamesTheGameServerAndRunsEveryRetry) {
     Run("server down /game\nrestart\nto-map");
-    int retries = 0;
-    const auto popup = PopupHost::Show<NetworkErrorPopup>();
-    popup->onClose.assign(2, {Owner::Run(), [&] { ++retries; }});
-    Run("seconds 3\nexpect-text NetworkErrorPopup server isn't answering\ntap Ok\nseconds 1");
-    EXPECT_EQ(retries, 2);
+    std::vector<GameRequestError> outcomes;
+    const auto requests = Service<ServerRequestHandler>();
+    for (const char* name : {"Robin", "Wren"}) {
+        const auto note = [&](GameRequestError error, const auto&) { outcomes.push_back(error); };
+        requests->Run(std::make_shared<ProfileUpdateRequest>(name, 1), {requests, note}, RequestType::Mandatory)
+            .Start(requests);
+    }
+    Run("seconds 3\nexpect-shown NetworkErrorPopup 1\nexpect-text NetworkErrorPopup server isn't answering");
+    EXPECT_TRUE(outcomes.empty());
+    Run("server up\ntap Ok\nseconds 3\nexpect-gone NetworkErrorPopup");
+    EXPECT_EQ(outcomes, std::vector(2, GameRequestError::NoError));
+}
+
+TEST_F(PopupTest, AOneButtonPopupTakesTheFirstTapThatItsButtonDoes) {
+    const auto popup = PopupHost::Show<ButtonCallbackPopup>();
+    Run("wait-tappable Ok");
+    ASSERT_TRUE(popup->IsAppearing());
+    popup->GetComponentInChildren<Button>()->Submit();
+    EXPECT_TRUE(popup->IsClosing());
 }
 
 } // namespace

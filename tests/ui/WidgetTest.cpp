@@ -1,11 +1,16 @@
 #include "InterfaceTest.h"
+#include "backend/responses/LeagueEventResponse.h"
+#include "backend/responses/PlayerStateResponse.h"
+#include "content/downloads/DownloadBar.h"
 #include "core/events/assets/Variables.h"
 #include "core/events/records/MapEvents.h"
+#include "engine/animation/rig/RigRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelType.h"
 #include "level/results/fail/EggRescueFloater.h"
+#include "meta/events/endgame/EndGameEventManager.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "ui/animation/SimpleTween.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
@@ -82,16 +87,66 @@ TEST_F(WidgetTest, TheLobbysPanelsLeaveTheScreenAndComeBack) {
         EXPECT_LT(glm::distance(panelAt(panel), homes[panel]), 0.1f) << panel;
 }
 
-TEST_F(WidgetTest, TheLobbySwitchesItsScreenBehindTheCloudsEachTime) {
-    Show(R"("/SagaScreen": {}, "/EventScreen": {"active": false}, "UIScreen": {"showTransition": true, "screens": [
-        {"levelType": "Saga", "backgroundRoot": "SagaScreen"}, {"levelType": "EndGameEvent", "backgroundRoot": "EventScreen"}]})");
-    for (const auto& [type, screen] :
-         {std::pair(LevelType::EndGameEvent, "EventScreen"), {LevelType::Saga, "SagaScreen"}}) {
-        EventManager::Send(Event_UpdateMetaScreen(type));
-        Run(Format(
-            "frames 2\nexpect-gone {0}\nwait {0}\nexpect-shown CloudTransitionPopup\nwait-gone CloudTransitionPopup",
-            screen));
-    }
+TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) {
+    Run("map-at 46\nserver down /game\nset UIScreen.showTransition true");
+    PlayerStateResponse state;
+    const auto event = state.EndGameEvents.emplace_back(std::make_shared<EndGameEventResponse>());
+    event->EventId = "challenge";
+    event->Start = Time::UtcMilliseconds() - 1000;
+    event->End = event->Start + static_cast<std::int64_t>(TimeSpan::FromHours(1).TotalMilliseconds());
+    event->MaxSagaLevel = 45;
+    event->LevelDifficulty = {1};
+    Service<EndGameEventManager>()->SetData(state);
+    EventManager::Send(Event_RequestSequenceRun());
+
+    Run("wait CloudTransitionPopup\nexpect-gone Picture/Challenge\nwait Picture/Challenge\nexpect-gone ChapterTitle");
+    Run("expect-shown CloudTransitionPopup\nwait-gone CloudTransitionPopup");
+    Picture("challenge-screen");
+
+    EventManager::Send(Event_EndGameEventEnded());
+    Run("frames 2\nexpect-gone ChapterTitle\nwait ChapterTitle\nexpect-shown CloudTransitionPopup");
+    Run("expect-gone Picture/Challenge\nwait-gone CloudTransitionPopup");
+}
+
+TEST_F(WidgetTest, TheShopsPicturesAreOffWhileTheyAreOutOfView) {
+    const auto isDrawn = [](const std::string& card) {
+        return Finger::FindShown(card + "/Picture").at(0)->GetComponent<Image>()->IsEnabled();
+    };
+    Run("tap CoinsArea\ntap More\nseconds 2");
+    EXPECT_TRUE(isDrawn("bundle_picnic"));
+    EXPECT_FALSE(isDrawn("coins_giant"));
+    Run("drag 1100 150 300 150\nseconds 2");
+    Picture("shop-scrolled");
+    EXPECT_TRUE(isDrawn("coins_giant"));
+    Run("drag 300 150 1100 150\nseconds 2");
+    EXPECT_TRUE(isDrawn("bundle_picnic"));
+    EXPECT_FALSE(isDrawn("coins_giant"));
+}
+
+TEST_F(WidgetTest, TheDownloadsSnailWalksWhileBytesArriveAndSleepsWhenNoneDo) {
+    Show(R"("/Bar": {"template": "DownloadBar", "scale": 2})");
+    const auto bar = At<DownloadBar>("Bar");
+    const RigPlayer& snail = bar->GetComponentInChildren<RigRenderer>()->Player();
+    const auto clipsWithin = [&](double seconds) {
+        std::string clips;
+        TrackEntryPtr last;
+        m_driver.TryRunUntil(
+            [&] {
+                const TrackEntryPtr previous = std::exchange(last, snail.Current(0));
+                if (previous != last && !(last->Loops() && previous && previous->Loops())) {
+                    clips += last->Name() + " ";
+                    Picture("snail-" + last->Name());
+                }
+                return false;
+            },
+            seconds);
+        return clips;
+    };
+    EXPECT_EQ(clipsWithin(1), "Sleeping ");
+    bar->Show(1, 2);
+    EXPECT_EQ(clipsWithin(5), "Wake Move Standing FallSleepShort Sleeping ");
+    bar->Show(2, 2);
+    EXPECT_EQ(clipsWithin(5), "Treasure Treasure FallAsleep Sleeping ");
 }
 
 TEST_F(WidgetTest, ARescuedEggFliesForAsLongAsItHatches) {

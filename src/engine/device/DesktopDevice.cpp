@@ -1,6 +1,7 @@
 #include "engine/device/DesktopDevice.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Process.h"
@@ -41,13 +43,21 @@ bool IsWebAddress(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("http://");
 }
 
-void ReadHostLocale(DeviceProfile& profile) {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (locales && locales->language && std::string_view(locales->language) != "C") {
-        profile.language = locales->language;
-        profile.region = locales->country ? locales->country : "";
+// As the environment names it, "de_DE.UTF-8" or a list such as "de:en", by the precedence that other programs follow.
+std::string HostLocaleName() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* name = std::getenv(variable); name && *name) return name;
     }
-    SDL_free(locales);
+    return "C";
+}
+
+void ReadHostLocale(DeviceProfile& profile) {
+    const std::string name = HostLocaleName();
+    const std::vector<std::string> codes = Strings::Split(name.substr(0, name.find_first_of(".@:")), "_");
+    if (codes[0] != "C" && codes[0] != "POSIX") {
+        profile.language = codes[0];
+        profile.region = codes.size() > 1 ? codes[1] : "";
+    }
 
     const std::time_t now = std::time(nullptr);
     std::tm local{};

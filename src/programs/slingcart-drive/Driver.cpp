@@ -6,6 +6,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/net/Network.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
@@ -96,6 +97,9 @@ void Driver::AllowError(std::string text) {
 
 void Driver::BeginRun() {
     m_engine = m_host.BeginRun({.startUtcMilliseconds = m_calendar}, m_seed);
+    DeviceProfile profile = DesktopDevice::Current().Profile();
+    profile.language = m_language;
+    DesktopDevice::Current().SetProfile(std::move(profile));
     Debug::ErrorLogged().Add(Owner::Run(), [this](std::string_view text) {
         if (m_verbose) Log::Info(text);
         m_complaints.emplace_back(text);

@@ -40,6 +40,8 @@ public:
 
     // Ends this run and begins another with the same data. `whileStopped` runs in between.
     void Restart(Ending ending, const std::function<void()>& whileStopped = {});
+    // The device's language in later runs, such as "de".
+    void UseLanguage(std::string language) { m_language = std::move(language); }
     // Ends the run for good, and fails if that raises an error.
     void Finish();
 
@@ -65,6 +67,7 @@ private:
 
     std::uint64_t m_seed;
     bool m_verbose;
+    std::string m_language = "en";
     std::atomic<std::int64_t> m_calendar;
     GameHost m_host;
     std::mutex m_errorsMutex;

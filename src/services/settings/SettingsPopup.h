@@ -5,4 +5,7 @@
 // TODO(settings): sound, language, account and support.
 class SettingsPopup : public UI::Popup {
     DESCRIBED(SettingsPopup, UI::Popup)
+
+public:
+    void OpenCredits();
 };

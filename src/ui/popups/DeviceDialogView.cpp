@@ -6,6 +6,7 @@
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 
 namespace {
@@ -25,7 +26,7 @@ Ref<Button> AddChoice(const Ref<Button>& original, Transform* parent, std::strin
 } // namespace
 
 DESCRIBE(DeviceDialogView) {
-    FIELDS(m_dialogTemplate, m_firstButtonTemplate, m_buttonTemplate, m_linkTemplate);
+    FIELDS(m_dialogTemplate, m_firstButtonTemplate, m_buttonTemplate, m_linkTemplate, m_font);
 }
 
 void DeviceDialogView::OnStart() {
@@ -45,6 +46,9 @@ void DeviceDialogView::Refresh() {
     SetCaption(*panel->Find("Message"), dialog->message);
     AddLinks(*dialog, panel->Find("Links"));
     AddButtons(*dialog, panel->Find("Buttons"));
+    for (const Ref<Label>& label : m_shown->GetComponentsInChildren<Label>()) {
+        label->SetFont(m_font);
+    }
 }
 
 void DeviceDialogView::AddButtons(const DeviceDialog& dialog, Transform* row) const {

@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
+class Font;
 class Label;
 
 // Draws the dialogs that a phone would show by itself, over everything else. Its buttons are named Button0, Button1...
@@ -21,5 +22,6 @@ class DeviceDialogView : public Behaviour {
     Ref<Button> m_firstButtonTemplate;
     Ref<Button> m_buttonTemplate;
     Ref<Button> m_linkTemplate;
+    Ref<Font> m_font;
     Ref<SceneObject> m_shown;
 };

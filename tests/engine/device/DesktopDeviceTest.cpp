@@ -54,3 +54,19 @@ TEST(Process, DrainsBothPipesAndPassesWordsUnchanged) {
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_FALSE(Process::Run({"no-such-program"}).started);
 }
+
+TEST(DesktopDevice, TakesItsLanguageFromTheEnvironment) {
+    const std::array variables{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    const std::vector<std::pair<std::array<const char*, 4>, std::string>> cases{
+        {{"", "", "", "de_DE.UTF-8"}, "de DE"},           {{"", "", "ru_RU@petr1708", "de_DE"}, "ru RU"},
+        {{"", "ar_EG.UTF-8", "ru_RU", "de_DE"}, "ar EG"}, {{"de:en", "", "", "en_GB"}, "de "},
+        {{"", "C.UTF-8", "", "de_DE"}, "en US"},          {{"", "", "", ""}, "en US"}};
+    for (const auto& [values, expected] : cases) {
+        for (std::size_t index = 0; index < variables.size(); ++index)
+            setenv(variables[index], values[index], 1);
+        const Engine engine;
+        DesktopDevice& device = DesktopDevice::Current();
+        device.AttachToHost();
+        EXPECT_EQ(device.Profile().language + " " + device.Profile().region, expected);
+    }
+}

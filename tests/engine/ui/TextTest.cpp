@@ -85,6 +85,18 @@ TEST_F(TextTest, ALabelShrinksRatherThanSplitAWord) {
     EXPECT_LE(label->GlyphBoxes().back().XMax(), 100);
 }
 
+TEST_F(TextTest, CentredLinesAreAboutEquallyLong) {
+    const auto glyphsOnFirstLine = [this](const std::string& align) {
+        const Ref<SceneObject> shown =
+            Show(R"({"rect": [400, 0], "Label": {"text": "one one one one one one", "size": 36, "align": ")" + align +
+                 "\"}}");
+        const std::vector<Rect> boxes = shown->GetComponent<Label>()->GlyphBoxes();
+        return std::ranges::count(boxes, boxes.front().y, &Rect::y);
+    };
+    EXPECT_EQ(glyphsOnFirstLine("center"), std::ssize(std::string("one one one")));
+    EXPECT_GT(glyphsOnFirstLine("left"), glyphsOnFirstLine("center"));
+}
+
 TEST_F(TextTest, LinksAreFoundUnderThePointer) {
     const Ref<Label> label = Show(R"({"RichText": "Read the <link=\"terms\">terms</link>"})")->GetComponent<Label>();
     const Rect box = label->GetRect()->ScreenRect();

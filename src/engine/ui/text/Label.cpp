@@ -147,6 +147,10 @@ int Label::LineCount() const {
     return Placed().lineCount;
 }
 
+bool Label::Fits() const {
+    return Placed().fits;
+}
+
 std::optional<std::string> Label::LinkAt(Vector2 screenPoint) const {
     const Vector2 point = GetRect()->ScreenToLocal(screenPoint) - GetRect()->LocalRect().Min();
     const StyledText& text = Shaped().text.text;

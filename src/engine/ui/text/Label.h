@@ -53,6 +53,8 @@ public:
     // The size after shrinking.
     float ShownFontSize() const;
     int LineCount() const;
+    // False when even its smallest size is too large for the rectangle.
+    bool Fits() const;
 
     // The id of the <link> under a point of the screen.
     std::optional<std::string> LinkAt(Vector2 screenPoint) const;

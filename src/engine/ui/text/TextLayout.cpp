@@ -63,9 +63,10 @@ public:
     bool Fits() const {
         // The gap above the first line and below the last may hang over the edge.
         const Vector2 size = Size() - Vector2(0, (m_box.lineHeight - 1) * m_fontSize);
-        return size.x <= m_box.size.x + FitTolerance && size.y <= m_box.size.y + FitTolerance &&
-               std::ranges::none_of(m_lines, &Line::splitsWord);
+        return size.x <= m_box.size.x + FitTolerance && size.y <= m_box.size.y + FitTolerance && !SplitsWord();
     }
+
+    bool SplitsWord() const { return std::ranges::any_of(m_lines, &Line::splitsWord); }
 
     float SizeOf(int glyph) const {
         const CharacterStyle& style = m_text.text.styles[m_text.glyphs[glyph].character];
@@ -133,6 +134,22 @@ float FittingSize(const ShapedText& text, const TextBox& box) {
     return fits;
 }
 
+// Centred lines look best when they are about equally long, so they are broken as early as their number allows.
+TextBox Balanced(const ShapedText& text, TextBox box, float fontSize) {
+    constexpr float Precision = 4;
+    if (!box.wrap || box.alignment.x != 0.5f || !std::isfinite(box.size.x)) {
+        return box;
+    }
+    const size_t lineCount = LineBreaker(text, box, fontSize).Lines().size();
+    TextBox trial = box;
+    for (float tooNarrow = 0; lineCount > 1 && box.size.x - tooNarrow > Precision;) {
+        trial.size.x = (tooNarrow + box.size.x) / 2;
+        const LineBreaker breaker(text, trial, fontSize);
+        (breaker.Lines().size() == lineCount && !breaker.SplitsWord() ? box.size.x : tooNarrow) = trial.size.x;
+    }
+    return box;
+}
+
 // From the highest level down, each stretch at that level or above is reversed.
 void PutInVisualOrder(std::span<PlacedGlyph> line) {
     int8_t highest = 0;
@@ -159,7 +176,9 @@ float AlignedStart(float room, float used, float alignment) {
 TextLayout TextLayout::Place(const ShapedText& text, const TextBox& box) {
     TextLayout layout;
     layout.fontSize = FittingSize(text, box);
-    const LineBreaker breaker(text, box, layout.fontSize);
+    const TextBox balanced = Balanced(text, box, layout.fontSize);
+    const LineBreaker breaker(text, balanced, layout.fontSize);
+    layout.fits = breaker.Fits();
     layout.size = breaker.Size();
 
     float top = AlignedStart(box.size.y, layout.size.y, box.alignment.y) + layout.size.y;

@@ -48,4 +48,6 @@ struct TextLayout {
     Vector2 size{0};
     float fontSize = 0;
     int lineCount = 0;
+    // False when even the smallest font leaves it too large for the box, or breaks a word.
+    bool fits = true;
 };

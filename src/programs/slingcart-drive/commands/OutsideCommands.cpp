@@ -24,6 +24,12 @@ const Command s_device("device NAME", "Restarts on another device, with its own 
                            driver.Restart(Driver::Ending::Quit, [&] { driver.Host().UseDevice(words[0]); });
                        });
 
+const Command s_language("language CODE", "Restarts with the device set to that language, such as de",
+                         [](Driver& driver, const Words& words) {
+                             driver.UseLanguage(words[0]);
+                             driver.Restart(Driver::Ending::Quit);
+                         });
+
 const Command s_deviceAnswers(
     "device-answers sign-in|purchase|ad|review succeeded|failed|cancelled", "Sets how a service of the device ends",
     [](Driver&, const Words& words) {

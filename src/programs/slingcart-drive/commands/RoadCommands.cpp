@@ -67,6 +67,14 @@ void GoToMap(Driver& driver) {
     }
 }
 
+void GoOnUntilShown(Driver& driver, const Words& words) {
+    const double deadline = Time::RealNow() + Driver::PatienceSeconds;
+    while (!driver.TryRunUntil([&] { return Finger::IsShown(words[0]); }, CalmSeconds)) {
+        if (Time::RealNow() > deadline) throw DriveFailure("It never came");
+        if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog()) StepPastPopup(driver);
+    }
+}
+
 void GoToMapAt(Driver& driver, const Words& words) {
     GoToMap(driver);
     driver.ServerControl({"level", std::to_string(words.Integer(0))});
@@ -119,6 +127,7 @@ const Command s_win("win", "From wherever the game is, plays until the current s
 const Command s_toMap("to-map", "Goes through the splash and whatever pops up, until the map is free",
                       [](Driver& driver, const Words&) { GoToMap(driver); });
 
+const Command s_to("to OBJECT", "Goes through whatever pops up, until it shows", GoOnUntilShown);
 const Command s_mapAt("map-at N", "Has the server put the player at that level, and starts again as far as the map",
                       GoToMapAt);
 

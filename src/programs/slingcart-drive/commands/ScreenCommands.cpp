@@ -8,6 +8,7 @@
 #include "engine/ui/text/Label.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "programs/slingcart-drive/Proofreader.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {
@@ -98,6 +99,11 @@ const Command s_closePopups("close-popups", "Removes every popup, without its an
                                 PopupHost::CloseAll(true, true);
                                 driver.RunFrames(2);
                             });
+
+const Command s_proofread("proofread", "Lists the shown texts that are unfilled, untranslated, cramped or overlapping",
+                          [](Driver& driver, const Words&) {
+                              driver.Print(Strings::Join(Proofreader::FindFlaws(), "\n"));
+                          });
 
 const Command s_screenshot("screenshot FILE", "Saves the screen as a PNG",
                            [](Driver& driver, const Words& words) { driver.SaveScreenshot(words[0]); });

@@ -19,10 +19,11 @@ void ButtonCallbackPopup::SetButtonAction(const Delegate<>& action) {
     m_actionAdded = true;
 }
 
-void ButtonCallbackPopup::OnAppeared() {
-    Super::OnAppeared();
-    if (const Ref<Button> button = GetComponentInChildren<Button>(); button && !m_actionAdded) {
-        button->OnClick().Add(this, &Popup::Close);
+// The button wakes a little before the popup has appeared, and must work from then on.
+void ButtonCallbackPopup::SetButtonsInteractable(bool interactable) {
+    Super::SetButtonsInteractable(interactable);
+    if (interactable && !m_actionAdded && GetComponentInChildren<Button>()) {
+        SetButtonAction({this, &Popup::Close});
     }
 }
 

@@ -8,15 +8,13 @@ class ButtonCallbackPopup : public UI::Popup {
 
 public:
     void SetContent(const ContentTable& content) override;
+    void SetButtonsInteractable(bool interactable) override;
     // The action decides whether to close.
     void SetButtonAction(const Delegate<>& action);
     // For buttons wired in data: runs the callback or, without one, closes.
     void ButtonClicked();
 
     Delegate<> callback;
-
-protected:
-    void OnAppeared() override;
 
 private:
     bool m_actionAdded = false;
