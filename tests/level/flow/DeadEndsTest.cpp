@@ -1,13 +1,25 @@
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
+#include "core/events/records/LevelObjectEvents.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/cart/Cart.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/flow/collectables/ExtraMovesComponent.h"
+#include "level/flow/collectables/MysteryBoxComponent.h"
+#include "level/flow/goals/HatchlingComponent.h"
 #include "level/objects/pigs/PigComponent.h"
 #include "support/LevelTest.h"
 
 namespace {
 
 // Levels and timings in which the flow could wait for ever.
-using DeadEndsTest = LevelTest;
+class DeadEndsTest : public LevelTest {
+protected:
+    bool Reaches(GameState state, double seconds = 30) {
+        return RunUntil([&] { return Game().GameState() == state; }, seconds);
+    }
+    void Miss() { Run("aim -30 1\nlet-go\nwait-until GameManager.gameState BirdAttack"); }
+};
 
 TEST_F(DeadEndsTest, ACheckpointWithoutGoalsEndsItsLastTurn) {
     // The driver's own shots wait for a goal.
@@ -45,6 +57,62 @@ TEST_F(DeadEndsTest, NoFrameIsTheWrongOneForAPause) {
         Break(At<PigComponent>(16, 0.5));
         ASSERT_TRUE(stutterUntil(next));
     }
+}
+
+TEST_F(DeadEndsTest, TheLastTurnWaitsForMeltingIceButNotForIceInTheDark) {
+    Run("map-at 7");
+    Open("two-lamps");
+    Miss();
+    RunSeconds(4);
+    Break(At(15, 5.5));
+    ASSERT_TRUE(Reaches(GameState::GameOver));
+    EXPECT_EQ(Game().CurrentCheckpoint()->GetGoalCount(GoalType::Light), 1);
+}
+
+TEST_F(DeadEndsTest, IceThatGoesDarkAfterAnExtraMoveLetsTheNextLastTurnEnd) {
+    Run("map-at 7");
+    Open("out-of-reach");
+    Miss();
+    EventManager::Send(Event_IceHatchlingHit(true));
+    Game().CollectExtraMove();
+    EventManager::Send(Event_IceHatchlingHit(false));
+    Run("wait-turn");
+    Miss();
+    EXPECT_TRUE(Reaches(GameState::GameOver));
+}
+
+TEST_F(DeadEndsTest, AnExtraMoveThatBreaksJustBeforeTheRollIsCollectedFirst) {
+    Open("late-move");
+    Break(At<PigComponent>(24, 5.5));
+    Run("wait FlyingGoals/FlyingGoal\nwait-gone FlyingGoals/FlyingGoal\nframes 6");
+    ASSERT_EQ(Game().GameState(), GameState::PlayerTurn);
+    Break(At<ExtraMovesComponent>(21, 5.5));
+    ASSERT_TRUE(Reaches(GameState::RollToNextCheckpoint));
+    EXPECT_EQ(Game().MovesLeft(), 2);
+}
+
+TEST_F(DeadEndsTest, ACheckpointClearedBehindTheOfferRollsOnOnceMovesAreBought) {
+    Run("map-at 7");
+    Open("late-move");
+    Miss();
+    Run("wait-tappable Buy");
+    Break(At<ExtraMovesComponent>(21, 5.5));
+    ASSERT_TRUE(RunUntil([this] { return Game().MovesLeft() == 1; }));
+    Break(At<PigComponent>(24, 5.5));
+    Run("seconds 5\ntap Buy");
+    EXPECT_TRUE(Reaches(GameState::RollToNextCheckpoint));
+}
+
+TEST_F(DeadEndsTest, TheLossOptimizerLeavesACheckpointItsOnlyGoal) {
+    Open("boxed-hatchling");
+    const Ref<MysteryBoxComponent> box = At<MysteryBoxComponent>(16, 0.5);
+    box->LossOptimizerAddendSet({0.25f, 0});
+    FirstHit();
+    Break(box);
+    RunSeconds(3);
+    ASSERT_EQ(All<HatchlingComponent>().size(), 1);
+    Hurt(All<HatchlingComponent>().front(), 1000);
+    EXPECT_TRUE(Reaches(GameState::Win));
 }
 
 } // namespace

@@ -156,10 +156,21 @@ TEST_F(BoosterTest, TheWindPassesOverWhatIsDestroyedMeanwhile) {
 }
 
 TEST_F(BoosterTest, ABoosterEndsWithItsLevel) {
-    OpenWithTwo("DucklingRain");
-    Fire("DucklingRain");
-    Run("open-level one-move");
-    EXPECT_FALSE(RunUntil([this] { return !All<DucklingComponent>().empty(); }, 5));
+    for (const char* booster : {"DucklingRain", "FlowerSprout"}) {
+        Run("restart");
+        OpenWithTwo(booster);
+        Fire(booster);
+        Run("open-level one-move");
+        EXPECT_FALSE(
+            RunUntil([this] { return All<DucklingComponent>().size() + All<FlowerComponent>().size() > 0; }, 5));
+    }
+}
+
+TEST_F(BoosterTest, ABrewWithoutItsConfigurationGivesTheSlingBack) {
+    Run("map-at 25\ntap BrewerButton\nwait BrewerPopup\nto-map\nuse-level booster-yard\ntap PlayButton");
+    Run("tap StartButton\nwait LevelStartPopup\nset BoostersManager.boosterConfigs []\nwait-turn");
+    EXPECT_FALSE(RunUntil([this] { return !All<DucklingComponent>().empty(); }, 3));
+    Run("expect UIBoosterMenu.lockCounter 0\nshoot 30 1");
 }
 
 TEST_F(BoosterTest, WithoutItsProductTheExtraBirdIsNotOfferedButStillUsed) {

@@ -1,6 +1,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
+#include "level/hud/LevelUI.h"
+#include "level/hud/PanelActiveBird.h"
 #include "level/objects/pigs/PigComponent.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
@@ -70,6 +72,31 @@ TEST_F(HudTest, ComingBackToTheAppUnfoldsOnlyAnOpenMenu) {
     Picture("bird-info");
     Run("pause\nresume\nseconds 1\nexpect-gone Resume\nback\nwait-until GameManager.gameState PlayerTurn");
     Run("expect-gone Resume\npause\nresume\nexpect GameManager.gameState Paused\ntap Resume\nwait-turn");
+}
+
+TEST_F(HudTest, AGoalWithoutAWidgetStartsNoFlight) {
+    Open("one-move");
+    Service<LevelUI>()->UpdateLevelGoalUICollectAnimation(GoalType::Light, {InWorld({20, 5}), 0}, 0, 1);
+    Run("frames 2\nexpect-gone FlyingGoals/FlyingGoal");
+    EXPECT_FALSE(Service<LevelUI>()->IsAnimating());
+}
+
+TEST_F(HudTest, TheBirdInHandSlidesOutWhileTheSlingIsDrawn) {
+    Open("one-move");
+    const Ref<Transform> tab = All<PanelActiveBird>().at(0)->GetTransform()->Find("Tab");
+    RunSeconds(1);
+    const float hidden = tab->LocalPosition().x;
+    Run("aim 30 1\nseconds 1");
+    EXPECT_GT(tab->LocalPosition().x, hidden + 100);
+    Run("let-go\nseconds 1");
+    EXPECT_NEAR(tab->LocalPosition().x, hidden, 1);
+    Picture("last-bird");
+}
+
+TEST_F(HudTest, TheFirstPauseShowsTheCrossPromotion) {
+    Run("server fill-ads NewsFeed plain\nmap-at 7");
+    Open("one-move");
+    Run("tap Pause\nwait DeviceDialog\ntap Button0\ntap Resume\nwait-turn");
 }
 
 } // namespace

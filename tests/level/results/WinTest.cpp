@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "level/model/content/ILevelContentManager.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "meta/economy/chests/SunChestManager.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
@@ -73,6 +75,30 @@ TEST_F(WinTest, WinsRaiseTheStreakAndAKilledLevelEndsItOnce) {
     Sync();
     Run("server user-value win_streak_progress 2\nrestart\nto-map");
     EXPECT_EQ(Streak(), 2);
+}
+
+TEST_F(WinTest, TheRatingNamesTheWonLevelAndTapsBringOneInterstitial) {
+    Run("server fill-ads LevelStartInterstitial plain\nserver config GameParameterData.levelRating true\nmap-at 7");
+    Win();
+    const std::string name = Strings::Replace(Service<ILevelContentManager>()->GetNameByIndex(6), ".json", "");
+    Run("wait-tappable Like\nseconds 10");
+    Picture("rating");
+    Run("tap Like\nexpect-shown Thanks/Liked\ntap TapArea\nwait DeviceDialog");
+    Run("call LevelCompletePopup.ButtonClicked\nframes 2\nexpect-shown LevelCompletePopup");
+    Run("tap Button0\nwait PlayButton\nexpect-gone DeviceDialog\nseconds 60");
+    EXPECT_THAT(Run("server events level_rating"), testing::HasSubstr(R"("level_name":")" + name + '"'));
+}
+
+TEST_F(WinTest, AStreakLongerThanItsMeterIsStillLost) {
+    const std::vector<std::string> levels(8, R"({"AngeredShots":9})");
+    Run("server config GameParameterData.WinStreakConfig.Levels [" + Strings::Join(levels, ",") + "]\nmap-at 14");
+    Sync();
+    Run("server user-value win_streak_progress 8\nrestart\nto-map");
+    ASSERT_EQ(Streak(), 8);
+    Run("open-level one-bird-short\nshoot 88 1\ntap OutOfMovesPopup/Panel/Close\nseconds 2");
+    Picture("long-streak");
+    Run("tap OutOfMovesPopup/Panel/Close\nwait LevelFailPopup\nseconds 8");
+    EXPECT_EQ(Streak(), 0);
 }
 
 } // namespace

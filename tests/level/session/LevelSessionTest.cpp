@@ -164,8 +164,11 @@ TEST_F(LevelSessionTest, ADamagedLevelCostsNothingAndLeadsBackToTheMap) {
         return Strings::Replace(good, from, to);
     };
 
-    for (const std::string& damaged : {good.substr(0, good.size() / 2), std::string("{}"), with("heights", "lost"),
-                                       with("\"checkpointIndex\":0", "\"checkpointIndex\":77")}) {
+    for (const std::string& damaged :
+         {good.substr(0, good.size() / 2), std::string("{}"), with("heights", "lost"),
+          with("\"checkpointIndex\":0", "\"checkpointIndex\":77"), with("\"checkpoints\"", "\"lost\""),
+          with("\"index\":0", "\"index\":9"), with("\"cameraAreaId\":", "\"cameraAreaId\":9"),
+          with("\"cameraAreas\":[", "\"cameraAreas\":[{},")}) {
         ASSERT_NE(damaged, good);
         Service<PackagedLevelContentManager>()->StandIn(1, "damaged.json", damaged);
         PressPlay();

@@ -30,6 +30,7 @@
 
 DESCRIBE(BoostersManager) {
     FIELDS(m_boosterConfigLabel, m_activeBoosters);
+    STATE(m_boosterConfigs);
     INJECTS(m_gameManager, m_boosterFactory, m_inventory, m_unlockPowerUpManager, m_coreGameParameters,
             m_metaGameParameters);
 }

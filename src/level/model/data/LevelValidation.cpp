@@ -34,6 +34,7 @@ void ValidateOutline(const SplineLists& outline) {
 void ValidateLevel(const LevelData& level) {
     const int checkpointCount = static_cast<int>(level.checkpoints.size());
     Require(checkpointCount > 0, "it has no checkpoints");
+    Require(level.cameraAreas.size() <= level.checkpoints.size(), "it has more camera areas than checkpoints");
     for (int index = 0; index < checkpointCount; ++index) {
         ValidateCheckpoint(level, index);
     }
