@@ -158,10 +158,17 @@ TEST_F(CharacterTest, ADuplicatorCopiesBlocksAndPigsButNoKeys) {
     const auto pig = All<StagedDamageComponent>().front();
     const int wholeStage = pig->CurrentStage();
     Hurt(pig, pig->Hitpoints());
+    const auto glass = All<BlockComponent>().front()->GetComponent<DamageComponent>();
+    Hurt(glass, glass->Hitpoints() / 2);
     FirstHit();
     Break(All<DuplicatorComponent>().front());
     RunFrames(12);
     Picture("duplicator-twins");
+    // A stage of damage is copied, but not what has been lost within one.
+    for (const auto& block : All<BlockComponent>()) {
+        const auto damage = block->GetComponent<DamageComponent>();
+        EXPECT_EQ(damage->Hitpoints() == damage->MaxHitpoints(), damage != glass);
+    }
     RunSeconds(2);
     Picture("duplicator-settled");
 
@@ -172,6 +179,26 @@ TEST_F(CharacterTest, ADuplicatorCopiesBlocksAndPigsButNoKeys) {
         EXPECT_EQ(each->CurrentStage(), wholeStage - 1);
     EXPECT_EQ(All<KeyComponent>().size(), 1u);
     EXPECT_EQ(Goals(), 2);
+}
+
+TEST_F(CharacterTest, TheTwinsOfCharactersBringWhatTheyHold) {
+    Open("twins");
+    const auto frog = All<FrogComponent>().front();
+    AnnounceBirdHit();
+    ASSERT_TRUE(AwaitState(frog, FrogState::Done));
+    const int goals = Goals();
+    Break(At<DuplicatorComponent>(14, 0.5f));
+    Break(At<DuplicatorComponent>(24, 0.5f));
+    RunSeconds(1);
+    Picture("duplicator-characters");
+
+    EXPECT_EQ(All<BubbleGumComponent>().size(), 2u);
+    EXPECT_EQ(All<MagicianPigComponent>().size(), 2u);
+    const auto frogs = All<FrogComponent>();
+    ASSERT_EQ(frogs.size(), 2u);
+    ASSERT_TRUE(frogs[0]->TrappedTarget() && frogs[1]->TrappedTarget());
+    EXPECT_NE(frogs[0]->TrappedTarget(), frogs[1]->TrappedTarget());
+    EXPECT_EQ(Goals(), 2 * goals);
 }
 
 TEST_F(CharacterTest, MagiciansReappearOneByOneBehindAShield) {
@@ -237,6 +264,19 @@ TEST_F(CharacterTest, AFrogThatDiesMidwayLeavesItsTargetAsItWas) {
     Break(frogs[1]);
     EXPECT_EQ(caught->GetSceneObject()->Layer(), "Block");
     EXPECT_FALSE(caught->NoDamageFlag());
+}
+
+TEST_F(CharacterTest, AFrogWhoseTargetDiesDrawsItsTongueBackEmpty) {
+    Open("frogs");
+    const auto frog = All<FrogComponent>().front();
+    AnnounceBirdHit();
+    ASSERT_TRUE(AwaitState(frog, FrogState::TongueOut));
+    RunFrames(4);
+    Break(frog->TrappedTarget());
+    RunSeconds(2);
+    Picture("frog-empty");
+    EXPECT_EQ(frog->CurrentState(), FrogState::NoTarget);
+    EXPECT_FALSE(frog->TrappedTarget());
 }
 
 TEST_F(CharacterTest, AFreedFireflyFindsItsMotherWhoThenLeaves) {

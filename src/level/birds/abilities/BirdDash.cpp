@@ -81,7 +81,11 @@ float BirdDash::CalculatedPunchAngle() const {
 
 void BirdDash::HandleCollision() {
     m_lastCollided = Time::Now();
-    if (std::exchange(m_specialActivated, true)) return;
+    if (!m_specialActivated) ActiveFreezeTime();
+}
+
+void BirdDash::ActiveFreezeTime() {
+    m_specialActivated = true;
     m_performingAbility = true;
     m_punchDirection = Math::Direction(CalculatedPunchAngle());
     StartRoutine(FreezeTime());
@@ -205,7 +209,7 @@ void BirdDash::HandleForce(Beam& beam, const Ref<LevelObject>& object) const {
     const bool liesToTheLeft = Math::Cross(object->Position() - beam.start, m_punchDirection) < 0;
     const Vector2 side = Math::Rotate(m_punchDirection, liesToTheLeft ? 90 : -90);
     PhysicsBody& body = *physics->Body();
-    body.AddImpulse(punchedBlockForce * materialForceMultipliers.Of(MaterialOf(*object)) *
+    body.AddImpulse(punchedBlockForce * GetMaterialForceMultiplier(MaterialOf(*object)) *
                     (side * areaPunchForceDownToSideRatio + m_punchDirection));
     if (beam.pushingInGround) body.SetVelocity(Math::ClampLength(body.Velocity(), clampPunchedVelocity));
 }

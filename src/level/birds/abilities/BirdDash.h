@@ -52,7 +52,9 @@ private:
     void OnHitOther(SceneObject&, Vector2, float) override { HandleCollision(); }
     void OnHitDestroyable(LevelObject&, Vector2, float) override { HandleCollision(); }
     void HandleCollision();
+    void ActiveFreezeTime();
     float CalculatedPunchAngle() const;
+    float GetMaterialForceMultiplier(BlockMaterial material) const { return materialForceMultipliers.Of(material); }
 
     Routine FreezeTime();
     Routine AreaPunchRoutine();

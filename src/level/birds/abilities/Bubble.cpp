@@ -47,7 +47,11 @@ void Bubble::Setup(std::vector<Ref<LevelObject>> levelObjects, const Tuning& tun
 }
 
 bool Bubble::Exploded() const {
-    return m_exploded || Bodies().empty();
+    return m_exploded || AllBlocksDestroyed();
+}
+
+float Bubble::CalculateImplosionFactor(float distance) const {
+    return m_tuning.implosionCurve.Evaluate(distance / m_tuning.m_radius);
 }
 
 void Bubble::Catch(const LevelObject& object) const {
@@ -87,7 +91,7 @@ Routine Bubble::Worker() {
         co_await FixedStep();
         for (const Ref<PhysicsBody>& body : Bodies()) {
             const Vector2 inward = GetTransform()->Position2D() - body->Position();
-            const float share = m_tuning.implosionCurve.Evaluate(Math::Length(inward) / m_tuning.m_radius);
+            const float share = CalculateImplosionFactor(Math::Length(inward));
             body->SetVelocity(Math::Normalized(inward) * share * m_tuning.implosionForce);
         }
     }

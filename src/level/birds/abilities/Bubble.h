@@ -51,6 +51,8 @@ public:
     bool Exploded() const;
 
 private:
+    bool AllBlocksDestroyed() const { return Bodies().empty(); }
+    float CalculateImplosionFactor(float distance) const;
     void Catch(const LevelObject& object) const;
     static void AddSmokeTrigger(const Collider& source);
     std::vector<Ref<PhysicsBody>> Bodies() const;

@@ -199,8 +199,12 @@ Routine Cobb::HandleReachTarget(Vector2 hitPosition) {
     }
 
     GetTransform()->SetLocalScale(Vector3(m_birdStartScale));
-    // With its collider off it touches nothing, so the punch has no normal of its own.
-    HandleHit(m_currentTarget, Math::Rotate(VectorUp, Random::Range(-bounceAngleRandom, bounceAngleRandom)));
+    HandleHit(m_currentTarget, CalculateNormal());
+}
+
+// With its collider off it touches nothing, so a punch has no normal of its own.
+Vector2 Cobb::CalculateNormal() const {
+    return Math::Rotate(VectorUp, Random::Range(-bounceAngleRandom, bounceAngleRandom));
 }
 
 void Cobb::Zoom(float from, float to, float progress) {

@@ -44,6 +44,7 @@ private:
     Routine TargetingRoutine(Vector2 normal, Vector2 hitPosition);
     Routine HandleRebouncing(Vector2 normal);
     Routine HandleReachTarget(Vector2 hitPosition);
+    Vector2 CalculateNormal() const;
     void Zoom(float from, float to, float progress);
     Routine InfluenceHighlightRoutine();
 

@@ -94,7 +94,7 @@ void Tansy::AddBubble(const std::vector<Ref<LevelObject>>& captured) {
     m_fxManager->SpawnOptimizedFX(IsAngered() ? m_vfxTemplateAngered : m_vfxTemplate, {Position(), 0});
     m_gameManager->AddDependency(m_bubble);
 
-    const std::vector<Ref<Collider>> clouds = CloudBlockColliders();
+    const std::vector<Ref<Collider>> clouds = TryGetCloudBlockColliders();
     if (clouds.empty()) return;
     for (const Ref<LevelObject>& object : captured) {
         object->AddLevelComponent<ClearCloudComponent>();
@@ -102,7 +102,7 @@ void Tansy::AddBubble(const std::vector<Ref<LevelObject>>& captured) {
     }
 }
 
-std::vector<Ref<Collider>> Tansy::CloudBlockColliders() const {
+std::vector<Ref<Collider>> Tansy::TryGetCloudBlockColliders() const {
     std::vector<Ref<Collider>> colliders;
     for (const Ref<LevelObject>& object : m_gameManager->LevelObjects()) {
         if (object && object->HasLevelComponent<CloudBlockComponent>())

@@ -28,7 +28,7 @@ private:
     bool Capture(const LevelObject& object) const;
     void HandleRope() const;
     void AddBubble(const std::vector<Ref<LevelObject>>& captured);
-    std::vector<Ref<Collider>> CloudBlockColliders() const;
+    std::vector<Ref<Collider>> TryGetCloudBlockColliders() const;
 
     // One unit in radius.
     Ref<SceneObject> bubbleTemplate;

@@ -43,8 +43,8 @@ void GrumbleMeterManager::OnContextStart() {
         });
     EventManager::Connect(this, &GrumbleMeterManager::OnBlockDestroyed);
     EventManager::Connect(SimpleEvent::DestructionMeterClicked, this, &GrumbleMeterManager::OnDestructionMeterClicked);
-    EventManager::Connect(this, &GrumbleMeterManager::OnSlingTrigger);
-    EventManager::Connect(this, &GrumbleMeterManager::OnBirdHit);
+    EventManager::Connect(this, &GrumbleMeterManager::OnBirdReleased);
+    EventManager::Connect(this, &GrumbleMeterManager::OnBirdDestroyed);
     EventManager::Connect(this, &GrumbleMeterManager::OnDestructionCombo);
     EventManager::Connect(this, &GrumbleMeterManager::OnGameStateChanged);
 }
@@ -94,12 +94,12 @@ void GrumbleMeterManager::SetGrumbleMeterReadyToActivate(bool valueUpdated) {
     if (!std::exchange(m_grumbleMeterFullyCharged, true)) EventManager::Send(SimpleEvent::DestructionMeterFullyCharged);
 }
 
-void GrumbleMeterManager::OnSlingTrigger(const Event_AnimationTrigger& event) {
+void GrumbleMeterManager::OnBirdReleased(const Event_AnimationTrigger& event) {
     if (event.trigger == BirdAnimationController::SlingshotFire) m_grumbleMeterReadyToActivate = false;
     if (event.trigger == BirdAnimationController::SlingshotLoad) SetGrumbleMeterReadyToActivate(false);
 }
 
-void GrumbleMeterManager::OnBirdHit(const Event_BirdHit& hit) {
+void GrumbleMeterManager::OnBirdDestroyed(const Event_BirdHit& hit) {
     if (hit.Bird) m_grumbleMeterChargeDisabled = hit.Bird->IsAngered();
 }
 

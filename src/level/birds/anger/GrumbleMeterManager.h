@@ -47,8 +47,8 @@ private:
     void OnBlockDestroyed(const Event_OnLevelObjectDestroyed& destroyed);
     void OnDestructionCombo(const Event_DestructionCombo& combo);
     void OnDestructionMeterClicked();
-    void OnSlingTrigger(const Event_AnimationTrigger& event);
-    void OnBirdHit(const Event_BirdHit& hit);
+    void OnBirdReleased(const Event_AnimationTrigger& event);
+    void OnBirdDestroyed(const Event_BirdHit& hit);
     void OnGameStateChanged(const Event_GameStateChanged& change);
 
     bool IsCharging() const;

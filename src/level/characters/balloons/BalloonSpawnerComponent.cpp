@@ -43,6 +43,10 @@ Ref<SceneObject> HideView(const LevelObject& part) {
     return view;
 }
 
+bool OverlapsWithGround(Vector2 position, Vector2 halfSize) {
+    return !Physics::OverlapCircle(position, GroundTestShare * std::min(halfSize.x, halfSize.y), {"Ground"}, 1).empty();
+}
+
 } // namespace
 
 void BalloonSpawnerComponent::Setup() {
@@ -122,9 +126,7 @@ Routine BalloonSpawnerComponent::AddBalloon(Base base) {
 // A place that lies in the ground is lifted off the face that the way there meets.
 Vector2 BalloonSpawnerComponent::FindBalloonPlace(const Base& base, const LevelObject& balloon) const {
     const Vector2 way = base.normal * FindAvailableHeightToBuild(base.collider, base.position, base.normal);
-    const Vector2 halfSize = HalfSizeOf(balloon.GetComponent<Collider>());
-    if (Physics::OverlapCircle(base.position + way, GroundTestShare * std::min(halfSize.x, halfSize.y), {"Ground"}, 1)
-            .empty())
+    if (!OverlapsWithGround(base.position + way, HalfSizeOf(balloon.GetComponent<Collider>())))
         return base.position + way;
 
     const CastHit ground = Physics::Raycast(base.position, way, Math::Length(way), {"Ground"});

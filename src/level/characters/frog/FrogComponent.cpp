@@ -230,6 +230,7 @@ void FrogComponent::CancelTarget() {
 }
 
 Routine FrogComponent::AnimateTongueInWithoutTarget() {
+    static_cast<void>(m_animationController->PlayAnimation(FrogState::TongueIn));
     const Vector2 start = m_animationController->Skeleton()->WorldPositionOf(*m_animationController->TongueBone());
     const auto retract = [this, start](float progress) { PlaceTongue(Math::Lerp(start, Position(), progress)); };
     co_await Tween::Value(m_compositeDisposable, 0, 1, EmptyTongueTime, retract).Ease(Ease::Sinusoidal::InOut);

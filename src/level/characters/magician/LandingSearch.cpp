@@ -101,7 +101,7 @@ std::optional<Vector2> LandingSearch::TryGetSpawnPoint(const LevelObject& candid
     return FindSpawnHeight(base, base);
 }
 
-std::optional<Vector2> LandingSearch::FindSpawnPointOnBiggestPile() const {
+std::optional<Vector2> LandingSearch::FindSpawnPointFromPileBounds() const {
     const std::optional<Rect> pile = FindPileBounds();
     for (int attempt = 0; pile && attempt < PileAttempts; ++attempt) {
         const Vector2 base{Random::Range(pile->XMin(), pile->XMax()), pile->YMax()};

@@ -36,7 +36,7 @@ public:
     std::vector<Ref<LevelObject>> ObjectsByHeight() const;
     bool IsSpawnCandidate(const LevelObject* object) const;
     std::optional<Vector2> TryGetSpawnPoint(const LevelObject& candidate) const;
-    std::optional<Vector2> FindSpawnPointOnBiggestPile() const;
+    std::optional<Vector2> FindSpawnPointFromPileBounds() const;
     std::optional<Vector2> FindRandomSpawnPoint() const;
 
 private:

@@ -117,11 +117,10 @@ Routine MagicianPigComponent::Vanish() {
     ClearAttachedJoints();
     m_damageComponent->SetIndestructible(true);
     SpawnTeleportAnimation();
-    AudioWrapper::Instance().PostEvent("cha_skink_teleport_exit_sfx", GetSceneObject());
-    AudioWrapper::Instance().PostEvent("cha_skink_teleport_vo", GetSceneObject());
+    PlayTeleportSound("exit");
     m_physicsComponent->SimulateRigidbody(false);
     co_await Seconds(m_scalingDelay);
-    co_await ScaleVisuals(Vector3(0));
+    co_await ScaleLevelObject(Vector3(0));
 
     if (const Ref<Chain> chain =
             m_anchorComponent ? m_chainManager->GetChainAttachedToObject(m_anchorComponent) : nullptr)
@@ -139,7 +138,7 @@ Task<std::optional<Vector2>> MagicianPigComponent::FindSpawnTarget() {
         if (const auto point = search.TryGetSpawnPoint(*object)) co_return point;
         co_await NextFrame();
     }
-    const std::optional<Vector2> point = search.FindSpawnPointOnBiggestPile();
+    const std::optional<Vector2> point = search.FindSpawnPointFromPileBounds();
     co_return point ? point : search.FindRandomSpawnPoint();
 }
 
@@ -147,12 +146,12 @@ Routine MagicianPigComponent::Arrive(Vector2 target) {
     GetLevelObject()->SetPosition(target);
     GetTransform()->SetRotation(0);
     SpawnTeleportAnimation();
-    AudioWrapper::Instance().PostEvent("cha_skink_teleport_enter_sfx", GetSceneObject());
+    PlayTeleportSound("enter");
     const double releaseTime = Time::Now() + m_teleportReleaseDelay;
     co_await Seconds(m_scalingDelay);
 
     const Ref<Animator> shield = Instantiate(m_shieldEffect, GetTransform());
-    co_await ScaleVisuals(m_originalScale);
+    co_await ScaleLevelObject(m_originalScale);
     co_await Until([releaseTime] { return Time::Now() >= releaseTime; });
 
     if (m_floatAfterTeleport) m_physicsComponent->SetFloatingState(true);
@@ -177,8 +176,13 @@ void MagicianPigComponent::ShowAnimation(const std::string& animation) {
     m_idleAnimation->SetNewIdleAnimation(animation);
 }
 
-Tween MagicianPigComponent::ScaleVisuals(Vector3 scale) const {
+Tween MagicianPigComponent::ScaleLevelObject(Vector3 scale) const {
     return Tween::Scale(m_visualsRoot, scale, m_scalingDuration).Ease(Ease::Cubic::InOut);
+}
+
+void MagicianPigComponent::PlayTeleportSound(const std::string& action) const {
+    AudioWrapper::Instance().PostEvent("cha_skink_teleport_" + action + "_sfx", GetSceneObject());
+    if (action == "exit") AudioWrapper::Instance().PostEvent("cha_skink_teleport_vo", GetSceneObject());
 }
 
 void MagicianPigComponent::SpawnTeleportAnimation() const {

@@ -66,7 +66,8 @@ private:
 
     const std::string& ActivatedAnimation() const;
     void ShowAnimation(const std::string& animation);
-    Tween ScaleVisuals(Vector3 scale) const;
+    Tween ScaleLevelObject(Vector3 scale) const;
+    void PlayTeleportSound(const std::string& action) const;
     void SpawnTeleportAnimation() const;
     void ClearAttachedJoints() const;
 

@@ -128,10 +128,14 @@ void Chain::Reset() {
     m_links.clear();
 }
 
-void Chain::Build() {
+void Chain::DestroyChain() {
     for (const Ref<Transform>& oldLink : GetTransform()->Children()) {
         DestroyNow(oldLink->GetSceneObject());
     }
+}
+
+void Chain::Build() {
+    DestroyChain();
     CreateLinks();
     UpdateMass();
     m_chainManager->Register(this);
@@ -255,6 +259,10 @@ void Chain::DestroySequence() {
         link->GetSceneObject()->SetLayer("NoCollision");
         link->GetComponent<ChainLinkComponent>()->ResetAnchoredJoints();
     }
+    DestroyChainRoot();
+}
+
+void Chain::DestroyChainRoot() {
     if (!std::exchange(m_destroyed, true)) {
         AudioWrapper::Instance().PostEvent(indestructible ? "mat_chain_destroy" : "mat_rope_destroy", GetSceneObject());
         EventManager::Send(Event_LevelObjectKilled(m_levelObjectOwner));

@@ -57,6 +57,7 @@ private:
     void ApplyData(const ChainData& data) override;
     void FillData(ChainData& data) override;
 
+    void DestroyChain();
     void Build();
     void CreateLinks();
     void CreateLinksBetween(const AnchorComponent& from, const AnchorComponent& to);
@@ -66,6 +67,7 @@ private:
     void CheckChain();
     void CheckAudioSound();
     void DestroySequence();
+    void DestroyChainRoot();
 
     bool CreateLock();
     void InitializeLock();

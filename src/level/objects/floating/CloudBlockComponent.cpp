@@ -72,8 +72,8 @@ void CloudBlockComponent::UnsetLockedChainAnchor() {
     GetSceneObject()->SetLayer("OnlyBlockCollision");
 }
 
-void CloudBlockComponent::Show(const Look& look) {
-    m_spriteRenderer->SetMaterial(look.material);
-    m_spriteRenderer->SetSprite(look.sprite);
-    m_spriteRenderer->SetColor(look.color);
+void CloudBlockComponent::Show(const OriginalState& look) {
+    m_spriteRenderer->SetMaterial(look.originalMaterial);
+    m_spriteRenderer->SetSprite(look.originalSprite);
+    m_spriteRenderer->SetColor(look.originalColor);
 }

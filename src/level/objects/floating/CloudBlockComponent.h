@@ -40,13 +40,13 @@ public:
     void OnKilled() override;
 
 private:
-    struct Look {
-        Ref<Material> material;
-        Ref<Sprite> sprite;
-        Color color;
+    struct OriginalState {
+        Ref<Material> originalMaterial;
+        Ref<Sprite> originalSprite;
+        Color originalColor;
     };
 
-    void Show(const Look& look);
+    void Show(const OriginalState& look);
 
     Ref<BlockTemplateVisual> viewData;
     Ref<SceneObject> m_destroyView;
@@ -54,5 +54,5 @@ private:
     Ref<SpriteRenderer> m_outlineRenderer;
     float m_destructionDelay = 1;
     InjectSibling<RendererComponent> m_rendererComponent;
-    std::optional<Look> m_lockedChainState;
+    std::optional<OriginalState> m_lockedChainState;
 };

@@ -46,16 +46,16 @@ void StickyComponent::SetStickyState(bool isSticky, float visualsDelay) {
     m_isSticky = isSticky;
     if (GetSceneObject()->IsActiveInHierarchy() && visualsDelay > 0) {
         // By then it may have lost its stickiness again.
-        After(WhileActive(), Seconds(visualsDelay), [this] { ShowVisual(m_isSticky); });
+        After(WhileActive(), Seconds(visualsDelay), [this] { ToggleVisual(m_isSticky); });
     } else {
-        ShowVisual(isSticky);
+        ToggleVisual(isSticky);
     }
     if (isSticky && m_blockComponent) {
         PickSprites();
     }
 }
 
-void StickyComponent::ShowVisual(bool isActive) {
+void StickyComponent::ToggleVisual(bool isActive) {
     m_overlayRenderer->GetSceneObject()->SetActive(isActive);
     m_outlineRenderer->GetSceneObject()->SetActive(isActive);
 }

@@ -43,7 +43,7 @@ public:
     float GetDamageMultiplierToInstigator() const override;
     float GetDamageMultiplierWhenReceiving() const override { return 1; }
 
-    void Initialize() override { ShowVisual(m_isSticky); }
+    void Initialize() override { ToggleVisual(m_isSticky); }
     void Setup() override;
     void OnCollision(SceneObject* collisionObject, const std::vector<ContactPoint>& contacts) override;
     void OnDestroyed() override;
@@ -54,7 +54,7 @@ private:
     bool CanAttach(LevelObject& target) const;
     void AttachObject(LevelObject& attachedTo, Vector2 contactPosition, Vector2 contactNormal);
     void SpawnJoint(Vector2 ownOffset, const LevelObject& other, Vector2 otherOffset);
-    void ShowVisual(bool isActive);
+    void ToggleVisual(bool isActive);
     void PickSprites();
 
     bool m_isSticky = false;
