@@ -42,7 +42,7 @@ public:
         return FromResolve(TypeOf<Other>());
     }
     // These bind the type itself only, look at inactive objects too, and give the first match or, to a list, all.
-    // From the context's scene:
+    // From the context's scene; the first match is remembered for as long as it lasts:
     Binding& FromHierarchy();
     // From the asking component's object, or from that and its ancestors. Finding none is no error.
     Binding& FromSiblings();
@@ -79,6 +79,7 @@ private:
     std::string m_assetName;
     std::function<Object*(Container&)> m_make;
     Ref<Object> m_instance;
+    Ref<Object> m_firstInScene;
     bool m_asSelf = true;
     bool m_asInterfaces = true;
     bool m_isEager = false;

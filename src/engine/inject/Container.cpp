@@ -210,9 +210,17 @@ RefBase Container::ResolveOne(const Request& request, bool isOptional) {
             throw InjectionError("Both " + matching[0]->m_type->FullName() + " and " + matching[1]->m_type->FullName() +
                                  " are bound as " + request.Describe());
         }
+        Binding& binding = *matching.front();
+        // Searching the scene for each object that is added to it would take quadratic time.
+        if (binding.m_firstInScene) {
+            return request.type.RefTo(binding.m_firstInScene);
+        }
         std::vector<RefBase> found;
-        container->Supply(*matching.front(), request, found);
-        const Binding::Source source = matching.front()->m_source;
+        container->Supply(binding, request, found);
+        const Binding::Source source = binding.m_source;
+        if (source == Binding::Source::Hierarchy && !found.empty()) {
+            binding.m_firstInScene = found.front().GetObject();
+        }
         if (found.empty() && !isOptional && source != Binding::Source::Siblings && source != Binding::Source::Parents) {
             throw InjectionError("Its binding finds no " + request.Describe());
         }

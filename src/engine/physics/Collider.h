@@ -68,6 +68,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnAwake() override { WatchTransform(); }
     void OnTransformChanged() override;
     void OnParentChanged() override;
     void OnLayerChanged() override;

@@ -67,6 +67,7 @@ void PhysicsBody::LeaveWorld() const {
 }
 
 void PhysicsBody::OnAwake() {
+    WatchTransform();
     // Colliders that were here first now belong to this body.
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) {
         collider->Changed();

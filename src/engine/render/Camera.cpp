@@ -122,9 +122,10 @@ void Camera::Paint(RenderTarget& target) const {
     const Rect view = View();
     DrawList list(view, view.height / (target.Height() * m_viewport.height));
 
-    std::vector<Renderer*> renderers = Renderer::AllActive();
-    std::erase_if(renderers, [&](const Renderer* renderer) {
-        return renderer->IsOverlay() || !renderer->IsDrawnBy(*this) || !renderer->Bounds().Overlaps(view);
+    std::vector<Renderer*> renderers;
+    std::ranges::copy_if(Renderer::AllActive(), std::back_inserter(renderers), [&](const Renderer* renderer) {
+        return !renderer->IsBlank() && renderer->IsDrawnBy(*this) && !renderer->IsOverlay() &&
+               renderer->Bounds().Overlaps(view);
     });
     detail::PaintInOrder(renderers, list);
     if (Main() == this) DebugDraw::AddWorldShapes(list);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/Extent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr int MaxTilesPerAxis = 256;
+
+struct SpareMemory {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+PerRun<SpareMemory> s_spare;
 
 // A stretch along one axis of a sliced sprite: where it goes, and which art pixels it shows.
 struct Slice {
@@ -95,7 +103,17 @@ T ItemOr(const std::vector<T>& list, size_t index, T fallback) {
 } // namespace
 
 DrawList::DrawList(const Rect& view, float pixelSize) : m_view(view), m_pixelSize(pixelSize) {
+    m_vertices.swap(s_spare->vertices);
+    m_indices.swap(s_spare->indices);
     SetMaterial(nullptr);
+}
+
+DrawList::~DrawList() {
+    SpareMemory* spare = s_spare.IfMade();
+    if (!spare || spare->vertices.capacity() > m_vertices.capacity()) return;
+    m_vertices.clear();
+    m_indices.clear();
+    *spare = {std::move(m_vertices), std::move(m_indices)};
 }
 
 bool DrawList::Sees(const Rect& rect) const {
@@ -262,7 +280,8 @@ uint32_t DrawList::Append(std::span<const Vertex> vertices) {
 }
 
 void DrawList::AppendQuadIndices(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    m_indices.insert(m_indices.end(), {a, b, c, a, c, d});
+    for (uint32_t index : {a, b, c, a, c, d})
+        m_indices.push_back(index);
 }
 
 void DrawList::Commit(const Texture* texture) {

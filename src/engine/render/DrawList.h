@@ -57,6 +57,9 @@ public:
 
     // `view` is the part of the world that will be seen, and `pixelSize` the height of one pixel in it.
     DrawList(const Rect& view, float pixelSize);
+    DrawList(DrawList&&) = default;
+    // Hands its memory on to the next list.
+    ~DrawList();
     const Rect& View() const { return m_view; }
     float PixelSize() const { return m_pixelSize; }
     // Whether any of a rectangle in the current transform's space can show.

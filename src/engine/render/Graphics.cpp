@@ -42,8 +42,8 @@ DrawList ListAcross(RenderTarget* target) {
 void DrawOverlays() {
     const Rect screen = Rect::FromMinMax(Vector2(0), Screen::Size());
     DrawList list(screen, screen.height / ScreenTarget().Height());
-    std::vector<Renderer*> renderers = Renderer::AllActive();
-    std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsOverlay(); });
+    std::vector<Renderer*> renderers;
+    std::ranges::copy_if(Renderer::AllActive(), std::back_inserter(renderers), &Renderer::IsOverlay);
     detail::PaintInOrder(renderers, list);
     DebugDraw::AddScreenShapes(list);
     Draw(list, nullptr);

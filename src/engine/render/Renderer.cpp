@@ -12,9 +12,7 @@
 
 namespace {
 
-// In the order of creation. One that is gone leaves null, until the next listing.
-using Entry = std::pair<int, Renderer*>;
-PerRun<std::vector<Entry>> s_renderers;
+PerRun<std::vector<Renderer*>> s_active;
 
 } // namespace
 
@@ -22,25 +20,29 @@ DESCRIBE(Renderer) {
     FIELD(m_material).Optional();
 }
 
-Renderer::Renderer() {
-    s_renderers->emplace_back(InstanceId(), this);
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+const std::vector<Renderer*>& Renderer::AllActive() {
+    return *s_active;
 }
 
-Renderer::~Renderer() {
-    std::vector<Entry>* renderers = s_renderers.IfMade();
-    if (!renderers) return;
-    const auto entry = std::ranges::lower_bound(*renderers, InstanceId(), {}, &Entry::first);
-    if (entry != renderers->end() && entry->second == this) entry->second = nullptr;
-}
-
-std::vector<Renderer*> Renderer::AllActive() {
-    std::erase_if(*s_renderers, [](const Entry& entry) { return !entry.second; });
-    std::vector<Renderer*> active;
-    active.reserve(s_renderers->size());
-    for (const auto& [id, renderer] : *s_renderers) {
-        if (renderer->Exists() && renderer->IsActiveAndEnabled()) active.push_back(renderer);
+void Renderer::OnRunningChanged(bool runs) {
+    std::vector<Renderer*>& active = *s_active;
+    if (runs) {
+        m_indexAmongActive = active.size();
+        active.push_back(this);
+    } else {
+        active.back()->m_indexAmongActive = m_indexAmongActive;
+        active[m_indexAmongActive] = active.back();
+        active.pop_back();
     }
-    return active;
+}
+
+void Renderer::OnParentChanged() {
+    Sortable::OnParentChanged();
+    m_isEmbedded.reset();
 }
 
 bool Renderer::IsVisible() const {

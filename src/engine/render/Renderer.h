@@ -24,11 +24,13 @@ public:
     Renderer();
     ~Renderer() override;
 
-    // Those that are active and enabled, oldest first.
-    static std::vector<Renderer*> AllActive();
+    // Those that are active and enabled, in no particular order.
+    static const std::vector<Renderer*>& AllActive();
 
     // The upright rectangle in the world that holds all that it paints.
     virtual Rect Bounds() const = 0;
+    // A quick test for having nothing to paint, which spares the culling and the sorting.
+    virtual bool IsBlank() const { return false; }
     // Whether any camera has it in view, drawn or not.
     bool IsVisible() const;
 
@@ -57,9 +59,12 @@ protected:
     virtual void Draw(DrawList& list) = 0;
     Matrix LocalToWorld() const;
     void OnCopiedFrom(const Object& original) override;
-    void OnParentChanged() override { m_isEmbedded.reset(); }
+    void OnParentChanged() override;
 
 private:
+    void OnRunningChanged(bool runs) final;
+
+    size_t m_indexAmongActive = 0;
     Ref<Material> m_material;
     mutable std::optional<bool> m_isEmbedded;
     std::unique_ptr<Material> m_ownMaterial;

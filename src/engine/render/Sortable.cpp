@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/AssetCheck.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -24,4 +25,20 @@ void Sortable::SetSortingLayer(std::string_view name) {
         return;
     }
     m_sortingLayer = name;
+}
+
+SortingGroup* Sortable::OuterGroup() const {
+    // Only a component that is awake hears of a new parent.
+    if (m_outerGroup && IsAwake()) return *m_outerGroup;
+    m_outerGroup = nullptr;
+    for (const Transform* place = GetTransform(); place && !*m_outerGroup; place = place->Parent()) {
+        SortingGroup* group = place->GetComponent<SortingGroup>();
+        if (group && group != this && group->IsActiveAndEnabled()) m_outerGroup = group;
+    }
+    return *m_outerGroup;
+}
+
+void SortingGroup::OnRunningChanged(bool runs) {
+    for (const Ref<Sortable>& member : GetComponentsInChildren<Sortable>(Inactive::Include))
+        member->m_outerGroup.reset();
 }

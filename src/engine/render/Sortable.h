@@ -3,7 +3,10 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
 #include <string>
+
+class SortingGroup;
 
 // What has a place in the painting order: by sorting layer, then by order in the layer, then from far (high z) to near,
 // and last in the order of creation.
@@ -17,8 +20,16 @@ public:
     void SetSortingLayerId(int id) { m_sortingLayer = SortingLayers::NameOf(id); }
     int SortingOrder() const { return m_order; }
     void SetSortingOrder(int order) { m_order = order; }
+    // The nearest enabled group on or above its object, itself aside.
+    SortingGroup* OuterGroup() const;
+
+protected:
+    void OnParentChanged() override { m_outerGroup.reset(); }
 
 private:
+    friend class SortingGroup;
+
+    mutable std::optional<SortingGroup*> m_outerGroup;
     std::string m_sortingLayer = SortingLayers::Default;
     int m_order = 0;
 };
@@ -27,4 +38,7 @@ private:
 // then only sort them among themselves.
 class SortingGroup : public Sortable {
     DESCRIBED(SortingGroup, Sortable)
+
+private:
+    void OnRunningChanged(bool runs) override;
 };

@@ -20,7 +20,7 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    if (!m_sprite || m_color.a <= 0) return;
+    if (IsBlank()) return;
     list.SetTransform(Placement());
     if (m_size == OwnSize) {
         list.AddSprite(*m_sprite, m_color);

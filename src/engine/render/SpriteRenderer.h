@@ -29,6 +29,7 @@ public:
     void SetTiled(bool tiled) { m_tiled = tiled; }
 
     Rect Bounds() const override;
+    bool IsBlank() const override { return !m_sprite || m_color.a <= 0; }
 
 protected:
     void Draw(DrawList& list) override;

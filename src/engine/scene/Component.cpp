@@ -55,6 +55,10 @@ Owner Component::WhileEnabled() {
     return *m_whileEnabled;
 }
 
+void Component::WatchTransform() {
+    m_object->m_transformWatchers.push_back(this);
+}
+
 void Component::Dismantle() {
     Lifecycle::DestroyComponent(*this);
 }

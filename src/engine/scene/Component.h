@@ -59,6 +59,8 @@ protected:
     // A direct child came, went or changed its place in the order.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
+    // Asks for OnTransformChanged. Call it once, from OnAwake.
+    void WatchTransform();
 
 private:
     friend class SceneObject;
@@ -66,7 +68,9 @@ private:
     friend struct Lifecycle;
 
     // The world pose changed, through the object's own transform or an ancestor's. Must not change the tree.
-    virtual void OnTransformChanged() { m_watchesTransform = false; }
+    virtual void OnTransformChanged() {}
+    // Comes before OnEnable and OnDisable. It is for a base class, whose subclasses then have those two to themselves.
+    virtual void OnRunningChanged(bool runs) {}
     void Dismantle() override;
 
     SceneObject* m_object = nullptr;
@@ -78,7 +82,6 @@ private:
     bool m_isDying = false;
     bool m_isBehaviour = false;
     bool m_needsDestroyHook = false;
-    bool m_watchesTransform = true;
 
     friend class Behaviour;
     friend struct BehaviourLoop;

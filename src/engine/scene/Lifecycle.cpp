@@ -172,6 +172,7 @@ void Lifecycle::Sync(Component& component) {
     if (std::exchange(component.m_isRunning, runs) == runs) {
         return;
     }
+    component.OnRunningChanged(runs);
     if (runs) {
         if (component.m_isBehaviour) {
             BehaviourLoop::Enlist(static_cast<Behaviour&>(component));
@@ -249,6 +250,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     Sync(component);
     RunDestroyHook(component);
     std::erase(component.m_object->m_components, &component);
+    std::erase(component.m_object->m_transformWatchers, &component);
     Finish(component);
 }
 

@@ -61,6 +61,7 @@ public:
     const std::vector<Component*>& Components() const { return m_components; }
 
 private:
+    friend class Component;
     friend class Transform;
     friend struct Lifecycle;
 
@@ -73,6 +74,7 @@ private:
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
     std::vector<Component*> m_components;
+    std::vector<Component*> m_transformWatchers;
     bool m_isActive = true;
     bool m_isActiveInHierarchy = false;
     bool m_isDying = false;

@@ -59,10 +59,8 @@ void Transform::MarkMoved() {
     m_isStale = true;
     ++m_poseVersion;
     if (m_object) {
-        for (Component* component : m_object->m_components) {
-            if (component->m_watchesTransform && (component->m_isAwake || component == this)) {
-                component->OnTransformChanged();
-            }
+        for (Component* watcher : m_object->m_transformWatchers) {
+            watcher->OnTransformChanged();
         }
     }
     for (Transform* child : m_children) {
@@ -110,9 +108,24 @@ float Transform::Rotation() const {
     return m_parent->Rotation() + (m_parent->MirrorsChildren() ? -m_localAngles.z : m_localAngles.z);
 }
 
-void Transform::SetRotation(float degrees) {
+float Transform::ToLocalRotation(float degrees) const {
     const float relative = m_parent ? degrees - m_parent->Rotation() : degrees;
-    SetLocalRotation(m_parent && m_parent->MirrorsChildren() ? -relative : relative);
+    return m_parent && m_parent->MirrorsChildren() ? -relative : relative;
+}
+
+void Transform::SetRotation(float degrees) {
+    SetLocalRotation(ToLocalRotation(degrees));
+}
+
+void Transform::SetPose2D(Vector2 position, float degrees) {
+    const Vector3 target(position, Position().z);
+    const unsigned version = m_poseVersion;
+    const float turn = ToLocalRotation(degrees);
+    const bool turned = std::exchange(m_localAngles.z, turn) != turn;
+    SetPosition(target);
+    if (turned && m_poseVersion == version) {
+        MarkMoved();
+    }
 }
 
 Vector3 Transform::WorldScale() const {

@@ -30,6 +30,8 @@ public:
     void SetPosition2D(Vector2 position) { SetPosition(Vector3(position, Position().z)); }
     float Rotation() const;
     void SetRotation(float degrees);
+    // SetPosition2D and SetRotation as one move.
+    void SetPose2D(Vector2 position, float degrees);
     // The product of the scales up the tree.
     Vector3 WorldScale() const;
     Vector3 Right() const { return TransformDirection({1, 0, 0}); }
@@ -83,6 +85,7 @@ private:
     void Link(Transform* parent);
     void Unlink();
     bool MirrorsChildren() const;
+    float ToLocalRotation(float degrees) const;
 
     Vector3 m_localPosition{0};
     Vector3 m_localAngles{0};

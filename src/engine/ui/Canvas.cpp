@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -90,6 +91,8 @@ namespace {
 // What a canvas paints may lie anywhere, so it is never culled as a whole.
 constexpr float BoundlessSize = 1e9f;
 
+PerRun<std::vector<Ref<Canvas>>> s_enabled;
+
 void FitAllToScreen() {
     for (const Ref<Canvas>& canvas : Canvas::AllActive()) {
         if (canvas) {
@@ -109,12 +112,19 @@ DESCRIBE(Canvas) {
 
 std::vector<Ref<Canvas>> Canvas::AllActive() {
     std::vector<Ref<Canvas>> canvases;
-    for (Renderer* renderer : Renderer::AllActive()) {
-        if (auto* canvas = renderer->PaintsDescendants() ? dynamic_cast<Canvas*>(renderer) : nullptr) {
-            canvases.emplace_back(canvas);
-        }
-    }
+    std::ranges::copy_if(*s_enabled, std::back_inserter(canvases),
+                         [](const Ref<Canvas>& canvas) { return canvas && canvas->IsActiveAndEnabled(); });
+    std::ranges::sort(canvases, {}, [](const Ref<Canvas>& canvas) { return canvas->InstanceId(); });
     return canvases;
+}
+
+void Canvas::OnEnable() {
+    s_enabled->push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase(*s_enabled, this);
 }
 
 Ref<Canvas> Canvas::Above(const Component* component) {

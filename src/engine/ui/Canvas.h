@@ -61,7 +61,8 @@ public:
     bool PaintsDescendants() const override { return true; }
 
 protected:
-    void OnEnable() override { FitToScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Draw(DrawList& list) override;
 
 private:

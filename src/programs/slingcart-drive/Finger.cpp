@@ -59,11 +59,16 @@ bool IsShown(const std::string& name) {
     return !FindShown(name).empty();
 }
 
-std::vector<Ref<SceneObject>> AllTappable() {
+std::vector<Ref<SceneObject>> AllButtons() {
     std::vector<Ref<SceneObject>> found = AllShown();
-    std::erase_if(found, [](const Ref<SceneObject>& object) {
-        return Pointer::ListenersOn<IClickListener>(object).empty() || !Pointer::FindTapPoint(*object);
-    });
+    std::erase_if(found,
+                  [](const Ref<SceneObject>& object) { return Pointer::ListenersOn<IClickListener>(object).empty(); });
+    return found;
+}
+
+std::vector<Ref<SceneObject>> AllTappable() {
+    std::vector<Ref<SceneObject>> found = AllButtons();
+    std::erase_if(found, [](const Ref<SceneObject>& object) { return !Pointer::FindTapPoint(*object); });
     return found;
 }
 

@@ -19,6 +19,8 @@ std::vector<Ref<SceneObject>> FindShown(const std::string& name);
 bool IsShown(const std::string& name);
 
 std::vector<Ref<SceneObject>> AllTappable();
+// The same with those that are covered or disabled.
+std::vector<Ref<SceneObject>> AllButtons();
 // Empty while nothing of that name would take a tap.
 Ref<SceneObject> FindTappable(const std::string& name);
 

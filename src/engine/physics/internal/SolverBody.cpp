@@ -233,6 +233,5 @@ void SolverBody::Show(float fraction) {
         m_shown.degrees = glm::mix(m_beforeStep.degrees, m_shown.degrees, fraction);
     }
     m_shown.degrees -= 360 * std::floor(m_shown.degrees / 360);
-    m_transform->SetPosition2D(m_shown.position);
-    m_transform->SetRotation(m_shown.degrees);
+    m_transform->SetPose2D(m_shown.position, m_shown.degrees);
 }

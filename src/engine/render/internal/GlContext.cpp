@@ -51,7 +51,10 @@ void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
 }
 
 void GlContext::Require() {
-    if (!g_context) Open("offscreen", "", {OffScreenSide, OffScreenSide}, SDL_WINDOW_HIDDEN);
+    if (g_context) return;
+    // SDL would turn Ctrl-C into a window event, which nobody reads here.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Open("offscreen", "", {OffScreenSide, OffScreenSide}, SDL_WINDOW_HIDDEN);
 }
 
 void GlContext::Close() {

@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <memory_resource>
 #include <unordered_map>
 
 namespace detail {
@@ -49,23 +48,22 @@ Place PlaceOf(Sortable& sortable) {
     return {rank.value_or(0), sortable.SortingOrder(), std::isnan(z) ? 0 : -z, sortable.InstanceId()};
 }
 
-// Finds the places of the sorting groups on and above an object, the outermost first. Each object is searched once.
-class GroupFinder {
+// Gives the places of a sorting group and of those round it, the outermost first.
+class GroupPlaces {
 public:
-    const std::pmr::vector<Place>& PlacesOver(const Transform* transform) {
-        const auto [entry, isNew] = m_places.try_emplace(transform);
-        std::pmr::vector<Place>& places = entry->second;
-        if (isNew && transform) {
-            places = PlacesOver(transform->Parent());
-            const Ref<SortingGroup> group = transform->GetComponent<SortingGroup>();
-            if (group && group->IsActiveAndEnabled()) places.push_back(PlaceOf(*group));
+    std::span<const Place> Of(SortingGroup* group) {
+        if (!group) return {};
+        const auto [entry, isNew] = m_places.try_emplace(group);
+        std::vector<Place>& places = entry->second;
+        if (isNew) {
+            std::ranges::copy(Of(group->OuterGroup()), std::back_inserter(places));
+            places.push_back(PlaceOf(*group));
         }
         return places;
     }
 
 private:
-    std::pmr::monotonic_buffer_resource m_memory;
-    std::pmr::unordered_map<const Transform*, std::pmr::vector<Place>> m_places{&m_memory};
+    std::unordered_map<const SortingGroup*, std::vector<Place>> m_places;
 };
 
 } // namespace
@@ -73,12 +71,12 @@ private:
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
     std::vector<Item> items;
     items.reserve(renderers.size());
-    GroupFinder groups;
+    GroupPlaces groups;
     for (Renderer* renderer : renderers) {
         if (renderer->IsEmbedded()) continue;
-        items.push_back({groups.PlacesOver(renderer->GetTransform()), PlaceOf(*renderer), renderer});
+        items.push_back({groups.Of(renderer->OuterGroup()), PlaceOf(*renderer), renderer});
     }
-    std::sort(items.begin(), items.end(), IsBehind);
+    std::ranges::sort(items, [](const Item& a, const Item& b) { return IsBehind(a, b); });
     for (const Item& item : items) {
         list.SetTint(Color::White);
         Guarded("drawing", [&] { item.renderer->DrawInto(list); });

@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/Pointer.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
 
@@ -23,13 +25,26 @@ void Tap(Driver& driver, const Words& words) {
     Finger::Tap(driver, *Finger::FindTappable(words[0]));
 }
 
+// A covered button is given up at its middle, since the full search for a free point on it is slow.
+std::optional<Vector2> AnyButtonPoint(RandomSource& random) {
+    std::vector<Ref<SceneObject>> buttons = Finger::AllButtons();
+    while (!buttons.empty()) {
+        const auto button = buttons.begin() + random.Range(0, static_cast<int>(buttons.size()));
+        if (const Ref<RectTransform> rect = (*button)->GetComponent<RectTransform>()) {
+            const Vector2 middle = rect->LocalToScreen(rect->LocalRect().Center());
+            if (*button == Pointer::TapTargetAt(middle)) return middle;
+        }
+        buttons.erase(button);
+    }
+    return std::nullopt;
+}
+
 // Mostly presses real buttons, since taps at random places seldom find one.
 void ActAtRandom(Driver& driver, RandomSource& random) {
     const auto anywhere = [&] { return Vector2{random.Value() * Screen::Width(), random.Value() * Screen::Height()}; };
-    const std::vector<Ref<SceneObject>> buttons = Finger::AllTappable();
     const float choice = random.Value();
-    if (choice < 0.4f && !buttons.empty()) {
-        Finger::Tap(driver, *buttons[random.Range(0, static_cast<int>(buttons.size()))]);
+    if (const std::optional<Vector2> button = choice < 0.4f ? AnyButtonPoint(random) : std::nullopt) {
+        Finger::Tap(driver, *button);
     } else if (choice < 0.6f) {
         Finger::Tap(driver, anywhere());
     } else if (choice < 0.92f) {
