@@ -58,6 +58,11 @@ void LocalServer::AddFaultControls() {
     controls.AddAction("up", [this](const auto&) { m_faults = {}; });
     controls.AddAction("drop-next-answer [PATH]",
                        [this](const auto& words) { m_faults.dropNextAnswer = WordOrEmpty(words, 0); });
+    controls.AddAction("answer-next PATH STATUS [BODY]", [this](const auto& words) {
+        m_faults.forged = words[0];
+        m_faults.forgery = {.status = static_cast<Status>(Json::Parse(words[1]).AsInt()),
+                            .body = WordOrEmpty(words, 2)};
+    });
     controls.AddAction("delay SECONDS [PATH]", [this](const auto& words) {
         m_faults.delay = ParseMilliseconds(words[0]);
         m_faults.delayed = WordOrEmpty(words, 1);
@@ -68,6 +73,11 @@ void LocalServer::Serve(Request request, std::shared_ptr<Exchange> exchange) {
     const std::scoped_lock lock(m_mutex);
     const std::string target = request.target;
     if (Strikes(m_faults.down, target)) return exchange->HangUp();
+
+    if (Strikes(m_faults.forged, target)) {
+        m_faults.forged.reset();
+        return exchange->Answer(m_faults.forgery);
+    }
 
     Response response = Answer(std::move(request));
     if (Strikes(m_faults.dropNextAnswer, target)) {

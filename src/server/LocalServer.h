@@ -43,6 +43,9 @@ private:
         std::optional<std::string> down;
         std::optional<std::string> dropNextAnswer;
         std::optional<std::string> delayed;
+        // Answered once with the forgery, and not carried out.
+        std::optional<std::string> forged;
+        Response forgery;
         std::int64_t delay = 0;
     };
 

@@ -40,8 +40,7 @@ TEST_F(SyncTest, TheFirstLaunchRegistersAndTheSecondRestores) {
 }
 
 TEST_F(SyncTest, AnOfflineWinSurvivesAKillAndCountsOnce) {
-    Run("server down");
-    BookWin();
+    Run("server down\nwin");
     const int xp = Xp();
     EXPECT_FALSE(Sync());
     Run("kill\nto-map");
@@ -56,11 +55,11 @@ TEST_F(SyncTest, AnOfflineWinSurvivesAKillAndCountsOnce) {
 }
 
 TEST_F(SyncTest, ALostAnswerAppliesNothingTwice) {
-    BookWin();
+    Run("server down\nwin");
     Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
     const int xp = Xp();
     const int coins = Coins();
-    Run("server drop-next-answer /game");
+    Run("server up\nserver drop-next-answer /game");
     Sync();
     EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 2);
 
@@ -96,6 +95,33 @@ TEST_F(SyncTest, AnAnswerFromBeforeAReloginLeavesTheQueueAlone) {
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Level(), 3);
     ExpectServerAgrees();
+}
+
+TEST_F(SyncTest, AnAnswerThatHoldsNoStateKeepsTheQueueAndBlocksNothing) {
+    BookWin();
+    for (const char* answer : {"200", "200 {broken", "200 []", "500"}) {
+        Run(std::string("allow-error Operation\nserver answer-next /game/operation ") + answer);
+        EXPECT_FALSE(Sync()) << answer;
+        EXPECT_EQ(Level(), 2) << answer;
+    }
+    ASSERT_TRUE(Sync());
+    ExpectServerAgrees();
+}
+
+TEST_F(SyncTest, AStateWithoutChestRecordsLeavesTheChestsAlone) {
+    Json state = Json::Parse(m_driver.ServerControl({"state"}));
+    for (const char* key : {"sunChests", "starChests", "avatarStarChests"}) {
+        ASSERT_TRUE(state.Has(key));
+        state.Remove(key);
+    }
+    m_driver.ServerControl({"answer-next", "/game/operation", "200", state.Dump()});
+    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    Sync();
+    for (int win = 0; win < 12; ++win)
+        BookWin(5);
+    const std::size_t bundles = Service<Inventory>()->GetBundles(BundleSourceType::StarChest).size();
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Service<Inventory>()->GetBundles(BundleSourceType::StarChest).size(), bundles);
 }
 
 TEST_F(SyncTest, TheServedConfigurationHoldsOfflineUnlessItIsWronglySigned) {
@@ -134,6 +160,28 @@ TEST_F(SyncTest, SigningOutUnlinksTheNetworkAndKeepsThePlayer) {
     Run("wait GenericErrorPopup\nexpect-text GenericErrorPopup stays\nto-map");
     EXPECT_FALSE(session->IsAnyNetworkConnected());
     EXPECT_EQ(User(), user);
+}
+
+TEST_F(SyncTest, AFailedRestoreAfterAReloginIsNoLogin) {
+    Run("server down /cloud/\ncall GameLoader.Restart 0\nseconds 1\nto-map");
+    EXPECT_FALSE(Service<SkerryServices>()->IsLoggedIn());
+    Run("server up");
+    Service<SkerrySessionManager>()->RetryLogin(false, false);
+    Run("seconds 3");
+    EXPECT_TRUE(Service<SkerryServices>()->IsLoggedIn());
+}
+
+TEST_F(SyncTest, ABanDuringPlayEndsOnTheSplash) {
+    Run("server ban\nallow-error Operation");
+    BookWin();
+    Service<ClientOperationManager>()->Flush();
+    Run("wait Splash\nwait PlayerBanPopup\nseconds 5\nexpect-gone PlayButton");
+}
+
+TEST_F(SyncTest, AScheduledErasureIsAnnouncedAtTheNextStart) {
+    Run("server schedule-erasure 86400\nrestart\nwait DeviceDialog\nseconds 1");
+    Picture("erasure");
+    Run("to-map");
 }
 
 TEST_F(SyncTest, ADeletedPlayerStartsAnew) {

@@ -24,6 +24,7 @@
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/AccountRecoverManager.h"
 #include "backend/signin/DeviceSignInManager.h"
+#include "backend/signin/EditorSignInManager.h"
 #include "content/cache/AddressableCache.h"
 #include "content/cache/SpriteAtlasBundleLoader.h"
 #include "content/catalog/ContentPreloader.h"
@@ -34,6 +35,7 @@
 #include "content/levels/LevelAssetsPreloader.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "content/levels/LevelPackDownloader.h"
+#include "engine/device/Device.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "level/assists/LossOptimizerManager.h"
@@ -177,6 +179,17 @@ void BindConfiguration(Container& container) {
     container.Bind<ServerGameParameters>().FromAsset(ServerParametersName());
 }
 
+void BindSignInNetwork(Container& container) {
+    const std::string& network = Device::Current().Profile().signInNetwork;
+    if (network == "google") {
+        container.Bind<GoogleSignInManager>();
+    } else if (network == "apple") {
+        container.Bind<AppleSignInManager>();
+    } else {
+        container.Bind<EditorSignInManager>();
+    }
+}
+
 void BindBackend(Container& container) {
     container.Bind<PopupHost>().FromInstance(PopupHost::Instance());
     container.Bind<SkerryService>().FromAsset();
@@ -184,7 +197,7 @@ void BindBackend(Container& container) {
     container.Bind<SkerryServices>().FromAsset();
     container.Bind<TimeAnalytics>();
     container.Bind<UIAnalytics>().Eager();
-    container.Bind<GoogleSignInManager>();
+    BindSignInNetwork(container);
     container.Bind<DevicePushNotificationsManager>().InterfacesOnly();
     container.Bind<SkerrySessionManager>();
 }

@@ -6,7 +6,17 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+
+namespace {
+
+// A picture fades together with its caption.
+Ref<CanvasGroup> FrameOf(const Image& image) {
+    return image.GetComponent<CanvasGroup>();
+}
+
+} // namespace
 
 DESCRIBE(IntroComicPopup::ComicPage) {
     FIELDS(Image);
@@ -44,8 +54,8 @@ Routine IntroComicPopup::RunSequence() {
     for (const ComicPage& page : m_pages) {
         for (const Ref<Image>& image : page.Image) {
             image->GetSceneObject()->SetActive(true);
-            image->SetAlpha(0);
-            Tween::Alpha(image, 1, m_fadeInDuration).Ease(Ease::Sinusoidal::In);
+            FrameOf(*image)->SetAlpha(0);
+            Tween::Alpha(FrameOf(*image), 1, m_fadeInDuration).Ease(Ease::Sinusoidal::In);
             co_await WaitUnlessTapped(m_revealImageDelay);
         }
         co_await WaitUnlessTapped(m_revealPageDelay);
@@ -61,7 +71,7 @@ Routine IntroComicPopup::WaitUnlessTapped(float seconds) {
 
 void IntroComicPopup::FadeOut(const ComicPage& page) {
     for (const Ref<Image>& image : page.Image) {
-        Tween::Alpha(image, 0, m_fadeOutPageDuration).Ease(Ease::Sinusoidal::In).OnComplete([image] {
+        Tween::Alpha(FrameOf(*image), 0, m_fadeOutPageDuration).Ease(Ease::Sinusoidal::In).OnComplete([image] {
             image->GetSceneObject()->SetActive(false);
         });
     }

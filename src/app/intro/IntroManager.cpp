@@ -8,12 +8,14 @@
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 
 DESCRIBE(IntroManager) {
-    INJECTS(m_metaGameParameters, m_coreProgress, m_rewardManager, m_userPrefs, m_starChestManager, m_mailbox);
+    INJECTS(m_metaGameParameters, m_coreProgress, m_rewardManager, m_userPrefs, m_starChestManager, m_mailbox,
+            m_inventory);
 }
 
 namespace {
@@ -69,7 +71,10 @@ void IntroManager::SetupWelcomeChest() {
     if (m_coreProgress->CurrentSagaLevel() <= 1) {
         // The map opens it after the first level.
         if (WelcomeChestEnabled()) return;
-        m_rewardManager->ClaimReward(std::string(WELCOME_CHEST_BUNDLE_ID));
+        m_rewardManager->ClaimReward(WELCOME_CHEST_BUNDLE_ID);
+    } else if (WelcomeChestEnabled() && m_inventory->GetBundle(WELCOME_CHEST_BUNDLE_ID)) {
+        // The player left between the first win and the map.
+        m_rewardManager->ClaimReward(WELCOME_CHEST_BUNDLE_ID);
     }
     OnWelcomeChestFlowDone();
 }

@@ -9,6 +9,7 @@
 
 class CoreProgressBase;
 class InternalMailbox;
+class Inventory;
 class IUserPrefs;
 class MetaGameParameters;
 class RewardManager;
@@ -53,6 +54,7 @@ private:
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<CoreProgressBase> m_coreProgress;
     Inject<RewardManager> m_rewardManager;
+    Inject<Inventory> m_inventory;
     Inject<IUserPrefs> m_userPrefs;
     Inject<StarChestManager> m_starChestManager;
     Inject<InternalMailbox> m_mailbox;

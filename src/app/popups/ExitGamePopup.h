@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/popups/Popup.h"
+#include "ui/popups/generic/ButtonCallbackPopup.h"
 
 // Asks before quitting.
-class ExitGamePopup : public UI::Popup {
-    DESCRIBED(ExitGamePopup, UI::Popup)
+class ExitGamePopup : public ButtonCallbackPopup {
+    DESCRIBED(ExitGamePopup, ButtonCallbackPopup)
 
 public:
     void OnConfirm();

@@ -53,7 +53,7 @@
 #include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(SplashScreen) {
-    FIELDS(onSplashShownEvent, m_playerIDText, m_splashImage);
+    FIELDS(onSplashShownEvent, m_playerIDText, m_splashImage, m_comicBackdrop);
     STATE(m_gate);
     INJECTS(m_localizer, m_userPrefs, m_coreProgress, m_coreManager, m_parameters, m_clientOperationsManager,
             m_inventory, m_assetsManager, m_skerryServices, m_skerrySessionManager, m_attributionAnalytics,
@@ -225,6 +225,7 @@ Routine SplashScreen::ShowIntroComic() {
     const Ref<ICloudTransitionPopup> clouds = m_eventConfiguration->ShowCloudTransition();
     co_await clouds->OpenAsObservable();
     clouds->Close();
+    m_comicBackdrop->SetActive(true);
     co_await PopupHost::Show<IntroComicPopup>()->OnCloseAsObservable();
 }
 

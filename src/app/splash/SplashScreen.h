@@ -67,6 +67,8 @@ private:
 
     Ref<GameEvent> onSplashShownEvent;
     Ref<LocalizedRichText> m_playerIDText;
+    // Covers the splash from the comic on, so that it does not flash up when the comic closes.
+    Ref<SceneObject> m_comicBackdrop;
     Ref<Image> m_splashImage;
 
     Inject<ILocalizer> m_localizer;

@@ -13,7 +13,7 @@ DESCRIBE(DefaultAppConfig) {
     FIELDS(m_configs);
 }
 
-Json DefaultAppConfig::BuildDocument() const {
+Json DefaultAppConfig::BuildBundledAppConfig() const {
     Json document = Json::Object();
     for (const Ref<SkerryConfig>& config : m_configs) {
         document.Set(config->ConfigName(), config->ConfigData());

@@ -11,7 +11,7 @@ class DefaultAppConfig : public DataAsset {
     DESCRIBED(DefaultAppConfig, DataAsset)
 
 public:
-    Json BuildDocument() const;
+    Json BuildBundledAppConfig() const;
     // Throws JsonError unless every section that the document has can be read by its owner.
     void CheckDocument(const Json& document) const;
 

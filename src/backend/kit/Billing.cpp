@@ -29,26 +29,50 @@ bool IsUnsettled(PurchaseStatus status) {
     return status == PurchaseStatus::Pending || status == PurchaseStatus::Waiting;
 }
 
-PurchaseStatus StatusOf(const Reply& reply) {
-    // The backend may have taken a purchase whose answer was lost, so that one is asked about again.
-    if (reply.IsNetworkFailure()) return PurchaseStatus::Waiting;
-    const auto found = std::ranges::find(StatusNames, reply.body["status"].StringOr(""));
+PurchaseStatus ReadStatus(const Json& name) {
+    const auto found = std::ranges::find(StatusNames, name.StringOr(""));
     return found == StatusNames.end() ? PurchaseStatus::Failed
                                       : static_cast<PurchaseStatus>(found - StatusNames.begin());
 }
 
+PurchaseStatus StatusOf(const Reply& reply) {
+    // The backend may have taken a purchase whose answer was lost, so that one is asked about again.
+    return reply.IsNetworkFailure() ? PurchaseStatus::Waiting : ReadStatus(reply.body["status"]);
+}
+
+Billing::ErrorCode ErrorOf(const Reply& reply) {
+    return reply.IsNetworkFailure() ? Billing::ErrorCode::ErrorNetwork : Billing::ErrorCode::ErrorOther;
+}
+
+// The simulated store knows a product by the backend's own id.
+Billing::Product ReadProduct(const Json& json) {
+    const std::string& id = json.At("id").AsString();
+    const Billing::Price price{json.At("currency").AsString(), static_cast<std::uint64_t>(json.At("micros").AsInt64())};
+    Billing::Product product{
+        .VirtualProductName = id,
+        .VirtualProductId = id,
+        .ProductType = static_cast<Billing::ProductType>(json["type"].IntOr(0)),
+        .StoreProductName = id,
+        .StoreProductId = id,
+        .Price = {price, json["country"].StringOr(""), json.At("price").AsString()},
+        .UsdDefaultPrice = price,
+        .LocalizedTitle = json["title"].StringOr(id),
+    };
+    for (const auto& [item, count] : json["items"].Members()) {
+        product.Items[item] = static_cast<unsigned>(count.AsInt());
+    }
+    for (const auto& [key, value] : json["properties"].Members()) {
+        product.Properties[key] = value.AsString();
+    }
+    for (const Json& rule : json["rules"].Items()) {
+        product.ManageRules.push_back(rule.AsString());
+    }
+    return product;
+}
+
 std::vector<Billing::Product> ReadProducts(const Json& list) {
     std::vector<Billing::Product> products;
-    for (const Json& json : list.Items()) {
-        const std::string& id = json.At("id").AsString();
-        const Billing::Price price{json.At("currency").AsString(),
-                                   static_cast<std::uint64_t>(json.At("micros").AsInt64())};
-        Billing::Product product{id, id, id, {price, json["country"].StringOr(""), json.At("price").AsString()}, price};
-        for (const Json& rule : json["rules"].Items()) {
-            product.ManageRules.push_back(rule.AsString());
-        }
-        products.push_back(std::move(product));
-    }
+    std::ranges::transform(list.Items(), std::back_inserter(products), ReadProduct);
     return products;
 }
 
@@ -77,14 +101,19 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
                          PurchaseSuccessCallback onPendingPurchaseSuccess) {
     m_onPendingPurchaseSuccess = std::move(onPendingPurchaseSuccess);
     const auto succeed = [=, this] {
+        Log::Info("Successfully fetched wallet, init complete");
         m_initialized = true;
+        for (const PurchaseInfo& purchase : m_wallet.Unsettled)
+            WatchUnsettled(purchase);
+        for (const PurchaseInfo& purchase : m_wallet.Consumables)
+            WatchUnsettled(purchase);
         onSuccess();
     };
     const auto fail = [=](ErrorCode code, const std::string& message) {
         Log::Info("Initialization failed: {0}, {1}", code, message);
         onError(code, message);
     };
-    LoadCatalog({this, succeed}, {this, fail});
+    LoadCatalog({this, [=, this] { LoadWallet({this, succeed}, {this, fail}); }}, {this, fail});
 }
 
 void Billing::RefreshCatalog(SuccessCallback onSuccess, ErrorCallback onError) {
@@ -116,11 +145,33 @@ void Billing::LoadCatalog(SuccessCallback onSuccess, ErrorCallback onError) {
             m_campaigns = ReadCampaigns(reply.body.At("campaigns"));
             m_products = ReadProducts(reply.body.At("products"));
         } catch (const JsonError&) {
-            return onError(reply.IsNetworkFailure() ? ErrorCode::ErrorNetwork : ErrorCode::ErrorOther,
-                           "Failed to load catalog");
+            return onError(ErrorOf(reply), "Failed to load catalog");
         }
         onSuccess();
     });
+}
+
+void Billing::LoadWallet(SuccessCallback onSuccess, ErrorCallback onError) {
+    m_operationInProgress = true;
+    Send({"GET", ServiceName, "wallet"}, [=, this](const Reply& reply) {
+        m_operationInProgress = false;
+        if (!reply.Succeeded()) return onError(ErrorOf(reply), "Failed to fetch wallet");
+        m_wallet = {};
+        for (const Json& entry : reply.body["purchases"].Items()) {
+            const PurchaseInfo purchase{ReadStatus(entry["status"]), entry["transactionId"].StringOr(""),
+                                        FindProduct(entry["productId"].StringOr(""))};
+            if (IsUnsettled(purchase.Status)) m_wallet.Unsettled.push_back(purchase);
+            if (purchase.Status != PurchaseStatus::Succeeded) continue;
+            (entry["credited"].BoolOr(false) ? m_wallet.UsedConsumables : m_wallet.Consumables).push_back(purchase);
+        }
+        onSuccess();
+    });
+}
+
+// One that has left the catalog since it was bought has nothing but its id.
+Billing::Product Billing::FindProduct(const std::string& id) const {
+    const auto found = std::ranges::find(m_products, id, &Product::VirtualProductId);
+    return found == m_products.end() ? Product{.VirtualProductName = id, .VirtualProductId = id} : *found;
 }
 
 void Billing::AskStore(const Product& product, PurchaseDone onDone) {

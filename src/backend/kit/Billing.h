@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
         ErrorOperationInProgress,
     };
 
+    enum class ProductType { Consumable, Nonconsumable, Subscription };
+
+    using TextMap = std::map<std::string, std::string>;
+
     struct Price {
         std::string CurrencyCode;
         std::uint64_t PriceAmountMicros = 0;
@@ -44,9 +49,14 @@ public:
         // The id that the shop and offer configurations use.
         std::string VirtualProductName;
         std::string VirtualProductId;
+        Billing::ProductType ProductType = ProductType::Consumable;
+        std::string StoreProductName;
         std::string StoreProductId;
         Billing::CatalogPrice Price;
         Billing::Price UsdDefaultPrice;
+        std::string LocalizedTitle;
+        std::map<std::string, unsigned> Items;
+        TextMap Properties;
         std::vector<std::string> ManageRules;
     };
 
@@ -76,6 +86,15 @@ public:
         Billing::Product Product;
     };
 
+    // The player's purchases as the backend keeps them.
+    struct Wallet {
+        // Paid, and not yet credited by the game server.
+        std::vector<PurchaseInfo> Consumables;
+        std::vector<PurchaseInfo> UsedConsumables;
+        // Pending or waiting.
+        std::vector<PurchaseInfo> Unsettled;
+    };
+
     using SuccessCallback = Delegate<>;
     using ErrorCallback = Delegate<void(ErrorCode, const std::string&)>;
     using PurchaseSuccessCallback = Delegate<void(const PurchaseInfo&)>;
@@ -83,7 +102,8 @@ public:
 
     Billing(Session& session, Provider provider);
 
-    // The third callback hears of purchases that complete after their own call has ended.
+    // The third callback hears of purchases that complete after their own call has ended, in this run or an earlier
+    // one.
     void Initialize(SuccessCallback onSuccess, ErrorCallback onError, PurchaseSuccessCallback onPendingPurchaseSuccess);
     void RefreshCatalog(SuccessCallback onSuccess, ErrorCallback onError);
     void Purchase(const Product& product, PurchaseSuccessCallback onSuccess, PurchaseErrorCallback onError);
@@ -92,17 +112,22 @@ public:
     bool OperationInProgress() const { return m_operationInProgress; }
     const std::vector<Product>& GetProducts() const { return m_products; }
     const std::vector<Campaign>& GetCampaigns() const { return m_campaigns; }
+    // As it stood at the end of Initialize().
+    const Wallet& GetWallet() const { return m_wallet; }
 
 private:
     using PurchaseDone = std::function<void(const PurchaseInfo&)>;
 
     void LoadCatalog(SuccessCallback onSuccess, ErrorCallback onError);
+    void LoadWallet(SuccessCallback onSuccess, ErrorCallback onError);
+    Product FindProduct(const std::string& id) const;
     void AskStore(const Product& product, PurchaseDone onDone);
     void Validate(const PurchaseInfo& purchase, PurchaseDone onDone);
     void WatchUnsettled(const PurchaseInfo& purchase);
 
     std::vector<Product> m_products;
     std::vector<Campaign> m_campaigns;
+    Wallet m_wallet;
     PurchaseSuccessCallback m_onPendingPurchaseSuccess;
     bool m_initialized = false;
     bool m_operationInProgress = false;

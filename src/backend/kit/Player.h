@@ -6,6 +6,7 @@
 #include "backend/kit/NetworkCredentials.h"
 #include "backend/kit/Service.h"
 #include "engine/base/Delegate.h"
+#include "engine/reflect/Enum.h"
 
 namespace Skerry {
 
@@ -21,7 +22,10 @@ public:
         ErrorInvalidAccessToken,
         ErrorOtherReason,
     };
-    using SuccessCallback = Delegate<>;
+    friend ENUM_NAMES(ErrorCode, ErrorInvalidParameters, ErrorConflict, ErrorDuplicateNetwork, ErrorNotFound,
+                      ErrorNetworkFailure, ErrorInvalidAccessToken, ErrorOtherReason)
+
+        using SuccessCallback = Delegate<>;
     using FailureCallback = Delegate<void(ErrorCode)>;
 
     Player(Session& session, const Json& loginAnswer);

@@ -1,7 +1,5 @@
 #include "backend/kit/PlayerComm.h"
 
-#include <array>
-
 #include "backend/kit/Assets.h"
 #include "backend/kit/Browser.h"
 #include "backend/kit/Session.h"
@@ -16,52 +14,44 @@ namespace {
 
 constexpr const char* ServiceName = "playercomm/1";
 constexpr float AssetTimeoutSeconds = 60;
-// In the order of ContentElementType; any other name is Custom, which comes last.
-constexpr std::array<std::string_view, 5> ElementTypeNames = {"Link", "Text", "Reward", "Asset", "Survey"};
 
-std::vector<Message> ReadMessages(const Json& list, const Feed& feed = {}) {
-    std::vector<Message> messages;
+std::vector<std::shared_ptr<DirectMessage>> ReadDirectMessages(const Json& list) {
+    std::vector<std::shared_ptr<DirectMessage>> messages;
     for (const Json& json : list.Items()) {
-        Message& message = messages.emplace_back(Message{json.At("id").AsString(), feed.Id, feed.Name});
-        for (const Json& element : json["elements"].Items()) {
-            const auto type =
-                std::ranges::find(ElementTypeNames, element["type"].StringOr("")) - ElementTypeNames.begin();
-            message.ContentElements.push_back({element["name"].StringOr(""), static_cast<ContentElementType>(type),
-                                               element["value"].StringOr(""), element["url"].StringOr(""),
-                                               element["claimed"].BoolOr(false)});
-        }
+        messages.emplace_back(std::make_shared<DirectMessage>())->Read(json);
     }
     return messages;
 }
 
-std::vector<Feed> ReadFeeds(const Json& list) {
-    std::vector<Feed> feeds;
+std::vector<PlayerComm::Feed> ReadFeeds(const Json& list) {
+    std::vector<PlayerComm::Feed> feeds;
     for (const Json& json : list.Items()) {
-        Feed& feed = feeds.emplace_back(
-            Feed{json.At("id").AsString(), json.At("name").AsString(), json["lastRead"].StringOr("")});
-        feed.Messages = ReadMessages(json["messages"], feed);
+        PlayerComm::Feed& feed = feeds.emplace_back();
+        feed.Read(json);
+        feed.ReadPosition = json["readPosition"].Int64Or(0);
+        for (const Json& entry : json["messages"].Items()) {
+            FeedMessage& message = *feed.Messages.emplace_back(std::make_shared<FeedMessage>());
+            message.Read(entry);
+            message.FeedId = feed.Id;
+            message.FeedPosition = entry["position"].Int64Or(0);
+            message.CreationTime = entry["created"].Int64Or(0);
+        }
     }
     return feeds;
 }
 
-void TellOfNew(std::vector<Message> messages, const std::vector<Message>& known,
-               const PlayerComm::NewMessagesHandler& handler) {
-    std::erase_if(messages,
-                  [&](const Message& message) { return std::ranges::count(known, message.Id, &Message::Id) > 0; });
-    if (!messages.empty()) handler(messages);
+template <class Id, class Handler>
+void TellOfNew(std::vector<Id> ids, const std::vector<Id>& known, const Handler& handler) {
+    std::erase_if(ids, [&](const Id& id) { return std::ranges::count(known, id) > 0; });
+    if (!ids.empty()) handler(ids);
 }
 
-ContentElement SurveyOf(const Message& message, const std::string& elementName) {
-    for (const ContentElement& survey : message.GetContentElements(ContentElementType::Survey)) {
+SurveyContentElement SurveyOf(const PlayerComm::MessagePtr& message, const std::string& elementName) {
+    if (!message || elementName.empty()) throw std::invalid_argument("A survey needs a message and an element's name");
+    for (const SurveyContentElement& survey : message->GetSurveyContentElements()) {
         if (survey.Name == elementName) return survey;
     }
     throw std::invalid_argument("Not a survey element: " + elementName);
-}
-
-Json Identify(const Message& message) {
-    Json json = Json::Object({{"messageId", message.Id}});
-    if (!message.IsDirect()) json.Set("feedId", message.FeedId).Set("feedName", message.FeedName);
-    return json;
 }
 
 } // namespace
@@ -71,9 +61,10 @@ PlayerComm::PlayerComm(Session& session, std::vector<std::string> feedNames, int
 
 void PlayerComm::FetchAvailableFeeds(FetchAvailableFeedsSuccessCallback onSuccess, ErrorCallback onError) {
     Send({"GET", ServiceName, PlayerPath("/feeds")}, [=](const Reply& reply) {
-        std::vector<Feed> feeds;
+        std::vector<FeedInfo> feeds;
         try {
-            feeds = ReadFeeds(reply.body.At("feeds"));
+            for (const Json& feed : reply.body.At("feeds").Items())
+                feeds.emplace_back().Read(feed);
         } catch (const JsonError&) {
             return onError(reply.status, reply.message);
         }
@@ -85,7 +76,7 @@ void PlayerComm::Sync(SuccessCallback onSuccess, ErrorCallback onError) {
     const HttpFields query = {{"feeds", Strings::Join(FeedNames, ",")}, {"max", std::to_string(m_maxFetchMessageNum)}};
     Send({"GET", ServiceName, PlayerPath("/messages?" + Url::EncodeFields(query))}, [=, this](const Reply& reply) {
         try {
-            m_directMessages = ReadMessages(reply.body.At("directMessages"));
+            m_directMessages = ReadDirectMessages(reply.body.At("directMessages"));
             m_feeds = ReadFeeds(reply.body.At("feeds"));
         } catch (const JsonError&) {
             return onError(reply.status, reply.message);
@@ -95,8 +86,8 @@ void PlayerComm::Sync(SuccessCallback onSuccess, ErrorCallback onError) {
     });
 }
 
-void PlayerComm::StartPeriodicSync(int syncTimeoutSeconds, NewMessagesHandler onDirectMessages,
-                                   NewMessagesHandler onFeedMessages) {
+void PlayerComm::StartPeriodicSync(int syncTimeoutSeconds, NewDirectMessagesHandler onDirectMessages,
+                                   NewFeedMessagesHandler onFeedMessages) {
     if (!onDirectMessages || !onFeedMessages) throw std::invalid_argument("A periodic sync needs both handlers");
     if (std::exchange(m_monitoring, true)) {
         throw std::logic_error("Automatic synchronization of direct messages and feeds is already in progress");
@@ -106,50 +97,53 @@ void PlayerComm::StartPeriodicSync(int syncTimeoutSeconds, NewMessagesHandler on
     SyncAndRepeat(syncTimeoutSeconds);
 }
 
-std::vector<Message> PlayerComm::GetFeedMessages(const std::string& feedName) const {
+const std::vector<std::shared_ptr<FeedMessage>>* PlayerComm::GetFeedMessages(const std::string& feedName) const {
     const auto feed = std::ranges::find(m_feeds, feedName, &Feed::Name);
-    return feed == m_feeds.end() ? std::vector<Message>() : feed->Messages;
+    return feed == m_feeds.end() ? nullptr : &feed->Messages;
 }
 
-void PlayerComm::LoadMessageAssets(const Message& message, SuccessCallback onSuccess, ErrorCallback onError) {
-    std::vector<ContentElement> assets = message.GetContentElements(ContentElementType::Asset);
-    std::erase_if(assets, [](const ContentElement& asset) { return asset.Url.empty(); });
-    Download(std::move(assets), onSuccess, onError);
+void PlayerComm::LoadMessageAssets(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
+    if (!message) return Refuse("LoadMessageAssets: Invalid message object", onError);
+    DownloadFrom(0, message, onSuccess, onError);
 }
 
-std::string PlayerComm::AssetPath(const ContentElement& asset) {
-    return Files::Join(Assets::LocalFolder(), "messages/" + Crypto::Md5Hex(asset.Url));
+void PlayerComm::MarkMessageAsRead(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
+    Post("MarkMessageAsRead", "/read", Identify(message), onSuccess, onError);
 }
 
-void PlayerComm::MarkMessageAsRead(const Message& message, SuccessCallback onSuccess, ErrorCallback onError) {
-    Post("/read", Identify(message), onSuccess, onError);
+void PlayerComm::ClaimMessageReward(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
+    Post("ClaimMessageReward", "/claim", Identify(message), onSuccess, onError);
 }
 
-void PlayerComm::ClaimMessageReward(const Message& message, SuccessCallback onSuccess, ErrorCallback onError) {
-    Post("/claim", Identify(message), onSuccess, onError);
-}
-
-void PlayerComm::ReportViewEvent(const Message& message, SuccessCallback onSuccess, ErrorCallback onError) {
-    const char* type = message.IsDirect() ? "DIRECT_MESSAGE_VIEW" : "FEED_MESSAGE_VIEW";
-    Post("/report", Identify(message).Set("type", type), onSuccess, onError);
-}
-
-void PlayerComm::ReportSurveyOpenedEvent(const Message& message, const std::string& elementName,
-                                         SuccessCallback onSuccess, ErrorCallback onError) {
-    const ContentElement survey = SurveyOf(message, elementName);
+void PlayerComm::ReportViewEvent(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
     Json event = Identify(message);
-    event.Set("type", message.IsDirect() ? "DIRECT_MESSAGE_SURVEY_OPEN" : "FEED_MESSAGE_SURVEY_OPEN");
-    event.Set("surveyId", survey.Value);
-    if (!message.IsDirect()) event.Set("contentElementName", survey.Name).Set("surveyUrl", survey.Url);
-    Post("/report", std::move(event), onSuccess, onError);
+    if (!event.IsNull()) event.Set("type", event.Has("feedId") ? "FEED_MESSAGE_VIEW" : "DIRECT_MESSAGE_VIEW");
+    Post("ReportViewEvent", "/report", std::move(event), onSuccess, onError);
 }
 
-void PlayerComm::LoadAndShowSurveyAsync(const Message& message, const std::string& elementName,
-                                        Delegate<> onSurveyLoaded, Delegate<> onSurveyClosed) {
-    const auto onState = [=](Browser::State state) {
-        state == Browser::State::Shown ? onSurveyLoaded() : onSurveyClosed();
+void PlayerComm::ReportSurveyOpenedEvent(MessagePtr message, const std::string& elementName, SuccessCallback onSuccess,
+                                         ErrorCallback onError) {
+    const SurveyContentElement survey = SurveyOf(message, elementName);
+    Json event = Identify(message);
+    if (event.IsNull()) throw std::invalid_argument("Message type is not applicable");
+    const bool inFeed = event.Has("feedId");
+    event.Set("type", inFeed ? "FEED_MESSAGE_SURVEY_OPEN" : "DIRECT_MESSAGE_SURVEY_OPEN").Set("surveyId", survey.Id);
+    if (inFeed) event.Set("contentElementName", survey.Name).Set("surveyUrl", survey.Url);
+    Post("Report", "/report", std::move(event), onSuccess, onError);
+}
+
+Task<PlayerComm::Result> PlayerComm::LoadAndShowSurveyAsync(MessagePtr message, std::string elementName,
+                                                            Delegate<> onSurveyLoaded) {
+    const Lifetime showing;
+    bool wasShown = false;
+    bool isOver = false;
+    const auto onState = [&](Browser::State state) {
+        (state == Browser::State::Shown ? wasShown : isOver) = true;
+        if (!isOver) onSurveyLoaded();
     };
-    Browser::Open(SurveyOf(message, elementName).Url, {this, onState});
+    Browser::Open(SurveyOf(message, elementName).Url, {showing, onState});
+    co_await Until([&] { return isOver; });
+    co_return Result{wasShown, wasShown ? "" : "The survey could not be shown"};
 }
 
 std::string PlayerComm::PlayerPath(const std::string& rest) const {
@@ -158,40 +152,70 @@ std::string PlayerComm::PlayerPath(const std::string& rest) const {
 
 void PlayerComm::SyncAndRepeat(int timeoutSeconds) {
     const auto repeat = [=, this] { PostEvent([=, this] { SyncAndRepeat(timeoutSeconds); }, timeoutSeconds); };
-    const auto tellAndRepeat = [=, this, knownDirect = m_directMessages, knownInFeeds = AllFeedMessages()] {
+    const auto tellAndRepeat = [=, this, knownDirect = DirectMessageIds(), knownInFeeds = FeedMessageIds()] {
         repeat();
-        PostEvent([=, this] { TellOfNew(m_directMessages, knownDirect, m_directMessagesReceivedCallback); });
-        PostEvent([=, this] { TellOfNew(AllFeedMessages(), knownInFeeds, m_feedMessagesReceivedCallback); });
+        PostEvent([=, this] { TellOfNew(DirectMessageIds(), knownDirect, m_directMessagesReceivedCallback); });
+        PostEvent([=, this] { TellOfNew(FeedMessageIds(), knownInFeeds, m_feedMessagesReceivedCallback); });
     };
     Sync({this, tellAndRepeat}, {this, repeat});
 }
 
-std::vector<Message> PlayerComm::AllFeedMessages() const {
-    std::vector<Message> messages;
-    for (const Feed& feed : m_feeds) {
-        messages.insert(messages.end(), feed.Messages.begin(), feed.Messages.end());
-    }
-    return messages;
+std::vector<std::string> PlayerComm::DirectMessageIds() const {
+    std::vector<std::string> ids;
+    for (const auto& message : m_directMessages)
+        ids.push_back(message->Id);
+    return ids;
 }
 
-void PlayerComm::Download(std::vector<ContentElement> assets, SuccessCallback onSuccess, ErrorCallback onError) {
-    if (assets.empty()) return PostEvent([=] { onSuccess(); });
+std::vector<PlayerComm::FeedMessageId> PlayerComm::FeedMessageIds() const {
+    std::vector<FeedMessageId> ids;
+    for (const Feed& feed : m_feeds) {
+        for (const auto& message : feed.Messages)
+            ids.emplace_back(feed.Name, message->Id);
+    }
+    return ids;
+}
 
-    HttpRequest request = HttpRequest::Get(assets.front().Url);
-    request.downloadPath = AssetPath(assets.front());
+void PlayerComm::DownloadFrom(std::size_t elementIndex, MessagePtr message, SuccessCallback onSuccess,
+                              ErrorCallback onError) {
+    if (elementIndex == message->ContentElements.size()) return PostEvent([=] { onSuccess(); });
+    auto* asset = std::get_if<AssetContentElement>(&message->ContentElements[elementIndex]);
+    if (!asset || !asset->IsLoadable()) return DownloadFrom(elementIndex + 1, message, onSuccess, onError);
+
+    // Named by a hash, so that nothing in a message can choose the path.
+    const std::string path = Files::Join(Assets::LocalFolder(), "messages/" + Crypto::Md5Hex(asset->CdnUrl));
+    HttpRequest request = HttpRequest::Get(asset->CdnUrl);
+    request.downloadPath = path;
     request.timeoutSeconds = AssetTimeoutSeconds;
-    assets.erase(assets.begin());
     Http::Send(std::move(request), this, [=, this](const HttpResponse& response) {
-        if (response.Succeeded()) return Download(assets, onSuccess, onError);
-        PostEvent([=] { onError(response.status, response.error); });
+        if (!response.Succeeded()) return PostEvent([=] { onError(response.status, response.error); });
+        asset->FilePath = path;
+        DownloadFrom(elementIndex + 1, message, onSuccess, onError);
     });
 }
 
-void PlayerComm::Post(const char* action, Json body, SuccessCallback onSuccess, ErrorCallback onError) {
+Json PlayerComm::Identify(const MessagePtr& message) const {
+    if (dynamic_cast<const DirectMessage*>(message.get())) return Json::Object({{"messageId", message->Id}});
+    const auto* inFeed = dynamic_cast<const FeedMessage*>(message.get());
+    if (!inFeed) return {};
+    const auto feed = std::ranges::find(m_feeds, inFeed->FeedId, &Feed::Id);
+    return Json::Object({{"messageId", inFeed->Id},
+                         {"feedId", inFeed->FeedId},
+                         {"feedName", feed == m_feeds.end() ? "" : feed->Name},
+                         {"position", inFeed->FeedPosition}});
+}
+
+void PlayerComm::Post(const char* caller, const char* action, Json body, SuccessCallback onSuccess,
+                      ErrorCallback onError) {
+    if (body.IsNull()) return Refuse(std::string(caller) + ": Invalid message object", onError);
     Send({"POST", ServiceName, PlayerPath(action), std::move(body)}, [=](const Reply& reply) {
         if (reply.Succeeded()) return onSuccess();
         onError(reply.status, reply.message);
     });
+}
+
+void PlayerComm::Refuse(const std::string& reason, ErrorCallback onError) {
+    FailLater(reason, [=](const Reply& reply) { onError(reply.status, reply.message); });
 }
 
 } // namespace Skerry

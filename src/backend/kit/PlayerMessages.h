@@ -1,46 +1,112 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+class Json;
+
+// What live operations send to players. Times are milliseconds since 1970.
 namespace Skerry {
 
-enum class ContentElementType { Link, Text, Reward, Asset, Survey, Custom };
+using MessageProperties = std::map<std::string, std::string>;
 
-// One typed piece of a player message.
 struct ContentElement {
     std::string Name;
-    ContentElementType Type = ContentElementType::Custom;
-    // A text, a reward's or custom element's JSON, or a survey's id.
-    std::string Value;
-    // Of a link, a survey or a loadable asset.
-    std::string Url;
-    bool IsClaimed = false;
+    MessageProperties Properties;
 };
 
-// A message from live operations: to this player alone, or published in a feed.
+struct LinkContentElement : ContentElement {
+    std::string Url;
+};
+
+struct TextContentElement : ContentElement {
+    std::string Text;
+};
+
+struct RewardContentElement : ContentElement {
+    std::string ProductName;
+    std::int64_t ProductQuantity = 0;
+    bool IsClaimable = false;
+    std::optional<std::int64_t> ClaimTime;
+
+    bool IsClaimed() const { return ClaimTime.has_value(); }
+};
+
+struct AssetContentElement : ContentElement {
+    std::string Id;
+    std::int64_t Size = 0;
+    std::string CdnUrl;
+    std::string MimeType;
+    // Empty until the asset is loaded.
+    std::string FilePath;
+
+    bool IsLoadable() const { return !CdnUrl.empty(); }
+};
+
+struct SurveyContentElement : ContentElement {
+    std::string Id;
+    std::string Url;
+    std::optional<std::int64_t> CompletionTime;
+};
+
+struct CustomContentElement : ContentElement {};
+
+using AnyContentElement = std::variant<LinkContentElement, TextContentElement, RewardContentElement,
+                                       AssetContentElement, SurveyContentElement, CustomContentElement>;
+
+struct Schedule {
+    std::int64_t Start = 0;
+    std::int64_t End = 0;
+};
+
+// The base of DirectMessage and FeedMessage. The getters keep the message's order.
 struct Message {
     std::string Id;
-    // Both empty for a direct message.
-    std::string FeedId;
-    std::string FeedName;
-    std::vector<ContentElement> ContentElements;
+    std::string Name;
+    std::optional<Skerry::Schedule> Schedule;
+    std::vector<AnyContentElement> ContentElements;
 
-    bool IsDirect() const { return FeedName.empty(); }
+    virtual ~Message() = default;
 
-    // In message order.
-    std::vector<ContentElement> GetContentElements(ContentElementType type) const {
-        std::vector<ContentElement> elements = ContentElements;
-        std::erase_if(elements, [type](const ContentElement& element) { return element.Type != type; });
+    // Throws JsonError for a message without an id.
+    void Read(const Json& json);
+
+    auto GetLinkContentElements() const { return ElementsOf<LinkContentElement>(); }
+    auto GetRewardContentElements() const { return ElementsOf<RewardContentElement>(); }
+    auto GetAssetContentElements() const { return ElementsOf<AssetContentElement>(); }
+    auto GetSurveyContentElements() const { return ElementsOf<SurveyContentElement>(); }
+    auto GetCustomContentElements() const { return ElementsOf<CustomContentElement>(); }
+
+    template <class Element>
+    std::vector<Element> ElementsOf() const {
+        std::vector<Element> elements;
+        for (const AnyContentElement& any : ContentElements) {
+            if (const auto* element = std::get_if<Element>(&any)) elements.push_back(*element);
+        }
         return elements;
     }
 };
 
-struct Feed {
-    std::string Id;
+// To this player alone.
+struct DirectMessage : Message {};
+
+struct FeedMessage : Message {
+    std::string FeedId;
+    std::int64_t FeedPosition = 0;
+    std::int64_t CreationTime = 0;
+};
+
+struct FeedInfo {
     std::string Name;
-    std::string LastReadMessageId;
-    std::vector<Message> Messages;
+    std::string Id;
+    MessageProperties Properties;
+
+    // Throws JsonError for a feed without an id or a name.
+    void Read(const Json& json);
 };
 
 } // namespace Skerry

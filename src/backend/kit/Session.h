@@ -8,6 +8,7 @@
 #include "backend/kit/NetworkCredentials.h"
 #include "backend/kit/Service.h"
 #include "engine/base/Signal.h"
+#include "engine/reflect/Enum.h"
 
 namespace Skerry {
 
@@ -43,8 +44,10 @@ public:
         ErrorBanned,
         ErrorOtherReason,
     };
+    friend ENUM_NAMES(ErrorCode, ErrorInvalidParameters, ErrorPlayerNotFound, ErrorPlayerDeleted, ErrorNotAvailable,
+                      ErrorNetworkFailure, ErrorSessionAlreadyInitialized, ErrorBanned, ErrorOtherReason)
 
-    struct FailureDetails {
+        struct FailureDetails {
         ErrorCode Code = ErrorCode::ErrorOtherReason;
         std::string Message;
         int ReasonCode = 0;

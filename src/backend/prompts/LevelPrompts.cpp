@@ -58,10 +58,15 @@ const std::string& ShowRatingManager::ListedLevels() const {
     return m_metaGameParameters->Data().RatingPromptSagaLevel;
 }
 
+// It counts as offered a frame later, whatever the store does.
 Observable<> ShowRatingManager::Offer() {
+    RequestAppRating();
+    return Streams::Timer(NextFrame());
+}
+
+void ShowRatingManager::RequestAppRating() {
     Device::Current().RequestReview(this, [](const DeviceAnswer& answer) {
         if (answer.outcome == DeviceOutcome::Failed)
             Debug::LogErrorFormat("Request review flow failed: {0}", answer.text);
     });
-    return Streams::Timer(NextFrame());
 }

@@ -46,7 +46,9 @@ class ShowSignInPopupManager : public LevelPrompt {
     DESCRIBED(ShowSignInPopupManager, LevelPrompt)
 
 public:
-    ShowSignInPopupManager() : LevelPrompt("show_sign_in_popup_level", "SignInPopupSagaLevels") {}
+    static constexpr const char* LAST_LEVEL_DISPLAY_KEY = "show_sign_in_popup_level";
+
+    ShowSignInPopupManager() : LevelPrompt(LAST_LEVEL_DISPLAY_KEY, "SignInPopupSagaLevels") {}
 
     bool Unlocked() const override;
 
@@ -63,9 +65,12 @@ class ShowRatingManager : public LevelPrompt {
     DESCRIBED(ShowRatingManager, LevelPrompt)
 
 public:
-    ShowRatingManager() : LevelPrompt("show_rating_popup_level", "RatingPromptSagaLevel") {}
+    static constexpr const char* LAST_LEVEL_DISPLAY_KEY = "show_rating_popup_level";
+
+    ShowRatingManager() : LevelPrompt(LAST_LEVEL_DISPLAY_KEY, "RatingPromptSagaLevel") {}
 
 private:
     const std::string& ListedLevels() const override;
     Observable<> Offer() override;
+    void RequestAppRating();
 };

@@ -254,9 +254,10 @@ void UserPrefs::OnSkerryLogin() {
 
 bool UserPrefs::SwitchToAccount(const std::string& accountId) {
     if (!IsFolderName(accountId)) return false;
-    if (IsLocalUserId(m_currentUserId) && Files::List(GetUserDataPath(accountId)).empty()) {
-        CarryLocalUserOver(accountId);
-    }
+    // A companion of an interrupted write counts as a save.
+    const bool hasSave = std::ranges::any_of(Files::List(GetUserDataPath(accountId)),
+                                             [](const std::string& name) { return name.starts_with("prefs."); });
+    if (IsLocalUserId(m_currentUserId) && !hasSave) CarryLocalUserOver(accountId);
     m_currentUserId = accountId;
     KeyValueStore::SetString(LastUserIdKey, accountId);
     return true;

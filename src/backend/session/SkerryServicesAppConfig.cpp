@@ -58,7 +58,7 @@ void SkerryServices::LoadCachedAppConfigData() {
 }
 
 void SkerryServices::UseBuiltItAppConfig() {
-    Json document = BuiltInAppConfig().BuildDocument();
+    Json document = BuiltInAppConfig().BuildBundledAppConfig();
     const std::string json = document.Dump();
     m_appConfigData = {std::move(document), CalculateSignature(json)};
     WriteAppConfigCache(json, m_appConfigData.AppConfigSignature);
@@ -106,5 +106,5 @@ std::string SkerryServices::CalculateSignature(const std::string& contents) cons
 
 void SkerryServices::ComparePackagedConfigs() const {
     Files::Write(Files::Join(m_userPrefs->UserDataPath(), PackagedDocumentFile),
-                 BuiltInAppConfig().BuildDocument().Dump());
+                 BuiltInAppConfig().BuildBundledAppConfig().Dump());
 }

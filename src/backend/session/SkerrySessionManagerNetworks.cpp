@@ -117,7 +117,7 @@ Task<CloudProgress> SkerrySessionManager::CheckForExistingProgress(NetworkCreden
     m_services->Session()->FindPlayer(credentials, search.Ends([&playerId](const std::string& id) { playerId = id; }),
                                       search.Ends([](Skerry::Session::ErrorCode code) {
                                           Debug::LogErrorFormat("Error while searching for player: {0}",
-                                                                static_cast<int>(code));
+                                                                EnumName(code));
                                       }));
     co_await search.Done();
 
@@ -153,7 +153,7 @@ Task<bool> SkerrySessionManager::SwitchAccount(NetworkCredentials credentials) {
     KitCall login;
     m_services->Session()->Login(credentials, login.Ends([&loggedIn] { loggedIn = true; }),
                                  login.Ends([](Skerry::Session::ErrorCode code) {
-                                     Debug::LogErrorFormat("Login session failed with {0}", static_cast<int>(code));
+                                     Debug::LogErrorFormat("Login session failed with {0}", EnumName(code));
                                  }));
     co_await login.Done();
 
@@ -172,7 +172,7 @@ Task<bool> SkerrySessionManager::AddNetwork(NetworkCredentials credentials) {
     if (!error) {
         m_currentUserLoginStatus = UserLoginStatus::UpgradedUser;
     } else if (error != PlayerError::ErrorConflict && error != PlayerError::ErrorNotFound) {
-        Debug::LogErrorFormat("Player.AddNetwork failed with error: {0}", static_cast<int>(*error));
+        Debug::LogErrorFormat("Player.AddNetwork failed with error: {0}", EnumName(*error));
     }
     co_return !error;
 }
@@ -201,7 +201,7 @@ Routine SkerrySessionManager::RemoveNetwork(NetworkProvider network) {
     KitCall call;
     CurrentPlayer()->RemoveNetwork(network, call.Ends(), call.Ends([](PlayerError code) {
         if (code == PlayerError::ErrorNetworkFailure) return;
-        Debug::LogErrorFormat("Failed to remove network {0}", static_cast<int>(code));
+        Debug::LogErrorFormat("Failed to remove network {0}", EnumName(code));
     }));
     co_await call.Done();
 }

@@ -20,6 +20,24 @@ Observable<DeviceAnswer> SignIn(const std::string& network) {
     });
 }
 
+// The backend, too, knows an account by the hash of its token.
+std::string UserIdOf(const std::string& token) {
+    return Crypto::Sha256Hex(token);
+}
+
+Task<Result> ShowAndAnswer(Ref<UI::Popup> popup, Result result) {
+    co_await popup->OnCloseAsObservable();
+    co_return result;
+}
+
+Task<Result> ShowErrorPopup() {
+    return ShowAndAnswer(SignInMessages::ShowError(), Result::Error);
+}
+
+Task<Result> ShowCancelledPopup() {
+    return ShowAndAnswer(SignInMessages::ShowCancelled(), Result::Canceled);
+}
+
 } // namespace
 
 DESCRIBE(DeviceSignInManager) {
@@ -27,51 +45,41 @@ DESCRIBE(DeviceSignInManager) {
     INJECTS(m_metaGameParameters);
 }
 
-void DeviceSignInManager::OnContextStart() {
-    if (m_isInitialized) throw std::logic_error(GetTypeInfo().Name() + " is already initialized");
-    m_isInitialized = IsConfigured();
-}
-
-// The backend, too, knows an account by the hash of its token.
-std::string DeviceSignInManager::UserId() const {
-    return Authenticated() ? Crypto::Sha256Hex(m_idToken) : "";
-}
-
-Task<Result> DeviceSignInManager::Authenticate() {
-    if (Authenticated()) co_return Result::Success;
-
-    DeviceAnswer answer{DeviceOutcome::Failed, {}};
-    if (m_isInitialized) answer = co_await SignIn(Skerry::NetworkName(Provider()));
-    if (answer.Succeeded()) m_idToken = answer.text;
-    if (Authenticated()) co_return Result::Success;
-
-    if (answer.outcome == DeviceOutcome::Cancelled) {
-        co_await SignInMessages::ShowCancelled()->OnCloseAsObservable();
-        co_return Result::Canceled;
-    }
-    const bool isOffline = m_isInitialized && Device::Current().Reachability() == NetworkReachability::NotReachable;
-    co_await (isOffline ? SignInMessages::ShowNetworkError() : SignInMessages::ShowError())->OnCloseAsObservable();
-    co_return Result::Error;
-}
-
-// A link from an earlier run ends too, although this run has not authenticated.
-Task<bool> DeviceSignInManager::Logout() {
-    m_idToken.clear();
-    m_connected = false;
-    co_await NextFrame();
-    co_return true;
-}
-
 DESCRIBE(GoogleSignInManager) {}
 
-bool GoogleSignInManager::IsConfigured() const {
+void GoogleSignInManager::OnContextStart() {
+    if (m_isInitialized) throw std::logic_error("GoogleSignInManager is already initialized");
     const bool hasClientId = !BuildSettings::SignInWebClientId().empty();
     const bool hasApplicationId = !BuildSettings::SignInApplicationId().empty();
     if (!hasClientId)
         Debug::LogError("[GoogleSignInManager] WebClientId for play service authentication not initialized.");
     if (!hasApplicationId)
         Debug::LogError("[GoogleSignInManager] ApplicationId for play service authentication not initialized.");
-    return hasClientId && hasApplicationId;
+    m_isInitialized = hasClientId && hasApplicationId;
+}
+
+std::string GoogleSignInManager::UserId() const {
+    return Authenticated() ? UserIdOf(IdToken()) : "";
+}
+
+std::string GoogleSignInManager::IdToken() const {
+    return Device::Current().SignedInToken(Skerry::NetworkName(Provider()));
+}
+
+bool GoogleSignInManager::IsNetworkAvailable() const {
+    return m_metaGameParameters->Data().GoogleSignInEnabled && m_isInitialized;
+}
+
+Task<Result> GoogleSignInManager::Authenticate() {
+    if (!m_isInitialized) co_return co_await ShowErrorPopup();
+    if (Authenticated()) co_return Result::Success;
+
+    const DeviceAnswer answer = co_await SignIn(Skerry::NetworkName(Provider()));
+    if (answer.Succeeded() && Authenticated()) co_return Result::Success;
+    if (answer.outcome == DeviceOutcome::Cancelled) co_return co_await ShowCancelledPopup();
+    if (Device::Current().Reachability() == NetworkReachability::NotReachable)
+        co_return co_await ShowAndAnswer(SignInMessages::ShowNetworkError(), Result::Error);
+    co_return co_await ShowErrorPopup();
 }
 
 std::optional<Skerry::NetworkCredentials> GoogleSignInManager::GetNetworkCredentials() const {
@@ -79,29 +87,55 @@ std::optional<Skerry::NetworkCredentials> GoogleSignInManager::GetNetworkCredent
     return Skerry::GoogleNetworkCredentialsBuilder::Create(std::string(BuildSettings::SignInWebClientId()), IdToken());
 }
 
-bool GoogleSignInManager::IsNetworkAvailable() const {
-    return m_metaGameParameters->Data().GoogleSignInEnabled && IsInitialized();
+Task<bool> GoogleSignInManager::Logout() {
+    if (!Authenticated()) co_return true;
+    Device::Current().SignOut(Skerry::NetworkName(Provider()));
+    m_connected = false;
+    co_await NextFrame();
+    co_return true;
 }
 
 DESCRIBE(AppleSignInManager) {}
 
-// The device's one token serves as the authorization code too.
-std::optional<Skerry::NetworkCredentials> AppleSignInManager::GetNetworkCredentials() const {
-    if (!Authenticated()) return std::nullopt;
-    return Skerry::SignInWithAppleNetworkCredentialsBuilder::Create(IdToken(), IdToken());
+void AppleSignInManager::OnContextStart() {
+    if (std::exchange(m_isInitialized, true)) throw std::logic_error("[AppleSignInManager] is already initialized");
 }
 
 bool AppleSignInManager::IsNetworkAvailable() const {
     return m_metaGameParameters->Data().AppleSignInEnabled;
 }
 
+Task<Result> AppleSignInManager::Authenticate() {
+    if (!m_isInitialized) co_return co_await ShowErrorPopup();
+
+    const DeviceAnswer answer = co_await SignIn(Skerry::NetworkName(Provider()));
+    m_isAuthenticated = answer.Succeeded() && !answer.text.empty();
+    if (answer.outcome == DeviceOutcome::Cancelled) co_return co_await ShowCancelledPopup();
+    if (!Authenticated()) co_return co_await ShowErrorPopup();
+
+    // The device's one token serves as the authorization code too.
+    m_idToken = m_authToken = answer.text;
+    m_userId = UserIdOf(m_idToken);
+    co_return Result::Success;
+}
+
+std::optional<Skerry::NetworkCredentials> AppleSignInManager::GetNetworkCredentials() const {
+    if (!Authenticated()) return std::nullopt;
+    return Skerry::SignInWithAppleNetworkCredentialsBuilder::Create(m_idToken, m_authToken);
+}
+
 void AppleSignInManager::OnProviderConnectedToSkerry() {
     Super::OnProviderConnectedToSkerry();
-    KeyValueStore::SetString(LAST_APPLE_USER_ID_KEY, UserId());
+    KeyValueStore::SetString(LAST_APPLE_USER_ID_KEY, m_userId);
+    Device::Current().SetSecret(LAST_APPLE_ACCESS_TOKEN_KEY, m_idToken);
 }
 
 Task<bool> AppleSignInManager::Logout() {
+    if (!Authenticated()) co_return true;
     KeyValueStore::SetString(LAST_APPLE_USER_ID_KEY, "");
     KeyValueStore::Save();
-    return Super::Logout();
+    Device::Current().SetSecret(LAST_APPLE_ACCESS_TOKEN_KEY, "");
+    m_connected = false;
+    co_await NextFrame();
+    co_return true;
 }

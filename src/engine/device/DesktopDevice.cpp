@@ -9,10 +9,14 @@
 #include <sys/utsname.h>
 
 #include "engine/base/Crypto.h"
+#include "engine/base/Files.h"
 #include "engine/base/Guarded.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "engine/device/Folders.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Process.h"
 #include "engine/scene/FrameLoop.h"
@@ -37,6 +41,20 @@ std::string StoredId(std::string_view key) {
         KeyValueStore::Save();
     }
     return KeyValueStore::GetString(key);
+}
+
+// A computer's stand-in for protected storage: a file of its own that only its owner can read.
+std::string SecretsPath() {
+    return Files::Join(Folders::Persistent(), "secrets.json");
+}
+
+Json LoadSecrets() {
+    const std::optional<Json> secrets = Json::TryParse(Files::TryRead(SecretsPath()).value_or(""));
+    return secrets && secrets->IsObject() ? *secrets : Json::Object();
+}
+
+std::string SignInKey(const std::string& network) {
+    return "signIn." + network;
 }
 
 bool IsWebAddress(const std::string& url) {
@@ -81,7 +99,8 @@ DesktopDevice::DesktopDevice()
                 .manufacturer = "Generic",
                 .model = "Desktop",
                 .operatingSystem = "Linux",
-                .hasHaptics = true} {}
+                .hasHaptics = true,
+                .signInNetwork = "google"} {}
 
 void DesktopDevice::AttachToHost() {
     m_attachedToHost = true;
@@ -153,9 +172,35 @@ void DesktopDevice::AnswerDialog(int button) {
     DialogChanged();
 }
 
+std::string DesktopDevice::GetSecret(const std::string& key) const {
+    return LoadSecrets().Get(key).StringOr("");
+}
+
+void DesktopDevice::SetSecret(const std::string& key, const std::string& value) {
+    try {
+        Files::Replace(SecretsPath(), LoadSecrets().Set(key, value).Dump());
+    } catch (const FileError& error) {
+        Log::Warning(std::string("The protected storage was not saved: ") + error.what());
+    }
+}
+
 void DesktopDevice::SignIn(const std::string& network, Owner owner, Callback onDone) {
+    if (m_reachability == NetworkReachability::NotReachable) {
+        m_calls.push_back({owner, std::bind_front(onDone, DeviceAnswer{DeviceOutcome::Failed, "No connection"})});
+        return;
+    }
     const std::string account = m_accountName.empty() ? DeviceId() : m_accountName;
-    Answer(DeviceService::SignIn, network + "-" + account, std::move(owner), std::move(onDone));
+    const std::string token = network + "-" + account;
+    if (m_outcomes[DeviceService::SignIn] == DeviceOutcome::Succeeded) SetSecret(SignInKey(network), token);
+    Answer(DeviceService::SignIn, token, std::move(owner), std::move(onDone));
+}
+
+std::string DesktopDevice::SignedInToken(const std::string& network) const {
+    return GetSecret(SignInKey(network));
+}
+
+void DesktopDevice::SignOut(const std::string& network) {
+    SetSecret(SignInKey(network), "");
 }
 
 void DesktopDevice::Purchase(const std::string& productId, Owner owner, Callback onDone) {

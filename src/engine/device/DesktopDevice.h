@@ -66,7 +66,12 @@ public:
     void OpenBrowser(const std::string& url, Owner owner, std::function<void(bool shown)> onChanged) override;
     void ShowDialog(DeviceDialog dialog, Owner owner, std::function<void(int button)> onAnswer) override;
 
+    std::string GetSecret(const std::string& key) const override;
+    void SetSecret(const std::string& key, const std::string& value) override;
+
     void SignIn(const std::string& network, Owner owner, Callback onDone) override;
+    std::string SignedInToken(const std::string& network) const override;
+    void SignOut(const std::string& network) override;
     void Purchase(const std::string& productId, Owner owner, Callback onDone) override;
     void ShowAd(const std::string& placement, Owner owner, Callback onDone) override;
     void RequestPushToken(Owner owner, Callback onDone) override;

@@ -44,6 +44,8 @@ struct DeviceProfile {
     std::string model;
     std::string operatingSystem;
     bool hasHaptics = false;
+    // The account network that the system offers: "google", "apple", or empty for none.
+    std::string signInNetwork;
 };
 
 // A question or notice in the system's own style.
@@ -126,8 +128,15 @@ public:
     // Answers the index of the button that was pressed. Dialogs show one at a time, in order.
     virtual void ShowDialog(DeviceDialog dialog, Owner owner, std::function<void(int button)> onAnswer) = 0;
 
-    // Succeeds with the player's account token on that network, such as "google".
+    // The system's protected storage, for what must not lie among the settings. A missing key reads as empty.
+    virtual std::string GetSecret(const std::string& key) const = 0;
+    virtual void SetSecret(const std::string& key, const std::string& value) = 0;
+
+    // Asks the player, and succeeds with the account's token on that network, such as "google".
     virtual void SignIn(const std::string& network, Owner owner, Callback onDone) = 0;
+    // The system keeps a player signed in from run to run. Empty when nobody is.
+    virtual std::string SignedInToken(const std::string& network) const = 0;
+    virtual void SignOut(const std::string& network) = 0;
     // Succeeds with the store's receipt.
     virtual void Purchase(const std::string& productId, Owner owner, Callback onDone) = 0;
     // Succeeds when the advert was watched to its end.

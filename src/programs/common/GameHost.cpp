@@ -26,6 +26,11 @@ std::unique_ptr<Engine> GameHost::BeginRun(const EngineOptions& engineOptions, s
     Random::Seed(seed);
     Screen::SetSize(m_options.screenSize);
     if (m_options.offline) DesktopDevice::Current().SetReachability(NetworkReachability::NotReachable);
+    if (m_signInNetwork) {
+        DeviceProfile profile = DesktopDevice::Current().Profile();
+        profile.signInNetwork = *m_signInNetwork;
+        DesktopDevice::Current().SetProfile(profile);
+    }
     return engine;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "programs/common/LaunchOptions.h"
 
@@ -28,6 +29,8 @@ public:
     // Later runs keep their saves in this sub-folder of the data folder, as if they were on another device.
     void UseDevice(const std::string& name) const;
     void SetOffline(bool offline);
+    // For later runs; as in `DeviceProfile`.
+    void SetSignInNetwork(std::string network) { m_signInNetwork = std::move(network); }
 
     // Null when the game talks to a server elsewhere.
     Server::LocalServer* GetServer() const { return m_server.get(); }
@@ -36,6 +39,7 @@ private:
     void Connect();
 
     LaunchOptions m_options;
+    std::optional<std::string> m_signInNetwork;
     std::function<std::int64_t()> m_serverClock;
     std::unique_ptr<Server::LocalServer> m_server;
 };

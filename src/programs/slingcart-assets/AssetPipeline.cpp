@@ -71,7 +71,8 @@ void ServeAppConfig(const AssetFolders& folders) {
     const Engine engine;
     AssetStore::Current().SetShippedFolder(folders.output);
     if (const Ref<DefaultAppConfig> config = AssetLibrary::Find<DefaultAppConfig>("DefaultAppConfig")) {
-        Files::WriteAtomically(Files::Join(folders.served, "server/appConfig.json"), config->BuildDocument().Dump(2));
+        Files::WriteAtomically(Files::Join(folders.served, "server/appConfig.json"),
+                               config->BuildBundledAppConfig().Dump(2));
     }
 }
 

@@ -10,14 +10,17 @@
 #include "engine/net/Network.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "meta/economy/config/MetaGameParameters.h"
 #include "server/LocalServer.h"
 
 namespace {
 
 constexpr std::size_t ComplaintsKept = 8;
 constexpr std::chrono::seconds LongestRealWait{60};
+constexpr std::array WelcomeSwitches{"directToLevel", "welcomeStarChestEnabled"};
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Engine::DefaultFrameSeconds));
@@ -69,6 +72,13 @@ void Driver::Restart(Ending ending, const std::function<void()>& whileStopped) {
     ThrowIfErrors();
 }
 
+void Driver::RestartAsNewPlayer() {
+    Restart(Ending::Quit, [this] {
+        m_host.UseDevice("new-player");
+        m_skipsWelcome = m_servesIntroConfig = false;
+    });
+}
+
 void Driver::Finish() {
     m_engine.reset();
     ThrowIfErrors();
@@ -77,6 +87,7 @@ void Driver::Finish() {
 std::string Driver::ServerControl(const std::vector<std::string>& words) {
     if (!m_host.GetServer()) throw DriveFailure("Only the built-in server can be controlled");
     if (m_engine) AwaitOutsideWork();
+    ServeIntroConfig();
     return m_host.GetServer()->Control(words);
 }
 
@@ -105,10 +116,27 @@ void Driver::BeginRun() {
         m_complaints.emplace_back(text);
         if (m_complaints.size() > ComplaintsKept) m_complaints.erase(m_complaints.begin());
     });
+    if (m_skipsWelcome) {
+        const Ref<MetaGameParameters> builtIn = AssetLibrary::Find<MetaGameParameters>("MetaGameParameters");
+        Json section = builtIn->ConfigData();
+        for (const char* key : WelcomeSwitches)
+            section["introConfig"].Set(key, false);
+        builtIn->SetConfigData(section);
+    }
     GameHost::Boot();
 }
 
+// Once, as soon as there is a server.
+void Driver::ServeIntroConfig() {
+    if (!m_host.GetServer() || std::exchange(m_servesIntroConfig, true)) return;
+    for (const std::string key : WelcomeSwitches) {
+        m_host.GetServer()->Control(
+            {"config", "GameParameterData.introConfig." + key, m_skipsWelcome ? "false" : "true"});
+    }
+}
+
 void Driver::RunFrame() {
+    ServeIntroConfig();
     AwaitOutsideWork();
     m_engine->RunFrame();
     ThrowIfErrors();

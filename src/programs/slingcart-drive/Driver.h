@@ -42,6 +42,9 @@ public:
     void Restart(Ending ending, const std::function<void()>& whileStopped = {});
     // The device's language in later runs, such as "de".
     void UseLanguage(std::string language) { m_language = std::move(language); }
+    // A first launch leads from the intro into level 1 and on to the welcome chest. Most scripts want the map instead,
+    // so the driver switches both off until this is called.
+    void RestartAsNewPlayer();
     // Ends the run for good, and fails if that raises an error.
     void Finish();
 
@@ -60,6 +63,7 @@ public:
 
 private:
     void BeginRun();
+    void ServeIntroConfig();
     void RunFrame();
     void AwaitOutsideWork();
     void NoteMessage(const LogMessage& message);
@@ -68,6 +72,8 @@ private:
     std::uint64_t m_seed;
     bool m_verbose;
     std::string m_language = "en";
+    bool m_skipsWelcome = true;
+    bool m_servesIntroConfig = false;
     std::atomic<std::int64_t> m_calendar;
     GameHost m_host;
     std::mutex m_errorsMutex;

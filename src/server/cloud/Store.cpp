@@ -22,6 +22,7 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
         player TEXT REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT, product TEXT NOT NULL,
         status TEXT NOT NULL, credited INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, transaction_id)))");
     host.AddCloudRoute("GET", "billing/1", "catalog", std::bind_front(&Store::Catalog, this));
+    host.AddCloudRoute("GET", "billing/1", "wallet", std::bind_front(&Store::Wallet, this));
     host.AddCloudRoute("POST", "billing/1", "purchases", std::bind_front(&Store::Purchase, this));
     host.AddCloudRoute("GET", "ads/1", "placements/{placement}", std::bind_front(&Store::Placement, this));
     AddControls();
@@ -59,6 +60,19 @@ Response Store::Catalog(const Request& request) {
                                    {"price", Format("${0:F2}", dollars.AsDouble())}}));
     }
     return Response::Of(Json::Object({{"products", std::move(products)}, {"campaigns", Json::Array()}}));
+}
+
+Response Store::Wallet(const Request& request) {
+    Json purchases = Json::Array();
+    for (const Row& row : m_host.database.Run(
+             "SELECT transaction_id, product, status, credited FROM purchases WHERE player = ? ORDER BY rowid",
+             {m_accounts.Authenticate(request)})) {
+        purchases.Add(Json::Object({{"transactionId", row.Text(0)},
+                                    {"productId", row.Text(1)},
+                                    {"status", row.Text(2)},
+                                    {"credited", row.Int(3) != 0}}));
+    }
+    return Response::Of(Json::Object({{"purchases", std::move(purchases)}}));
 }
 
 Response Store::Purchase(const Request& request) {

@@ -28,6 +28,7 @@ public:
 private:
     void AddControls();
     Response Catalog(const Request& request);
+    Response Wallet(const Request& request);
     Response Purchase(const Request& request);
     Response Placement(const Request& request);
 

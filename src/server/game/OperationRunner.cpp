@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "app/intro/IntroManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
 #include "server/game/Brewery.h"
@@ -155,10 +154,7 @@ void OperationRunner::DeleteUserValues(const Json& operation) {
 
 void OperationRunner::CompleteSagaLevel(const Json& operation) {
     const int level = AmountOf(operation.At("level"));
-    const bool welcomeChestWaits =
-        level == 1 && m_player.economy.inventory.GetBundle(IntroManager::WELCOME_CHEST_BUNDLE_ID);
-    if (m_player.economy.CompleteSagaLevel(level, AmountOf(operation.At("xpGained")), m_config.Tuning(),
-                                           welcomeChestWaits)) {
+    if (m_player.economy.CompleteSagaLevel(level, AmountOf(operation.At("xpGained")), m_config.Tuning())) {
         GrantUnlockedPowerUps(level);
     }
 }

@@ -145,8 +145,7 @@ TEST_F(MapFlowTest, TheWelcomeChestOpensAfterTheFirstWinAndIsExplainedOnce) {
     Run("wait StarChestPopup");
     OpenChest("welcome");
     Run("tap ClaimButton\nwait SnippetRevealPopup\nseconds 1\ntap 960 540");
-    // The win has also earned an ordinary chest.
-    Run("wait StarChestPopup\nseconds 1\nback\nwait SpeechBubbleTooltip\nseconds 1");
+    Run("wait SpeechBubbleTooltip\nseconds 1");
     Picture("welcome-tooltip");
     EXPECT_GT(Coins(), before);
     Run("expect-text StarChestBar 1/3\nrestart\nto-map\nseconds 1\nexpect-gone SpeechBubbleTooltip");

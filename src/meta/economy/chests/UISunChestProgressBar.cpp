@@ -50,7 +50,8 @@ void UISunChestProgressBar::Setup() {
     if (std::exchange(m_setupCalled, true)) return;
     if (*s_lastShownXp <= 0) {
         *s_previousLastShownXp = 0;
-        SaveShownValues(m_coreProgress->PlayerXp());
+        // Without the win that has just been booked, so that the first one fills the bar like any other.
+        SaveShownValues(std::max(m_coreProgress->PlayerXp() - m_sunChestManager->LastXpGain(), 0));
     }
     SetupInitialValues();
     m_toolTip->SetActive(false);

@@ -178,8 +178,9 @@ void RewardManager::ClaimReward(const std::string& bundleId) {
     if (!bundleId.empty()) m_inventory->ApplyClaimBundleOperation(bundleId);
 }
 
+// The welcome chest is in the inventory from the start, so the win that opens it earns no second one.
 bool RewardManager::IsThereStarChestRewardForLevel(int level) const {
-    return RewardRules::IsStarChestLevel(level, m_starChestManager->GetStarChestInterval(level));
+    return RewardRules::IsStarChestLevel(level, m_starChestManager->GetStarChestIntervalFromConfig(level));
 }
 
 bool RewardManager::IsThereAvatarRewardForLevel(int level) const {

@@ -55,13 +55,12 @@ void PlayerEconomy::GainXp(int xp, const EconomyTuning& tuning) {
     RewardRules::GrantSunChest(inventory, sunChest, xp, tuning);
 }
 
-bool PlayerEconomy::CompleteSagaLevel(int level, int xp, const EconomyTuning& tuning, bool welcomeChestAvailable) {
+bool PlayerEconomy::CompleteSagaLevel(int level, int xp, const EconomyTuning& tuning) {
     if (level < inventory.SagaLevel()) return false;
     inventory.SetCount(EnumName(ItemType::Progress), ItemIds::SagaLevel, level + 1);
     GainXp(xp, tuning);
 
-    const int interval = welcomeChestAvailable ? 1 : tuning.parameters.GetStarChestInterval(level);
-    if (!RewardRules::IsStarChestLevel(level, interval)) return true;
+    if (!RewardRules::IsStarChestLevel(level, tuning.parameters.GetStarChestInterval(level))) return true;
     const bool avatarEarned = tuning.rewards.AvatarForLevel(level) != nullptr;
     RewardRandomBucket& bucket = avatarEarned ? avatarStarChest : starChest;
     RewardRules::AddAvatarOfLevel(RewardRules::GrantStarChest(inventory, bucket, avatarEarned, level, tuning), level,

@@ -18,8 +18,8 @@ struct PlayerEconomy {
 
     // Adds experience, with the coins and sun chests that it earns.
     void GainXp(int xp, const EconomyTuning& tuning);
-    // False for a level that was won before. While the welcome chest waits, every level has a star chest.
-    bool CompleteSagaLevel(int level, int xp, const EconomyTuning& tuning, bool welcomeChestAvailable = false);
+    // False for a level that was won before.
+    bool CompleteSagaLevel(int level, int xp, const EconomyTuning& tuning);
 
     // Its JSON is the "inventory" of the player state.
     InventoryItemList inventory;

@@ -1,0 +1,91 @@
+#include "backend/consent/TrackingAuthorizationHandler.h"
+#include "backend/kit/PlayerComm.h"
+#include "backend/session/SkerryServices.h"
+#include "backend/session/SkerrySessionManager.h"
+#include "core/events/records/BackendEvents.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "support/GameTest.h"
+
+using namespace Skerry;
+
+namespace {
+
+class KitTest : public GameTest {
+protected:
+    KitTest() { Run("to-map"); }
+};
+
+TEST(KitPaths, AnIdIsOneSegmentOrNoPathAtAll) {
+    EXPECT_EQ(PathWithId("players/", "a/../b?c", "/feeds"), "players/a%2F..%2Fb%3Fc/feeds");
+    for (const char* id : {"", ".", ".."}) {
+        EXPECT_EQ(PathWithId("players/", id, "/feeds"), "");
+    }
+}
+
+TEST_F(KitTest, APeriodicSyncTellsOnlyOfNewMessages) {
+    const Ref<PlayerComm> comm = Service<SkerryServices>()->PlayerComm();
+    const std::string answer = R"({"directMessages": [{"id": "gift", "elements": [
+        {"type": "Link", "name": "more"}, {"type": "Hologram", "name": "future"},
+        {"type": "Reward", "name": "coins", "product": "HardCoin", "quantity": 5, "claimed": 17}]}],
+        "feeds": [{"id": "7", "name": "news", "messages": [{"id": "hello", "position": 3}]}]})";
+    std::vector<std::string> heard;
+    const auto onDirect = [&](const std::vector<std::string>& ids) { heard.push_back(ids.at(0)); };
+    const auto onFeed = [&](const std::vector<PlayerComm::FeedMessageId>& ids) {
+        heard.push_back(ids.at(0).first + "/" + ids.at(0).second);
+    };
+    m_driver.ServerControl({"answer-next", "/messages", "200", answer});
+    comm->StartPeriodicSync(10, {comm, onDirect}, {comm, onFeed});
+    EXPECT_THROW(comm->StartPeriodicSync(1, {comm, onDirect}, {comm, onFeed}), std::logic_error);
+    Run("seconds 5");
+    m_driver.ServerControl({"answer-next", "/messages", "200", answer});
+    Run("seconds 10");
+    EXPECT_EQ(heard, (std::vector<std::string>{"gift", "news/hello"}));
+
+    const auto gift = comm->GetDirectMessages().at(0);
+    EXPECT_TRUE(gift->GetRewardContentElements().at(0).IsClaimed());
+    EXPECT_EQ(gift->GetCustomContentElements().at(0).Name, "future");
+    EXPECT_THROW(comm->ReportSurveyOpenedEvent(gift, "more", {}, {}), std::invalid_argument);
+    EXPECT_EQ(comm->GetFeedMessages("news")->at(0)->FeedPosition, 3);
+    EXPECT_EQ(comm->GetFeedMessages("other"), nullptr);
+}
+
+TEST_F(KitTest, APurchaseThatSettlesAfterARestartIsDelivered) {
+    const int before = Service<Inventory>()->GetCoins();
+    Run("server next-purchase Pending\ntap CoinsArea\ntap coins_small/Buy\ntap DeviceDialog/Panel/Buttons/Button0\n"
+        "seconds 2\nrestart\nto-map\nserver settle-purchases\nwait ShopIAPBoughtPopup\nto-map");
+    EXPECT_GT(Service<Inventory>()->GetCoins(), before);
+}
+
+TEST_F(KitTest, ConsentsAreAskedForAgainAfterAFailureAndOnRequest) {
+    Run("server down player/consents\nrestart\nto-map\nexpect SkerrySessionManager.hasConsents false");
+    Run("server up\npause\nresume 1\nseconds 2\nexpect SkerrySessionManager.hasConsents true");
+
+    std::optional<ConsentAnswer> heard;
+    const Lifetime listening;
+    EventManager::Connect<GdprConsentUpdated>(listening,
+                                              [&](const GdprConsentUpdated& event) { heard = event.Answer; });
+    Run("server answer-consent personalised-ads-and-ua No\npause\nresume 1\nseconds 2");
+    EXPECT_FALSE(heard);
+    EventManager::Send(RequestConsentsUpdate());
+    Run("seconds 2");
+    EXPECT_EQ(heard, ConsentAnswer::No);
+}
+
+TEST_F(KitTest, TheTrackingQuestionAnswersOnceAndItsStateIsKept) {
+    const auto handler = [] { return Service<SkerryServices>()->TrackingAuthorizationHandler(); };
+    std::vector<bool> answers;
+    for (const char* button : {"TrackingPermissionPopup/Panel/AcceptButton", "TrackingPermissionPopup/Panel/Close"}) {
+        handler()->ShowTrackingPermissionPopup({Owner::Run(), [&](bool allowed) { answers.push_back(allowed); }});
+        Run("seconds 1");
+        Picture("tracking");
+        Run(std::string("tap ") + button + "\nwait-gone TrackingPermissionPopup");
+    }
+    EXPECT_EQ(answers, (std::vector{true, false}));
+
+    EXPECT_EQ(handler()->LoadTrackingState().requestedTimes, 0);
+    handler()->SaveTrackingState({.allowTracking = true, .requestedTimes = 2});
+    Run("restart\nto-map");
+    EXPECT_EQ(handler()->LoadTrackingState().requestedTimes, 2);
+}
+
+} // namespace
