@@ -106,6 +106,7 @@ void CoreLevelLoader::ApplyLevelValues(const std::string& levelName, LevelType l
     const LevelData& file = *currentLevelData;
     const LevelMetaData::LevelMetaDataItem* meta = m_levelMetaData->Data().GetLevelMetaItem(levelName);
     const int moves = meta ? meta->MoveCount : file.moveCount;
+    if (moves <= 0) throw std::runtime_error("The level is damaged: it has no moves");
     const auto tag = meta ? static_cast<LevelDifficultyTag>(meta->LevelDifficultyTag) : file.levelDifficultyTag;
 
     CoreLevelManager& manager = *m_coreLevel->Manager();
@@ -161,7 +162,7 @@ Ref<SceneObject> CoreLevelLoader::InstantiateTemplateToLevel(SceneObject* root, 
 
 template <class T>
 Ref<T> CoreLevelLoader::InstantiateAs(const std::string& guid, SceneObject* parent) {
-    const Ref<SceneObject> original = LevelObjectTemplates.GetOr(guid);
+    const Ref<SceneObject> original = GetTemplateForGuid(guid);
     if (!original || !original->GetComponent<T>()) {
         throw std::runtime_error(Format("The template {0} is no {1}", guid, TypeOf<T>().Name()));
     }

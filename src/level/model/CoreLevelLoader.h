@@ -36,6 +36,8 @@ public:
     const std::vector<Ref<SceneObject>>& SpriteShapesInstances() const { return spriteShapesInstances; }
     Ref<IInstigatorDamageAddendSetter> InstigatorDamageAddendSetter() const { return m_instigatorDamageAddendSetter; }
 
+    // Empty for one that the level does not use.
+    Ref<SceneObject> GetTemplateForGuid(const std::string& guid) const { return LevelObjectTemplates.GetOr(guid); }
     // At the origin under `root`, at the template's own depth. Empty for no template.
     Ref<SceneObject> InstantiateTemplateToLevel(SceneObject* root, const SceneObject* original);
 

@@ -1,8 +1,13 @@
+#include "engine/base/Format.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
 #include "level/flow/goals/RevealToCollect.h"
+#include "level/model/CoreLevel.h"
+#include "level/model/data/CoreLevelSerializer.h"
+#include "level/model/randomization/CoreLevelExtraMovesManager.h"
+#include "level/model/randomization/CoreLevelRandomizationManager.h"
 #include "level/model/randomization/RandomTower.h"
 #include "level/model/randomization/WeightedLevelGoalRandomizationManager.h"
 #include "level/model/terrain/SpriteShapeObject.h"
@@ -85,6 +90,45 @@ TEST_F(LevelBuildTest, FreeBlocksBecomeMysteryBoxesAndTheSecondAttemptHidesOneMo
         }
         if (attempt == 1) EXPECT_EQ(extraMoves, 1);
     }
+}
+
+TEST_F(LevelBuildTest, BoxesAndExtraMovesAreCountedBeyondTheFiftiethCheckpoint) {
+    constexpr int Checkpoints = 52;
+    std::string source = "moves 9\n";
+    for (int index = 0; index < Checkpoints; ++index) {
+        source += "checkpoint\ntower 20\n  cube 1 pig\n";
+    }
+    const std::string path = Files::Join(m_saves.Path(), "long-road.level");
+    Files::Write(path, source);
+    Run("map-at 13\nserver config CoreGameParameterData.RandomizationSystemConfig.MysteryBlockProbability 1\nrestart");
+    Open(path);
+    Open(path);
+
+    const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
+    EXPECT_EQ(level->CoreLevelRandomizationManager()->GetSpawnedMysteryBlocksPerCheckpoint(Checkpoints - 1), 1);
+    EXPECT_EQ(level->CoreLevelRandomizationManager()->GetSpawnedMysteryBlocksPerCheckpoint(Checkpoints), 0);
+    EXPECT_EQ(level->CoreLevelExtraMovesManager()->TotalExtraMovesSpawnedInLevel(), 1);
+}
+
+TEST_F(LevelBuildTest, ALevelWrittenFromItsSceneLoadsAsTheSameLevel) {
+    const auto describe = [this] {
+        std::multiset<std::string> things;
+        for (const Ref<MaterialComponent>& block : All<MaterialComponent>()) {
+            const Vector2 place = PlaceOf(block);
+            things.insert(Format("{0} {1:0.0} {2:0.0}", EnumName(block->BlockMaterial()), place.x, place.y));
+        }
+        return things;
+    };
+    Open("valley");
+    const auto original = describe();
+    LevelData written = CoreLevelSerializer::GetLevelDataFromScene(Scenes::Active());
+    const std::string path = Files::Join(m_saves.Path(), "written.json");
+    Files::Write(path, CoreLevelSerializer::SerializeLevelDataToJson(written));
+
+    Open(path);
+    EXPECT_EQ(describe(), original);
+    EXPECT_EQ(Game().MovesLeft(), 12);
+    EXPECT_EQ(All<SpriteShapeObject>().size(), 2u);
 }
 
 } // namespace

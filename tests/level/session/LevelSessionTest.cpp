@@ -1,25 +1,40 @@
+#include "backend/save/IUserPrefs.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
+#include "engine/assets/KeyedAssets.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/inject/Container.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
+#include "level/model/CoreLevel.h"
 #include "level/model/content/PackagedLevelContentManager.h"
+#include "level/objects/blocks/BlockComponent.h"
+#include "level/objects/joints/JointComponent.h"
+#include "level/objects/materials/MaterialComponent.h"
+#include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
+#include "level/session/DifficultyContent.h"
+#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/lives/LifeManager.h"
+#include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
 
 #include <set>
 
 namespace {
-
-template <class T>
-Ref<T> Service() {
-    return Container::Global().Resolve<T>();
-}
 
 class LevelSessionTest : public LevelTest {
 protected:
@@ -27,6 +42,17 @@ protected:
     static int Coins() { return Service<Inventory>()->GetCoins(); }
     static int Attempts() { return Service<CommonCore::CoreManagerBase>()->LastLevelRetryCount(); }
 
+    // The server hands out a saga of just this level file, and the game starts anew.
+    void Serve(const std::string& levelFile) {
+        const std::string pack =
+            ZipArchive::Pack({{"manifest.json", R"({"levels": ["served.json"]})"}, {"served.json", levelFile}});
+        m_driver.ServerControl({"put-file", "LevelPack1.zip", pack});
+        Run("restart\nto-map");
+    }
+    std::string FileOf(const std::string& level) {
+        Run("use-level " + level);
+        return Service<ILevelContentManager>()->LoadLevelJsonSyncByName(level + ".json");
+    }
     void PressPlay() {
         Run("tap PlayButton");
         Tap("StartButton");
@@ -52,6 +78,41 @@ protected:
     }
 };
 
+TEST_F(LevelSessionTest, ALevelFromAServedPackStandsStillUntilItIsWhole) {
+    Serve(FileOf("three-ways"));
+    bool wasHeldWhenBuilt = false;
+    Lifetime listening;
+    EventManager::AsObservable<Event_OnBeforeLevelLoaded>().Subscribe(listening, [&] {
+        wasHeldWhenBuilt = Physics::IsPaused();
+        const Vector2 overIsland =
+            Scenes::FindComponent<CoreLevel>()->GetCheckpoint(2)->GetTransform()->Position2D() + Vector2(19, 9);
+        EXPECT_NEAR(Physics::Raycast(overIsland, {0, -1}, 20, {"Ground"}).distance, 4, 0.05f);
+    });
+    PressPlay();
+    ASSERT_TRUE(RunUntil(
+        [] { return Scenes::FindComponent<CoreLevel>() && Scenes::FindComponent<CoreLevel>()->DecorationSpawned(); }));
+    EXPECT_TRUE(wasHeldWhenBuilt);
+    EXPECT_NEAR(
+        Scenes::Find("Checkpoint")->GetComponentsInChildren<BlockComponent>().back()->GetTransform()->Position().y, 6,
+        0.05f);
+
+    Run("wait-turn");
+    Picture("served-pack");
+    const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
+    EXPECT_EQ(level->CurrentLevelName(), "served.json");
+    EXPECT_EQ(level->CheckpointInstances().size(), 3u);
+    const Ref<JointComponent> joint = All<JointComponent>().at(0);
+    EXPECT_EQ(joint->FirstPhysicsComponent()->GetComponent<MaterialComponent>()->BlockMaterial(), BlockMaterial::Metal);
+    EXPECT_EQ(joint->SecondPhysicsComponent()->GetComponent<MaterialComponent>()->BlockMaterial(),
+              BlockMaterial::Glass);
+    // A quarter of the way up an eased slope, the ground lies well below the straight line.
+    EXPECT_NEAR(Physics::Raycast(InWorld({8.75f, 1.4f}), {0, -1}, 5, {"Ground"}).point.y, 0.23f, 0.05f);
+    for (const auto& [bank, isNeeded] :
+         {std::pair("Cha_PC_Quist", true), {"Cha_NPC_Pig_Minion", true}, {"Cha_NPC_Frog", false}}) {
+        EXPECT_EQ(AudioWrapper::Instance().IsBankLoaded(bank), isNeeded) << bank;
+    }
+}
+
 TEST_F(LevelSessionTest, AnAttemptTakesALifeAndAWinReturnsIt) {
     Run("to-map");
     const int lives = Lives();
@@ -60,9 +121,13 @@ TEST_F(LevelSessionTest, AnAttemptTakesALifeAndAWinReturnsIt) {
     Run("wait-turn");
     EXPECT_EQ(Lives(), lives - 1);
 
-    Run("autoplay");
-    Run("to-map");
+    // The queue keeps what the server has not answered.
+    Run("server down /game\nautoplay");
+    const Json queue = Json::Parse(Service<IUserPrefs>()->GetString("Operations"));
+    EXPECT_EQ(Strings::Split(queue.Dump(), "\"SagaLevel\"").size(), 2u) << queue.Dump();
+    Run("server up\nto-map");
     EXPECT_EQ(Lives(), lives);
+    ASSERT_TRUE(Sync());
     Run("restart");
     Run("to-map");
     EXPECT_EQ(Service<CoreProgressBase>()->CurrentSagaLevel(), 2);
@@ -87,6 +152,36 @@ TEST_F(LevelSessionTest, ServedMetadataAndModificationsChangeTheMoves) {
     EXPECT_EQ(Game().MovesLeft(), 17);
 }
 
+TEST_F(LevelSessionTest, AHardLevelLooksNormalOnlyWhileAnEventLevelIsPlayed) {
+    Run("to-map");
+    Json metadata;
+    metadata["levelMetaDataItems"] =
+        Json::Parse(R"([{"LevelName": "served.json", "LevelDifficultyTag": 1, "MoveCount": 5}])");
+    m_driver.ServerControl({"put-file", "LevelMetaDataConfig.json", metadata.Dump()});
+    Serve(FileOf("one-move"));
+    const auto playButtonIsRed = [] {
+        return Scenes::Find("PlayButton")->GetComponent<Image>()->GetSprite() ==
+               AssetLibrary::Load<Sprite>("button-danger");
+    };
+    EXPECT_TRUE(playButtonIsRed());
+    Run("tap PlayButton\nwait-tappable StartButton");
+    Picture("hard-start");
+    EXPECT_EQ(Scenes::Find("StartButton")->GetComponent<Image>()->GetSprite(),
+              AssetLibrary::Load<Sprite>("button-danger"));
+    Run("back\nwait-gone PreLevelPopup");
+
+    const auto session = Service<CommonCore::CoreManagerBase>();
+    const int lives = Lives();
+    session->LoadLevel(1, LevelType::SLT);
+    Run("wait SlingInput\nwait-turn");
+    EXPECT_EQ(Service<IDifficultyContent>()->GetContentWithDifficulty()->tag, LevelDifficultyTag::Normal);
+    EXPECT_EQ(Lives(), lives);
+    session->ExitLevel();
+    ASSERT_TRUE(RunUntil([] { return Shows("PlayButton"); }));
+    RunFrames();
+    EXPECT_TRUE(playButtonIsRed());
+}
+
 TEST_F(LevelSessionTest, BoughtMovesResumeTheBoardAndTheTheme) {
     Run("map-at 11");
     EXPECT_EQ(Mixer::State("Scene"), "meta");
@@ -97,11 +192,17 @@ TEST_F(LevelSessionTest, BoughtMovesResumeTheBoardAndTheTheme) {
 
     RunOutOfMoves();
     EXPECT_EQ(Mixer::State("Track"), "stinger");
-    Tap("OutOfMovesPopup/Panel/Buttons/Buy");
+    const std::string buy = "OutOfMovesPopup/Panel/Buttons/Buy";
+    Run("wait-tappable " + buy);
+    const Ref<Button> button = Finger::FindShown(buy).front()->GetComponent<Button>();
+    button->Submit();
+    RunSeconds(0.05);
+    // An impatient second tap buys nothing.
+    button->Submit();
     Run("wait-gone OutOfMovesPopup");
     Run("wait-turn");
-    EXPECT_LT(Coins(), coins);
-    EXPECT_GT(Game().MovesLeft(), 0);
+    EXPECT_EQ(Coins(), coins - Service<MetaGameParameters>()->ExtraMovesPurchasePrice());
+    EXPECT_EQ(Game().MovesLeft(), Service<MetaGameParameters>()->ExtraMovesPurchaseAmount());
     EXPECT_TRUE(pig.IsAlive());
     EXPECT_EQ(Mixer::State("Track"), "theme");
 
@@ -155,33 +256,49 @@ TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
 }
 
 TEST_F(LevelSessionTest, ADamagedLevelCostsNothingAndLeadsBackToTheMap) {
-    Run("to-map");
-    Run("allow-error level");
-    const int lives = Lives();
-    const int attempts = Attempts();
-    const std::string good = Service<ILevelContentManager>()->LoadLevelJsonSyncByName("tutorial_first_shot.json");
+    const std::string good = FileOf("three-ways");
     const auto with = [&good](const std::string& from, const std::string& to) {
         return Strings::Replace(good, from, to);
     };
-
-    for (const std::string& damaged :
-         {good.substr(0, good.size() / 2), std::string("{}"), with("heights", "lost"),
-          with("\"checkpointIndex\":0", "\"checkpointIndex\":77"), with("\"checkpoints\"", "\"lost\""),
-          with("\"index\":0", "\"index\":9"), with("\"cameraAreaId\":", "\"cameraAreaId\":9"),
-          with("\"cameraAreas\":[", "\"cameraAreas\":[{},")}) {
-        ASSERT_NE(damaged, good);
-        Service<PackagedLevelContentManager>()->StandIn(1, "damaged.json", damaged);
-        PressPlay();
-        Run("wait-gone PreLevelPopup");
+    const int lives = Lives();
+    const auto expectToBeBackForFree = [&] {
         RunSeconds(1);
         Run("wait-tappable PlayButton");
         EXPECT_EQ(Lives(), lives);
-        EXPECT_EQ(Attempts(), attempts);
+        EXPECT_EQ(Attempts(), 0);
+        EXPECT_FALSE(Physics::IsPaused());
+    };
+
+    for (const std::string& damaged :
+         {good.substr(0, good.size() / 2), std::string(), std::string("{}"), with("heights", "lost"),
+          with("\"checkpointIndex\":0", "\"checkpointIndex\":77"), with("\"moveCount\":9", "\"moveCount\":0"),
+          with("\"checkpoints\"", "\"lost\""), with("\"index\":0", "\"index\":9"),
+          with("\"cameraAreaId\":", "\"cameraAreaId\":9"), with("\"cameraAreas\":[", "\"cameraAreas\":[{},"),
+          with(KeyedAssets::GuidOf("Pig"), KeyedAssets::GuidOf("NoSuchThing")),
+          with(KeyedAssets::GuidOf("Pig"), KeyedAssets::GuidOf("Ground"))}) {
+        SCOPED_TRACE(std::ranges::mismatch(good, damaged).in1 - good.begin());
+        ASSERT_NE(damaged, good);
+        Serve(damaged);
+        PressPlay();
+        Run("wait-gone PreLevelPopup");
+        expectToBeBackForFree();
     }
+    Service<CommonCore::CoreManagerBase>()->LoadLevel(LevelType::Saga, 999);
+    expectToBeBackForFree();
+
     Run("use-level one-move");
     PressPlay();
-    Run("wait SlingInput");
-    Run("wait-turn");
+    Run("wait SlingInput\nwait-turn");
+}
+
+TEST_F(LevelSessionTest, WithoutTheLevelDatabaseTheStartLeadsBackToTheMap) {
+    Run("to-map\nallow-error Lost");
+    const int lives = Lives();
+    AssetLibrary::AddFile("GameDatabase.data.json", R"({"gameDatabaseConfigAsset": "GameDatabaseLost"})");
+    PressPlay();
+    Run("wait-gone PlayButton\nwait-tappable PlayButton");
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_FALSE(Service<CommonCore::CoreManagerBase>()->IsLoadingLevel());
 }
 
 } // namespace

@@ -68,7 +68,12 @@ void AudioComponent::Initialize() {
 }
 
 void AudioComponent::OnMaterialPropertiesChanged() {
-    if (m_materialComponent) m_materialHandle = HandleOf(m_materialComponent->BlockMaterial());
+    if (m_materialComponent) SetBlockMaterialType();
+}
+
+void AudioComponent::SetBlockMaterialType() {
+    m_materialHandle = HandleOf(m_materialComponent->BlockMaterial());
+    m_isBlockMaterial = true;
 }
 
 bool AudioComponent::IsOnScreen() const {
@@ -113,10 +118,10 @@ void AudioComponent::OnDestroyed() {
 
 void AudioComponent::PlayWithIntensity(const char* blockEvent, const std::string& ownEvent, const char* parameter,
                                        float intensity) {
-    const std::string event = IsBlock() ? blockEvent : ownEvent;
+    const std::string event = m_isBlockMaterial ? blockEvent : ownEvent;
     if (event.empty()) return;
     IAudioWrapper& audio = AudioWrapper::Instance();
-    if (IsBlock()) audio.SetSwitch("Material_Type", "mat_" + m_materialHandle, GetSceneObject());
+    if (m_isBlockMaterial) audio.SetSwitch("Material_Type", "mat_" + m_materialHandle, GetSceneObject());
     audio.SetParameter(parameter, intensity, GetSceneObject());
     audio.PostEvent(event, GetSceneObject());
 }

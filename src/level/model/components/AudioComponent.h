@@ -39,7 +39,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    bool IsBlock() const { return !m_materialHandle.empty(); }
+    void SetBlockMaterialType();
     bool IsOnScreen() const;
     void PlayWithIntensity(const char* blockEvent, const std::string& ownEvent, const char* parameter, float intensity);
 
@@ -51,8 +51,8 @@ private:
     std::string m_activationSoundTrigger;
     std::string m_customSoundTrigger;
 
-    // Empty for what is no block.
-    std::string m_materialHandle;
+    bool m_isBlockMaterial = false;
+    std::string m_materialHandle = "gen";
     // From 0 to 1.
     float m_lastDamageValue = 0;
 

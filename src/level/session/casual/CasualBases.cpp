@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 
+DESCRIBE(CoreLevelGoalsBase) {}
+DESCRIBE(CorePowerUpManagerBase) {}
 DESCRIBE(CoreLevelCameraBase) {}
 DESCRIBE(CoreLevelBase) {}
 DESCRIBE(CoreSceneObject) {}

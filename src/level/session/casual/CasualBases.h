@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
@@ -10,6 +12,9 @@
 
 class Camera;
 class Sprite;
+namespace CommonCore {
+class CoreManagerBase;
+}
 
 // What a one-tap game built on our casual template implements. This game has level classes of its own instead.
 
@@ -25,6 +30,46 @@ public:
     virtual std::string TargetGuid() const = 0;
     virtual bool OnlySpawnGoalAmount() const = 0;
     virtual std::string GetAnalyticName() const = 0;
+};
+
+class CoreLevelGoalsDataBase {
+public:
+    virtual ~CoreLevelGoalsDataBase() = default;
+    virtual int MovesLeft() const = 0;
+    virtual int MovesAmount() const = 0;
+    virtual int MovesAdded() const = 0;
+    virtual std::vector<std::shared_ptr<ISingleGoal>> Goals() const = 0;
+    virtual int Difficulty() const = 0;
+    virtual CoreEnums::Level::DifficultyLabelType DifficultyLabel() const = 0;
+};
+
+class CoreLevelDataBase {
+public:
+    virtual ~CoreLevelDataBase() = default;
+    virtual std::shared_ptr<CoreLevelGoalsDataBase> LevelGoalData() const = 0;
+};
+
+class CoreLevelGoalsBase : public Behaviour {
+    DESCRIBED(CoreLevelGoalsBase, Behaviour)
+
+public:
+    virtual float Progress() const = 0;
+    virtual std::shared_ptr<CoreLevelGoalsDataBase> Data() const = 0;
+    virtual void OnMoreMoves(int amount) = 0;
+};
+
+class CorePowerUpManagerBase : public Behaviour {
+    DESCRIBED(CorePowerUpManagerBase, Behaviour)
+
+public:
+    virtual void CancelAll() = 0;
+};
+
+class IFlyingGoalObjectManager {
+public:
+    virtual ~IFlyingGoalObjectManager() = default;
+    virtual void SetTarget(const ISingleGoal& goal, Ref<Transform> target) = 0;
+    virtual void SpawnFlyingObject(const ISingleGoal& goal, Vector3 from) = 0;
 };
 
 class CoreLevelCameraBase : public SceneBehaviour {
@@ -49,6 +94,8 @@ public:
     virtual Routine LevelEndBallsAndBoostersPopRoutine() = 0;
     virtual void SkipLevelStartTransitions() = 0;
     virtual Ref<CoreLevelCameraBase> LevelCamera() const = 0;
+    virtual Ref<CoreLevelGoalsBase> LevelGoals() const = 0;
+    virtual Ref<CommonCore::CoreManagerBase> CoreManagerRef() const = 0;
     virtual void PrepareScreenshot() = 0;
 };
 

@@ -5,6 +5,8 @@
 
 #include "level/session/CoreEnums.h"
 
+class CoreLevelDataBase;
+
 // A set of levels, as far as the debug panels show it.
 struct LevelsMetaFile {
     std::string tag = "none";
@@ -18,6 +20,14 @@ public:
 
     virtual CoreEnums::Level::LevelContentType ContentType() const = 0;
     virtual const ::LevelsMetaFile& LevelsMetaFile() const = 0;
+    virtual bool ProcessingAssets() const = 0;
+    virtual std::string ContentPath() const = 0;
+
+    virtual bool LoadLevelListFromJson(const std::string& json) = 0;
+    virtual void SetMetaData(const std::string& json) = 0;
+    virtual void AddLevel(int levelIndex, const std::string& levelName) = 0;
+    virtual bool HasLevelByNumber(int levelNumber) const = 0;
+    virtual bool MapLevelToLevelPack(const std::string& levelName, int packIndex) = 0;
 };
 
 // The level loader that our casual games have in common. This game's levels come through ILevelContentManager instead.
@@ -28,6 +38,12 @@ public:
     virtual const CoreLevelContentBase& CurrentLevelContent() const = 0;
     virtual int TotalLevelCount() const = 0;
     virtual std::string LoadLevelJsonByNumber(int levelNumber) const = 0;
+    virtual std::string LoadLevelJsonByName(const std::string& fullName) const = 0;
+    virtual std::shared_ptr<CoreLevelDataBase> LoadLevelDataFromJson(const std::string& json) const = 0;
+    virtual std::string CompressJson(const std::string& json) const = 0;
+    virtual void AddNewContentPath(CoreEnums::Level::LevelContentType type, const std::string& path,
+                                   bool asDefault) = 0;
+    virtual bool SetCurrentContent(CoreEnums::Level::LevelContentType type) = 0;
     // 12 for "LevelPack12.zip", and 0 for a name without a number.
     virtual int ParseNumberFromLevelPackName(const std::string& name) const = 0;
 };
@@ -40,6 +56,14 @@ public:
         return CoreEnums::Level::LevelContentType::BuiltIn;
     }
     const ::LevelsMetaFile& LevelsMetaFile() const override { return m_metaFile; }
+    bool ProcessingAssets() const override { return false; }
+    std::string ContentPath() const override { return {}; }
+
+    bool LoadLevelListFromJson(const std::string&) override { return true; }
+    void SetMetaData(const std::string&) override {}
+    void AddLevel(int, const std::string&) override {}
+    bool HasLevelByNumber(int) const override { return false; }
+    bool MapLevelToLevelPack(const std::string&, int) override { return true; }
 
 private:
     ::LevelsMetaFile m_metaFile;
@@ -53,6 +77,11 @@ public:
     const CommonCore::CoreLevelContentBase& CurrentLevelContent() const override { return m_levelContent; }
     int TotalLevelCount() const override { return 100; }
     std::string LoadLevelJsonByNumber(int) const override { return "{}"; }
+    std::string LoadLevelJsonByName(const std::string&) const override { return LoadLevelJsonByNumber(1); }
+    std::shared_ptr<CoreLevelDataBase> LoadLevelDataFromJson(const std::string&) const override { return nullptr; }
+    std::string CompressJson(const std::string& json) const override { return json; }
+    void AddNewContentPath(CoreEnums::Level::LevelContentType, const std::string&, bool) override {}
+    bool SetCurrentContent(CoreEnums::Level::LevelContentType) override { return true; }
     int ParseNumberFromLevelPackName(const std::string& name) const override;
 
 private:

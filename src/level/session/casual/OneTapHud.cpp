@@ -14,6 +14,12 @@
 #include "level/session/casual/CasualRecords.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
+namespace {
+
+constexpr const char* CheckMark = "<sprite name=\"Check\">";
+
+} // namespace
+
 DESCRIBE(TutorialBanner::Tutorial) {
     FIELDS(id, sprite, titleKey, descriptionKey);
 }
@@ -128,7 +134,7 @@ void LevelGoalItem::Init(const ISingleGoal& goal, float position) {
 }
 
 void LevelGoalItem::UpdateGoalInfo(const ISingleGoal& goal) {
-    m_text->SetText(goal.Amount() < 1 ? "<sprite name=\"Check\">" : std::to_string(goal.Amount()));
+    m_text->SetText(goal.Amount() < 1 ? CheckMark : std::to_string(goal.Amount()));
 }
 
 Ref<Sprite> LevelGoalItem::SpriteOf(const ISingleGoal& goal) const {

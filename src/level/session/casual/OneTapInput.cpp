@@ -28,16 +28,16 @@ void TouchableObject::OnTouch() {
 }
 
 void TouchableObject::OnPointerDown(const PointerEvent&) {
-    if (TouchingEnabled) OnTouchStarted();
+    if (*TouchingEnabled) OnTouchStarted();
     isTouching = true;
 }
 
 void TouchableObject::OnPointerUp(const PointerEvent&) {
-    if (TouchingEnabled && isTouching) OnTouchEnded(true);
+    if (*TouchingEnabled && isTouching) OnTouchEnded(true);
 }
 
 void TouchableObject::OnPointerExit(const PointerEvent&) {
-    if (TouchingEnabled) OnTouchEnded(false);
+    if (*TouchingEnabled) OnTouchEnded(false);
     isTouching = false;
 }
 

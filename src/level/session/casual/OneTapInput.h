@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Delegate.h"
+#include "engine/base/PerRun.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/pointer/PointerEvent.h"
 
@@ -12,7 +13,8 @@ class TouchableObject : public Behaviour, public IPressListener, public IHoverLi
     DESCRIBED(TouchableObject, Behaviour)
 
 public:
-    static inline bool TouchingEnabled = false;
+    // One switch for all of them.
+    static inline PerRun<bool> TouchingEnabled;
 
     void ResetPosition();
     // A whole tap, even while touching is off.

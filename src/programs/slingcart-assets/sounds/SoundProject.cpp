@@ -14,13 +14,14 @@ namespace {
 
 using Keys = std::vector<std::string_view>;
 
-const Keys FileKeys = {"bank", "bus", "buses", "sounds", "events"};
+const Keys FileKeys = {"bank", "banks", "bus", "buses", "sounds", "events"};
 const Keys RecipeKeys = {"layers", "notes", "tempo", "tune", "takes", "room", "loop", "level"};
 const Keys EventKeys = {"actions", "slot", "limit", "probability", "cooldown", "startDelay"};
 const Keys ActionKeys = {"play", "by",   "volume", "pitch", "vary",  "delay", "fade",  "loop",
                          "bus",  "bend", "swell",  "when",  "while", "stop",  "state", "like"};
 
 constexpr const char* EventTableName = "Audio/AudioEventData";
+constexpr const char* DefaultBank = "Global";
 constexpr int DeepestLike = 8;
 
 void CheckKeys(const Json& object, const Keys& known) {
@@ -76,12 +77,16 @@ void SoundProject::AddFile(const SourceFile& source) {
         m_root = &source;
         m_buses = file["buses"];
     }
+    for (const auto& [bank, prefixes] : file["banks"].Members()) {
+        for (const Json& prefix : Listed(prefixes))
+            m_banksByPrefix[prefix.AsString()] = bank;
+    }
     for (const auto& [name, recipe] : file["sounds"].Members()) {
         if (const auto [entry, isNew] = m_sounds.try_emplace(name, Sound{&source, recipe}); !isNew)
             throw AssetError(fmt::format("the sound \"{}\" is also in {}", name, entry->second.source->path));
     }
     for (const auto& [names, definition] : file["events"].Members()) {
-        const Event event{&source, file["bank"].StringOr("common"), file["bus"].StringOr("ui"), InLongForm(definition)};
+        const Event event{&source, file["bank"].StringOr(""), file["bus"].StringOr("ui"), InLongForm(definition)};
         std::istringstream words(names);
         for (std::string name; words >> name;)
             AddEvent(name, event);
@@ -94,14 +99,24 @@ void SoundProject::AddEvent(const std::string& name, const Event& event) {
                                 fmt::format("the event \"{}\" is also in {}", name, entry->second.source->path));
 }
 
+std::string SoundProject::BankOf(const std::string& eventName) const {
+    // Of the prefixes that fit, the longest sorts last.
+    std::string bank = DefaultBank;
+    for (const auto& [prefix, itsBank] : m_banksByPrefix) {
+        if (eventName.starts_with(prefix)) bank = itsBank;
+    }
+    return bank;
+}
+
 void SoundProject::Build() {
     if (!m_root) throw AssetError("no *.sounds.json has the \"buses\"");
     RenderSounds();
 
     Json banks = Json::Object();
     banks[SoundBank::InitName]["buses"] = m_buses;
-    for (const auto& entry : m_events) {
-        const Event& event = entry.second;
+    for (auto& entry : m_events) {
+        Event& event = entry.second;
+        if (event.bank.empty()) event.bank = BankOf(entry.first);
         CatchFor(m_build.GetFaults(), *event.source, entry.first,
                  [&] { banks[event.bank]["events"][entry.first] = BuildEvent(entry.first, event); });
     }

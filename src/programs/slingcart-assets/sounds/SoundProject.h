@@ -34,6 +34,7 @@ private:
     };
 
     void AddEvent(const std::string& name, const Event& event);
+    std::string BankOf(const std::string& eventName) const;
     void RenderSounds();
     void RenderSound(const std::string& name, Sound& sound);
     Json BuildEvent(const std::string& name, const Event& event) const;
@@ -46,6 +47,7 @@ private:
     // The file with the buses. All that is built is packaged as it is, so that every bank is always at hand.
     const SourceFile* m_root = nullptr;
     Json m_buses;
+    std::map<std::string, std::string> m_banksByPrefix;
     std::map<std::string, std::string> m_tunes;
     std::map<std::string, Sound> m_sounds;
     std::map<std::string, Event> m_events;

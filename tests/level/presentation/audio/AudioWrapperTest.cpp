@@ -29,12 +29,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* SmallTable = R"(<ArrayOfAudioEvent>
-  <AudioEvent><Name>ui_gen_button_select</Name><Soundbank>common</Soundbank><Probability>1</Probability>
+  <AudioEvent><Name>ui_gen_button_select</Name><Soundbank>Global</Soundbank><Probability>1</Probability>
     <Cooldown><Min>2</Min><Max>2</Max></Cooldown></AudioEvent>
-  <AudioEvent><Name>ui_gen_button_back</Name><Soundbank>common</Soundbank><Probability>1</Probability>
+  <AudioEvent><Name>ui_gen_button_back</Name><Soundbank>Global</Soundbank><Probability>1</Probability>
     <Delay><Min>0.5</Min><Max>1.5</Max></Delay></AudioEvent>
-  <AudioEvent><Name>ui_gen_popup_open</Name><Soundbank>common</Soundbank></AudioEvent>
-  <AudioEvent><Name>ui_gen_popup_open</Name><Soundbank>common</Soundbank><Probability>1</Probability></AudioEvent>
+  <AudioEvent><Name>ui_gen_popup_open</Name><Soundbank>Global</Soundbank></AudioEvent>
+  <AudioEvent><Name>ui_gen_popup_open</Name><Soundbank>Global</Soundbank><Probability>1</Probability></AudioEvent>
 </ArrayOfAudioEvent>)";
 
 class AudioWrapperTest : public EngineTest {
@@ -119,9 +119,9 @@ TEST_F(AudioWrapperTest, AutoUnloadKeepsOnlyTheBanksThatHandlesReferTo) {
 
     RunSeconds(21);
     EXPECT_FALSE(Audio().IsBankLoaded("chapter_beach"));
-    EXPECT_TRUE(Audio().IsBankLoaded("common"));
+    EXPECT_TRUE(Audio().IsBankLoaded("Global"));
     RunSeconds(81);
-    EXPECT_FALSE(Audio().IsBankLoaded("common"));
+    EXPECT_FALSE(Audio().IsBankLoaded("Global"));
     EXPECT_TRUE(Audio().IsBankLoaded("chapter_ruins"));
     EXPECT_TRUE(Audio().IsBankLoaded("Init"));
 }

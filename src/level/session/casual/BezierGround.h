@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/util/geometry/Bezier.h"
+#include "core/util/runtime/SceneBehaviour.h"
+
+class BezierGround;
+
+// A one-tap level's record of a piece of ground.
+struct BezierGroundData {
+    // Without a ground these two change nothing.
+    void SaveDataFrom(const BezierGround* ground);
+    void SetDataTo(const BezierGround* ground) const;
+    void ConnectToLevelObject(int id) { instanceId = id; }
+
+    int instanceId = 0;
+    Bezier bezierCurve;
+    bool loop = false;
+    int bezierPrecision = 0;
+};
+
+// Ground in the shape of the BezierCurve beside it.
+class BezierGround : public SceneBehaviour {
+    DESCRIBED(BezierGround, SceneBehaviour)
+
+public:
+    // Read afresh from the curve.
+    BezierGroundData Data() const;
+    void SetData(const BezierGroundData& data) { data.SetDataTo(this); }
+};
