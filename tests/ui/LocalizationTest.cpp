@@ -93,6 +93,20 @@ TEST_F(LocalizationTest, AFontWhoseLoadWasCancelledIsLoadedAnew) {
     EXPECT_EQ(counts, (std::vector<std::size_t>{0, 1}));
 }
 
+TEST_F(LocalizationTest, ATimeSpanIsToldInItsTwoLargestUnits) {
+    constexpr int Hour = 3600;
+    constexpr int Day = 24 * Hour;
+    for (const auto& [seconds, text] : std::map<int, std::string>{{3, "0m 3s"},
+                                                                  {Hour + 5, "1h 5s"},
+                                                                  {Hour + 65, "1h 1m"},
+                                                                  {Day + 65, "1d 1m"},
+                                                                  {2 * Day + 5, "2d 5s"},
+                                                                  {2 * Day + Hour + 65, "2d 1h"},
+                                                                  {3 * Day + Hour, "3 days"}}) {
+        EXPECT_EQ(UI::Localizer::GetLocalizedTimeSpan(TimeSpan::FromSeconds(seconds)), text);
+    }
+}
+
 TEST_F(LocalizationTest, EveryLanguageHasEveryText) {
     const auto textCount = [](const std::string& locale) {
         return FromJsonText<Localization>(AssetLibrary::Load<TextAsset>(locale)->Text()).AllStrings().size();

@@ -14,7 +14,9 @@
 #include "ui/inlevel/PopupManager.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/ButtonCallbackPopup.h"
+#include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 #include "ui/popups/generic/MessagePopup.h"
+#include "ui/popups/generic/TwoButtonCallbackPopup.h"
 #include "ui/popups/gifts/GenericGiftPopup.h"
 #include "ui/tooltips/TextInfoToolTip.h"
 
@@ -188,6 +190,21 @@ TEST_F(PopupTest, TheNetworkPopupNamesTheGameServerAndRunsEveryRetry) {
     EXPECT_TRUE(outcomes.empty());
     Run("server up\ntap Ok\nseconds 3\nexpect-gone NetworkErrorPopup");
     EXPECT_EQ(outcomes, std::vector(2, GameRequestError::NoError));
+}
+
+TEST_F(PopupTest, AButtonWithACallbackLeavesItsPopupOpenAndASpinnerIgnoresTheBackKey) {
+    int calls = 0;
+    PopupHost::Show<TwoButtonCallbackPopup>()->callback1 = {Owner::Run(), [&] { ++calls; }};
+    Run("tap Button1\nseconds 1\ntap Button2\nwait-gone TwoButtonCallbackPopup");
+    EXPECT_EQ(calls, 1);
+
+    const auto question = PopupHost::Show<HeaderlessConfirmationPopup>();
+    question->Setup("EXIT/message", "EXIT/quit", "EXIT/stay", /*switchButtonColors=*/true);
+    question->OkObservable().Subscribe(Owner::Run(), [&] { ++calls; });
+    Run("seconds 1\nexpect-text CancelButton Quit\ntap CancelButton\nwait-gone HeaderlessConfirmationPopup");
+    EXPECT_EQ(calls, 2);
+
+    Run("show SpinnerPopup\nback\nseconds 1\nexpect-shown SpinnerPopup");
 }
 
 TEST_F(PopupTest, AOneButtonPopupTakesTheFirstTapThatItsButtonDoes) {

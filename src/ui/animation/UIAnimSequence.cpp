@@ -66,25 +66,35 @@ Tween MoveBack(const Target& target, Vector2 offset, float seconds) {
     return RectTweens::Move(target, rest, seconds);
 }
 
-// Moves the target relative to where it is when the tween starts, after any delay.
-Tween FromStartPosition(const Target& target, float seconds, std::function<Vector2(float)> offsetAt) {
-    const auto start = std::make_shared<Vector2>();
-    return Tween::Value(target, 0, 1, seconds, [=](float k) { target->SetAnchoredPosition(*start + offsetAt(k)); })
-        .OnStart([=] { *start = target->AnchoredPosition(); });
-}
-
+// Along one axis only, so that two flights of an element add up.
 Tween FlyTween(const Action& action, const Target& target, float seconds) {
-    constexpr Vector2 Sides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-    const Vector2 offset = Sides[static_cast<int>(action.TravelDirection)] * action.Float;
-    return ComesBack(action) ? MoveBack(target, offset, seconds)
-                             : FromStartPosition(target, seconds, [offset](float k) { return offset * k; });
+    using enum UIAnimSequence::TravelDirection;
+    const int axis = action.TravelDirection == Left || action.TravelDirection == Right ? 0 : 1;
+    const float offset =
+        action.TravelDirection == Left || action.TravelDirection == Down ? -action.Float : action.Float;
+    const auto place = [target, axis](float coordinate) {
+        Vector2 position = target->AnchoredPosition();
+        position[axis] = coordinate;
+        target->SetAnchoredPosition(position);
+    };
+    const auto rest = std::make_shared<float>(target->AnchoredPosition()[axis]);
+    const auto fly = [=](float k) { place(*rest + offset * k); };
+    if (ComesBack(action)) {
+        fly(1);
+        return Tween::Value(target, 1, 0, seconds, fly);
+    }
+    return Tween::Value(target, 0, 1, seconds, fly).OnStart([=] { *rest = target->AnchoredPosition()[axis]; });
 }
 
+// Around where the target is when the tween starts, after any delay.
 Tween ShakeTween(const Action& action, const Target& target, float seconds) {
-    return FromStartPosition(target, seconds, [reach = Vector2(action.Vector), frequency = action.Float](float k) {
+    const auto start = std::make_shared<Vector2>();
+    const auto shake = [=, reach = Vector2(action.Vector), frequency = action.Float](float strength) {
         const float phase = static_cast<float>(Time::Now()) * frequency;
-        return (Vector2(Math::Noise(phase, 0), Math::Noise(0, phase)) - 0.5f) * reach * (1 - k);
-    });
+        const Vector2 noise(Math::Noise(phase, 0), Math::Noise(0, phase));
+        target->SetAnchoredPosition(*start + (noise - 0.5f) * reach * strength);
+    };
+    return Tween::Value(target, 1, 0, seconds, shake).OnStart([=] { *start = target->AnchoredPosition(); });
 }
 
 Tween RotateTween(const Action& action, const Target& target, float seconds) {

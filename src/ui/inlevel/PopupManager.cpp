@@ -8,8 +8,25 @@
 
 namespace {
 
-struct Registry {
+// The level's popups, one for each class.
+struct PopupFactory {
+    Ref<Lumo::IPopup> GetInstance(const TypeInfo& type) const { return instanceContainer.GetOr(&type); }
+
+    void RegisterInstance(const TypeInfo& type, Ref<Lumo::IPopup> popup) {
+        if (GetInstance(type)) {
+            Debug::LogErrorFormat("PopupFactory :: Trying to register instance of {0} that already exists.",
+                                  type.Name());
+            return;
+        }
+        popup->Init();
+        instanceContainer.Set(&type, std::move(popup));
+    }
+
     OrderedMap<const TypeInfo*, Ref<Lumo::IPopup>> instanceContainer;
+};
+
+struct Registry {
+    PopupFactory factory;
     std::vector<Ref<Lumo::IPopup>> openedPopups;
     // One press closes one popup, even though that leaves another on top in the same frame.
     int lastBackFrame = 0;
@@ -29,16 +46,11 @@ Routine RunOpening(Ref<Lumo::IPopup> popup, Delegate<> onComplete) {
 } // namespace
 
 void PopupManager::RegisterPopup(const TypeInfo& type, Ref<Lumo::IPopup> popup) {
-    if (GetPopup(type)) {
-        Debug::LogErrorFormat("PopupFactory :: Trying to register instance of {0} that already exists.", type.Name());
-        return;
-    }
-    popup->Init();
-    s_registry->instanceContainer.Set(&type, std::move(popup));
+    s_registry->factory.RegisterInstance(type, std::move(popup));
 }
 
 void PopupManager::Dispose() {
-    for (const Ref<Lumo::IPopup>& popup : s_registry->instanceContainer.Values()) {
+    for (const Ref<Lumo::IPopup>& popup : s_registry->factory.instanceContainer.Values()) {
         if (popup) {
             popup->Dispose();
         }
@@ -47,7 +59,7 @@ void PopupManager::Dispose() {
 }
 
 Ref<Lumo::IPopup> PopupManager::GetPopup(const TypeInfo& type) {
-    return s_registry->instanceContainer.GetOr(&type);
+    return s_registry->factory.GetInstance(type);
 }
 
 void PopupManager::Open(const TypeInfo& type, Delegate<> onComplete) {

@@ -31,6 +31,11 @@ const std::map<std::string, std::string> LocaleOfLanguage = {
 
 constexpr int WholeDaysFrom = 3;
 
+Kestrom::Localizer::Locale ReadLocaleId() {
+    const DeviceProfile& device = Device::Current().Profile();
+    return {device.language, device.region};
+}
+
 std::optional<Localization> ParseTable(std::string_view text) {
     std::optional<Localization> table = TryFromJsonText<Localization>(text);
     return table && table->strings.IsObject() ? table : std::nullopt;
@@ -73,7 +78,7 @@ void Localizer::Init(InitCallback onInitDone) {
     m_loadedLocalizations.clear();
     LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(m_disposables, [this, onInitDone](LoginState state) {
         m_loadOperations.Clear();
-        LoadFirstTables(state, onInitDone).Start(m_loadOperations);
+        OnLoginStateChanged(state, onInitDone).Start(m_loadOperations);
     });
 }
 
@@ -105,17 +110,17 @@ void Localizer::UnloadHandles() {
 // Choosing the locale
 
 std::string Localizer::DetectUnlocalizedLocale(const std::vector<std::string>& latinSpanishRegions) {
-    const DeviceProfile& device = Device::Current().Profile();
-    if (device.language == "es") {
-        return std::ranges::count(latinSpanishRegions, device.region) > 0 ? "es-419" : "es-ES";
+    const auto [language, region] = ReadLocaleId();
+    if (language == "es") {
+        return std::ranges::count(latinSpanishRegions, region) > 0 ? "es-419" : "es-ES";
     }
-    if (device.language == "zh") {
-        return device.region == "CN" ? "zh-CN" : "zh-TW";
+    if (language == "zh") {
+        return region == "CN" ? "zh-CN" : "zh-TW";
     }
-    if (device.language == "pt" && device.region == "BR") {
+    if (language == "pt" && region == "BR") {
         return "pt-BR";
     }
-    const auto found = LocaleOfLanguage.find(device.language);
+    const auto found = LocaleOfLanguage.find(language);
     return found == LocaleOfLanguage.end() ? ENGLISH_LOCALE_ID : found->second;
 }
 
@@ -177,7 +182,7 @@ void Localizer::SetActiveLocalization(const std::string& localeId) {
 
 // Loading
 
-Routine Localizer::LoadFirstTables(LoginState state, InitCallback onInitDone) {
+Routine Localizer::OnLoginStateChanged(LoginState state, InitCallback onInitDone) {
     // The loader may come here before the context has started.
     if (m_currentLocale.empty()) {
         m_currentLocale = DetectLocale();

@@ -55,7 +55,7 @@ private:
     void OnContextStart() override;
     void Choose(const std::string& locale);
     void SelectLocale(const std::string& locale) { SetLocale(locale, {}); }
-    Routine LoadFirstTables(LoginState state, InitCallback onInitDone);
+    Routine OnLoginStateChanged(LoginState state, InitCallback onInitDone);
     Routine SwitchTo(std::string locale, Delegate<> onComplete);
     Routine LoadLocalization(LoginState state, std::string locale);
     Routine DownloadToCache(std::string locale);

@@ -28,17 +28,18 @@ void RemoveFallback(Font& target, const Ref<Font>& fallback) {
 SupportFonts::SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defaultFont, Ref<IAddressableCache> cache)
     : m_usedFonts(std::move(usedFonts)), m_defaultFont(std::move(defaultFont)), m_cache(std::move(cache)) {}
 
-bool SupportFonts::Covers(std::u32string_view characters) const {
-    return m_usedFonts.empty() || std::ranges::all_of(characters, [this](char32_t character) {
-               return m_usedFonts[0]->HasCharacter(character);
-           });
+std::u32string SupportFonts::GetMissingChars(std::u32string characters) const {
+    std::erase_if(characters, [this](char32_t character) {
+        return m_usedFonts.empty() || m_usedFonts[0]->HasCharacter(character);
+    });
+    return characters;
 }
 
 Task<bool> SupportFonts::GenerateAtlas(std::u32string characters, AssetReference localeFont) {
-    if (!Covers(characters)) {
+    if (!GetMissingChars(characters).empty()) {
         GenerateSupportFonts(co_await GetFonts(localeFont));
     }
-    co_return Covers(characters);
+    co_return GetMissingChars(characters).empty();
 }
 
 Observable<std::vector<Ref<Font>>> SupportFonts::GetFonts(const AssetReference& localeFont) {

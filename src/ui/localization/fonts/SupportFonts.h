@@ -26,7 +26,8 @@ public:
     void RemoveSupportFonts();
 
 private:
-    bool Covers(std::u32string_view characters) const;
+    // Those that neither the primary font nor its fallbacks have.
+    std::u32string GetMissingChars(std::u32string characters) const;
     Observable<Ref<Font>> Download(const AssetReference& reference);
     void GenerateSupportFonts(const std::vector<Ref<Font>>& fonts);
 
