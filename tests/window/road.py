@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Wins the first level in the game's real window with the real mouse, and closes the window.
+"""A first launch in the game's real window: wins a level with the real mouse, with sound, and closes the window.
 
 Usage: xvfb-run road.py BIN_FOLDER
 """
+import array
 import ctypes
 import os
 import pathlib
@@ -15,9 +16,12 @@ BIN = pathlib.Path(sys.argv[1])
 PATIENCE_SECONDS = 240
 # In a window of 640 x 360, which a software renderer can keep up with.
 SIZE = "640x360"
+ACCEPT_BUTTONS = (355, 232)
 PLAY_BUTTON = (560, 320)
 START_BUTTON = (320, 272)
 GRIP, FULL_PULL = (290, 150), (170, 160)
+# Of 32768.
+AUDIBLE_PEAK = 2000
 
 
 class ClientMessage(ctypes.Structure):
@@ -64,15 +68,28 @@ def play(window, data):
     while not server_has_a_win(data):
         if time.monotonic() > deadline:
             sys.exit("The level was not won")
+        stroke(window, ACCEPT_BUTTONS)
         stroke(window, PLAY_BUTTON)
         stroke(window, START_BUTTON)
         stroke(window, GRIP, FULL_PULL)
 
 
-def main(data):
-    drive(data, "to-map\n")
+def speakers_into(recording):
+    """Gives the environment in which the sound library's device is a file."""
+    settings = recording.with_suffix(".conf")
+    settings.write_text(f"[general]\ndrivers=wave\nsample-type=int16\n[wave]\nfile={recording}\n")
+    return {"ALSOFT_CONF": str(settings)}
+
+
+def peak_of(recording):
+    sound = recording.read_bytes()
+    return max(array.array("h", sound[sound.index(b"data") + 8:]), default=0)
+
+
+def main(folder):
+    data, recording = folder / "data", folder / "speakers.wav"
     game = subprocess.Popen([BIN / "slingcart", "--data-dir", data, "--size", SIZE], stderr=subprocess.PIPE, text=True,
-                            env={**os.environ, "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"})
+                            env={**os.environ, "SDL_VIDEODRIVER": "x11", **speakers_into(recording)})
     try:
         window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Slingcart$"))
         play(window, data)
@@ -82,6 +99,8 @@ def main(data):
         game.kill()
     if game.returncode != 0 or "error:" in log.lower():
         sys.exit(f"The game ended with status {game.returncode}:\n{log}")
+    if peak_of(recording) < AUDIBLE_PEAK:
+        sys.exit("The game was silent")
     drive(data, 'to-map\nexpect-text PlayButton "Level 2"\n')
 
 
