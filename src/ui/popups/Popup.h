@@ -103,6 +103,7 @@ protected:
     void OverrideSorting(const std::string& layer, int order);
 
     bool m_showShade = true;
+    std::string m_overrideDisappearAnimName;
     Inject<IPopupHost> m_host;
     InjectOptional<MetaGameParameters> m_metaGameParameters;
     Ref<UIAnimSequencePlayer> m_animSequencePlayer;
@@ -114,7 +115,6 @@ private:
     bool m_includeInScreenshots = true;
     bool m_blocking = true;
     std::string m_overrideAppearAnimName;
-    std::string m_overrideDisappearAnimName;
     // In real seconds.
     float m_enableButtonsDelay = 0.2f;
     bool m_closeOnTapOut = false;

@@ -71,6 +71,8 @@ TEST_F(EconomyRulesTest, WhatIsLeftAfterASunChestCountsTowardsTheNext) {
 TEST_F(EconomyRulesTest, EmptyListsGrantNothing) {
     m_player.GainXp(300, m_tuning);
     EXPECT_TRUE(BundleIds().empty());
+    const CoinXpThreshold none = m_parameters.GetCoinXpThreshold(4);
+    EXPECT_TRUE(none.firstCoinRange.IsEmpty() && none.secondCoinRange.IsEmpty());
 }
 
 TEST_F(EconomyRulesTest, AClaimGetsPastAnUnknownTypeAndUnreadableSourceData) {

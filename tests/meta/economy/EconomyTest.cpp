@@ -1,9 +1,12 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/config/RewardConfig.h"
 #include "meta/economy/lives/LifeManager.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/profile/UserData.h"
+#include "meta/economy/rules/PlayerEconomy.h"
 #include "support/MapTest.h"
 #include "ui/popups/PopupHost.h"
 
@@ -94,6 +97,38 @@ TEST_F(EconomyTest, UnlimitedLivesMakeALossFree) {
     StartLevel();
     LoseLevel();
     EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(EconomyTest, APlaceOffTheLeaderboardHasNoChest) {
+    m_driver.ServerControl({"config", "GameParameterData.leaderboardChestsImage", R"(["gold"])"});
+    Run("restart\nto-map");
+    for (const auto& [position, chest] : {std::pair(-1, ""), std::pair(0, "gold"), std::pair(1, "")}) {
+        EXPECT_EQ(Service<MetaGameParameters>()->GetLeaderboardChest(position), chest) << position;
+    }
+}
+
+class BalanceTest : public GameTest {};
+
+// Rewards and prices are tuned apart, and this keeps them on one scale.
+TEST_F(BalanceTest, EachChapterEarnsAHandfulOfContinues) {
+    constexpr int XpOfAUsualWin = 125;
+    Run("to-map");
+    const GameParameterData& parameters = Service<MetaGameParameters>()->Data();
+    const EconomyTuning tuning{parameters, Service<RewardConfig>()->Data()};
+    PlayerEconomy player = PlayerEconomy::Seeded(parameters, 77);
+    for (int level = 1; level <= 45; ++level) {
+        if (level % 15 == 1) player.inventory.SetCount("Currency", "HardCoin", 0);
+        player.CompleteSagaLevel(level, XpOfAUsualWin, tuning);
+        while (!player.inventory.bundles.empty()) {
+            player.Claim(std::string(player.inventory.bundles.front().Id), 0, tuning);
+        }
+        if (level % 15 != 0) continue;
+        const int continues = player.inventory.CountOf(ItemType::Currency, "HardCoin") / parameters.extraMovesPrice;
+        EXPECT_TRUE(continues >= 4 && continues <= 9) << continues << " by level " << level;
+    }
+    for (const auto& product : parameters.ingameProducts) {
+        EXPECT_LE(product.costAmount, 3 * parameters.extraMovesPrice) << product.productID;
+    }
 }
 
 TEST_F(EconomyTest, AUserValueSetDuringASlowSendSurvivesTheAnswer) {

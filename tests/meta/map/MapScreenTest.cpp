@@ -1,3 +1,5 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "meta/economy/lives/LifeManager.h"
 #include "support/MapTest.h"
 #include "ui/localization/GameLocalizer.h"
@@ -9,6 +11,7 @@ protected:
     // Wins the level, and goes on as far as the reveal that its chest brings.
     void WinUpTo(const std::string& revealPopup, int level) {
         Run("server config GameParameterData.UnlockBirdsLevelNumber [0]");
+        Run("server config GameParameterData.powerupUnlocking []");
         Begin(level);
         BookWin();
         ReturnToMap();
@@ -26,9 +29,9 @@ protected:
 
 TEST_F(MapScreenTest, ThePreLevelPopupShowsTheGoalsAndStartsTheLevelOnce) {
     Begin(5);
-    Run("tap PlayButton\nwait-tappable StartButton\nseconds 0.5");
+    Run("use-level two-kinds-of-goal\ntap PlayButton\nwait-tappable StartButton\nseconds 0.5");
     Picture("goals");
-    Run("expect-shown PreLevelGoalIcon\nrepeat 2 tap 640 560\nwait-turn\nseconds 3");
+    Run("expect-shown PreLevelGoalIcon 2\nrepeat 2 tap 640 560\nwait-turn\nseconds 3");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), 4);
 }
 
@@ -53,8 +56,17 @@ TEST_F(MapScreenTest, AMoonBurstsTheBubbleAndASnippetAppearsForGood) {
 }
 
 TEST_F(MapScreenTest, AnEpisodesLastStepOpensTheNextPage) {
-    WinUpTo("EpisodeRevealPopup", 24);
-    Film("episode", 8, 0.3);
+    WinUpTo("EpisodeRevealPopup", 21);
+    Film("episode", 4, 0.3);
+    const auto hasGrown = [](const char* bubble) {
+        const Ref<SceneObject> found = Scenes::Find(bubble);
+        return found && found->GetTransform()->LocalScale().x > 0;
+    };
+    m_driver.RunUntil([&] { return hasGrown("HarbourEpisode/Bubble1"); }, "the first bubble");
+    Run("seconds 0.4");
+    EXPECT_FALSE(hasGrown("HarbourEpisode/Bubble2"));
+    Run("seconds 0.2");
+    EXPECT_TRUE(hasGrown("HarbourEpisode/Bubble2"));
     Run("to-map\nexpect-shown HarbourEpisode\nexpect-gone CoveEpisode\nexpect-shown Bubble1");
 }
 
@@ -108,8 +120,18 @@ TEST_F(MapScreenTest, APowerUpsUnlockBringsTheServersGift) {
 }
 
 TEST_F(MapScreenTest, PastTheLastLevelThereIsNothingToPlay) {
-    Begin(46);
+    Begin(45);
+    Picture("the-last-level");
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup\nseconds 1\nback\nwait ChapterCompletePopup\nseconds 0.5\ntap 640 360");
+    Film("finale", 4, 0.8);
+    Run("expect-text ChapterCompletePopup complete\ntap TapToContinue\nwait-gone ChapterCompletePopup\nto-map");
+    Run("expect-text SagaEndPlate 45/45\nexpect-gone StarChest/Scroll\nexpect-shown NoMoreLevels");
     Picture("the-end");
+
+    Run("restart\nwait-tappable PlayButton\nseconds 3\nexpect-gone ChapterCompletePopup\nexpect-text SagaEndPlate "
+        "45/45");
     Run("tap PlayButton\nwait NoMoreLevelsPopup");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), 5);
 }

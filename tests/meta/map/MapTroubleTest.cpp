@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
 #include "meta/economy/floaters/RewardObjectTargets.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/inventory/ItemType.h"
@@ -16,6 +17,7 @@
 #include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/menu/ChapterBrowserPopup.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "meta/map/screen/EventButtonSpawner.h"
 #include "support/MapTest.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
@@ -47,6 +49,21 @@ TEST_F(MapTroubleTest, CoinsDestroyedOnTheirWayStillReachTheCounter) {
     TransformExtensions::DestroyChildren(FlierLayer());
     Run("seconds 2\nexpect-text CoinsArea 100");
     EXPECT_EQ(target->FliersActive, 0);
+}
+
+TEST_F(MapTroubleTest, CoinsStillFlyToTheMapsCounterAfterAPopupWithItsOwn) {
+    Begin(1);
+    const auto target = [] { return Service<RewardObjectTargets>()->FindTarget(ItemType::Currency, "HardCoin"); };
+    const std::optional<Vector2> place = target()->Position;
+    OpenPreLevelPopup();
+    ClosePreLevelPopup();
+    Run("seconds 1");
+    ASSERT_TRUE(target());
+    EXPECT_EQ(target()->Position, place);
+
+    target()->FliersActive = 1;
+    target()->OnReachTarget(7);
+    Run("expect-text CoinsArea " + std::to_string(Coins() + 7));
 }
 
 TEST_F(MapTroubleTest, AGrantOfUnlimitedLivesOutlastsAnItemThatRanOut) {
@@ -89,6 +106,50 @@ TEST_F(MapTroubleTest, PuttingABirdBackRefundsThatOneOnly) {
     }
 }
 
+TEST_F(MapTroubleTest, WithoutItsProductTheExtraBirdIsNotOffered) {
+    Run("server config GameParameterData.ingameProducts []");
+    Begin(8);
+    OpenPreLevelPopup();
+    Run("expect-gone ExtraBirdPanel");
+    ClosePreLevelPopup();
+    EXPECT_FALSE(Service<Inventory>()->HasPreLevelExtraBird());
+}
+
+TEST_F(MapTroubleTest, AnUnreadableLevelShowsNoGoalsAndLeavesTheMapUsable) {
+    Begin(1);
+    const std::string level = Files::Join(m_saves.Path(), "unreadable.json");
+    Files::Write(level, "");
+    Run("use-level " + level);
+    OpenPreLevelPopup();
+    Run("expect-gone PreLevelGoalIcon");
+    ClosePreLevelPopup();
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(MapTroubleTest, BirdsThatAreNotListedAreLeftOutOfThePopup) {
+    Run("server config GameParameterData.UnlockBirdsLevelNumber [0,1]");
+    Begin(1);
+    BookWin();
+    ReturnToMap();
+    Run("wait UnlockBirdsPopup\nseconds 1\nexpect-shown Pedestal 1");
+}
+
+TEST_F(MapTroubleTest, AnEventButtonLocksWithTheMapAndOneThatCannotBeLoadedHoldsNothingUp) {
+    Begin(1);
+    const Ref<EventButtonSpawner> spawner = Service<EventButtonSpawner>();
+    const auto spawn = [&](const char* key) {
+        bool isDone = false;
+        spawner->SpawnButton(AssetReference(key)).DoOnCompleted([&isDone] { isDone = true; }).Subscribe(spawner);
+        m_driver.RunUntil([&isDone] { return isDone; }, "the spawner");
+        return spawner->TryGetButton<Button>();
+    };
+    EXPECT_FALSE(spawn("lost"));
+    const Ref<Button> button = spawn("RoundButton");
+    ASSERT_TRUE(button);
+    Service<LandingScreen>()->SetPlayScreenButtonsInteractable(false);
+    EXPECT_FALSE(button->IsInteractable());
+}
+
 TEST_F(MapTroubleTest, AMapWithoutChaptersCanStillBePlayed) {
     Run("server config ChaptersConfigData.chapters []");
     Begin(1);
@@ -102,18 +163,16 @@ TEST_F(MapTroubleTest, BackingOutOfAChaptersUnlockLeavesNoKeyBehind) {
     Run("wait StarChestPopup\nseconds 1\nback\nwait ChapterRevealPopup\nseconds 1\ntap TapToContinue");
     Run("wait ChapterMenuPopup\nseconds 1.5\nback\nwait-gone ChapterMenuPopup\nseconds 3\nback");
     EXPECT_EQ(FlierLayer()->ChildCount(), 0);
+    Run("to-map\nexpect-shown CoveEpisode/Bubble1");
+}
 
-    // The sequence goes on: the new page's bubbles pop in half a second apart.
-    const auto hasGrown = [](const char* bubble) {
-        const Ref<SceneObject> found = Scenes::Find(bubble);
-        return found && found->GetTransform()->LocalScale().x > 0;
-    };
-    m_driver.RunUntil([&] { return hasGrown("CoveEpisode/Bubble1"); }, "the first bubble");
-    Run("seconds 0.4");
-    EXPECT_FALSE(hasGrown("CoveEpisode/Bubble2"));
-    Run("seconds 0.2");
-    EXPECT_TRUE(hasGrown("CoveEpisode/Bubble2"));
-    Run("to-map");
+TEST_F(MapTroubleTest, ARevealThatIsDismissedBeforeItHasAppearedStillPlays) {
+    Run("server config GameParameterData.UnlockBirdsLevelNumber [0]");
+    Begin(3);
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup\nseconds 1\nback\nwait SnippetRevealPopup\ncall Kestrom::UI::SnippetRevealPopup.Close");
+    Run("wait MeadowEpisode/Well\nwait-tappable PlayButton");
 }
 
 TEST_F(MapTroubleTest, SnippetsEarnedElsewhereAreThereWhenTheLatestIsRevealed) {

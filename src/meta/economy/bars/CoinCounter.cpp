@@ -21,9 +21,17 @@ void CoinCounter::Register(const Owner& owner, Ref<Label> label, Ref<Inventory> 
                            RewardObjectTargets& targets) {
     m_label = std::move(label);
     m_inventory = std::move(inventory);
-    m_coinTarget = targets.FindOrAddTarget(ItemType::Currency, ItemIds::CurrencyHardCoin);
-    m_coinTarget->OnReachTarget.Add(owner, [this](int coins) { OnCoinsLanded(coins); });
+    JoinTarget(owner, &targets);
     Refresh();
+}
+
+// All bars share one target, and a popup's bar takes it along when it goes.
+void CoinCounter::JoinTarget(const Owner& owner, Ref<RewardObjectTargets> targets) {
+    m_coinTarget = targets->FindOrAddTarget(ItemType::Currency, ItemIds::CurrencyHardCoin);
+    m_coinTarget->OnReachTarget.Add(owner, [this](int coins) { OnCoinsLanded(coins); });
+    m_coinTarget->OnRemoved.Add(owner, [this, owner, targets] {
+        if (m_coinTarget) JoinTarget(owner, targets);
+    });
 }
 
 void CoinCounter::Unregister(RewardObjectTargets& targets) {

@@ -18,6 +18,7 @@ public:
     void Add(int coins);
 
 private:
+    void JoinTarget(const Owner& owner, Ref<RewardObjectTargets> targets);
     void OnCoinsLanded(int coins);
     void PlayCoinCountSound();
 

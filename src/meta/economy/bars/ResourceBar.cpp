@@ -34,7 +34,7 @@ DESCRIBE(ResourceBar) {
     OPTIONAL_FIELDS(m_loadLevelEventListener);
     STATE(currentLivesCountShowing, secondsToNextLife);
     INJECTS(m_rewardObjectTargets, m_inventory, m_lifeManager, m_metaGameParameters);
-    METHODS(UpdateValues, OnLoadCoreLevel);
+    METHODS(UpdateLivesValue, UpdateCoinsValue, OnLoadCoreLevel);
     type.Method("OpenLives", static_cast<void (ResourceBar::*)()>(&ResourceBar::OpenLives));
     type.Method("OpenShop", static_cast<void (ResourceBar::*)()>(&ResourceBar::OpenShop));
 }
@@ -87,7 +87,7 @@ void ResourceBar::OutOfCoins(Delegate<> callback) {
 
 void ResourceBar::UpdateValues() {
     if (!IsActiveAndEnabled()) return;
-    UpdateLivesValue();
+    RefreshLives();
     m_coinCounter.Refresh();
 }
 
@@ -120,7 +120,7 @@ void ResourceBar::OnEnable() {
     m_unlimitedLivesTarget->OnReachTarget.Add(this, &ResourceBar::UpdateValues);
 
     SetButtonsInteractable(true);
-    UpdateLivesValue();
+    RefreshLives();
     m_loadLevelEventListener.StartListening(this);
     RegisterUpdate();
 }
@@ -149,7 +149,7 @@ void ResourceBar::OnUpdate() {
     m_livesButton->SetInteractable(currentLivesCountShowing == 0);
 }
 
-void ResourceBar::UpdateLivesValue() {
+void ResourceBar::RefreshLives() {
     if (!m_lifeManager->IsInit() || m_unlimitedLivesTarget->FliersActive > 0) return;
     if (m_livesTarget->FliersActive == 0) currentLivesCountShowing = m_lifeManager->GetLives();
     secondsToNextLife = m_lifeManager->GetSecondsToNextLife();

@@ -30,6 +30,9 @@ public:
     void OutOfCoins(Delegate<> callback);
 
     void UpdateValues();
+    // What the two listeners call.
+    void UpdateLivesValue() { UpdateValues(); }
+    void UpdateCoinsValue() { UpdateValues(); }
     void SetButtonsInteractable(bool interactable);
     void OnLoadCoreLevel();
     void ShowOnlyCoins();
@@ -39,7 +42,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void UpdateLivesValue();
+    void RefreshLives();
     void UpdateLives(int added);
     void UpdateTimer();
     void ShowCountdown(TimeSpan left, bool visible);

@@ -9,6 +9,7 @@
 #include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/sprites/GenericSpriteMapping.h"
+#include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/chapters/ChestViewConfig.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
@@ -22,7 +23,7 @@ DESCRIBE(UIStarChest) {
     FIELD(m_toolTipTextInfoKey).TextId();
     FIELD(m_toolTipTextWelcomeKey).TextId();
     STATE(m_nameLocalizationKey);
-    INJECTS(m_starChestManager, m_metaGameParameters, m_genericSpriteMapping);
+    INJECTS(m_starChestManager, m_chapterManager, m_metaGameParameters, m_genericSpriteMapping);
 }
 
 void UIStarChest::OnStart() {
@@ -35,7 +36,7 @@ void UIStarChest::Setup(int sagaLevel) {
     switch (m_starChestManager->GetNextChestType(sagaLevel)) {
         case StarChestManager::ChestType::Chapter:
             LoadChapterLook(sagaLevel);
-            SetBanner(m_scrollTextLandKey);
+            SetChapterBanner(sagaLevel);
             break;
         case StarChestManager::ChestType::Episode:
             ShowLook(*m_chestEpisode);
@@ -70,6 +71,13 @@ void UIStarChest::ShowLook(const ChestViewConfig& look) {
 void UIStarChest::SetBanner(const std::string& textId) {
     m_scroll->SetActive(IsScrollEnabled());
     m_scrollText->SetText(textId);
+}
+
+// The last chapter's chest opens no new one, and beyond it there is nothing to announce.
+void UIStarChest::SetChapterBanner(int sagaLevel) {
+    const int chaptersAhead = m_chapterManager->ChaptersAmount() - 1 - m_chapterManager->GetChapterIndex(sagaLevel);
+    SetBanner(chaptersAhead > 0 ? m_scrollTextLandKey : "CHAPTER/finale");
+    if (chaptersAhead < 0) m_scroll->SetActive(false);
 }
 
 bool UIStarChest::IsScrollEnabled() const {

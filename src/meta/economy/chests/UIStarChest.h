@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
+class ChapterManager;
 class ChestViewConfig;
 class ClipPlayer;
 class GenericSpriteMapping;
@@ -37,6 +38,7 @@ private:
     void ReleaseChapterLook();
     void ShowLook(const ChestViewConfig& look);
     void SetBanner(const std::string& textId);
+    void SetChapterBanner(int sagaLevel);
     Ref<SpeechBubbleTooltip> ShowTooltip(const std::string& textId);
 
     Ref<ChestViewConfig> m_chestSnippet;
@@ -60,6 +62,7 @@ private:
     Ref<ClipPlayer> m_scrollAnimation;
 
     Inject<StarChestManager> m_starChestManager;
+    Inject<ChapterManager> m_chapterManager;
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<GenericSpriteMapping> m_genericSpriteMapping;
 

@@ -11,12 +11,20 @@ DESCRIBE(RewardObjectTarget) {
 }
 
 void RewardObjectTarget::OnEnable() {
-    After(WhileEnabled(), NextFrame(), [this] { m_td = m_rewardObjectTargets->AddTarget(Definition, GetPosition()); });
+    RegisterNextFrame();
+}
+
+void RewardObjectTarget::RegisterNextFrame() {
+    After(WhileEnabled(), NextFrame(), [this] {
+        m_td = m_rewardObjectTargets->AddTarget(Definition, GetPosition());
+        m_td->OnRemoved.Add(WhileEnabled(), [this] {
+            if (m_td) RegisterNextFrame();
+        });
+    });
 }
 
 void RewardObjectTarget::OnDisable() {
-    if (m_rewardObjectTargets) m_rewardObjectTargets->RemoveTarget(m_td);
-    m_td = nullptr;
+    if (m_rewardObjectTargets) m_rewardObjectTargets->RemoveTarget(std::exchange(m_td, nullptr));
 }
 
 Vector2 RewardObjectTarget::GetPosition() const {

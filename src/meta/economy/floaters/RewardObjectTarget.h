@@ -5,12 +5,13 @@
 #include "meta/economy/floaters/RewardObjectTargets.h"
 
 // Marks its object as the place where one kind of item lands: "RewardObjectTarget": {"Definition": ["Currency",
-// "HardCoin"]}. The place is noted one frame after each enabling.
+// "HardCoin"]}. The place is noted one frame after each enabling, and again when a popup that took it over has gone.
 class RewardObjectTarget : public Behaviour {
     DESCRIBED(RewardObjectTarget, Behaviour)
 
     void OnEnable() override;
     void OnDisable() override;
+    void RegisterNextFrame();
     Vector2 GetPosition() const;
 
     RewardObjectTargetDefinition Definition;

@@ -34,6 +34,10 @@ RewardObjectTargets::Target RewardObjectTargets::AddTarget(const RewardObjectTar
     return target;
 }
 
+void RewardObjectTargets::RemoveTarget(Target target) {
+    if (std::erase(m_targets, target) > 0) target->OnRemoved();
+}
+
 void RewardObjectTargets::OnStart(ItemType type, std::string_view itemId, int count) const {
     for (const Target& target : Exactly(type, itemId)) {
         target->OnStart(count);

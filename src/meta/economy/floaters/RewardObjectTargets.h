@@ -21,6 +21,8 @@ struct RewardObjectTargetDefinition {
     // With the units that a flight carries, and with those that have just landed.
     Signal<int> OnStart;
     Signal<int> OnReachTarget;
+    // One of those who share it has taken it out of the registry. The others may then enter a new one.
+    Signal<> OnRemoved;
     // While any are on their way, a counter adds their landings up instead of reading the inventory.
     int FliersActive = 0;
 };
@@ -40,7 +42,7 @@ public:
     Target AddTarget(ItemType type, const std::string& itemId);
     Target AddTarget(const RewardObjectTargetDefinition& definition, Vector2 position);
     // With its position and all its handlers.
-    void RemoveTarget(const Target& target) { std::erase(m_targets, target); }
+    void RemoveTarget(Target target);
 
     void OnStart(ItemType type, std::string_view itemId, int count) const;
     void OnReachTarget(ItemType type, std::string_view itemId, int count) const;

@@ -15,6 +15,7 @@
 #include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void SimpleRewardPopup::SetupRewards(const PaddockMeta::Reward& reward) {
 
 void SimpleRewardPopup::OnAppeared() {
     Super::OnAppeared();
-    m_showing = StartRoutine(ShowItems());
+    if (!m_isClaimed) m_showing = StartRoutine(ShowItems());
 }
 
 Routine SimpleRewardPopup::ShowItems() {
@@ -68,7 +69,7 @@ Routine SimpleRewardPopup::ShowItems() {
 }
 
 void SimpleRewardPopup::Close() {
-    if (IsClosing()) return;
+    if (IsClosing() || std::exchange(m_isClaimed, true)) return;
     m_showing.Stop();
     m_postOpen->SetActive(false);
     std::vector<Observable<>> flights;
@@ -77,6 +78,13 @@ void SimpleRewardPopup::Close() {
     }
     if (!flights.empty()) Streams::WhenAll(flights).Subscribe(Owner::Run(), [listeners = EndSequence] { listeners(); });
     EventManager::Send(Event_UIAudio_Custom("ui_gen_reward_claim"));
+    StartRoutine(CloseAfterClaimSequence());
+}
+
+Routine SimpleRewardPopup::CloseAfterClaimSequence() {
+    co_await m_animSequencePlayer->WhenStill();
+    m_animSequencePlayer->PlayFirst();
+    co_await m_animSequencePlayer->WhenStill();
     Super::Close();
 }
 

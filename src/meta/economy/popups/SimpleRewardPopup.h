@@ -40,6 +40,8 @@ protected:
 
 private:
     Routine ShowItems();
+    // The first of its animation sequences.
+    Routine CloseAfterClaimSequence();
     Observable<> SendOff(const RewardForm& item, SceneObject& icon) const;
 
     Ref<SceneObject> m_postOpen;
@@ -55,4 +57,5 @@ private:
     std::vector<Ref<SceneObject>> m_instantiatedTemplates;
     Vector2 m_startPosition{0};
     RoutineHandle m_showing;
+    bool m_isClaimed = false;
 };

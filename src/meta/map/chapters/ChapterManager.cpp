@@ -55,6 +55,10 @@ std::vector<int> ChapterManager::GetCompletedChapters() const {
     return completed;
 }
 
+bool ChapterManager::IsSagaComplete() const {
+    return ChaptersAmount() > 0 && std::ssize(GetCompletedChapters()) == ChaptersAmount();
+}
+
 const ChapterConfig* ChapterManager::GetChapterConfigForLevel(int level) const {
     return m_config->GetChapterConfigForLevel(level);
 }

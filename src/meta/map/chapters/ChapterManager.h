@@ -52,6 +52,8 @@ public:
     int GetTotalStarsInChapter(int chapter) const;
     int GetTotalStarsInPreviousChapters(int chapter) const;
     std::vector<int> GetCompletedChapters() const;
+    // Whether there are chapters, and all of them are completed.
+    bool IsSagaComplete() const;
 
     // By the chapters' configured start levels.
     const ChapterConfig* GetChapterConfigForLevel(int level) const;

@@ -69,8 +69,8 @@ Routine UIEpisodeSceneHandler::HandleUnlock(int previous, int current, bool isPa
     if (!m_episodeScene) return HandleCompleteCheckChapterStatus();
     if (m_chapterManager->CheckForChapterUnlock(previous, current)) return HandleChapterUnlock(current);
     if (m_chapterManager->CheckForEpisodeUnlock(previous, current)) return HandleEpisodeUnlock(current);
-    if (m_chapterManager->CheckForSnippetUnlock(previous, current)) return HandleSnippetUnlock(current, isPastCap);
-    return HandleCompleteCheckChapterStatus();
+    if (!m_chapterManager->CheckForSnippetUnlock(previous, current)) return HandleCompleteCheckChapterStatus();
+    return m_chapterManager->IsSagaComplete() ? HandleSagaComplete(current) : HandleSnippetUnlock(current, isPastCap);
 }
 
 Routine UIEpisodeSceneHandler::HandleCompleteCheckChapterStatus() {

@@ -74,6 +74,8 @@ private:
     Routine HandleEpisodeUnlock(int current);
     Routine HandleChapterUnlock(int current);
     Ref<UI::Popup> ShowChapterUnlockPopups(int current);
+    // The last chapter has no next one to unlock, and is celebrated instead.
+    Routine HandleSagaComplete(int current);
     Routine HandleSnippetUnlock(int current, bool isPastCap);
     // Those between the last one shown and the latest appear without a reveal of their own.
     void ShowSkippedSnippets(int current);

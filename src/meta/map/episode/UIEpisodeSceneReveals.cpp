@@ -3,6 +3,7 @@
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/MapEvents.h"
+#include "core/util/scene/TransformExtensions.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Task.h"
@@ -24,6 +25,7 @@
 #include "meta/map/episode/UISnippet.h"
 #include "meta/map/episode/UISnippetBubble.h"
 #include "meta/map/menu/ChapterMenuPopup.h"
+#include "meta/map/reveals/ChapterCompletePopup.h"
 #include "meta/map/reveals/ChapterIntroPopup.h"
 #include "meta/map/reveals/RevealPopups.h"
 #include "ui/popups/FloatingRewardManager.h"
@@ -33,7 +35,7 @@
 #include <algorithm>
 #include <optional>
 
-// The three sequences with which the UIEpisodeSceneHandler shows new progress.
+// The sequences with which the UIEpisodeSceneHandler shows new progress.
 
 using namespace Kestrom::UI;
 
@@ -173,6 +175,15 @@ Routine UIEpisodeSceneHandler::HandleChapterUnlock(int current) {
     m_transitionEffects->SetActive(false);
     co_await titleClosed;
     co_await AnimateVisibleBubbles(bubbles);
+    co_await FinishSequence();
+}
+
+Routine UIEpisodeSceneHandler::HandleSagaComplete(int current) {
+    EventManager::Send(Event_MenuToggle(false));
+    ShowSkippedSnippets(current);
+    // The last chest's key has no lock to fly to.
+    TransformExtensions::DestroyChildren(PopupHost::FloatingRewardContainer()->GetTransform());
+    co_await PopupHost::Show<ChapterCompletePopup>()->OnCloseAsObservable();
     co_await FinishSequence();
 }
 

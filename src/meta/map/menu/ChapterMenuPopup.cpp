@@ -42,7 +42,7 @@ DESCRIBE(ChapterMenuPopup) {
            m_pageIndicatorTemplate, m_pageIndicatorRoot, m_background1, m_background2, m_infoTooltip, m_inputBlocker);
     FIELDS(m_scaleCurve, m_colorCurve, m_fadeCurve, m_inactiveColor, m_UnlockConfetti, m_confettiParent, m_raysAnimator,
            m_autoCloseDelay, m_flyerTemplate, m_flyerPosition, m_flyerPositionCurve, m_flyerScalingCurve,
-           m_flyerCurveAmount);
+           m_flyerCurveAmount, m_flyerSpeedX, m_flyerSpeedY, m_unlockOverrideDisappearAnimName);
     INJECTS(m_sceneObjectFactory, m_chapterManager, m_endGameEventManager, m_introManager, m_tutorialManager,
             m_addressableCache, m_localizer);
     METHODS(ToggleInfo);
@@ -168,6 +168,7 @@ Routine ChapterMenuPopup::UnlockRoutine() {
     if (HoldsChapter(next)) m_pages[next].item->Unlock(m_currentStarAmount + 1);
     PlaySound("ui_meta_progress_chapter_node_unlock");
     Instantiate(m_UnlockConfetti, m_confettiParent);
+    m_overrideDisappearAnimName = m_unlockOverrideDisappearAnimName;
     co_await Seconds(m_autoCloseDelay);
 
     Close();
@@ -198,5 +199,7 @@ Routine ChapterMenuPopup::FlyKey() {
     key->Position = m_flyerPositionCurve;
     key->Scaling = m_flyerScalingCurve;
     key->CurveAmount = m_flyerCurveAmount;
+    key->SpeedMultiplierPerX = m_flyerSpeedX;
+    key->SpeedMultiplierPerY = m_flyerSpeedY;
     co_await key->FlyTo(m_flyerPosition->Position());
 }

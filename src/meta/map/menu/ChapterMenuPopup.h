@@ -88,11 +88,14 @@ private:
     Ref<Transform> m_confettiParent;
     Ref<Animator> m_raysAnimator;
     float m_autoCloseDelay = 3;
+    std::string m_unlockOverrideDisappearAnimName;
     Ref<SceneObject> m_flyerTemplate;
     Ref<Transform> m_flyerPosition;
     Ref<AnimationCurveVariable> m_flyerPositionCurve;
     Ref<AnimationCurveVariable> m_flyerScalingCurve;
     Ref<AnimationCurveVariable> m_flyerCurveAmount;
+    Ref<AnimationCurveVariable> m_flyerSpeedX;
+    Ref<AnimationCurveVariable> m_flyerSpeedY;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     Inject<ChapterManager> m_chapterManager;
     Inject<EndGameEventManager> m_endGameEventManager;

@@ -11,7 +11,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayButton) {
-    FIELDS(m_localizedText, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
+    FIELDS(m_localizedText, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
     INJECTS(m_difficultyContent);
 }
 
@@ -20,7 +20,7 @@ DESCRIBE(PlayButtonVisuals) {
 }
 
 void PlayButton::UpdateLevelNumber(int level, bool withEffects, LevelDifficultyTag tag) {
-    if (!m_coreManager->LevelToLoadExists(level - 1)) return m_localizedText->GetSceneObject()->SetActive(false);
+    if (!m_coreManager->LevelToLoadExists(level - 1)) return ShowNoMoreLevels();
     m_localizedText->SetArgument("LevelNumber", level);
     m_levelChangeParticles->SetActive(withEffects);
     if (withEffects) {
@@ -29,6 +29,12 @@ void PlayButton::UpdateLevelNumber(int level, bool withEffects, LevelDifficultyT
     }
     m_difficultyContent->SetPlayButton(m_difficultyAssets);
     RaiseNewState(tag != LevelDifficultyTag::Normal);
+}
+
+void PlayButton::ShowNoMoreLevels() {
+    m_localizedText->GetSceneObject()->SetActive(false);
+    if (m_difficultyAssets.header) m_difficultyAssets.header->GetSceneObject()->SetActive(false);
+    m_noMoreLevels->SetActive(true);
 }
 
 int PlayButton::GetNextLevelIndex() const {

@@ -25,8 +25,11 @@ public:
 
 private:
     void OnStart() override;
+    void ShowNoMoreLevels();
 
     Ref<LocalizedRichText> m_localizedText;
+    // Covers the button when there is no level to play.
+    Ref<SceneObject> m_noMoreLevels;
     Ref<SceneObject> m_levelChangeParticles;
     Ref<ClipPlayer> m_levelChangeClip;
     BasicDifficultyAssets m_difficultyAssets;

@@ -8,12 +8,13 @@
 #include "level/presentation/audio/AudioWrapper.h"
 #include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
+#include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 namespace Kestrom::UI {
 
 DESCRIBE(ChapterIntroPopup) {
-    FIELDS(m_chapterNumber, m_chapterName, m_animation);
+    FIELDS(m_chapterNumber, m_chapterName, m_animation, m_sequencePlayer);
     INJECTS(m_chapterManager);
     METHODS(PlayTransition, PlayTitleSound);
 }
@@ -32,6 +33,7 @@ void ChapterIntroPopup::Close() {
 
 void ChapterIntroPopup::PlayTransition() {
     m_animation->Play();
+    m_sequencePlayer->Play("ChapterIntroAppearAnimSequence");
     if (const ChapterConfig* chapter = m_chapterManager->CurrentChapterConfig())
         EventManager::Send(Event_OnBiomeLoaded(chapter->audioTheme, true));
     EventManager::Send(Event_PlayStoryTransition("chapter", false, true, true, false, false));

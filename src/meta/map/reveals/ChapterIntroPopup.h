@@ -25,6 +25,7 @@ private:
     Ref<LocalizedRichText> m_chapterNumber;
     Ref<LocalizedRichText> m_chapterName;
     Ref<ClipPlayer> m_animation;
+    Ref<UIAnimSequencePlayer> m_sequencePlayer;
     Inject<ChapterManager> m_chapterManager;
 };
 

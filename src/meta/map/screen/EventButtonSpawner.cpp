@@ -29,8 +29,11 @@ DESCRIBE(EventButtonSpawner) {
 }
 
 Observable<> EventButtonSpawner::Initialize() {
-    if (!IsRaceButtonWanted()) return Streams::Just();
-    return LoadButton(m_raceEventAssets->m_raceEventButton).AsObservable().Catch(LogAndGoOn);
+    return IsRaceButtonWanted() ? SpawnButton(m_raceEventAssets->m_raceEventButton) : Streams::Just();
+}
+
+Observable<> EventButtonSpawner::SpawnButton(const AssetReference& reference) {
+    return LoadButton(reference).AsObservable().Catch(LogAndGoOn);
 }
 
 bool EventButtonSpawner::IsRaceButtonWanted() const {

@@ -23,6 +23,8 @@ class EventButtonSpawner : public Behaviour, public ILobbyAsyncInitializable {
 
 public:
     Observable<> Initialize() override;
+    // Completes when the map need wait no longer, and never fails.
+    Observable<> SpawnButton(const AssetReference& reference);
 
     // The first spawned button with a T; empty when there is none.
     template <class T>

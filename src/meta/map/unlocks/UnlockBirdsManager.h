@@ -21,9 +21,9 @@ public:
     // The level whose win unlocks it.
     virtual int GetUnlockLevel(int bird) const = 0;
     virtual bool WasBirdUnlocked(int lastLevel) const = 0;
-    // Calls back when the announcement, if one is due, has closed.
     // Whether CheckBirdUnlock has a bird to show.
     virtual bool IsBirdUnlockDue() const = 0;
+    // Calls back when the announcement, if one is due, has closed.
     virtual void CheckBirdUnlock(Delegate<> onComplete) = 0;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/inject/Inject.h"
+#include "ui/popups/Banner.h"
+
+class FrameBadge;
+namespace PaddockMeta {
+class PlayerProfile;
+}
+
+// The player's avatar, in the corner of the map.
+class ProfileBar : public Banner {
+    DESCRIBED(ProfileBar, Banner)
+
+    void OnEnable() override;
+    void UpdateProfile();
+
+    Ref<FrameBadge> m_badge;
+    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
+};
