@@ -86,6 +86,7 @@
 #include "meta/events/slt/SLTLifeManager.h"
 #include "meta/events/sunflower/SunflowerManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/chapters/ChaptersViewConfig.h"
@@ -173,6 +174,7 @@ void BindConfiguration(Container& container) {
     container.Bind<NotificationsConfig>().FromAsset();
     container.Bind<EventConfigurationManager>().FromAsset();
     container.Bind<PlayerCommController>().InterfacesOnly();
+    container.Bind<TeamVsTeamSpriteMapping>().FromAsset();
     container.Bind<DifficultyContent>().FromAsset();
     container.Bind<RaceEventAssetReferences>();
     container.Bind<ApplicationInitializer>().InterfacesOnly().Eager();

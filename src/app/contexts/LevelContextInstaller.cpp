@@ -59,8 +59,10 @@
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/offers/InLevelOfferManager.h"
+#include "services/analytics/TutorialsAnalytics.h"
 #include "tools/cheats/CoreCheatManagerRelease.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTargetController.h"
 
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
@@ -128,6 +130,7 @@ void BindPlay(Container& container) {
     container.Bind<CoreLevelRandomizationManager>();
     container.Bind<GameManager>().FromAsset().Eager();
     container.Bind<TutorialManager>().SelfOnly().FromAsset().Eager();
+    container.Bind<TutorialTargetController>().SelfOnly();
     container.Bind<CheerManager>().SelfOnly().FromAsset().Eager();
 }
 
@@ -175,4 +178,5 @@ void LevelContextInstaller::InstallBindings(Container& container) {
     container.Bind<FlowerPushController>();
     BindPopups(container);
     container.Bind<LevelStartBoosterManager>();
+    container.Bind<CoreTutorialsAnalytics>().Eager();
 }

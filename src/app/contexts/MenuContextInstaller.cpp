@@ -13,6 +13,7 @@
 #include "meta/events/EventButtons.h"
 #include "meta/events/endgame/UIEndGameEventStatus.h"
 #include "meta/events/sunflower/SunflowerButton.h"
+#include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/map/episode/TransitionEffects.h"
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
@@ -20,7 +21,10 @@
 #include "meta/map/play/GenericPlayButton.h"
 #include "meta/map/screen/EventButtonSpawner.h"
 #include "meta/map/screen/ILobbyAsyncInitializable.h"
+#include "services/analytics/TutorialsAnalytics.h"
+#include "tutorial/MapTutorialViews.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTargetController.h"
 #include "ui/lobby/MetaThemeLayer.h"
 #include "ui/lobby/UIMenu.h"
 #include "ui/lobby/UIPanelsController.h"
@@ -30,6 +34,8 @@ DESCRIBE(MenuContextInstaller) {}
 namespace {
 
 void BindSceneParts(Container& container) {
+    container.Bind<UICobbTutorialSpeechBubble>().SelfOnly().FromHierarchy();
+    container.Bind<UIShopEventTooltipTutorial>().SelfOnly().FromHierarchy();
     container.Bind<UIMenu>().FromHierarchy();
     container.Bind<ILobbyAsyncInitializable>().FromHierarchy();
     container.Bind<LandingScreen>().FromHierarchy();
@@ -49,11 +55,21 @@ void BindSceneParts(Container& container) {
     container.Bind<EventButtonSpawner>().FromHierarchy();
 }
 
+// Each screen is given the popup that it is part of.
+void InstallTeamVsTeamComponents(Container& container) {
+    container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamProgressScreen>();
+    container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamGlobalAnswersScreen>();
+    container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamParticipantsScreen>();
+    container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamInfoRewardBubble>();
+    container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamRewardScreen>();
+}
+
 } // namespace
 
 void MenuContextInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialManager>().SelfOnly();
     container.Bind<CheckDownloadConsent>();
+    container.Bind<TutorialTargetController>().SelfOnly();
     container.Bind<Camera>().SelfOnly().FromMethod(
         [](Container&) -> Object* { return Scenes::Find("UICamera")->GetComponent<Camera>(); });
     BindSceneParts(container);
@@ -61,4 +77,6 @@ void MenuContextInstaller::InstallBindings(Container& container) {
     container.Bind<MessageActionFactory>();
     container.Bind<TransitionEffects>().FromAsset();
     BindPopups(container);
+    container.Bind<MetaTutorialsAnalytics>().Eager();
+    InstallTeamVsTeamComponents(container);
 }

@@ -3,3 +3,8 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(NotificationsPermissionPopup) {}
+
+void NotificationsPermissionPopup::OnAppeared() {
+    Super::OnAppeared();
+    Close();
+}

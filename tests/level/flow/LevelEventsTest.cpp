@@ -2,6 +2,7 @@
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/events/streams/StreamExtensions.h"
 #include "core/util/routines/RoutineRunner.h"
 #include "core/util/runtime/Clocks.h"
 #include "core/util/runtime/TimeManager.h"
@@ -75,6 +76,15 @@ TEST_F(LevelEventsTest, AnEndedLevelHearsNothingWhileTheSingletonsStay) {
     EXPECT_TRUE(dispatcher && dispatcher == UpdateManager::Instance());
     EXPECT_TRUE(runner && runner == RoutineRunner::Instance());
     EXPECT_TRUE(popupHost && popupHost == PopupHost::Instance());
+
+    StreamExtensions::OnApplicationQuitAsObservable().Subscribe(m_listening, [this] {
+        UpdateManager::DestroySingleton();
+        RoutineRunner::DestroySingleton();
+        PopupHost::DestroySingleton();
+        m_trace = UpdateManager::Instance() || RoutineRunner::Instance() || PopupHost::Instance() ? "some" : "none";
+    });
+    Run("restart");
+    EXPECT_EQ(m_trace, "none");
 }
 
 TEST_F(LevelEventsTest, TwoNetworkErrorsShareAPopupAndCompleteInOrder) {

@@ -1,3 +1,4 @@
+#include "app/loader/GameLoader.h"
 #include "core/events/EventManager.h"
 #include "engine/reflect/Describe.h"
 #include "meta/economy/rewards/RewardManager.h"
@@ -29,6 +30,11 @@ namespace {
 
 template <int Priority>
 struct FailingMessage : NonPersistentMessage<FailingAction, Priority> {};
+
+template <class... Messages>
+void PostEach(InternalMailbox& mailbox) {
+    (mailbox.Post<Messages>(), ...);
+}
 
 using MapFlowTest = MapTest;
 
@@ -66,6 +72,28 @@ TEST_F(MapFlowTest, GiftBirdAndChestComeOneAtATimeWhileTheButtonsAreLocked) {
     Run("tap ClaimButton\nwait SnippetRevealPopup");
     EXPECT_TRUE(IsLocked());
     Run("to-map");
+}
+
+TEST_F(MapFlowTest, EveryServiceIsReadyAndEveryActionWithNothingToShowCompletes) {
+    Begin(1);
+    EXPECT_TRUE(GameLoader::LoaderInstance()->UnreadyServices().empty());
+
+    PostEach<AccountRecoverMessage, CheckCustomAvatarsMessage, FreeGiftCheckMessage, DownloadsCheckMessage,
+             BirdUnlockMessage, CheckFreePowerUpsMessage, CheckFreeIAPMessage, StarChestUpdateMessage,
+             CheckChapterStatusMessage, SunChestUpdateMessage, SunChestUpdateAfterRewardsMessage,
+             CheckStarChestRewardMessage, TeamVsTeamEventEndMessage, TeamVsTeamEventStartMessage,
+             TeamVsTeamTokenFlowMessage, TeamVsTeamRewardMessage, BonfireEndMessage, BonfireStartMessage,
+             BonfireTokenFlowMessage, ShopEventEndMessage, ShopEventStartMessage, ShopEventTokenFlowMessage,
+             EndGameEventEndMessage, EndGameEventStartMessage, EndGameTokenFlowMessage, CheckChapterAfterEndGameMessage,
+             FeatureUnlockMessage, TutorialCheckMessage, RequestNotificationsPermissionMessage,
+             ShowStarChestTooltipMessage, ShowSunflowerPopupMessage, ShowSunflowerLastDayMessage,
+             ShowSunflowerWelcomeTooltipMessage, ShowSunflowerResetTooltipMessage, PlayerCommMessage,
+             RaceEventCheckUnlimitedLivesMessage, RaceEventPositionUpdateMessage, RaceEventStartMessage,
+             RaceEventTierEndMessage, SLTMapTokenFlowMessage, SLTEventStartMessage, SLTShowPopupMessage,
+             SLTCheckRewardsMessage, RaceEventEndMessage>(*Service<InternalMailbox>());
+    ReturnToMap();
+    Run("wait-gone CloudTransitionPopup\nseconds 10\nexpect InternalMailboxConsumer.sequenceRunning false");
+    EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(MapFlowTest, AFailedActionHoldsNothingUp) {

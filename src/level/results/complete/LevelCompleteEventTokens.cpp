@@ -7,6 +7,7 @@
 #include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr float TokenSeconds = 0.3f;
 } // namespace
 
 DESCRIBE(LevelCompleteEventTokens) {
-    FIELDS(m_celebrityEventRoot, m_celebrityEventTokens, m_teamSprites, m_celebrityEventTokenDoubler,
+    FIELDS(m_celebrityEventRoot, m_celebrityEventTokens, m_celebrityEventTokenDoubler,
            m_celebrityEventTokenDoublerTimeLeft);
-    INJECTS(m_tvtEventManager);
+    INJECTS(m_tvtEventManager, m_celebritySpriteMapping);
 }
 
 void LevelCompleteEventTokens::Show() {
@@ -33,7 +34,8 @@ void LevelCompleteEventTokens::Show() {
 Routine LevelCompleteEventTokens::CelebrityEventTokensFlow(int tokenCount, int team) {
     for (int token = 0; token < std::ssize(m_celebrityEventTokens); ++token) {
         m_celebrityEventTokens[token]->GetSceneObject()->SetActive(token < tokenCount);
-        m_celebrityEventTokens[token]->SetSprite(m_teamSprites[team]);
+        m_celebrityEventTokens[token]->SetSprite(
+            m_celebritySpriteMapping->GetTokenSprite(static_cast<TvT::Team>(team)));
     }
     co_await Seconds(TokenSeconds);
     m_celebrityEventRoot->SetActive(true);

@@ -6,8 +6,8 @@
 
 class Image;
 class Label;
-class Sprite;
 class TeamVsTeamEventManager;
+class TeamVsTeamSpriteMapping;
 
 // Shows on the win popup the token that the win has earned for the player's side of a team-vs-team event: two while the
 // doubler runs.
@@ -24,9 +24,8 @@ private:
 
     Ref<SceneObject> m_celebrityEventRoot;
     std::vector<Ref<Image>> m_celebrityEventTokens;
-    // By the team's number.
-    std::map<int, Ref<Sprite>> m_teamSprites;
     Ref<SceneObject> m_celebrityEventTokenDoubler;
     Ref<Label> m_celebrityEventTokenDoublerTimeLeft;
     Inject<TeamVsTeamEventManager> m_tvtEventManager;
+    Inject<TeamVsTeamSpriteMapping> m_celebritySpriteMapping;
 };

@@ -1,0 +1,5 @@
+#include "tutorial/TutorialTargetController.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TutorialTargetController) {}
