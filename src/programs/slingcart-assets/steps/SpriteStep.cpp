@@ -22,7 +22,14 @@ struct Group {
     std::vector<std::string> digests;
 
     int Padding() const { return isTexture ? 0 : AtlasPadding; }
-    const SourceFile& Source() const { return *drawings.front()->source; }
+
+    // Of folders that share an atlas, the first one with labels gives it its packaging.
+    const SourceFile& Source() const {
+        for (const SpriteDrawing* drawing : drawings) {
+            if (!drawing->source->packaging.labels.empty()) return *drawing->source;
+        }
+        return *drawings.front()->source;
+    }
 };
 
 std::string FirstTwoFolders(const SourceFile& source) {
