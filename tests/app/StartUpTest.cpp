@@ -1,3 +1,4 @@
+#include "app/loader/ErrorHandler.h"
 #include "app/loader/GameLoader.h"
 #include "app/loader/IInitializable.h"
 #include "app/parameters/Feature.h"
@@ -127,6 +128,13 @@ TEST_F(StartUp, AnUnreadableInventoryHoldsTheSplashUntilTheServerSendsOne) {
 TEST_F(StartUp, ADiskErrorShowsOnceAndLeadsBackThroughTheSplash) {
     Run("to-map\nrepeat 2 call ErrorHandler.OnDiskError\nseconds 1\nexpect-shown DiskErrorPopup 1\ntap Retry\nwait "
         "Logo\nto-map");
+}
+
+TEST_F(StartUp, AReloginFromBehindTheErrorPopupReachesTheMap) {
+    Run("to-map");
+    EventManager::Send(ErrorHandler::NetworkError());
+    Run("wait NetworkErrorPopup\ncall GameLoader.ReLogin 0\nwait Logo\nwait-tappable PlayButton");
+    EXPECT_TRUE(GameLoader::LoaderInstance()->IsInitialized());
 }
 
 TEST_F(StartUp, TheAudioLogoIsSilentForAMutedPlayer) {

@@ -184,6 +184,16 @@ TEST_F(SyncTest, AScheduledErasureIsAnnouncedAtTheNextStart) {
     Run("to-map");
 }
 
+TEST_F(SyncTest, ANewTagAnnouncesARecoveredAccountOnce) {
+    ASSERT_TRUE(Sync());
+    Json state = Json::Parse(m_driver.ServerControl({"state"}));
+    state["profile"].Set("tag", "#OTHER");
+    m_driver.ServerControl({"answer-next", "/game/login", "200", state.Dump()});
+    Run("restart\nwait GenericErrorPopup\nseconds 1");
+    Picture("recovered");
+    Run("server down\ntap Ok\nwait Splash\nwait-tappable PlayButton\nseconds 3\nexpect-gone GenericErrorPopup");
+}
+
 TEST_F(SyncTest, ADeletedPlayerStartsAnew) {
     const std::string user = User();
     BookWin();

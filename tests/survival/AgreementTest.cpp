@@ -47,6 +47,17 @@ TEST_F(AgreementTest, TheServerWorksOutSixtyWinsAsTheGameDid) {
     EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 61);
 }
 
+TEST_F(AgreementTest, TheServerWorksOutPlayedWinsAsTheGameDid) {
+    for (int level = 1; level <= Rounds(4, 45); ++level) {
+        Run("server down /game/operation\nwin\nseconds 1\nserver up");
+        // The win is still queued, so these are the game's own figures.
+        ASSERT_EQ(ServerCount("Progress", "SagaLevel"), level);
+        const std::set<std::string> own = Holdings();
+        ASSERT_TRUE(Sync());
+        ASSERT_EQ(Holdings(), own) << "level " << level;
+    }
+}
+
 TEST_F(AgreementTest, NoOperationIsLostOrDoubledOnABadNetwork) {
     const std::vector<std::string> troubles = {
         "server drop-next-answer /game", "server down /game", "server up",           "server delay 3 /game",

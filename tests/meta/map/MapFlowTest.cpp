@@ -1,4 +1,5 @@
 #include "app/loader/GameLoader.h"
+#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "engine/reflect/Describe.h"
 #include "meta/economy/rewards/RewardManager.h"
@@ -156,9 +157,7 @@ TEST_F(MapFlowTest, AStarChestIsCreditedOnceItsPopupHasClosedAndWaitsOverARestar
 TEST_F(MapFlowTest, AChaptersLastChestIsItsEgg) {
     Begin(15);
     Picture("egg-map");
-    BookWin();
-    ReturnToMap();
-    Run("wait MeadowEggFigure\nexpect-text StarChestPopup Chapter\nexpect StarChestPopup.chestAudioType egg");
+    Run("win\nto MeadowEggFigure\nexpect-text StarChestPopup Chapter\nexpect StarChestPopup.chestAudioType egg");
     OpenChest("egg");
     Run("tap ClaimButton\nto-map");
     Picture("chapter-2");
@@ -201,6 +200,28 @@ TEST_F(MapFlowTest, TheSunBarHandsOutWhatItPassesAndWraps) {
     const int coins = Coins();
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(MapFlowTest, ASunBarFilledExactlyStartsAgainFromNothing) {
+    Run("server config GameParameterData.coinXpThresholds []\nserver config GameParameterData.chestXpThreshold 200");
+    Begin(1);
+    for (int win = 0; win < 2; ++win) {
+        BookWin();
+        ReturnToMap();
+        Run("seconds 8\nto-map\nseconds 3\nto-map");
+    }
+    ASSERT_EQ(Service<Inventory>()->GetPlayerXp(), 0);
+    EXPECT_FALSE(Service<Inventory>()->HasBundle(BundleSourceType::SunChest));
+    Run("expect-text SunChestBar 0/200\nfails expect-text SunChestBar 200/200");
+}
+
+TEST_F(MapFlowTest, AStoredMailboxThatMakesNoSenseStartsEmpty) {
+    Begin(1);
+    for (const char* stored : {"{ torn", R"([{"__type": "GameLoader"}])", "[7]"}) {
+        Service<IUserPrefs>()->SetString(InternalMailbox::MAILBOX_KEY, stored);
+        Service<IUserPrefs>()->Save();
+        Run("kill\nto-map");
+    }
 }
 
 TEST_F(MapFlowTest, TheXpPopupFliesItsSunsToTheBar) {
@@ -250,6 +271,15 @@ TEST_F(AdChestTest, AFinishedAdGrantsTheItemsAndTheCooldownSurvivesARestart) {
     EXPECT_FALSE(IsOffered() || IsOffered());
     Run("skip 1860");
     EXPECT_TRUE(IsOffered() || IsOffered());
+}
+
+TEST_F(AdChestTest, AnItemWithNowhereToFlyIsClaimedAllTheSame) {
+    Run(R"(server config RewardConfigData.LevelWinVideoAdChestRewards [{"items":[{"type":"Currency","id":"Acorn","amount":2}]}])");
+    Run("restart\nto-map");
+    WatchOffer("Button0");
+    Run("tap ClaimButton\nwait-gone VideoAdChestPopup\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("Currency", "Acorn"), 2);
 }
 
 TEST_F(AdChestTest, ACancelledAdGrantsNothing) {
