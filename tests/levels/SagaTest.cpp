@@ -1,13 +1,18 @@
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
 #include "level/characters/firefly/FireflyComponent.h"
 #include "level/flow/GameManager.h"
-#include "level/flow/GameState.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/ParachuteComponent.h"
+#include "level/presentation/camera/CameraArea.h"
+#include "meta/economy/config/MetaGameParameters.h"
 #include "support/LevelTest.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -38,6 +43,42 @@ std::uint64_t RecordedSeed(const SagaLevel& level) {
     return at == std::string::npos ? 1 : std::stoull(source.substr(at + Mark.size()));
 }
 
+// Every piece, mark, keyword and argument, without the comments.
+void CollectWords(const SagaLevel& level, std::set<std::string>& words) {
+    for (std::string line : Strings::Split(Files::Read(level.path), "\n")) {
+        line = line.substr(0, line.find('#'));
+        std::ranges::replace_if(
+            line, [](unsigned char letter) { return !std::isalnum(letter); }, ' ');
+        for (const std::string& word : Strings::SplitNonEmpty(line, " ")) {
+            words.insert(word);
+        }
+    }
+}
+
+TEST(SagaContentTest, TheLevelsUseAllThatTheGameHas) {
+    std::set<std::string> words;
+    for (const SagaLevel& level : SagaLevels()) {
+        CollectWords(level, words);
+    }
+    for (const char* kinds : {
+             "VeryEasy Easy Average Tough Hard Extreme tag token",
+             "wood glass stone jelly steel any fixed floating sticky hinge",
+             "pebble cube slab plank1 plank2 plank3 plank4 plank6 roof gable spire dome eave arch wedge ramp ball "
+             "wheel",
+             "BigBlock Cloud storey sty tnt MaterialBox FloatyBox StickySpreaderBox MysteryBox Coin CoinTrap ExtraMove",
+             "chick cage balloon IceHatchling FireflyCage FireflyMother Mask",
+             "pig spotted ginger helmet JellyPig ParachutePig BubbleGumPig MagicianPig SummonerPig",
+             "Rope Chain locked Key Joint WarningSign SawWheel RailPlatform LightSource Reflector Smoke",
+             "BuilderBox SapperBox BalloonBox CagedBalloon Frog Duplicator",
+             "ground island rock phantom bouncy",
+         }) {
+        for (const std::string& kind : Strings::Split(kinds, " ")) {
+            EXPECT_TRUE(words.contains(kind)) << "No level has " << kind;
+        }
+    }
+    EXPECT_FALSE(words.contains("escorted")) << "An escort is no goal that a level can count";
+}
+
 // Each level is played as by a player who has just reached it.
 class SagaTest : public LevelTest, public testing::WithParamInterface<SagaLevel> {
 protected:
@@ -47,6 +88,34 @@ protected:
         Run("server config GameParameterData.brewerConfig.enabled false");
         Run(Format("map-at {0}", GetParam().number));
         Run("open-level " + GetParam().path);
+    }
+
+    // At 16:9; a narrower screen sees as far to the right, and more above.
+    void ExpectAllIsInView(const Checkpoint& checkpoint) {
+        constexpr float RightMargin = 0.7f;
+        constexpr float HudShare = 0.15f;
+        const CameraArea& view = *checkpoint.CameraArea();
+        const float right = view.RightTopWorldPos().x - RightMargin;
+        const float top = view.RightTopWorldPos().y - HudShare * view.Size().y;
+        for (const Ref<LevelObject>& object : checkpoint.LevelObjects()) {
+            const auto collision = object ? object->GetLevelComponent<CollisionComponent>() : nullptr;
+            if (!collision || !collision->Collider2D() || !object->HasLevelComponent<PhysicsComponent>()) continue;
+            const Rect bounds = collision->Collider2D()->Bounds();
+            EXPECT_TRUE(bounds.XMax() < right && bounds.YMax() < top)
+                << object->Name() << " at x = " << PlaceOf(object).x << " of checkpoint " << checkpoint.Index();
+        }
+    }
+
+    // The unlocks are listed in the order of the birds' letters, by the number of levels that must be won.
+    void ExpectOnlyUnlockedBirds(const Checkpoint& checkpoint) {
+        constexpr std::string_view Letters = "KFUTG";
+        constexpr std::array Birds{BirdType::Cobb, BirdType::Flick, BirdType::Tumbo, BirdType::Tansy, BirdType::Quist};
+        const std::vector<int>& unlocks = Service<MetaGameParameters>()->Data().UnlockBirdsLevelNumber;
+        for (size_t index = 0; index < Birds.size(); ++index) {
+            const bool isUnlocked = GetParam().number > unlocks[index];
+            EXPECT_EQ(checkpoint.GetBirdWithType(Birds[index]) != nullptr, isUnlocked) << EnumName(Birds[index]);
+            EXPECT_TRUE(isUnlocked || !Strings::Contains(checkpoint.PredefinedBirds(), Letters.substr(index, 1)));
+        }
     }
 
     void ExpectNothingHasFallen(const Checkpoint& checkpoint) {
@@ -71,15 +140,14 @@ TEST_P(SagaTest, StandsStill) {
         RunSeconds(10);
         Picture(Format("saga-{0:D2}-{1}", GetParam().number, checkpoint->Index()));
         ExpectNothingHasFallen(*checkpoint);
+        ExpectAllIsInView(*checkpoint);
+        ExpectOnlyUnlockedBirds(*checkpoint);
         ASSERT_FALSE(checkpoint->InitialGoals().empty());
         for (const auto& [goal, count] : checkpoint->InitialGoals()) {
             EXPECT_GE(checkpoint->GetGoalCount(goal), count) << "in checkpoint " << checkpoint->Index();
         }
         if (!Game().NextCheckpoint()) break;
-        Game().RollToNextCheckpoint();
-        ASSERT_TRUE(RunUntil(
-            [&] { return Game().CurrentCheckpoint() != checkpoint && Game().GameState() == GameState::PlayerTurn; },
-            60));
+        Run("next-checkpoint");
     }
 }
 

@@ -50,10 +50,8 @@ PictureCost MeasurePicture(BenchGame& game) {
 std::vector<PictureCost> MeasureCheckpoints(BenchGame& game) {
     const Ref<GameManager> level = Scenes::FindComponent<GameManager>();
     std::vector<PictureCost> costs{MeasurePicture(game)};
-    while (const Ref<Checkpoint> next = level->NextCheckpoint()) {
-        level->RollToNextCheckpoint();
-        game.GetDriver().RunUntil([&] { return level->CurrentCheckpoint() == next; }, "the next checkpoint");
-        game.Run({"wait-turn"});
+    while (level->NextCheckpoint()) {
+        game.Run({"next-checkpoint"});
         costs.push_back(MeasurePicture(game));
     }
     return costs;

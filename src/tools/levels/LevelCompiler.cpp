@@ -1,6 +1,9 @@
 #include "tools/levels/LevelCompiler.h"
 
+#include <ranges>
+
 #include "engine/assets/KeyedAssets.h"
+#include "engine/base/Math.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
 #include "tools/levels/LevelSourceError.h"
@@ -36,6 +39,11 @@ Vector2 ToPoint(const std::string& word) {
     return {ToNumber(pair[0]), ToNumber(pair[1])};
 }
 
+// As a mark's argument.
+std::string ToArgument(Vector2 point) {
+    return Format("{0:0.###}/{1:0.###}", point.x, point.y);
+}
+
 template <class Enum>
 Enum ToEnum(const std::string& word) {
     const std::optional<Enum> value = ParseEnum<Enum>(word);
@@ -69,6 +77,10 @@ void NoteGoal(CheckpointData& checkpoint, GoalType type) {
 }
 
 } // namespace
+
+Vector2 LevelCompiler::Placed::ToLocal(Vector2 worldPoint) const {
+    return Math::Rotate(worldPoint - position, -rotation);
+}
 
 LevelCompiler::LevelCompiler(const PieceCatalog& catalog)
     : m_catalog(catalog), m_records(catalog), m_birds(ToBirds({"Flick", "Tumbo", "Quist", "Tansy", "Cobb"})) {
@@ -161,6 +173,10 @@ bool LevelCompiler::ReadContent(const std::string& keyword, const Words& words) 
         Piece piece = m_catalog.Parse(WordAt(words, 0));
         if (words.size() > 2) piece.rotation += ToNumber(words[2]);
         Place(piece, Current().position + (words.size() > 1 ? ToPoint(words[1]) : Vector2(0)));
+    } else if (keyword == "fill") {
+        Fill(words);
+    } else if (keyword == "tie") {
+        Tie(words);
     } else if (keyword == "cart") {
         Current().cartPosition.x = ToNumber(WordAt(words, 0));
     } else if (keyword == "order") {
@@ -242,6 +258,40 @@ void LevelCompiler::FinishTower() {
     m_tower.reset();
 }
 
+void LevelCompiler::Fill(const Words& words) {
+    const Piece piece = m_catalog.Parse(WordAt(words, 0));
+    const Vector2 from = ToPoint(WordAt(words, 1));
+    const Vector2 to = ToPoint(WordAt(words, 2));
+    for (float y = from.y + 0.5f; y < to.y; ++y) {
+        for (float x = from.x + 0.5f; x < to.x; ++x) {
+            Place(piece, Current().position + Vector2(x, y));
+        }
+    }
+}
+
+// A joint keeps its two points itself. A rope or a chain finds them as the anchors of what it links.
+void LevelCompiler::Tie(const Words& words) {
+    Piece tie = m_catalog.Parse(WordAt(words, 0));
+    const Vector2 from = Current().position + ToPoint(WordAt(words, 1));
+    const Vector2 to = Current().position + ToPoint(WordAt(words, 2));
+    const Placed first = PlacedAt(from);
+    const Placed second = PlacedAt(to, first.id);
+    const std::string firstId = std::to_string(first.id);
+    const std::string secondId = std::to_string(second.id);
+    const std::string firstPoint = ToArgument(first.ToLocal(from));
+    const std::string secondPoint = ToArgument(second.ToLocal(to));
+
+    if (tie.isJoint) {
+        tie.marks.push_back({"joins", {firstId, secondId, firstPoint, secondPoint}});
+    } else {
+        m_records.Apply({"anchor", {firstPoint}}, first.id);
+        m_records.Apply({"anchor", {secondPoint}}, second.id);
+        tie.marks.push_back({"links", {firstId, secondId}});
+    }
+    tie.unturnedBounds.reset();
+    Place(tie, (from + to) / 2.f);
+}
+
 void LevelCompiler::Finish() {
     FinishTower();
     FinishCheckpoint();
@@ -274,6 +324,14 @@ std::vector<Vector2> LevelCompiler::WorldPoints(const Words& words) {
     return points;
 }
 
+// The latest, where several overlap.
+LevelCompiler::Placed LevelCompiler::PlacedAt(Vector2 worldPoint, int exceptId) const {
+    for (const Placed& placed : m_placed | std::views::reverse) {
+        if (placed.id != exceptId && placed.unturnedBounds.Contains(placed.ToLocal(worldPoint))) return placed;
+    }
+    throw LevelSourceError("there is nothing to tie at the {0} point", exceptId == 0 ? "first" : "second");
+}
+
 int LevelCompiler::Place(const Piece& piece, Vector2 worldPosition) {
     LevelObjectData& object = m_level.levelObjects.emplace_back();
     object.instanceId = m_records.NewId(piece.label);
@@ -284,6 +342,7 @@ int LevelCompiler::Place(const Piece& piece, Vector2 worldPosition) {
     NoteGoal(Current(), piece.goal);
 
     const int pieceId = object.instanceId;
+    if (piece.unturnedBounds) m_placed.push_back({pieceId, worldPosition, piece.rotation, *piece.unturnedBounds});
     int markedId = pieceId;
     for (const Piece::Mark& mark : piece.marks) {
         if (mark.name == "inside") {

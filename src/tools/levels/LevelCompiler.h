@@ -20,6 +20,16 @@ public:
 private:
     using Words = std::vector<std::string>;
 
+    // A piece that stands in the level, for a later line to tie something to.
+    struct Placed {
+        int id;
+        Vector2 position;
+        float rotation;
+        Rect unturnedBounds;
+
+        Vector2 ToLocal(Vector2 worldPoint) const;
+    };
+
     explicit LevelCompiler(const PieceCatalog& catalog);
 
     void ReadLine(const std::string& line, int number);
@@ -30,12 +40,15 @@ private:
     void BeginCheckpoint(const Words& words);
     void BeginTower(const Words& words);
     void FinishTower();
+    void Fill(const Words& words);
+    void Tie(const Words& words);
     void FinishCheckpoint();
     void Finish();
 
     CheckpointData& Current();
     const GroundOutline& Ground();
     std::vector<Vector2> WorldPoints(const Words& words);
+    Placed PlacedAt(Vector2 worldPoint, int exceptId = 0) const;
     int Place(const Piece& piece, Vector2 worldPosition);
     int PlaceInside(int parentId, const Piece::Mark& mark);
     void AddShape(const SplineLists& spline, const char* templateName, bool combines);
@@ -46,6 +59,7 @@ private:
     GroundOutline m_ground;
     TowerStacker m_stacker{m_ground};
     std::vector<CheckpointData::BirdData> m_birds;
+    std::vector<Placed> m_placed;
     int m_line = 0;
 
     // Of the checkpoint being read.

@@ -78,6 +78,20 @@ GoalType GoalOf(const Json& root, const std::string& templateName) {
     return ParseEnum<GoalType>(name).value_or(GoalType::DestroyToCollect);
 }
 
+float DegreesOf(const Piece::Mark& turn) {
+    const std::optional<float> degrees = turn.arguments.empty() ? std::nullopt : Strings::ParseFloat(turn.arguments[0]);
+    if (!degrees) throw LevelSourceError("'turn' needs its degrees");
+    return *degrees;
+}
+
+std::optional<Rect> BoundsOf(const std::vector<Vector2>& points) {
+    std::optional<Rect> bounds;
+    for (const Vector2 point : points) {
+        bounds = bounds ? bounds->Including(point) : Rect::FromMinMax(point, point);
+    }
+    return bounds;
+}
+
 } // namespace
 
 Piece::Mark Piece::Mark::Parse(const std::string& text) {
@@ -105,6 +119,8 @@ Piece PieceCatalog::Parse(std::string word) const {
         Piece::Mark mark = Piece::Mark::Parse(part);
         if (mark.name == "up") {
             piece.rotation += RightAngle;
+        } else if (mark.name == "turn") {
+            piece.rotation += DegreesOf(mark);
         } else {
             piece.marks.push_back(std::move(mark));
         }
@@ -142,13 +158,15 @@ Json PieceCatalog::Flatten(const std::string& templateName) const {
 void PieceCatalog::Measure(Piece& piece) const {
     const Json root = Flatten(piece.templateName);
     piece.isBlock = root.Has("BlockComponent");
+    piece.isJoint = root.Has("JointComponent");
     piece.goal = GoalOf(root, piece.templateName);
 
     std::vector<Vector2> outline = OutlineOf(root);
+    piece.unturnedBounds = BoundsOf(outline);
     for (Vector2& point : outline) {
         point = Math::Rotate(point, piece.rotation);
-        piece.bounds = piece.bounds ? piece.bounds->Including(point) : Rect::FromMinMax(point, point);
     }
+    piece.bounds = BoundsOf(outline);
     const auto isAtTop = [&piece](Vector2 point) { return piece.bounds->YMax() - point.y < 0.001f; };
     piece.hasFlatTop = std::ranges::count_if(outline, isAtTop) > 1;
 }

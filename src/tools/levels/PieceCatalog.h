@@ -25,8 +25,10 @@ struct Piece {
     float rotation = 0;
     // Around its origin, once it is turned. None for a template without a collider on its root.
     std::optional<Rect> bounds;
+    std::optional<Rect> unturnedBounds;
     bool hasFlatTop = false;
     bool isBlock = false;
+    bool isJoint = false;
     GoalType goal = GoalType::None;
 };
 

@@ -91,9 +91,11 @@ Vector2 TowerStacker::LetDown(const Piece& piece, float left, std::optional<floa
 void TowerStacker::CheckBalance(const Piece& piece, const Rect& bounds, const std::vector<Body>& supports) {
     std::optional<Rect> base;
     for (const Body& support : supports) {
-        if (support.hasFlatTop) base = base ? base->Including(support.bounds) : support.bounds;
+        const Vector2 centre = support.bounds.Center();
+        const Rect bearing = support.hasFlatTop ? support.bounds : Rect::FromMinMax(centre, centre);
+        base = base ? base->Including(bearing) : bearing;
     }
-    if (!base) throw LevelSourceError("{0} would slip off {1}", piece.templateName, supports.front().name);
+    if (base->width == 0) throw LevelSourceError("{0} would slip off {1}", piece.templateName, supports.front().name);
 
     const float middle = bounds.Center().x;
     if (middle < base->x + LeastFoothold || middle > base->XMax() - LeastFoothold) {

@@ -18,7 +18,9 @@ protected:
 
     static int Lives() { return Service<LifeManager>()->GetLives(); }
 
-    void StartLevel() { Run("map-at 5\ntap PlayButton\nwait-tappable StartButton\ntap StartButton\nwait-turn"); }
+    void StartLevel() {
+        Run("map-at 5\nuse-level out-of-reach\ntap PlayButton\nwait-tappable StartButton\ntap StartButton\nwait-turn");
+    }
     void LoseLevel() {
         while (!PopupHost::AnyPopupVisible()) {
             Run("shoot -40 0.4\nseconds 1");

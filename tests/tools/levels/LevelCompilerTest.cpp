@@ -7,13 +7,15 @@ namespace {
 
 LevelData Compile(const std::string& source) {
     const Json templates = Json::Parse(R"({
-        "CameraArea": {}, "Ground": {}, "Checkpoint": {},
+        "CameraArea": {}, "Ground": {}, "Checkpoint": {}, "Strap": {"JointComponent": {}},
         "Cube": {"BoxCollider": [1, 1], "BlockComponent": {}},
         "Plank": {"template": "Cube", "BoxCollider": [4, 0.5]},
         "Pig": {"CircleCollider": 0.5, "LevelGoalComponent": {}}
     })");
     const Json words = Json::Parse(R"({"pieces": {"post": "Plank.up"}, "marks": {
         "tough": {"damageComponents": {"indestructible": true}},
+        "joins": {"joints": {"connectedObjectA": "$1", "connectedObjectB": "$2",
+            "connectedObjectAPos": "$3", "connectedObjectBPos": "$4"}},
         "like": {"materialComponents": {"material": "Wood", "copyMaterialFromId": "$1"}}}})");
     const auto read = [&](const std::string& name) {
         return templates.Has(name) ? std::optional(templates[name]) : std::nullopt;
@@ -35,6 +37,16 @@ TEST(LevelCompilerTest, RowsRestOnEachOtherAndSpreadToTheRowAbove) {
     }
 }
 
+TEST(LevelCompilerTest, ATieHoldsThePiecesAtItsPointsInTheirOwnSpace) {
+    const LevelData level = Compile("put post 20,2\nput Cube 21,3\ntie Strap 20,3 20.75,3\n");
+    ASSERT_EQ(level.joints.size(), 1u);
+    const auto& joint = level.joints[0];
+    EXPECT_EQ(joint.connectedObjectA, level.levelObjects[1].instanceId);
+    EXPECT_EQ(joint.connectedObjectB, level.levelObjects[2].instanceId);
+    EXPECT_NEAR(joint.connectedObjectAPos.x, 1, 0.01f);
+    EXPECT_NEAR(joint.connectedObjectBPos.x, -0.25f, 0.01f);
+}
+
 TEST(LevelCompilerTest, WhatWouldNotStandOrIsUnknownFailsWithItsLine) {
     for (const char* source : {
              "tower 20\n  Pig\n  Barrel\n",
@@ -44,6 +56,7 @@ TEST(LevelCompilerTest, WhatWouldNotStandOrIsUnknownFailsWithItsLine) {
              "tower 20\n  Cube\n  Pig\n",
              "tower 20\n  Pig\n  Plank\n  Cube 3\n",
              "ground 18,0 22,3\ntower 20\n  Pig\n  Plank\n",
+             "put Cube 20,1\ntie Strap 20,1 22,1\n",
              "ground 18,0 12,3\ntower 24\n  Pig\n",
          }) {
         try {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
@@ -133,6 +134,18 @@ const Command s_mapAt("map-at N", "Has the server put the player at that level, 
 
 const Command s_play("play", "Taps from the map into the current level, as far as its first turn",
                      [](Driver& driver, const Words&) { PlayFromMap(driver); });
+
+void SkipCheckpoint(Driver& driver, const Words&) {
+    Shooter shooter(driver);
+    const Ref<Checkpoint> next = shooter.Game().NextCheckpoint();
+    if (!next) throw DriveFailure("This is the last checkpoint");
+    shooter.Game().RollToNextCheckpoint();
+    driver.RunUntil([&] { return shooter.Game().CurrentCheckpoint() == next; }, "the next checkpoint");
+    shooter.AwaitTurn();
+}
+
+const Command s_nextCheckpoint("next-checkpoint", "Rolls on without a shot, as far as the next checkpoint's first turn",
+                               SkipCheckpoint);
 
 const Command s_level("level N", "Does map-at N, and then play", [](Driver& driver, const Words& words) {
     GoToMapAt(driver, words);

@@ -1,6 +1,8 @@
+#include "engine/base/Format.h"
 #include "level/birds/Bird.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
@@ -37,15 +39,18 @@ const Command s_shoot("shoot DEGREES PULL", "Aims, lets go, and waits for the tu
 void Autoplay(Driver& driver, const Words&) {
     Shooter shooter(driver);
     ShotPlanner planner(shooter);
+    std::string shots;
     for (int refusals = 0; shooter.AwaitTurn();) {
         if (const Ref<SceneObject> anger = Finger::FindTappable("AngerButton")) Finger::Tap(driver, *anger);
         if (!shooter.AwaitTurn()) break;
         const Ref<Bird> bird = shooter.Game().Sling()->CurrentBird();
+        shots += Format(" {0}", shooter.Game().CurrentCheckpoint()->Index() + 1);
         shooter.Shoot(planner.ChooseAim());
         refusals = bird && bird->Locked() ? refusals + 1 : 0;
         constexpr int MostRefusals = 5;
         if (refusals > MostRefusals) throw DriveFailure("The sling does not let the bird go");
     }
+    driver.Print("Shots at checkpoints:" + shots);
     driver.Print(shooter.HasWon() ? "won" : "lost");
 }
 
