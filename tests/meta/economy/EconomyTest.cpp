@@ -1,4 +1,5 @@
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/save/IUserPrefs.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "meta/economy/config/MetaGameParameters.h"
@@ -8,12 +9,20 @@
 #include "meta/economy/profile/UserData.h"
 #include "meta/economy/rules/PlayerEconomy.h"
 #include "support/MapTest.h"
-#include "ui/popups/PopupHost.h"
 
 namespace {
 
 class EconomyTest : public MapTest {
 protected:
+    // As the save file holds them.
+    static std::string QueuedActions() {
+        Service<ClientOperationManager>()->Save();
+        std::vector<std::string> actions;
+        for (const auto& operation : ClientOperations::RestoreQueue(Service<IUserPrefs>()->GetString("Operations"))) {
+            actions.push_back(operation->action);
+        }
+        return Strings::Join(actions, " ");
+    }
     EconomyTest() { Begin(1); }
 
     static int Lives() { return Service<LifeManager>()->GetLives(); }
@@ -21,12 +30,7 @@ protected:
     void StartLevel() {
         Run("map-at 5\nuse-level out-of-reach\ntap PlayButton\nwait-tappable StartButton\ntap StartButton\nwait-turn");
     }
-    void LoseLevel() {
-        while (!PopupHost::AnyPopupVisible()) {
-            Run("shoot -40 0.4\nseconds 1");
-        }
-        Run("to-map");
-    }
+    void LoseLevel() { Run("shoot -30 1\nwait OutOfMovesPopup\nto-map"); }
     void ReceiveGift(const std::string& item) {
         Run("server bundle Donation " + item);
         ASSERT_TRUE(Sync());
@@ -60,7 +64,9 @@ TEST_F(EconomyTest, ALostLifeComesBackTwentyMinutesAfterTheLevelLoaded) {
 TEST_F(EconomyTest, WithoutLivesThePlayButtonSellsARefillAndGoesOn) {
     Run("repeat 5 call LifeManager.ConsumeLife\ntap PlayButton\nwait OutOfLivesPopup\nseconds 1");
     Picture("out-of-lives");
-    Run("tap Buy\nwait PreLevelPopup");
+    Run("server down\ntap Buy\nwait PreLevelPopup");
+    EXPECT_EQ(QueuedActions(), "InventoryPurchase InventoryWithdraw");
+    Run("server up");
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Coins(), 50 - 12);
     ASSERT_TRUE(Sync());
@@ -90,7 +96,7 @@ TEST_F(EconomyTest, ClaimedCoinsAreCountedAsTheyLand) {
     }
     EXPECT_GT(shown.size(), 3u);
     Run("expect-text CoinsArea 100");
-    EXPECT_EQ(Service<ClientOperationManager>()->QueueSize(), 1);
+    EXPECT_EQ(QueuedActions(), "ClaimBundle");
 }
 
 TEST_F(EconomyTest, UnlimitedLivesMakeALossFree) {

@@ -14,6 +14,7 @@
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "meta/map/chapters/ChapterConfig.h"
+#include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/menu/ChapterBrowserPopup.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
@@ -154,6 +155,16 @@ TEST_F(MapTroubleTest, AMapWithoutChaptersCanStillBePlayed) {
     Run("server config ChaptersConfigData.chapters []");
     Begin(1);
     Run("expect-gone MeadowEpisode\ntap ChaptersButton\nseconds 1\nback\nwait-gone ChapterMenuPopup\nplay");
+}
+
+TEST_F(MapTroubleTest, ALevelBelowEveryChapterTakesTheFirstOnesBiome) {
+    Begin(1);
+    ChaptersConfigData chapters = Service<ChaptersConfig>()->Data();
+    chapters.chapters.erase(chapters.chapters.begin());
+    Service<ChaptersConfig>()->SetData(chapters);
+    EXPECT_EQ(Service<ChapterManager>()->GetBiomeIdByLevel(1), chapters.chapters.front().BiomeIds().front());
+    Service<ChaptersConfig>()->SetData({});
+    EXPECT_EQ(Service<ChapterManager>()->GetBiomeIdByLevel(1), "AncientRuins01");
 }
 
 TEST_F(MapTroubleTest, BackingOutOfAChaptersUnlockLeavesNoKeyBehind) {

@@ -74,7 +74,7 @@ TEST_F(OfferManagerTest, AFreeTierWithoutAProductShowsNoItemsAndAPaidOneIsLeftOu
     m_driver.ServerControl(
         {"seasonal-offer", "offerItemsConfigurations",
          R"([{"iapId": "unknown", "isFree": true}, {"iapId": "unknown"}, {"iapId": "season_tier_3"}])"});
-    Run("map-at 31\ntap OfferButton\nwait OfferPopupSeasonal\nexpect-shown Card 2\nexpect-text Card/Buy Free");
+    Run("map-at 37\ntap OfferButton\nwait OfferPopupSeasonal\nexpect-shown Card 2\nexpect-text Card/Buy Free");
     Run("expect-gone OfferFreeTierCard/Card/Highlight\nexpect-gone OfferFreeTierCard/Card/Items/Item");
 }
 
