@@ -65,7 +65,7 @@ std::vector<AtlasPacker::Page> AtlasPacker::Pack(const std::vector<PixelBox>& bo
         for (size_t page = 0;; ++page) {
             if (page == pages.size()) {
                 pages.emplace_back();
-                skylines.emplace_back(std::max(PageSide, box.width), std::max(PageSide, box.height));
+                skylines.emplace_back(std::max(PageWidth, box.width), std::max(PageHeight, box.height));
             }
             if (const std::optional<PixelBox> place = skylines[page].Place(box)) {
                 Add(pages[page], index, *place);

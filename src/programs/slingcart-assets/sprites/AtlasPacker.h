@@ -8,7 +8,9 @@
 // Finds places for rectangles on as few pages as it can, each at the lowest free spot of a page's skyline.
 namespace AtlasPacker {
 
-constexpr int PageSide = 2048;
+// Pages are tall, since sprites that alternate between two pages cost a draw call each.
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 4096;
 
 struct Placement {
     // Which of the given rectangles.

@@ -133,7 +133,7 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
 }
 
 void AddGroup(AssetBuild& build, Group& group) {
-    std::string key = "arrangement 1 ";
+    std::string key = "arrangement 2 ";
     Json names = Json::Array();
     for (const SpriteDrawing* drawing : group.drawings) {
         key += group.digests.emplace_back(Crypto::Md5Hex(SpriteImage::KeyOf(*drawing)));
