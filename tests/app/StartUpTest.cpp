@@ -137,6 +137,11 @@ TEST_F(StartUp, AReloginFromBehindTheErrorPopupReachesTheMap) {
     EXPECT_TRUE(GameLoader::LoaderInstance()->IsInitialized());
 }
 
+TEST_F(StartUp, NoPopupLastsIntoTheSplashWhetherOpenOrFadingOut) {
+    Run("to-map\ntap ChaptersButton\nseconds 1\ncall GameLoader.ReLogin 0\nwait Logo");
+    Run("to-map\ntap ChaptersButton\nseconds 1\nback\ncall GameLoader.ReLogin 0\nwait Logo\nto-map");
+}
+
 TEST_F(StartUp, TheAudioLogoIsSilentForAMutedPlayer) {
     const auto playsLogo = [this] {
         Run("restart\nframes 10");

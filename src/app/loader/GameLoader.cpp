@@ -60,6 +60,16 @@ void MuteInBackground(bool isInBackground) {
     AudioWrapper::Instance().MuteMusic(isInBackground || KeyValueStore::GetInt(AudioWrapper::MUTE_MUSIC_KEY) > 0);
 }
 
+// A popup that is already fading out ignores the order to close, and closing one may open the next. Neither may last
+// into the splash, which lacks the services that they ask for.
+void ClearPopups() {
+    PopupHost::CloseAll(/*closeImmediately=*/true, /*clearOnClose=*/true);
+    for (const Ref<UI::Popup>& popup : PopupHost::VisiblePopups()) {
+        Destroy(popup->GetSceneObject());
+        PopupHost::Instance()->PopupClosed(popup.Get());
+    }
+}
+
 } // namespace
 
 Ref<GameLoader> GameLoader::LoaderInstance() {
@@ -218,7 +228,7 @@ Routine GameLoader::ReturnToSplashScreen(int delaySeconds, bool isRelogin) {
 
     ResetScriptables();
     m_attempt = Attempt::Running;
-    PopupHost::CloseAll(/*closeImmediately=*/true, /*clearOnClose=*/true);
+    ClearPopups();
     Scenes::Load(RELOAD_SCENE_INDEX);
     if (delaySeconds > 0) LogStep(Format("Delaying relogin by {0} seconds", delaySeconds));
     co_await RealSeconds(std::max(delaySeconds, 0));

@@ -11,6 +11,8 @@
 
 namespace {
 
+// A new scene must not meet what was destroyed in the last frame of the old one.
+constexpr int BeforeSceneLoads = -100;
 constexpr int AfterTheScenes = 20;
 
 struct DueObject {
@@ -50,6 +52,11 @@ void DestroyDoomed() {
         Guarded("destroying an object", [&] { DestroyNow(store.doomed[index]); });
     }
     store.doomed.clear();
+}
+
+// Loading a scene may have doomed more.
+void FinishFrame() {
+    DestroyDoomed();
     FreeRetired();
 }
 
@@ -68,7 +75,8 @@ void DestroyTheRest() {
     FreeRetired();
 }
 
-const FrameHook s_destruction(FramePhase::Destruction, DestroyDoomed);
+const FrameHook s_destruction(FramePhase::Destruction, DestroyDoomed, BeforeSceneLoads);
+const FrameHook s_finish(FramePhase::Destruction, FinishFrame);
 const RunHook s_teardown(RunStage::Teardown, DestroyTheRest, AfterTheScenes);
 
 } // namespace

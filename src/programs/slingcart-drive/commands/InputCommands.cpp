@@ -1,12 +1,10 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/pointer/Pointer.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "programs/slingcart-drive/play/Monkey.h"
 
 namespace {
 
@@ -25,45 +23,10 @@ void Tap(Driver& driver, const Words& words) {
     Finger::Tap(driver, *Finger::FindTappable(words[0]));
 }
 
-// A covered button is given up at its middle, since the full search for a free point on it is slow.
-std::optional<Vector2> AnyButtonPoint(RandomSource& random) {
-    std::vector<Ref<SceneObject>> buttons = Finger::AllButtons();
-    while (!buttons.empty()) {
-        const auto button = buttons.begin() + random.Range(0, static_cast<int>(buttons.size()));
-        if (const Ref<RectTransform> rect = (*button)->GetComponent<RectTransform>()) {
-            const Vector2 middle = rect->LocalToScreen(rect->LocalRect().Center());
-            if (*button == Pointer::TapTargetAt(middle)) return middle;
-        }
-        buttons.erase(button);
-    }
-    return std::nullopt;
-}
-
-// Mostly presses real buttons, since taps at random places seldom find one.
-void ActAtRandom(Driver& driver, RandomSource& random) {
-    const auto anywhere = [&] { return Vector2{random.Value() * Screen::Width(), random.Value() * Screen::Height()}; };
-    const float choice = random.Value();
-    if (const std::optional<Vector2> button = choice < 0.4f ? AnyButtonPoint(random) : std::nullopt) {
-        Finger::Tap(driver, *button);
-    } else if (choice < 0.6f) {
-        Finger::Tap(driver, anywhere());
-    } else if (choice < 0.92f) {
-        const Vector2 end = anywhere();
-        Finger::Pull(driver, anywhere(), end);
-        Finger::Release(driver, end);
-    } else {
-        Finger::PressBack(driver);
-    }
-}
-
-void Monkey(Driver& driver, const Words& words) {
-    constexpr int LongestPauseFrames = 30;
-    RandomSource random(Random::Shared().NextBits());
-    for (int input = 0; input < words.Integer(0); ++input) {
-        ActAtRandom(driver, random);
-        driver.RunFrames(random.Range(0, LongestPauseFrames));
-        if (Engine::IsQuitRequested()) driver.Restart(Driver::Ending::Quit);
-    }
+void LetMonkeyPlay(Driver& driver, const Words& words) {
+    Monkey monkey(driver, Random::Shared().NextBits());
+    monkey.Play(words.Integer(0));
+    driver.Print(monkey.Report());
 }
 
 const Command s_tap("tap OBJECT|X [Y]", "Taps an object or a point", Tap);
@@ -88,6 +51,7 @@ const Command s_type("type TEXT", "Types into the field that has the keyboard", 
     driver.RunFrames(1);
 });
 
-const Command s_monkey("monkey N", "Makes that many random taps, drags and back keys", Monkey);
+const Command s_monkey("monkey N", "Makes that many random taps, drags and back keys, and prints where they led",
+                       LetMonkeyPlay);
 
 } // namespace

@@ -68,6 +68,24 @@ void GoToMap(Driver& driver) {
     }
 }
 
+// The pause menu is no popup, and the popups that ask would be closed again.
+void StepOutOfLevel(Driver& driver) {
+    for (const char* name : {"ExitLevelPopup/Panel/Quit", "Quit", "Pause"}) {
+        if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
+    }
+    StepPastPopup(driver);
+}
+
+void GoHome(Driver& driver, const Words&) {
+    const double deadline = Time::RealNow() + Driver::PatienceSeconds;
+    while (!Scenes::FindComponent<LandingScreen>()) {
+        if (Time::RealNow() > deadline) throw DriveFailure("There is no way out");
+        StepOutOfLevel(driver);
+        driver.RunSeconds(CalmSeconds);
+    }
+    GoToMap(driver);
+}
+
 void GoOnUntilShown(Driver& driver, const Words& words) {
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!driver.TryRunUntil([&] { return Finger::IsShown(words[0]); }, CalmSeconds)) {
@@ -127,6 +145,8 @@ const Command s_win("win", "From wherever the game is, plays until the current s
 
 const Command s_toMap("to-map", "Goes through the splash and whatever pops up, until the map is free",
                       [](Driver& driver, const Words&) { GoToMap(driver); });
+
+const Command s_goHome("go-home", "The same from anywhere: gives up the level, if one is being played", GoHome);
 
 const Command s_to("to OBJECT", "Goes through whatever pops up, until it shows", GoOnUntilShown);
 const Command s_mapAt("map-at N", "Has the server put the player at that level, and starts again as far as the map",

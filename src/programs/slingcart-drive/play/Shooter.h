@@ -19,6 +19,8 @@ public:
 
     // Taps its way past whatever covers the level. False when the level is won or out of moves instead.
     bool AwaitTurn();
+    // Whether a bird could be shot at this moment.
+    bool IsReady() const;
     bool HasWon() const { return m_hasWon; }
 
     // The aim that launches at that angle above the level, with that share of the longest pull.
@@ -34,7 +36,6 @@ public:
 
 private:
     bool IsOver();
-    bool IsReady() const;
     std::optional<Vector2> FindGrip() const;
     Vector2 ReleasePointOf(Vector2 aim) const;
 
