@@ -9,6 +9,12 @@ namespace {
 constexpr int MaxAge = 150;
 constexpr const char* FallbackLanguage = "en";
 
+// The request's language, if the text has it.
+std::string LanguageFor(const Request& request, const Json& text) {
+    const std::string wanted = request.Value("locale").substr(0, 2);
+    return text.Has(wanted) ? wanted : FallbackLanguage;
+}
+
 } // namespace
 
 ConsentDesk::ConsentDesk(Host& host, Accounts& accounts)
@@ -24,7 +30,9 @@ ConsentDesk::ConsentDesk(Host& host, Accounts& accounts)
     host.AddCloudRoute("POST", "consent/1", "player/age", std::bind_front(&ConsentDesk::TakeAge, this));
     host.AddCloudRoute("GET", "consent/1", "player/erasure", std::bind_front(&ConsentDesk::ErasureState, this));
     host.router.Add("GET", "/cloud/pages/{name}", [pages = host.ReadDocument("pages.json")](const Request& request) {
-        return Response{.body = pages.At(request.Value("name")).AsString()};
+        const Json& page = pages.At(request.Value("name"));
+        return Response{.contentType = "text/plain; charset=utf-8",
+                        .body = page[LanguageFor(request, page)].AsString()};
     });
 
     host.controls.AddAction("answer-consent ID Yes|No",
@@ -82,12 +90,12 @@ void ConsentDesk::Store(const std::string& playerId, const std::string& consentI
 }
 
 Json ConsentDesk::Describe(const std::string& playerId, const std::string& consentId, const Request& request) const {
-    const std::string wanted = request.Value("locale").substr(0, 2);
     const Json& consent = m_consents[consentId];
     Json sections = Json::Array();
     for (const auto& [id, section] : consent["sections"].Members()) {
-        const std::string language = section.Has(wanted) ? wanted : FallbackLanguage;
-        const std::string url = section.Has("url") ? request.UrlOf(section["url"].AsString()) : "";
+        const std::string language = LanguageFor(request, section);
+        const std::string url =
+            section.Has("url") ? request.UrlOf(section["url"].AsString() + "?locale=" + language) : "";
         sections.Add(Json::Object({{"id", id}, {"text", section[language]}, {"locale", language}, {"url", url}}));
     }
 

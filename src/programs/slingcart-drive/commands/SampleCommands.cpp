@@ -8,6 +8,7 @@
 #include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "programs/slingcart-drive/Command.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 #include "ui/popups/generic/InputValuePopup.h"
@@ -40,7 +41,7 @@ void Fill(const Ref<UI::Popup>& popup) {
         return question->Setup("EXIT/message", "EXIT/quit", "EXIT/stay", /*switchButtonColors=*/true);
     }
     if (const auto input = popup.As<InputValuePopup>()) {
-        input->SetTitle("HardCoin");
+        input->SetTitle(Kestrom::Localizer::Localize("RESOURCES/HardCoin"));
         return input->Setup(SampleItems().front().count);
     }
     if (!popup->ShowPopupPreview(0)) throw DriveFailure("There is no sample for it");
