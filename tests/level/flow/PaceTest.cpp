@@ -36,7 +36,7 @@ TEST_F(PaceTest, AMissSoonBringsTheNextBirdOrTheOffer) {
     Run("map-at 7");
     Open("open-field");
     Run("aim 30 1\nlet-go\nwait-until GameManager.gameState BirdAttack");
-    EXPECT_LT(SecondsOf("wait-until GameManager.gameState PlayerTurn"), 4.5);
+    EXPECT_LT(SecondsOf("wait-until GameManager.gameState PlayerTurn"), 3.6);
     Open("out-of-reach");
     Run("aim 45 1\nlet-go");
     EXPECT_LT(SecondsOf("wait OutOfMovesPopup"), 9);
