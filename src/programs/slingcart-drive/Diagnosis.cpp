@@ -4,11 +4,13 @@
 #include "app/splash/SplashScreen.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/pointer/Pointer.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
 
@@ -29,6 +31,9 @@ std::string Diagnose(const Driver& driver) {
     std::vector<std::string> buttons;
     for (const Ref<SceneObject>& button : Finger::AllTappable()) {
         buttons.push_back(button->Path());
+    }
+    if (const Ref<SceneObject> cover = Pointer::HitAt(Vector2(Screen::Size()) / 2.f); cover && buttons.empty()) {
+        text += Format("  The screen is covered by: {0}\n", cover->Path());
     }
     return text + Format("  Scene \"{0}\" at {1:F1} s, time scale {2}\n  Can tap: {3}\n", Scenes::Active().Name(),
                          Time::RealNow(), Time::Scale(), Strings::Join(buttons, ", "));

@@ -184,12 +184,14 @@ void UIAnimSequence::AddStep(const SequenceStep& step, const Ref<RectTransform>&
     }
 }
 
-void UIAnimSequence::Release(Delegate<> onComplete) {
+void UIAnimSequence::Release(Delegate<> onComplete, bool inRealTime) {
     m_isPrepared = false;
     for (const Tween& tween : m_createdTweens) {
         tween.SetTimeFactor(1);
+        if (inRealTime) tween.RealTime();
     }
-    Tween::DelayedCall(this, m_totalSeconds, std::move(onComplete));
+    const Tween ending = Tween::DelayedCall(this, m_totalSeconds, std::move(onComplete));
+    if (inRealTime) ending.RealTime();
 }
 
 void UIAnimSequence::ResetToPreActionState() {

@@ -52,7 +52,7 @@ public:
     // Makes the tweens, held at their first frame until Release. False when a step names no target.
     bool Prepare(const UIAnimSequencePlayer& player);
     bool IsPrepared() const { return m_isPrepared; }
-    void Release(Delegate<> onComplete);
+    void Release(Delegate<> onComplete, bool inRealTime);
     // Ends the tweens, and puts every element back as it was before Prepare.
     void ResetToPreActionState();
 

@@ -31,7 +31,7 @@ void UIAnimSequencePlayer::Play() {
     const Ref<UIAnimSequence> sequence = CurrentAnimSequence();
     if (!m_animating && sequence && (sequence->IsPrepared() || sequence->Prepare(*this))) {
         m_animating = true;
-        sequence->Release({this, &UIAnimSequencePlayer::OnCompleteTheWholeThing});
+        sequence->Release({this, &UIAnimSequencePlayer::OnCompleteTheWholeThing}, m_usesRealTime);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     void Play(const std::string& name, bool resetAfterPlay = true);
     // Plays the first of the named sequences and leaves its last frame standing.
     void PlayFirst();
+    // Later runs go on while the game is paused.
+    void UseRealTime() { m_usesRealTime = true; }
     bool Animating() const { return m_animating; }
     // Ends with the present run, or at once when there is none.
     Observable<> WhenStill();
@@ -45,4 +47,5 @@ private:
     std::map<Ref<UIAnimSequence>, Ref<UIAnimSequence>> m_animSequenceInstances;
     Ref<UIAnimSequence> m_selectedAnimSequence;
     bool m_animating = false;
+    bool m_usesRealTime = false;
 };

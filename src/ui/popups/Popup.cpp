@@ -47,6 +47,8 @@ void Popup::Init(const ContentTable& content) {
     m_instanceCounter = ++*s_instanceCounter;
     m_buttons = GetComponentsInChildren<Button>(Inactive::Include);
     m_animSequencePlayer = GetComponentInChildren<UIAnimSequencePlayer>();
+    // Over a paused level it would otherwise stand still, unseen, and swallow every tap.
+    if (m_animSequencePlayer) m_animSequencePlayer->UseRealTime();
     SetContent(content);
     SetButtonsInteractable(false);
     m_state = State::Appearing;

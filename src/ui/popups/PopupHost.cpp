@@ -228,9 +228,9 @@ void PopupHost::SetShadeOn(bool on) {
 }
 
 void PopupHost::FadeShade() {
-    // It leaves in real time, or a pause that begins during the fade would leave it over the pause menu for good.
-    const float delta = m_shadeColorTarget.a > 0 ? Time::Delta() : Time::UnscaledDelta();
-    m_shadeImage->SetColor(Color::Lerp(m_shadeImage->GetColor(), m_shadeColorTarget, ShadeRate * delta));
+    // In real time, like the popups, which also come and go over a paused level.
+    m_shadeImage->SetColor(
+        Color::Lerp(m_shadeImage->GetColor(), m_shadeColorTarget, ShadeRate * Time::UnscaledDelta()));
     if (m_shadeImage->Alpha() <= InvisibleAlpha) {
         SetShadeOn(false);
     }

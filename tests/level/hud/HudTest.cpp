@@ -52,6 +52,11 @@ TEST_F(HudTest, APauseStopsTheBirdButNotTheStrip) {
     EXPECT_GT(PlaceOf(bird).x, place.x);
 }
 
+TEST_F(HudTest, APopupComesAndGoesOverAPausedLevel) {
+    Open("one-move");
+    Run("tap Pause\nshow MessagePopup\nseconds 1\nexpect-shown MessagePopup\nback\nwait-gone MessagePopup\ntap Resume");
+}
+
 TEST_F(HudTest, MutedMusicStaysMutedAfterARestart) {
     const auto isMarked = [] { return Shown("Music/Off")->GetComponent<Image>()->IsEnabled(); };
     const std::string listen = "seconds 3\nrecord " + m_saves.Path() + "/sound.wav 2";

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/Pointer.h"
 #include "level/flow/GameManager.h"
@@ -113,6 +114,8 @@ void Monkey::NoteSights() {
     for (const std::string& name : inSight) {
         if (!name.empty() && std::ranges::count(m_inSight, name) == 0) ++m_timesSeen[name];
     }
+    if (inSight != m_inSight)
+        Log::Info(Format("The monkey sees at {0:F2} s: {1}", Time::RealNow(), Strings::Join(inSight, ", ")));
     m_inSight = std::move(inSight);
 }
 
