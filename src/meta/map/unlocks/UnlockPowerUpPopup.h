@@ -21,5 +21,6 @@ public:
 private:
     Ref<Image> m_powerUpIcon;
     Ref<LocalizedRichText> m_powerUpNameText;
+    Ref<LocalizedRichText> m_effectText;
     Inject<ShopSpriteMapping> m_spriteMapping;
 };
