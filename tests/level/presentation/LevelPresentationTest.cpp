@@ -244,7 +244,7 @@ float Sharpness(const Bitmap& picture) {
     constexpr float Step = 0.003f;
     float sharpest = 0;
     for (float y = 0.15f; y < 0.23f; y += Step) {
-        sharpest = std::max(sharpest, std::abs(picture.Sample(0.78f, y).g - picture.Sample(0.78f, y + Step).g));
+        sharpest = std::max(sharpest, std::abs(picture.Sample(0.86f, y).g - picture.Sample(0.86f, y + Step).g));
     }
     return sharpest;
 }

@@ -134,6 +134,10 @@ TEST_F(MapScreenTest, PastTheLastLevelThereIsNothingToPlay) {
         "45/45");
     Run("tap PlayButton\nwait NoMoreLevelsPopup");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), 5);
+    Run("seconds 1\nexpect-gone Panel/Update\ntap Panel/Ok\nwait-gone NoMoreLevelsPopup");
+
+    Run("server config GameParameterData.storeUrlGoogle https://store.example/slingcart\nrestart\nto-map");
+    Run("tap PlayButton\nwait-tappable Panel/Update");
 }
 
 } // namespace

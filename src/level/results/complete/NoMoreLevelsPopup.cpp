@@ -2,10 +2,17 @@
 
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
 #include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(NoMoreLevelsPopup) {
+    FIELDS(m_updateButton);
     METHODS(OnClickUpdate);
+}
+
+void NoMoreLevelsPopup::OnStart() {
+    Super::OnStart();
+    m_updateButton->SetActive(!m_metaGameParameters->Data().storeUrlGoogle.empty());
 }
 
 void NoMoreLevelsPopup::OnClickUpdate() {

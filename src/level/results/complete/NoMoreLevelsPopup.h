@@ -9,4 +9,11 @@ class NoMoreLevelsPopup : public UI::Popup {
 public:
     // Opens the game's page in the store.
     void OnClickUpdate();
+
+protected:
+    void OnStart() override;
+
+private:
+    // Hidden in a build that no store carries.
+    Ref<SceneObject> m_updateButton;
 };
