@@ -30,7 +30,7 @@ std::vector<Ref<Camera>> Camera::AllActive() {
     std::vector<Ref<Camera>> cameras = *s_cameras;
     // Pictures in textures are made before the screen shows them.
     const auto key = [](const Camera* camera) {
-        return std::tuple(!camera->m_target || camera->m_imageFilter, camera->m_depth, camera->InstanceId());
+        return std::tuple(camera->DrawsOnScreen(), camera->m_depth, camera->InstanceId());
     };
     std::sort(cameras.begin(), cameras.end(), [&](const Camera* a, const Camera* b) { return key(a) < key(b); });
     return cameras;
@@ -41,6 +41,10 @@ Ref<Camera> Camera::WithTag(std::string_view tag) {
         if (camera && camera->GetSceneObject()->Tag() == tag) return camera;
     }
     return nullptr;
+}
+
+bool Camera::DrawsOnScreen() const {
+    return !m_target || m_imageFilter;
 }
 
 bool Camera::DrawsLayer(std::string_view layer) const {

@@ -49,6 +49,8 @@ public:
     void SetLayers(std::vector<std::string> layers) { m_layers = std::move(layers); }
     const std::vector<std::string>& HiddenLayers() const { return m_hiddenLayers; }
     void SetHiddenLayers(std::vector<std::string> layers) { m_hiddenLayers = std::move(layers); }
+    // Directly, or through its image filter.
+    bool DrawsOnScreen() const;
     bool DrawsLayer(std::string_view layer) const;
     // Null for the screen.
     const Ref<RenderTarget>& Target() const { return m_target; }

@@ -15,6 +15,10 @@
 namespace {
 
 constexpr int MaxTilesPerAxis = 256;
+constexpr float FaintAlpha = 0.25f;
+constexpr std::array<uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+// Between a quad's corners and the four that lie round them.
+constexpr std::array<uint32_t, 24> RimIndices{0, 4, 5, 0, 5, 1, 1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
 
 struct SpareMemory {
     std::vector<Vertex> vertices;
@@ -133,35 +137,33 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
         Log::Error("A triangle names a vertex that its mesh does not have");
         return;
     }
-    const uint32_t first = Append(vertices);
-    for (uint32_t index : indices.first(indices.size() / 3 * 3))
-        m_indices.push_back(first + index);
+    AppendIndices(Append(vertices), indices.first(indices.size() / 3 * 3));
     Commit(texture);
 }
 
 void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> vertices) {
     for (uint32_t i = Append(vertices); i + 4 <= m_vertices.size(); i += 4)
-        AppendQuadIndices(i, i + 1, i + 2, i + 3);
+        AppendIndices(i, QuadIndices);
     Commit(texture);
 }
 
 void DrawList::AddSmoothQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
     const uint32_t inner = Append(corners);
-    AppendQuadIndices(inner, inner + 1, inner + 2, inner + 3);
+    AppendIndices(inner, QuadIndices);
 
-    if (IsSlanted(m_vertices[inner + 1].position - m_vertices[inner].position, m_pixelSize)) {
+    const auto at = [&](uint32_t corner) { return m_vertices[inner + corner % 4]; };
+    const float alpha = std::max({at(0).color.a, at(1).color.a, at(2).color.a, at(3).color.a});
+    if (alpha > FaintAlpha && IsSlanted(at(1).position - at(0).position, m_pixelSize)) {
         // A rim one pixel wide that fades out.
-        const uint32_t outer = inner + 4;
-        for (uint32_t i = 0; i < 4; ++i) {
-            const uint32_t next = (i + 1) % 4;
-            Vertex rim = m_vertices[inner + i];
-            const Vector2 outward = Math::Normalized(rim.position - m_vertices[inner + next].position) +
-                                    Math::Normalized(rim.position - m_vertices[inner + (i + 3) % 4].position);
-            rim.position += outward * m_pixelSize;
+        Vector2 arriving = Math::Normalized(at(0).position - at(3).position);
+        for (uint32_t corner = 0; corner < 4; ++corner) {
+            Vertex rim = at(corner);
+            const Vector2 leaving = Math::Normalized(at(corner + 1).position - rim.position);
+            rim.position += (std::exchange(arriving, leaving) - leaving) * m_pixelSize;
             rim.color.a = 0;
             m_vertices.push_back(rim);
-            AppendQuadIndices(inner + i, outer + i, outer + next, inner + next);
         }
+        AppendIndices(inner, RimIndices);
     }
     Commit(texture);
 }
@@ -178,9 +180,10 @@ void DrawList::AddMesh(const Mesh& mesh, const Texture* texture) {
                        ItemOr(mesh.uv[1], i, none)};
     }
     const size_t first = m_vertices.size();
+    m_state.hasExtras = !mesh.uv[2].empty() || !mesh.uv[3].empty() || !mesh.uv[4].empty() || !mesh.tangents.empty();
     AddTriangles(texture, vertices, mesh.indices);
+    if (!std::exchange(m_state.hasExtras, false)) return;
 
-    if (mesh.uv[2].empty() && mesh.uv[3].empty() && mesh.uv[4].empty() && mesh.tangents.empty()) return;
     m_extras.resize(m_vertices.size());
     for (size_t i = 0; first + i < m_extras.size(); ++i) {
         m_extras[first + i] = {ItemOr(mesh.uv[2], i, none), ItemOr(mesh.uv[3], i, none), ItemOr(mesh.uv[4], i, none),
@@ -265,7 +268,7 @@ void DrawList::PopMask() {
     const auto first = static_cast<uint32_t>(m_vertices.size());
     for (Vector2 corner : CornersOf(shape.ToRect()))
         m_vertices.push_back({corner});
-    AppendQuadIndices(first, first + 1, first + 2, first + 3);
+    AppendIndices(first, QuadIndices);
     Commit(nullptr);
     m_state = outer;
     --m_state.maskDepth;
@@ -273,23 +276,33 @@ void DrawList::PopMask() {
 
 uint32_t DrawList::Append(std::span<const Vertex> vertices) {
     const auto first = static_cast<uint32_t>(m_vertices.size());
-    for (const Vertex& vertex : vertices)
-        m_vertices.push_back(
-            {m_transform.TransformPoint(vertex.position), vertex.uv, vertex.color * m_tint, vertex.uv1});
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    // Copies, which the compiler need not read again after each write.
+    const Matrix transform = m_transform;
+    const Color tint = m_tint;
+    for (Vertex& vertex : std::span(m_vertices).subspan(first)) {
+        vertex.position = transform.TransformPoint(vertex.position);
+        vertex.color = vertex.color * tint;
+    }
     return first;
 }
 
-void DrawList::AppendQuadIndices(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    for (uint32_t index : {a, b, c, a, c, d})
-        m_indices.push_back(index);
+void DrawList::AppendIndices(uint32_t first, std::span<const uint32_t> indices) {
+    const auto added = m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    std::for_each(added, m_indices.end(), [first](uint32_t& index) { index += first; });
 }
 
 void DrawList::Commit(const Texture* texture) {
-    const size_t committed = m_batches.empty() ? 0 : m_batches.back().firstIndex + m_batches.back().indexCount;
+    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    const size_t committed = last ? last->firstIndex + last->indexCount : 0;
     if (committed == m_indices.size()) return;
     State state = m_state;
     state.texture = texture;
     if (m_drawsOutsideMask && state.maskUse == MaskUse::Inside) state.maskUse = MaskUse::Outside;
-    if (m_batches.empty() || !(m_batches.back().state == state)) m_batches.push_back({state, committed, 0});
-    m_batches.back().indexCount += m_indices.size() - committed;
+    if (!last || last->state != state)
+        m_batches.push_back(
+            {.state = state, .firstIndex = committed, .firstVertex = last ? last->firstVertex + last->vertexCount : 0});
+    Batch& batch = m_batches.back();
+    batch.indexCount = m_indices.size() - batch.firstIndex;
+    batch.vertexCount = m_vertices.size() - batch.firstVertex;
 }

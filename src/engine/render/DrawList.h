@@ -41,6 +41,7 @@ public:
         std::optional<Rect> clip;
         int maskDepth = 0;
         MaskUse maskUse = MaskUse::Inside;
+        bool hasExtras = false;
 
         bool operator==(const State&) const = default;
     };
@@ -48,6 +49,8 @@ public:
         State state;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
     };
     // The channels that only some meshes have.
     struct VertexExtras {
@@ -77,7 +80,7 @@ public:
     // Four vertices to a quad, going round it.
     void AddQuads(const Texture* texture, std::span<const Vertex> vertices);
     void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) { AddQuads(texture, corners); }
-    // A quad whose edges are softened when they are not level or upright.
+    // A quad whose edges are softened when they are not level or upright, unless it is too faint for steps to show.
     void AddSmoothQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
     void AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void AddMesh(const Mesh& mesh, const Texture* texture = nullptr);
@@ -100,7 +103,7 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     std::span<Vertex> EditVertices() { return m_vertices; }
-    // Empty, or no longer than the vertices.
+    // By vertex, as far as the last one that has any.
     const std::vector<VertexExtras>& Extras() const { return m_extras; }
     const std::vector<uint32_t>& Indices() const { return m_indices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
@@ -108,7 +111,8 @@ public:
 private:
     // Returns the index of the first one.
     uint32_t Append(std::span<const Vertex> vertices);
-    void AppendQuadIndices(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    // `indices` count from the vertex `first`.
+    void AppendIndices(uint32_t first, std::span<const uint32_t> indices);
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
 

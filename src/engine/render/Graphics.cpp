@@ -49,14 +49,22 @@ void DrawOverlays() {
     Draw(list, nullptr);
 }
 
+void Render(const Ref<Camera>& camera) {
+    if (camera) Guarded("a camera", [&] { camera->Render(); });
+}
+
 void DrawScreen() {
-    Clear(nullptr, Color::Black);
+    // Follows the window's size, which it does not do while drawing.
+    ScreenTarget();
     s_state->counts = {};
     s_state->lastDrawnFrame = Time::FrameCount();
     s_state->isDrawing = true;
-    for (const Ref<Camera>& camera : Camera::AllActive()) {
-        if (camera) Guarded("a camera", [&] { camera->Render(); });
-    }
+    // The screen is not touched before the textures are done, because each change of target makes the driver flush.
+    const std::vector<Ref<Camera>> cameras = Camera::AllActive();
+    const auto firstOnScreen = std::ranges::find_if(cameras, &Camera::DrawsOnScreen);
+    std::for_each(cameras.begin(), firstOnScreen, Render);
+    Clear(nullptr, Color::Black);
+    std::for_each(firstOnScreen, cameras.end(), Render);
     Guarded("the overlays", DrawOverlays);
     s_state->isDrawing = false;
 }

@@ -57,6 +57,7 @@ Owner Component::WhileEnabled() {
 
 void Component::WatchTransform() {
     m_object->m_transformWatchers.push_back(this);
+    GetTransform()->MarkWatched();
 }
 
 void Component::Dismantle() {

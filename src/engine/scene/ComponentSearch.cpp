@@ -9,8 +9,9 @@ namespace {
 // Hands each match to `take` until that returns true.
 template <class Take>
 bool Search(const SceneObject& object, const TypeInfo& type, SearchRange range, Inactive inactive, Take& take) {
-    for (Component* component : object.Components()) {
-        if (component->GetTypeInfo().IsA(type) && take(type.RefTo(component))) {
+    const std::vector<const TypeInfo*>& types = object.ComponentTypes();
+    for (std::size_t index = 0; index < types.size(); ++index) {
+        if (types[index]->IsA(type) && take(type.RefTo(object.Components()[index]))) {
             return true;
         }
     }

@@ -35,6 +35,11 @@ SceneObject& CloneStructure(const SceneObject& original, Transform* parent, Clon
     return copy;
 }
 
+std::ptrdiff_t IndexOf(const Component& component) {
+    const std::vector<Component*>& components = component.GetSceneObject()->Components();
+    return std::ranges::find(components, &component) - components.begin();
+}
+
 } // namespace
 
 void LogHookException(const Component& component, const char* hookName) noexcept {
@@ -61,6 +66,7 @@ Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> com
     attached.m_object = &object;
     attached.m_isDying = object.m_isDying;
     object.m_components.push_back(&attached);
+    object.m_componentTypes.push_back(&attached.GetTypeInfo());
     return attached;
 }
 
@@ -68,7 +74,9 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
     SceneObject& object = *old.m_object;
     Component& fresh = *Adopt(NewComponent(type));
     fresh.m_object = &object;
-    std::ranges::replace(object.m_components, &old, &fresh);
+    const auto index = IndexOf(old);
+    object.m_components[index] = &fresh;
+    object.m_componentTypes[index] = &fresh.GetTypeInfo();
 
     if (Transform* oldTransform = object.m_transform; oldTransform == &old) {
         auto* transform = &dynamic_cast<Transform&>(fresh);
@@ -78,6 +86,8 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
         for (Transform* child : transform->m_children) {
             child->m_parent = transform;
         }
+        transform->m_isWatched = oldTransform->m_isWatched;
+        transform->MarkMoved();
         if (auto* siblings = transform->Siblings()) {
             std::ranges::replace(*siblings, oldTransform, transform);
         }
@@ -249,8 +259,10 @@ void Lifecycle::DestroyComponent(Component& component) {
     }
     Sync(component);
     RunDestroyHook(component);
-    std::erase(component.m_object->m_components, &component);
-    std::erase(component.m_object->m_transformWatchers, &component);
+    SceneObject& object = *component.m_object;
+    object.m_componentTypes.erase(object.m_componentTypes.begin() + IndexOf(component));
+    std::erase(object.m_components, &component);
+    std::erase(object.m_transformWatchers, &component);
     Finish(component);
 }
 

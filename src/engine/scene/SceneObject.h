@@ -59,6 +59,8 @@ public:
                                 const std::function<void(Component&)>& prepare = {});
     // In order, the transform first. Do not add or destroy components at once while walking it.
     const std::vector<Component*>& Components() const { return m_components; }
+    // Their classes, side by side, so that a search need not fetch each component from memory.
+    const std::vector<const TypeInfo*>& ComponentTypes() const { return m_componentTypes; }
 
 private:
     friend class Component;
@@ -74,6 +76,7 @@ private:
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
     std::vector<Component*> m_components;
+    std::vector<const TypeInfo*> m_componentTypes;
     std::vector<Component*> m_transformWatchers;
     bool m_isActive = true;
     bool m_isActiveInHierarchy = false;

@@ -57,14 +57,21 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 void Transform::MarkMoved() {
     m_isStale = true;
-    ++m_poseVersion;
-    if (m_object) {
+    if (m_isWatched) {
         for (Component* watcher : m_object->m_transformWatchers) {
             watcher->OnTransformChanged();
         }
     }
     for (Transform* child : m_children) {
-        child->MarkMoved();
+        if (!child->m_isStale || child->m_isWatched) {
+            child->MarkMoved();
+        }
+    }
+}
+
+void Transform::MarkWatched() {
+    for (Transform* place = this; place; place = place->m_parent) {
+        place->m_isWatched = true;
     }
 }
 
@@ -119,11 +126,11 @@ void Transform::SetRotation(float degrees) {
 
 void Transform::SetPose2D(Vector2 position, float degrees) {
     const Vector3 target(position, Position().z);
-    const unsigned version = m_poseVersion;
+    const Vector3 before = LocalPosition();
     const float turn = ToLocalRotation(degrees);
     const bool turned = std::exchange(m_localAngles.z, turn) != turn;
     SetPosition(target);
-    if (turned && m_poseVersion == version) {
+    if (turned && LocalPosition() == before) {
         MarkMoved();
     }
 }
@@ -236,6 +243,9 @@ std::vector<Transform*>* Transform::Siblings() const {
 
 void Transform::Link(Transform* parent) {
     m_parent = parent;
+    if (m_isWatched) {
+        MarkWatched();
+    }
     if (auto* siblings = Siblings()) {
         siblings->push_back(this);
     }

@@ -47,8 +47,6 @@ public:
     Vector3 InverseTransformVector(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const;
     Vector3 InverseTransformDirection(Vector3 world) const;
-    // Rises whenever the world pose may have changed.
-    unsigned PoseVersion() const { return m_poseVersion; }
 
     // Null at the top of a scene.
     Transform* Parent() const { return m_parent; }
@@ -78,12 +76,14 @@ protected:
     void MarkMoved();
 
 private:
+    friend class Component;
     friend class SceneObject;
     friend struct Lifecycle;
 
     std::vector<Transform*>* Siblings() const;
     void Link(Transform* parent);
     void Unlink();
+    void MarkWatched();
     bool MirrorsChildren() const;
     float ToLocalRotation(float degrees) const;
 
@@ -93,6 +93,8 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     mutable Matrix m_localToWorld;
+    // When it is, so is everything below.
     mutable bool m_isStale = true;
-    unsigned m_poseVersion = 1;
+    // Whether a component on or below it has ever asked to hear of moves.
+    bool m_isWatched = false;
 };

@@ -47,26 +47,30 @@ private:
         if (!transform.GetSceneObject()->IsActive() || !IsMine(transform)) {
             return;
         }
-        ForEachEnabled(transform, [&](const Widget& widget) { widget.Influence(state); });
+        std::vector<Widget*> widgets;
+        ForEachEnabled(transform, [&](Widget& widget) {
+            widget.Influence(state);
+            widgets.push_back(&widget);
+        });
         if (state.tint.a <= 0) {
             return;
         }
 
-        RunStep(transform, state, &Widget::Paint);
+        const Matrix toWorld = state.distortion * transform.LocalToWorld();
+        const auto runStep = [&](void (Widget::*step)(DrawList&)) {
+            for (Widget* widget : widgets) {
+                m_list.SetTransform(toWorld);
+                m_list.SetTint(state.tint);
+                (widget->*step)(m_list);
+            }
+        };
+        runStep(&Widget::Paint);
         PaintRenderers(transform, state);
-        RunStep(transform, state, &Widget::BeforeChildren);
+        runStep(&Widget::BeforeChildren);
         for (const Transform* child : transform.ChildList()) {
             Visit(*child, state);
         }
-        RunStep(transform, state, &Widget::AfterChildren);
-    }
-
-    void RunStep(const Transform& transform, const PaintState& state, void (Widget::*step)(DrawList&)) {
-        ForEachEnabled(transform, [&](Widget& widget) {
-            m_list.SetTransform(state.distortion * transform.LocalToWorld());
-            m_list.SetTint(state.tint);
-            (widget.*step)(m_list);
-        });
+        runStep(&Widget::AfterChildren);
     }
 
     void PaintRenderers(const Transform& transform, const PaintState& state) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Matrix.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -31,8 +32,8 @@ public:
     static void ForEachOn(const Transform& transform, Function function) {
         const SceneObject* object = transform.GetSceneObject();
         for (size_t i = 0; object && i < object->Components().size(); ++i) {
-            if (auto* widget = dynamic_cast<Widget*>(object->Components()[i])) {
-                function(*widget);
+            if (object->ComponentTypes()[i]->IsA(TypeOf<Widget>())) {
+                function(static_cast<Widget&>(*object->Components()[i]));
             }
         }
     }

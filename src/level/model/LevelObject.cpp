@@ -14,6 +14,13 @@ namespace {
 
 PerRun<int> spawnBlockId;
 
+// By index, because a hook may add components, or take its own off the list.
+void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILevelObjectComponent::*hook)()) {
+    for (size_t index = components.size(); index-- > 0;) {
+        if (ILevelObjectComponent* component = components[index]) (component->*hook)();
+    }
+}
+
 } // namespace
 
 DESCRIBE(LevelObject) {
@@ -37,7 +44,8 @@ LevelObject::Registry& LevelObject::Parts() const {
 }
 
 void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
-    m_registry.components.push_back(component);
+    for (Components* list : m_registry.Lists())
+        list->push_back(component);
     Object* object = component.GetObject();
     const TypeInfo& ownClass = object->GetTypeInfo();
     for (const TypeInfo* type = &ownClass; type; type = type->Base()) {
@@ -64,26 +72,19 @@ Object* LevelObject::AddLevelComponent(const TypeInfo& type) {
     return component.GetObject();
 }
 
-// By index, because a hook may add components.
-void LevelObject::CallComponents(void (ILevelObjectComponent::*hook)()) {
-    for (size_t index = Parts().components.size(); index-- > 0;) {
-        if (ILevelObjectComponent* component = m_registry.components[index]) (component->*hook)();
-    }
-}
-
 void LevelObject::Initialize() {
     m_id = ++*spawnBlockId;
     GetSceneObject()->SetName(Format("{0}_id_{1}", Name(), m_id));
-    if (HasLevelComponent<NotInitializableComponent>()) m_registry.components.clear();
-    CallComponents(&ILevelObjectComponent::Initialize);
+    if (HasLevelComponent<NotInitializableComponent>()) std::ranges::for_each(m_registry.Lists(), &Components::clear);
+    Call(Parts().components, &ILevelObjectComponent::Initialize);
 }
 
 void LevelObject::SetupLevelObject() {
-    CallComponents(&ILevelObjectComponent::Setup);
+    Call(Parts().components, &ILevelObjectComponent::Setup);
 }
 
 void LevelObject::StartLevelObject() {
-    CallComponents(&ILevelObjectComponent::StartLevelObject);
+    Call(Parts().components, &ILevelObjectComponent::StartLevelObject);
     if (m_gameManager && m_gameManager->FirstBirdHit()) OnBirdFirstHit();
 }
 
@@ -94,15 +95,15 @@ void LevelObject::OnBirdFirstHit() {
 }
 
 void LevelObject::FixedTick() {
-    if (Initialized()) CallComponents(&ILevelObjectComponent::FixedTick);
+    if (Initialized()) Call(m_registry.fixedTicking, &ILevelObjectComponent::FixedTick);
 }
 
 void LevelObject::OnFrame() {
-    if (Initialized()) CallComponents(&ILevelObjectComponent::Tick);
+    if (Initialized()) Call(m_registry.ticking, &ILevelObjectComponent::Tick);
 }
 
 void LevelObject::OnLateFrame() {
-    if (Initialized()) CallComponents(&ILevelObjectComponent::LateTick);
+    if (Initialized()) Call(m_registry.lateTicking, &ILevelObjectComponent::LateTick);
 }
 
 std::string LevelObject::TemplateGuid() const {

@@ -74,10 +74,17 @@ public:
     void FixedTick();
 
 private:
+    friend class LevelObjectComponent;
+
+    using Components = std::vector<Ref<ILevelObjectComponent>>;
     struct Registry {
         bool isBuilt = false;
-        std::vector<Ref<ILevelObjectComponent>> components;
+        Components components;
+        // Those that have the hook, or have not been called yet.
+        Components ticking, fixedTicking, lateTicking;
         OrderedMap<const TypeInfo*, Ref<Object>> byClass;
+
+        std::array<Components*, 4> Lists() { return {&components, &ticking, &fixedTicking, &lateTicking}; }
     };
 
     void OnAwake() override;
@@ -91,7 +98,6 @@ private:
     void Register(const Ref<ILevelObjectComponent>& component) const;
     Object* FindLevelComponent(const TypeInfo& type) const;
     Object* AddLevelComponent(const TypeInfo& type);
-    void CallComponents(void (ILevelObjectComponent::*hook)());
 
     int checkpointIndex = 0;
     int m_id = -1;

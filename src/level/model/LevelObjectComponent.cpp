@@ -13,3 +13,15 @@ Ref<LevelObject> LevelObjectComponent::GetLevelObject() const {
 void LevelObjectComponent::OnDestroy() {
     Dispose();
 }
+
+void LevelObjectComponent::Tick() {
+    std::erase(GetLevelObject()->m_registry.ticking, this);
+}
+
+void LevelObjectComponent::FixedTick() {
+    std::erase(GetLevelObject()->m_registry.fixedTicking, this);
+}
+
+void LevelObjectComponent::LateTick() {
+    std::erase(GetLevelObject()->m_registry.lateTicking, this);
+}

@@ -37,9 +37,6 @@ public:
     // An override of either of these two calls it first.
     void Setup() override { m_initialized = true; }
     void StartLevelObject() override { m_started = true; }
-    void Tick() override {}
-    void FixedTick() override {}
-    void LateTick() override {}
     void Dispose() override {}
 
 protected:
@@ -48,6 +45,11 @@ protected:
     InjectSibling<LevelObject> m_levelObjectOwner;
 
 private:
+    // Private so that no override calls them: reaching one takes the component off its object's list for that hook.
+    void Tick() override;
+    void FixedTick() override;
+    void LateTick() override;
+
     bool m_initialized = false;
     bool m_started = false;
 };

@@ -28,10 +28,8 @@ std::span<const uint32_t> IndicesOf(const DrawList::Batch& batch, const DrawList
 
 Rect AreaOf(const DrawList::Batch& batch, const DrawList& list) {
     if (batch.state.material->GetShader().MovesVertices()) return list.View();
-    // A batch's vertices lie together, and are far fewer than its indices.
-    const auto [first, last] = std::ranges::minmax(IndicesOf(batch, list));
     Extent extent;
-    for (const Vertex& vertex : std::span(list.Vertices()).subspan(first, last - first + 1))
+    for (const Vertex& vertex : std::span(list.Vertices()).subspan(batch.firstVertex, batch.vertexCount))
         extent.Add(vertex.position);
     return extent.ToRect();
 }
@@ -56,14 +54,14 @@ DrawCalls::DrawCalls(const DrawList& list) {
         call.areas.push_back(area);
     }
 
-    indices.reserve(list.Indices().size());
+    size_t count = 0;
     for (const Call& call : calls) {
-        const size_t first = indices.size();
+        const size_t first = count;
         for (const DrawList::Batch* batch : call.batches) {
-            const std::span<const uint32_t> own = IndicesOf(*batch, list);
-            indices.insert(indices.end(), own.begin(), own.end());
+            indices.push_back(IndicesOf(*batch, list));
+            count += batch->indexCount;
         }
-        batches.push_back({call.State(), first, indices.size() - first});
+        batches.push_back({call.State(), first, count - first});
     }
 }
 

@@ -9,7 +9,8 @@ namespace detail {
 struct DrawCalls {
     explicit DrawCalls(const DrawList& list);
 
-    std::vector<uint32_t> indices;
+    // Stretches of the list's indices, in their new order, by which the batches count.
+    std::vector<std::span<const uint32_t>> indices;
     std::vector<DrawList::Batch> batches;
 };
 

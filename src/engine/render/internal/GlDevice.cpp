@@ -11,6 +11,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstddef>
 
 namespace detail::GlDevice {
@@ -21,10 +22,44 @@ using MaskUse = DrawList::MaskUse;
 constexpr GLuint FirstExtraAttribute = 4;
 constexpr GLuint AttributeCount = 8;
 
+// A buffer that is filled anew for each list. It only grows, since the driver clears all storage that it hands out.
+class StreamBuffer {
+public:
+    explicit StreamBuffer(GLenum kind) : m_kind(kind) {}
+
+    // Leaves it bound.
+    template <class T>
+    void Fill(const std::vector<std::span<const T>>& stretches) {
+        size_t size = 0;
+        for (std::span<const T> stretch : stretches)
+            size += stretch.size_bytes();
+        T* storage = static_cast<T*>(Map(size));
+        if (!storage) return;
+        for (std::span<const T> stretch : stretches)
+            storage = std::ranges::copy(stretch, storage).out;
+        glUnmapBuffer(m_kind);
+    }
+
+private:
+    void* Map(size_t size) {
+        if (!m_handle) m_capacity = 0;
+        glBindBuffer(m_kind, m_handle ? m_handle.Id() : m_handle.Create());
+        if (size > m_capacity) {
+            m_capacity = std::bit_ceil(size);
+            glBufferData(m_kind, m_capacity, nullptr, GL_STREAM_DRAW);
+        }
+        return glMapBufferRange(m_kind, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    }
+
+    GLenum m_kind;
+    GlHandle m_handle{GlHandle::Kind::Buffer};
+    size_t m_capacity = 0;
+};
+
 struct Buffers {
-    GlHandle vertices{GlHandle::Kind::Buffer};
-    GlHandle extras{GlHandle::Kind::Buffer};
-    GlHandle indices{GlHandle::Kind::Buffer};
+    StreamBuffer vertices{GL_ARRAY_BUFFER};
+    StreamBuffer extras{GL_ARRAY_BUFFER};
+    StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
 PerRun<Buffers> s_buffers;
@@ -59,37 +94,34 @@ Box Begin(const RenderTarget& target, const Rect& viewport) {
 }
 
 template <class T>
-void Upload(GLenum kind, GlHandle& buffer, const std::vector<T>& items) {
-    glBindBuffer(kind, buffer ? buffer.Id() : buffer.Create());
-    glBufferData(kind, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
-}
-
-template <class T>
 void SetAttribute(GLuint location, GLint floats, size_t offset) {
-    glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(T), reinterpret_cast<const void*>(offset));
 }
 
 void UploadVertices(const DrawList& list) {
-    Upload(GL_ARRAY_BUFFER, s_buffers->vertices, list.Vertices());
+    s_buffers->vertices.Fill<Vertex>({list.Vertices()});
     SetAttribute<Vertex>(0, 2, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
     SetAttribute<Vertex>(2, 4, offsetof(Vertex, color));
     SetAttribute<Vertex>(3, 2, offsetof(Vertex, uv1));
 
-    if (list.Extras().empty()) {
-        for (GLuint location = FirstExtraAttribute; location < AttributeCount; ++location)
-            glDisableVertexAttribArray(location);
-        return;
-    }
+    if (list.Extras().empty()) return;
     using Extras = DrawList::VertexExtras;
-    std::vector<Extras> extras = list.Extras();
-    extras.resize(list.Vertices().size());
-    Upload(GL_ARRAY_BUFFER, s_buffers->extras, extras);
+    s_buffers->extras.Fill<Extras>({list.Extras()});
     SetAttribute<Extras>(4, 2, offsetof(Extras, uv2));
     SetAttribute<Extras>(5, 2, offsetof(Extras, uv3));
     SetAttribute<Extras>(6, 2, offsetof(Extras, uv4));
     SetAttribute<Extras>(7, 4, offsetof(Extras, tangent));
+}
+
+void EnableAttributes(bool withExtras) {
+    for (GLuint location = 0; location < AttributeCount; ++location) {
+        if (withExtras || location < FirstExtraAttribute) {
+            glEnableVertexAttribArray(location);
+        } else {
+            glDisableVertexAttribArray(location);
+        }
+    }
 }
 
 // All colours are premultiplied by now.
@@ -142,12 +174,13 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     if (list.Batches().empty()) return 0;
     const Box box = Begin(target, viewport);
     const DrawCalls calls(list);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, s_buffers->indices, calls.indices);
+    s_buffers->indices.Fill(calls.indices);
     UploadVertices(list);
     for (const DrawList::Batch& batch : calls.batches) {
         const DrawList::State& state = batch.state;
         ProgramFor(state).Use(state, list.View(), Vector2(box.Size()));
         SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
+        EnableAttributes(state.hasExtras);
         SetBlend(state.material->Blend());
         SetMask(state.maskUse, state.maskDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -191,17 +191,17 @@ void SplineShape::DrawFillRim(DrawList& list) const {
     if (scale <= 0) return;
     const Color color = m_color * m_fillColor;
     const size_t count = m_outline.size();
-    const auto rimAt = [&](size_t i) {
-        const Vector2 point = m_outline[i % count];
-        const Vector2 outward = Ribbon::Mitre(m_outline[(i + count - 1) % count], point, m_outline[(i + 1) % count]);
-        return std::pair(Vertex{point, FillUv(point), color},
-                         Vertex{point + outward * (list.PixelSize() / scale), FillUv(point), color.WithAlpha(0)});
-    };
-    for (size_t i = 0; i < count; ++i) {
-        const auto [inner, outer] = rimAt(i);
-        const auto [nextInner, nextOuter] = rimAt(i + 1);
-        list.AddQuad(m_fill, {inner, outer, nextOuter, nextInner});
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Vector2 point = m_outline[i];
+        const uint32_t next = (i + 1) % count;
+        const Vector2 outward = Ribbon::Mitre(m_outline[(i + count - 1) % count], point, m_outline[next]);
+        vertices.push_back({point, FillUv(point), color});
+        vertices.push_back({point + outward * (list.PixelSize() / scale), FillUv(point), color.WithAlpha(0)});
+        indices.insert(indices.end(), {2 * i, 2 * i + 1, 2 * next + 1, 2 * i, 2 * next + 1, 2 * next});
     }
+    list.AddTriangles(m_fill, vertices, indices);
 }
 
 void SplineShape::DrawBorder(DrawList& list) const {
