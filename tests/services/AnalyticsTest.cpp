@@ -1,5 +1,7 @@
 #include "engine/base/Json.h"
+#include "engine/base/Object.h"
 #include "engine/base/Strings.h"
+#include "meta/events/slt/SLTLifeManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
 #include "support/GameTest.h"
@@ -55,6 +57,18 @@ TEST_F(Analytics, ThePlayersStateWinsOverTheCallersKeys) {
     EXPECT_EQ(News("probe", {"level_max", "own", "game_mode", "slt_level_index", "brewer_potion", "cheat_build"}),
               Lines{"1 kept saga ? none 0"});
     EXPECT_EQ(Service<AnalyticsManager>()->GetPlayerState().size(), 30u);
+}
+
+// A source that has gone ends the state where it stands, and the rows so far keep their order.
+TEST_F(Analytics, AMissingSourceKeepsTheRowsBeforeIt) {
+    Run("to-map");
+    ObjectAccess::EndLifetime(*Service<SLTLifeManager>());
+    Lines keys;
+    for (const auto& [key, value] : Service<AnalyticsManager>()->GetPlayerState()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (Lines{"session_id", "level_max", "level_attempts", "bal_hc", "bal_hc_free", "bal_hc_paid",
+                           "bal_life", "cheat_build"}));
 }
 
 TEST_F(Analytics, AConversionIsSentOnceAndOnlyOnTheFirstDay) {
