@@ -45,10 +45,11 @@ FrameHook MarkPhase() {
 }
 
 const FrameHook s_marks[] = {
-    MarkPhase<FramePhase::Input, 'I'>(),    MarkPhase<FramePhase::Physics, 'P'>(),
-    MarkPhase<FramePhase::Contacts, 'C'>(), MarkPhase<FramePhase::FixedRoutines, 'F'>(),
-    MarkPhase<FramePhase::Routines, 'R'>(), MarkPhase<FramePhase::Animation, 'A'>(),
-    MarkPhase<FramePhase::Layout, 'L'>(),   MarkPhase<FramePhase::EndOfFrame, 'E'>(),
+    MarkPhase<FramePhase::Input, 'I'>(),      MarkPhase<FramePhase::Physics, 'P'>(),
+    MarkPhase<FramePhase::Contacts, 'C'>(),   MarkPhase<FramePhase::FixedRoutines, 'F'>(),
+    MarkPhase<FramePhase::Routines, 'R'>(),   MarkPhase<FramePhase::Animation, 'A'>(),
+    MarkPhase<FramePhase::Layout, 'L'>(),     MarkPhase<FramePhase::Draw, 'D'>(),
+    MarkPhase<FramePhase::EndOfFrame, 'E'>(),
 };
 
 constexpr const char* Family =
@@ -80,10 +81,10 @@ TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrder) {
     Destroy(Scenes::Find("b"));
     TakeTrace();
     s_tracesPhases = true;
-    m_engine->RunFrame(0.04);
+    m_engine->RunFrame(0.04, true);
     EXPECT_EQ(TakeTrace(),
               "I a.start b.start a.fixed b.fixed P C F a.fixed b.fixed P C F a.frame b.frame R A "
-              "a.late b.late L E b.disable b.destroy ");
+              "a.late b.late L D E b.disable b.destroy ");
 }
 
 TEST_F(LifecycleTest, TheTimeScaleChangesTheNumberOfStepsNotTheirLength) {
@@ -128,7 +129,7 @@ TEST_F(LifecycleTest, AnyHookMayDestroyItsOwnTreeOrLoadAScene) {
 
             const std::string trace = TakeTrace();
             EXPECT_EQ(trace.find("b.destroy"), trace.rfind("b.destroy")) << when;
-            EXPECT_TRUE(doer.IsSet()) << when;
+            EXPECT_TRUE(doer.IsSet() && !doer) << when;
             EXPECT_THROW(doer->Name(), MissingReference);
             EXPECT_TRUE(Scenes::Active().Roots().empty());
         }
