@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 
 using DrawingTest = RenderTest;
 
@@ -26,6 +27,19 @@ int BlendedPixels(const Bitmap& picture, const Camera& camera, const Rect& area,
     return count;
 }
 
+// Pixels of a world rectangle that are darker than every colour drawn there, pure ones on white.
+int DarkPixels(const Bitmap& picture, const Camera& camera, const Rect& area) {
+    const Vector2Int min(camera.WorldToScreen(area.Min())), max(camera.WorldToScreen(area.Max()));
+    int count = 0;
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) {
+            const Color pixel = picture.Pixel(x, y);
+            count += std::max({pixel.r, pixel.g, pixel.b}) < 0.99f;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
@@ -34,7 +48,8 @@ TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
     AddSprite("spark", Color::Magenta, true);
     Spawn(R"({"pos": [-6, 3], "SpriteRenderer": "red"})");
     Spawn(
-        R"({"SplineShape": {"curve": [[-7, -3], [-4, -1], [-1, -3], [-4, -6]], "fillColor": "#00F", "borders": ["turf"]}})");
+        R"({"SplineShape": {"curve": [[-7, -3], [-4, -1], [-1, -3], [-4, -6]], "fillColor": "#00F", "borders": ["turf"],
+                           "maxSlope": 60}})");
     Spawn(
         R"({"pos": [5, -2], "ParticleSystem": {"sprite": "spark", "burst": 12, "speed": 3, "direction": 0, "spread": 30}})");
     const auto comet = Spawn(R"({"pos": [-3, 3], "TrailRenderer": {"width": 0.4, "color": "#0FF"}})");
@@ -64,6 +79,11 @@ TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
     EXPECT_EQ(ColorAt(picture, {0, -3}), "FFFFFF");
     EXPECT_EQ(ColorAt(picture, {1.8f, -3}), "FF0000");
     EXPECT_GT(BlendedPixels(picture, *m_camera, {-2, 2, 2, 1.2f}, Color::White, Color::Cyan), 80);
+    // The sprite, the hill's top, the trail, the burst and the rig, each with its edges on white.
+    for (const Rect& area : {Rect{-7, 2, 2, 2}, Rect{-5.5f, -0.95f, 3, 1}, Rect{-3.5f, 1.5f, 4, 2},
+                             Rect{4.5f, -3.5f, 3, 3}, Rect{1, -4, 2, 2}})
+        EXPECT_EQ(DarkPixels(picture, *m_camera, area), 0) << area.x << ", " << area.y;
+    EXPECT_EQ(ColorAt(picture, {-7.3f, -3}), "FFFFFF");
 }
 
 TEST_F(DrawingTest, EdgesAreSmoothAndHaveNoDarkFringe) {
@@ -100,14 +120,37 @@ TEST_F(DrawingTest, JoinsDrawCallsOnlyAcrossWhatDoesNotOverlap) {
 }
 
 TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {
-    AddSprite("red", Color::Red);
-    const auto original = Spawn(R"({"pos": [50, 0], "SpriteRenderer": "red"})");
-    for (int i = 0; i < 1000; ++i)
-        Instantiate(original, Vector3(i % 40 * 0.3f - 6, i / 40 * 0.3f - 4, 0), 0);
+    // Four sprites in the quarters of one texture: red and green above, blue and magenta below.
+    const Color colors[] = {Color::Red, Color::Green, Color::Blue, Color::Magenta};
+    Bitmap pixels({160, 160});
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 160; ++x)
+            pixels.SetPixel(x, y, colors[x / 80 + (1 - y / 80) * 2]);
+    }
+    const Ref<Texture> atlas = Adopt(std::make_unique<Texture>(pixels, "atlas"));
+    std::vector<Ref<Sprite>> parts;
+    for (int i = 0; i < 4; ++i) {
+        const SpriteLayout layout{
+            .region = {i % 2 * 80.f, i / 2 * 80.f, 80, 80}, .size = {80, 80}, .content = {0, 0, 80, 80}};
+        parts.push_back(Adopt(std::make_unique<Sprite>("part", atlas, layout)));
+    }
+    const auto original = Spawn(R"({"pos": [50, 0], "SpriteRenderer": {}})");
+    original->GetComponent<SpriteRenderer>()->SetSprite(parts[0]);
+    for (int i = 0; i < 1000; ++i) {
+        const auto copy = Instantiate(original, Vector3(i % 40 * 0.3f - 6, i / 40 * 0.3f - 4, 0), 0);
+        const Ref<SpriteRenderer> renderer = copy->GetComponent<SpriteRenderer>();
+        renderer->SetSprite(parts[i % 4]);
+        renderer->SetFlipX(i % 3 == 0);
+    }
 
-    Graphics::CaptureScreen();
+    const Bitmap picture = Graphics::CaptureScreen();
     EXPECT_EQ(Graphics::FrameCounts().drawCalls, 1);
     EXPECT_EQ(Graphics::FrameCounts().triangles, 2000);
+    // The last four of the bottom row, each partly above the one before.
+    const std::pair<float, const char*> lastOfTheRow[] = {
+        {4.4f, "FF0000"}, {4.7f, "00FF00"}, {5, "0000FF"}, {5.3f, "FF00FF"}};
+    for (const auto& [x, color] : lastOfTheRow)
+        EXPECT_EQ(ColorAt(picture, {x, -4.4f}), color) << x;
     EXPECT_FALSE(original->GetComponent<Renderer>()->IsVisible());
     m_camera->GetTransform()->SetPosition2D({50, 0});
     EXPECT_TRUE(original->GetComponent<Renderer>()->IsVisible());
@@ -224,14 +267,28 @@ TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST(WindowTest, SaysPlainlyWhenThereIsNothingToDrawWith) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_THAT(
-        [] {
-            Window("Test", {64, 64});
-        },
-        testing::ThrowsMessage<GraphicsUnavailable>(testing::HasSubstr("OpenGL ES 3")));
-    unsetenv("SDL_VIDEODRIVER");
+TEST(WindowTest, SaysPlainlyAndAloneWhenThereIsNothingToDrawWith) {
+    // Without a display nor a place for a Wayland socket, and with a driver that has no OpenGL.
+    const std::vector<std::pair<const char*, const char*>> cases[] = {
+        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_RUNTIME_DIR", nullptr}},
+        {{"SDL_VIDEODRIVER", "dummy"}}};
+    for (const auto& environment : cases) {
+        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+        for (const auto& [name, value] : environment) {
+            const char* old = std::getenv(name);
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_THAT(
+            [] {
+                Window("Test", {64, 64});
+            },
+            testing::ThrowsMessage<GraphicsUnavailable>(testing::HasSubstr("OpenGL ES 3")));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        for (const auto& [name, value] : saved)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
 }
 
 TEST(BitmapTest, ReadsBackItsFilesAndRefusesBrokenOnes) {

@@ -4,6 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
+#include <string_view>
+
 namespace detail {
 namespace {
 
@@ -37,10 +40,26 @@ void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 
     ++g_contextsMade;
 }
 
+// Wayland's library prints a line of its own when it has no socket to try, so that the player would read two messages
+// where one says it all. Then the other drivers are tried in SDL's order; null leaves the choice to SDL.
+std::optional<std::string> DriversForAWindow() {
+    const auto set = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_SOCKET") || set("XDG_RUNTIME_DIR") || (display && *display == '/'))
+        return std::nullopt;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (std::string_view(SDL_GetVideoDriver(i)) == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(SDL_GetVideoDriver(i));
+    }
+    return drivers;
+}
+
 } // namespace
 
 void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
-    Open(nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<std::string> drivers = DriversForAWindow();
+    Open(drivers ? drivers->c_str() : nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // With no display SDL quietly falls back on a driver that shows nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_SetError("no display");
