@@ -39,6 +39,7 @@ TEST_F(LevelEventsTest, TheFingerMarkWaitsForTheFlush) {
     Game().SetEnabled(true);
     RunFrames();
     EXPECT_TRUE(Finger::IsShown("FingerMark"));
+    Picture("finger-mark");
 }
 
 TEST_F(LevelEventsTest, ALoadIsAnnouncedInOrder) {
@@ -96,6 +97,7 @@ TEST_F(LevelEventsTest, TwoNetworkErrorsShareAPopupAndCompleteInOrder) {
     }
     EXPECT_EQ(Finger::FindShown("NetworkErrorPopup").size(), 1u);
     EXPECT_EQ(m_trace, "");
+    Picture("network-error");
     Run("back\nwait-gone NetworkErrorPopup");
     EXPECT_EQ(m_trace, "12");
 }

@@ -2,6 +2,7 @@
 
 #include "app/intro/IntroManager.h"
 #include "core/events/assets/Variables.h"
+#include "core/events/streams/StreamAnimationEventListener.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "meta/economy/chests/ChestEventRelay.h"
 #include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
@@ -79,7 +79,8 @@ void StarChestPopup::SetChestVisuals(Ref<ChestViewConfig> config) {
     m_chestViewConfig = config;
     m_backgroundImage->GetMaterial()->SetFloat("_GradNum", static_cast<float>(config->backgroundGradientNumber));
     m_chestAnimation = Instantiate(config->chestTemplate, m_chestContainer)->GetComponentInChildren<ClipPlayer>();
-    m_chestAnimation->GetComponent<ChestEventRelay>()->Raised.Add(this, &StarChestPopup::OnChestEvent);
+    m_chestAnimation->GetComponent<StreamAnimationEventListener>()->OnAnimationEvent().Subscribe(
+        this, [this](const TimedEvent& event) { OnChestEvent(event.text); });
 
     m_tapToOpenButton->Clicks().First().Subscribe(this, [this] { StartRoutine(OpenChest()); });
     m_tapToClaimButton->Clicks().First().Subscribe(this, [this] { StartRoutine(ClaimFlow()); });
