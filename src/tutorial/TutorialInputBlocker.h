@@ -5,9 +5,9 @@
 // Keeps touches from the game while a tutorial step says so. TODO(tutorials): only the flag exists.
 class TutorialInputBlocker {
 public:
-    static bool IsInputLocked() { return *s_isInputLocked; }
-    static void SetInputLocked(bool locked) { *s_isInputLocked = locked; }
+    static bool InputLocked() { return *s_inputLocked; }
+    static void SetInputBlock(bool locked) { *s_inputLocked = locked; }
 
 private:
-    static inline PerRun<bool> s_isInputLocked;
+    static inline PerRun<bool> s_inputLocked;
 };

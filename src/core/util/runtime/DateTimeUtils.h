@@ -9,6 +9,8 @@ inline constexpr DateTime EPOCH = DateTime::UnixEpoch();
 
 // Now, by the device's clock.
 int EpochTimeSeconds();
+// Now, by the device's clock and in its time zone.
+DateTime LocalNow();
 
 inline DateTime FromMillisSinceEpoch(int64_t milliseconds) {
     return DateTime::FromUnixMilliseconds(milliseconds);

@@ -147,8 +147,8 @@ void UIPauseMenu::TogglePauseMode(bool ignoreInputState) {
 }
 
 void UIPauseMenu::Open() {
-    m_tutorialBlockState = TutorialInputBlocker::IsInputLocked();
-    TutorialInputBlocker::SetInputLocked(false);
+    m_tutorialBlockState = TutorialInputBlocker::InputLocked();
+    TutorialInputBlocker::SetInputBlock(false);
     ShowUnfolded(true);
     m_gameManager->PauseGame();
     m_popupAudio->PopupOpen();
@@ -156,7 +156,7 @@ void UIPauseMenu::Open() {
 }
 
 void UIPauseMenu::Close() {
-    TutorialInputBlocker::SetInputLocked(m_tutorialBlockState);
+    TutorialInputBlocker::SetInputBlock(m_tutorialBlockState);
     m_delayedXPromoOpen.Clear();
     HideXPromo();
     ShowUnfolded(false);

@@ -1,5 +1,6 @@
 #include "level/results/complete/LevelCompleteEventTokens.h"
 
+#include "core/util/runtime/DateTimeUtils.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -49,9 +50,11 @@ Routine LevelCompleteEventTokens::CelebrityEventTokensFlow(int tokenCount, int t
 
 Routine LevelCompleteEventTokens::CountDownDoubler() {
     m_celebrityEventTokenDoubler->SetActive(true);
-    while (m_tvtEventManager->GetTokenDoublerTimeLeft() > TimeSpan::Zero()) {
-        m_celebrityEventTokenDoublerTimeLeft->SetText(
-            MetaUtils::ParseTime(m_tvtEventManager->GetTokenDoublerTimeLeft()));
+    const auto timeLeft = [this] {
+        return m_tvtEventManager->GetTokenDoublerLocalEndTime() - DateTimeUtils::LocalNow();
+    };
+    while (timeLeft() > TimeSpan::Zero()) {
+        m_celebrityEventTokenDoublerTimeLeft->SetText(MetaUtils::ParseTime(timeLeft()));
         co_await RealSeconds(1);
     }
     m_celebrityEventTokenDoubler->SetActive(false);

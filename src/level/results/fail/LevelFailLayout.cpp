@@ -35,7 +35,7 @@ void LevelFailLayout::SetSLT() {
     }
     SetSLTNoLife();
     m_timeCounter->ShowEndTimeCountdown(m_sltLifeManager->GetTimeToNextLife());
-    m_sltLifeManager->LifeRefilled().First().Subscribe(this, [this] { SetSLT(); });
+    m_sltLifeManager->LifeRefillObservable().First().Subscribe(this, [this] { SetSLT(); });
 }
 
 void LevelFailLayout::ShowNoLife(bool shown) {

@@ -20,5 +20,5 @@ public:
     void ConsumeLife() {}
     // Negative while no refill is due.
     TimeSpan GetTimeToNextLife() const { return TimeSpan::FromSeconds(-1); }
-    Observable<> LifeRefilled() const { return Streams::Never(); }
+    Observable<> LifeRefillObservable() const { return Streams::Never(); }
 };

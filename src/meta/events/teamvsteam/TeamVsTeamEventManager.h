@@ -4,7 +4,9 @@
 #include <string>
 
 #include "backend/responses/TeamVsTeamEventResponse.h"
+#include "core/util/runtime/DateTimeUtils.h"
 #include "engine/async/ReactiveValue.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Delegate.h"
 #include "engine/reflect/Described.h"
 #include "meta/events/EventManagerBase.h"
@@ -30,7 +32,8 @@ public:
 
     const ReactiveValue<bool>& TokenDoubler() const { return m_tokenDoubler; }
     bool HasTokenDoubler() const { return false; }
-    TimeSpan GetTokenDoublerTimeLeft() const { return {}; }
+    // When the doubler ends, in local time; local now without one.
+    DateTime GetTokenDoublerLocalEndTime() const { return DateTimeUtils::LocalNow(); }
 
     void StartEvent(const Event& /*event*/, Delegate<> onDone) { onDone(); }
     void CompleteEvent(const Event& /*event*/, Delegate<> onDone) { onDone(); }
