@@ -1,8 +1,8 @@
 #include "ui/inlevel/PopupManager.h"
 
 #include "core/util/logging/Debug.h"
+#include "core/util/runtime/Singleton.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/base/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 
@@ -31,12 +31,15 @@ struct Registry {
     // One press closes one popup, even though that leaves another on top in the same frame.
     int lastBackFrame = 0;
 };
-PerRun<Registry> s_registry;
+
+Registry& TheRegistry() {
+    return Singleton<Registry>::Instance();
+}
 
 Routine RunOpening(Ref<Lumo::IPopup> popup, Delegate<> onComplete) {
-    s_registry->openedPopups.push_back(popup);
+    TheRegistry().openedPopups.push_back(popup);
     co_await popup->Open();
-    std::vector<Ref<Lumo::IPopup>>& opened = s_registry->openedPopups;
+    std::vector<Ref<Lumo::IPopup>>& opened = TheRegistry().openedPopups;
     if (const auto found = std::ranges::find(opened, popup); found != opened.end()) {
         opened.erase(found);
     }
@@ -46,20 +49,20 @@ Routine RunOpening(Ref<Lumo::IPopup> popup, Delegate<> onComplete) {
 } // namespace
 
 void PopupManager::RegisterPopup(const TypeInfo& type, Ref<Lumo::IPopup> popup) {
-    s_registry->factory.RegisterInstance(type, std::move(popup));
+    TheRegistry().factory.RegisterInstance(type, std::move(popup));
 }
 
 void PopupManager::Dispose() {
-    for (const Ref<Lumo::IPopup>& popup : s_registry->factory.instanceContainer.Values()) {
+    for (const Ref<Lumo::IPopup>& popup : TheRegistry().factory.instanceContainer.Values()) {
         if (popup) {
             popup->Dispose();
         }
     }
-    *s_registry = {};
+    TheRegistry() = {};
 }
 
 Ref<Lumo::IPopup> PopupManager::GetPopup(const TypeInfo& type) {
-    return s_registry->factory.GetInstance(type);
+    return TheRegistry().factory.GetInstance(type);
 }
 
 void PopupManager::Open(const TypeInfo& type, Delegate<> onComplete) {
@@ -84,13 +87,13 @@ bool PopupManager::IsOpen(const TypeInfo& type) {
 }
 
 const std::vector<Ref<Lumo::IPopup>>& PopupManager::OpenedPopups() {
-    return s_registry->openedPopups;
+    return TheRegistry().openedPopups;
 }
 
 Wait PopupManager::BackButtonPressed(Ref<Lumo::IPopup> popup) {
     return Until([popup = std::move(popup)] {
         const bool isTop = !OpenedPopups().empty() && OpenedPopups().back() == popup;
         return isTop && Input::KeyWentDown(InputKey::Back) &&
-               std::exchange(s_registry->lastBackFrame, Time::FrameCount()) != Time::FrameCount();
+               std::exchange(TheRegistry().lastBackFrame, Time::FrameCount()) != Time::FrameCount();
     });
 }
