@@ -76,8 +76,12 @@ TEST_F(StartUp, TheIdleMapSendsWhatWasApplied) {
 }
 
 TEST_F(StartUp, TheSagaEndsAtTheLastInstalledLevelAlsoWithoutAServer) {
-    for (const char* start : {"to-map", "network off\ndevice never-online\nto-map"}) {
+    for (const char* start : {"wait GameLoader", "network off\ndevice never-online\nwait GameLoader"}) {
         Run(start);
+        // Asked before the levels have loaded, the cap must not settle on none.
+        ASSERT_FALSE(Service<ILevelContentManager>()->LevelsLoaded().Value());
+        Service<EndGameEventManager>()->GetCachedMaxSagaLevel();
+        Run("to-map");
         const auto levels = static_cast<int>(Service<ILevelContentManager>()->Levels().size());
         EXPECT_GT(levels, 0);
         EXPECT_EQ(Service<EndGameEventManager>()->GetCachedMaxSagaLevel(), levels);
