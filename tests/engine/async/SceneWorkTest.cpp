@@ -1,7 +1,11 @@
+#include "engine/async/ReactiveValue.h"
 #include "engine/async/Tween.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Behaviour.h"
 #include "support/AsyncTest.h"
+
+#include <future>
 
 class FrameCounter : public Behaviour {
     DESCRIBED(FrameCounter, Behaviour)
@@ -59,4 +63,50 @@ TEST_F(SceneWorkTest, APathIsWalkedByLength) {
     RunFrames(30);
     EXPECT_NEAR(object->GetTransform()->Position().y, 1, 1e-2f);
     EXPECT_NEAR(object->GetTransform()->Rotation(), 90, 0.1f);
+}
+
+TEST_F(SceneWorkTest, NothingRunsOnceItsObjectIsGoneAndNothingIsKept) {
+    const auto runs = std::make_shared<int>();
+    Subject<> ticks;
+    ReactiveValue<int> value;
+    std::promise<void> release;
+    const auto object = SceneObject::Create("Owner");
+    const auto counter = object->AddComponent<FrameCounter>();
+    [&, count = [runs] { ++*runs; }] {
+        ticks.Subscribe(counter, [object] { DestroyNow(object); });
+        ticks.Subscribe(object, count);
+        value.Subscribe(counter, count);
+        After(object, Seconds(0.5), count);
+        Every(counter, NextFrame(), count);
+        Streams::Interval(Frames(2)).Subscribe(object, count);
+        TaskOf([count]() -> Routine {
+            while (true) {
+                count();
+                co_await NextFrame();
+            }
+        }).Start(object);
+        counter->StartRoutine(TaskOf([count]() -> Routine {
+            while (true) {
+                co_await RealSeconds(0.01);
+                count();
+            }
+        }));
+        Tween::Value(object, 0, 1, 1, [count](float) { count(); });
+        Tween::DelayedCall(counter, 0.5f, count);
+        Tween::MoveLocalX(counter, 3, 1).OnUpdate([count](float) { count(); });
+        WorkerPool::Run([done = release.get_future().share()] { done.wait(); }).Subscribe(object, count);
+    }();
+    RunFrames(3);
+    const int before = *runs;
+    EXPECT_GE(before, 12);
+    ticks.Emit();
+    EXPECT_EQ(*runs, before) << "the first subscriber destroyed the object";
+    value.SetValue(1);
+    ticks.Emit();
+    release.set_value();
+    WorkerPool::WaitUntilIdle();
+    RunFrames(60);
+    EXPECT_EQ(*runs, before);
+    EXPECT_EQ(runs.use_count(), 1);
+    EXPECT_FALSE(ticks.HasSubscribers());
 }

@@ -1,4 +1,5 @@
 #include "engine/async/Task.h"
+#include "engine/async/Tween.h"
 
 #include "support/AsyncTest.h"
 
@@ -90,6 +91,44 @@ TEST_F(TaskTest, MayStopItself) {
              }).Start(Owner::Run());
     RunFrames(3);
     EXPECT_EQ(log, std::string(40, 'x'));
+}
+
+TEST_F(TaskTest, TimersTweensAndRoutinesMayEndTheirOwner) {
+    const auto log = std::make_shared<std::string>();
+    SubscriptionBag bag;
+    Every(bag, NextFrame(), [&, log] {
+        *log += "e";
+        bag.Clear();
+        After(bag, NextFrame(), [&, log] {
+            *log += "a";
+            bag.Dispose();
+            Tween::DelayedCall(bag, 0, [log] { *log += " after the end"; });
+        });
+    });
+    Tween::DelayedCall(bag, 0.5f, [log] { *log += " cleared"; });
+
+    auto lifetime = std::make_unique<Lifetime>();
+    Tween::DelayedCall(*lifetime, 0.1f, [&, log] {
+        *log += "d";
+        lifetime.reset();
+    });
+    Tween::DelayedCall(*lifetime, 0.1f, [log] { *log += " gone"; });
+
+    Lifetime owner;
+    const auto steps = std::make_shared<std::string>();
+    TaskOf([&owner, steps]() -> Routine {
+        co_await NextFrame();
+        *steps += "r";
+        owner.End();
+        *steps += "R";
+        co_await NextFrame();
+        *steps += " went on";
+    }).Start(owner);
+    RunFrames(60);
+    EXPECT_EQ(*log, "ead");
+    EXPECT_EQ(*steps, "rR");
+    EXPECT_EQ(log.use_count(), 1);
+    EXPECT_EQ(steps.use_count(), 1);
 }
 
 TEST_F(TaskTest, AnExceptionEndsOnlyItsRoutineAndIsLoggedUnlessCaught) {
