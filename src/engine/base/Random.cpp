@@ -42,6 +42,13 @@ Vector2 RandomSource::OnUnitCircle() {
     return Math::Direction(Range(0.f, 360.f));
 }
 
+// Uniform in the ball: a direction uniform on the sphere, at a radius whose cube is uniform.
+Vector3 RandomSource::InsideUnitSphere() {
+    const float z = Range(-1.f, 1.f);
+    const Vector2 around = OnUnitCircle() * std::sqrt(1 - z * z);
+    return Vector3(around.x, around.y, z) * std::cbrt(Value());
+}
+
 std::string RandomSource::Guid() {
     const uint64_t high = NextBits();
     const uint64_t low = NextBits();

@@ -21,6 +21,7 @@ public:
     float Range(float min, float max);
     Vector2 InsideUnitCircle();
     Vector2 OnUnitCircle();
+    Vector3 InsideUnitSphere();
     // A version 4 UUID in lower case, with dashes.
     std::string Guid();
 
@@ -48,6 +49,9 @@ inline Vector2 InsideUnitCircle() {
 }
 inline Vector2 OnUnitCircle() {
     return Shared().OnUnitCircle();
+}
+inline Vector3 InsideUnitSphere() {
+    return Shared().InsideUnitSphere();
 }
 inline std::string Guid() {
     return Shared().Guid();

@@ -67,6 +67,15 @@ TEST(Random, RepeatsForASeedAndCoversItsRange) {
         seen.Add(source.Range(-2, 2));
     }
     EXPECT_TRUE(std::ranges::is_permutation(seen, std::vector{-2, -1, 0, 1}));
+    EXPECT_EQ(source.Range(3, 3), 3);
+
+    int inner = 0;
+    for (int draw = 0; draw < 4000; ++draw) {
+        const float length = Math::Length(source.InsideUnitSphere());
+        ASSERT_LE(length, 1.0001f);
+        inner += length < 0.5f;
+    }
+    EXPECT_NEAR(inner / 4000.0, 1 / 8.0, 0.02) << "a ball of half the radius holds an eighth of the volume";
 }
 
 TEST(Log, ListenersHearMessagesWhileTheyLive) {

@@ -39,7 +39,7 @@ void CameraShake::OnFrame() {
         const float decayLerper = 1 - shakeDuration / m_fullDuration;
         const float currentDecay = Math::Lerp(0, targetDecay, decayLerper);
         const float strength = Math::Clamp(shakeStrength - currentDecay, 0, shakeStrength);
-        GetTransform()->SetPosition2D(Vector2(*originalPos) + CosmeticRandom().InsideUnitCircle() * strength);
+        GetTransform()->SetPosition2D(Vector2(*originalPos) + Vector2(CosmeticRandom().InsideUnitSphere()) * strength);
     }
     shakeDuration -= Time::Delta();
 }
