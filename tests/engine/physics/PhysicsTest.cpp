@@ -152,6 +152,28 @@ TEST_F(PhysicsTest, MovePositionArrivesWithTheNextStepAtAnySpeed) {
     EXPECT_NEAR(bird->Position().x, 11, 0.01f);
 }
 
+// As the aim line foresees a flight: each step adds gravity, then keeps 1 - dt x drag of the speed.
+TEST_F(PhysicsTest, DragTakesItsShareOfTheSpeedInEachStep) {
+    const Ref<PhysicsBody> bird = At({0, 0}, R"("PhysicsBody": {"drag": 4, "gravityScale": 0.5},
+        "CircleCollider": {"trigger": true})")
+                                      ->GetComponent<PhysicsBody>();
+    bird->SetVelocity({30, 10});
+    Vector2 velocity{30, 10};
+    Vector2 position{0};
+    for (int step = 0; step < 20; ++step) {
+        velocity = (1 - StepSeconds * 4) * (velocity + StepSeconds * 0.5f * Vector2(0, -9.81f));
+        position += velocity * StepSeconds;
+    }
+    Step(20);
+    EXPECT_NEAR(bird->Velocity().x, velocity.x, 1e-3f);
+    EXPECT_NEAR(bird->Velocity().y, velocity.y, 1e-3f);
+    EXPECT_LT(glm::distance(bird->Position(), position), 1e-3f);
+
+    bird->SetDrag(60);
+    Step();
+    EXPECT_LT(glm::length(bird->Velocity()), 1e-5f);
+}
+
 TEST_F(PhysicsTest, ATowerAndARopeWithAHeavyBlockStayStill) {
     Ground();
     Ref<PhysicsBody> top;
@@ -260,12 +282,15 @@ TEST_F(PhysicsTest, BodiesKeepTheirMassAndTouchesThroughChanges) {
     Step(50);
     ASSERT_TRUE(floating->IsSleeping());
     floating->SetGravityScale(1);
-    floating->SetFrozen(true);
-    Step(10);
-    EXPECT_EQ(floating->Position().y, 5);
-    floating->SetFrozen(false);
     Step(10);
     EXPECT_LT(floating->Position().y, 4.9f);
+    floating->SetFrozen(true);
+    const float held = floating->Position().y;
+    Step(10);
+    EXPECT_EQ(floating->Position().y, held);
+    floating->SetFrozen(false);
+    Step(10);
+    EXPECT_LT(floating->Position().y, held - 0.1f);
 }
 
 TEST_F(PhysicsTest, AKinematicCartTellsThatItsWheelTouchesGround) {

@@ -22,6 +22,14 @@ constexpr float LeastInertia = 1e-3f;
 // A link that turns too easily lets its chain whip and stretch.
 constexpr float LinkInertia = 0.5f;
 
+// A drag takes drag x seconds of the speed away in each step, and the solver's damping divides the speed by
+// 1 + seconds x damping. The flight that an aim line foresees damps the first way.
+float DampingFor(float drag, float seconds) {
+    constexpr float Halting = 1e9f;
+    const float kept = 1 - seconds * drag;
+    return kept > 0 ? drag / kept : Halting;
+}
+
 b2BodyType SolverType(const PhysicsBody& body) {
     if (body.Type() == BodyType::Static) {
         return b2_staticBody;
@@ -82,7 +90,6 @@ void SolverBody::Configure() {
         m_body->SetAngularVelocity(0);
     }
     m_body->SetGravityScale(owner.GravityScale());
-    m_body->SetLinearDamping(owner.Drag());
     m_body->SetAngularDamping(owner.AngularDrag());
     m_body->SetBullet(owner.IsContinuous());
     m_body->SetFixedRotation(owner.HasFixedRotation());
@@ -191,10 +198,10 @@ void SolverBody::UpdateMass() {
 void SolverBody::BeforeStep(float seconds) {
     m_beforeStep = SolverPose();
     m_ownVelocity = FromSolver(m_body->GetLinearVelocity());
+    m_body->SetLinearDamping(m_target ? 0 : DampingFor(m_owner->Drag(), seconds));
     if (m_target) {
         m_body->SetLinearVelocity(ToSolver((*m_target - Position()) / seconds));
         m_body->SetGravityScale(0);
-        m_body->SetLinearDamping(0);
     }
 }
 
@@ -207,7 +214,6 @@ bool SolverBody::AfterStep(float seconds) {
         }
         m_body->SetLinearVelocity(ToSolver(m_ownVelocity));
         m_body->SetGravityScale(m_owner->GravityScale());
-        m_body->SetLinearDamping(m_owner->Drag());
     } else if (unstoppable && glm::length(m_ownVelocity) * seconds > b2_maxTranslation) {
         const Vector2 fall = FromSolver(m_world.Solver().GetGravity()) * m_body->GetGravityScale() * seconds;
         const Vector2 velocity = m_body->GetType() == b2_dynamicBody
