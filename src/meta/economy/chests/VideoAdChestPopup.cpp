@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/streams/SkeletonExtensions.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/animation/rig/RigPlayer.h"
 #include "engine/animation/rig/RigRenderer.h"
@@ -63,9 +64,10 @@ Observable<> VideoAdChestPopup::ShowVideoAdChest(VideoAdChestType type) {
     }
     PlaySound("ui_meta_ad_chest_appear");
     m_skerryServices->SkerryAds()->AdsPlacementShown(GetPlacement(type));
-    m_chestAnimation->Player().Event.Add(this, [this](TrackEntry&, const TimedEvent& event) {
-        if (event.name == m_bounceEvent) PlaySound("ui_meta_ad_chest_jump");
-    });
+    SkeletonExtensions::EventAsObservable(&m_chestAnimation->Player())
+        .Subscribe(this, [this](const std::pair<TrackEntry*, TimedEvent>& report) {
+            if (report.second.name == m_bounceEvent) PlaySound("ui_meta_ad_chest_jump");
+        });
     StartRoutine(RunOffer(type));
     return OnCloseAsObservable();
 }
@@ -122,7 +124,7 @@ Routine VideoAdChestPopup::OpenChest(Items items) {
         if (event.name == m_displayLightEvent) m_lightShineGo->SetActive(true);
         if (event.name == m_displayItemsEvent && m_shownItems.empty()) DisplayRewards(items);
     });
-    co_await Until([opening] { return opening->IsComplete(); });
+    co_await SkeletonExtensions::CompleteAsObservable(opening).First();
 }
 
 void VideoAdChestPopup::DisplayRewards(const Items& items) {
