@@ -52,6 +52,34 @@ TEST_F(TweenTest, OnlyRealTimeTweensMoveAtTimeScaleZero) {
     EXPECT_NEAR(real, 1 / 3.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, APauseHoldsATweenAndANewLengthCountsFromItsStart) {
+    float paused = 0;
+    float shortened = 0;
+    const Tween pausing = Tween::Value(Owner::Run(), 0, 1, 1, [&](float value) { paused = value; });
+    const Tween shortening = Tween::Value(Owner::Run(), 0, 1, 2, [&](float value) { shortened = value; });
+    RunFrames(15);
+    pausing.Pause();
+    RunFrames(30);
+    EXPECT_NEAR(paused, 0.25f, 1e-3f);
+    EXPECT_TRUE(pausing.IsRunning() && pausing.IsPaused());
+    pausing.Resume();
+    RunFrames(15);
+    EXPECT_NEAR(paused, 0.5f, 1e-3f);
+    EXPECT_NEAR(shortened, 0.5f, 1e-3f);
+
+    shortening.SetDuration(0.2f);
+    EXPECT_TRUE(shortening.IsRunning()) << "the change shows in the next step";
+    RunFrames(1);
+    EXPECT_EQ(shortened, 1);
+    EXPECT_FALSE(shortening.IsRunning());
+
+    const Tween faster = Tween::Value(Owner::Run(), 0, 1, 1, {}).SetTimeFactor(2);
+    RunFrames(29);
+    EXPECT_TRUE(faster.IsRunning());
+    RunFrames(1);
+    EXPECT_FALSE(faster.IsRunning());
+}
+
 TEST(EaseTest, EveryEaseRunsFromZeroToOneAndItsHalvesMeet) {
     for (int number = 0; number <= static_cast<int>(EaseType::CustomCurve); ++number) {
         const auto type = static_cast<EaseType>(number);
