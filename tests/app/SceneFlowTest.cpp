@@ -1,6 +1,8 @@
 #include "engine/base/Json.h"
 #include "level/flow/GameManager.h"
 #include "meta/economy/inventory/Inventory.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
+#include "meta/events/transition/ICloudTransitionPopup.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -16,6 +18,18 @@ TEST_F(SceneFlow, TheCloudsCoverTheWayIntoALevelAndIgnoreTheBackKey) {
     Run("wait-until CloudTransitionPopup.cloudsIn true\nback\nwait Cart\nexpect-shown CloudTransitionPopup\nframes 15");
     Picture("clouds-opening");
     Run("wait-gone CloudTransitionPopup\nwait-turn\nexpect-gone ExitLevelPopup");
+}
+
+// The level's load time, which its analytics report, leaves out the time in the background.
+TEST_F(SceneFlow, TheCloudsDoNotCountTheTimeInTheBackground) {
+    Run("to-map\nwait-gone CloudTransitionPopup");
+    const Ref<ICloudTransitionPopup> clouds = Service<IEventConfigurationManager>()->ShowCloudTransition();
+    clouds->Open();
+    Run("wait-until CloudTransitionPopup.cloudsIn true\nseconds 1\npause\nresume 30\nseconds 1");
+    clouds->Close();
+    // Half a second of closing, and two seconds closed.
+    EXPECT_NEAR(clouds->LastCloudClosedTime(), 2.5, 0.1);
+    Run("wait-gone CloudTransitionPopup");
 }
 
 TEST_F(SceneFlow, EachLevelHasItsOwnManagerAndAllShareTheInventory) {
