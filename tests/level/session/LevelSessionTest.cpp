@@ -243,7 +243,7 @@ TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
         Run("map-at 19");
         std::vector<std::vector<BlockColor>> attempts(2);
         for (std::vector<BlockColor>& birds : attempts) {
-            Open("flock");
+            Open("every-bird");
             while (birds.size() < 6) {
                 Run("wait-turn");
                 birds.push_back(Game().CurrentBird()->color);

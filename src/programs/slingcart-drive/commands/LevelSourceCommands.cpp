@@ -2,6 +2,7 @@
 #include "content/downloads/AssetDownloadCache.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Scenes.h"
@@ -23,16 +24,21 @@ std::string ProjectFolder() {
     return folder;
 }
 
+// The tests' levels come before the game's. A name that two levels of one of them answer to is refused, so that a
+// script never plays the other one unawares.
 std::string FindSource(const std::string& name) {
     if (Files::Exists(name)) return name;
     for (const char* top : {"tests", "assets"}) {
         const std::string folder = Files::Join(ProjectFolder(), top);
+        std::vector<std::string> found;
         for (const std::string& path : Files::ListRecursively(folder)) {
             if (path.ends_with("/" + name + ".level") || path.ends_with("-" + name + ".level") ||
                 path.ends_with("/levels/" + name) || path == "levels/" + name) {
-                return Files::Join(folder, path);
+                found.push_back(path);
             }
         }
+        if (found.size() > 1) throw DriveFailure("{0} names more than one level: {1}", name, Strings::Join(found, ", "));
+        if (!found.empty()) return Files::Join(folder, found.front());
     }
     throw DriveFailure("There is no {0}.level under tests/ or assets/", name);
 }
