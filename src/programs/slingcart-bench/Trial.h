@@ -17,6 +17,7 @@ using Figures = std::vector<Figure>;
 namespace Trial {
 
 Figures Collapse();
+Figures Physics();
 Figures Explosion();
 Figures Drawing();
 Figures FirstFrame();

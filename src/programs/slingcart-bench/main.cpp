@@ -10,11 +10,12 @@
 namespace {
 
 const std::vector<std::pair<std::string, Figures (*)()>> Trials{
-    {"collapse", Trial::Collapse},   {"drawing", Trial::Drawing},  {"explosion", Trial::Explosion},
-    {"start", Trial::FirstFrame},    {"load", Trial::LevelLoad},   {"peak", Trial::PeakMemory},
-    {"growth", Trial::MemoryGrowth}, {"driver", Trial::DriverPace}};
+    {"physics", Trial::Physics},     {"collapse", Trial::Collapse},   {"drawing", Trial::Drawing},
+    {"explosion", Trial::Explosion}, {"start", Trial::FirstFrame},    {"load", Trial::LevelLoad},
+    {"peak", Trial::PeakMemory},     {"growth", Trial::MemoryGrowth}, {"driver", Trial::DriverPace}};
 
-const std::map<std::string, double> Limits{{"frame_vs_box2d", 3},
+const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
+                                           {"frame_vs_box2d", 3},
                                            {"growth_1000_vs_100", 1.8},
                                            {"draw_vs_four_layers", 2},
                                            {"draw_calls", 40},
