@@ -1,5 +1,8 @@
 #include "engine/base/Json.h"
+#include "engine/reflect/Describe.h"
 #include "level/flow/GameManager.h"
+#include "level/flow/tokens/CollectableLevelSpawner.h"
+#include "level/flow/tokens/TokenDistributor.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
@@ -8,6 +11,19 @@
 namespace {
 
 using SceneFlow = GameTest;
+
+// Some feature of the run that wants tokens in every level.
+class TokenAsker : public Object, public ITokenRequester {
+    DESCRIBED(TokenAsker, Object)
+
+public:
+    std::string Id() const override { return "Asker"; }
+    int GetHash() const override { return 0; }
+    int GetAddend() const override { return 0; }
+    void SpawnToken(CollectableTokenTargetComponent& /*target*/) override {}
+};
+
+DESCRIBE(TokenAsker) {}
 
 } // namespace
 
@@ -45,6 +61,18 @@ TEST_F(SceneFlow, EachLevelHasItsOwnManagerAndAllShareTheInventory) {
     EXPECT_FALSE(first);
     EXPECT_TRUE(Service<GameManager>());
     EXPECT_EQ(Service<Inventory>(), inventory);
+}
+
+TEST_F(SceneFlow, ALevelDealsTokensOnlyWhenSomethingAsksForThem) {
+    Run("to-map\nplay");
+    Container& level = Container::Current();
+    EXPECT_FALSE(level.HasBinding<BonfireLevelSpawner>());
+    EXPECT_FALSE(level.HasBinding<ShopEventLevelSpawner>());
+    EXPECT_FALSE(level.HasBinding<TokenDistributor>());
+
+    Container::Global().Bind<TokenAsker>();
+    Run("go-home\nplay");
+    EXPECT_TRUE(Container::Current().HasBinding<TokenDistributor>());
 }
 
 TEST_F(SceneFlow, ALevelsAnalyticsReachTheServerWithTheBalances) {

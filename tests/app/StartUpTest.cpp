@@ -6,6 +6,7 @@
 #include "backend/session/SkerryServices.h"
 #include "core/util/logging/Debug.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Strings.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
@@ -44,6 +45,25 @@ DESCRIBE(StubbornService) {}
 using StartUp = GameTest;
 
 } // namespace
+
+// The order in which they get ready, and so what each may ask of the others at its start.
+TEST_F(StartUp, TheServicesStartInTheOrderOfTheirBindings) {
+    Run("wait GameLoader");
+    std::vector<std::string> names;
+    for (const Ref<IInitializable>& service : Container::Global().ResolveAll<IInitializable>()) {
+        names.push_back(service.GetObject()->GetTypeInfo().FullName());
+    }
+    EXPECT_EQ(Strings::Join(names, " "),
+              "UserPrefs InternalMailbox UI::Localizer PaddockMeta::PlayerProfile ServerRequestHandler Inventory "
+              "PlayerStatistics ShopManager ClientOperationManager TeamManager LifeManager MetaManager "
+              "UnlockBirdsManager UnlockPowerUpManager FreeGiftManager AccountRecoverManager BrewerManager "
+              "SunflowerManager OfferConfig ShopConfig ShopOrderConfig MetaGameParameters RewardConfig "
+              "ChaptersConfig CoreGameParameters ContentPreloader NotificationsConfig PlayerCommController "
+              "TemplateManager CoreLevelManager CoreManagerCasual UserData MessageManager InboxManager "
+              "RewardManager AddressableCache SpriteAtlasBundleLoader OfferContentPreloader OfferManager "
+              "SLTLifeManager GameNotificationsManager LossOptimizerManager RaceEventContentPreloader "
+              "LevelPackDownloader PackagedLevelContentManager");
+}
 
 TEST_F(StartUp, RetriesThreeTimesEverLaterAndThenShowsTheError) {
     Container::Global().Bind<StubbornService>();

@@ -49,6 +49,7 @@
 #include "level/presentation/postprocess/PostProcessingStack.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
 #include "level/presentation/scenery/biomes/BiomeManager.h"
+#include "level/presentation/scenery/biomes/BiomeMusicModifer.h"
 #include "level/presentation/scenery/biomes/BiomeSpawner.h"
 #include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
 #include "level/presentation/scenery/parallax/LevelParallax.h"
@@ -70,45 +71,83 @@
 #include "level/presentation/camera/CameraController.h"
 
 DESCRIBE(LevelContextInstaller) {
-    INJECTS(m_coreGameParameters);
+    OPTIONAL_FIELDS(m_sling, m_angerMeterVisualsController, m_screwsVisualsControlloer, m_cart, m_cameraShake,
+                    m_coreLevel, m_cameraController, m_ui, m_uiLevelGoals, m_uiBoosterMenu, m_fxManager,
+                    m_postProcessingStack, m_levelParallax, m_biomeController, m_boosterController);
+    FIELDS(m_tutorialManager, m_cheerManager, m_gameManager, m_boostersManager, m_biomeManager,
+           m_levelRandomizationManagerConfig, m_levelExtraMovesManagerConfig, m_bonfireLevelSpawner,
+           m_shopEventLevelSpawner, m_levelGoalInfoConfig, m_birdAbilityInfoConfig, m_gameDatabase,
+           m_frogTargetSpriteConfig);
+    INJECTS(m_bonfireEventManager, m_shopEventManager, m_coreGameParameters);
 }
 
 namespace {
 
-void BindConfiguration(Container& container) {
-    container.Bind<LevelRandomizationManagerConfig>().FromAsset();
-    container.Bind<LevelExtraMovesManagerConfig>().FromAsset();
-    container.Bind<BiomeManager>().FromAsset();
-    container.Bind<LevelGoalInfoConfig>().FromAsset();
-    container.Bind<BirdAbilityInfoConfig>().FromAsset();
-    container.Bind<FrogTargetSpriteConfig>().FromAsset();
+// A fresh copy of the asset for this level, under its type and its interfaces.
+template <class T>
+Binding& BindAndQueue(Container& container, const Ref<T>& asset) {
+    return container.Bind<T>().FromCopyOf(asset.Get());
 }
 
-void BindSceneParts(Container& container) {
-    container.Bind<Sling>().FromHierarchy();
-    container.Bind<AngerMeterVisualsController>().FromHierarchy();
-    container.Bind<ScrewsVisualsController>().FromHierarchy();
-    container.Bind<Cart>().FromHierarchy();
-    container.Bind<CameraShake>().FromHierarchy();
-    container.Bind<CoreLevel>().FromHierarchy();
-    container.Bind<CameraController>().FromHierarchy();
-    container.Bind<LevelUI>().FromHierarchy();
-    container.Bind<UILevelGoals>().FromHierarchy();
-    container.Bind<UIBoosterMenu>().FromHierarchy();
-    container.Bind<FXManager>().FromHierarchy();
-    container.Bind<PostProcessingStack>().FromHierarchy();
-    container.Bind<LevelParallax>().FromHierarchy();
-    container.Bind<BiomeController>().FromHierarchy();
-    container.Bind<BoosterController>().FromHierarchy();
-    container.Bind<Camera>().SelfOnly().FromMethod(
-        [](Container& scene) -> Object* { return scene.Resolve<CameraController>()->CurrentCamera(); });
+template <class T>
+Binding& BindFromInstanceOrFallbackToHierarchy(Container& container, const Ref<T>& instance) {
+    Binding& binding = container.Bind<T>();
+    return instance ? binding.SelfOnly().FromInstance(instance.Get()) : binding.FromHierarchy();
 }
 
-void BindPlay(Container& container) {
+void BindFactories(Container& container) {
+    container.Bind<SceneObjectFactory>();
+    container.Bind<BirdFactory>();
+    container.Bind<ComponentFactory>();
+    container.Bind<CustomBoosterFactory>();
+}
+
+void BindScenery(Container& container) {
+    container.Bind<BiomeSpawner>();
+    container.Bind<BiomeBackgroundSpawner>();
+    container.Bind<BiomeForegroundStaticItemSpawner>();
+    container.Bind<BiomeForegroundCameraFollowSpawner>();
+    container.Bind<BiomeForegroundDynamicItemSpawner>();
+    container.Bind<BiomeGrassSpawner>();
+    container.Bind<BiomeBehindCartItemSpawner>();
+    container.Bind<BiomeLensFlareSpawner>();
+    container.Bind<BiomeMusicModifer>();
+}
+
+} // namespace
+
+void LevelContextInstaller::BindConfiguration(Container& container) const {
+    BindAndQueue(container, m_levelRandomizationManagerConfig);
+    BindAndQueue(container, m_levelExtraMovesManagerConfig);
+    BindAndQueue(container, m_biomeManager);
+    BindAndQueue(container, m_levelGoalInfoConfig);
+    BindAndQueue(container, m_birdAbilityInfoConfig);
+    BindAndQueue(container, m_frogTargetSpriteConfig);
+}
+
+void LevelContextInstaller::BindSceneParts(Container& container) const {
+    BindFromInstanceOrFallbackToHierarchy(container, m_sling);
+    BindFromInstanceOrFallbackToHierarchy(container, m_angerMeterVisualsController);
+    BindFromInstanceOrFallbackToHierarchy(container, m_screwsVisualsControlloer);
+    BindFromInstanceOrFallbackToHierarchy(container, m_cart);
+    BindFromInstanceOrFallbackToHierarchy(container, m_cameraShake);
+    BindFromInstanceOrFallbackToHierarchy(container, m_coreLevel).Eager();
+    BindFromInstanceOrFallbackToHierarchy(container, m_cameraController);
+    BindFromInstanceOrFallbackToHierarchy(container, m_ui);
+    BindFromInstanceOrFallbackToHierarchy(container, m_uiLevelGoals);
+    BindFromInstanceOrFallbackToHierarchy(container, m_uiBoosterMenu);
+    BindFromInstanceOrFallbackToHierarchy(container, m_fxManager);
+    BindFromInstanceOrFallbackToHierarchy(container, m_postProcessingStack);
+    BindFromInstanceOrFallbackToHierarchy(container, m_levelParallax);
+    BindFromInstanceOrFallbackToHierarchy(container, m_biomeController);
+    BindFromInstanceOrFallbackToHierarchy(container, m_boosterController);
+}
+
+void LevelContextInstaller::BindPlay(Container& container) const {
     container.Bind<InstigatorDamageAddendSetter>().InterfacesOnly();
     container.Bind<RewardObjectTargets>();
-    container.Bind<GameDatabase>().FromAsset();
-    container.Bind<BoostersManager>().FromAsset().Eager();
+    container.Bind<GameDatabase>().FromCopyOf(m_gameDatabase.Get());
+    container.Bind<BoostersManager>().FromTemplate(m_boostersManager.Get()).Eager();
     container.Bind<GrumbleMeterManager>();
     container.Bind<ContactChainSearch>();
     container.Bind<WeightedLevelGoalRandomizationManager>();
@@ -128,55 +167,40 @@ void BindPlay(Container& container) {
     container.Bind<CoreLevelLoader>().SelfOnly().Transient().OnlyInto<CoreLevel>();
     container.Bind<CoreLevelExtraMovesManager>().SelfOnly();
     container.Bind<CoreLevelRandomizationManager>();
-    container.Bind<GameManager>().FromAsset().Eager();
-    container.Bind<TutorialManager>().SelfOnly().FromAsset().Eager();
+    // The camera that the level shows itself through.
+    container.Bind<Camera>().SelfOnly().FromMethod(
+        [](Container& scene) -> Object* { return scene.Resolve<CameraController>()->CurrentCamera(); });
+    container.Bind<GameManager>().FromTemplate(m_gameManager.Get()).Eager();
+    container.Bind<TutorialManager>().SelfOnly().FromTemplate(m_tutorialManager.Get()).Eager();
     container.Bind<TutorialTargetController>().SelfOnly();
-    container.Bind<CheerManager>().SelfOnly().FromAsset().Eager();
+    container.Bind<CheerManager>().SelfOnly().FromTemplate(m_cheerManager.Get()).Eager();
 }
 
-// Only for the events that the player takes part in. The distributor takes its addend from the first.
-void BindEventTokens(Container& container) {
-    const Ref<ShopEventManager> shop = Container::Global().Resolve<ShopEventManager>();
-    const bool bonfireTokens = Container::Global().Resolve<BonfireEventManager>()->IsParticipatingInEvent();
-    const bool shopTokens = shop->IsParticipatingInEvent() && ShopEventManager::HasPurchasesLeft(shop->CurrentEvent());
-    if (bonfireTokens) container.Bind<BonfireLevelSpawner>().FromAsset();
-    if (shopTokens) container.Bind<ShopEventLevelSpawner>().FromAsset();
-    if (bonfireTokens || shopTokens) container.Bind<TokenDistributor>();
+// Only for the events that the player takes part in, as they stand when the level starts.
+void LevelContextInstaller::BindEventTokens(Container& container) const {
+    if (m_bonfireEventManager->IsParticipatingInEvent()) {
+        BindAndQueue(container, m_bonfireLevelSpawner).Eager();
+    }
+    ShopEventManager& shop = *m_shopEventManager;
+    if (shop.IsParticipatingInEvent() && ShopEventManager::HasPurchasesLeft(shop.CurrentEvent())) {
+        BindAndQueue(container, m_shopEventLevelSpawner).Eager();
+    }
+    if (container.HasBinding<ITokenRequester>()) container.Bind<TokenDistributor>();
 }
-
-void BindFactories(Container& container) {
-    container.Bind<SceneObjectFactory>();
-    container.Bind<BirdFactory>();
-    container.Bind<ComponentFactory>();
-    container.Bind<CustomBoosterFactory>();
-}
-
-void BindScenery(Container& container) {
-    container.Bind<BiomeSpawner>();
-    container.Bind<BiomeBackgroundSpawner>();
-    container.Bind<BiomeForegroundStaticItemSpawner>();
-    container.Bind<BiomeForegroundCameraFollowSpawner>();
-    container.Bind<BiomeForegroundDynamicItemSpawner>();
-    container.Bind<BiomeGrassSpawner>();
-    container.Bind<BiomeBehindCartItemSpawner>();
-    container.Bind<BiomeLensFlareSpawner>();
-}
-
-} // namespace
 
 void LevelContextInstaller::InstallBindings(Container& container) {
     BindConfiguration(container);
     BindSceneParts(container);
     BindPlay(container);
-    if (m_coreGameParameters->Data().EnableLossOptimizer) container.Bind<LossOptimizerSetter>().InterfacesOnly();
     BindFactories(container);
-    BindEventTokens(container);
     container.Bind<CoreCheatManagerRelease>();
     BindScenery(container);
     container.Bind<InLevelOfferManager>().Eager();
     container.Bind<MagicianPigManager>();
     container.Bind<FlowerPushController>();
     BindPopups(container);
+    if (m_coreGameParameters->Data().EnableLossOptimizer) container.Bind<LossOptimizerSetter>().InterfacesOnly();
+    BindEventTokens(container);
     container.Bind<LevelStartBoosterManager>();
     container.Bind<CoreTutorialsAnalytics>().Eager();
 }

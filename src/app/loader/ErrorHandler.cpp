@@ -17,7 +17,11 @@ void ErrorHandler::Init() {
     for (GameEventListener& listener : ErrorListeners) {
         listener.StartListening(this);
     }
-    EventManager::Connect<NetworkError>(this, [this] { OnNetworkError(CallbackData::Create()); });
+    EventManager::Connect(this, &ErrorHandler::OnNetworkErrorEvent);
+}
+
+void ErrorHandler::OnNetworkErrorEvent(const NetworkError& /*error*/) {
+    OnNetworkError(CallbackData::Create());
 }
 
 void ErrorHandler::OnNetworkError(Ref<CallbackData> data) {

@@ -20,6 +20,8 @@ public:
 
     void Init();
     void OnNetworkError(Ref<CallbackData> data);
+    // The same for an error sent on the bus, which waits for nothing.
+    void OnNetworkErrorEvent(const NetworkError& error);
     void OnDiskError();
 
     // Whether a popup that answers an error is open.

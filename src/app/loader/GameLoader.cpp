@@ -85,11 +85,11 @@ std::vector<std::string> GameLoader::UnreadyServices() const {
 }
 
 void GameLoader::ReLogin(int delaySeconds) {
-    StartRoutine(ReturnToSplashScreen(delaySeconds, /*isRelogin=*/true));
+    StartRoutine(ReloginFromSplashScreen(delaySeconds));
 }
 
 void GameLoader::Restart(int delaySeconds) {
-    StartRoutine(ReturnToSplashScreen(delaySeconds, /*isRelogin=*/false));
+    StartRoutine(RestartFromSplashScreen(delaySeconds));
 }
 
 void GameLoader::ResetScriptables() {
@@ -174,9 +174,19 @@ void GameLoader::OnInitDone(const TypeInfo& type) {
     if (!state) return;
 
     state->IsReady = true;
-    if (std::ranges::all_of(m_initializationStates, [](const auto& entry) { return entry.second.IsReady; })) {
-        ValidateInitializationState();
+    std::size_t ready = 0;
+    std::string waiting;
+    for (const auto& [service, serviceState] : m_initializationStates) {
+        if (serviceState.IsReady) {
+            ++ready;
+        } else {
+            waiting += service->FullName() + " ";
+        }
     }
+    const std::size_t total = m_initializationStates.size();
+    LogStep(Format("COMPLETED {0}: {1}/{2}", type.FullName(), ready, total));
+    LogStep("In queue: " + waiting);
+    if (ready == total) ValidateInitializationState();
 }
 
 void GameLoader::ValidateInitializationState() {
@@ -219,6 +229,15 @@ void GameLoader::FailBehindErrorPopup() {
     m_errorWatch = After(this, While([this] { return m_errorHandler->ShowingError(); }), [this] {
         if (m_attempt == Attempt::Failed) ReLogin();
     });
+}
+
+// A relogin logs in anew; a restart keeps the session and fetches the assets anew.
+Routine GameLoader::ReloginFromSplashScreen(int delaySeconds) {
+    co_await ReturnToSplashScreen(delaySeconds, /*isRelogin=*/true);
+}
+
+Routine GameLoader::RestartFromSplashScreen(int delaySeconds) {
+    co_await ReturnToSplashScreen(delaySeconds, /*isRelogin=*/false);
 }
 
 Routine GameLoader::ReturnToSplashScreen(int delaySeconds, bool isRelogin) {

@@ -62,6 +62,8 @@ private:
     void ValidateInitializationState();
     void Retry();
     void FailBehindErrorPopup();
+    Routine ReloginFromSplashScreen(int delaySeconds);
+    Routine RestartFromSplashScreen(int delaySeconds);
     Routine ReturnToSplashScreen(int delaySeconds, bool isRelogin);
 
     Ref<SceneObject> uiCamera;

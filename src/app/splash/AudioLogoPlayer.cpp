@@ -11,7 +11,7 @@ DESCRIBE(AudioLogoPlayer) {
 
 bool AudioLogoPlayer::CheckForMute() {
     return std::ranges::all_of(
-        std::array{"MusicMuted", "SfxMuted", AudioWrapper::MUTE_MUSIC_KEY, AudioWrapper::MUTE_SFX_KEY},
+        std::array{MusicMuteKey, SFXMuteKey, AudioWrapper::MUTE_MUSIC_KEY, AudioWrapper::MUTE_SFX_KEY},
         [](const char* key) { return KeyValueStore::GetInt(key) < 1; });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
+#include "level/presentation/scenery/biomes/BiomeMusicModifer.h"
 #include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
 #include "tools/cheats/ICheatManager.h"
@@ -12,7 +13,7 @@
 DESCRIBE(BiomeSpawner) {
     INJECTS(m_biomeController, m_cheatManager, m_biomeBackgroundSpawner, m_biomeBehindCartSpawner,
             m_biomeForegroundStaticItemSpawner, m_biomeForegroundDynamicItemSpawner, m_biomeCameraFollowItemSpawner,
-            m_biomeLensFlareSpawner, m_biomeGrassSpawner);
+            m_biomeLensFlareSpawner, m_biomeGrassSpawner, m_biomeMusicModifer);
 }
 
 void BiomeSpawner::OnContextStart() {
@@ -33,6 +34,7 @@ void BiomeSpawner::Init() {
     }
     if (!m_cheatManager->HideLensFlare()) m_spawners.push_back(m_biomeLensFlareSpawner);
     m_spawners.push_back(m_biomeGrassSpawner);
+    m_modifers = {m_biomeMusicModifer};
 }
 
 void BiomeSpawner::Unload() {
@@ -46,11 +48,18 @@ void BiomeSpawner::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
     m_activeRoutine = m_biomeController->StartRoutine(WaitForLevelReady(loaded.CoreLevel()));
 }
 
+void BiomeSpawner::ActivateModifiers(const CoreLevel& level) const {
+    for (const Ref<IBiomeModifier>& modifier : m_modifers) {
+        modifier->Activate(level);
+    }
+}
+
 bool BiomeSpawner::AreSpawnersReady() const {
     return std::ranges::all_of(m_spawners, [](const auto& spawner) { return spawner->IsReadyToGenerate(); });
 }
 
 Routine BiomeSpawner::WaitForLevelReady(Ref<CoreLevel> level) {
+    ActivateModifiers(*level);
     co_await Until([this] { return m_cameraReady && AreSpawnersReady(); });
     co_await FixedStep();
     co_await GenerateDecorations(level);

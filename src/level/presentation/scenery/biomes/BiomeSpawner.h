@@ -15,9 +15,11 @@ class BiomeForegroundDynamicItemSpawner;
 class BiomeForegroundStaticItemSpawner;
 class BiomeGrassSpawner;
 class BiomeLensFlareSpawner;
+class BiomeMusicModifer;
 class CoreLevel;
 class IBiomeElementSpawner;
 class IBiomeItemContainer;
+class IBiomeModifier;
 class ICheatManager;
 struct Event_OnLevelLoaded;
 
@@ -35,11 +37,13 @@ public:
 private:
     void OnLevelCameraStartDone() { m_cameraReady = true; }
     void OnLevelLoaded(const Event_OnLevelLoaded& loaded);
+    void ActivateModifiers(const CoreLevel& level) const;
     bool AreSpawnersReady() const;
     Routine WaitForLevelReady(Ref<CoreLevel> level);
     Routine GenerateDecorations(Ref<CoreLevel> level);
 
     std::vector<Ref<IBiomeElementSpawner>> m_spawners;
+    std::vector<Ref<IBiomeModifier>> m_modifers;
     std::vector<Ref<IBiomeItemContainer>> m_decorationInstances;
     RoutineHandle m_activeRoutine;
     bool m_cameraReady = false;
@@ -53,4 +57,5 @@ private:
     Inject<BiomeForegroundCameraFollowSpawner> m_biomeCameraFollowItemSpawner;
     Inject<BiomeLensFlareSpawner> m_biomeLensFlareSpawner;
     Inject<BiomeGrassSpawner> m_biomeGrassSpawner;
+    Inject<BiomeMusicModifer> m_biomeMusicModifer;
 };

@@ -33,6 +33,14 @@ public:
     virtual bool IsReadyToGenerate() const = 0;
 };
 
+// Changes something of the level for its biome, before the scenery is made.
+class IBiomeModifier {
+public:
+    virtual ~IBiomeModifier() = default;
+
+    virtual void Activate(const CoreLevel& level) = 0;
+};
+
 // A spawner that is ready while there is an active biome.
 class BiomeElementSpawner : public Object, public IBiomeElementSpawner, public IStartable {
     DESCRIBED(BiomeElementSpawner, Object)
