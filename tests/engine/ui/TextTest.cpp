@@ -1,4 +1,9 @@
+#include <cmath>
+#include <random>
+
+#include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/Label.h"
@@ -113,6 +118,39 @@ TEST_F(TextTest, TheAtlasGrowsWithoutMovingGlyphs) {
     }
     EXPECT_GT(atlas.PageCount(), 1);
     EXPECT_EQ(atlas.Get(face, 5, 256, 0).uv, first.uv);
+}
+
+// Whatever a player types or a server sends is shaped, laid out and drawn without harm: bytes that are no UTF-8,
+// tags that never close, stray controls of direction, marks without a letter.
+TEST_F(TextTest, AnyTextIsShapedLaidOutAndDrawn) {
+    Body()->SetFallbacks({AssetLibrary::Load<Font>("ArabicFont")});
+    const std::vector<std::string> pieces = Strings::Split(
+        "<b>|</b>|<i>|<u>|<color=#F00>|</color>|<color=|<size=300%>|<size=-5>|<size=|"
+        "<sprite name=icon-coin>|<link=a>|</link>|<br>|<noparse>|</noparse>|<|>|{0}|\xFF|\xC3|"
+        "\xE2\x80|\xF0\x9F|\xED\xA0\x80|\xC0\x80|\xF4\x90\x80\x80|a|W| |\n|\t|1|(|)|\u0645|\u0644|"
+        "\u0627|\u0651|\u064B|\u0301|\u202E|\u2067|\u2069|\u200D|\uFEFF|\u00A0|\u65E5|\U0001F600",
+        "|");
+    std::mt19937 random(5);
+    const Ref<Label> label = Show(R"({"rect": [300, 120], "RichText": {"size": 30}})")->GetComponent<Label>();
+    for (int round = 0; round < 1000; ++round) {
+        std::string text;
+        for (int piece = int(random() % 30); piece > 0; --piece) {
+            text += pieces[random() % pieces.size()];
+        }
+        label->SetRich(random() % 4 != 0);
+        label->SetRightToLeft(random() % 3 == 0);
+        label->SetText(text);
+        label->GetRect()->SetSize({float(random() % 400), float(random() % 200)});
+        EXPECT_TRUE(Utf8::IsValid(label->ShownText())) << text;
+        for (const Rect& box : label->GlyphBoxes()) {
+            ASSERT_TRUE(std::isfinite(box.x) && std::isfinite(box.y) && box.width >= 0) << text;
+        }
+        label->CaretAt(label->CaretPosition(int(random() % 40) - 5));
+        label->LinkAt({960, 540});
+        if (round % 50 == 0) {
+            Graphics::CaptureScreen();
+        }
+    }
 }
 
 } // namespace

@@ -9,11 +9,9 @@ class AspectFitter : public Widget {
 
 public:
     enum class Mode { FitInParent, CoverParent, HeightFromWidth, WidthFromHeight };
-    friend ENUM_NAMES(Mode, FitInParent, CoverParent, HeightFromWidth, WidthFromHeight)
+    friend ENUM_NAMES(Mode, FitInParent, CoverParent, HeightFromWidth, WidthFromHeight);
 
-        float Ratio() const {
-        return m_ratio;
-    }
+    float Ratio() const { return m_ratio; }
     void SetRatio(float ratio);
     void SetMode(Mode mode);
 

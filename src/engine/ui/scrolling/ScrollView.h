@@ -13,9 +13,9 @@ class ScrollView : public Widget, public IDragListener, public IWheelListener {
 public:
     // What happens at the content's ends.
     enum class Movement { Unrestricted, Elastic, Clamped };
-    friend ENUM_NAMES(Movement, Unrestricted, Elastic, Clamped)
+    friend ENUM_NAMES(Movement, Unrestricted, Elastic, Clamped);
 
-        Ref<RectTransform> Content() const;
+    Ref<RectTransform> Content() const;
     Ref<RectTransform> Viewport() const;
 
     bool IsHorizontal() const { return m_horizontal; }

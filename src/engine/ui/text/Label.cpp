@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/Utf8.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -84,7 +85,8 @@ void Label::SetText(std::string text) {
 }
 
 std::string Label::ShownText() const {
-    return m_rich ? Markup::Strip(m_text) : m_text;
+    // Bytes that are no UTF-8 show as the replacement character, here as on screen.
+    return m_rich ? Markup::Strip(m_text) : Utf8::Encode(Utf8::Decode(m_text));
 }
 
 void Label::SetRich(bool rich) {
