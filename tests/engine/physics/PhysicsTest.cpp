@@ -378,7 +378,11 @@ TEST_F(PhysicsTest, DegenerateInputIsSurvived) {
         DestroyNow(object);
     }
     At({0, 1}, R"("PhysicsBody": {}, "PolygonCollider": [[0,0], [1,1], [2,2]])");
+    const Ref<PhysicsBody> pulled =
+        At({0, 3}, R"("PhysicsBody": {}, "BoxCollider": {}, "TargetJoint": {"maxForce": -5, "frequency": -1e30})")
+            ->GetComponent<PhysicsBody>();
     Step(5);
+    EXPECT_TRUE(std::isfinite(pulled->Position().x));
     EXPECT_FALSE(Physics::Raycast({NotANumber, 0}, {1, 0}, 5, LayerMask::All()));
 }
 

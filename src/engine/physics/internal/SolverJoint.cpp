@@ -12,6 +12,15 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_weld_joint.h>
 
+namespace {
+
+// A spring's settings out of range would turn the solver's sums into not-a-number.
+float Sane(float value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0f, PhysicsLimit) : 0;
+}
+
+} // namespace
+
 SolverJoint::SolverJoint(PhysicsWorld& world, Ref<Joint> owner) : m_world(world), m_owner(std::move(owner)) {
     m_world.joints.push_back(this);
 }
@@ -35,9 +44,9 @@ void SolverJoint::BeforeStep() {
     const auto& owner = static_cast<const TargetJoint&>(*m_owner);
     auto& spring = static_cast<b2MouseJoint&>(*m_joint);
     const float mass = m_body->GetOwner()->Mass();
-    const float omega = 2 * b2_pi * owner.m_frequency;
+    const float omega = 2 * b2_pi * Sane(owner.m_frequency);
     spring.SetStiffness(mass * omega * omega);
-    spring.SetDamping(2 * mass * owner.m_dampingRatio * omega);
+    spring.SetDamping(2 * mass * Sane(owner.m_dampingRatio) * omega);
     if (owner.m_target) {
         spring.SetTarget(ToSolver(*owner.m_target));
     }
@@ -75,7 +84,7 @@ void SolverJoint::HoldTarget(const TargetJoint& owner, Vector2 anchor) {
     definition.bodyA = &m_world.Ground();
     definition.bodyB = &m_body->Raw();
     definition.target = ToSolver(anchor);
-    definition.maxForce = owner.m_maxForce;
+    definition.maxForce = Sane(owner.m_maxForce);
     Create(definition);
 }
 

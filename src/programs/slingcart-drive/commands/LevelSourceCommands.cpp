@@ -37,7 +37,8 @@ std::string FindSource(const std::string& name) {
                 found.push_back(path);
             }
         }
-        if (found.size() > 1) throw DriveFailure("{0} names more than one level: {1}", name, Strings::Join(found, ", "));
+        if (found.size() > 1)
+            throw DriveFailure("{0} names more than one level: {1}", name, Strings::Join(found, ", "));
         if (!found.empty()) return Files::Join(folder, found.front());
     }
     throw DriveFailure("There is no {0}.level under tests/ or assets/", name);
