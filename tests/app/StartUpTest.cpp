@@ -19,6 +19,7 @@
 #include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"
+#include "programs/slingcart-drive/Diagnosis.h"
 #include "services/crashes/CrashReportManager.h"
 #include "support/GameTest.h"
 #include "ui/localization/GameLocalizer.h"
@@ -41,6 +42,18 @@ public:
 };
 
 DESCRIBE(StubbornService) {}
+
+// Never calls back at all.
+class SilentService : public Object, public IInitializable {
+    DESCRIBED(SilentService, Object)
+
+public:
+    bool IsInit() const override { return false; }
+    void Init(InitCallback /*onInitDone*/) override {}
+    void Reset() override {}
+};
+
+DESCRIBE(SilentService) {}
 
 using StartUp = GameTest;
 
@@ -75,6 +88,14 @@ TEST_F(StartUp, RetriesThreeTimesEverLaterAndThenShowsTheError) {
         EXPECT_NEAR(times[retry] - times[retry - 1], 3 + 3 * retry, 0.9);
     }
     EXPECT_EQ(GameLoader::LoaderInstance()->UnreadyServices().size(), 1u);
+}
+
+TEST_F(StartUp, ASplashHeldByASilentServiceSaysWhichOne) {
+    Container::Global().Bind<SilentService>();
+    Run("tap Button0\nseconds 30");
+    const std::string diagnosis = Diagnose(m_driver);
+    EXPECT_THAT(diagnosis, testing::HasSubstr("The loader waits for: SilentService\n"));
+    EXPECT_THAT(diagnosis, testing::HasSubstr("The splash waits at: Loader"));
 }
 
 TEST_F(StartUp, TheLanguageAndALastingSwitchSurviveARestart) {
