@@ -45,6 +45,7 @@ constexpr const char* Gallery = R"({"rect": "fill", "Image": {"color": "#F5E3BE"
             "/Up": {"Image": {"sprite": "disc", "fill": "Up", "amount": 0.4}},
             "/Masked": {"Image": "disc", "Mask": {}, "/Half": {"rect": ["fill-bottom", 0, 55], "Image": {"color": "#2A918D"}}},
             "/Faded": {"CanvasGroup": 0.5, "/Sprite": {"SpriteRenderer": "disc"}}},
+        "/Raw": {"rect": [0, 60], "AspectFitter": {"ratio": 3, "mode": "WidthFromHeight"}, "RawImage": "disc"},
         "/Pages": {"rect": [440, 120], "ScrollView": "x", "PageSnap": {"page": 1}, "/Strip": {
             "/A": {"Image": {"color": "#D2434B"}},
             "/B": {"Image": {"color": "#A94FB0"}, "/Text": {"Label": {"text": "Page 2", "style": "label-light"}}}}}},
@@ -85,6 +86,7 @@ protected:
         SpriteLayout layout = Sprite(texture).Layout();
         layout.border = Vector4(border);
         AssetLibrary::Add(TypeOf<Sprite>(), name, Adopt(std::make_unique<Sprite>(name, texture, layout)));
+        AssetLibrary::Add(TypeOf<Texture>(), name, texture.Get());
     }
 
     std::string ColorAt(const Bitmap& picture, const std::string& path, Vector2 fraction) const {
@@ -109,6 +111,8 @@ TEST_F(GalleryTest, DrawsOnEveryShapeOfScreen) {
         EXPECT_EQ(ColorAt(picture, "Controls/Fills/Masked", {0.5f, 0.2f}), "2A918D");
         EXPECT_EQ(ColorAt(picture, "Controls/Fills/Masked", {0.05f, 0.05f}), paper);
         EXPECT_EQ(ColorAt(picture, "Controls/Pages", {0.05f, 0.5f}), "A94FB0");
+        EXPECT_EQ(ColorAt(picture, "Controls/Raw", {0.9f, 0.5f}), "F7B32F");
+        EXPECT_EQ(ColorAt(picture, "Controls/Raw", {0.9f, 0.9f}), paper);
         EXPECT_EQ(ColorAt(picture, "List/Rows/C", {0.5f, 0.9f}), "FFFFFF");
         EXPECT_EQ(ColorAt(picture, "List/Rows/C", {0.5f, 0.1f}), paper);
     }
