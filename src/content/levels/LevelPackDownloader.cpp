@@ -5,6 +5,7 @@
 #include "content/backend/LoginOutcomes.h"
 #include "content/backend/SkerryAssets.h"
 #include "content/downloads/DownloadProgressManager.h"
+#include "core/util/files/FileUtils.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/base/Files.h"
@@ -73,7 +74,7 @@ Routine LevelPackDownloader::Locate() {
     if (co_await LoginOutcomes::AtContentDownload(*m_skerryService) == LoginState::LoggedIn) {
         co_await OnSkerryLoginSuccess();
     } else {
-        OnSkerryLoginFailed();
+        co_await OnSkerryLoginFailed();
     }
 }
 
@@ -84,17 +85,17 @@ Routine LevelPackDownloader::OnSkerryLoginSuccess() {
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("[LevelPackDownloader] {0}", error.what());
     }
-    Publish(levels ? *levels : ReadFromDevice());
+    Publish(levels ? *levels : co_await ReadFromDevice());
     m_downloadProgress->EndReport(this);
 }
 
-void LevelPackDownloader::OnSkerryLoginFailed() {
-    Publish(ReadFromDevice());
+Routine LevelPackDownloader::OnSkerryLoginFailed() {
+    Publish(co_await ReadFromDevice());
 }
 
-auto LevelPackDownloader::ReadFromDevice() -> LevelSet {
-    const std::optional<LevelSet> cached = ReadCached();
-    return cached ? *cached : ReadShipped();
+auto LevelPackDownloader::ReadFromDevice() -> Task<LevelSet> {
+    if (std::optional<LevelSet> cached = ReadCached()) co_return std::move(*cached);
+    co_return co_await ReadShipped();
 }
 
 auto LevelPackDownloader::DownloadOnline() -> Task<LevelSet> {
@@ -132,10 +133,11 @@ auto LevelPackDownloader::ReadCached() -> std::optional<LevelSet> {
     return levels;
 }
 
-auto LevelPackDownloader::ReadShipped() -> LevelSet {
+auto LevelPackDownloader::ReadShipped() -> Task<LevelSet> {
     LevelSet levels{Source::Build};
     try {
-        levels.manifest = FromJsonText<LevelPackManifest>(Files::Read(LevelPackFiles::ShippedPath(MANIFEST)));
+        const std::string text = co_await FileUtils::OpenFileAsObservable(LevelPackFiles::ShippedPath(MANIFEST));
+        levels.manifest = FromJsonText<LevelPackManifest>(text);
     } catch (const std::exception& error) {
         Debug::LogException(error);
         levels.manifest.tag = "error";
@@ -143,7 +145,7 @@ auto LevelPackDownloader::ReadShipped() -> LevelSet {
     for (const std::string& pack : levels.manifest.levelpacks) {
         levels.packs[pack] = LevelPackFiles::ShippedPath(pack);
     }
-    return levels;
+    co_return levels;
 }
 
 void LevelPackDownloader::Publish(LevelSet levels) {

@@ -65,11 +65,12 @@ private:
 
     Routine Locate();
     Routine OnSkerryLoginSuccess();
-    void OnSkerryLoginFailed();
+    Routine OnSkerryLoginFailed();
     Task<LevelSet> DownloadOnline();
-    static LevelSet ReadFromDevice();
+    static Task<LevelSet> ReadFromDevice();
     static std::optional<LevelSet> ReadCached();
-    static LevelSet ReadShipped();
+    // The manifest that ships with the game, read on a worker.
+    static Task<LevelSet> ReadShipped();
     void Publish(LevelSet levels);
 
     Inject<SkerryService> m_skerryService;

@@ -3,6 +3,7 @@
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/Variables.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/ui/RectTransformExtensions.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -124,6 +125,6 @@ void ChestPopup::Close() {
 }
 
 void ChestPopup::BackButtonPress() {
-    if (m_phase == Phase::WaitToOpenChest) m_tapToOpenButton->Submit();
-    if (m_phase == Phase::End) m_claimButton->Submit();
+    if (m_phase == Phase::WaitToOpenChest) SceneObjectExtensions::SimulateClick(m_tapToOpenButton);
+    if (m_phase == Phase::End) SceneObjectExtensions::SimulateClick(m_claimButton);
 }
