@@ -158,7 +158,8 @@ void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const Scene
 void UIEpisodeSceneHandler::InitSnippetBubble(UISnippetBubble& bubble, int order) const {
     const int level = m_coreProgress->CurrentSagaLevel();
     const int start = m_chapterManager->GetEpisodeStartLevel(m_chapterManager->GetEpisodeIndex(level));
-    bubble.SetLabels(order + 1, start + m_starChestManager->GetStarChestInterval(level) * (order + 1));
+    // The welcome chest's interval of one is over by the time a bubble's level comes, so it would name too early a one.
+    bubble.SetLabels(order + 1, start + m_starChestManager->GetStarChestIntervalFromConfig(level) * (order + 1));
 }
 
 Ref<UISnippetBubble> UIEpisodeSceneHandler::FindBubble(const std::string& id) const {
