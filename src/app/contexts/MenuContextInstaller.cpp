@@ -29,31 +29,11 @@
 #include "ui/lobby/UIMenu.h"
 #include "ui/lobby/UIPanelsController.h"
 
-DESCRIBE(MenuContextInstaller) {}
+DESCRIBE(MenuContextInstaller) {
+    FIELDS(m_uiMenu, m_transitionEffects, m_metaThemeLayer, m_resourceBar, m_uiPanelsController);
+}
 
 namespace {
-
-void BindSceneParts(Container& container) {
-    container.Bind<UICobbTutorialSpeechBubble>().SelfOnly().FromHierarchy();
-    container.Bind<UIShopEventTooltipTutorial>().SelfOnly().FromHierarchy();
-    container.Bind<UIMenu>().FromHierarchy();
-    container.Bind<ILobbyAsyncInitializable>().FromHierarchy();
-    container.Bind<LandingScreen>().FromHierarchy();
-    container.Bind<UISunChestProgressBar>().FromHierarchy();
-    container.Bind<UIStarChestProgressBar>().FromHierarchy();
-    container.Bind<UIEndGameEventStatus>().FromHierarchy();
-    container.Bind<UIEpisodeSceneHandler>().FromHierarchy();
-    container.Bind<BonfireEventButton>().FromHierarchy();
-    container.Bind<ShopEventButton>().FromHierarchy();
-    container.Bind<SunflowerButton>().FromHierarchy();
-    container.Bind<SLTEventButton>().FromHierarchy();
-    container.Bind<TeamVsTeamEventButton>().FromHierarchy();
-    container.Bind<GenericPlayButton>().FromHierarchy();
-    container.Bind<MetaThemeLayer>().FromHierarchy();
-    container.Bind<ResourceBar>().FromHierarchy();
-    container.Bind<IUIPanelsController>().FromHierarchy();
-    container.Bind<EventButtonSpawner>().FromHierarchy();
-}
 
 // Each screen is given the popup that it is part of.
 void InstallTeamVsTeamComponents(Container& container) {
@@ -66,17 +46,39 @@ void InstallTeamVsTeamComponents(Container& container) {
 
 } // namespace
 
+void MenuContextInstaller::BindSceneParts(Container& container) const {
+    container.Bind<UICobbTutorialSpeechBubble>().SelfOnly().FromHierarchy();
+    container.Bind<UIShopEventTooltipTutorial>().SelfOnly().FromHierarchy();
+    container.Bind<Camera>().SelfOnly().FromMethod(
+        [](Container&) -> Object* { return Scenes::Find("UICamera")->GetComponent<Camera>(); });
+    container.Bind<UIMenu>().SelfOnly().FromInstance(m_uiMenu.Get());
+    container.Bind<ILobbyAsyncInitializable>().FromHierarchy();
+    container.Bind<LandingScreen>().FromHierarchy();
+    container.Bind<UISunChestProgressBar>().FromHierarchy();
+    container.Bind<UIStarChestProgressBar>().FromHierarchy();
+    container.Bind<UIEndGameEventStatus>().FromHierarchy();
+    container.Bind<UIEpisodeSceneHandler>().FromHierarchy();
+    container.Bind<BonfireEventButton>().FromHierarchy();
+    container.Bind<ShopEventButton>().FromHierarchy();
+    container.Bind<SunflowerButton>().FromHierarchy();
+    container.Bind<SLTEventButton>().FromHierarchy();
+    container.Bind<TeamVsTeamEventButton>().FromHierarchy();
+}
+
 void MenuContextInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialManager>().SelfOnly();
     container.Bind<CheckDownloadConsent>();
     container.Bind<TutorialTargetController>().SelfOnly();
-    container.Bind<Camera>().SelfOnly().FromMethod(
-        [](Container&) -> Object* { return Scenes::Find("UICamera")->GetComponent<Camera>(); });
     BindSceneParts(container);
     container.Bind<InternalMailboxConsumer>();
     container.Bind<MessageActionFactory>();
-    container.Bind<TransitionEffects>().FromAsset();
+    container.Bind<GenericPlayButton>().FromHierarchy();
+    container.Bind<TransitionEffects>().OnlyAs<ITransitionEffects>().FromTemplate(m_transitionEffects.Get());
+    container.Bind<MetaThemeLayer>().SelfOnly().FromInstance(m_metaThemeLayer.Get());
+    container.Bind<ResourceBar>().SelfOnly().FromInstance(m_resourceBar.Get());
+    container.Bind<UIPanelsController>().OnlyAs<IUIPanelsController>().FromInstance(m_uiPanelsController.Get());
     BindPopups(container);
     container.Bind<MetaTutorialsAnalytics>().Eager();
+    container.Bind<EventButtonSpawner>().FromHierarchy();
     InstallTeamVsTeamComponents(container);
 }
