@@ -39,14 +39,17 @@ struct Instance {
     std::vector<SoundVoice> voices;
     // The actions that follow conditions, and whether these held in the last frame.
     std::vector<std::pair<const SoundAction*, bool>> layers;
+    // Stops and states that wait for their delay, with the seconds left.
+    std::vector<std::pair<const SoundAction*, float>> waiting;
     float pan = 0;
     bool stopped = false;
 
-    bool IsOver() const { return voices.empty() && layers.empty(); }
+    bool IsOver() const { return voices.empty() && layers.empty() && waiting.empty(); }
 
     void Stop(float fadeSeconds) {
         stopped = true;
         layers.clear();
+        waiting.clear();
         for (SoundVoice& voice : voices)
             voice.Stop(fadeSeconds);
     }
@@ -139,6 +142,22 @@ private:
 
     void Perform(const SoundAction& action, Instance& instance) {
         if (!controls.AllHold(action.when, instance.emitter)) return;
+        const bool steers = !action.stops.empty() || !action.states.empty();
+        if (steers && action.delay > 0) {
+            instance.waiting.emplace_back(&action, action.delay);
+        } else if (steers) {
+            Steer(action);
+        }
+        if (action.clips.empty()) return;
+        if (action.during.empty()) {
+            Play(action, instance);
+        } else {
+            instance.layers.emplace_back(&action, false);
+        }
+    }
+
+    // A delayed stop may end its own event, which is in the list by then.
+    void Steer(const SoundAction& action) {
         for (const std::string& name : action.stops) {
             for (Instance& other : instances) {
                 if (other.AnswersTo(name)) other.Stop(action.fade);
@@ -146,12 +165,18 @@ private:
         }
         for (const auto& [group, state] : action.states)
             controls.SetValue(group, state);
-        if (action.clips.empty()) return;
-        if (action.during.empty()) {
-            Play(action, instance);
-        } else {
-            instance.layers.emplace_back(&action, false);
-        }
+    }
+
+    void SteerWhenDue(Instance& instance, float seconds) {
+        std::vector<const SoundAction*> due;
+        std::erase_if(instance.waiting, [&](std::pair<const SoundAction*, float>& waiting) {
+            waiting.second -= seconds;
+            if (waiting.second > 0) return false;
+            due.push_back(waiting.first);
+            return true;
+        });
+        for (const SoundAction* action : due)
+            Steer(*action);
     }
 
     void Play(const SoundAction& action, Instance& instance) {
@@ -188,6 +213,7 @@ private:
     void Advance(Instance& instance, float seconds) {
         const bool isOrphan = instance.emitter.IsSet() && !instance.emitter;
         if (isOrphan) instance.layers.clear();
+        SteerWhenDue(instance, seconds);
         FollowLayers(instance);
         instance.pan = PanOf(instance);
         for (SoundVoice& voice : instance.voices) {

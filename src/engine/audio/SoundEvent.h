@@ -45,6 +45,7 @@ struct SoundAction {
     float pitch = 1;
     // The most by which a play's pitch differs at random, as a fraction.
     float variation = 0;
+    // Before the clip starts, and before the stops and states take effect.
     float delay = 0;
     // Of the start of the clip, and of what the action stops.
     float fade = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@ constexpr const char* Bank = R"({
     "beep": {"limit": 2, "actions": [{"clips": {"high": 1}, "bus": "effects"}]},
     "hum": {"actions": [{"clips": {"high": 1}, "bus": "effects", "loop": true, "bend": ["speed", 0, 1, 10, 2]}]},
     "hit": {"actions": [{"clips": {"low": 1}, "bus": "effects", "when": {"Material": "Stone"}}]},
-    "quiet": {"actions": [{"stop": "effects"}]}
+    "quiet": {"actions": [{"stop": "effects"}]},
+    "roll": {"actions": [{"clips": {"low": 1}, "bus": "effects", "loop": true},
+                         {"stop": "roll", "state": {"Cart": "still"}, "delay": 0.5, "fade": 0.1}]}
   }})";
 
 std::string Tone(float pitch) {
@@ -88,9 +91,13 @@ TEST_F(MixerTest, AParameterBendsPitchAndAnEmittersOwnValueWins) {
     EXPECT_GT(Strength(Listen(), High * 2), Audible);
 }
 
-TEST_F(MixerTest, AStopFadesOutAndThenTheEndIsReported) {
+TEST_F(MixerTest, AStopFadesOutAndThenTheEndIsReportedOnTheMainThread) {
     int ends = 0;
-    Mixer::Post("hum", {}, Owner::Run(), [&] { ++ends; });
+    const std::thread::id mainThread = std::this_thread::get_id();
+    Mixer::Post("hum", {}, Owner::Run(), [&] {
+        ++ends;
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    });
     Mixer::Stop("hum", SceneObject::Create("Another emitter"));
     const float full = Strength(Listen(), High);
 
@@ -100,6 +107,19 @@ TEST_F(MixerTest, AStopFadesOutAndThenTheEndIsReported) {
     EXPECT_EQ(ends, 0);
     RunSeconds(0.5f);
     EXPECT_EQ(ends, 1);
+    EXPECT_LT(Listen().Peak(), Silent);
+}
+
+TEST_F(MixerTest, ADelayedActionStopsItsOwnEventAndSetsItsStateOnTime) {
+    const Mixer::PlayingId roll = Mixer::Post("roll");
+    RunSeconds(0.4f);
+    EXPECT_GT(Strength(Listen(0.05f), Low), Audible);
+    EXPECT_EQ(Mixer::State("Cart"), "None");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Mixer::State("Cart"), "still");
+    EXPECT_TRUE(Mixer::PlayingEvents().empty());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Mixer::IsPlaying(roll));
     EXPECT_LT(Listen().Peak(), Silent);
 }
 
