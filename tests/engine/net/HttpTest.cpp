@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
@@ -77,21 +79,34 @@ TEST_F(HttpTest, TellsAStatusErrorFromAFailedConnection) {
 
 TEST_F(HttpTest, FramesGoOnUntilATimeOutAnAbortOrTheOwnersEnd) {
     Lifetime lifetime;
+    const auto missing = Http::Send(HttpRequest::Get(UrlOf("/missing")), Owner::Run());
+    const auto refused = Http::Send(HttpRequest::Get("http://127.0.0.1:1/"), Owner::Run());
     const auto timed = Http::Send({.url = UrlOf("/silent"), .timeoutSeconds = 25}, Owner::Run());
     const auto aborted = Http::Send(HttpRequest::Get(UrlOf("/silent")), Owner::Run());
     Http::Send(HttpRequest::Get(UrlOf("/silent")), lifetime, [](const HttpResponse&) { ADD_FAILURE(); });
 
-    for (int frame = 0; frame < 24 * 60; ++frame)
-        m_engine.RunFrame();
+    // The frames run on a virtual clock, so a request that held one up would show only in real time.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration slowest{};
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            const Clock::time_point start = Clock::now();
+            m_engine.RunFrame();
+            slowest = std::max(slowest, Clock::now() - start);
+        }
+    };
+    runFrames(24 * 60);
     EXPECT_FALSE(timed->IsDone());
     aborted->Abort();
     lifetime.End();
-    for (int frame = 0; frame < 2 * 60; ++frame)
-        m_engine.RunFrame();
+    runFrames(2 * 60);
 
+    EXPECT_EQ(missing->Response().result, HttpResult::StatusError);
+    EXPECT_EQ(refused->Response().result, HttpResult::ConnectionError);
     EXPECT_EQ(timed->Response().result, HttpResult::TimedOut);
     EXPECT_EQ(aborted->Response().result, HttpResult::Aborted);
     EXPECT_FALSE(Network::IsBusy());
+    EXPECT_LT(slowest, std::chrono::milliseconds(100));
 }
 
 TEST_F(HttpTest, OnlyAWholeDownloadReplacesTheFile) {
