@@ -81,6 +81,8 @@ TEST_F(StartUp, TheServicesStartInTheOrderOfTheirBindings) {
 TEST_F(StartUp, RetriesThreeTimesEverLaterAndThenShowsTheError) {
     Container::Global().Bind<StubbornService>();
     Run("tap Button0\nwait NetworkErrorPopup\nexpect-shown GameLoader 1\nexpect-shown UICamera 1");
+    Run("seconds 1");
+    Picture("retried-in-vain");
 
     const std::vector<double>& times = Service<StubbornService>()->startTimes;
     ASSERT_EQ(times.size(), 4u);
