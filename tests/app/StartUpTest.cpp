@@ -195,6 +195,9 @@ TEST_F(StartUp, TheAudioLogoIsSilentForAMutedPlayer) {
         return std::ranges::count(Mixer::PlayingEvents(), "audio_logo") > 0;
     };
     EXPECT_TRUE(playsLogo());
-    KeyValueStore::SetInt(AudioWrapper::MUTE_MUSIC_KEY, 1);
-    EXPECT_FALSE(playsLogo());
+    for (const char* key : {AudioWrapper::MUTE_MUSIC_KEY, AudioWrapper::MUTE_SFX_KEY}) {
+        KeyValueStore::SetInt(key, 1);
+        EXPECT_FALSE(playsLogo()) << key;
+        KeyValueStore::SetInt(key, 0);
+    }
 }
