@@ -5,7 +5,7 @@
 #include "engine/scene/AssetLibrary.h"
 
 DESCRIBE(AssetPreloader) {
-    FIELDS(m_preloadSkeletons);
+    FIELD(m_preloadSkeletons).Names("rig");
 }
 
 void AssetPreloader::OnAwake() {

@@ -87,6 +87,9 @@ const AssetLoader<Rig> s_rigLoader(LoadFile<Rig, RigSuffix>);
 const AssetLoader<Clip> s_clipLoader(LoadFile<Clip, ClipSuffix>);
 const AssetLoader<AnimatorGraph> s_animatorLoader(LoadFile<AnimatorGraph, AnimatorSuffix>);
 
+const NameCheck s_rigs("rig", [](const std::string& name, Object*) {
+    return std::ranges::count(AssetLibrary::Names(RigSuffix), name) > 0;
+});
 const NameCheck s_animations("animation", HasAnimation);
 const NameCheck s_skins("skin", HasSkin);
 const NameCheck s_bones("bone", HasBone);
