@@ -16,12 +16,14 @@ class Signpost : public DataAsset {
 
     Ref<Sprite> m_icon;
     std::string m_caption;
+    std::string m_chime;
     AssetReference m_leadsTo;
 };
 
 DESCRIBE(Signpost) {
     FIELD(m_icon).Optional();
     FIELD(m_caption).TextId();
+    FIELD(m_chime).Sound();
     FIELD(m_leadsTo);
 }
 
@@ -82,7 +84,10 @@ TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
         {"Signpost.data.json", R"({"icon": "oka"})", R"(there is no Sprite named "oka")"},
         {"Signpost.data.json", R"({"caption": "SHOP/byu"})", R"(there is no text "SHOP/byu")"},
         {"Signpost.data.json", R"({"leadsTo": "Nowhere"})", R"(there is no key "Nowhere")"},
+        {"Signpost.data.json", R"({"chime": "dnog"})", R"(there is no sound "dnog")"},
         {"Signpost.data.json", R"({"captoin": ""})", "captoin"},
+        {"X.template.json", R"({"RigRenderer": {"rig": "walker", "animation": "Wlak"}})", R"(there is no animation "Wlak")"},
+        {"X.template.json", R"({"Button": "Clsoe"})", R"(lists a method "Clsoe")"},
         {"../src/ui/Shop.cpp", "\nLocalize(\"SHOP/byu\");", R"(Shop.cpp:2: there is no text "SHOP/byu")"},
         {"../src/ui/Shop.cpp", "PostEvent(\"clonk\");", R"(Shop.cpp:1: there is no sound "clonk")"},
     };
@@ -91,6 +96,8 @@ TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
         project.Write("game.languages.json", Languages);
         project.Write("shop.texts.json", R"({"SHOP/buy": "Buy"})");
         project.Write("x/note.txt", "");
+        project.Write("walker.svg", R"(<svg><circle id="red" r="4" fill="red"/></svg>)");
+        project.Write("walker.rig.json", R"({"bones": {"body": "red"}, "animations": {"Walk": {"x": "0 480"}}})");
         project.Write(test.file, test.text);
         EXPECT_THAT(project.Check(), testing::AllOf(HasSubstr(Files::NameOf(test.file)), HasSubstr(test.fault)));
     }
