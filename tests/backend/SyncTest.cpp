@@ -3,6 +3,8 @@
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/KeyValueStore.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "support/GameTest.h"
@@ -34,6 +36,11 @@ TEST_F(SyncTest, TheFirstLaunchRegistersAndTheSecondRestores) {
     EXPECT_EQ(Files::ListFolders(Files::FolderOf(Files::FolderOf(path))), std::vector{user});
     EXPECT_TRUE(Files::Read(path).starts_with("EN"));
     EXPECT_FALSE(Strings::Contains(Files::Read(path), "LastVersion"));
+    // What would open the account stays out of the device settings.
+    const std::string token = DesktopDevice::Current().GetSecret("Skerry.RefreshToken");
+    ASSERT_FALSE(token.empty());
+    KeyValueStore::Save();
+    EXPECT_FALSE(Strings::Contains(Files::Read(KeyValueStore::FilePath()), token));
 
     Run("restart\nto-map\nexpect SkerrySessionManager.currentUserLoginStatus SameUser");
     EXPECT_EQ(User(), user);

@@ -34,6 +34,17 @@ bool HasTokens(const Reply& reply) {
     return reply.Succeeded() && reply.body["accessToken"].IsString() && reply.body["refreshToken"].IsString();
 }
 
+// The refresh token opens the player's account, so it is kept in the device's protected storage. Builds before this
+// one kept it among the device settings; it moves at the first look.
+std::string StoredRefreshToken() {
+    if (KeyValueStore::HasKey(RefreshTokenKey)) {
+        Device::Current().SetSecret(RefreshTokenKey, KeyValueStore::GetString(RefreshTokenKey));
+        KeyValueStore::DeleteKey(RefreshTokenKey);
+        KeyValueStore::Save();
+    }
+    return Device::Current().GetSecret(RefreshTokenKey);
+}
+
 Json Describe(const NetworkCredentials& credentials) {
     return Json::Object({{"type", NetworkName(credentials.Provider)}, {"credentials", credentials.Credentials}});
 }
@@ -87,7 +98,12 @@ Session::Session(IdentitySessionParameters parameters) : Service("Session", null
 Session::~Session() = default;
 
 bool Session::HasRestorableSession() {
-    return !KeyValueStore::GetString(RefreshTokenKey).empty();
+    return !StoredRefreshToken().empty();
+}
+
+void Session::ForgetRestorableSession() {
+    StoredRefreshToken();
+    Device::Current().SetSecret(RefreshTokenKey, "");
 }
 
 void Session::RegisterPlayer(NewSessionSuccessCallback onSuccess, FailureCallback onFailure) {
@@ -100,7 +116,7 @@ void Session::Login(const NetworkCredentials& credentials, NewSessionSuccessCall
 }
 
 void Session::Restore(NewSessionSuccessCallback onSuccess, FailureCallback onFailure) {
-    Start("sessions/refresh", SignedBody().Set("refreshToken", KeyValueStore::GetString(RefreshTokenKey)), onSuccess,
+    Start("sessions/refresh", SignedBody().Set("refreshToken", StoredRefreshToken()), onSuccess,
           onFailure);
 }
 
@@ -169,8 +185,7 @@ void Session::AdoptTokens(const Json& answer) {
     const int lifetime = answer["expiresInSeconds"].IntOr(0);
     m_accessToken = {answer["accessToken"].AsString(), Time::UtcMilliseconds() + lifetime * std::int64_t{1000}};
     m_refreshToken = answer["refreshToken"].AsString();
-    KeyValueStore::SetString(RefreshTokenKey, m_refreshToken);
-    KeyValueStore::Save();
+    Device::Current().SetSecret(RefreshTokenKey, m_refreshToken);
     ScheduleRefresh(std::max(MinSecondsBetweenRefreshes, lifetime * RefreshAtShareOfLifetime));
     OnAccessTokenUpdated();
 }

@@ -65,6 +65,8 @@ public:
     ~Session() override;
 
     static bool HasRestorableSession();
+    // The next start registers a new player instead.
+    static void ForgetRestorableSession();
     void RegisterPlayer(NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
     void Login(const NetworkCredentials& credentials, NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
     void Restore(NewSessionSuccessCallback onSuccess, FailureCallback onFailure);

@@ -1,6 +1,7 @@
 #include "backend/operations/InventoryOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
+#include "core/util/logging/Debug.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "level/hud/brewer/BrewerManager.h"
@@ -100,8 +101,10 @@ DESCRIBE(FacebookLikeReward) {
 
 OperationResult FacebookLikeReward::Apply(IPlayerDataProvider& player) {
     const std::vector<InventoryItemStacked>* items = player.RewardManager().GetFacebookRewardFromRewardConfig();
-    if (!items) return OperationResult::Fail;
-
+    if (!items) {
+        Debug::Log("------------ null list-----------------------");
+        return OperationResult::Fail;
+    }
     player.RewardManager().CreateItemBundle(BundleSourceType::OneTimeReward, "onetimereward-" + rewardType, rewardType,
                                             {}, *items);
     return OperationResult::Succeed;

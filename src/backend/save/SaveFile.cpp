@@ -68,7 +68,7 @@ bool SaveFile::WriteAllText(const std::string& text) {
     const std::string alt = m_path + AltMark + ending;
     try {
         const bool replaces = Files::Exists(m_path);
-        if (replaces && m_keepsCopy) Files::Copy(m_path, m_path + UnreadableSuffix);
+        if (replaces && m_keepsCopy) Files::Replace(m_path + UnreadableSuffix, Files::Read(m_path));
         m_keepsCopy = false;
 
         Files::Replace(temp, std::string(EncryptedMark) + m_cryptoUtility.Encrypt(text));

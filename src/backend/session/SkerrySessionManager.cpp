@@ -3,6 +3,7 @@
 #include "app/loader/GameLoader.h"
 #include "backend/kit/ErasureDialog.h"
 #include "backend/kit/Player.h"
+#include "backend/kit/Session.h"
 #include "backend/kit/TosDialog.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/profile/SkerryProfileFieldUpdater.h"
@@ -156,6 +157,7 @@ void SkerrySessionManager::DeleteCurrentUser() {
     m_userPrefs->DeleteCurrentUser();
     KeyValueStore::DeleteAll();
     KeyValueStore::Save();
+    Skerry::Session::ForgetRestorableSession();
 }
 
 Routine SkerrySessionManager::CheckGDPR() {
