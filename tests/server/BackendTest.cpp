@@ -50,21 +50,29 @@ TEST_F(BackendTest, APlayerOutlivesTheServerUntilBannedOrDeleted) {
     EXPECT_EQ(std::get<Session::ErrorCode>(Restore()), Session::ErrorCode::ErrorPlayerDeleted);
 }
 
-TEST_F(BackendTest, HostileRequestsAreRefused) {
+TEST_F(BackendTest, HostileRequestsAreRefusedAndChangeNothing) {
     const auto other = Register();
+    ASSERT_EQ(Link(*other, false), std::nullopt);
     const auto session = Register();
     const HttpFields token = {{"Authorization", "Bearer " + session->GetAccessToken().Token}};
     const std::string sessions = "/cloud/session/1/apps/" + Parameters().ClientId;
+    const std::string check = Json::Object({{"type", "google"}, {"credentials", R"({"accessToken": "pip"})"}}).Dump();
 
     EXPECT_EQ(Send("POST", sessions + "/sessions/register", R"({"env":"e30=","signature":"forged"})").status, 401);
+    EXPECT_EQ(
+        Send("POST", sessions + "/sessions/refresh", R"({"env":"e30=","signature":"","refreshToken":"x"})").status,
+        401);
     EXPECT_EQ(Send("POST", sessions + "/networks/check", "{}").status, 401);
     EXPECT_EQ(Send("POST", sessions + "/networks/check", "{\"type\":", token).status, 400);
     EXPECT_EQ(Send("POST", sessions + "/networks/check", std::string(9 << 20, ' '), token).status, 413);
     EXPECT_EQ(Send("DELETE", sessions + "/players/" + other->GetAccountId() + "/networks/google", "", token).status,
               403);
+    EXPECT_EQ(Send("POST", sessions + "/players/" + other->GetAccountId() + "/networks", check, token).status, 403);
     EXPECT_EQ(Send("GET", "/files/..%2Fassets").status, 404);
     EXPECT_EQ(Send("GET", "/files/server%2Fstore.json").status, 404);
     EXPECT_EQ(Send("GET", "/files/%zz").status, 400);
+    EXPECT_EQ(Json::Parse(Send("POST", sessions + "/networks/check", check, token).body)["playerId"],
+              other->GetAccountId());
     Control("expire-tokens");
     EXPECT_EQ(Send("POST", sessions + "/networks/check", "{}", token).status, 401);
     EXPECT_EQ(Send("GET", "/ping").body, "ok");

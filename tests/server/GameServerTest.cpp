@@ -30,14 +30,17 @@ long BundlesIn(const PlayerStateResponse& state, BundleSourceType source) {
 
 class GameServerTest : public ServerTest {
 protected:
-    HttpFields Token() const { return {{"Kestrom-Access-Token", m_session->GetAccessToken().Token}}; }
+    HttpFields Token(const Skerry::Session* session = nullptr) const {
+        return {{"Kestrom-Access-Token", (session ? session : m_session.get())->GetAccessToken().Token}};
+    }
 
     static std::string BodyOf(Json::ItemList operations) {
         return Json::Object({{"nick", "Pip"}, {"seed", 77}, {"operations", Json::Array(std::move(operations))}}).Dump();
     }
 
-    PlayerStateResponse Post(Json::ItemList operations = {}, const std::string& path = "operation/apply") {
-        const HttpResponse response = Send("POST", "/game/" + path, BodyOf(std::move(operations)), Token());
+    PlayerStateResponse Post(Json::ItemList operations = {}, const std::string& path = "operation/apply",
+                             const Skerry::Session* session = nullptr) {
+        const HttpResponse response = Send("POST", "/game/" + path, BodyOf(std::move(operations)), Token(session));
         EXPECT_EQ(response.status, 200) << response.body;
         return FromJsonText<PlayerStateResponse>(response.body);
     }
@@ -49,6 +52,8 @@ TEST_F(GameServerTest, ABatchSentTwiceHasItsEffectOnceAndOutlivesTheServer) {
     const PlayerStateResponse fresh = Post({}, "login");
     EXPECT_EQ(fresh.Operation, 0);
     EXPECT_EQ(fresh.SunChests->InitialSeed, 77);
+    const auto other = Register();
+    const int othersCoins = CoinsIn(Post({Coins(1, "InventoryDeposit", 4)}, "login", other.get()));
 
     const Json::ItemList outOfOrder = {Coins(5, "InventoryWithdraw", CoinsIn(fresh) + 7),
                                        Coins(2, "InventoryDeposit", 10)};
@@ -60,6 +65,7 @@ TEST_F(GameServerTest, ABatchSentTwiceHasItsEffectOnceAndOutlivesTheServer) {
     EXPECT_FALSE(state.Error);
     EXPECT_EQ(state.PlayerProfile->Tag, fresh.PlayerProfile->Tag);
     EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
+    EXPECT_EQ(CoinsIn(Post({}, "operation/apply", other.get())), othersCoins);
 }
 
 TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
@@ -89,14 +95,22 @@ TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
 TEST_F(GameServerTest, BadRequestsChangeNothing) {
     const int coins = CoinsIn(Post());
     const std::string deposit = BodyOf({Coins(1, "InventoryDeposit", 5)});
-    EXPECT_EQ(Send("POST", "/game/operation/apply", deposit).status, 401);
-    EXPECT_EQ(Send("POST", "/game/operation/apply", deposit.substr(0, 40), Token()).status, 400);
+    const std::string apply = "/game/operation/apply";
+    EXPECT_EQ(Send("POST", apply, deposit).status, 401);
+    EXPECT_EQ(Send("POST", apply, deposit, {{"Kestrom-Access-Token", "forged"}}).status, 401);
+    EXPECT_EQ(Send("POST", apply, deposit.substr(0, 40), Token()).status, 400);
+    EXPECT_EQ(Send("POST", apply, deposit + std::string(9 << 20, ' '), Token()).status, 413);
+    EXPECT_EQ(Send("POST", "/game/%2E%2E/game/operation/apply", deposit, Token()).status, 404);
     EXPECT_EQ(Send("POST", "/game/player/profile", R"({"nick": "  ", "avatar": 2})", Token()).status, 400);
 
     Control("ban 60");
     EXPECT_TRUE(Post({Coins(1, "InventoryDeposit", 5)}).IsPlayerBanned());
     Control("advance 61");
-    const PlayerStateResponse state = Post();
+    Control("expire-tokens");
+    EXPECT_EQ(Send("POST", apply, deposit, Token()).status, 401);
+
+    const auto state = FromJsonText<PlayerStateResponse>(Control("state"));
+    EXPECT_EQ(state.Operation, 0);
     EXPECT_EQ(CoinsIn(state), coins);
     EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
 }
