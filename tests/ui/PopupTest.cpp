@@ -122,6 +122,13 @@ TEST_F(PopupTest, TheTapThatClosesATooltipGoesOnToAnyButtonButItsOwn) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(PopupTest, APopupThatOpensClosesTheTooltip) {
+    PopupHost::ShowToolTip<TextInfoToolTip>("info");
+    Run("seconds 0.5\nexpect-shown TextInfoToolTip");
+    PopupHost::Show<ButtonCallbackPopup>();
+    Run("seconds 1\nexpect-gone TextInfoToolTip\ntap Ok\nwait-gone ButtonCallbackPopup");
+}
+
 TEST_F(PopupTest, OneHostServesEachSceneWithThatScenesServices) {
     const Ref<PopupHost> host = PopupHost::Instance();
     AssetLibrary::AddFile("LevelOnlyPopup.template.json", R"({"template": "PopupBlank", "LevelOnlyPopup": {}})");

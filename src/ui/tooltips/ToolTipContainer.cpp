@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Pointer.h"
+#include "ui/popups/PopupHost.h"
 #include "ui/tooltips/ToolTip.h"
 
 DESCRIBE(ToolTipContainer) {
@@ -42,6 +43,10 @@ void ToolTipContainer::CloseToolTip() {
         Destroy(toolTip->GetSceneObject());
     }
     m_container->GetSceneObject()->SetActive(false);
+}
+
+void ToolTipContainer::OnEnable() {
+    PopupHost::OnPopupOpened().Add(WhileEnabled(), [this](const Ref<UI::Popup>&) { CloseToolTip(); });
 }
 
 void ToolTipContainer::OnPointerDown(const PointerEvent& event) {

@@ -10,6 +10,7 @@ class ToolTip;
 
 // Shows one tooltip at a time on a layer that covers the screen. A tap on the layer closes the tooltip and goes on to
 // the button beneath, so it costs the player nothing; the button that opened the tooltip cannot reopen it in that tap.
+// A popup that opens closes it too, as it would otherwise hang over the popup's title and take its taps.
 class ToolTipContainer : public SceneBehaviour, public IPressListener, public IClickListener {
     DESCRIBED(ToolTipContainer, SceneBehaviour)
 
@@ -18,6 +19,7 @@ public:
     Ref<ToolTip> ShowToolTip(const Ref<ToolTip>& original, const std::string& context);
     void CloseToolTip();
 
+    void OnEnable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
