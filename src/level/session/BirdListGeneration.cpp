@@ -8,32 +8,8 @@
 
 namespace {
 
-constexpr BirdType UnlockOrder[] = {BirdType::Flick, BirdType::Tumbo, BirdType::Quist, BirdType::Tansy, BirdType::Cobb};
 constexpr unsigned VersionFactor = 50331653;
 constexpr int MostDraws = 100;
-
-BirdType BirdUnlockedAt(size_t position) {
-    if (position < std::size(UnlockOrder)) return UnlockOrder[position];
-    Debug::LogError("Bird index out of range, defaulting to 2 (Flick)");
-    return BirdType::Flick;
-}
-
-// The unlocked birds that the level allows, or else all that are unlocked, or else all that it allows.
-std::vector<BirdType> ChoosePool(const std::vector<int>& unlockLevels, int sagaLevel,
-                                 const std::vector<BirdType>& allowed) {
-    std::vector<BirdType> unlocked;
-    while (unlocked.size() < unlockLevels.size() && unlockLevels[unlocked.size()] < sagaLevel) {
-        unlocked.push_back(BirdUnlockedAt(unlocked.size()));
-    }
-    std::vector<BirdType> both = unlocked;
-    std::erase_if(both, [&allowed](BirdType bird) { return std::ranges::count(allowed, bird) == 0; });
-
-    OrderedSet<BirdType> pool;
-    for (const BirdType bird : !both.empty() ? both : !unlocked.empty() ? unlocked : allowed) {
-        pool.Add(bird);
-    }
-    return {pool.begin(), pool.end()};
-}
 
 BirdType DrawOtherThan(BirdType previous, const std::vector<BirdType>& pool, SubtractiveRandom& random) {
     if (pool.empty()) {
@@ -50,6 +26,32 @@ BirdType DrawOtherThan(BirdType previous, const std::vector<BirdType>& pool, Sub
 
 } // namespace
 
+BirdType BirdListGeneration::BirdUnlockedAt(size_t position) {
+    if (position < std::size(m_birdIndex)) {
+        const int index = m_birdIndex[position];
+        if (index >= 0 && index < std::ssize(m_birdTypes)) return m_birdTypes[index];
+    }
+    Debug::LogError("Bird index out of range, defaulting to 2 (Flick)");
+    return m_birdTypes[2];
+}
+
+// The unlocked birds that the level allows, or else all that are unlocked, or else all that it allows.
+std::vector<BirdType> BirdListGeneration::ChoosePool(const std::vector<int>& unlockLevels, int sagaLevel,
+                                                     const std::vector<BirdType>& allowed) const {
+    std::vector<BirdType> unlocked;
+    while (unlocked.size() < unlockLevels.size() && unlockLevels[unlocked.size()] < sagaLevel) {
+        unlocked.push_back(BirdUnlockedAt(unlocked.size()));
+    }
+    std::vector<BirdType> both = unlocked;
+    std::erase_if(both, [&allowed](BirdType bird) { return std::ranges::count(allowed, bird) == 0; });
+
+    OrderedSet<BirdType> pool;
+    for (const BirdType bird : !both.empty() ? both : !unlocked.empty() ? unlocked : allowed) {
+        pool.Add(bird);
+    }
+    return {pool.begin(), pool.end()};
+}
+
 DESCRIBE(BirdListGeneration) {
     STATE(m_list, m_seed);
     INJECTS(m_progress);
@@ -60,7 +62,6 @@ void BirdListGeneration::InitBirdGeneration(int version, int attempt, int amount
                                             const std::vector<BirdType>& birdPool, BirdOrder order) {
     m_list.clear();
     m_seed = -1;
-    m_index = 0;
     const int sagaLevel = m_progress->CurrentSagaLevel();
     const bool anyUnlocked = std::ranges::any_of(birdUnlockLevels, [=](int level) { return level < sagaLevel; });
     if (!anyUnlocked || order == BirdOrder::Random) return;
@@ -76,8 +77,11 @@ void BirdListGeneration::InitBirdGeneration(int version, int attempt, int amount
     }
 }
 
+// A read position beyond a shorter new list wraps, as it would have reading on.
 BirdType BirdListGeneration::GetNextBird() {
-    const BirdType bird = m_list.at(m_index);
+    if (m_list.empty()) throw std::out_of_range("There is no bird list");
+    m_index %= m_list.size();
+    const BirdType bird = m_list[m_index];
     m_index = (m_index + 1) % m_list.size();
     return bird;
 }

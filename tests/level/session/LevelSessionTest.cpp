@@ -23,6 +23,7 @@
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/audio/AudioWrapper.h"
+#include "level/session/BirdListGeneration.h"
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
 #include "level/session/DifficultyContent.h"
@@ -253,6 +254,21 @@ TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
         EXPECT_GT(std::set(attempts[0].begin(), attempts[0].end()).size(), 1u);
         EXPECT_EQ(attempts[0] == attempts[1], order == "FixedPerLevel");
     }
+}
+
+TEST_F(LevelSessionTest, ANewBirdListIsReadOnWhereTheLastLeftOff) {
+    Run("map-at 19");
+    const auto generation = Container::Global().Create<BirdListGeneration>();
+    const std::vector<int> unlockLevels = Service<MetaGameParameters>()->Data().UnlockBirdsLevelNumber;
+    generation->InitBirdGeneration(7, 0, 3, unlockLevels, {}, BirdListGeneration::BirdOrder::FixedPerLevel);
+    ASSERT_EQ(generation->BirdList().size(), 3u);
+    generation->GetNextBird();
+    generation->GetNextBird();
+
+    generation->InitBirdGeneration(8, 0, 3, unlockLevels, {}, BirdListGeneration::BirdOrder::FixedPerLevel);
+    const std::vector<BirdType> list = generation->BirdList();
+    EXPECT_EQ(generation->GetNextBird(), list[2]);
+    EXPECT_EQ(generation->GetNextBird(), list[0]);
 }
 
 TEST_F(LevelSessionTest, ADamagedLevelCostsNothingAndLeadsBackToTheMap) {
