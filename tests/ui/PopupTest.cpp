@@ -63,7 +63,9 @@ TEST_F(PopupTest, TheShadeAndTheBackKeyBelongToTheTopPopup) {
 
 TEST_F(PopupTest, ButtonsWaitAndCloseActionsRunOnce) {
     auto popup = PopupHost::Show<ButtonCallbackPopup>();
-    Run("frames 10");
+    Run("frames 3");
+    EXPECT_LT(popup->GetTransform()->Find("Panel")->LocalScale().x, 0.95f);
+    Run("frames 7");
     EXPECT_TRUE(popup->IsAppearing());
     EXPECT_FALSE(Finger::FindTappable("Ok"));
     Run("seconds 1\ntap Ok\nwait-gone ButtonCallbackPopup");

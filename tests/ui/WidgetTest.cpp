@@ -12,6 +12,7 @@
 #include "level/results/fail/EggRescueFloater.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "support/MapTest.h"
 #include "ui/animation/SimpleTween.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/widgets/TimeCounter.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using WidgetTest = InterfaceTest;
+using LobbyTest = MapTest;
 
 TEST_F(WidgetTest, RowsAreOffWhileTheyAreOutsideTheViewport) {
     std::string list = R"("/List": {"template": "ScrollList", "ScrollViewCulling": {})";
@@ -66,7 +68,10 @@ TEST_F(WidgetTest, ARequestDuringASequenceChangesNothingAndAReplayEnds) {
     }
 }
 
-TEST_F(WidgetTest, TheLobbysPanelsLeaveTheScreenAndComeBack) {
+TEST_F(LobbyTest, ASnippetsRevealSlidesThePanelsOutAndBack) {
+    Run("server config GameParameterData.UnlockBirdsLevelNumber [0]\nserver config GameParameterData.powerupUnlocking []");
+    Begin(3);
+    Run("wait-tappable PlayButton\nseconds 2");
     const auto panelAt = [](const std::string& name) {
         return RectTransform::Of(Finger::FindShown(name).at(0))->ScreenRect().Center();
     };
@@ -76,13 +81,16 @@ TEST_F(WidgetTest, TheLobbysPanelsLeaveTheScreenAndComeBack) {
     for (const std::string& panel : panels)
         homes[panel] = panelAt(panel);
 
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup\nseconds 1\nback\nwait SnippetRevealPopup\nseconds 1");
+    Picture("panels-out");
     const Rect screen(0, 0, 1280, 720);
-    EventManager::Send(Event_MenuToggle(false));
-    Run("seconds 1");
     for (const std::string& panel : panels)
         EXPECT_FALSE(screen.Contains(panelAt(panel))) << panel;
-    EventManager::Send(Event_MenuToggle(true));
-    Run("seconds 1");
+
+    Run("tap TapToContinue\nwait-until InternalMailboxConsumer.sequenceRunning false\nseconds 1");
+    Picture("panels-back");
     for (const std::string& panel : panels)
         EXPECT_LT(glm::distance(panelAt(panel), homes[panel]), 0.1f) << panel;
 }
