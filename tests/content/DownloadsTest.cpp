@@ -1,3 +1,5 @@
+#include <random>
+
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "content/backend/SkerryAssetUtils.h"
@@ -44,12 +46,20 @@ protected:
     static std::string PopupBundle() {
         return Json::Parse(Served(ContentPreloader::CATALOG))["bundles"]["map_popups"]["file"].AsString();
     }
-    // The served archive, with a text replaced in the names and the contents of its entries.
-    static std::string Edited(const std::string& name, const std::string& from, const std::string& to) {
+    static std::vector<ZipArchive::Entry> EntriesOf(const std::string& name) {
         const ZipArchive archive(Served(name));
         std::vector<ZipArchive::Entry> entries;
         for (const std::string& entry : archive.Names()) {
-            entries.emplace_back(Strings::Replace(entry, from, to), Strings::Replace(*archive.Read(entry), from, to));
+            entries.emplace_back(entry, *archive.Read(entry));
+        }
+        return entries;
+    }
+    // The served archive, with a text replaced in the names and the contents of its entries.
+    static std::string Edited(const std::string& name, const std::string& from, const std::string& to) {
+        std::vector<ZipArchive::Entry> entries = EntriesOf(name);
+        for (auto& [entry, bytes] : entries) {
+            entry = Strings::Replace(entry, from, to);
+            bytes = Strings::Replace(bytes, from, to);
         }
         return ZipArchive::Pack(entries);
     }
@@ -113,6 +123,25 @@ TEST_F(Downloads, OfflineTheCachedPacksServeOnlyWhileTheyAreWhole) {
 
     Files::Delete(Files::Join(LevelPackFiles::CacheFolder(), Packs().back()));
     StartAgainWithLevelsFrom("Build");
+}
+
+TEST_F(Downloads, ALargeLevelDownloadShowsItsProgressWithoutButtons) {
+    const std::string pack = Packs().front();
+    std::vector<ZipArchive::Entry> entries = EntriesOf(pack);
+    std::string noise(1'200'000, '\0');
+    std::ranges::generate(noise, [random = std::minstd_rand(1)]() mutable { return static_cast<char>(random()); });
+    entries.emplace_back("noise.bin", std::move(noise));
+    const std::string padded = ZipArchive::Pack(entries);
+
+    Run("to-map");
+    Serve(pack, padded);
+    Run("server delay 3 /files/" + pack + "\nrestart\nwait AssetDownloadPopup\nseconds 1");
+    Picture("level-download");
+    EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")),
+              "0.00 / " + DownloadBar::BytesToMegaBytes(static_cast<double>(padded.size())) + " MB");
+    Run("expect-gone ConfirmButton\nexpect-gone AssetDownloadPopup/Panel/Close\nwait-gone AssetDownloadPopup");
+    Run("to-map\nexpect LevelPackDownloader.source Online");
+    EXPECT_EQ(Transfers(pack), 1);
 }
 
 TEST_F(Downloads, AChangedBundleChangesAPopupAndStaysOffline) {
@@ -277,17 +306,25 @@ TEST_F(Downloads, TheKitsAtlasIsHeldFromTheStart) {
 TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
     const Json bundles = Json::Parse(Served(ContentPreloader::CATALOG))["bundles"];
     const std::string bundle = bundles["biome_beach"]["file"].AsString();
-    const std::size_t bytes = Served(bundle).size() + Served(bundles["episodes_cove"]["file"].AsString()).size();
+    const std::string later = bundles["episodes_cove"]["file"].AsString();
+    const std::size_t bytes = Served(bundle).size() + Served(later).size();
     const std::string size = DownloadBar::BytesToMegaBytes(static_cast<double>(bytes));
+    const auto barReads = [&](double loaded) {
+        return DownloadBar::BytesToMegaBytes(loaded) + " / " + size + " MB";
+    };
 
     Run("to-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart");
     Run("wait-tappable ConfirmButton\nseconds 1\nexpect-text InfoLabel " + size);
     Picture("download-consent");
     EXPECT_EQ(Transfers(bundle), 0);
 
-    Run("tap ConfirmButton\nwait-until AssetDownloadPopup.downloadState Success\nseconds 0.3");
+    Run("server delay 2 /files/" + later + "\ntap ConfirmButton\nseconds 1");
+    Picture("download-running");
+    EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")),
+              barReads(static_cast<double>(Served(bundle).size())));
+    Run("wait-until AssetDownloadPopup.downloadState Success\nseconds 0.3");
     Picture("download-done");
-    EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")), size + " / " + size + " MB");
+    EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")), barReads(bytes));
 
     Run("wait-gone AssetDownloadPopup\nrestart\nwait-tappable PlayButton\nseconds 2\nexpect-gone AssetDownloadPopup");
     EXPECT_EQ(Transfers(bundle), 1);
