@@ -44,12 +44,20 @@ std::string LocalServer::Control(const std::vector<std::string>& words) {
 int LocalServer::ReleaseDueAnswers() {
     const std::scoped_lock lock(m_mutex);
     const std::int64_t now = m_services->host.UnshiftedNow();
-    std::erase_if(m_heldAnswers, [now](const HeldAnswer& held) {
+    std::erase_if(m_heldAnswers, [now](HeldAnswer& held) {
         if (held.due > now) return !held.exchange->IsAwaited();
-        held.exchange->Answer(held.response);
+        if (held.response) {
+            held.exchange->Answer(std::move(*held.response));
+        } else {
+            held.exchange->AnswerPart(std::move(held.part), held.isLastPart);
+        }
         return true;
     });
-    return static_cast<int>(m_heldAnswers.size());
+    std::set<const Exchange*> waiting;
+    for (const HeldAnswer& held : m_heldAnswers) {
+        waiting.insert(held.exchange.get());
+    }
+    return static_cast<int>(waiting.size());
 }
 
 void LocalServer::AddFaultControls() {
@@ -84,9 +92,30 @@ void LocalServer::Serve(Request request, std::shared_ptr<Exchange> exchange) {
         m_faults.dropNextAnswer.reset();
         exchange->HangUp();
     } else if (m_faults.delay > 0 && Strikes(m_faults.delayed, target)) {
-        m_heldAnswers.push_back({m_services->host.UnshiftedNow() + m_faults.delay, std::move(response), exchange});
+        Hold(m_services->host.UnshiftedNow() + m_faults.delay, exchange, std::move(response));
+    } else if (response.trickleMilliseconds > 0) {
+        Hold(m_services->host.UnshiftedNow(), exchange, std::move(response));
     } else {
         exchange->Answer(std::move(response));
+    }
+}
+
+// A trickling answer is cut into parts that leave one after the other from `due` on, the last one after its time.
+void LocalServer::Hold(std::int64_t due, const std::shared_ptr<Exchange>& exchange, Response response) {
+    if (response.trickleMilliseconds <= 0) {
+        m_heldAnswers.push_back({.due = due, .exchange = exchange, .response = std::move(response)});
+        return;
+    }
+    constexpr std::int64_t MillisecondsPerPart = 500;
+    const std::string wire = ToWire(response);
+    const std::int64_t parts = std::max<std::int64_t>(2, response.trickleMilliseconds / MillisecondsPerPart);
+    for (std::int64_t part = 0; part < parts; ++part) {
+        const std::size_t begin = wire.size() * part / parts;
+        const std::size_t end = wire.size() * (part + 1) / parts;
+        m_heldAnswers.push_back({.due = due + response.trickleMilliseconds * part / (parts - 1),
+                                 .exchange = exchange,
+                                 .part = wire.substr(begin, end - begin),
+                                 .isLastPart = part == parts - 1});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,18 @@ public:
     // Runs one of the `Controls` and returns what it prints. An unknown command throws the list of them.
     std::string Control(const std::vector<std::string>& words);
 
-    // Sends the answers whose delay is over, and returns how many are still held. Whoever uses the control "delay"
-    // calls this as the clock moves on.
+    // Sends the answers, and the parts of answers, whose time has come, and returns how many requests still wait for
+    // some of theirs. Whoever uses the controls "delay" and "slow-file" calls this as the clock moves on.
     int ReleaseDueAnswers();
 
 private:
+    // A whole answer, or a part of one that trickles out.
     struct HeldAnswer {
         std::int64_t due;
-        Response response;
         std::shared_ptr<Exchange> exchange;
+        std::optional<Response> response;
+        std::string part;
+        bool isLastPart = false;
     };
 
     // The trouble that tests ask for. Each kind strikes the requests whose target holds its text.
@@ -51,6 +55,7 @@ private:
 
     void AddFaultControls();
     void Serve(Request request, std::shared_ptr<Exchange> exchange);
+    void Hold(std::int64_t due, const std::shared_ptr<Exchange>& exchange, Response response);
     Response Answer(Request request);
 
     std::mutex m_mutex;

@@ -115,6 +115,25 @@ TEST_F(GameServerTest, BadRequestsChangeNothing) {
     EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
 }
 
+TEST_F(GameServerTest, AnyPlayerOfTheBackendShowsItsProgress) {
+    const int coins = CoinsIn(Post({Coins(1, "InventoryDeposit", 5)}, "login"));
+    const auto newcomer = Register();
+    const auto progressOf = [this](const std::string& playerId) {
+        const HttpResponse response = Send("GET", "/game/player/" + playerId + "/public", "", Token());
+        return std::pair(response.status, Json::TryParse(response.body).value_or(Json()));
+    };
+
+    const auto [status, mine] = progressOf(m_session->GetAccountId());
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(mine["currency"], coins);
+    EXPECT_EQ(mine["playerName"], "Pip");
+    const auto [newStatus, unmet] = progressOf(newcomer->GetAccountId());
+    EXPECT_EQ(newStatus, 200);
+    EXPECT_EQ(unmet["level"], 1);
+    EXPECT_EQ(unmet["currency"], coins - 5);
+    EXPECT_EQ(progressOf("nobody").first, 404);
+}
+
 TEST_F(GameServerTest, AStorePurchaseBecomesExactlyOneBundle) {
     const HttpFields bearer = {{"Authorization", "Bearer " + m_session->GetAccessToken().Token}};
     for (int attempt = 0; attempt < 2; ++attempt) {

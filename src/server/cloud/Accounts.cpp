@@ -89,6 +89,10 @@ std::string Accounts::AuthenticateToken(const std::string& accessToken) {
     return m_latestPlayer = row->Text(0);
 }
 
+bool Accounts::Exists(const std::string& playerId) const {
+    return m_host.database.First("SELECT 1 FROM players WHERE id = ?", {playerId}).has_value();
+}
+
 const std::string& Accounts::LatestPlayer() const {
     if (m_latestPlayer.empty()) throw std::runtime_error("No player has logged in yet");
     return m_latestPlayer;

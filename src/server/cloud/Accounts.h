@@ -23,6 +23,7 @@ public:
     std::string AuthenticateToken(const std::string& accessToken);
 
     bool IsBanned(const std::string& playerId) const { return BannedUntil(playerId) != 0; }
+    bool Exists(const std::string& playerId) const;
 
     // The player last heard from: the one that controls act on.
     const std::string& LatestPlayer() const;

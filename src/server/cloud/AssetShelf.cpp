@@ -28,6 +28,11 @@ void AssetShelf::AddControls() {
     addFault("fail-file", Fault::HttpError);
     addFault("corrupt-file", Fault::WrongBytes);
     addFault("mend-file", Fault::None);
+    m_host.controls.AddAction("slow-file NAME SECONDS", [this](const auto& words) {
+        File& file = Named(words[0]);
+        file.fault = Fault::Slow;
+        file.slowMilliseconds = ParseMilliseconds(words[1]);
+    });
 
     m_host.controls.AddAction("put-file NAME TEXT", [this](const auto& words) { m_files[words[0]] = {words[1]}; });
     m_host.controls.AddAction("edit-file NAME OLD NEW", [this](const auto& words) {
@@ -70,7 +75,10 @@ Response AssetShelf::Download(const Request& request) {
     ++file.downloads;
     std::string bytes = BytesOf(name);
     if (file.fault == Fault::WrongBytes) std::ranges::reverse(bytes);
-    return {Status::Ok, "application/octet-stream", std::move(bytes)};
+    return {.status = Status::Ok,
+            .contentType = "application/octet-stream",
+            .body = std::move(bytes),
+            .trickleMilliseconds = file.fault == Fault::Slow ? file.slowMilliseconds : 0};
 }
 
 std::string AssetShelf::BytesOf(const std::string& name) const {

@@ -17,12 +17,14 @@ public:
     AssetShelf(Host& host, Accounts& accounts);
 
 private:
-    enum class Fault { None, Unlisted, HttpError, WrongBytes };
+    enum class Fault { None, Unlisted, HttpError, WrongBytes, Slow };
 
     struct File {
         // Set by a control, in place of the file in the served folder.
         std::optional<std::string> plantedBytes;
         Fault fault = Fault::None;
+        // How long a slow transfer of it takes.
+        std::int64_t slowMilliseconds = 0;
         // Worked out when first listed.
         std::string hash;
         std::int64_t size = 0;

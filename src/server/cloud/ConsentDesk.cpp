@@ -30,7 +30,8 @@ ConsentDesk::ConsentDesk(Host& host, Accounts& accounts)
     host.AddCloudRoute("POST", "consent/1", "player/age", std::bind_front(&ConsentDesk::TakeAge, this));
     host.AddCloudRoute("GET", "consent/1", "player/erasure", std::bind_front(&ConsentDesk::ErasureState, this));
     host.router.Add("GET", "/cloud/pages/{name}", [pages = host.ReadDocument("pages.json")](const Request& request) {
-        const Json& page = pages.At(request.Value("name"));
+        if (!pages.Has(request.Value("name"))) throw Refusal(Status::NotFound, "NotFound");
+        const Json& page = pages[request.Value("name")];
         return Response{.contentType = "text/plain; charset=utf-8",
                         .body = page[LanguageFor(request, page)].AsString()};
     });

@@ -144,13 +144,15 @@ Response GameServer::UpdateProfile(const Request& request) {
 
 Response GameServer::PublicState(const Request& request) {
     Authenticate(request);
-    const std::optional<PlayerRecord> player = m_players.Find(request.Value("id"));
-    if (!player) throw Refusal(Status::NotFound, "PlayerNotFound");
+    const std::string& playerId = request.Value("id");
+    if (!m_accounts.Exists(playerId)) throw Refusal(Status::NotFound, "PlayerNotFound");
+    // One whom the game server has not met yet has the progress of a new player.
+    const PlayerRecord player = RecordOf(playerId, {});
 
-    const InventoryItemList& inventory = player->economy.inventory;
+    const InventoryItemList& inventory = player.economy.inventory;
     return Response::Of(ToJson(PlayerPublicStateResponse{
-        inventory.SagaLevel(), inventory.CountOf(ItemType::Currency, ItemIds::CurrencyHardCoin), player->avatar,
-        player->nick}));
+        inventory.SagaLevel(), inventory.CountOf(ItemType::Currency, ItemIds::CurrencyHardCoin), player.avatar,
+        player.nick}));
 }
 
 std::string GameServer::Authenticate(const Request& request) {

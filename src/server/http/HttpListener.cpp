@@ -1,6 +1,8 @@
 #include "server/http/HttpListener.h"
 
 #include <atomic>
+#include <deque>
+#include <sstream>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -19,6 +21,16 @@ using asio::ip::tcp;
 constexpr std::uint64_t MaxBodyBytes = 8 << 20;
 constexpr std::chrono::seconds TransferTimeout{30};
 
+http::response<http::string_body> MessageOf(Response response) {
+    http::response<http::string_body> message;
+    message.result(static_cast<unsigned>(response.status));
+    message.set(http::field::content_type, response.contentType);
+    message.keep_alive(false);
+    message.body() = std::move(response.body);
+    message.prepare_payload();
+    return message;
+}
+
 class Connection final : public Exchange, public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, const HttpListener::Handler& handler)
@@ -34,6 +46,14 @@ public:
     void Answer(Response response) override {
         asio::post(m_stream.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
             self->Write(std::move(response));
+        });
+    }
+
+    void AnswerPart(std::string bytes, bool last) override {
+        asio::post(m_stream.get_executor(), [self = shared_from_this(), bytes = std::move(bytes), last]() mutable {
+            self->m_parts.push_back(std::move(bytes));
+            self->m_isLastPartQueued = last;
+            if (self->m_parts.size() == 1) self->WriteParts();
         });
     }
 
@@ -84,15 +104,27 @@ private:
     }
 
     void Write(Response response) {
-        m_response.result(static_cast<unsigned>(response.status));
-        m_response.set(http::field::content_type, response.contentType);
-        m_response.keep_alive(false);
-        m_response.body() = std::move(response.body);
-        m_response.prepare_payload();
+        m_response = MessageOf(std::move(response));
         m_stream.expires_after(TransferTimeout);
         http::async_write(m_stream, m_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
         });
+    }
+
+    // One after the other, each once the one before has gone.
+    void WriteParts() {
+        m_stream.expires_after(TransferTimeout);
+        asio::async_write(m_stream, asio::buffer(m_parts.front()),
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              self->m_parts.pop_front();
+                              if (error) {
+                                  self->m_parts.clear();
+                              } else if (!self->m_parts.empty()) {
+                                  self->WriteParts();
+                              } else if (self->m_isLastPartQueued) {
+                                  self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
+                              }
+                          });
     }
 
     beast::tcp_stream m_stream;
@@ -102,9 +134,17 @@ private:
     http::response<http::string_body> m_response;
     std::array<char, 4096> m_discarded;
     std::atomic<bool> m_isAwaited = true;
+    std::deque<std::string> m_parts;
+    bool m_isLastPartQueued = false;
 };
 
 } // namespace
+
+std::string ToWire(const Response& response) {
+    std::ostringstream wire;
+    wire << MessageOf(response);
+    return std::move(wire).str();
+}
 
 struct HttpListener::Core {
     Handler handler;

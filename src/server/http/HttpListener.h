@@ -13,11 +13,16 @@ public:
     virtual ~Exchange() = default;
 
     virtual void Answer(Response response) = 0;
+    // Sends the next of the bytes that `ToWire` made of an answer. The connection closes after the last.
+    virtual void AnswerPart(std::string bytes, bool last) = 0;
     // Closes the connection without a word, as a broken network would.
     virtual void HangUp() = 0;
     // False once the client has given up.
     virtual bool IsAwaited() const = 0;
 };
+
+// The whole of an answer as it goes over the connection, head and body.
+std::string ToWire(const Response& response);
 
 // Accepts HTTP connections on the loopback address, on a thread of its own, and hands each request to the handler on
 // that thread. A connection carries one request.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,8 @@ struct Response {
     Status status = Status::Ok;
     std::string contentType = "text/plain";
     std::string body;
+    // Above 0, the answer's bytes leave bit by bit over this many milliseconds, as over a slow line.
+    std::int64_t trickleMilliseconds = 0;
 
     static Response Of(const Json& body, Status status = Status::Ok);
     // A success with nothing to tell: the empty object.
