@@ -12,6 +12,7 @@
 #include "level/flow/GameManager.h"
 #include "level/model/components/RendererComponent.h"
 #include "level/objects/damage/DamageComponent.h"
+#include "level/objects/destruction/DestroyComponent.h"
 #include "level/objects/destruction/ExplosionComponent.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
@@ -51,8 +52,16 @@ TEST_F(DamageTest, ABlockCracksThenDiesOnceAndWakesWhatItBore) {
     const auto above = At<PhysicsBody>(17, 1.5f);
     ASSERT_TRUE(RunUntil([&] { return above->IsSleeping(); }));
     int kills = 0;
+    bool destroyedWhileTold = true;
     const Lifetime listening;
-    EventManager::AsObservable<Event_LevelObjectKilled>().Subscribe(listening, [&] { ++kills; });
+    // One who hears of the death and asks for it again must not start it over.
+    EventManager::AsObservable<Event_LevelObjectKilled>().Subscribe(
+        listening, [&](const Event_LevelObjectKilled& killed) {
+            ++kills;
+            const auto destroy = killed.LevelObject->GetComponent<DestroyComponent>();
+            destroy->DestroyObject();
+            destroyedWhileTold = destroy->IsDestroyed();
+        });
     const auto sprite = [&] { return block->GetComponent<RendererComponent>()->SpriteRenderer()->GetSprite()->Name(); };
 
     Hurt(block, block->MaxHitpoints() * 0.39f);
@@ -74,6 +83,7 @@ TEST_F(DamageTest, ABlockCracksThenDiesOnceAndWakesWhatItBore) {
     RunSeconds(1);
     EXPECT_FALSE(block);
     EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(destroyedWhileTold);
     EXPECT_NEAR(PlaceOf(above).y, 0.5f, 0.05f);
 }
 

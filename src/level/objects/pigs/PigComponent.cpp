@@ -38,7 +38,7 @@ DESCRIBE(PigComponent) {
 
 void PigComponent::Initialize() {
     if (m_idleComponent) {
-        m_idleComponent->EnableRandomizer(m_gameParameters->Data().CoreAnimationConfig.PigIdleAnimationsEnabled);
+        m_idleComponent->EnableRandomizer(IdleAnimationsEnabled());
     }
     BuildFSM();
 }
@@ -72,14 +72,30 @@ void PigComponent::BuildFSM() {
     };
     m_fsm.AnyState().TransitionTo(StateOf(PigState::Damaged)).When(FSM_DAMAGED);
 
-    const CoreAnimationConfig& switches = m_gameParameters->Data().CoreAnimationConfig;
-    if (m_worriedAnimationsEnabled && switches.PigWorriedAnimationsEnabled) {
+    if (WorriedAnimationsEnabled()) {
         AddWorriedMood();
     }
-    if (m_aimLineTrackingAnimationsEnabled && LookController() && switches.PigConcernAnimationsEnabled) {
+    if (ConcernAnimationsEnabled()) {
         AddConcernMood();
     }
     m_fsm.Start(StateOf(PigState::Idle));
+}
+
+bool PigComponent::IdleAnimationsEnabled() const {
+    return m_gameParameters->Data().CoreAnimationConfig.PigIdleAnimationsEnabled;
+}
+
+bool PigComponent::WorriedAnimationsEnabled() const {
+    return m_worriedAnimationsEnabled && m_gameParameters->Data().CoreAnimationConfig.PigWorriedAnimationsEnabled;
+}
+
+bool PigComponent::ConcernAnimationsEnabled() const {
+    return AimLineTrackingAnimationsEnabled() &&
+           m_gameParameters->Data().CoreAnimationConfig.PigConcernAnimationsEnabled;
+}
+
+bool PigComponent::AimLineTrackingAnimationsEnabled() const {
+    return m_animationSkeletonController && LookController() && m_aimLineTrackingAnimationsEnabled;
 }
 
 void PigComponent::AddWorriedMood() {
@@ -139,6 +155,11 @@ float PigComponent::HitDistance() const {
     return Math::Distance(AimedPoint(), GetTransform()->Position2D());
 }
 
+int PigComponent::SortHitDistance(const PigComponent& a, const PigComponent& b) {
+    const float first = a.HitDistance(), second = b.HitDistance();
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
 bool PigComponent::IsStandingStraight() const {
     return Math::Angle(Vector2(GetTransform()->Up()), m_initialUp) < StraightWithinDegrees;
 }
@@ -154,8 +175,8 @@ bool PigComponent::GetWorriedState() const {
     }
     // From the back, since of two that are equally near the later one worries.
     const std::vector<Ref<PigComponent>> pigs = PigsOfCheckpoint();
-    const auto nearest =
-        std::ranges::min_element(pigs.rbegin(), pigs.rend(), {}, [](const auto& pig) { return pig->HitDistance(); });
+    const auto nearest = std::ranges::min_element(
+        pigs.rbegin(), pigs.rend(), [](const auto& a, const auto& b) { return SortHitDistance(*a, *b) < 0; });
     return nearest != pigs.rend() && *nearest == this;
 }
 

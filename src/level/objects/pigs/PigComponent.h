@@ -36,6 +36,14 @@ public:
     bool IsStandingStraight() const;
     // To the point at which the aim line first hits something.
     float HitDistance() const;
+    // -1, 0 or 1 as the first is nearer the aimed point than the second, as near, or further.
+    static int SortHitDistance(const PigComponent& a, const PigComponent& b);
+
+    // The switches of the moods, of the pig and of the game's animation settings.
+    bool IdleAnimationsEnabled() const;
+    bool WorriedAnimationsEnabled() const;
+    bool ConcernAnimationsEnabled() const;
+    bool AimLineTrackingAnimationsEnabled() const;
 
     void Initialize() override;
     void Tick() override { m_fsm.Update(); }
