@@ -25,6 +25,7 @@
 #include "engine/scene/AssetLoans.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/model/LevelObject.h"
@@ -112,8 +113,10 @@ TEST_F(Downloads, OnlyAPackThatHasChangedIsFetchedAgain) {
 }
 
 TEST_F(Downloads, OfflineTheCachedPacksServeOnlyWhileTheyAreWhole) {
+    const auto plays = [this] { Run("tap PlayButton\ntap StartButton\nwait-turn"); };
     Run("to-map\nnetwork off");
     StartAgainWithLevelsFrom("Cache");
+    plays();
 
     const std::string manifest = Files::Join(LevelPackFiles::CacheFolder(), LevelPackFiles::MANIFEST);
     Files::Write(manifest, "{ torn");
@@ -123,6 +126,7 @@ TEST_F(Downloads, OfflineTheCachedPacksServeOnlyWhileTheyAreWhole) {
 
     Files::Delete(Files::Join(LevelPackFiles::CacheFolder(), Packs().back()));
     StartAgainWithLevelsFrom("Build");
+    plays();
 }
 
 TEST_F(Downloads, ALargeLevelDownloadShowsItsProgressWithoutButtons) {
@@ -283,6 +287,31 @@ TEST_F(Downloads, AnOfferKeyThatFailedOfflineResolvesAfterALogin) {
     Service<SkerrySessionManager>()->RetryLogin();
     Run("tap Button0\nseconds 5");
     EXPECT_TRUE(resolves());
+}
+
+TEST_F(Downloads, AFailedLoadIsTriedThreeTimesASecondApartAndThenAnew) {
+    ServeOffer("offer.bundle", "{}");
+    Run("allow-error LateOffer\nto-map\nserver corrupt-file offer.bundle");
+    const auto load = [this] {
+        const auto outcome = std::make_shared<std::optional<std::string>>();
+        Service<IAddressableCache>()->LoadAsset<SceneObject>(OfferKey, AutoRelease::Disabled).Subscribe(
+            Owner::Run(), [outcome](const Ref<SceneObject>&) { *outcome = ""; },
+            [outcome](const StreamError& error) { *outcome = error.Message(); });
+        const double start = Time::RealNow();
+        m_driver.RunUntil([outcome] { return outcome->has_value(); }, "the load");
+        return std::pair(**outcome, Time::RealNow() - start);
+    };
+
+    const auto [failure, seconds] = load();
+    EXPECT_THAT(failure, testing::HasSubstr("Could not download asset 'offer.bundle'"));
+    EXPECT_GE(seconds, 2);
+    EXPECT_EQ(Transfers("offer.bundle"), 3);
+    EXPECT_FALSE(Service<IAddressableCache>()->IsCached(OfferKey));
+
+    Run("server mend-file offer.bundle");
+    EXPECT_EQ(load().first, "");
+    EXPECT_EQ(Transfers("offer.bundle"), 4);
+    EXPECT_TRUE(Service<IAddressableCache>()->IsCached(OfferKey));
 }
 
 TEST_F(Downloads, ABundleThatAReloginBringsReplacesTheOneThatWasUsed) {
