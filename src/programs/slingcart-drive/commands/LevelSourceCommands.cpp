@@ -2,7 +2,6 @@
 #include "content/downloads/AssetDownloadCache.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
-#include "engine/base/Strings.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Scenes.h"
@@ -11,37 +10,21 @@
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
 #include "programs/slingcart-drive/Command.h"
+#include "programs/slingcart-drive/ProjectFiles.h"
 #include "tools/levels/LevelCompiler.h"
 
 namespace {
 
-// The working folder, or the nearest one above it that holds the sources.
-std::string ProjectFolder() {
-    std::string folder = ".";
-    for (int depth = 0; depth < 4 && !Files::FolderExists(folder + "/tests/scenarios"); ++depth) {
-        folder += "/..";
-    }
-    return folder;
-}
-
-// The tests' levels come before the game's. A name that two levels of one of them answer to is refused, so that a
-// script never plays the other one unawares.
 std::string FindSource(const std::string& name) {
     if (Files::Exists(name)) return name;
-    for (const char* top : {"tests", "assets"}) {
-        const std::string folder = Files::Join(ProjectFolder(), top);
-        std::vector<std::string> found;
-        for (const std::string& path : Files::ListRecursively(folder)) {
-            if (path.ends_with("/" + name + ".level") || path.ends_with("-" + name + ".level") ||
-                path.ends_with("/levels/" + name) || path == "levels/" + name) {
-                found.push_back(path);
-            }
-        }
-        if (found.size() > 1)
-            throw DriveFailure("{0} names more than one level: {1}", name, Strings::Join(found, ", "));
-        if (!found.empty()) return Files::Join(folder, found.front());
-    }
-    throw DriveFailure("There is no {0}.level under tests/ or assets/", name);
+    const std::string found = ProjectFiles::FindOne(
+        [&name](const std::string& path) {
+            return path.ends_with("/" + name + ".level") || path.ends_with("-" + name + ".level") ||
+                   path.ends_with("/levels/" + name) || path == "levels/" + name;
+        },
+        name);
+    if (found.empty()) throw DriveFailure("There is no {0}.level under tests/ or assets/", name);
+    return found;
 }
 
 std::string ReadLevelFile(const std::string& path) {

@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/AssetLibrary.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text/Label.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "programs/slingcart-drive/ProjectFiles.h"
 #include "programs/slingcart-drive/Proofreader.h"
 #include "ui/popups/PopupHost.h"
 
@@ -45,9 +47,20 @@ void PutOnStage(const Ref<SceneObject>& original) {
     Container::Current().Instantiate(original.Get(), parent);
 }
 
+// A template of the game's, or one that only tests use, which is read as it is on disk.
+Ref<SceneObject> FindTemplate(const std::string& name) {
+    if (const Ref<SceneObject> original = AssetLibrary::Find<SceneObject>(name)) return original;
+    const std::string file = name + ".template.json";
+    const std::string path =
+        ProjectFiles::FindOne([&file](const std::string& path) { return path.ends_with("/" + file); }, name);
+    if (path.empty()) throw DriveFailure("There is no template {0}, and no {1} under tests/", name, file);
+    AssetLibrary::AddFile(file, Files::Read(path));
+    return AssetLibrary::Load<SceneObject>(name);
+}
+
 // The words after a popup's name are its content table: title SHOP/title message SHOP/soldOut.
 void ShowTemplate(Driver& driver, const Words& words) {
-    const Ref<SceneObject> original = AssetLibrary::Load<SceneObject>(words[0]);
+    const Ref<SceneObject> original = FindTemplate(words[0]);
     if (const Ref<UI::Popup> popup = original->GetComponent<UI::Popup>()) {
         ContentTable content;
         for (std::size_t index = 1; index + 1 < words.size(); index += 2) {
@@ -92,7 +105,8 @@ const Command s_tree("tree [PART]", "Lists the shown texts and buttons, or all s
                      PrintTree);
 
 const Command s_show("show TEMPLATE [KEY VALUE]...",
-                     "Puts one template on screen; a popup is opened, with that content", ShowTemplate);
+                     "Puts one template, of the game or of tests/, on screen; a popup is opened, with that content",
+                     ShowTemplate);
 
 const Command s_closePopups("close-popups", "Removes every popup, without its animation and its close actions",
                             [](Driver& driver, const Words&) {
