@@ -116,8 +116,7 @@ void Session::Login(const NetworkCredentials& credentials, NewSessionSuccessCall
 }
 
 void Session::Restore(NewSessionSuccessCallback onSuccess, FailureCallback onFailure) {
-    Start("sessions/refresh", SignedBody().Set("refreshToken", StoredRefreshToken()), onSuccess,
-          onFailure);
+    Start("sessions/refresh", SignedBody().Set("refreshToken", StoredRefreshToken()), onSuccess, onFailure);
 }
 
 void Session::FindPlayer(const NetworkCredentials& credentials, FindPlayerSuccessCallback onSuccess,
