@@ -22,6 +22,14 @@ protected:
         return session.GetAccountId();
     }
 
+    Assets::Metadata Listed(Session& session) {
+        Assets assets(session, true);
+        std::optional<Assets::Metadata> listed;
+        assets.LoadMetadata({&assets, [&](const Assets::Metadata& metadata) { listed = metadata; }}, {});
+        Await([&] { return listed.has_value(); });
+        return *listed;
+    }
+
     std::optional<Player::ErrorCode> Link(Session& session, bool acquire) {
         bool linked = false;
         std::optional<Player::ErrorCode> failure;
@@ -117,14 +125,25 @@ TEST_F(BackendTest, TheAgeDecidesWhichFeaturesAreOpenEvenAfterTheTokenRanOut) {
 TEST_F(BackendTest, AssetsAreListedWithTheirHashButNeverOutsideTheirFolder) {
     Control("put-file note.txt hello");
     Control("put-file ../escape.txt hello");
-    const auto session = Register();
-    Assets assets(*session, true);
-    Assets::Metadata listed;
-    assets.LoadMetadata({&assets, [&](const Assets::Metadata& metadata) { listed = metadata; }}, {});
-    Await([&] { return !listed.empty(); });
-
+    const Assets::Metadata listed = Listed(*Register());
     EXPECT_EQ(listed.at("note.txt").Hash, Crypto::Md5Hex(Send("GET", "/files/note.txt").body));
     EXPECT_FALSE(listed.contains("../escape.txt"));
+}
+
+TEST_F(BackendTest, AFileThatChangesIsListedAnew) {
+    const TemporaryFolder served;
+    Files::Write(served.PathOf("note.txt"), "hello");
+    Files::Write(served.PathOf("other.txt"), "there");
+    RestartServer(served.Path());
+    const auto session = Register();
+    EXPECT_EQ(Listed(*session).at("note.txt").Hash, Crypto::Md5Hex("hello"));
+
+    Files::Write(served.PathOf("note.txt"), "hello again");
+    Files::Delete(served.PathOf("other.txt"));
+    const Assets::Metadata listed = Listed(*session);
+    EXPECT_EQ(listed.at("note.txt").Hash, Crypto::Md5Hex("hello again"));
+    EXPECT_EQ(listed.at("note.txt").Size, 11);
+    EXPECT_FALSE(listed.contains("other.txt"));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "backend/settings/ServerAddress.h"
 #include "engine/base/Strings.h"
 #include "engine/net/Network.h"
-#include "programs/common/GameHost.h"
 
 ServerTest::ServerTest() {
     RestartServer();
@@ -15,9 +14,9 @@ ServerTest::~ServerTest() {
     ServerAddress::Set("");
 }
 
-void ServerTest::RestartServer() {
+void ServerTest::RestartServer(const std::string& servedFolder) {
     m_server.reset();
-    m_server.emplace(Server::ServerOptions{m_serverData.Path(), ServedFolder()});
+    m_server.emplace(Server::ServerOptions{m_serverData.Path(), servedFolder});
     ServerAddress::Set(m_server->Url());
 }
 

@@ -7,6 +7,7 @@
 #include "backend/kit/Session.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
+#include "programs/common/GameHost.h"
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
 
@@ -16,8 +17,8 @@ protected:
     ServerTest();
     ~ServerTest() override;
 
-    // Stops the server and starts another on the same data.
-    void RestartServer();
+    // Stops the server and starts another on the same data, serving the asset build's files or those of a folder.
+    void RestartServer(const std::string& servedFolder = ServedFolder());
     std::string Control(const std::string& line);
 
     Skerry::IdentitySessionParameters Parameters() const;

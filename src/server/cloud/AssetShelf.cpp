@@ -49,9 +49,12 @@ void AssetShelf::AddControls() {
 Response AssetShelf::List(const Request& request) {
     Json assets = Json::Array();
     for (auto& [name, file] : m_files) {
-        if (file.fault == Fault::Unlisted) continue;
-        if (file.hash.empty()) {
+        const std::string path = Files::Join(m_host.ServedFolder(), name);
+        if (file.fault == Fault::Unlisted || (!file.plantedBytes && !Files::Exists(path))) continue;
+        const std::int64_t changedAt = file.plantedBytes ? 0 : Files::ModifiedTime(path);
+        if (file.hash.empty() || changedAt != file.changedAt) {
             const std::string bytes = BytesOf(name);
+            file.changedAt = changedAt;
             file.hash = Crypto::Md5Hex(bytes);
             file.size = static_cast<std::int64_t>(bytes.size());
         }

@@ -25,9 +25,10 @@ private:
         Fault fault = Fault::None;
         // How long a slow transfer of it takes.
         std::int64_t slowMilliseconds = 0;
-        // Worked out when first listed.
+        // Worked out when listed, again whenever the file has changed since.
         std::string hash;
         std::int64_t size = 0;
+        std::int64_t changedAt = 0;
         int downloads = 0;
     };
 
