@@ -1,65 +1,29 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/loader/IInitializable.h"
-#include "core/util/runtime/DisposableDataAsset.h"
-#include "engine/inject/Inject.h"
-#include "level/model/LevelDifficulty.h"
-#include "level/model/LevelType.h"
-#include "level/model/content/LevelBalancer.h"
+#include "level/model/CoreLevelManagerBase.h"
 
-class ILevelContentManager;
 class TemplateManager;
 namespace CommonCore {
 class CoreManagerBase;
 }
 
-class ICoreLevelManager {
-public:
-    virtual ~ICoreLevelManager() = default;
-    virtual ::LevelType LevelType() const = 0;
-    virtual LevelDifficultyTag GetLevelDifficultyTag(int levelNumber) const = 0;
-};
-
-// The numbers of the level being played, which outlast its scene.
-class CoreLevelManager : public DisposableDataAsset, public ICoreLevelManager, public IInitializable {
-    DESCRIBED(CoreLevelManager, DisposableDataAsset)
+// The level manager of this game, which also hands out the bird templates.
+class CoreLevelManager : public CoreLevelManagerBase, public IInitializable {
+    DESCRIBED(CoreLevelManager, CoreLevelManagerBase)
 
 public:
-    void Init(Delegate<void(const TypeInfo&)> onInitDone) override;
-    bool IsInit() const override { return m_isInit; }
+    void Init(Delegate<void(const TypeInfo&)> onInitDone) override { CoreLevelManagerBase::Init(onInitDone); }
+    bool IsInit() const override { return CoreLevelManagerBase::IsInit(); }
     void BeforeReset() override {}
     void Reset() override {}
 
-    ::LevelType LevelType() const override { return m_levelType; }
-    void SetLevelType(::LevelType levelType) { m_levelType = levelType; }
-    int MovesAmount() const { return m_movesAmount; }
-    void SetMovesAmount(int moves) { m_movesAmount = moves; }
-    // Before balancing.
-    int BaseMovesAmount() const { return m_baseMovesAmount; }
-    void SetMovesBase(int moves) { m_baseMovesAmount = moves; }
-    int CurrentLevelVersion() const { return m_currentLevelVersion; }
-    void SetCurrentLevelVersion(int version) { m_currentLevelVersion = version; }
-    const std::optional<LevelModificationData>& CurrentLevelModification() const { return m_currentLevelModification; }
-    void SetCurrentLevelModificationData(LevelModificationData data) { m_currentLevelModification = std::move(data); }
-    void ResetBeforeLoadLevel();
-
-    LevelDifficultyTag GetLevelDifficultyTag(int levelNumber) const override;
-    LevelDifficulty GetLevelDifficulty(int levelNumber) const;
-    Ref<ILevelContentManager> LevelContentManager() const { return m_contentManager; }
     Ref<::TemplateManager> TemplateManager() const { return m_templateManager; }
     void LoadLevel(int levelNumber, ::LevelType levelType, const std::string& biomeOverride = {});
 
 private:
-    int m_movesAmount = 0;
-    int m_baseMovesAmount = 0;
-    int m_currentLevelVersion = 0;
-    std::optional<LevelModificationData> m_currentLevelModification;
-    ::LevelType m_levelType = ::LevelType::Saga;
-    bool m_isInit = false;
-    Inject<ILevelContentManager> m_contentManager;
     Inject<::TemplateManager> m_templateManager;
     Inject<CommonCore::CoreManagerBase> m_coreManager;
 };

@@ -230,11 +230,13 @@ TEST_F(LevelSessionTest, LeavingTheCoinsPopupLeadsBackToTheLivesPopup) {
     for (const char* leave : {"tap OutOfCoinsPopup/Panel/Buttons/Button2", "back"}) {
         Tap("OutOfLivesPopup/Panel/Buttons/Buy");
         Run("wait-tappable OutOfCoinsPopup/Panel/Buttons/Button2");
+        Picture("out-of-coins");
         Run("expect-gone OutOfLivesPopup");
         Run(leave);
         Run("wait-gone OutOfCoinsPopup");
     }
-    Run("wait OutOfLivesPopup");
+    Run("wait-tappable OutOfLivesPopup/Panel/Buttons/Buy");
+    Picture("back-to-lives");
 }
 
 TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
@@ -299,6 +301,7 @@ TEST_F(LevelSessionTest, ADamagedLevelCostsNothingAndLeadsBackToTheMap) {
         Run("wait-gone PreLevelPopup");
         expectToBeBackForFree();
     }
+    Picture("back-from-damaged");
     Service<CommonCore::CoreManagerBase>()->LoadLevel(LevelType::Saga, 999);
     expectToBeBackForFree();
 
