@@ -44,6 +44,13 @@ TEST_F(SyncTest, TheFirstLaunchRegistersAndTheSecondRestores) {
 
     Run("restart\nto-map\nexpect SkerrySessionManager.currentUserLoginStatus SameUser");
     EXPECT_EQ(User(), user);
+
+    // Where an older build kept it, it still restores the player, and then moves.
+    KeyValueStore::SetString("Skerry.RefreshToken", DesktopDevice::Current().GetSecret("Skerry.RefreshToken"));
+    DesktopDevice::Current().SetSecret("Skerry.RefreshToken", "");
+    Run("restart\nto-map\nexpect SkerrySessionManager.currentUserLoginStatus SameUser");
+    EXPECT_EQ(User(), user);
+    EXPECT_FALSE(KeyValueStore::HasKey("Skerry.RefreshToken"));
 }
 
 TEST_F(SyncTest, AnOfflineWinSurvivesAKillAndCountsOnce) {
