@@ -294,9 +294,11 @@ TEST_F(Downloads, AFailedLoadIsTriedThreeTimesASecondApartAndThenAnew) {
     Run("allow-error LateOffer\nto-map\nserver corrupt-file offer.bundle");
     const auto load = [this] {
         const auto outcome = std::make_shared<std::optional<std::string>>();
-        Service<IAddressableCache>()->LoadAsset<SceneObject>(OfferKey, AutoRelease::Disabled).Subscribe(
-            Owner::Run(), [outcome](const Ref<SceneObject>&) { *outcome = ""; },
-            [outcome](const StreamError& error) { *outcome = error.Message(); });
+        Service<IAddressableCache>()
+            ->LoadAsset<SceneObject>(OfferKey, AutoRelease::Disabled)
+            .Subscribe(
+                Owner::Run(), [outcome](const Ref<SceneObject>&) { *outcome = ""; },
+                [outcome](const StreamError& error) { *outcome = error.Message(); });
         const double start = Time::RealNow();
         m_driver.RunUntil([outcome] { return outcome->has_value(); }, "the load");
         return std::pair(**outcome, Time::RealNow() - start);
@@ -338,9 +340,7 @@ TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
     const std::string later = bundles["episodes_cove"]["file"].AsString();
     const std::size_t bytes = Served(bundle).size() + Served(later).size();
     const std::string size = DownloadBar::BytesToMegaBytes(static_cast<double>(bytes));
-    const auto barReads = [&](double loaded) {
-        return DownloadBar::BytesToMegaBytes(loaded) + " / " + size + " MB";
-    };
+    const auto barReads = [&](double loaded) { return DownloadBar::BytesToMegaBytes(loaded) + " / " + size + " MB"; };
 
     Run("to-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart");
     Run("wait-tappable ConfirmButton\nseconds 1\nexpect-text InfoLabel " + size);

@@ -69,7 +69,8 @@ TEST_F(WidgetTest, ARequestDuringASequenceChangesNothingAndAReplayEnds) {
 }
 
 TEST_F(LobbyTest, ASnippetsRevealSlidesThePanelsOutAndBack) {
-    Run("server config GameParameterData.UnlockBirdsLevelNumber [0]\nserver config GameParameterData.powerupUnlocking []");
+    Run("server config GameParameterData.UnlockBirdsLevelNumber [0]\nserver config GameParameterData.powerupUnlocking "
+        "[]");
     Begin(3);
     Run("wait-tappable PlayButton\nseconds 2");
     const auto panelAt = [](const std::string& name) {

@@ -37,7 +37,8 @@ Routine CheckDownloadConsent::DownloadForNextLevels() {
     if (!m_downloadCacher->DownloadConsent()) co_return;
 
     AssetDownloadCache::Keys keys{ContentPreloader::ChapterKey(ChapterIndexAhead(1))};
-    if (ChapterIndexAhead(0) != ChapterIndexAhead(1)) keys.push_back(ContentPreloader::ChapterKey(ChapterIndexAhead(0)));
+    if (ChapterIndexAhead(0) != ChapterIndexAhead(1))
+        keys.push_back(ContentPreloader::ChapterKey(ChapterIndexAhead(0)));
     const std::int64_t size = co_await m_downloadCacher->GetDownloadSize(keys);
     if (size <= static_cast<std::int64_t>(DownloadProgressManager::QuietDownloadBytes)) co_return;
 
