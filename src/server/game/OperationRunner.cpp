@@ -159,6 +159,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
     }
 }
 
+// TODO(live-events): and the event's own progress, its level index, score and lives.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
 }
