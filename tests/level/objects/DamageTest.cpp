@@ -152,6 +152,25 @@ TEST_F(DamageTest, WhatLeavesTheScreenIsRemovedAndTheTurnEnds) {
     EXPECT_FALSE(bird);
 }
 
+TEST_F(DamageTest, ABlockAtRestOutOfViewIsClearedAwayOnlyAfterTheFirstHit) {
+    Open("falls");
+    const auto block = At(11, 2.5f);
+    block->SetPosition(InWorld({32, 2.5f}));
+    RunSeconds(3);
+    ASSERT_TRUE(block);
+
+    FirstHit();
+    RunSeconds(1.5);
+    EXPECT_TRUE(block);
+    block->SetPosition(InWorld({11, 2.5f}));
+    RunSeconds(1);
+    block->SetPosition(InWorld({32, 2.5f}));
+    RunSeconds(1.5);
+    EXPECT_TRUE(block);
+    RunSeconds(1);
+    EXPECT_FALSE(block);
+}
+
 TEST_F(DamageTest, ABlockThatEndsUpInTheGroundIsPushedOut) {
     Open("falls");
     const auto block = At(17, 1.5f);
