@@ -359,6 +359,14 @@ TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
     EXPECT_EQ(Transfers(bundle), 1);
 }
 
+TEST_F(Downloads, OfflineNearTheSecondChapterTheMapSaysWhyAndGoesOn) {
+    Run("to-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart\nwait-tappable ConfirmButton");
+    Run("network off\nrestart\nwait MessagePopup\nseconds 1");
+    Picture("download-offline");
+    Run("expect-text MessagePopup/Panel/Message \"The next chapter has to be downloaded. Connect to the internet to go "
+        "on.\"\ntap Ok\nwait-tappable PlayButton\nexpect-gone AssetDownloadPopup");
+}
+
 TEST_F(Downloads, TheMapLetsGoOfALevelsTemplatesButNotOfTheLastingOnes) {
     const auto isCached = [](const char* name) {
         return Service<IAddressableCache>()->IsCached(KeyedAssets::GuidOf(name));
