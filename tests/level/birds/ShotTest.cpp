@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "core/util/scene/MiscUtils.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Waveform.h"
 #include "engine/base/Math.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -131,6 +133,36 @@ TEST_F(ShotTest, TheSlingIsFilledThoughThereIsNoBirdToDraw) {
         Run("shoot 40 1");
     }
     EXPECT_EQ(Game().MovesLeft(), moves - 3);
+}
+
+TEST_F(ShotTest, TheBandCreaksForAsLongAsItIsHeldAndNoLonger) {
+    Open("sling");
+    Mixer::SetState("MuteMusic", "muted");
+    Mixer::SetState("MuteAmbience", "muted");
+    const auto peak = [this](double seconds) {
+        Mixer::StartRecording();
+        RunSeconds(seconds);
+        return Mixer::StopRecording().Peak();
+    };
+    IInputTypeImplementation& input = *Game().Sling()->InputImplementation();
+    input.OnPointerDown({600, 400});
+    input.OnStartDrag({600, 400});
+    RunFrames();
+    input.OnDrag({300, 420});
+    RunSeconds(2.5);
+    EXPECT_GT(peak(0.5), 0.01f) << "a long pull went quiet";
+    input.OnPointerUp({300, 420});
+    input.OnEndDrag({300, 420});
+    EXPECT_EQ(std::ranges::count(Mixer::PlayingEvents(), "game_sling_pull_loop"), 0);
+
+    // A tap posts no stop.
+    Run("wait-turn");
+    RunSeconds(1);
+    input.OnPointerDown({600, 400});
+    RunSeconds(0.5);
+    input.OnPointerUp({600, 400});
+    RunSeconds(0.5);
+    EXPECT_LT(peak(0.5), 0.01f) << "after a tap";
 }
 
 TEST(AimShapeTest, AShortSteepPullKeepsItsAngleInAFlatBox) {
