@@ -76,6 +76,9 @@ TEST_F(SpecialBlocksTest, BoxesChangeTheBlocksAroundThem) {
 }
 
 TEST_F(SpecialBlocksTest, BlocksMayFollowEachOtherAndHaveAMaterialWithoutNumbers) {
+    // Neither the forced immobility nor the anger factors of the materials need be configured.
+    Run("server config CoreGameParameterData.CoreLevelConfig.RandomImmobilityOverride null");
+    Run("server config CoreGameParameterData.CoreLevelConfig.GrumbleMeterPointsMaterialMultiplier null");
     Open("followers");
     const auto first = At<MaterialComponent>(13, 0.5f), second = At<MaterialComponent>(15, 0.5f);
     first->SetMaterial(BlockMaterial::Glass);
@@ -83,6 +86,9 @@ TEST_F(SpecialBlocksTest, BlocksMayFollowEachOtherAndHaveAMaterialWithoutNumbers
     second->SetMaterial(BlockMaterial::None);
     EXPECT_EQ(first->GetComponent<DamageComponent>()->Hitpoints(), 40);
     EXPECT_TRUE(At<PhysicsComponent>(19, 3)->IsImmovable());
+    Break(first);
+    RunSeconds(0.2);
+    EXPECT_FALSE(first);
 }
 
 TEST_F(SpecialBlocksTest, ABigBlockBurstsIntoFourPiecesThatAreSafeForAMoment) {
