@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -237,6 +238,16 @@ TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPl
     EXPECT_NE(View()->GetTransform()->Position2D(), rest);
     ASSERT_TRUE(RunUntil([shake] { return !shake->IsShaking(); }));
     EXPECT_EQ(View()->GetTransform()->Position2D(), rest);
+
+    // The development key tries the test shake, which also ends where it began.
+    Run("wait-turn");
+    const Vector2 still = View()->GetTransform()->Position2D();
+    Input::PostKeyPress(CameraShake::TestShakeKey);
+    RunFrames(3);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_NE(View()->GetTransform()->Position2D(), still);
+    ASSERT_TRUE(RunUntil([shake] { return !shake->IsShaking(); }));
+    EXPECT_EQ(View()->GetTransform()->Position2D(), still);
 }
 
 // How much neighbouring pixels differ, at the most, down through the turf.

@@ -3,6 +3,7 @@
 #include "core/util/random/CosmeticRandom.h"
 #include "core/util/runtime/TimeManager.h"
 #include "engine/base/Math.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -28,6 +29,7 @@ void CameraShake::TestShake() {
 }
 
 void CameraShake::OnFrame() {
+    if (Input::KeyWentDown(TestShakeKey)) TestShake();
     if (!shaking) return;
     if (!originalPos) originalPos = GetTransform()->Position();
     if (shakeDuration <= 0) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Behaviour.h"
 
 class ICheatManager;
@@ -13,6 +14,9 @@ class CameraShake : public Behaviour {
     DESCRIBED(CameraShake, Behaviour)
 
 public:
+    // A keyboard's K starts the test shake, to try its values while the game runs.
+    static constexpr InputKey TestShakeKey = LetterKey('k');
+
     // The strength is the largest offset in world units; `decay` of it is gone by the end. Replaces a running shake.
     void Shake(float duration, float strength, float decay);
     bool IsShaking() const { return shaking; }
