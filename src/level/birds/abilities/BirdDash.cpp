@@ -29,7 +29,7 @@ DESCRIBE(BirdDash) {
            areaPunchDistance, areaPunchWidth, areaPunchDamage, clampPunchedVelocity, temporaryCCDDuration,
            areaPunchForceDownToSideRatio, materialForceMultipliers, boostSpeedBoosted, punchedBlockForceBoosted,
            areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchDamageBoosted, animator, m_gust, m_landingDust);
-    STATE(m_specialActivated, m_animationTrigger);
+    STATE(m_specialActivated, m_animationTrigger, m_finalBoostSpeed);
     METHODS(AnimationTrigger, TriggerAbility);
 }
 
@@ -53,6 +53,7 @@ LayerMask SweptLayers() {
 
 void BirdDash::Setup() {
     Super::Setup();
+    m_finalBoostSpeed = boostSpeed;
     trail->SetEmitting(false);
 }
 
@@ -64,7 +65,7 @@ void BirdDash::Release(const FlightPath& flightPath, float simulatedDuration) {
 void BirdDash::ActivateGrumbleMeterAbility() {
     Super::ActivateGrumbleMeterAbility();
     explosion->SetGrumbleBirdValues();
-    boostSpeed = boostSpeedBoosted;
+    m_finalBoostSpeed = boostSpeedBoosted;
     punchedBlockForce = punchedBlockForceBoosted;
     areaPunchDistance = areaPunchDistanceBoosted;
     areaPunchWidth = areaPunchWidthBoosted;
@@ -114,7 +115,7 @@ Routine BirdDash::AreaPunchRoutine() {
     Sweep(beam, point + m_punchDirection * FirstSweepLength, point);
     co_await FixedStep();
     while (Math::Distance(point, beam.end) >= ArrivalDistance) {
-        const Vector2 from = std::exchange(point, Math::MoveTowards(point, beam.end, Time::FixedDelta() * boostSpeed));
+        const Vector2 from = std::exchange(point, Math::MoveTowards(point, beam.end, Time::FixedDelta() * m_finalBoostSpeed));
         Sweep(beam, from, point);
         co_await FixedStep();
     }
@@ -132,7 +133,7 @@ void BirdDash::LaunchBody() {
     rb->SetGravityScale(1);
     rb->SetMass(DashMassFactor * OriginalMass());
     GetSceneObject()->SetLayer("BirdAbility");
-    rb->SetVelocity(boostSpeed * m_punchDirection);
+    rb->SetVelocity(m_finalBoostSpeed * m_punchDirection);
     trail->SetEmitting(true);
     m_fxManager->SpawnOptimizedFX(m_gust, {Position(), 0}, CalculatedPunchAngle());
 }
@@ -147,7 +148,7 @@ Routine BirdDash::StopAtGround(Vector2 start) {
     if (ground == hits.end()) co_return;
 
     const float way = std::max(ground->distance - radius, 0.f);
-    while (Math::Distance(start, Position()) + boostSpeed * Time::FixedDelta() < way) {
+    while (Math::Distance(start, Position()) + m_finalBoostSpeed * Time::FixedDelta() < way) {
         co_await FixedStep();
     }
     rb->SetType(BodyType::Static);

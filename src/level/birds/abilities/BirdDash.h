@@ -95,6 +95,8 @@ private:
 
     bool m_specialActivated = false;
     bool m_animationTrigger = false;
+    // boostSpeed, or boostSpeedBoosted once angered.
+    float m_finalBoostSpeed = 0;
     std::optional<double> m_lastCollided;
     Vector2 m_punchDirection{0};
 };

@@ -35,7 +35,11 @@ constexpr int MaxClouds = 10;
 } // namespace
 
 bool Tansy::CompletedTurn() const {
-    return HasCollided() && (!m_bubble || m_bubble->Exploded());
+    return HasCollided() && AddBubblesExploded();
+}
+
+bool Tansy::AddBubblesExploded() const {
+    return !m_bubble || m_bubble->Exploded();
 }
 
 void Tansy::ActivateGrumbleMeterAbility() {

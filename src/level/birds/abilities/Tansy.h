@@ -29,6 +29,8 @@ private:
     void HandleRope() const;
     void AddBubble(const std::vector<Ref<LevelObject>>& captured);
     std::vector<Ref<Collider>> TryGetCloudBlockColliders() const;
+    // Whether its bubble, if it has made one, has burst, lost all it held, or gone.
+    bool AddBubblesExploded() const;
 
     // One unit in radius.
     Ref<SceneObject> bubbleTemplate;

@@ -134,12 +134,12 @@ void GrumbleMeterManager::OnDestructionMeterClicked() {
 }
 
 void GrumbleMeterManager::SpawnAngerParticle(Vector3 startPosition, int maxParticles) {
-    if (m_activeParticles >= maxParticles) return;
-    ++m_activeParticles;
+    if (m_activePartices >= maxParticles) return;
+    ++m_activePartices;
     const Ref<SceneObject> particle = SceneObjectPool::New(m_gameDatabase->Assets().AngerMeterParticle);
     particle->GetTransform()->SetPosition(startPosition);
     const auto finish = [this, particle] {
-        --m_activeParticles;
+        --m_activePartices;
         if (particle->IsActiveInHierarchy()) SceneObjectPool::Dispose(particle);
     };
     particle->GetComponent<ParticlesAimer>()->StartParticles(m_angerMeterVisualsController->ParticleTargetPosition(),

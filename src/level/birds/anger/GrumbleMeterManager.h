@@ -68,5 +68,5 @@ private:
     // Until the first hit of a level, and after each hit of an angered bird.
     bool m_grumbleMeterChargeDisabled = true;
     int m_extraCharges = 0;
-    int m_activeParticles = 0;
+    int m_activePartices = 0;
 };
