@@ -115,7 +115,8 @@ Routine BirdDash::AreaPunchRoutine() {
     Sweep(beam, point + m_punchDirection * FirstSweepLength, point);
     co_await FixedStep();
     while (Math::Distance(point, beam.end) >= ArrivalDistance) {
-        const Vector2 from = std::exchange(point, Math::MoveTowards(point, beam.end, Time::FixedDelta() * m_finalBoostSpeed));
+        const Vector2 from =
+            std::exchange(point, Math::MoveTowards(point, beam.end, Time::FixedDelta() * m_finalBoostSpeed));
         Sweep(beam, from, point);
         co_await FixedStep();
     }
