@@ -1,3 +1,4 @@
+#include "core/util/geometry/MathUtils.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Mixer.h"
@@ -248,6 +249,46 @@ TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPl
     EXPECT_NE(View()->GetTransform()->Position2D(), still);
     ASSERT_TRUE(RunUntil([shake] { return !shake->IsShaking(); }));
     EXPECT_EQ(View()->GetTransform()->Position2D(), still);
+}
+
+// The mean colour, and the largest change from `other`, in a square of the picture around a point.
+std::pair<Color, float> Patch(const Bitmap& picture, const Bitmap& other, Vector2 centre, float radius) {
+    constexpr int Steps = 12;
+    Color sum(0, 0, 0, 0);
+    float change = 0;
+    for (int i = 0; i < Steps; ++i) {
+        for (int j = 0; j < Steps; ++j) {
+            const Vector2 point = centre + Vector2(i, j) * (2 * radius / (Steps - 1)) - Vector2(radius);
+            const Color here = picture.Sample(point.x, point.y);
+            const Color there = other.Sample(point.x, point.y);
+            sum = sum + here * (1.f / (Steps * Steps));
+            change = std::max({change, std::abs(here.r - there.r), std::abs(here.g - there.g)});
+        }
+    }
+    return {sum, change};
+}
+
+TEST_F(LevelPresentationTest, AScreenEffectBendsThePictureWhereItIsAndTheRightWayUp) {
+    Open("one-move");
+    RunSeconds(5);
+    const auto stack = Scenes::FindComponent<PostProcessingStack>();
+    const std::string blast =
+        AssetLibrary::Load<SceneObject>("BlastEffect")->GetComponent<PostProcessingEffect>()->EffectName();
+    const Bitmap before = Graphics::CaptureScreen();
+    const Vector2 sky{0.2f, 0.64f}, mirrored{0.2f, 0.36f}, elsewhere{0.75f, 0.45f};
+
+    stack->AddEffect(blast, sky * 2.f - 1.f);
+    RunFrames(6);
+    Picture("bend");
+    const Bitmap during = Graphics::CaptureScreen();
+    const float bending = Patch(during, before, sky, 0.06f).second;
+    EXPECT_GT(bending, 0.05f);
+    EXPECT_LT(Patch(during, before, elsewhere, 0.06f).second, 0.05f);
+    // Upside down, it would show the hills below in the sky.
+    const Color middle = Patch(during, during, sky, 0.01f).first;
+    const Color unbent = Patch(before, before, sky, 0.01f).first;
+    EXPECT_LT(ColorExtensions::Distance(middle, unbent),
+              ColorExtensions::Distance(middle, Patch(before, before, mirrored, 0.01f).first) - 0.1f);
 }
 
 // How much neighbouring pixels differ, at the most, down through the turf.
