@@ -1,4 +1,6 @@
 #include "core/util/runtime/TimeManager.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "level/birds/sling/Sling.h"
@@ -12,6 +14,8 @@
 #include "level/objects/pigs/PigComponent.h"
 #include "level/presentation/camera/CameraController.h"
 #include "support/LevelTest.h"
+
+#include <optional>
 
 namespace {
 
@@ -63,6 +67,16 @@ TEST_F(LevelFlowTest, TheCartClimbsToItsMarkBeforeTheNextCheckpointWakes) {
     const Ref<LevelObject> hovering = next->LevelObjects().back();
     const Vector2 place = hovering->Position();
 
+    // Where it last stopped by itself, before the level could put it on its mark.
+    std::optional<Vector2> cameToRest;
+    Lifetime listening;
+    Service<Cart>()->MovingSubject.Subscribe(listening, [&](bool moving) {
+        if (moving) {
+            cameToRest.reset();
+        } else if (!cameToRest) {
+            cameToRest = CartPlace();
+        }
+    });
     float steepest = 0;
     ASSERT_TRUE(RunUntil([&] {
         if (Game().GameState() != GameState::RollToNextCheckpoint) return true;
@@ -74,6 +88,8 @@ TEST_F(LevelFlowTest, TheCartClimbsToItsMarkBeforeTheNextCheckpointWakes) {
         return false;
     }));
     EXPECT_GT(steepest, 12);
+    ASSERT_TRUE(cameToRest);
+    EXPECT_LT(Math::Distance(*cameToRest, Vector2(Cart::GetCartPositionWP(*next))), 1);
     EXPECT_NEAR(CartPlace().x, Cart::GetCartPositionWP(*next).x, 1);
     EXPECT_NEAR(CartPlace().y, startHeight + 2, 0.3);
     RunSeconds(2);
