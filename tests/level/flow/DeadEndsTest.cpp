@@ -91,6 +91,21 @@ TEST_F(DeadEndsTest, AnExtraMoveThatBreaksJustBeforeTheRollIsCollectedFirst) {
     EXPECT_EQ(Game().MovesLeft(), 2);
 }
 
+// Its flight takes longer than what is left of the last turn.
+TEST_F(DeadEndsTest, AMoveEarnedLateInTheLastTurnStillComesBeforeTheOffer) {
+    Run("map-at 7");
+    Open("stranded-move");
+    Miss();
+    // The offer of fast-forward comes a second into the last bird's six.
+    Run("wait-tappable FastForwardButton\nseconds 4.5");
+    ASSERT_EQ(Game().GameState(), GameState::BirdAttack);
+    Break(At<ExtraMovesComponent>(13, 5.5));
+    Picture("stranded-move");
+    ASSERT_TRUE(RunUntil([this] { return Game().GameState() != GameState::BirdAttack; }));
+    EXPECT_EQ(Game().GameState(), GameState::PlayerTurn);
+    EXPECT_EQ(Game().MovesLeft(), 1);
+}
+
 TEST_F(DeadEndsTest, ACheckpointClearedBehindTheOfferRollsOnOnceMovesAreBought) {
     Run("map-at 7");
     Open("late-move");
