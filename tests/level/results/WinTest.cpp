@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "backend/save/IUserPrefs.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "level/results/complete/SeamlessPlayRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "meta/economy/chests/SunChestManager.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/events/endgame/EndGameEventManager.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -57,6 +61,21 @@ TEST_F(WinTest, ASunChestOrANewChapterSendsSeamlessPlayBackToTheMap) {
         "PlayButton\nmap-at 15");
     Win();
     Run("seconds 15\nexpect-gone VariantA\ntap TapArea\nwait PlayButton");
+}
+
+// The last installed level, under a cap that the server set higher: nothing else waits, but there is no next level.
+TEST_F(WinTest, SeamlessPlayStopsAfterTheLastInstalledLevel) {
+    Run("server config GameParameterData.videoAdChestConfig null\nserver config "
+        "GameParameterData.PreLevelExtraBirdConfig.Enabled false\nmap-at 45");
+    Service<IUserPrefs>()->SetString(EndGameEventManager::END_GAME_EVENT_MAX_LEVEL_SAGA, R"({"LevelList":[100]})");
+    Win();
+    const Ref<Inventory> inventory = Service<Inventory>();
+    for (const BundleSourceType chest : {BundleSourceType::StarChest, BundleSourceType::SunChest}) {
+        for (const InventoryItemBundle& bundle : inventory->GetBundles(chest)) {
+            inventory->ApplyClaimBundleOperation(bundle.Id);
+        }
+    }
+    EXPECT_FALSE(Container::Current().Create<SeamlessPlayRules>()->CanContinueToNextLevel());
 }
 
 TEST_F(WinTest, WinsRaiseTheStreakAndAKilledLevelEndsItOnce) {
