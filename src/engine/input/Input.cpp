@@ -94,23 +94,6 @@ void BeginFrame() {
     }
 }
 
-InputKey KeyNamed(const std::string& name) {
-    static constexpr std::pair<std::string_view, InputKey> Names[] = {
-        {"Escape", InputKey::Back},        {"AC Back", InputKey::Back},        {"Return", InputKey::Enter},
-        {"Keypad Enter", InputKey::Enter}, {"Backspace", InputKey::Backspace}, {"Delete", InputKey::Delete},
-        {"Left", InputKey::Left},          {"Right", InputKey::Right},         {"Up", InputKey::Up},
-        {"Down", InputKey::Down},          {"Home", InputKey::Home},           {"End", InputKey::End},
-        {"Space", InputKey::Space},
-    };
-    for (const auto& [known, key] : Names) {
-        if (name == known) {
-            return key;
-        }
-    }
-    const std::string letter = Strings::ToLower(name);
-    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z' ? LetterKey(letter[0]) : InputKey::None;
-}
-
 const FrameHook s_beginFrame(FramePhase::Input, BeginFrame, -10);
 
 } // namespace
@@ -140,6 +123,23 @@ void Input::PostTap(Vector2 position) {
 void Input::PostKeyPress(InputKey key) {
     Post(InputEvent::KeyDown(key));
     Post(InputEvent::KeyUp(key));
+}
+
+InputKey Input::KeyNamed(const std::string& name) {
+    static constexpr std::pair<std::string_view, InputKey> Names[] = {
+        {"Escape", InputKey::Back},        {"AC Back", InputKey::Back},        {"Return", InputKey::Enter},
+        {"Keypad Enter", InputKey::Enter}, {"Backspace", InputKey::Backspace}, {"Delete", InputKey::Delete},
+        {"Left", InputKey::Left},          {"Right", InputKey::Right},         {"Up", InputKey::Up},
+        {"Down", InputKey::Down},          {"Home", InputKey::Home},           {"End", InputKey::End},
+        {"Space", InputKey::Space},
+    };
+    for (const auto& [known, key] : Names) {
+        if (name == known) {
+            return key;
+        }
+    }
+    const std::string letter = Strings::ToLower(name);
+    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z' ? LetterKey(letter[0]) : InputKey::None;
 }
 
 bool Input::HasPendingEvents() {

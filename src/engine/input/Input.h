@@ -17,6 +17,8 @@ void Post(InputEvent event);
 void Post(const WindowEvent& event);
 void PostTap(Vector2 position);
 void PostKeyPress(InputKey key);
+// A key by the name that a keyboard gives it, such as "Escape", "Space" or "K"; None for one that is not told apart.
+InputKey KeyNamed(const std::string& name);
 bool HasPendingEvents();
 
 Vector2 PointerPosition();

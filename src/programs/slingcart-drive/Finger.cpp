@@ -114,10 +114,14 @@ void Release(Driver& driver, Vector2 point) {
     driver.RunFrames(FramesToSettle);
 }
 
-void PressBack(Driver& driver) {
-    Send(driver, InputEvent::KeyDown(InputKey::Back));
-    Send(driver, InputEvent::KeyUp(InputKey::Back));
+void PressKey(Driver& driver, InputKey key) {
+    Send(driver, InputEvent::KeyDown(key));
+    Send(driver, InputEvent::KeyUp(key));
     driver.RunFrames(FramesToSettle);
+}
+
+void PressBack(Driver& driver) {
+    PressKey(driver, InputKey::Back);
 }
 
 } // namespace Finger

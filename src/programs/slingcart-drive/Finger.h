@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
+#include "engine/input/InputEvent.h"
 
 class Driver;
 class SceneObject;
@@ -32,6 +33,7 @@ void Tap(Driver& driver, const SceneObject& object);
 // Presses and moves, and leaves the pointer down.
 void Pull(Driver& driver, Vector2 from, Vector2 to);
 void Release(Driver& driver, Vector2 point);
+void PressKey(Driver& driver, InputKey key);
 void PressBack(Driver& driver);
 
 } // namespace Finger

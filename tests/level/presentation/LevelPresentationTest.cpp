@@ -7,7 +7,6 @@
 #include "engine/base/Strings.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/inject/Container.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -243,8 +242,7 @@ TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPl
     // The development key tries the test shake, which also ends where it began.
     Run("wait-turn");
     const Vector2 still = View()->GetTransform()->Position2D();
-    Input::PostKeyPress(CameraShake::TestShakeKey);
-    RunFrames(3);
+    Run("key K");
     EXPECT_TRUE(shake->IsShaking());
     EXPECT_NE(View()->GetTransform()->Position2D(), still);
     ASSERT_TRUE(RunUntil([shake] { return !shake->IsShaking(); }));

@@ -46,6 +46,13 @@ const Command s_release("release", "Lets go after \"hold\"",
 
 const Command s_back("back", "Presses the back key", [](Driver& driver, const Words&) { Finger::PressBack(driver); });
 
+const Command s_key("key NAME", "Presses a key of a keyboard, such as Space or K",
+                    [](Driver& driver, const Words& words) {
+                        const InputKey key = Input::KeyNamed(words.Joined());
+                        if (key == InputKey::None) throw DriveFailure("There is no key named {0}", words.Joined());
+                        Finger::PressKey(driver, key);
+                    });
+
 const Command s_type("type TEXT", "Types into the field that has the keyboard", [](Driver& driver, const Words& words) {
     Input::Post(InputEvent::Text(words.Joined()));
     driver.RunFrames(1);
