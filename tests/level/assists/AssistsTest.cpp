@@ -1,6 +1,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
 #include "level/assists/FineTuner.h"
+#include "level/assists/ISafetyNetTryCount.h"
 #include "level/assists/InstigatorDamageAddendSetter.h"
 #include "level/assists/LossOptimizerManager.h"
 #include "level/assists/SafetyNet.h"
@@ -9,6 +10,7 @@
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/LevelDifficulty.h"
+#include "level/model/LevelType.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "support/LevelTest.h"
 
@@ -61,6 +63,19 @@ TEST_F(AssistsTest, FailuresPastTheFirstCheckpointStrengthenBlocksUntilAWin) {
     Run("to-map");
     Open("falling-blocks");
     EXPECT_FLOAT_EQ(ImpactDamage(), unaided);
+}
+
+TEST_F(AssistsTest, AnAttemptLeftPastTheFirstCheckpointCountsAtTheNextStartAndOneLeftBeforeItDoesNot) {
+    const auto tries = [] { return Service<ISafetyNetTryCount>()->GetTryCount(LevelType::Saga); };
+    Run("map-at 7");
+    const int before = tries();
+    Open("falling-blocks");
+    ClearCheckpoint();
+    Run("kill\nto-map");
+    EXPECT_EQ(tries(), before + 1);
+    Open("falling-blocks");
+    Run("kill\nto-map");
+    EXPECT_EQ(tries(), before + 1);
 }
 
 TEST_F(AssistsTest, TheLossOptimizerHelpsOnlyAMiddleCheckpointWithFewBirdsLeft) {
