@@ -2,6 +2,8 @@
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "engine/reflect/Describe.h"
+#include "meta/economy/chests/StarChestManager.h"
+#include "meta/economy/chests/SunChestManager.h"
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/MessageAction.h"
@@ -72,7 +74,8 @@ TEST_F(MapFlowTest, GiftBirdAndChestComeOneAtATimeWhileTheButtonsAreLocked) {
     OpenChest("first");
     Run("tap ClaimButton\nwait SnippetRevealPopup");
     EXPECT_TRUE(IsLocked());
-    Run("to-map");
+    Run("to-map\nwait-until InternalMailboxConsumer.sequenceRunning false");
+    EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(MapFlowTest, EveryServiceIsReadyAndEveryActionWithNothingToShowCompletes) {
@@ -213,6 +216,28 @@ TEST_F(MapFlowTest, ASunBarFilledExactlyStartsAgainFromNothing) {
     ASSERT_EQ(Service<Inventory>()->GetPlayerXp(), 0);
     EXPECT_FALSE(Service<Inventory>()->HasBundle(BundleSourceType::SunChest));
     Run("expect-text SunChestBar 0/200\nfails expect-text SunChestBar 200/200");
+}
+
+// A Hard level's bonus of 4 is what brings the chest within reach, so it is the level to play that counts.
+TEST_F(MapFlowTest, WhetherTheNextWinOpensTheSunChestTurnsOnTheLevelToPlay) {
+    SetSunThresholds(50, 60, 250);
+    for (const auto& [level, inReach] : {std::pair(15, true), std::pair(16, false)}) {
+        Begin(level);
+        Run("server inventory Progress PlayerXP 148\nrestart\nto-map");
+        EXPECT_EQ(Service<SunChestManager>()->HasPotentialChestReward(), inReach) << "level " << level;
+    }
+}
+
+TEST_F(MapFlowTest, AStateWithoutTheChestsDrawsKeepsTheOnesHere) {
+    Begin(1);
+    const RewardRandomBucket star = Service<StarChestManager>()->GetRewardProgress();
+    const RewardRandomBucket sun = Service<SunChestManager>()->GetRewardProgress();
+    Run("server put-state starChests null\nserver put-state sunChests null");
+    BookWin();
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Service<StarChestManager>()->GetRewardProgress().InitialSeed(), star.InitialSeed());
+    EXPECT_EQ(Service<SunChestManager>()->GetRewardProgress().InitialSeed(), sun.InitialSeed());
+    EXPECT_EQ(Service<SunChestManager>()->GetRewardProgress().Used(), sun.Used());
 }
 
 TEST_F(MapFlowTest, AStoredMailboxThatMakesNoSenseStartsEmpty) {
