@@ -1,6 +1,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/IUserPrefs.h"
 #include "engine/base/Strings.h"
+#include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/config/RewardConfig.h"
@@ -9,6 +10,8 @@
 #include "meta/economy/profile/UserData.h"
 #include "meta/economy/rules/PlayerEconomy.h"
 #include "support/MapTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +87,11 @@ TEST_F(EconomyTest, AChestWonOfflineIsTheServersToo) {
     Run("server up");
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Service<Inventory>()->GetBundle("StarChestRewards3"), own);
+    const auto served =
+        FromJsonText<std::vector<InventoryItemBundle>>(m_driver.ServerControl({"state", "inventory.itemBundles"}));
+    const auto found = std::ranges::find(served, "StarChestRewards3", &InventoryItemBundle::Id);
+    ASSERT_NE(found, served.end());
+    EXPECT_EQ(found->Items, own->Items);
 }
 
 TEST_F(EconomyTest, ClaimedCoinsAreCountedAsTheyLand) {
@@ -102,6 +110,7 @@ TEST_F(EconomyTest, ClaimedCoinsAreCountedAsTheyLand) {
 TEST_F(EconomyTest, UnlimitedLivesMakeALossFree) {
     ReceiveGift("Timed UnlimitedLives 30");
     Run("tap ClaimButton\nto-map\nseconds 2\nexpect-shown UnlimitedLives\nexpect-gone LimitedLives");
+    Picture("unlimited-lives");
     StartLevel();
     LoseLevel();
     EXPECT_EQ(Lives(), 5);
@@ -152,7 +161,9 @@ TEST_F(EconomyTest, OnlyAnAcceptedNicknameIsKept) {
     const auto profile = [] { return Service<PaddockMeta::PlayerProfile>(); };
     const std::string name = profile()->GetPlayerName();
     profile()->UpdatePlayerProfile("<b>", 1, {});
-    Run("wait MessagePopup\nexpect-text MessagePopup name\nto-map");
+    Run("wait MessagePopup\nseconds 1\nexpect-text MessagePopup name");
+    Picture("invalid-name");
+    Run("to-map");
     EXPECT_EQ(profile()->GetPlayerName(), name);
 
     profile()->UpdatePlayerProfile("Thistledown", 1, {});

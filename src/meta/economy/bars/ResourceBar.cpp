@@ -117,7 +117,7 @@ void ResourceBar::OnEnable() {
     m_livesTarget = m_rewardObjectTargets->FindOrAddTarget(ItemType::Currency, "Lives");
     m_livesTarget->OnReachTarget.Add(this, &ResourceBar::UpdateLives);
     m_unlimitedLivesTarget = m_rewardObjectTargets->FindOrAddTarget(ItemType::Timed, ItemIds::TimedUnlimitedLives);
-    m_unlimitedLivesTarget->OnReachTarget.Add(this, &ResourceBar::UpdateValues);
+    m_unlimitedLivesTarget->OnReachTarget.Add(this, &ResourceBar::UpdateUnlimitedLives);
 
     SetButtonsInteractable(true);
     RefreshLives();

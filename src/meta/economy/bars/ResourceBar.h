@@ -44,6 +44,8 @@ private:
     void OnUpdate() override;
     void RefreshLives();
     void UpdateLives(int added);
+    // The item's end is the life manager's to tell, whatever the flight carried.
+    void UpdateUnlimitedLives(int /*count*/) { UpdateValues(); }
     void UpdateTimer();
     void ShowCountdown(TimeSpan left, bool visible);
 
