@@ -5,6 +5,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/goals/LevelGoalComponent.h"
 #include "level/objects/blocks/BlockComponent.h"
+#include "level/presentation/audio/HapticManager.h"
 #include "level/presentation/blur/BlurMaker.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/camera/CameraShake.h"
@@ -223,6 +225,30 @@ TEST_F(LevelPresentationTest, APlayerWhoNeverTouchedTheMuteHearsTheCloudsClose) 
     Mixer::Posted().Add(listening, [&](const std::string& event) { heard |= event == "ui_gen_transition_level_in"; });
     Run("play\nwait-turn");
     EXPECT_TRUE(heard);
+}
+
+TEST_F(LevelPresentationTest, GoalsAreFeltUntilThePlayerSwitchesHapticsOffForGood) {
+    const auto felt = [] { return DesktopDevice::Current().Asked().haptics.size(); };
+    const auto breakGoalsInView = [this] {
+        for (const Ref<LevelGoalComponent>& goal : All<LevelGoalComponent>()) {
+            if (View()->View().Contains(goal->GetTransform()->Position2D())) Break(goal);
+        }
+    };
+    Run("map-at 11");
+    Open("two-stops");
+    FirstHit();
+    size_t before = felt();
+    breakGoalsInView();
+    RunSeconds(1);
+    EXPECT_GT(felt(), before);
+
+    Run("wait-turn\ntap Pause\nseconds 0.5\ntap Haptics\ntap Resume");
+    before = felt();
+    breakGoalsInView();
+    Run("wait LevelCompletePopup");
+    EXPECT_EQ(felt(), before);
+    Run("restart\nto-map");
+    EXPECT_FALSE(Service<HapticManager>()->HapticsEnabled());
 }
 
 TEST_F(LevelPresentationTest, ABlastBendsThePictureAndShakesTheCameraBackToItsPlace) {

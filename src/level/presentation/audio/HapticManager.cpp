@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(HapticManager) {
+    STATE(m_hapticEnabled);
     INJECTS(m_userPrefs);
 }
 
