@@ -94,6 +94,12 @@ TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
     Service<UI::Localizer>()->SetLocale("ar-AE", {});
     Run("seconds 2");
     Picture("arabic-map");
+    // The play button reads from the right as well: its arrow leads, on the right, and points into the label.
+    const Ref<SceneObject> arrow = Scenes::Find("PlayButton/Face/Icon");
+    const Ref<SceneObject> label = Scenes::Find("PlayButton/Face/Text");
+    ASSERT_TRUE(arrow && label);
+    EXPECT_GT(arrow->GetTransform()->Position().x, label->GetTransform()->Position().x);
+    EXPECT_LT(arrow->GetTransform()->WorldScale().x, 0);
     Run("tap ChaptersButton\nseconds 1");
     Picture("arabic-menu");
     Run("drag 1000 360 300 360\nseconds 1\nwait-tappable Replay");

@@ -5,13 +5,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayButton) {
-    FIELDS(m_localizedText, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
+    FIELDS(m_localizedText, m_face, m_arrow, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip,
+           m_difficultyAssets);
     INJECTS(m_difficultyContent);
 }
 
@@ -42,5 +45,15 @@ int PlayButton::GetNextLevelIndex() const {
 }
 
 void PlayButton::OnStart() {
+    LayOutForReading();
+    Kestrom::Localizer::OnLocalizationChanged().Add(this, &PlayButton::LayOutForReading);
     RaiseNewState(m_difficultyAssets.header && m_difficultyAssets.header->GetSceneObject()->IsActive());
+}
+
+// Right to left, the arrow comes first on the right and points on into the label, as the whole button is mirrored.
+void PlayButton::LayOutForReading() {
+    const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
+    const bool rightToLeft = localizer && localizer->IsArabic();
+    m_face->SetReversed(rightToLeft);
+    m_arrow->GetTransform()->SetLocalScale(Vector3(rightToLeft ? -1.0f : 1.0f, 1, 1));
 }

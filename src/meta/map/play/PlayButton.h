@@ -9,6 +9,7 @@
 
 class Button;
 class ClipPlayer;
+class LayoutGroup;
 class LocalizedRichText;
 class SceneObject;
 
@@ -27,7 +28,12 @@ private:
     void OnStart() override;
     void ShowNoMoreLevels();
 
+    void LayOutForReading();
+
     Ref<LocalizedRichText> m_localizedText;
+    // The arrow and the label, which lead with the arrow in the reading direction.
+    Ref<LayoutGroup> m_face;
+    Ref<SceneObject> m_arrow;
     // Covers the button when there is no level to play.
     Ref<SceneObject> m_noMoreLevels;
     Ref<SceneObject> m_levelChangeParticles;

@@ -71,7 +71,8 @@ void PreLevelPopup::Init(const ContentTable& content) {
     m_coinBar->ToggleBar(offer.IsExtraBirdEnabled());
     m_coinBar->SetData("pre_movesplus1");
     if (offer.IsExtraBirdEnabled()) {
-        m_isTutorialActive = level >= offer.Config()->UnlockLevel && !offer.HasTutorialBeenShown();
+        m_isUnlocked = level >= offer.Config()->UnlockLevel;
+        m_isPreLevelExtraBirdTutorialActive = !offer.HasTutorialBeenShown();
         m_extraBirdPanel->Setup(level, *offer.Config(), *offer.Product());
     }
 }
@@ -82,7 +83,7 @@ void PreLevelPopup::OnAppeared() {
 }
 
 void PreLevelPopup::BackButtonPress() {
-    if (!m_isTutorialActive) ClosePopup();
+    if (!(m_isPreLevelExtraBirdTutorialActive && m_isUnlocked)) ClosePopup();
 }
 
 void PreLevelPopup::OnClickPlay() {

@@ -60,6 +60,7 @@ private:
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     Inject<TutorialManager> m_tutorialManager;
 
-    // The extra bird's tutorial is due, and must not be backed out of.
-    bool m_isTutorialActive = false;
+    // The extra bird's tutorial is due; from its unlock level on it must not be backed out of.
+    bool m_isPreLevelExtraBirdTutorialActive = false;
+    bool m_isUnlocked = false;
 };
