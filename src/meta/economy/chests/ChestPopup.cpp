@@ -37,6 +37,10 @@ void ChestPopup::Init(const ContentTable& content) {
 }
 
 void ChestPopup::Setup(const PaddockMeta::Reward& reward, Vector2, const std::any&) {
+    SetupInternal(reward);
+}
+
+void ChestPopup::SetupInternal(const PaddockMeta::Reward& reward) {
     if (reward.items.empty()) {
         Debug::LogError("Unable to set reward popup items!");
     } else {

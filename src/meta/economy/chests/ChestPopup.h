@@ -38,6 +38,7 @@ protected:
     std::vector<RewardForm> m_items;
 
 private:
+    void SetupInternal(const PaddockMeta::Reward& reward);
     Routine OpeningSequence();
     Routine ChestOpeningSequence();
     void OnParticleEvent();

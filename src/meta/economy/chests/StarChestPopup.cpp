@@ -82,8 +82,16 @@ void StarChestPopup::SetChestVisuals(Ref<ChestViewConfig> config) {
     m_chestAnimation->GetComponent<StreamAnimationEventListener>()->OnAnimationEvent().Subscribe(
         this, [this](const TimedEvent& event) { OnChestEvent(event.text); });
 
-    m_tapToOpenButton->Clicks().First().Subscribe(this, [this] { StartRoutine(OpenChest()); });
-    m_tapToClaimButton->Clicks().First().Subscribe(this, [this] { StartRoutine(ClaimFlow()); });
+    OpenButtonClicked().Subscribe(this, [this] { StartRoutine(OpenChest()); });
+    ClaimButtonClicked().Subscribe(this, [this] { StartRoutine(ClaimFlow()); });
+}
+
+Observable<> StarChestPopup::OpenButtonClicked() {
+    return m_tapToOpenButton->Clicks().First();
+}
+
+Observable<> StarChestPopup::ClaimButtonClicked() {
+    return m_tapToClaimButton->Clicks().First();
 }
 
 void StarChestPopup::Setup(const PaddockMeta::Reward& reward, Vector2, const std::any&) {
@@ -113,8 +121,13 @@ Routine StarChestPopup::OpenChest() {
 }
 
 void StarChestPopup::OnChestEvent(const std::string& name) {
-    if (name == "bounce_small" || name == "bounce_big") PlaySound("ui_" + ChestSound(name.c_str())); // unchecked
+    if (name == "bounce_small") PlayBounceSound(/*big=*/false);
+    if (name == "bounce_big") PlayBounceSound(/*big=*/true);
     if (name == "ShowItems") ShowRewards();
+}
+
+void StarChestPopup::PlayBounceSound(bool big) {
+    PlaySound("ui_" + ChestSound(big ? "bounce_big" : "bounce_small")); // unchecked
 }
 
 void StarChestPopup::ShowRewards() {

@@ -31,7 +31,11 @@ private:
     void HandleChestViewLoaded();
     void SetChestVisuals(Ref<ChestViewConfig> config);
     Routine OpenChest();
+    // The first click of each, and then nothing.
+    Observable<> OpenButtonClicked();
+    Observable<> ClaimButtonClicked();
     void OnChestEvent(const std::string& name);
+    void PlayBounceSound(bool big);
     void ShowRewards();
     void CreateProgressToken();
     Routine ClaimFlow();

@@ -42,8 +42,8 @@ int UISunChestProgressBar::LastShownXp() {
 
 void UISunChestProgressBar::OnEnable() {
     m_tokenCount = 0;
-    m_chestButton->Clicks().Subscribe(WhileEnabled(), [this] { ShowToolTip(true); });
-    m_toolTipCloseButton->Clicks().Subscribe(WhileEnabled(), [this] { ShowToolTip(false); });
+    m_chestButton->Clicks().Subscribe(WhileEnabled(), [this] { OnClickChestButton(); });
+    m_toolTipCloseButton->Clicks().Subscribe(WhileEnabled(), [this] { OnClickToolTipCloseButton(); });
 }
 
 void UISunChestProgressBar::Setup() {
@@ -242,8 +242,14 @@ Routine UISunChestProgressBar::CheckForRewardAvailability(ChestType chestType, B
     co_await Seconds(PauseAfterRewardSeconds);
 }
 
-void UISunChestProgressBar::ShowToolTip(bool shown) {
-    m_chestButton->SetEnabled(!shown);
-    m_toolTip->SetActive(shown);
-    if (shown) m_toolTipText->SetText("GENERIC/sunChestTooltip");
+// The tooltip stays until it is closed.
+void UISunChestProgressBar::OnClickChestButton() {
+    m_chestButton->SetEnabled(false);
+    m_toolTip->SetActive(true);
+    m_toolTipText->SetText("GENERIC/sunChestTooltip");
+}
+
+void UISunChestProgressBar::OnClickToolTipCloseButton() {
+    m_chestButton->SetEnabled(true);
+    m_toolTip->SetActive(false);
 }

@@ -55,7 +55,8 @@ private:
     Routine RewardAsync(BundleSourceType source);
     Routine CheckForRewardAvailability(ChestType chestType, BundleSourceType source, Vector2 spawnPosition);
 
-    void ShowToolTip(bool shown);
+    void OnClickChestButton();
+    void OnClickToolTipCloseButton();
 
     Ref<RectTransform> m_firstCoin;
     Ref<SceneObject> m_firstCoinCollectedIcon;

@@ -38,8 +38,12 @@ void VideoAdChestManagerBase::SetCooldown(int minutes) {
     m_userPrefs->SetLong(m_cooldownDurationKey, minutes * MillisecondsPerMinute);
 }
 
+std::string VideoAdChestManagerBase::RandomState() const {
+    return m_userPrefs->GetString(m_randomSeedKey);
+}
+
 bool VideoAdChestManagerBase::GetRandomBool(float probability) {
-    const std::string saved = m_userPrefs->GetString(m_randomSeedKey);
+    const std::string saved = RandomState();
     const std::optional<std::int64_t> state = Strings::ParseInt64(saved);
     if (!state && !saved.empty()) Debug::LogException(std::invalid_argument(m_randomSeedKey + " is unreadable"));
 

@@ -19,6 +19,8 @@ public:
     DateTime CooldownEnd() const;
     void SetCooldown(int minutes);
     bool GetRandomBool(float probability);
+    // The saved state of the random sequence; empty before the first draw.
+    std::string RandomState() const;
 
 protected:
     VideoAdChestManagerBase(const std::string& prefix, const char* streakKey);
@@ -42,7 +44,10 @@ class WinVideoAdChestManager : public VideoAdChestManagerBase {
     DESCRIBED(WinVideoAdChestManager, VideoAdChestManagerBase)
 
 public:
-    WinVideoAdChestManager() : VideoAdChestManagerBase("win_video_ad", "win_video_ad_win_streak") {}
+    static constexpr const char* PREFIX = "win_video_ad";
+    static constexpr const char* WIN_COUNT_KEY = "win_video_ad_win_streak";
+
+    WinVideoAdChestManager() : VideoAdChestManagerBase(PREFIX, WIN_COUNT_KEY) {}
 
     // Ticks for each win that earns an offer.
     Observable<> Start(const std::optional<WinVideoAdChestParameters>& parameters);
@@ -54,7 +59,10 @@ class LoseVideoAdChestManager : public VideoAdChestManagerBase {
     DESCRIBED(LoseVideoAdChestManager, VideoAdChestManagerBase)
 
 public:
-    LoseVideoAdChestManager() : VideoAdChestManagerBase("lose_video_ad", "lose_video_ad_lose_streak") {}
+    static constexpr const char* PREFIX = "lose_video_ad";
+    static constexpr const char* LOSE_COUNT_KEY = "lose_video_ad_lose_streak";
+
+    LoseVideoAdChestManager() : VideoAdChestManagerBase(PREFIX, LOSE_COUNT_KEY) {}
 
     // Ticks for each loss that earns an offer.
     Observable<> Start(const std::optional<LoseVideoAdChestParameters>& parameters);

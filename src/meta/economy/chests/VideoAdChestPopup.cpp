@@ -78,29 +78,48 @@ Routine VideoAdChestPopup::RunOffer(VideoAdChestType type) {
     const Subscription showing =
         After(closeButton, Seconds(CloseButtonDelaySeconds), [closeButton] { closeButton->SetActive(true); });
 
-    if (co_await WhenAny(m_watchButton->Clicks(), m_closeButton->Clicks()) == 0) {
+    if (co_await WhenAny(ClickWatchObservable(), ClickCloseObservable()) == 0) {
         showing.Dispose();
-        closeButton->SetActive(false);
-        co_await WatchVideo(type);
+        const SkerryAds::VideoAdResult result = co_await DisplayRewardVideo(GetPlacement(type)).First();
+        co_await HandleRewardResponse(result, type);
+        if (!m_shownItems.empty()) co_await HandleRewardClaim();
     }
     Close();
 }
 
-Routine VideoAdChestPopup::WatchVideo(VideoAdChestType type) {
-    const auto video = m_skerryServices->SkerryAds()->ShowVideoForReward(GetPlacement(type), VIDEO_AD_ANALYTICS_ID);
-    if (co_await video.First() == SkerryAds::VideoAdResult::Fail) co_return;
+Observable<> VideoAdChestPopup::ClickWatchObservable() {
+    return m_watchButton->Clicks().First();
+}
 
+Observable<> VideoAdChestPopup::ClickClaimObservable() {
+    return m_claimButton->Clicks().First();
+}
+
+Observable<> VideoAdChestPopup::ClickCloseObservable() {
+    return m_closeButton->Clicks().First();
+}
+
+Observable<SkerryAds::VideoAdResult> VideoAdChestPopup::DisplayRewardVideo(const std::string& placement) {
+    m_closeButton->GetSceneObject()->SetActive(false);
+    return m_skerryServices->SkerryAds()->ShowVideoForReward(placement, VIDEO_AD_ANALYTICS_ID);
+}
+
+// Without a finished video, or without a reward to give, the chest stays shut.
+Routine VideoAdChestPopup::HandleRewardResponse(SkerryAds::VideoAdResult result, VideoAdChestType type) {
+    if (result == SkerryAds::VideoAdResult::Fail) co_return;
     int index = -1;
-    const RewardBucket* bucket = type == VideoAdChestType::Win
-                                     ? m_rewardManager->GetWinVideoAdChestReward(DrawSeed(), index)
-                                     : m_rewardManager->GetLoseVideoAdChestReward(DrawSeed(), index);
+    const RewardBucket* bucket = GetReward(type, index);
     if (!bucket) co_return;
 
     const Items items = bucket->items;
     m_watchButton->GetSceneObject()->SetActive(false);
     GrantRewards(type, index);
     co_await OpenChest(items);
-    if (!m_shownItems.empty()) co_await HandleRewardClaim();
+}
+
+const RewardBucket* VideoAdChestPopup::GetReward(VideoAdChestType type, int& index) const {
+    return type == VideoAdChestType::Win ? m_rewardManager->GetWinVideoAdChestReward(DrawSeed(), index)
+                                         : m_rewardManager->GetLoseVideoAdChestReward(DrawSeed(), index);
 }
 
 void VideoAdChestPopup::GrantRewards(VideoAdChestType type, int index) {
@@ -144,7 +163,7 @@ Routine VideoAdChestPopup::HandleRewardClaim() {
     co_await Seconds(m_chestResolveAnimation->Length());
 
     m_claimButton->GetSceneObject()->SetActive(true);
-    co_await m_claimButton->Clicks().First();
+    co_await ClickClaimObservable();
     m_claimButton->GetSceneObject()->SetActive(false);
 
     std::vector<Observable<>> flights;

@@ -2,6 +2,7 @@
 
 #include "meta/economy/chests/VideoAdChestType.h"
 #include "meta/economy/rules/InventoryItems.h"
+#include "services/ads/SkerryAds.h"
 #include "ui/popups/Popup.h"
 
 class Button;
@@ -10,6 +11,7 @@ class ClipPlayer;
 class Inventory;
 class MetaGameParameters;
 class RewardManager;
+struct RewardBucket;
 class RewardObjectFloaterTargeting;
 class RigRenderer;
 class SceneObjectFactory;
@@ -38,7 +40,13 @@ private:
 
     const std::string& GetPlacement(VideoAdChestType type) const;
     Routine RunOffer(VideoAdChestType type);
-    Routine WatchVideo(VideoAdChestType type);
+    // The first click of each.
+    Observable<> ClickWatchObservable();
+    Observable<> ClickClaimObservable();
+    Observable<> ClickCloseObservable();
+    Observable<SkerryAds::VideoAdResult> DisplayRewardVideo(const std::string& placement);
+    Routine HandleRewardResponse(SkerryAds::VideoAdResult result, VideoAdChestType type);
+    const RewardBucket* GetReward(VideoAdChestType type, int& index) const;
     void GrantRewards(VideoAdChestType type, int index);
     Routine OpenChest(Items items);
     void DisplayRewards(const Items& items);

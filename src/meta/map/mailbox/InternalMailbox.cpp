@@ -55,7 +55,7 @@ void InternalMailbox::Load() {
 void InternalMailbox::AddMessage(std::shared_ptr<IMessage> message) {
     if (HasMessage(*message)) return;
     m_messages.push_back(std::move(message));
-    std::ranges::stable_sort(m_messages, {}, [](const auto& queued) { return queued->Priority(); });
+    std::ranges::stable_sort(m_messages, m_sorter);
 }
 
 void InternalMailbox::RemoveMessage(const IMessage& message) {

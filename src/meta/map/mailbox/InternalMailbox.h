@@ -35,9 +35,17 @@ public:
     const std::vector<std::shared_ptr<IMessage>>& GetMessages() const { return m_messages; }
 
 private:
+    // Lower priorities first.
+    struct MessageSorter {
+        bool operator()(const std::shared_ptr<IMessage>& first, const std::shared_ptr<IMessage>& second) const {
+            return first->Priority() < second->Priority();
+        }
+    };
+
     void Load();
 
     Inject<IUserPrefs> m_userPrefs;
+    MessageSorter m_sorter;
     std::vector<std::shared_ptr<IMessage>> m_messages;
     bool m_isInit = false;
 };

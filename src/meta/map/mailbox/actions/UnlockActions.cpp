@@ -8,6 +8,8 @@
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "tutorial/TutorialManager.h"
 
+#include <array>
+
 class BirdUnlockAction : public MessageAction {
     DESCRIBED(BirdUnlockAction, MessageAction)
 
@@ -58,8 +60,9 @@ class FeatureUnlockAction : public MessageAction {
         return feature->Unlocked() && !feature->UnlockPopupShown();
     }
 
-    bool ShouldLockButtons() const override { return std::ranges::any_of(m_features, IsDue); }
-    Observable<> Run() override { return RunTask(IntroduceFeatures()); }
+    bool HasFeaturesToUnlock() const { return std::ranges::any_of(m_features, IsDue); }
+    bool ShouldLockButtons() const override { return HasFeaturesToUnlock(); }
+    Observable<> Run() override { return HasFeaturesToUnlock() ? RunTask(IntroduceFeatures()) : Streams::Just(); }
 
     Routine IntroduceFeatures() {
         for (const Ref<IUnlockableFeature>& feature : m_features) {
@@ -77,23 +80,28 @@ DESCRIBE(FeatureUnlockAction) {
 class TutorialCheckAction : public MessageAction {
     DESCRIBED(TutorialCheckAction, MessageAction)
 
-    // In the order in which they run.
-    static constexpr const char* TutorialIds[] = {"TUTORIAL_CHAPTER_MENU_FTUE", "TUTORIAL_SHOP_EVENT_FTUE",
-                                                  "TUTORIAL_BRISA_CHALLENGE_FTUE", "TUTORIAL_TVT_EVENT_FTUE"};
+    static constexpr const char* CHAPTER_MENU_TUTORIAL_ID = "TUTORIAL_CHAPTER_MENU_FTUE";
+    static constexpr const char* SHOP_EVENT_TUTORIAL_ID = "TUTORIAL_SHOP_EVENT_FTUE";
+    static constexpr const char* BRISA_EVENT_TUTORIAL_ID = "TUTORIAL_BRISA_CHALLENGE_FTUE";
+    static constexpr const char* TVT_EVENT_TUTORIAL_ID = "TUTORIAL_TVT_EVENT_FTUE";
 
-    bool ShouldLockButtons() const override {
-        return std::ranges::any_of(TutorialIds,
+    bool HasPendingTutorial() const {
+        return std::ranges::any_of(m_tutorialIds,
                                    [this](const char* id) { return m_tutorialManager->HasPendingTutorial(id); });
     }
-    Observable<> Run() override { return RunTask(RunPendingTutorials()); }
+    bool ShouldLockButtons() const override { return HasPendingTutorial(); }
+    Observable<> Run() override { return HasPendingTutorial() ? RunTask(RunPendingTutorials()) : Streams::Just(); }
 
     Routine RunPendingTutorials() {
-        for (const char* id : TutorialIds) {
+        for (const char* id : m_tutorialIds) {
             if (m_tutorialManager->HasPendingTutorial(id)) co_await m_tutorialManager->StartPendingTutorial(id);
         }
     }
 
     Inject<TutorialManager> m_tutorialManager;
+    // In the order in which they run.
+    const std::array<const char*, 4> m_tutorialIds{CHAPTER_MENU_TUTORIAL_ID, SHOP_EVENT_TUTORIAL_ID,
+                                                   BRISA_EVENT_TUTORIAL_ID, TVT_EVENT_TUTORIAL_ID};
 };
 
 DESCRIBE(TutorialCheckAction) {
