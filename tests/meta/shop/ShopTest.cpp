@@ -1,4 +1,9 @@
+#include "core/events/EventManager.h"
+#include "core/events/records/AudioEvents.h"
+#include "core/events/records/MapEvents.h"
+#include "core/events/records/ShopEvents.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "support/GameTest.h"
@@ -36,6 +41,23 @@ TEST_F(ShopTest, TheMusicIsLowOnlyWhileTheShopIsOpen) {
     EXPECT_EQ(Mixer::State("GameState"), "metaPopup");
     Run("back\nwait-gone ShopPopup");
     EXPECT_EQ(Mixer::State("GameState"), "None");
+}
+
+// Nothing was bought, so nothing may sound or be asked for as though it had been.
+TEST_F(ShopTest, TheBackKeyOnAFailedPurchaseOnlyClosesIt) {
+    Run("to-map\ntap CoinsArea\ntap coins_medium/Buy\ntap DeviceDialog/Panel/Buttons/Button1\nwait ShopIAPBoughtPopup");
+    Lifetime listening;
+    std::string trace;
+    EventManager::AsObservable<Event_UIAudio_Custom>().Subscribe(listening,
+                                                                 [&trace](const Event_UIAudio_Custom& sound) {
+                                                                     if (sound.EventID == "ui_gen_reward_claim")
+                                                                         trace += "claim ";
+                                                                 });
+    EventManager::AsObservable<Event_RequestSequenceRun>().Subscribe(listening, [&trace] { trace += "run "; });
+    EventManager::AsObservable<Event_StorePurchaseCompleted>().Subscribe(listening, [&trace] { trace += "done "; });
+
+    Run("back\nwait-gone ShopIAPBoughtPopup\nexpect-shown coins_medium/Buy");
+    EXPECT_EQ(trace, "done ");
 }
 
 } // namespace
