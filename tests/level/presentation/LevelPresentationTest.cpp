@@ -15,6 +15,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Label.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/goals/LevelGoalComponent.h"
@@ -181,7 +182,11 @@ TEST_F(LevelPresentationTest, AComboOfTenIsCalledOutAndChargesTheMeter) {
         gains.push_back(meter->TotalGrumbleMeterPoints() - points);
     }
     Picture("combo");
-    EXPECT_EQ(All<BlockDestructionCalloutEffect>().size(), 10u);
+    std::multiset<std::string> callouts;
+    for (const auto& callout : All<BlockDestructionCalloutEffect>()) {
+        callouts.insert(callout->GetComponentInChildren<Label>()->Text());
+    }
+    EXPECT_EQ(callouts, std::multiset<std::string>({"1", "2", "3", "4", "5", "6", "7", "8", "9", "<sprite=2>"}));
     EXPECT_GT(gains[9], gains[8] + 5);
     RunSeconds(0.7);
     Picture("combo-flight");
