@@ -1,3 +1,4 @@
+#include "core/util/runtime/TimeManager.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
@@ -31,9 +32,17 @@ TEST_F(HudTest, TheBarAndTheGoalsFollowTheCheckpoints) {
         Run(std::string("wait-turn\nseconds 0.5\nexpect-shown Sign/DestroyToCollect 1\nexpect-text Goals ") + goals);
         EXPECT_EQ(Shown("Checkpoints/Window/Fill")->GetComponent<Image>()->FillAmount(), fill);
         Picture("bar-" + std::to_string(fill));
+        if (fill == 1) break;
         Break(At<PigComponent>(16, 0.5));
         RunSeconds(4);
     }
+    // The last bird of the last checkpoint, with its goals still open, can be hurried.
+    Run("set CoreLevelManager.m_movesAmount 1\naim -30 1\nlet-go\nwait-tappable FastForwardButton");
+    Run("tap FastForwardButton\nframes 2");
+    EXPECT_EQ(Lumo::TimeManager::TimeScale(), 4);
+    Picture("fast-forward");
+    Run("wait-until GameManager.gameState GameOver");
+    EXPECT_EQ(Lumo::TimeManager::TimeScale(), 1);
 }
 
 TEST_F(HudTest, APauseStopsTheBirdButNotTheStrip) {
