@@ -74,7 +74,8 @@ TEST_F(MapScreenTest, AChaptersLastWinUnlocksTheNextInTheMenu) {
     WinUpTo("ChapterRevealPopup", 15);
     Run("wait ChapterMenuPopup");
     Film("chapter", 12, 1);
-    Run("wait-gone ChapterMenuPopup\nto-map\nexpect-shown CoveEpisode\nexpect-text ChapterTitle Cove");
+    Run("wait-gone ChapterMenuPopup\nwait ChapterIntroPopup\nexpect-text ChapterIntroPopup Cove");
+    Run("to-map\nexpect-shown CoveEpisode\nexpect-text ChapterTitle Cove");
 }
 
 TEST_F(MapScreenTest, TheBrowserCrossesTheCompletedChapters) {

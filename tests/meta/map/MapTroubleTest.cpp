@@ -194,11 +194,18 @@ TEST_F(MapTroubleTest, SnippetsEarnedElsewhereAreThereWhenTheLatestIsRevealed) {
 
 TEST_F(MapTroubleTest, TheBrowserClosesWhenAPictureCannotBeLoaded) {
     Begin(1);
-    ChaptersConfigData chapters = Service<ChaptersConfig>()->Data();
+    const ChaptersConfigData original = Service<ChaptersConfig>()->Data();
+    ChaptersConfigData chapters = original;
     chapters.chapters.front().episodes.front().episodeSceneTemplateName = "lost";
     Service<ChaptersConfig>()->SetData(chapters);
     PopupHost::Show<ChapterBrowserPopup>();
     Run("wait-gone ChapterBrowserPopup");
+
+    // A picture that is named but fails to load closes it as well, instead of leaving it without its buttons.
+    Service<ChaptersConfig>()->SetData(original);
+    Run(R"(set ChaptersViewConfig.episodeTemplates [{"id":"meadow","reference":{"m_key":"NoSuchEpisode"}}])");
+    PopupHost::Show<ChapterBrowserPopup>();
+    Run("wait-gone ChapterBrowserPopup\nwait-tappable PlayButton");
 }
 
 } // namespace
