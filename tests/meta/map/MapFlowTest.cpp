@@ -143,6 +143,8 @@ TEST_F(MapFlowTest, AStarChestIsCreditedOnceItsPopupHasClosedAndWaitsOverARestar
     ReturnToMap();
     Run("wait StarFlier\nseconds 0.3");
     Picture("star-flight");
+    Run("seconds 1.2");
+    Picture("star-bounce");
     Run("wait StarChestPopup\nkill\nwait StarChestPopup");
     OpenChest("star");
     Run("expect-text ItemsRoot " + std::to_string(due));
@@ -242,11 +244,22 @@ TEST_F(MapFlowTest, AStateWithoutTheChestsDrawsKeepsTheOnesHere) {
 
 TEST_F(MapFlowTest, AStoredMailboxThatMakesNoSenseStartsEmpty) {
     Begin(1);
-    for (const char* stored : {"{ torn", R"([{"__type": "GameLoader"}])", "[7]"}) {
+    const auto reload = [](const char* stored) {
+        const Ref<InternalMailbox> mailbox = Service<InternalMailbox>();
         Service<IUserPrefs>()->SetString(InternalMailbox::MAILBOX_KEY, stored);
-        Service<IUserPrefs>()->Save();
-        Run("kill\nto-map");
+        mailbox->Reset();
+        mailbox->Init([](const TypeInfo&) {});
+        return mailbox->GetMessages().size();
+    };
+    EXPECT_EQ(reload(R"([{"__type": "CheckStarChestRewardMessage"}, {"__type": "BonfireEndMessage"}])"), 2u);
+    EXPECT_TRUE(Service<InternalMailbox>()->HasMessageOfType<CheckStarChestRewardMessage>());
+    for (const char* stored : {"{ torn", R"([{"__type": "GameLoader"}])", R"([{"__type": "StarChestUpdateMessage"}])",
+                               R"([{"__type": "BonfireEndMessage"}, {"type": 1}])", "[7]", "{}"}) {
+        EXPECT_EQ(reload(stored), 0u) << stored;
     }
+    Service<IUserPrefs>()->SetString(InternalMailbox::MAILBOX_KEY, R"([{"__type": "GameLoader"}])");
+    Service<IUserPrefs>()->Save();
+    Run("kill\nto-map");
 }
 
 TEST_F(MapFlowTest, TheXpPopupFliesItsSunsToTheBar) {
