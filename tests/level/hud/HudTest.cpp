@@ -45,6 +45,17 @@ TEST_F(HudTest, TheBarAndTheGoalsFollowTheCheckpoints) {
     EXPECT_EQ(Lumo::TimeManager::TimeScale(), 1);
 }
 
+// The level does not wait for the banner: a shot may go under it, and it leaves on time. A tap hurries it.
+TEST_F(HudTest, TheBannerLeavesByItselfAndATapHurriesIt) {
+    Run("open-level one-move\nwait LevelStartPopup\nseconds 3.1\nexpect-shown LevelStartPopup");
+    Run("seconds 0.3\nexpect-gone LevelStartPopup");
+    Run("open-level one-move\nwait LevelStartPopup\nwait-turn\naim 30 1\nlet-go");
+    Run("expect GameManager.gameState BirdAttack\nexpect-shown LevelStartPopup");
+    Run("open-level one-move\nwait LevelStartPopup\nseconds 0.5\ntap 640 650\nseconds 0.3");
+    Picture("banner-hurried");
+    Run("expect-shown LevelStartPopup\nseconds 0.4\nexpect-gone LevelStartPopup");
+}
+
 TEST_F(HudTest, APauseStopsTheBirdButNotTheStrip) {
     Open("one-move");
     const Ref<Bird> bird = Game().CurrentBird();
