@@ -596,17 +596,22 @@ void GameManager::StartCheckpoint(int checkpointId) {
     m_coreLevel->StartCheckpoint(checkpointId);
     m_currentCheckpoint = m_coreLevel->GetCheckpoint(checkpointId);
     m_nextCheckpoint = m_coreLevel->GetCheckpoint(checkpointId + 1);
-    if (const Ref<Checkpoint> previous = m_coreLevel->GetCheckpoint(checkpointId - 1)) {
-        for (const auto& object : previous->GetComponentsInChildren<IPersistentObjectBetweenCheckpoints>()) {
-            if (object->IsPersistent()) object->MoveToCheckpoint(*m_currentCheckpoint);
-        }
-    }
+    MovePersistentObjectsToNextCheckpoint(checkpointId);
     m_currentCheckpoint->StartCheckpoint();
 
     m_cameraController->SetCurrentCameraArea(m_currentCheckpoint->CameraArea());
     m_cameraController->SetAlpha(0);
     m_cameraController->SetNextCameraArea(m_nextCheckpoint ? m_nextCheckpoint->CameraArea() : nullptr);
     EventManager::Send(Event_OnCheckpointStarted(m_currentCheckpoint));
+}
+
+void GameManager::MovePersistentObjectsToNextCheckpoint(int nextCheckpointIndex) {
+    const Ref<Checkpoint> previous = m_coreLevel->GetCheckpoint(nextCheckpointIndex - 1);
+    const Ref<Checkpoint> next = m_coreLevel->GetCheckpoint(nextCheckpointIndex);
+    if (!previous || !next) return;
+    for (const auto& object : previous->GetComponentsInChildren<IPersistentObjectBetweenCheckpoints>()) {
+        if (object->IsPersistent()) object->MoveToCheckpoint(*next);
+    }
 }
 
 void GameManager::EnableActiveCheckpoint(bool transition) {

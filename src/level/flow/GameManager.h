@@ -174,6 +174,8 @@ private:
     void StartRoll();
     Routine RollAfterDelay();
     void StartCheckpoint(int checkpointId);
+    // Rails, hooks and the like that last from one checkpoint to the next go along with the cart.
+    void MovePersistentObjectsToNextCheckpoint(int nextCheckpointIndex);
     void EnableActiveCheckpoint(bool transition);
 
     void OnBirdReleased();
