@@ -44,10 +44,14 @@ void InLevelOfferManager::ActivateOffer(const OfferPtr& offer) {
     const auto goods = OfferGoods::Find(*m_shopManager, offer->offerId, offer->iapId, offer->IsFree());
     if (!goods) return;
 
-    m_purchaseHandler->InitializeEvenIfUnsynced()
-        .Then([this, offer] { return OfferAssets::Load(*m_cacher, offer->assetTag, AutoRelease::WhenEnteringMeta); })
+    m_purchaseHandler->InitializeEvenIfUnsynced().SubscribeToCompletion(
+        this, [this, offer, goods] { OnPurchaseHandlerInit(offer, *goods); }, [](const StreamError&) {});
+}
+
+void InLevelOfferManager::OnPurchaseHandlerInit(const OfferPtr& offer, const OfferGoods& goods) {
+    OfferAssets::Load(*m_cacher, offer->assetTag, AutoRelease::WhenEnteringMeta)
         .Subscribe(
-            this, [this, offer, goods](const Ref<OfferAssets>& look) { ShowPanel(*look, offer, *goods); },
+            this, [this, offer, goods](const Ref<OfferAssets>& look) { ShowPanel(*look, offer, goods); },
             [](const StreamError&) {});
 }
 

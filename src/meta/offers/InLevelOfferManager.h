@@ -27,6 +27,8 @@ private:
     // The first that fits: a true offer, or any product for a player who is short of something. Null for none.
     OfferPtr PickOffer(const std::vector<OfferPtr>& candidates) const;
     void ActivateOffer(const OfferPtr& offer);
+    // Loads the offer's look, and opens its panel.
+    void OnPurchaseHandlerInit(const OfferPtr& offer, const OfferGoods& goods);
     void ShowPanel(const OfferAssets& look, const OfferPtr& offer, const OfferGoods& goods);
     PurchaseContext GetLandingScreenIds(const Offer& offer) const;
     bool IsOutOfCoinsForExtraMoves() const;

@@ -22,10 +22,14 @@ void LobbyScreenOffers::SetupOffer(const OfferPtr& offer) {
                                                 : OfferGoods::Find(*m_shopManager, offer->offerId, offer->iapId, false);
     if (!goods) return;
 
-    m_purchaseHandler->InitializeEvenIfUnsynced()
-        .Then([this, offer] { return OfferAssets::Load(*m_cacher, offer->assetTag, AutoRelease::WhenEnteringLevel); })
+    m_purchaseHandler->InitializeEvenIfUnsynced().SubscribeToCompletion(
+        this, [this, offer, goods] { OnPurchaseHandlerInit(offer, *goods); }, [](const StreamError&) {});
+}
+
+void LobbyScreenOffers::OnPurchaseHandlerInit(const OfferPtr& offer, const OfferGoods& goods) {
+    OfferAssets::Load(*m_cacher, offer->assetTag, AutoRelease::WhenEnteringLevel)
         .Subscribe(
-            this, [this, offer, goods](const Ref<OfferAssets>& look) { PlaceButton(offer, look, *goods); },
+            this, [this, offer, goods](const Ref<OfferAssets>& look) { PlaceButton(offer, look, goods); },
             [](const StreamError&) {});
 }
 

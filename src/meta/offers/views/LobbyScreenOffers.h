@@ -17,6 +17,8 @@ class LobbyScreenOffers : public Behaviour {
 
     void OnStart() override;
     void SetupOffer(const OfferPtr& offer);
+    // Loads the offer's look, and places its button.
+    void OnPurchaseHandlerInit(const OfferPtr& offer, const OfferGoods& goods);
     void PlaceButton(const OfferPtr& offer, const Ref<OfferAssets>& look, const OfferGoods& goods);
 
     Inject<OfferManager> m_offerManager;
