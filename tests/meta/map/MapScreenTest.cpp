@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/lives/LifeManager.h"
 #include "support/MapTest.h"
 #include "ui/localization/GameLocalizer.h"
@@ -33,6 +34,24 @@ TEST_F(MapScreenTest, ThePreLevelPopupShowsTheGoalsAndStartsTheLevelOnce) {
     Picture("goals");
     Run("expect-shown PreLevelGoalIcon 2\nrepeat 2 tap 640 560\nwait-turn\nseconds 3");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), 4);
+}
+
+TEST_F(MapScreenTest, TheStreaksChargesFlyToTheButtonAtEveryPress) {
+    Run(R"(server config GameParameterData.WinStreakConfig.Levels [{"AngeredShots":1},{"AngeredShots":2}])");
+    Begin(14);
+    Sync();
+    Run("server user-value win_streak_progress 2\nrestart\nto-map");
+    const auto chargesInFlight = [] {
+        const Ref<SceneObject> button = Scenes::Find("PlayButton");
+        return button ? button->GetComponentsInChildren<RewardObjectFloater>().size() : 0;
+    };
+    for (int press = 0; press < 2; ++press) {
+        Run("tap PlayButton");
+        m_driver.RunUntil([&] { return chargesInFlight() == 2; }, "both charges to fly");
+        Run("wait PreLevelPopup\nseconds 1");
+        EXPECT_EQ(chargesInFlight(), 0);
+        Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
+    }
 }
 
 TEST_F(MapScreenTest, TheFreeExtraBirdIsGivenOnce) {

@@ -65,19 +65,26 @@ bool GenericPlayButton::IsOutOfLevels() const {
 }
 
 void GenericPlayButton::HandlePlayButtonClick() {
-    if (std::exchange(m_playButtonClicked, true)) return;
+    if (m_playButtonClicked) return;
     m_pressSubject.Emit();
+    m_playButtonClicked = true;
     m_landingScreen->SetPlayScreenButtonsInteractable(false);
     m_coreManager->SetOriginScreen(CoreEnums::Screens::Map);
     HandOver().Start(this);
 }
 
 Routine GenericPlayButton::HandOver() {
-    if (!co_await FetchContent()) co_return Release();
+    if (!co_await AskConsent()) co_return Release();
+    PopupHost::CloseAll();
     const int level = GetNextLevelIndex();
     if (level == 0) co_return Release();
-    StartLevelPreloading(level);
-    co_await WhenAll(FlyWinStreak(), FlyBrewerBonus());
+    if (m_sequenceState == SequenceState::AllDone) {
+        StartLevelPreloading(level);
+    } else {
+        if (!co_await FetchContent()) co_return Release();
+        StartLevelPreloading(level);
+        co_await WhenAll(FlyWinStreak(), FlyBrewerBonus());
+    }
 
     const auto& offer = m_metaGameParameters->Data().PreLevelExtraBirdConfig;
     if (offer && !offer->ShowPreLevelPopup) {
@@ -87,18 +94,42 @@ Routine GenericPlayButton::HandOver() {
     }
 }
 
+namespace {
+
+void ShowOffline() {
+    PopupHost::Show<MessagePopup>({{"title", "ERRORS/errorConnection"},
+                                   {"message", "DUVO_POPUPS/downloadAssetsInfoOffline"},
+                                   {"message2", "ERRORS/errorTryAgain"}});
+}
+
+} // namespace
+
+Task<bool> GenericPlayButton::AskConsent() {
+    try {
+        co_return co_await m_accountRecoverManager->CheckDownloadConsent().First();
+    } catch (const std::exception&) {
+        ShowOffline();
+        co_return false;
+    }
+}
+
 Task<bool> GenericPlayButton::FetchContent() {
     try {
-        if (!co_await m_accountRecoverManager->CheckDownloadConsent().First()) co_return false;
-        PopupHost::CloseAll();
         co_await m_checkDownload->CheckSubsequentDownloadsObservable();
         co_return true;
     } catch (const std::exception&) {
-        PopupHost::Show<MessagePopup>({{"title", "ERRORS/errorConnection"},
-                                       {"message", "DUVO_POPUPS/downloadAssetsInfoOffline"},
-                                       {"message2", "ERRORS/errorTryAgain"}});
+        ShowOffline();
         co_return false;
     }
+}
+
+bool GenericPlayButton::IsDone(SequenceState flight) const {
+    return (static_cast<int>(m_sequenceState) & static_cast<int>(flight)) != 0;
+}
+
+void GenericPlayButton::SetDone(SequenceState flight, bool done) {
+    const int others = static_cast<int>(m_sequenceState) & ~static_cast<int>(flight);
+    m_sequenceState = static_cast<SequenceState>(done ? others | static_cast<int>(flight) : others);
 }
 
 void GenericPlayButton::StartLevelPreloading(int level) {
@@ -110,22 +141,26 @@ void GenericPlayButton::StartLevelPreloading(int level) {
 }
 
 Routine GenericPlayButton::FlyWinStreak() {
-    if (!m_winStreakButton || !m_angeredShotFloater) co_return;
-    std::vector<Observable<>> flights;
-    for (int left = m_winStreakManager->CurrentLevelRewards().AngeredShots; left > 0; --left) {
-        m_winStreakButton->SetStreakLevelGraphics(left - 1);
-        const auto charge = RewardObjectFloater::Spawn(
-            m_angeredShotFloater, GetTransform(), m_winStreakButton->GetTransform()->Position(), *m_sceneObjectFactory);
-        flights.push_back(charge->FlyTo(GetTransform()->Position()));
-        co_await Seconds(m_betweenParticleFlyDelay);
+    if (IsDone(SequenceState::WinStreakDone)) co_return;
+    if (m_winStreakButton && m_angeredShotFloater) {
+        std::vector<Observable<>> flights;
+        for (int left = m_winStreakManager->CurrentLevelRewards().AngeredShots; left > 0; --left) {
+            m_winStreakButton->SetStreakLevelGraphics(left - 1);
+            const auto charge =
+                RewardObjectFloater::Spawn(m_angeredShotFloater, GetTransform(),
+                                           m_winStreakButton->GetTransform()->Position(), *m_sceneObjectFactory);
+            flights.push_back(charge->FlyTo(GetTransform()->Position()));
+            co_await Seconds(m_betweenParticleFlyDelay);
+        }
+        co_await Streams::WhenAll(flights);
     }
-    co_await Streams::WhenAll(flights);
+    SetDone(SequenceState::WinStreakDone, true);
 }
 
 Routine GenericPlayButton::FlyBrewerBonus() {
-    if (!m_isBrewerDone && m_brewerButton && m_brewerManager->Active())
-        co_await m_brewerButton->RunFloater(GetTransform()->Position());
-    m_isBrewerDone = true;
+    if (IsDone(SequenceState::BrewerDone)) co_return;
+    if (m_brewerButton && m_brewerManager->Active()) co_await m_brewerButton->RunFloater(GetTransform()->Position());
+    SetDone(SequenceState::BrewerDone, true);
 }
 
 void GenericPlayButton::ShowPreLevelPopup(int level) {
@@ -133,6 +168,7 @@ void GenericPlayButton::ShowPreLevelPopup(int level) {
     const Ref<PreLevelPopup> popup = PopupHost::Show<PreLevelPopup>();
     popup->Callback = {this, [this, level] { StartLevelLoading(level); }};
     popup->onClose.emplace_back(this, [this] {
+        SetDone(SequenceState::WinStreakDone, false);
         m_landingScreen->SetUIVisible(true);
         if (!m_isLeaving) Release();
     });

@@ -58,6 +58,7 @@ protected:
 private:
     bool IsOutOfLevels() const;
     Routine HandOver();
+    Task<bool> AskConsent();
     Task<bool> FetchContent();
     Routine FlyWinStreak();
     Routine FlyBrewerBonus();
@@ -86,9 +87,14 @@ private:
     Inject<IEventConfigurationManager> m_eventConfigManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
 
+    // Which of the flights onto the button have run. The potion flies once for each visit to the map, the win streak
+    // again after each pre-level popup.
+    enum class SequenceState { None = 0, WinStreakDone = 2, BrewerDone = 4, AllDone = 6 };
+    bool IsDone(SequenceState flight) const;
+    void SetDone(SequenceState flight, bool done);
+
     Subject<> m_pressSubject;
+    SequenceState m_sequenceState = SequenceState::None;
     bool m_playButtonClicked = false;
-    // The potion flies once for each visit to the map, the win streak at every press.
-    bool m_isBrewerDone = false;
     bool m_isLeaving = false;
 };
