@@ -188,7 +188,11 @@ TEST_F(ConnectionsTest, APlatformKeepsToItsRailAndMovesOnePointEachTurn) {
     EXPECT_NEAR(PlaceOf(mover).x, 19, 0.2f);
     EXPECT_NEAR(PlaceOf(At<RailHook>(20, 9)).x, 19.5f, 0.3f);
     EXPECT_TRUE(At<RailHook>(20, 9)->HasReachedEnd());
-    EXPECT_EQ(PlaceOf(At<MoveAlongRail>(10, 8)), Vector2(10, 8));
+    const auto idle = At<MoveAlongRail>(10, 8);
+    EXPECT_EQ(PlaceOf(idle), Vector2(10, 8));
+    idle->MoveToNextPoint();
+    idle->MoveToNextPoint();
+    EXPECT_EQ(idle->GoalPoint(), 0);
 }
 
 TEST(Spline, PassesThroughItsPointsAndWrapsOnlyWhenItLoops) {
