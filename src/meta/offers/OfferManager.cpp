@@ -197,6 +197,11 @@ OfferPtr OfferManager::GetActiveOffer(const OfferPlacements& placements) const {
     return offers.empty() ? nullptr : offers.front();
 }
 
+bool OfferManager::TryGetActiveOffer(const OfferPlacements& placements, OfferPtr& offer) const {
+    offer = GetActiveOffer(placements);
+    return offer != nullptr;
+}
+
 DateTime OfferManager::GetOfferEndTime(const Offer& offer) const {
     return m_data->GetOfferPeriod(offer.offerId).endTime;
 }

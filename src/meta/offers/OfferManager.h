@@ -51,6 +51,8 @@ public:
     std::vector<OfferPtr> GetActiveOffers(const OfferPlacements& placements) const;
     // Null when there is none.
     OfferPtr GetActiveOffer(const OfferPlacements& placements) const;
+    // The same, and whether there is one.
+    bool TryGetActiveOffer(const OfferPlacements& placements, OfferPtr& offer) const;
     DateTime GetOfferEndTime(const Offer& offer) const;
     // By the device's clock; negative once the sale is over.
     TimeSpan GetTimeLeft(const Offer& offer) const;

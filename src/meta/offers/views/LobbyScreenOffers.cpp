@@ -13,7 +13,7 @@ DESCRIBE(LobbyScreenOffers) {
 }
 
 void LobbyScreenOffers::OnStart() {
-    if (const OfferPtr offer = m_offerManager->GetActiveOffer({OfferPlacement::Lobby})) SetupOffer(offer);
+    if (OfferPtr offer; m_offerManager->TryGetActiveOffer({OfferPlacement::Lobby}, offer)) SetupOffer(offer);
 }
 
 void LobbyScreenOffers::SetupOffer(const OfferPtr& offer) {
