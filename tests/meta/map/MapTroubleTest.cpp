@@ -107,6 +107,21 @@ TEST_F(MapTroubleTest, PuttingABirdBackRefundsThatOneOnly) {
     }
 }
 
+TEST_F(MapTroubleTest, AnEarlierPutBackIsNotRefundedAgainWhenTheOfferIsSettledTwice) {
+    Begin(13);
+    const Ref<PreLevelExtraBirdManager> offer = Service<PreLevelExtraBirdManager>();
+    offer->SetHasTutorialBeenShown(true);
+    const int coins = Coins();
+    // A bird put back in an earlier popup, and one bought in this one, which the popup and its panel both settle.
+    offer->IsCancelled = true;
+    offer->IsEquipped = true;
+    offer->HandlePurchase();
+    offer->HandlePurchase();
+    ASSERT_TRUE(Sync());
+    EXPECT_TRUE(Service<Inventory>()->HasPreLevelExtraBird());
+    EXPECT_EQ(Coins(), coins - 5);
+}
+
 TEST_F(MapTroubleTest, WithoutItsProductTheExtraBirdIsNotOffered) {
     Run("server config GameParameterData.ingameProducts []");
     Begin(8);
