@@ -21,6 +21,11 @@ std::vector<Item> CutTo(std::vector<Item> items, int limit) {
     return items;
 }
 
+void SortAndCut(Physics::ColliderList& found, int limit) {
+    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
+    found.resize(std::min(found.size(), static_cast<size_t>(std::max(limit, 0))));
+}
+
 Physics::ColliderList Overlap(const Shape& shape, LayerMask layers, int limit, const Collider* except = nullptr) {
     Physics::ColliderList found;
     if (shape.IsEmpty() || !std::ranges::all_of(shape.pieces, IsUsable)) {
@@ -32,8 +37,8 @@ Physics::ColliderList Overlap(const Shape& shape, LayerMask layers, int limit, c
             found.push_back(collider.GetOwner());
         }
     });
-    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
-    return CutTo(std::move(found), limit);
+    SortAndCut(found, limit);
+    return found;
 }
 
 Physics::ColliderList Overlap(const Convex& shape, LayerMask layers, int limit) {
@@ -123,6 +128,21 @@ Physics::ColliderList Physics::OverlapPoint(Vector2 point, LayerMask layers, int
 
 Physics::ColliderList Physics::OverlapCircle(Vector2 centre, float radius, LayerMask layers, int limit) {
     return Overlap(Convex::Circle(centre, radius), layers, limit);
+}
+
+void Physics::OverlapCircle(Vector2 centre, float radius, LayerMask layers, int limit, ColliderList& results) {
+    results.clear();
+    const Convex circle = Convex::Circle(centre, radius);
+    if (!IsUsable(circle)) {
+        return;
+    }
+    PhysicsWorld::UpToDate().ForEachIn(
+        Rect::FromMinMax(circle.Min(), circle.Max()), [&](const SolverCollider& collider) {
+            if (layers.Contains(collider.Layer()) && collider.WorldShape().Touches(circle, 0)) {
+                results.push_back(collider.GetOwner());
+            }
+        });
+    SortAndCut(results, limit);
 }
 
 Physics::ColliderList Physics::OverlapBox(Vector2 centre, Vector2 size, float angle, LayerMask layers, int limit) {

@@ -46,6 +46,8 @@ public:
 
     static ColliderList OverlapPoint(Vector2 point, LayerMask layers, int limit = NoLimit);
     static ColliderList OverlapCircle(Vector2 centre, float radius, LayerMask layers, int limit = NoLimit);
+    // The same into a list that keeps its memory from call to call, for a query made every step.
+    static void OverlapCircle(Vector2 centre, float radius, LayerMask layers, int limit, ColliderList& results);
     static ColliderList OverlapBox(Vector2 centre, Vector2 size, float angle, LayerMask layers, int limit = NoLimit);
     static ColliderList OverlapArea(Vector2 corner, Vector2 opposite, LayerMask layers, int limit = NoLimit);
     static ColliderList OverlapCapsule(Vector2 centre, Vector2 size, CapsuleDirection direction, float angle,

@@ -237,8 +237,16 @@ TEST_F(PhysicsTest, CastsReportWhatTheyStartInAndComeNearestFirst) {
 
     row[5]->GetTransform()->SetPosition2D({0, 7});
     EXPECT_EQ(Physics::OverlapCircle({0, 8}, 0.6f, LayerMask::All()), std::vector{row[5]});
+    Physics::ColliderList found;
+    Physics::OverlapCircle({2, 0}, 1.6f, LayerMask::All(), 2, found);
+    EXPECT_EQ(found, Physics::OverlapCircle({2, 0}, 1.6f, LayerMask::All(), 2));
+    EXPECT_EQ(found.size(), 2u);
+    Physics::OverlapCircle({0, 8}, 0.6f, {"L5"}, 2, found);
+    EXPECT_EQ(found, std::vector{row[5]});
     row[5]->SetEnabled(false);
     EXPECT_TRUE(Physics::OverlapCircle({0, 8}, 0.6f, LayerMask::All()).empty());
+    Physics::OverlapCircle({0, 8}, 0.6f, LayerMask::All(), 2, found);
+    EXPECT_TRUE(found.empty());
     EXPECT_EQ(row[5]->Bounds(), Rect::FromCenter({0, 7}, {1, 1}));
 }
 

@@ -11,12 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int MaxLinksPerStep = 50;
-
-} // namespace
-
 DESCRIBE(RopeInteractionComponent) {
     INJECTS(m_collisionComponent);
 }
@@ -25,8 +19,8 @@ void RopeInteractionComponent::CheckRopes() {
     static const LayerMask Ropes{"Rope"};
     const Vector2 extents = m_collisionComponent->Collider2D()->Bounds().Extents();
     const float radius = std::min(extents.x, extents.y);
-    for (const Ref<Collider>& link :
-         Physics::OverlapCircle(GetTransform()->Position2D(), radius, Ropes, MaxLinksPerStep)) {
+    Physics::OverlapCircle(GetTransform()->Position2D(), radius, Ropes, MaxRopeResults, ropeResults);
+    for (const Ref<Collider>& link : ropeResults) {
         const auto damage = link->GetComponent<DamageComponent>();
         if (link->GetComponent<ChainLinkComponent>() && damage && !damage->Indestructible() &&
             !damage->NoDamageFlag() && !damage->SkipDamage()) {
