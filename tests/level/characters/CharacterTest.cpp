@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
@@ -6,13 +7,16 @@
 #include "core/util/rules/BlockKinds.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "level/birds/Bird.h"
 #include "level/birds/sling/Sling.h"
 #include "level/characters/balloons/BalloonSpawnerComponent.h"
 #include "level/characters/bubblegum/BubbleGumComponent.h"
+#include "level/characters/builders/BoxComponent.h"
 #include "level/characters/builders/BuilderPigComponent.h"
 #include "level/characters/duplicator/DuplicatorComponent.h"
 #include "level/characters/firefly/FireflyComponent.h"
@@ -57,10 +61,22 @@ protected:
 TEST_F(CharacterTest, BuildersRaiseTowersThatCarryTheirGoals) {
     Open("builders");
     const int builders = Goals();
+    const auto box = All<BoxComponent>().front();
     ShootAt({18.5f, 0.6f});
+    ASSERT_TRUE(RunUntil([&box] { return box->CurrentState().Value() != BoxComponent::State::NotActivated; }));
+    const double broken = Time::Now();
     ASSERT_TRUE(RunUntil([this] { return !All<BuilderPigComponent>().empty(); }));
+    EXPECT_NEAR(Time::Now() - broken, 0.1, 0.011);
     EXPECT_EQ(std::ssize(All<BuilderPigComponent>()), builders);
-    RunSeconds(0.7);
+    RunFrames(3);
+    // They fan out, the first to the left and the last to the right.
+    std::vector<float> sideways;
+    for (const auto& pig : All<BuilderPigComponent>()) {
+        sideways.push_back(pig->GetComponent<PhysicsBody>()->Velocity().x);
+    }
+    EXPECT_LT(std::ranges::min(sideways), -1);
+    EXPECT_GT(std::ranges::max(sideways), 1);
+    RunSeconds(0.65);
     Picture("builders-thrown");
     RunSeconds(1.6);
     Picture("builders-at-work");
@@ -215,6 +231,12 @@ TEST_F(CharacterTest, MagiciansReappearOneByOneBehindAShield) {
     EXPECT_NE(isIn(0, TeleportState::Teleporting), isIn(1, TeleportState::Teleporting));
     Hurt(pigs[0], 100);
     Hurt(pigs[1], 100);
+    // Each can be hurt again from the moment its shield is told to finish.
+    ASSERT_TRUE(RunUntil([&] { return isIn(0, TeleportState::Invincible) || isIn(1, TeleportState::Invincible); }));
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(pigs[index]->GetComponent<StagedDamageComponent>()->Indestructible(),
+                  !isIn(index, TeleportState::Invincible));
+    }
 
     ASSERT_TRUE(RunUntil([&] { return isIn(0, TeleportState::Completed) && isIn(1, TeleportState::Completed); }));
     Picture("magicians-back");

@@ -47,6 +47,11 @@ bool OverlapsWithGround(Vector2 position, Vector2 halfSize) {
     return !Physics::OverlapCircle(position, GroundTestShare * std::min(halfSize.x, halfSize.y), {"Ground"}, 1).empty();
 }
 
+// The face of the ground that lies on the way, if any.
+CastHit GetGroundNormal(Vector2 from, Vector2 to) {
+    return Physics::Raycast(from, to - from, Math::Distance(from, to), {"Ground"});
+}
+
 } // namespace
 
 void BalloonSpawnerComponent::Setup() {
@@ -129,7 +134,7 @@ Vector2 BalloonSpawnerComponent::FindBalloonPlace(const Base& base, const LevelO
     if (!OverlapsWithGround(base.position + way, HalfSizeOf(balloon.GetComponent<Collider>())))
         return base.position + way;
 
-    const CastHit ground = Physics::Raycast(base.position, way, Math::Length(way), {"Ground"});
+    const CastHit ground = GetGroundNormal(base.position, base.position + way);
     return ground
                ? ground.point + ground.normal * FindAvailableHeightToBuild(base.collider, ground.point, ground.normal)
                : base.position;

@@ -111,25 +111,25 @@ void DestroyIfOverlapping(const LevelObject& twin, float shrink) {
 
 void DuplicatorComponent::OnKilled() {
     EventManager::Send(Event_LevelObjectDestroy(GetLevelObject()));
+    const Physics::ColliderList found =
+        Physics::OverlapCircle(GetTransform()->Position2D(), m_radius, BlockLayers(), MaxColliders);
+    if (!found.empty()) SpawnObjects(found);
+}
+
+// An object in a bubble gum is copied with its bubble gum, and one with several colliders once.
+void DuplicatorComponent::SpawnObjects(const std::vector<Ref<Collider>>& colliders) {
     m_fxManager->SpawnOptimizedFX(m_activationEffect, GetTransform()->Position());
-    for (const Ref<LevelObject>& source : FindSources()) {
-        CreateDuplicateFrom(source, false)
+    OrderedSet<Ref<LevelObject>> seen;
+    for (const Ref<Collider>& collider : colliders) {
+        Ref<LevelObject> object = collider->GetComponent<LevelObject>();
+        if (!object || object == GetLevelObject()) continue;
+        if (const Ref<BubbleGumComponent> gum = InBubbleComponent::BubbleOf(*object)) object = gum->GetLevelObject();
+        if (!seen.Add(object)) continue;
+        CreateDuplicateFrom(object, false)
             .Subscribe(
                 this, [this](const Ref<LevelObject>& twin) { CheckDuplicationEffects(twin); },
                 [](const StreamError& error) { Debug::LogError(error.Message()); });
     }
-}
-
-std::vector<Ref<LevelObject>> DuplicatorComponent::FindSources() const {
-    OrderedSet<Ref<LevelObject>> sources;
-    for (const Ref<Collider>& collider :
-         Physics::OverlapCircle(GetTransform()->Position2D(), m_radius, BlockLayers(), MaxColliders)) {
-        const Ref<LevelObject> object = collider->GetComponent<LevelObject>();
-        if (!object || object == GetLevelObject()) continue;
-        const Ref<BubbleGumComponent> gum = InBubbleComponent::BubbleOf(*object);
-        sources.Add(gum ? gum->GetLevelObject() : object);
-    }
-    return sources.Items();
 }
 
 bool DuplicatorComponent::CanDuplicate(const LevelObject& source, bool ignoreIndestructible) {

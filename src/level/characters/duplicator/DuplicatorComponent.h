@@ -9,6 +9,7 @@
 #include "level/model/LevelObjectComponent.h"
 #include "level/objects/destruction/IDestroyable.h"
 
+class Collider;
 class FXManager;
 class FrogManager;
 class GameManager;
@@ -31,7 +32,7 @@ public:
     void OnKilled() override;
 
 private:
-    std::vector<Ref<LevelObject>> FindSources() const;
+    void SpawnObjects(const std::vector<Ref<Collider>>& colliders);
     Observable<Ref<LevelObject>> SpawnDuplicate(LevelObject& source, const SceneObject* original);
     void InitializeLevelObject(int checkpointIndex, const Ref<LevelObject>& twin, const LevelObject& source);
     void SetFree(const LevelObject& source) const;

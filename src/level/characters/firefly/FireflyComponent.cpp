@@ -52,7 +52,7 @@ bool IsMother(const Collision& collision) {
 
 } // namespace
 
-const Ref<PhysicsBody>& FireflyComponent::Body() const {
+const Ref<PhysicsBody>& FireflyComponent::Rigidbody2D() const {
     return m_physicsComponent->Body();
 }
 
@@ -69,7 +69,7 @@ void FireflyComponent::Initialize() {
 
 void FireflyComponent::Setup() {
     Super::Setup();
-    Body()->SetGravityScale(0);
+    Rigidbody2D()->SetGravityScale(0);
 }
 
 void FireflyComponent::Trap() {
@@ -85,8 +85,8 @@ void FireflyComponent::ReleaseWhenTrapped() {
 }
 
 void FireflyComponent::FixedTick() {
-    if (!Body()->IsSimulated() || Body()->Type() == BodyType::Static) return;
-    m_positionCache.push_back(Body()->Position());
+    if (!Rigidbody2D()->IsSimulated() || Rigidbody2D()->Type() == BodyType::Static) return;
+    m_positionCache.push_back(Rigidbody2D()->Position());
     if (std::ssize(m_positionCache) > m_StuckDetectionSteps) m_positionCache.pop_front();
     Fly();
     UpdatePhase();
@@ -98,13 +98,14 @@ void FireflyComponent::Fly() {
     if (m_flyPhase == FlyPhase::Stuck) return FlyFree();
     const float factor = FireflyFlight::SpeedFactor(m_physicsComponent->PositionDelta(), m_maxPositionDeltaChange,
                                                     m_maxPositionDeltaChangeMultiplier);
-    Body()->SetVelocity(DirectionToMother() * m_attractionForce * factor);
+    Rigidbody2D()->SetVelocity(DirectionToMother() * m_attractionForce * factor);
 }
 
 void FireflyComponent::Drift() {
-    if (m_previousFlyPhase != FlyPhase::OutOfScreen) return Body()->SetVelocity(Vector2(0));
+    if (m_previousFlyPhase != FlyPhase::OutOfScreen) return Rigidbody2D()->SetVelocity(Vector2(0));
     m_outOfScreenTimer -= Time::FixedDelta();
-    Body()->SetVelocity(m_outOfScreenStartVelocity * Math::Clamp01(m_outOfScreenTimer / m_durationToBringBackToCenter));
+    Rigidbody2D()->SetVelocity(m_outOfScreenStartVelocity *
+                               Math::Clamp01(m_outOfScreenTimer / m_durationToBringBackToCenter));
 }
 
 void FireflyComponent::FlyFree() {
@@ -115,21 +116,21 @@ void FireflyComponent::FlyFree() {
                          m_randomDirectionIgnoredAngle / 2 + Random::Range(0.f, 360 - m_randomDirectionIgnoredAngle));
         m_currentStuckTimer = m_stuckResolveDuration;
     }
-    Body()->SetVelocity(*m_randomDirection * m_stuckForce);
+    Rigidbody2D()->SetVelocity(*m_randomDirection * m_stuckForce);
 }
 
 void FireflyComponent::ComeBack() {
     const Camera& camera = *m_cameraController->CurrentCamera();
     const Vector2 inside =
-        camera.ViewportToWorld(SafeViewport.ClosestPoint(camera.WorldToViewport(Body()->Position())));
+        camera.ViewportToWorld(SafeViewport.ClosestPoint(camera.WorldToViewport(Rigidbody2D()->Position())));
     m_outOfScreenStartVelocity = Math::Normalized(camera.View().Center() - inside) * m_attractionForce;
     m_outOfScreenTimer = m_durationToBringBackToCenter;
-    Body()->SetPosition(inside);
-    Body()->SetVelocity(m_outOfScreenStartVelocity);
+    Rigidbody2D()->SetPosition(inside);
+    Rigidbody2D()->SetVelocity(m_outOfScreenStartVelocity);
 }
 
 void FireflyComponent::UpdatePhase() {
-    if (GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), {Body()->Position(), 0})) {
+    if (GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), {Rigidbody2D()->Position(), 0})) {
         ChangeFlyPhase(FlyPhase::OutOfScreen);
     } else if (!CanMove()) {
         ChangeFlyPhase(FlyPhase::Idle);
@@ -169,7 +170,7 @@ bool FireflyComponent::IsStuck() const {
 }
 
 Vector2 FireflyComponent::DirectionToMother() const {
-    return Math::Normalized(fireflyTarget->GetTransform()->Position2D() - Body()->Position());
+    return Math::Normalized(fireflyTarget->GetTransform()->Position2D() - Rigidbody2D()->Position());
 }
 
 void FireflyComponent::Tick() {

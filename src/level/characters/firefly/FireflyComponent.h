@@ -41,7 +41,7 @@ public:
 
     bool HasTarget() const { return fireflyTarget.IsAlive(); }
     bool IsInContact() const { return m_isInContact; }
-    const Ref<PhysicsBody>& Body() const;
+    const Ref<PhysicsBody>& Rigidbody2D() const;
 
     bool IsTrapped() const override { return m_isTrapped; }
     void Trap() override;

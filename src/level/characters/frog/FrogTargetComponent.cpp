@@ -41,13 +41,15 @@ void FrogTargetComponent::ReleaseTarget() {
 void FrogTargetComponent::SimulateFirefly(bool simulate) const {
     if (TargetType() != ::TargetType::Firefly) return;
     if (const Ref<FireflyComponent> firefly = GetComponent<FireflyComponent>()) {
-        firefly->Body()->SetSimulated(simulate);
+        firefly->Rigidbody2D()->SetSimulated(simulate);
     } else {
         DEBUG_LOG("[FrogTarget] Tried to get firefly component, but it's missing");
     }
 }
 
 FrogTargetSpriteConfig::SpriteItem FrogTargetComponent::GetSprites() const {
+    if (TargetType() == ::TargetType::Firefly && !GetComponent<FireflyComponent>())
+        DEBUG_LOG("[FrogTarget] Tried to get firefly component and it's color index, but it's missing");
     const Ref<HelmetPigComponent> helmet = GetComponent<HelmetPigComponent>();
     const Ref<MagicianPigComponent> magician = GetComponent<MagicianPigComponent>();
     const auto sprites =

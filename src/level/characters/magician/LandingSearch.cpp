@@ -49,7 +49,12 @@ constexpr float LongestDrop = 100;
 } // namespace
 
 LandingSearch::LandingSearch(Rules rules, Ref<BoxCollider> pig, Ref<Checkpoint> checkpoint, Ref<Camera> camera)
-    : m_rules(rules), m_pig(pig), m_checkpoint(checkpoint), m_camera(camera), m_size(pig->Size() - SizeSlack) {}
+    : m_rules(rules),
+      m_pig(pig),
+      m_checkpoint(checkpoint),
+      m_camera(camera),
+      m_size(pig->Size() - SizeSlack),
+      m_maxVelocitySqr(rules.m_stableBlockMaxVelocity * rules.m_stableBlockMaxVelocity) {}
 
 std::vector<Ref<LevelObject>> LandingSearch::ObjectsByHeight() const {
     std::vector<Ref<LevelObject>> objects = m_checkpoint->LevelObjects();
@@ -66,7 +71,7 @@ bool LandingSearch::IsSpawnCandidate(const LevelObject* object) const {
     if (!physics || !collision || collision->Collider2D().As<CircleCollider>()) return false;
 
     const Ref<PhysicsBody> body = physics->Body();
-    if (Math::Length(body->Velocity()) > m_rules.m_stableBlockMaxVelocity ||
+    if (Math::LengthSquared(body->Velocity()) > m_maxVelocitySqr ||
         body->AngularVelocity() > m_rules.m_stableBlockMaxAngularVelocity)
         return false;
     for (const CastHit& hit :

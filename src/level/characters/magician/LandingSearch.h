@@ -51,6 +51,7 @@ private:
     Ref<Checkpoint> m_checkpoint;
     Ref<Camera> m_camera;
     Vector2 m_size;
+    float m_maxVelocitySqr;
     LayerMask m_blockMask{"Block"};
     LayerMask m_blockGroundSkyRopeMask{"Block", "Ground", "Sky", "Rope", "Chain"};
 };
