@@ -30,6 +30,7 @@
 #include "level/flow/collectables/TrapComponent.h"
 #include "level/flow/goals/LevelGoalComponent.h"
 #include "level/model/LevelObject.h"
+#include "level/model/components/RendererComponent.h"
 #include "level/objects/animation/FrogAnimationSkeletonController.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/objects/chains/Chain.h"
@@ -115,6 +116,16 @@ TEST_F(CharacterTest, AParcelPutsUpATiedBalloonThatIsSafeForASecond) {
     ShootAt({18.5f, 0.6f});
     ASSERT_TRUE(RunUntil([this] { return !All<BalloonSpawnerComponent>().empty(); }));
     const auto spawner = All<BalloonSpawnerComponent>().front();
+    // The tie's links pop in one after the other, from the base up.
+    const auto isShown = [](const Ref<LevelObject>& link) {
+        return link->GetLevelComponent<RendererComponent>()->RootView()->GetTransform()->LocalScale().x > 0;
+    };
+    EXPECT_TRUE(RunUntil([&] {
+        return std::ranges::any_of(All<Chain>(), [&](const Ref<Chain>& tie) {
+            return tie->Links().size() > 2 && isShown(tie->Links().front()) && !isShown(tie->Links().back());
+        });
+    }));
+    Picture("balloons-tie");
     ASSERT_TRUE(RunUntil([&spawner] { return spawner->IsDone(); }));
     Picture("balloons-up");
 
