@@ -96,11 +96,12 @@ void UIExtraBirdPanel::ShowEquipped(bool equipped) {
     const Vector3 purse =
         m_floaterStartPosition ? m_floaterStartPosition->Position() : m_coinsBar->GetTransform()->Position();
     const Vector3 panel = m_floaterTargetPosition->Position();
+    // Each landing takes its value off the coins shown: the price leaves the purse, and a put-back bird returns it.
     const int coinsPerFlier = m_price / m_amountParticles;
     if (equipped) {
-        FlyingSequence(purse, panel, -coinsPerFlier);
+        FlyingSequence(purse, panel, coinsPerFlier);
     } else {
-        FlyingSequence(panel, purse, coinsPerFlier);
+        FlyingSequence(panel, purse, -coinsPerFlier);
     }
 }
 
