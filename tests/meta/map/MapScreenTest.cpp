@@ -2,6 +2,7 @@
 #include "engine/scene/Transform.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/lives/LifeManager.h"
+#include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "support/MapTest.h"
 #include "ui/localization/GameLocalizer.h"
 
@@ -63,6 +64,31 @@ TEST_F(MapScreenTest, TheFreeExtraBirdIsGivenOnce) {
     }
     ASSERT_TRUE(Sync());
     EXPECT_EQ(ServerCount("PreLevelBooster", "ExtraBird"), 1);
+}
+
+TEST_F(MapScreenTest, EveryWayOutOfThePopupSettlesTheExtraBirdOnce) {
+    Begin(13);
+    Service<PreLevelExtraBirdManager>()->SetHasTutorialBeenShown(true);
+    const int coins = Coins();
+    // Each way is taken with what the one before it left: a bird put back, a bird held, none.
+    struct Way {
+        const char* taps;
+        const char* leave;
+        int spent;
+        int held;
+    };
+    for (const Way& way : {Way{"tap Purchasable\nseconds 2\ntap Equipped", "tap PreLevelPopup/Panel/Close", 0, 0},
+                           Way{"tap Purchasable", "tap PreLevelPopup/Panel/Close", 5, 1},
+                           Way{"tap Equipped", "back", 0, 0}, Way{"tap Purchasable", "tap StartButton", 5, 1}}) {
+        Run("tap PlayButton\nwait-tappable PreLevelPopup/Panel/Close\nseconds 0.5\n" + std::string(way.taps) +
+            "\nseconds 2");
+        Run("expect-text PreLevelPopup/CoinsBar " + std::to_string(coins - way.spent));
+        Run(std::string(way.leave) + "\nwait-gone PreLevelPopup");
+        ASSERT_TRUE(Sync()) << way.taps;
+        EXPECT_EQ(Coins(), coins - way.spent) << way.taps;
+        EXPECT_EQ(ServerCount("Currency", "HardCoin"), coins - way.spent) << way.taps;
+        EXPECT_EQ(ServerCount("PreLevelBooster", "ExtraBird"), way.held) << way.taps;
+    }
 }
 
 TEST_F(MapScreenTest, AMoonBurstsTheBubbleAndASnippetAppearsForGood) {
