@@ -1,15 +1,22 @@
 #pragma once
 
+#include "engine/inject/Inject.h"
 #include "ui/popups/Popup.h"
 
-// Asks whether the game may send notifications. TODO(notifications): it is empty, and closes by itself.
+class IGameNotificationsManager;
+
+// Asks whether the game may send notifications. Either answer closes it; only yes changes the setting.
 class NotificationsPermissionPopup : public UI::Popup {
     DESCRIBED(NotificationsPermissionPopup, UI::Popup)
 
 public:
+    void Init(const ContentTable& content) override;
     // Completes when the answer has been dealt with.
-    Observable<> DoneAsObservable() const { return OnCloseAsObservable(); }
+    Observable<> DoneAsObservable() const { return m_doneSubject; }
 
 private:
-    void OnAppeared() override;
+    Ref<Button> m_yesButton;
+    Ref<Button> m_noButton;
+    Inject<IGameNotificationsManager> m_notificationsManager;
+    Subject<> m_doneSubject;
 };

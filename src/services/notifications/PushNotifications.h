@@ -7,6 +7,8 @@ class IPushNotificationsManager {
 public:
     virtual ~IPushNotificationsManager() = default;
     virtual void Initialize() = 0;
+    // Follows a change of the player's opt-in.
+    virtual void RefreshRegistration() = 0;
 };
 
 // Registers the device for push messages.
@@ -14,7 +16,8 @@ class DevicePushNotificationsManager : public Object, public IPushNotificationsM
     DESCRIBED(DevicePushNotificationsManager, Object)
 
 public:
-    void Initialize() override {} // TODO(push)
+    void Initialize() override {}          // TODO(push)
+    void RefreshRegistration() override {} // TODO(push)
 };
 
 // Keeps the push messages that have arrived. TODO(push)

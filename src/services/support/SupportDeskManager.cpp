@@ -3,3 +3,8 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(SupportDeskManager) {}
+
+void SupportDeskManager::ShowHelpCenter(const std::string& customerId) {
+    m_customerId = customerId;
+    m_messageReceived.SetValue(false);
+}

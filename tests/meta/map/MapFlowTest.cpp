@@ -89,8 +89,7 @@ TEST_F(MapFlowTest, EveryServiceIsReadyAndEveryActionWithNothingToShowCompletes)
              TeamVsTeamTokenFlowMessage, TeamVsTeamRewardMessage, BonfireEndMessage, BonfireStartMessage,
              BonfireTokenFlowMessage, ShopEventEndMessage, ShopEventStartMessage, ShopEventTokenFlowMessage,
              EndGameEventEndMessage, EndGameEventStartMessage, EndGameTokenFlowMessage, CheckChapterAfterEndGameMessage,
-             FeatureUnlockMessage, TutorialCheckMessage, RequestNotificationsPermissionMessage,
-             ShowStarChestTooltipMessage, ShowSunflowerPopupMessage, ShowSunflowerLastDayMessage,
+             FeatureUnlockMessage, TutorialCheckMessage, ShowStarChestTooltipMessage, ShowSunflowerPopupMessage, ShowSunflowerLastDayMessage,
              ShowSunflowerWelcomeTooltipMessage, ShowSunflowerResetTooltipMessage, PlayerCommMessage,
              RaceEventCheckUnlimitedLivesMessage, RaceEventPositionUpdateMessage, RaceEventStartMessage,
              RaceEventTierEndMessage, SLTMapTokenFlowMessage, SLTEventStartMessage, SLTShowPopupMessage,
@@ -98,6 +97,23 @@ TEST_F(MapFlowTest, EveryServiceIsReadyAndEveryActionWithNothingToShowCompletes)
     ReturnToMap();
     Run("wait-gone CloudTransitionPopup\nseconds 10\nexpect InternalMailboxConsumer.sequenceRunning false");
     EXPECT_FALSE(IsLocked());
+}
+
+// The question holds the map until it is answered. No leaves the setting as it was; yes opts in, as an answer given.
+TEST_F(MapFlowTest, TheNotificationsQuestionWaitsForAnAnswer) {
+    Begin(1);
+    const auto prefs = Service<IUserPrefs>();
+    for (const bool yes : {false, true}) {
+        Service<InternalMailbox>()->Post<RequestNotificationsPermissionMessage>();
+        ReturnToMap();
+        Run("wait NotificationsPermissionPopup\nseconds 3\nexpect InternalMailboxConsumer.sequenceRunning true");
+        EXPECT_TRUE(IsLocked());
+        Run(yes ? "tap Buttons/Yes" : "tap Buttons/No");
+        Run("wait-gone NotificationsPermissionPopup\nseconds 1\nexpect InternalMailboxConsumer.sequenceRunning false");
+        EXPECT_FALSE(IsLocked());
+        EXPECT_EQ(prefs->GetBool("NotificationsEnabled"), yes);
+        EXPECT_EQ(prefs->GetBool("NotificationPermissionGiven"), yes);
+    }
 }
 
 TEST_F(MapFlowTest, AFailedActionHoldsNothingUp) {

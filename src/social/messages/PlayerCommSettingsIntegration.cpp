@@ -1,0 +1,5 @@
+#include "social/messages/PlayerCommSettingsIntegration.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(PlayerCommSettingsIntegration) {}
