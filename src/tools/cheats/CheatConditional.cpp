@@ -8,12 +8,6 @@ DESCRIBE(CheatConditional) {
     FIELDS(m_cheats);
 }
 
-namespace {
-
-constexpr bool CheatsAreCompiledIn = false;
-
-} // namespace
-
 bool ConditionCheck::Check(Condition condition, bool state) {
     return condition == Condition::NA || condition == (state ? Condition::EnableIfTrue : Condition::DisableIfTrue);
 }

@@ -17,6 +17,15 @@ bool Check(Condition condition, bool state);
 class CheatConditional : public Behaviour {
     DESCRIBED(CheatConditional, Behaviour)
 
+public:
+    // Whether this program was built with the testers' tools: development builds are, and optimised ones are not.
+#ifdef NDEBUG
+    static constexpr bool CheatsAreCompiledIn = false;
+#else
+    static constexpr bool CheatsAreCompiledIn = true;
+#endif
+
+private:
     void OnStart() override;
 
     Condition m_cheats = Condition::NA;

@@ -53,6 +53,16 @@ const Command s_key("key NAME", "Presses a key of a keyboard, such as Space or K
                         Finger::PressKey(driver, key);
                     });
 
+const Command s_holdKey("hold-key NAME FRAMES", "Holds a key down for so many frames, and lets it go",
+                        [](Driver& driver, const Words& words) {
+                            const InputKey key = Input::KeyNamed(words[0]);
+                            if (key == InputKey::None) throw DriveFailure("There is no key named {0}", words[0]);
+                            Input::Post(InputEvent::KeyDown(key));
+                            driver.RunFrames(words.Integer(1));
+                            Input::Post(InputEvent::KeyUp(key));
+                            driver.RunFrames(1);
+                        });
+
 const Command s_type("type TEXT", "Types into the field that has the keyboard", [](Driver& driver, const Words& words) {
     Input::Post(InputEvent::Text(words.Joined()));
     driver.RunFrames(1);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "tools/cheats/FPSCounter.h"
+#include "tools/cheats/FrameStats.h"
+#include "tools/cheats/ThreadSleeper.h"
+#include "tools/cheats/map/FPSCounter.h"
+
+namespace {
+
+class FrameStatsTest : public EngineTest {};
+
+TEST_F(FrameStatsTest, AFullRateRingReadsSixtyAndOneSlowFrameShowsForTwoHundredFrames) {
+    FrameStats stats = FrameStats::Create();
+    stats.CalculateAvgFps();
+    EXPECT_EQ(FPSCounter::LabelText(stats), "FPS 60.00 (16.67ms)");
+
+    const auto store = [&](float duration) {
+        stats.frameTimeCache[stats.currentFrame] = duration;
+        stats.CalculateAvgFps();
+        stats.currentFrame = (stats.currentFrame + 1) % FrameStats::CACHED_FRAMETIME_COUNT;
+    };
+    store(0.5f);
+    EXPECT_NEAR(stats.avgFps, 10 / (0.5f + 9 / 60.0f), 0.01);
+    EXPECT_FLOAT_EQ(stats.highestFrameTime, 0.5f);
+    for (int frame = 1; frame < 10; ++frame)
+        store(1 / 60.0f);
+    EXPECT_NEAR(stats.avgFps, 10 / (0.5f + 9 / 60.0f), 0.01);
+    store(1 / 60.0f);
+    EXPECT_NEAR(stats.avgFps, 60, 0.01);
+    for (int frame = 11; frame < FrameStats::SHOWED_FRAMES_COUNT; ++frame)
+        store(1 / 60.0f);
+    EXPECT_FLOAT_EQ(stats.highestFrameTime, 0.5f);
+    store(1 / 60.0f);
+    EXPECT_NEAR(stats.highestFrameTime, 1 / 60.0f, 1e-6);
+}
+
+TEST_F(FrameStatsTest, TheRingWrapsBothWays) {
+    FrameStats stats = FrameStats::Create();
+    stats.currentFrame = 999;
+    stats.frameTimeCache[5] = 0.25f;
+    stats.UpdateFrame();
+    EXPECT_EQ(stats.currentFrame, 0);
+    stats.currentFrame = 5;
+    EXPECT_EQ(stats.SlotBefore(6), 999);
+    stats.CalculateAvgFps();
+    EXPECT_FLOAT_EQ(stats.highestFrameTime, 0.25f);
+}
+
+TEST_F(FrameStatsTest, ASleeperVariesItsSleepByItsShare) {
+    const Ref<ThreadSleeper> sleeper = Spawn(R"({"ThreadSleeper": {"enabled": false}})")->GetComponent<ThreadSleeper>();
+    EXPECT_EQ(sleeper->NextSleep(), 200);
+    sleeper->SetSleepTimeout(200, 0.5f);
+    for (int draw = 0; draw < 50; ++draw) {
+        const int sleep = sleeper->NextSleep();
+        EXPECT_GE(sleep, 100);
+        EXPECT_LE(sleep, 300);
+    }
+}
+
+class DebugToolsGameTest : public GameTest {};
+
+TEST_F(DebugToolsGameTest, DCyclesTheCountersAndHeldKeysSteerTheTimeScale) {
+    Run("to-map");
+    const Ref<FPSCounter> counter = Scenes::FindComponent<FPSCounter>();
+    const Ref<PaddockMeta::FPSCounter> graph = Scenes::FindComponent<PaddockMeta::FPSCounter>();
+    ASSERT_TRUE(counter && graph);
+    EXPECT_EQ(counter->State(), FPSCounter::ShowState::Hide);
+
+    Run("key D\nframes 2");
+    EXPECT_EQ(counter->State(), FPSCounter::ShowState::FPS);
+    EXPECT_TRUE(graph->DrewGraph());
+    Run("key D\nframes 2");
+    EXPECT_EQ(counter->State(), FPSCounter::ShowState::FPSExtended);
+    EXPECT_FALSE(graph->DrewGraph());
+    Run("key D\nframes 2");
+    EXPECT_EQ(counter->State(), FPSCounter::ShowState::Hide);
+    EXPECT_EQ(graph->State(), PaddockMeta::FPSCounter::ShowState::FPS);
+
+    Run("hold-key A 100");
+    EXPECT_NEAR(Time::Scale(), 0, 0.02);
+    Run("hold-key S 30");
+    EXPECT_NEAR(Time::Scale(), 0.3, 0.02);
+    Run("hold-key D 1");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+} // namespace
