@@ -1,15 +1,108 @@
 #pragma once
 
-#include <string>
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialDataContainer.h"
+
 #include "engine/async/Observable.h"
+#include "engine/async/Subject.h"
+#include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
-// Runs a scene's tutorials. TODO(tutorials): there is never one.
-class TutorialManager : public Behaviour {
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class ILocalizer;
+class TAGraph;
+class TutorialTargetController;
+
+// Runs a scene's tutorials: every frame it starts the current step of each, or moves it on past a finished one.
+// Other features park and start tutorials by id, and ask for the markers that running tutorials set.
+class TutorialManager : public Behaviour, public ITutorialSceneContext {
     DESCRIBED(TutorialManager, Behaviour)
 
 public:
-    bool HasPendingTutorial(const std::string& /*id*/) const { return false; }
-    // Completes when the tutorial has ended; at once if none is pending under that id.
-    Observable<> StartPendingTutorial(const std::string& /*id*/) { return {}; }
+    // One registered graph, as a cursor over its steps.
+    class Tutorial {
+    public:
+        Tutorial(std::string name, std::vector<std::shared_ptr<ITutorialAction>> actions);
+
+        const std::string& Name() const { return m_name; }
+        const std::vector<std::shared_ptr<ITutorialAction>>& Actions() const { return m_actions; }
+        // Throws std::logic_error before the first step and past the last.
+        ITutorialAction& Current() const;
+        // Whether the cursor now stands on a step.
+        bool MoveNext();
+        Observable<> OnStep() const { return m_onStep; }
+        Observable<> OnCompleted() const { return m_onCompleted; }
+
+    private:
+        std::vector<std::shared_ptr<ITutorialAction>> m_actions;
+        int m_current = -1;
+        std::string m_name;
+        Subject<> m_onStep;
+        Subject<> m_onCompleted;
+    };
+
+    Behaviour& SceneBehaviour() override { return *this; }
+
+    void RegisterTutorialGraph(const TAGraph& graph);
+
+    void RegisterPendingTutorial(const std::string& id, std::function<void()> start);
+    // Starts the tutorial parked under the id for each subscriber, and completes once it is cleared; at once if
+    // none is parked.
+    Observable<> StartPendingTutorial(const std::string& id);
+    bool HasPendingTutorial(const std::string& id) const { return m_pendingTutorials.contains(id); }
+    void ClearPendingTutorial(const std::string& id);
+
+    void RegisterMarker(const std::string& id) { m_activeMarkers.insert(id); }
+    void UnregisterMarker(const std::string& id) { m_activeMarkers.erase(id); }
+    bool IsMarkerActive(const std::string& id) const { return m_activeMarkers.contains(id); }
+    bool AnyMarkerActive() const { return !m_activeMarkers.empty(); }
+
+    // The current step of each running tutorial, in the order that they registered.
+    std::vector<ITutorialAction*> ActiveTutorialActions() const;
+    // Whether one of them is a started, unfinished checkpoint goal.
+    bool HasOpenCheckpointGoal() const;
+
+    Observable<std::shared_ptr<Tutorial>> OnTutorialStep() const { return m_onTutorialStep; }
+    Observable<std::shared_ptr<Tutorial>> OnTutorialCompleted() const { return m_onTutorialCompleted; }
+    // Replays the latest value.
+    Observable<bool> UIReserved() const { return m_uiReserved; }
+
+    // The in-level tutorial text of that key.
+    std::string GetTutorialText(const std::string& key) const;
+
+    TutorialDataContainer& DataContainer() { return *m_dataContainer; }
+    bool IsActive() const { return m_active; }
+    bool ActiveToggle() const { return m_activeToggle; }
+    void SetActiveToggle(bool active) { m_activeToggle = active; }
+    bool IsCompleted() const { return m_completed; }
+
+    const std::vector<std::shared_ptr<Tutorial>>& ActiveTutorials() const { return m_activeTutorials; }
+
+private:
+    void OnAwake() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void Complete();
+
+    bool m_activeToggle = true;
+    Inject<TutorialTargetController> m_tutorialTargetController;
+    Inject<ILocalizer> m_localizer;
+    std::vector<std::shared_ptr<Tutorial>> m_activeTutorials;
+    std::vector<std::shared_ptr<Tutorial>> m_toRemove;
+    std::unique_ptr<TutorialDataContainer> m_dataContainer;
+    ReplaySubject<bool> m_uiReserved;
+    std::map<std::string, std::function<void()>> m_pendingTutorials;
+    Subject<std::string> m_pendingRemoved;
+    Subject<std::shared_ptr<Tutorial>> m_onTutorialStep;
+    Subject<std::shared_ptr<Tutorial>> m_onTutorialCompleted;
+    bool m_active = true;
+    bool m_completed = false;
+    bool m_completedFlag = false;
+    std::set<std::string> m_activeMarkers;
 };
