@@ -7,6 +7,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/util/runtime/TimeManager.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
 
@@ -176,6 +177,19 @@ TEST_F(TutorialManagerTest, AStepGetsItsCollaboratorsFromTheScene) {
     m_manager->RegisterMarker("SEEN");
     m_manager->UnregisterMarker("SEEN");
     EXPECT_FALSE(m_manager->AnyMarkerActive());
+}
+
+TEST_F(TutorialManagerTest, AWaitForSecondsGoesOnWhileTheGameIsPaused) {
+    m_children = R"(, "/pause": {"TAPauseGameBehaviour": {"actionDef": {"Pause": true}}},
+                      "/wait": {"TAWaitForSecondsBehaviour": {"actionDef": {"Seconds": 0.5}}},
+                      "/resume": {"TAPauseGameBehaviour": {"actionDef": {"Pause": false}}})";
+    Graph("Paused", R"("pause", "wait", "resume")");
+    RunFrames(2);
+    EXPECT_TRUE(Lumo::TimeManager::IsPaused());
+    RunSeconds(0.45);
+    EXPECT_TRUE(Lumo::TimeManager::IsPaused());
+    RunSeconds(0.2);
+    EXPECT_FALSE(Lumo::TimeManager::IsPaused());
 }
 
 TEST_F(TutorialManagerTest, APendingTutorialStartsForEachSubscriberAndReleasesThemWhenCleared) {

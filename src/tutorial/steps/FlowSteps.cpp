@@ -1,0 +1,111 @@
+#include "tutorial/steps/FlowSteps.h"
+
+#include "backend/save/IUserPrefs.h"
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "level/flow/GameManager.h"
+#include "tutorial/TutorialManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TANotPreviouslyShown) {
+    FIELDS(m_uniqueId, m_dontMarkShown);
+}
+DESCRIBE(TAMarkTutorialShown) {
+    FIELDS(m_uniqueId);
+}
+DESCRIBE(TACreatePendingTutorial) {
+    FIELDS(StartId);
+}
+DESCRIBE(TAClearPendingTutorial) {
+    FIELDS(StartId);
+}
+DESCRIBE(TAWaitForOtherTutorialsToFinish) {}
+DESCRIBE(TARuntimeMarker) {
+    FIELDS(m_uniqueId, m_unregister);
+}
+DESCRIBE(TASetWaitForTutorialFlag) {
+    FIELDS(Wait);
+}
+DESCRIBE(TAPauseGame) {
+    FIELDS(Pause);
+}
+DESCRIBE(TASetTimescale) {
+    FIELDS(Timescale, Type);
+}
+DESCRIBE(TAReserveUI) {}
+DESCRIBE(TAReleaseUI) {}
+
+DESCRIBE(TANotPreviouslyShownBehaviour) {}
+DESCRIBE(TAMarkTutorialShownBehaviour) {}
+DESCRIBE(TACreatePendingTutorialBehaviour) {}
+DESCRIBE(TAClearPendingTutorialBehaviour) {}
+DESCRIBE(TAWaitForOtherTutorialsToFinishBehaviour) {}
+DESCRIBE(TARuntimeMarkerBehaviour) {}
+DESCRIBE(TASetWaitForTutorialFlagBehaviour) {}
+DESCRIBE(TAPauseGameBehaviour) {}
+DESCRIBE(TASetTimescaleBehaviour) {}
+DESCRIBE(TutorialReserveUIBehaviour) {}
+DESCRIBE(TutorialReleaseUIBehaviour) {}
+
+void TANotPreviouslyShown::OnStart() {
+    m_done = !m_userPrefs->GetBool(GetUserPrefsKey(m_uniqueId), false);
+}
+
+void TANotPreviouslyShown::OnEnd() {
+    if (!m_dontMarkShown) m_userPrefs->SetBool(GetUserPrefsKey(m_uniqueId), true);
+}
+
+bool TAMarkTutorialShown::IsDone() const {
+    m_userPrefs->SetBool(TANotPreviouslyShown::GetUserPrefsKey(m_uniqueId), true);
+    return true;
+}
+
+void TACreatePendingTutorial::OnStart() {
+    m_manager->RegisterPendingTutorial(StartId, [done = m_done] { *done = true; });
+}
+
+void TAClearPendingTutorial::OnStart() {
+    m_manager->ClearPendingTutorial(StartId);
+    m_done = true;
+}
+
+bool TAWaitForOtherTutorialsToFinish::IsDone() const {
+    return !m_manager->AnyMarkerActive();
+}
+
+void TARuntimeMarker::OnStart() {
+    if (m_unregister)
+        m_manager->UnregisterMarker(m_uniqueId);
+    else
+        m_manager->RegisterMarker(m_uniqueId);
+    m_isDone = true;
+}
+
+void TASetWaitForTutorialFlag::OnStart() {
+    m_gameManager->SetWaitForTutorial(Wait);
+    isDone = true;
+}
+
+void TAPauseGame::OnStart() {
+    if (Pause)
+        Lumo::TimeManager::Pause();
+    else
+        Lumo::TimeManager::UnPause();
+    m_isDone = true;
+}
+
+void TASetTimescale::OnStart() {
+    isDone = true;
+    Lumo::TimeManager::SetTimeScale(Type, Timescale);
+}
+
+void TAReserveUI::OnStart() {
+    EventManager::Send(SimpleEvent::TutorialReserveUI);
+    m_done = true;
+}
+
+void TAReleaseUI::OnStart() {
+    EventManager::Send(SimpleEvent::TutorialReleaseUI);
+    m_done = true;
+}
