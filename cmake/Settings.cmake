@@ -13,3 +13,4 @@ foreach(setting CLIENT_ID CLIENT_SECRET SIGNATURE_FILLER SAVE_SUFFIX SAVE_SALT S
     set_property(SOURCE src/backend/settings/BuildSettings.cpp
         APPEND PROPERTY COMPILE_DEFINITIONS SLINGCART_${setting}="${SLINGCART_${setting}}")
 endforeach()
+option(SLINGCART_TESTERS_TOOLS "Give the game that players start the testers' frame counters, level info and cheats" OFF)

@@ -11,6 +11,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "programs/common/GameHost.h"
+#include "tools/cheats/CheatConditional.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     bool fullscreen = false;
     app.add_flag("--fullscreen", fullscreen, "Start in full screen");
     CLI11_PARSE(app, argc, argv);
+    if (!SLINGCART_TESTERS_TOOLS) CheatConditional::LeaveCheatsOut();
 
     try {
         Play(options, fullscreen);

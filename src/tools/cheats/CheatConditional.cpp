@@ -8,12 +8,30 @@ DESCRIBE(CheatConditional) {
     FIELDS(m_cheats);
 }
 
+namespace {
+
+#ifdef NDEBUG
+bool s_cheatsAreCompiledIn = false;
+#else
+bool s_cheatsAreCompiledIn = true;
+#endif
+
+} // namespace
+
+bool CheatConditional::CheatsAreCompiledIn() {
+    return s_cheatsAreCompiledIn;
+}
+
+void CheatConditional::LeaveCheatsOut() {
+    s_cheatsAreCompiledIn = false;
+}
+
 bool ConditionCheck::Check(Condition condition, bool state) {
     return condition == Condition::NA || condition == (state ? Condition::EnableIfTrue : Condition::DisableIfTrue);
 }
 
 void CheatConditional::OnStart() {
-    const bool isShown = ConditionCheck::Check(m_cheats, CheatsAreCompiledIn);
+    const bool isShown = ConditionCheck::Check(m_cheats, CheatsAreCompiledIn());
     for (int index = 0; index < GetTransform()->ChildCount(); ++index) {
         GetTransform()->Child(index)->GetSceneObject()->SetActive(isShown);
     }

@@ -18,12 +18,11 @@ class CheatConditional : public Behaviour {
     DESCRIBED(CheatConditional, Behaviour)
 
 public:
-    // Whether this program was built with the testers' tools: development builds are, and optimised ones are not.
-#ifdef NDEBUG
-    static constexpr bool CheatsAreCompiledIn = false;
-#else
-    static constexpr bool CheatsAreCompiledIn = true;
-#endif
+    // Whether this program was built with the testers' tools. Optimised builds never are. Of the development builds,
+    // the driver and the tests are, while the game that players start is not unless it is configured with
+    // SLINGCART_TESTERS_TOOLS; its main says so once, before the first scene.
+    static bool CheatsAreCompiledIn();
+    static void LeaveCheatsOut();
 
 private:
     void OnStart() override;
