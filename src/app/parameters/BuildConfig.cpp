@@ -6,6 +6,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
+#include "tools/cheats/CheatConditional.h"
 
 DESCRIBE(BuildConfig::GameConfig) {
     FIELDS(cheats, versionMajor, versionMinor, versionPatch, svnRevision, environment, provider, bundleIdentifier,
@@ -23,6 +24,8 @@ bool BuildConfig::TryInit() {
     if (!s_gameConfig->has_value()) {
         if (const Ref<TextAsset> file = Resources::Find<TextAsset>(CONFIG_FILE)) {
             *s_gameConfig = TryFromJsonText<GameConfig>(file->Text());
+            // A development build is made for testers, so its pipeline turns their tools on.
+            if (s_gameConfig->has_value() && CheatConditional::CheatsAreCompiledIn) (*s_gameConfig)->cheats = true;
         }
     }
     return s_gameConfig->has_value();

@@ -30,4 +30,8 @@ std::string_view SignInApplicationId() {
     return SLINGCART_SIGN_IN_APP_ID;
 }
 
+std::string_view LogFormUrl() {
+    return SLINGCART_LOG_FORM_URL;
+}
+
 } // namespace BuildSettings

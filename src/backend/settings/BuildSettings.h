@@ -17,4 +17,7 @@ std::string_view SaveFileSalt();
 std::string_view SignInWebClientId();
 std::string_view SignInApplicationId();
 
+// Where the console posts a tester's log; empty when a build has none.
+std::string_view LogFormUrl();
+
 } // namespace BuildSettings

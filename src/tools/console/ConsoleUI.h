@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/util/runtime/SceneBehaviour.h"
+#include "engine/render/Bitmap.h"
+
+class ConsoleLog;
+class Image;
+class Label;
+class Toggle;
+
+// The console's view: the button that opens and closes it, the picture of the screen taken just before it opens, and
+// the button that hands the log files to the game-log upload.
+class ConsoleUI : public SceneBehaviour {
+    DESCRIBED(ConsoleUI, SceneBehaviour)
+
+public:
+    // Opens the console, after taking a picture of the screen, or closes it.
+    void Toggle();
+    void ToggleActive();
+    void SetError(bool hasError);
+    // The picture to send, 960 pixels high, as PNG; empty without one.
+    std::string GetScreenshot() const;
+    void SendLogs();
+    bool HasScreenshot() const { return m_screenshot.has_value(); }
+
+    static std::string ScaledPng(const Bitmap& screen);
+
+private:
+    void OnAwake() override;
+
+    Ref<ConsoleLog> m_console;
+    Ref<SceneObject> m_panel;
+    Ref<Image> m_backgroundMask;
+    Ref<Label> m_buttonText;
+    Ref<::Toggle> m_previousSessionsToggle;
+    Ref<Label> m_status;
+    std::optional<Bitmap> m_screenshot;
+};
