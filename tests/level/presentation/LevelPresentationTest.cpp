@@ -304,7 +304,8 @@ TEST_F(LevelPresentationTest, AScreenEffectBendsThePictureWhereItIsAndTheRightWa
     const std::string blast =
         AssetLibrary::Load<SceneObject>("BlastEffect")->GetComponent<PostProcessingEffect>()->EffectName();
     const Bitmap before = Graphics::CaptureScreen();
-    const Vector2 sky{0.2f, 0.64f}, mirrored{0.2f, 0.36f}, elsewhere{0.75f, 0.45f};
+    // Elsewhere is the ground, where nothing drifts by.
+    const Vector2 sky{0.2f, 0.64f}, mirrored{0.2f, 0.36f}, elsewhere{0.75f, 0.1f};
 
     stack->AddEffect(blast, sky * 2.f - 1.f);
     RunFrames(6);

@@ -17,6 +17,7 @@
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "programs/slingcart-drive/play/Shooter.h"
+#include "tools/console/ConsoleLog.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {
@@ -47,7 +48,16 @@ bool IsMapFree() {
            !Container::Current().Resolve<InternalMailboxConsumer>()->IsSequenceRunning();
 }
 
+// The testers' console covers the game while it is open.
+bool CloseConsole(Driver& driver) {
+    const Ref<ConsoleLog> console = ConsoleLog::Instance();
+    if (!console || !console->Show()) return false;
+    if (const Ref<SceneObject> toggle = Finger::FindTappable("Console/Toggle")) Finger::Tap(driver, *toggle);
+    return true;
+}
+
 void StepPastPopup(Driver& driver) {
+    if (CloseConsole(driver)) return;
     if (PopupHost::IsOpen<IntroComicPopup>() || PopupHost::IsOpen<IntroVideoPopup>()) {
         const Vector2 middle = Vector2(Screen::Size()) / 2.f;
         Finger::Pull(driver, middle, middle);
@@ -70,6 +80,7 @@ void GoToMap(Driver& driver) {
 
 // The pause menu is no popup, and the popups that ask would be closed again.
 void StepOutOfLevel(Driver& driver) {
+    if (CloseConsole(driver)) return;
     for (const char* name : {"ExitLevelPopup/Panel/Quit", "Quit", "Pause"}) {
         if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
     }

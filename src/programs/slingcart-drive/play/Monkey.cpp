@@ -1,4 +1,5 @@
 #include "programs/slingcart-drive/play/Monkey.h"
+#include "tools/cheats/CheatConditional.h"
 
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
@@ -123,9 +124,12 @@ Vector2 Monkey::AnyPoint() {
     return {m_random.Value() * Screen::Width(), m_random.Value() * Screen::Height()};
 }
 
-// A covered button is given up at its middle, since the full search for a free point on it is slow.
+// A covered button is given up at its middle, since the full search for a free point on it is slow. The testers'
+// tools are no part of the game that a player meets.
 std::optional<Vector2> Monkey::AnyButtonPoint() {
     std::vector<Ref<SceneObject>> buttons = Finger::AllButtons();
+    std::erase_if(buttons,
+                  [](const Ref<SceneObject>& button) { return button->GetComponentInParent<CheatConditional>(); });
     while (!buttons.empty()) {
         const auto button = buttons.begin() + m_random.Range(0, static_cast<int>(buttons.size()));
         if (const Ref<RectTransform> rect = (*button)->GetComponent<RectTransform>()) {
