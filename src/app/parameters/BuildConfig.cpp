@@ -25,7 +25,7 @@ bool BuildConfig::TryInit() {
         if (const Ref<TextAsset> file = Resources::Find<TextAsset>(CONFIG_FILE)) {
             *s_gameConfig = TryFromJsonText<GameConfig>(file->Text());
             // A development build is made for testers, so its pipeline turns their tools on.
-            if (s_gameConfig->has_value() && CheatConditional::CheatsAreCompiledIn) (*s_gameConfig)->cheats = true;
+            if (s_gameConfig->has_value() && CheatConditional::CheatsAreCompiledIn()) (*s_gameConfig)->cheats = true;
         }
     }
     return s_gameConfig->has_value();
