@@ -17,6 +17,7 @@ PATIENCE_SECONDS = 240
 # In a window of 640 x 360, which a software renderer can keep up with.
 SIZE = "640x360"
 ACCEPT_BUTTONS = (355, 232)
+AGE_SLIDER, AGE_CHOSEN, AGE_CONTINUE = (226, 219), (430, 219), (320, 265)
 PLAY_BUTTON = (560, 320)
 START_BUTTON = (320, 292)
 GRIP, FULL_PULL = (290, 150), (170, 160)
@@ -68,6 +69,8 @@ def play(window, data):
     while not server_has_a_win(data):
         if time.monotonic() > deadline:
             sys.exit("The level was not won")
+        stroke(window, AGE_SLIDER, AGE_CHOSEN)
+        stroke(window, AGE_CONTINUE)
         stroke(window, ACCEPT_BUTTONS)
         stroke(window, PLAY_BUTTON)
         stroke(window, START_BUTTON)

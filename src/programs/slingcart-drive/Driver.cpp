@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t ComplaintsKept = 8;
 constexpr std::chrono::seconds LongestRealWait{60};
 constexpr std::array WelcomeSwitches{"directToLevel", "welcomeStarChestEnabled"};
+// A first launch that is cut short asks no age either.
+constexpr const char* AgeCheckSwitch = "ageCheck";
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Engine::DefaultFrameSeconds));
@@ -121,6 +123,7 @@ void Driver::BeginRun() {
         Json section = builtIn->ConfigData();
         for (const char* key : WelcomeSwitches)
             section["introConfig"].Set(key, false);
+        section.Set(AgeCheckSwitch, false);
         builtIn->SetConfigData(section);
     }
     GameHost::Boot();
@@ -133,6 +136,8 @@ void Driver::ServeIntroConfig() {
         m_host.GetServer()->Control(
             {"config", "GameParameterData.introConfig." + key, m_skipsWelcome ? "false" : "true"});
     }
+    m_host.GetServer()->Control(
+        {"config", std::string("GameParameterData.") + AgeCheckSwitch, m_skipsWelcome ? "false" : "true"});
 }
 
 void Driver::RunFrame() {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Slider.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/results/continues/OutOfMovesPopup.h"
@@ -17,6 +18,7 @@
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "programs/slingcart-drive/play/Shooter.h"
+#include "services/safety/AgeCheckPopup.h"
 #include "tools/console/ConsoleLog.h"
 #include "ui/popups/PopupHost.h"
 
@@ -63,6 +65,11 @@ void StepPastPopup(Driver& driver) {
         Finger::Pull(driver, middle, middle);
         driver.RunSeconds(1.2);
         return Finger::Release(driver, middle);
+    }
+    // Any age will do, and the continue button takes none until one is chosen.
+    if (const Ref<AgeCheckPopup> ageCheck = PopupHost::GetOpenedPopup<AgeCheckPopup>()) {
+        if (const Ref<Slider> slider = ageCheck->GetComponentInChildren<Slider>(); slider && slider->Value() < 1)
+            slider->SetValue(30);
     }
     for (const char* name : WaysOn) {
         if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
