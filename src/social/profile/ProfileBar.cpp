@@ -2,9 +2,12 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/sprites/FrameBadge.h"
+#include "services/safety/EditProfilePopup.h"
+#include "ui/popups/PopupHost.h"
 
 DESCRIBE(ProfileBar) {
     FIELDS(m_badge);
@@ -15,6 +18,12 @@ void ProfileBar::OnEnable() {
     EventManager::AsObservable(SimpleEvent::PlayerProfileChanged).StartWith().Subscribe(WhileEnabled(), [this] {
         UpdateProfile();
     });
+    m_badge->onClick = {WhileEnabled(), [this] { EditPlayerInfo(); }};
+}
+
+void ProfileBar::EditPlayerInfo() {
+    PopupHost::Show<EditProfilePopup>();
+    EventManager::Send(Event_UIAudio_Button("select"));
 }
 
 void ProfileBar::UpdateProfile() {

@@ -8,12 +8,13 @@ namespace PaddockMeta {
 class PlayerProfile;
 }
 
-// The player's avatar, in the corner of the map.
+// The player's avatar, in the corner of the map. A tap on it edits the profile.
 class ProfileBar : public Banner {
     DESCRIBED(ProfileBar, Banner)
 
     void OnEnable() override;
     void UpdateProfile();
+    void EditPlayerInfo();
 
     Ref<FrameBadge> m_badge;
     Inject<PaddockMeta::PlayerProfile> m_playerProfile;

@@ -1,0 +1,79 @@
+#include "services/safety/EditProfilePopup.h"
+
+#include "backend/kit/Consents.h"
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "core/events/records/AudioEvents.h"
+#include "core/util/text/StringUtils.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "meta/economy/sprites/BadgeSpriteMapping.h"
+#include "meta/economy/sprites/FrameBadge.h"
+#include "ui/widgets/UIExtensions.h"
+
+#include "engine/async/Streams.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextInput.h"
+#include "engine/ui/text/Label.h"
+
+DESCRIBE(EditProfilePopup) {
+    FIELDS(m_profileBadge, m_profileName, m_profileNameInput, m_profileNameEditIcon, m_badgeSpriteMapping,
+           m_saveButton);
+    INJECTS(m_playerProfile);
+    METHODS(EditName, EditPic, RandomiseName, ValidatePlayerName);
+    STATE(m_cleanName);
+}
+
+void EditProfilePopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    SetNameLabels(m_playerProfile->GetPlayerName());
+    m_profileBadge->SetBadge(m_badgeSpriteMapping->GetPlayerBadge(m_playerProfile->GetPlayerAvatar()));
+
+    m_profileNameInput->ValueChanged().Add(
+        this, [this](const std::string& text) { UIExtensions::SetAlignement(m_profileName.Get(), text); });
+    Streams::Watch([this] {
+        return StringUtils::ValidateString(m_profileNameInput->Text());
+    }).Subscribe(this, [this](const std::string& clean) {
+        m_cleanName = clean;
+        m_saveButton->SetInteractable(clean.size() >= MinPlayerNameLength);
+    });
+    m_saveButton->OnClick().Add(this, [this] {
+        if (m_cleanName.size() >= MinPlayerNameLength) Save(m_cleanName);
+    });
+
+    if (!IsEligibleForTextInput()) {
+        m_profileNameInput->SetInteractable(false);
+        m_profileNameEditIcon->SetActive(false);
+    }
+}
+
+bool EditProfilePopup::IsEligibleForTextInput() const {
+    return Skerry::Consents::IsFeatureEligible(Skerry::Consents::Fev::TextInput);
+}
+
+void EditProfilePopup::SetNameLabels(const std::string& name) {
+    m_profileNameInput->SetText(name);
+}
+
+void EditProfilePopup::RandomiseName() {
+    m_profileNameInput->SetText(m_playerProfile->GetRandomName());
+    EventManager::Send(Event_UIAudio_Button("select"));
+}
+
+void EditProfilePopup::ValidatePlayerName() {
+    m_profileNameInput->SetText(StringUtils::FilterString(m_profileNameInput->Text(), m_profileName->GetFont().Get()));
+}
+
+void EditProfilePopup::EditPic() {}
+
+void EditProfilePopup::Save(const std::string& name) {
+    EventManager::Send(Event_UIAudio_Button("select"));
+    const Badge* badge = m_profileBadge->CurrentBadge();
+    m_playerProfile->UpdatePlayerProfile(name, badge ? badge->id : m_playerProfile->GetPlayerAvatar(),
+                                         {this, [this](bool success) {
+                                              if (!success) return;
+                                              EventManager::Send(SimpleEvent::PlayerProfileChanged);
+                                              Close();
+                                          }});
+}
