@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Engine.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayerBanPopup) {
@@ -12,7 +13,9 @@ DESCRIBE(PlayerBanPopup) {
 
 void PlayerBanPopup::Setup(int reason, DateTime bannedUntil) {
     const DateTime localEnd = bannedUntil.AddMinutes(Device::Current().Profile().utcOffsetMinutes);
-    m_info->SetArguments({{"reason", reason}, {"time", localEnd.ToString("yyyy-MM-dd HH:mm")}});
+    // The language's short date and time, such as 6/15/2026 3:30 PM.
+    const std::string pattern = Kestrom::Localizer::Localize("PLAYERSAFETY/banTimeFormat");
+    m_info->SetArguments({{"reason", reason}, {"time", localEnd.ToString(pattern)}});
     if (bannedUntil.Year() == DateTime::MaxValue().Year()) m_info->SetText("PLAYERSAFETY/banPermanent");
 }
 
