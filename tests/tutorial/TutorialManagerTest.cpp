@@ -10,6 +10,7 @@
 #include "core/util/runtime/TimeManager.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,7 @@ protected:
         s_trace.clear();
         Container& container = Container::Current();
         container.Bind<QuietLocalizer>();
+        container.Bind<Camera>().SelfOnly().FromInstance(Spawn(R"({"Camera": {}})")->GetComponent<Camera>().Get());
         container.Bind<TutorialTargetController>().SelfOnly();
         m_manager = Spawn(R"({"TutorialManager": {}})")->GetComponent<TutorialManager>();
         container.Bind<TutorialManager>().SelfOnly().FromInstance(m_manager.Get());

@@ -4,6 +4,7 @@
 #include "core/util/runtime/TimeManager.h"
 #include "support/LevelTest.h"
 #include "tutorial/ITutorialActionDefinition.h"
+#include "tutorial/TutorialInputBlocker.h"
 #include "tutorial/TutorialManager.h"
 
 #include "engine/scene/AssetLibrary.h"
@@ -71,6 +72,19 @@ TEST_F(TutorialStepsTest, AParkedTutorialGoesOnWhenStartedAndReleasesItsStarterW
     EXPECT_TRUE(reserved);
     EXPECT_TRUE(released);
     EXPECT_FALSE(manager->HasPendingTutorial("SHOP"));
+}
+
+TEST_F(TutorialStepsTest, ALockLetsOnlyTheListedElementsBeTouchedUntilItIsLifted) {
+    OpenWith("Locked", R"("lock", "shot", "unlock")", R"(
+        , "/lock": {"TABlockInputBehaviour": {"actionDef": {"BlockInput": true,
+                                                            "WhiteListElements": [{"Name": "SlingInput"}]}}}
+        , "/shot": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "BirdAttack"}}}
+        , "/unlock": {"TABlockInputBehaviour": {"actionDef": {"BlockInput": false}}})");
+    EXPECT_TRUE(TutorialInputBlocker::InputLocked());
+    Run("fails tap Pause\naim 5 1\nlet-go\nwait-turn");
+    EXPECT_FALSE(TutorialInputBlocker::InputLocked());
+    EXPECT_TRUE(TutorialInputBlocker::WhiteListElements().empty());
+    Run("tap Pause\nwait Resume");
 }
 
 } // namespace

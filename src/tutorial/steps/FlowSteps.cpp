@@ -4,6 +4,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "level/flow/GameManager.h"
+#include "tutorial/TutorialInputBlocker.h"
 #include "tutorial/TutorialManager.h"
 
 #include "engine/reflect/Describe.h"
@@ -33,6 +34,10 @@ DESCRIBE(TAPauseGame) {
 DESCRIBE(TASetTimescale) {
     FIELDS(Timescale, Type);
 }
+DESCRIBE(TABlockInput) {
+    FIELDS(BlockInput);
+    OPTIONAL_FIELDS(WhiteListElements);
+}
 DESCRIBE(TAReserveUI) {}
 DESCRIBE(TAReleaseUI) {}
 
@@ -45,6 +50,7 @@ DESCRIBE(TARuntimeMarkerBehaviour) {}
 DESCRIBE(TASetWaitForTutorialFlagBehaviour) {}
 DESCRIBE(TAPauseGameBehaviour) {}
 DESCRIBE(TASetTimescaleBehaviour) {}
+DESCRIBE(TABlockInputBehaviour) {}
 DESCRIBE(TutorialReserveUIBehaviour) {}
 DESCRIBE(TutorialReleaseUIBehaviour) {}
 
@@ -108,4 +114,17 @@ void TAReserveUI::OnStart() {
 void TAReleaseUI::OnStart() {
     EventManager::Send(SimpleEvent::TutorialReleaseUI);
     m_done = true;
+}
+
+void TABlockInput::Inject(const Ref<TutorialTargetController>& controller) {
+    for (TutorialTargetElement& element : WhiteListElements)
+        element.Inject(controller);
+}
+
+void TABlockInput::OnStart() {
+    auto& whiteList = TutorialInputBlocker::WhiteListElements();
+    whiteList.clear();
+    whiteList.insert(whiteList.end(), WhiteListElements.begin(), WhiteListElements.end());
+    TutorialInputBlocker::SetInputBlock(BlockInput);
+    m_isDone = true;
 }

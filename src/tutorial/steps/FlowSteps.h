@@ -2,15 +2,18 @@
 
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/TABehaviour.h"
+#include "tutorial/TutorialTargetElement.h"
 
 #include "core/util/runtime/TimeManager.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameManager;
 class IUserPrefs;
 class TutorialManager;
+class TutorialTargetController;
 
 // The steps that shape a tutorial's flow: whether it plays at all, whom it waits for, and what it holds still. All but
 // the gate of a tutorial already shown, a parked tutorial and the wait for others are done as soon as they start.
@@ -156,6 +159,22 @@ struct TASetTimescale : ITutorialActionDefinition {
     bool isDone = false;
 };
 
+// Locks the interface but for the listed elements, or unlocks it; either way the list replaces the last one.
+struct TABlockInput : ITutorialActionDefinitionWith<TutorialTargetController> {
+    DESCRIBED(TABlockInput)
+
+    std::string Id() const override { return "TABlockInput"; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<TutorialTargetController>& controller) override;
+
+    bool BlockInput = true;
+    std::vector<TutorialTargetElement> WhiteListElements;
+    bool m_isDone = false;
+};
+
 struct TAReserveUI : ITutorialActionDefinition {
     DESCRIBED(TAReserveUI)
 
@@ -207,6 +226,9 @@ class TAPauseGameBehaviour : public TABehaviourOf<TAPauseGame> {
 };
 class TASetTimescaleBehaviour : public TABehaviourOf<TASetTimescale> {
     DESCRIBED(TASetTimescaleBehaviour, TABehaviourOf<TASetTimescale>)
+};
+class TABlockInputBehaviour : public TABehaviourOf<TABlockInput, TutorialTargetController> {
+    DESCRIBED(TABlockInputBehaviour, TABehaviourOf<TABlockInput, TutorialTargetController>)
 };
 class TutorialReserveUIBehaviour : public TABehaviourOf<TAReserveUI> {
     DESCRIBED(TutorialReserveUIBehaviour, TABehaviourOf<TAReserveUI>)

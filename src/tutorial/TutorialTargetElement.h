@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+#include "engine/reflect/Described.h"
+#include "engine/reflect/Enum.h"
+
+#include <string>
+
+class SceneObject;
+class Transform;
+class TutorialTargetController;
+
+// What a tutorial step points at, by kind. Blocks resolve only as a group.
+enum class TutorialTargetElementType { UIElement, TutorialReference, CurrentBird, Aimline, NextBird, Block };
+ENUM_NAMES(TutorialTargetElementType, UIElement, TutorialReference, CurrentBird, Aimline, NextBird, Block)
+
+// The authored target of one step: an object of the HUD by name, a reference by key, a bird or an aim line
+// ("Preview" for the previewed one). It resolves on first use and keeps what it found while that exists.
+struct TutorialTargetElement {
+    DESCRIBED(TutorialTargetElement)
+
+    void Inject(const Ref<TutorialTargetController>& controller) { m_controller = controller; }
+    Ref<Transform> GetTargetElement() const;
+    void GetAndCacheTargetElement();
+    Ref<SceneObject> GetSceneObject();
+    // As fractions of the screen from its lower left corner; (-1, -1, 0) when there is nothing.
+    Vector3 GetViewportPosition();
+    void SetTargetElementOverride(Ref<Transform> target) { m_cachedElement = std::move(target); }
+    void ClearCache() { m_cachedElement = nullptr; }
+
+    std::string Name;
+    TutorialTargetElementType Type = TutorialTargetElementType::UIElement;
+    Ref<TutorialTargetController> m_controller;
+    Ref<Transform> m_cachedElement;
+};
