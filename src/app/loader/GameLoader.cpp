@@ -24,6 +24,7 @@
 #include "engine/scene/Time.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "services/crashes/CrashReportManager.h"
+#include "services/logs/LogCollector.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(GameLoader) {
@@ -106,6 +107,7 @@ void GameLoader::OnAwake() {
     if (*s_instance) return DestroyNow(GetSceneObject());
 
     Debug::SetEnableLogging(BuildConfig::EnableLogger());
+    LogCollector::RuntimeInitialize();
     GetSceneObject()->KeepAcrossScenes();
     *s_instance = this;
 

@@ -6,6 +6,7 @@
 
 #include "backend/kit/Service.h"
 #include "engine/base/Delegate.h"
+#include "engine/reflect/Enum.h"
 
 namespace Skerry {
 
@@ -13,6 +14,7 @@ namespace Skerry {
 class GameLogs : public Service {
 public:
     enum class ErrorCode { NetworkError, OtherError };
+    friend ENUM_NAMES(ErrorCode, NetworkError, OtherError);
 
     struct Item {
         std::string description;

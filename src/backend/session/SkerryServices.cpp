@@ -3,6 +3,7 @@
 #include "backend/consent/TrackingAuthorizationHandler.h"
 #include "backend/kit/Analytics.h"
 #include "backend/kit/AppConfiguration.h"
+#include "backend/kit/GameLogs.h"
 #include "backend/kit/PlayerComm.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryService.h"
@@ -76,6 +77,7 @@ void SkerryServices::Init() {
     m_skerryPayments->Init(*m_session);
     m_trackingAuthorizationHandler = std::make_shared<::TrackingAuthorizationHandler>(m_userPrefs);
     m_playerComm = std::make_shared<Skerry::PlayerComm>(*m_session, std::vector<std::string>());
+    m_gameLogs = std::make_shared<Skerry::GameLogs>(*m_session);
 }
 
 void SkerryServices::Cleanup() {
@@ -87,6 +89,7 @@ void SkerryServices::Cleanup() {
     DisposeService(m_trackingAuthorizationHandler);
     DisposeService(m_consents);
     DisposeService(m_playerComm);
+    DisposeService(m_gameLogs);
     DisposeService(m_session);
     ResetAppConfigData();
 }
@@ -125,6 +128,10 @@ Ref<Skerry::AppConfiguration> SkerryServices::AppConfig() const {
 
 Ref<Skerry::PlayerComm> SkerryServices::PlayerComm() const {
     return m_playerComm.get();
+}
+
+Ref<Skerry::GameLogs> SkerryServices::GameLogs() const {
+    return m_gameLogs.get();
 }
 
 Ref<SkerryAds> SkerryServices::SkerryAds() const {

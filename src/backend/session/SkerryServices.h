@@ -76,8 +76,7 @@ public:
     Ref<Skerry::Analytics> Analytics() const;
     Ref<Skerry::AppConfiguration> AppConfig() const;
     Ref<Skerry::PlayerComm> PlayerComm() const;
-    // Always empty: no session makes one.
-    Ref<Skerry::GameLogs> GameLogs() const { return {}; }
+    Ref<Skerry::GameLogs> GameLogs() const;
     Ref<::SkerryAds> SkerryAds() const;
     Ref<::SkerryAssets> SkerryAssets() const;
     Ref<::SkerryPayments> SkerryPayments() const { return m_skerryPayments; }
@@ -131,6 +130,7 @@ private:
     std::shared_ptr<Skerry::Analytics> m_analytics;
     std::shared_ptr<Skerry::AppConfiguration> m_appConfig;
     std::shared_ptr<Skerry::PlayerComm> m_playerComm;
+    std::shared_ptr<Skerry::GameLogs> m_gameLogs;
     std::shared_ptr<::SkerryAds> m_skerryAds;
     std::shared_ptr<::SkerryAssets> m_skerryAssets;
     std::shared_ptr<::TrackingAuthorizationHandler> m_trackingAuthorizationHandler;

@@ -1,5 +1,6 @@
 #include "server/cloud/Telemetry.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
@@ -25,6 +26,7 @@ Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(
     host.AddCloudRoute("POST", "gamelogs/1", "player/logs", std::bind_front(&Telemetry::TakeLog, this));
     AddPushRoutes();
     host.controls.Add("events [NAME]", std::bind_front(&Telemetry::ListEvents, this));
+    host.controls.Add("game-logs", std::bind_front(&Telemetry::ListLogs, this));
 }
 
 Response Telemetry::TakeEvents(const Request& request) {
@@ -72,6 +74,14 @@ std::string Telemetry::ListEvents(const Controls::Arguments& arguments) const {
          m_host.database.Run("SELECT name, parameters FROM analytics_events WHERE ?1 IN ('', name) ORDER BY id",
                              {arguments.empty() ? "" : arguments[0]})) {
         lines += event.Text(0) + " " + event.Text(1) + "\n";
+    }
+    return lines;
+}
+
+std::string Telemetry::ListLogs(const Controls::Arguments& /*arguments*/) const {
+    std::string lines;
+    for (const Row& log : m_host.database.Run("SELECT id, body FROM game_logs ORDER BY id")) {
+        lines += ToText(log.Int(0)) + " " + log.Text(1) + "\n";
     }
     return lines;
 }

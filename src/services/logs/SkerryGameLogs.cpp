@@ -1,0 +1,91 @@
+#include "services/logs/SkerryGameLogs.h"
+
+#include "backend/save/UserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/Label.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "services/logs/LogCollector.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/InputValuePopup.h"
+#include "ui/popups/generic/MessagePopup.h"
+#include "ui/popups/generic/SpinnerPopup.h"
+
+DESCRIBE(SkerryGameLogs) {
+    INJECTS(m_userPrefs, m_playerProfile, m_skerryServices);
+}
+
+namespace {
+
+// Testers read these as they stand, in every language, so they bypass the message's text ids.
+void ShowOutcome(const std::string& title, const std::string& message) {
+    const Ref<MessagePopup> popup = PopupHost::Show<MessagePopup>();
+    for (const auto& [path, text] : {std::pair{"Panel/Ribbon/Title", title}, {"Panel/Message", message}}) {
+        if (const Ref<Transform> label = popup->GetTransform()->Find(path)) {
+            label->GetSceneObject()->SetActive(true);
+            label->GetComponent<Label>()->SetText(text);
+        }
+    }
+}
+
+} // namespace
+
+void SkerryGameLogs::PostToSkerry(bool postAll, Delegate<void(const std::string&)> callback) {
+    m_callback = std::move(callback);
+    if (!postAll) return CommentDialog();
+
+    LogCollector::Instance().PostToSkerry(m_skerryServices->GameLogs(), /*postAll=*/true,
+                                          {this, [this](std::int64_t id) { m_callback("Log ID: " + ToText(id)); }},
+                                          {this, [this](const std::string& text) { m_callback(text); }});
+}
+
+void SkerryGameLogs::CommentDialog() {
+    const Ref<InputValuePopup> popup = PopupHost::Show<InputValuePopup>([](InputValuePopup& dialog) {
+        dialog.SetTitle("Optional Tag");
+        dialog.Setup(std::string());
+    });
+    popup->onClose.push_back({this, [this, popup] { SendLogsWithTag(popup ? popup->GetValue() : ""); }});
+}
+
+std::vector<Skerry::GameLogs::Item> SkerryGameLogs::TaggedReportItems(const std::string& tag) {
+    std::vector<Skerry::GameLogs::Item> items;
+    // TODO(log-console): the console's whole log as "Debug Log", "debug.txt", and its screenshot as "Screenshot",
+    // "screenshot.jpg", "image/jpeg", when a console sits on this object.
+    try {
+        m_userPrefs->Save();
+        if (std::string json = m_userPrefs->GetUserDataAsJson(m_userPrefs->CurrentUserId()); !json.empty()) {
+            items.push_back({"Savedata", "prefs.json", "text/json", std::move(json)});
+        }
+    } catch (const std::exception&) {
+        // A report without the save data still tells the most.
+    }
+    if (!tag.empty()) items.push_back({"Tag", tag + ".txt", "text/plain", tag});
+    return items;
+}
+
+void SkerryGameLogs::SendLogsWithTag(const std::string& tag) {
+    const Ref<Skerry::GameLogs> gameLogs = m_skerryServices->GameLogs();
+    if (!gameLogs) return;
+
+    std::vector<Skerry::GameLogs::Item> items = TaggedReportItems(tag);
+    m_spinner = PopupHost::Show<SpinnerPopup>();
+    // TODO(log-console): close the console when it is among the parents.
+
+    const std::string name = m_playerProfile ? m_playerProfile->GetPlayerName() : "";
+    gameLogs->Post("Log " + name, items,
+                   {this,
+                    [this](std::int64_t id) {
+                        if (m_spinner) m_spinner->CloseImmediate();
+                        ShowOutcome("Success", "Log id: " + ToText(id));
+                        m_callback("Log ID: " + ToText(id));
+                    }},
+                   {this, &SkerryGameLogs::OnReportFailed});
+}
+
+void SkerryGameLogs::OnReportFailed(Skerry::GameLogs::ErrorCode code, const std::string& text) {
+    if (m_spinner) m_spinner->CloseImmediate();
+    ShowOutcome("Failed", "Message: " + text + "\nErrorCode: " + EnumName(code));
+    m_callback(text);
+}

@@ -1,0 +1,102 @@
+#include "backend/save/UserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "core/util/logging/Debug.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "services/logs/LogCollector.h"
+#include "services/logs/SkerryGameLogs.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class GameLogUpload : public GameTest {
+protected:
+    void SetUp() override {
+        Run("to-map");
+        AssetLibrary::AddFile("LogSender.template.json", R"({"SkerryGameLogs": {}})");
+        m_sender = Container::Current()
+                       .Instantiate(AssetLibrary::Load<SceneObject>("LogSender").Get(), nullptr)
+                       ->GetComponent<SkerryGameLogs>();
+    }
+
+    // The latest report that the server took: its id, description and each file's name, type and contents.
+    struct Report {
+        std::string id;
+        std::string description;
+        std::vector<std::array<std::string, 3>> files;
+    };
+    Report LatestReport() {
+        const auto lines = Strings::Split(m_driver.ServerControl({"game-logs"}), "\n");
+        Report report;
+        for (const std::string& line : lines) {
+            if (line.find('{') == std::string::npos) continue;
+            const Json body = Json::Parse(line.substr(line.find('{')));
+            report = {line.substr(0, line.find(' ')), body["description"].StringOr("?"), {}};
+            for (const Json& item : body["logItems"].Items()) {
+                report.files.push_back({item["fileName"].StringOr("?"), item["contentType"].StringOr("?"),
+                                        Crypto::FromBase64(item["content"].StringOr("")).value_or("?")});
+            }
+        }
+        return report;
+    }
+    // What the sender's callback heard, once it has.
+    std::string Outcome() {
+        m_driver.RunUntil([this] { return !m_outcome.empty(); }, "the upload");
+        return m_outcome;
+    }
+    Delegate<void(const std::string&)> Listen() {
+        return {Owner::Run(), [this](const std::string& text) { m_outcome = text; }};
+    }
+
+    Ref<SkerryGameLogs> m_sender;
+    std::string m_outcome;
+};
+
+} // namespace
+
+TEST_F(GameLogUpload, AnExceptionThatTheGameReportsReachesTheServerInThisRunsLogFile) {
+    LogCollector& collector = LogCollector::Instance();
+    collector.Activate();
+    Debug::LogException(std::runtime_error("the cart lost a wheel"));
+
+    m_sender->PostToSkerry(/*postAll=*/true, Listen());
+    const Report report = LatestReport();
+    EXPECT_EQ(Outcome(), "Log ID: " + LatestReport().id);
+    EXPECT_EQ(report.description, "No description");
+    ASSERT_EQ(report.files.size(), 1u);
+    EXPECT_EQ(report.files[0][0], collector.CurrentFileName());
+    EXPECT_EQ(report.files[0][1], "text/plain");
+    EXPECT_NE(report.files[0][2].find(" | Exception | the cart lost a wheel\nstd::runtime_error\n"), std::string::npos);
+
+    collector.PostToSkerry(Service<SkerryServices>()->GameLogs(), /*postAll=*/false, nullptr, nullptr);
+    Run("seconds 1");
+    EXPECT_EQ(LatestReport().files.at(0)[0], "short_" + collector.CurrentFileName());
+}
+
+TEST_F(GameLogUpload, ATaggedReportHoldsTheSaveDataAndTheTagAndSaysHowItWent) {
+    m_sender->PostToSkerry(/*postAll=*/false, Listen());
+    Run("wait InputValuePopup\ntap InputField\ntype wobbly-tower\nseconds 1");
+    Picture("game-log-tag");
+    Run("tap Ok");
+    EXPECT_EQ(Outcome(), "Log ID: " + LatestReport().id);
+    Run("wait MessagePopup\nseconds 1");
+    Picture("game-log-sent");
+
+    const Report report = LatestReport();
+    EXPECT_EQ(report.description, "Log " + Service<PaddockMeta::PlayerProfile>()->GetPlayerName());
+    ASSERT_EQ(report.files.size(), 2u);
+    EXPECT_EQ((std::array<std::string, 2>{report.files[0][0], report.files[0][1]}),
+              (std::array<std::string, 2>{"prefs.json", "text/json"}));
+    const Ref<UserPrefs> prefs = Service<UserPrefs>();
+    EXPECT_EQ(report.files[0][2], prefs->GetUserDataAsJson(prefs->CurrentUserId()));
+    EXPECT_EQ(report.files[1], (std::array<std::string, 3>{"wobbly-tower.txt", "text/plain", "wobbly-tower"}));
+
+    Run("tap Ok\nwait-gone MessagePopup");
+    m_sender->SendLogsWithTag("");
+    Run("wait MessagePopup");
+    EXPECT_EQ(LatestReport().files.size(), 1u);
+}
