@@ -3,6 +3,7 @@
 #include "core/util/logging/Debug.h"
 #include "core/util/runtime/Singleton.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 
@@ -93,7 +94,8 @@ const std::vector<Ref<Lumo::IPopup>>& PopupManager::OpenedPopups() {
 Wait PopupManager::BackButtonPressed(Ref<Lumo::IPopup> popup) {
     return Until([popup = std::move(popup)] {
         const bool isTop = !OpenedPopups().empty() && OpenedPopups().back() == popup;
-        return isTop && Input::KeyWentDown(InputKey::Back) &&
+        // A dialog of the device over the level answers the key itself.
+        return isTop && Input::KeyWentDown(InputKey::Back) && !DesktopDevice::Current().OpenDialog() &&
                std::exchange(TheRegistry().lastBackFrame, Time::FrameCount()) != Time::FrameCount();
     });
 }

@@ -29,6 +29,13 @@ DESCRIBE(DeviceDialogView) {
     FIELDS(m_dialogTemplate, m_firstButtonTemplate, m_buttonTemplate, m_linkTemplate, m_font);
 }
 
+void DeviceDialogView::AnswerBack() {
+    const DeviceDialog* dialog = DesktopDevice::Current().OpenDialog();
+    if (dialog && dialog->buttons.size() > 1) {
+        DesktopDevice::Current().AnswerDialog(static_cast<int>(dialog->buttons.size()) - 1);
+    }
+}
+
 void DeviceDialogView::OnStart() {
     DesktopDevice::Current().DialogChanged.Add(this, &DeviceDialogView::Refresh);
     Refresh();

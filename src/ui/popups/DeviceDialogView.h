@@ -12,6 +12,12 @@ class Label;
 class DeviceDialogView : public Behaviour {
     DESCRIBED(DeviceDialogView, Behaviour)
 
+public:
+    // The back key picks the open dialog's last button, its "cancel", when there is a choice. A lone button may be an
+    // agreement, so it waits for a tap.
+    static void AnswerBack();
+
+private:
     void OnStart() override;
     void Refresh();
     void AddButtons(const DeviceDialog& dialog, Transform* row) const;

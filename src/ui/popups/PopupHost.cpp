@@ -3,6 +3,7 @@
 #include "core/util/logging/Debug.h"
 #include "core/util/scene/TransformExtensions.h"
 #include "engine/base/Math.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "level/model/LevelFactories.h"
 #include "ui/layout/ScreenFitting.h"
+#include "ui/popups/DeviceDialogView.h"
 #include "ui/popups/IEventPopup.h"
 #include "ui/tooltips/ToolTipContainer.h"
 #include "ui/widgets/FloatingTextManager.h"
@@ -107,7 +109,10 @@ void PopupHost::SetScreenMatchMode(std::optional<float> match) {
 
 void PopupHost::OnUpdate() {
     if (Input::KeyWentUp(InputKey::Back)) {
-        if (const Ref<UI::Popup> top = GetTopPopup()) {
+        // A dialog of the device lies over every popup, and the key is its own while it is open.
+        if (DesktopDevice::Current().OpenDialog()) {
+            DeviceDialogView::AnswerBack();
+        } else if (const Ref<UI::Popup> top = GetTopPopup()) {
             top->BackButtonPress();
         } else {
             OnUnhandledBackButtonPressed()();
