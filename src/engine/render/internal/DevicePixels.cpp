@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace detail::DevicePixels {
@@ -18,13 +19,27 @@ bool IsEven(Vector2Int size) {
     return size.x % 2 == 0 && size.y % 2 == 0;
 }
 
+// Each result is the rounded mean of a square of four pixels. The channels are added two at a time in 16-bit lanes,
+// which is several times quicker than one byte at a time and gives the same bytes.
 void HalveRows(const uint8_t* first, const uint8_t* second, int width, uint8_t* result) {
+    static_assert(Channels == sizeof(uint32_t));
+    constexpr uint32_t Lanes = 0x00FF00FF, Half = 0x00020002;
+    const auto load = [](const uint8_t* at) {
+        uint32_t word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
     for (int x = 0; x < width / 2; ++x) {
-        for (int channel = 0; channel < Channels; ++channel) {
-            const int at = 2 * x * Channels + channel;
-            const int sum = first[at] + first[at + Channels] + second[at] + second[at + Channels];
-            result[x * Channels + channel] = static_cast<uint8_t>((sum + 2) / 4);
+        const uint8_t* a = first + 2 * x * Channels;
+        const uint8_t* b = second + 2 * x * Channels;
+        const uint32_t words[4]{load(a), load(a + Channels), load(b), load(b + Channels)};
+        uint32_t even = Half, odd = Half;
+        for (const uint32_t word : words) {
+            even += word & Lanes;
+            odd += word >> 8 & Lanes;
         }
+        const uint32_t mean = (even >> 2 & Lanes) | (odd >> 2 & Lanes) << 8;
+        std::memcpy(result + x * Channels, &mean, sizeof mean);
     }
 }
 
