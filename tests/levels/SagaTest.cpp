@@ -79,13 +79,14 @@ TEST(SagaContentTest, TheLevelsUseAllThatTheGameHas) {
     EXPECT_FALSE(words.contains("escorted")) << "An escort is no goal that a level can count";
 }
 
-// Each level is played as by a player who has just reached it, with no brew and no win streak to help.
+// Each level is played as by a player who has just reached it, with no brew, sunflower or win streak to help.
 class SagaTest : public LevelTest, public testing::WithParamInterface<SagaLevel> {
 protected:
     SagaTest() : LevelTest(RecordedSeed(GetParam())) {}
 
     void SetUp() override {
         Run("server config GameParameterData.brewerConfig.enabled false");
+        Run("server config GameParameterData.sunflowerConfig.enabled false");
         Run("server config GameParameterData.WinStreakConfig.WinStreakEnabled false");
         Run(Format("map-at {0}", GetParam().number));
         Run("open-level " + GetParam().path);

@@ -18,10 +18,6 @@ DESCRIBE(SLTCheckRewardsAction) {}
 DESCRIBE(ShopEventEndAction) {}
 DESCRIBE(ShopEventStartAction) {}
 DESCRIBE(ShopEventTokenFlowAction) {}
-DESCRIBE(ShowSunflowerLastDayAction) {}
-DESCRIBE(ShowSunflowerPopupAction) {}
-DESCRIBE(ShowSunflowerResetTooltipAction) {}
-DESCRIBE(ShowSunflowerWelcomeTooltipAction) {}
 DESCRIBE(TeamVsTeamEventEndAction) {}
 DESCRIBE(TeamVsTeamEventStartAction) {}
 DESCRIBE(TeamVsTeamTokenFlowAction) {}

@@ -67,20 +67,6 @@ class ShopEventTokenFlowAction : public IdleAction {
     DESCRIBED(ShopEventTokenFlowAction, IdleAction)
 };
 
-// TODO(sunflower)
-class ShowSunflowerLastDayAction : public IdleAction {
-    DESCRIBED(ShowSunflowerLastDayAction, IdleAction)
-};
-class ShowSunflowerPopupAction : public IdleAction {
-    DESCRIBED(ShowSunflowerPopupAction, IdleAction)
-};
-class ShowSunflowerResetTooltipAction : public IdleAction {
-    DESCRIBED(ShowSunflowerResetTooltipAction, IdleAction)
-};
-class ShowSunflowerWelcomeTooltipAction : public IdleAction {
-    DESCRIBED(ShowSunflowerWelcomeTooltipAction, IdleAction)
-};
-
 // TODO(team-vs-team)
 class TeamVsTeamEventEndAction : public IdleAction {
     DESCRIBED(TeamVsTeamEventEndAction, IdleAction)

@@ -16,7 +16,8 @@ GameConfig::GameConfig(const Json& document)
     : parameters(ReadSection<EconomyParameters>(document, "GameParameterData")),
       rewards(ReadSection<RewardConfigData>(document, "RewardConfigData")),
       shop(ReadSection<ShopConfigData>(document, "ShopConfigData")),
-      brewer(document["GameParameterData"]["brewerConfig"]) {}
+      brewer(document["GameParameterData"]["brewerConfig"]),
+      sunflower(document["GameParameterData"]["sunflowerConfig"]) {}
 
 std::vector<InventoryItemStacked> GameConfig::ItemsOfProduct(std::string_view productId) const {
     std::vector<InventoryItemStacked> items;

@@ -23,6 +23,7 @@ struct GameConfig {
     RewardConfigData rewards;
     ShopConfigData shop;
     Json brewer;
+    Json sunflower;
 };
 
 } // namespace Server

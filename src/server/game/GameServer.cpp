@@ -13,6 +13,7 @@
 #include "server/cloud/Store.h"
 #include "server/game/Brewery.h"
 #include "server/game/OperationRunner.h"
+#include "server/game/SunflowerDays.h"
 
 namespace Server {
 namespace {
@@ -123,6 +124,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
     if (occasion == Occasion::Login) Brewery::GrantIfDue(player, Config().brewer, now);
+    SunflowerDays::Advance(player, Config().sunflower, now);
 
     m_players.Save(playerId, player);
     return Response::Of(StateOf(player, refusal));
@@ -192,6 +194,7 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
     state.UserData = player.userData;
     state.serverTime = m_host.Now();
     state.BrewerStatus = player.brew;
+    state.SunflowerStatus = player.sunflower;
     state.Error = std::move(error);
     for (SeasonalOfferEvent& offer : m_seasonalCalendar.RunningAt(state.serverTime)) {
         if (const int* tier = player.seasonalTiers.Find(offer.EventId)) offer.SetLastBoughtTier(*tier);

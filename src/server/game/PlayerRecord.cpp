@@ -8,6 +8,7 @@
 DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
+    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex);
 }
 
 namespace Server {

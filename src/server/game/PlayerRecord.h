@@ -33,6 +33,9 @@ struct PlayerRecord {
     std::optional<BrewerResponse> brew;
     std::int64_t nextBrewTime = 0;
     int brewCount = 0;
+    std::optional<SunflowerResponse> sunflower;
+    // The server's day on which the calendar last moved on.
+    std::int64_t sunflowerDayIndex = 0;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;
 };

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(WinTest, AHardWinFliesThreeStreamsAndATapSpeedsThemUp) {
     Run(R"(server edit-file LevelMetaDataConfig.json wooden_horse two-stops)");
+    Run("server config GameParameterData.sunflowerConfig.enabled false");
     Run("map-at 15\nopen-level two-stops\nautoplay\nexpect-output won\nwait LevelCompletePopup\nexpect-gone MovesLeft");
     const auto suns = Service<SunChestManager>();
     EXPECT_GT(suns->LastXpGainMovesLeft(), 0);

@@ -89,11 +89,11 @@ TEST_F(MapFlowTest, EveryServiceIsReadyAndEveryActionWithNothingToShowCompletes)
              TeamVsTeamTokenFlowMessage, TeamVsTeamRewardMessage, BonfireEndMessage, BonfireStartMessage,
              BonfireTokenFlowMessage, ShopEventEndMessage, ShopEventStartMessage, ShopEventTokenFlowMessage,
              EndGameEventEndMessage, EndGameEventStartMessage, EndGameTokenFlowMessage, CheckChapterAfterEndGameMessage,
-             FeatureUnlockMessage, TutorialCheckMessage, ShowStarChestTooltipMessage, ShowSunflowerPopupMessage,
-             ShowSunflowerLastDayMessage, ShowSunflowerWelcomeTooltipMessage, ShowSunflowerResetTooltipMessage,
-             PlayerCommMessage, RaceEventCheckUnlimitedLivesMessage, RaceEventPositionUpdateMessage,
-             RaceEventStartMessage, RaceEventTierEndMessage, SLTMapTokenFlowMessage, SLTEventStartMessage,
-             SLTShowPopupMessage, SLTCheckRewardsMessage, RaceEventEndMessage>(*Service<InternalMailbox>());
+             FeatureUnlockMessage, TutorialCheckMessage, ShowStarChestTooltipMessage, ShowSunflowerLastDayMessage,
+             ShowSunflowerWelcomeTooltipMessage, ShowSunflowerResetTooltipMessage, PlayerCommMessage,
+             RaceEventCheckUnlimitedLivesMessage, RaceEventPositionUpdateMessage, RaceEventStartMessage,
+             RaceEventTierEndMessage, SLTMapTokenFlowMessage, SLTEventStartMessage, SLTShowPopupMessage,
+             SLTCheckRewardsMessage, RaceEventEndMessage>(*Service<InternalMailbox>());
     ReturnToMap();
     Run("wait-gone CloudTransitionPopup\nseconds 10\nexpect InternalMailboxConsumer.sequenceRunning false");
     EXPECT_FALSE(IsLocked());

@@ -1,35 +1,104 @@
 #pragma once
 
-#include "app/loader/IdleService.h"
-#include "backend/operations/IPlayerStateRequester.h"
-#include "engine/base/TimeSpan.h"
-#include "engine/reflect/Described.h"
+#include <optional>
+#include <vector>
 
+#include "app/loader/IInitializable.h"
+#include "backend/operations/IPlayerStateRequester.h"
+#include "backend/responses/PlayerStateRecords.h"
+#include "core/util/runtime/DisposableDataAsset.h"
+#include "engine/async/Subscription.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/inject/Inject.h"
+#include "meta/economy/rewards/Reward.h"
+#include "meta/events/sunflower/SunflowerConfig.h"
+
+class ClientOperationManager;
+class CoreProgressBase;
+class InternalMailbox;
+class IUserPrefs;
+class MetaGameParameters;
+class RewardManager;
+struct Event_OnTransitionStarted;
 struct PlayerStateResponse;
 
+// What the level flow, the results and the map read of the daily reward.
 class ISunflowerManager {
 public:
     virtual ~ISunflowerManager() = default;
 
-    virtual bool IsActive() const = 0;
-    // Whether it was active when the level started.
+    // The configured days, in order; the last of them is the calendar's big day.
+    virtual const std::vector<SunflowerConfig::SunflowerRewardConfig>& DailyRewards() const = 0;
+    virtual int LastDay() const = 0;
+    // From 1; 0 before the server has said.
+    virtual int CurrentDay() const = 0;
+    // Whether it was active when the last level started.
     virtual bool LastActiveStatus() const = 0;
-    // The bonus experience for that level.
+    virtual bool IsActive() const = 0;
+    // The bonus experience of the level being completed.
     virtual int GetXpGain() const = 0;
 };
 
-// The calendar of daily rewards. TODO(sunflower): it is never active.
-class SunflowerManager : public IdleService, public ISunflowerManager, public IPlayerStateRequester {
-    DESCRIBED(SunflowerManager, IdleService)
+// The daily reward: the server counts the days that the player comes back, runs a period in which every won level
+// earns bonus experience, and leaves a bundle for the day. This is the game's view of it. It decides what the map
+// says about a new status, and remembers in the save file what it has said, so that each change is told once.
+class SunflowerManager : public DisposableDataAsset,
+                         public IInitializable,
+                         public IPlayerStateRequester,
+                         public ISunflowerManager {
+    DESCRIBED(SunflowerManager, DisposableDataAsset)
 
 public:
-    void SetPlayerStateResponse(const PlayerStateResponse& /*response*/) override {}
+    static constexpr const char* POPUP_SHOWN_KEY = "sunflower_popup_shown";
+    static constexpr const char* LAST_DAY_SHOWN_KEY = "sunflower_last_day";
+    static constexpr const char* MAX_SUNFLOWER_DAY = "sunflower_max_day";
 
-    bool IsActive() const override { return false; }
-    bool LastActiveStatus() const override { return false; }
-    int GetXpGain() const override { return 0; }
+    void Dispose() override;
+    bool IsInit() const override { return m_initialized; }
+    void Init(Delegate<void(const TypeInfo&)> onInitDone) override;
+    void BeforeReset() override {}
+    void Reset() override;
+    void SetPlayerStateResponse(const PlayerStateResponse& response) override;
 
-    int MaxSunflowerDay() const { return 0; }
-    int LastDayShown() const { return 0; }
-    TimeSpan GetTimeDurationTillEnd() const { return {}; }
+    const std::vector<SunflowerConfig::SunflowerRewardConfig>& DailyRewards() const override;
+    int LastDay() const override;
+    int CurrentDay() const override { return m_sunflowerStatus ? m_sunflowerStatus->Day : 0; }
+    bool LastActiveStatus() const override { return m_activeStateOnLevelStart; }
+    bool IsActive() const override;
+    int GetXpGain() const override;
+
+    bool IsUnlocked() const;
+    // Zero when it is not active.
+    TimeSpan GetTimeDurationTillEnd() const;
+    // A day's bundle is waiting in the inventory.
+    bool HasRewardToClaim() const;
+    // Empty without such a bundle.
+    std::optional<PaddockMeta::Reward> GetReward() const;
+
+    bool PopupShown() const;
+    void SetPopupShown(bool shown);
+    int LastDayShown() const;
+    void SetLastDayShown(int day);
+    int MaxSunflowerDay() const;
+    void SetMaxSunflowerDay(int day);
+
+private:
+    void Initialize(Delegate<void(const TypeInfo&)> onInitDone);
+    void OnTransitionStarted(const Event_OnTransitionStarted& transition);
+    // True when it has posted.
+    bool PostMessages(int day);
+
+    Inject<MetaGameParameters> m_gameParameters;
+    Inject<ClientOperationManager> m_clientOperationManager;
+    Inject<IUserPrefs> m_userPrefs;
+    Inject<InternalMailbox> m_mailbox;
+    Inject<CoreProgressBase> m_coreProgress;
+    Inject<RewardManager> m_rewardManager;
+
+    SubscriptionBag m_disposables;
+    bool m_initialized = false;
+    std::optional<SunflowerConfig> m_config;
+    std::optional<SunflowerResponse> m_sunflowerStatus;
+    bool m_disposed = false;
+    bool m_activeStateOnLevelStart = false;
 };
