@@ -8,6 +8,8 @@
 #include "engine/ui/text/Label.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "services/logs/LogCollector.h"
+#include "tools/console/ConsoleLog.h"
+#include "tools/console/ConsoleUI.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/InputValuePopup.h"
 #include "ui/popups/generic/MessagePopup.h"
@@ -51,8 +53,12 @@ void SkerryGameLogs::CommentDialog() {
 
 std::vector<Skerry::GameLogs::Item> SkerryGameLogs::TaggedReportItems(const std::string& tag) {
     std::vector<Skerry::GameLogs::Item> items;
-    // TODO(log-console): the console's whole log as "Debug Log", "debug.txt", and its screenshot as "Screenshot",
-    // "screenshot.jpg", "image/jpeg", when a console sits on this object.
+    if (const Ref<ConsoleLog> console = GetComponent<ConsoleLog>()) {
+        items.push_back({"Debug Log", "debug.txt", "text/plain", console->GetLogString()});
+        if (std::string screenshot = console->GetScreenShot(); !screenshot.empty()) {
+            items.push_back({"Screenshot", "screenshot.jpg", "image/jpeg", std::move(screenshot)});
+        }
+    }
     try {
         m_userPrefs->Save();
         if (std::string json = m_userPrefs->GetUserDataAsJson(m_userPrefs->CurrentUserId()); !json.empty()) {
@@ -71,7 +77,11 @@ void SkerryGameLogs::SendLogsWithTag(const std::string& tag) {
 
     std::vector<Skerry::GameLogs::Item> items = TaggedReportItems(tag);
     m_spinner = PopupHost::Show<SpinnerPopup>();
-    // TODO(log-console): close the console when it is among the parents.
+    // The report goes out behind the spinner, not behind the console.
+    if (const Ref<ConsoleUI> console = GetComponentInParent<ConsoleUI>()) {
+        const Ref<ConsoleLog> log = console->GetComponent<ConsoleLog>();
+        if (log && log->Show()) console->Toggle();
+    }
 
     const std::string name = m_playerProfile ? m_playerProfile->GetPlayerName() : "";
     gameLogs->Post("Log " + name, items,

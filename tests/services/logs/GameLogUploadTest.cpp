@@ -3,6 +3,7 @@
 #include "core/util/logging/Debug.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,8 @@
 #include "services/logs/LogCollector.h"
 #include "services/logs/SkerryGameLogs.h"
 #include "support/GameTest.h"
+#include "tools/console/ConsoleLog.h"
+#include "tools/console/ConsoleUI.h"
 
 namespace {
 
@@ -99,4 +102,26 @@ TEST_F(GameLogUpload, ATaggedReportHoldsTheSaveDataAndTheTagAndSaysHowItWent) {
     m_sender->SendLogsWithTag("");
     Run("wait MessagePopup");
     EXPECT_EQ(LatestReport().files.size(), 1u);
+}
+
+TEST_F(GameLogUpload, AReportFromTheConsoleHoldsItsLogAndThePictureTakenAsItOpenedAndClosesIt) {
+    const Ref<ConsoleLog> console = ConsoleLog::Instance();
+    ASSERT_TRUE(console);
+    Log::Info("the cart rolls on");
+    console->GetComponent<ConsoleUI>()->Toggle();
+    Run("frames 3");
+    ASSERT_TRUE(console->Show());
+
+    console->GetComponent<SkerryGameLogs>()->SendLogsWithTag("");
+    Run("wait MessagePopup");
+    EXPECT_FALSE(console->Show());
+    const Report report = LatestReport();
+    ASSERT_EQ(report.files.size(), 3u);
+    EXPECT_EQ((std::array<std::string, 2>{report.files[0][0], report.files[0][1]}),
+              (std::array<std::string, 2>{"debug.txt", "text/plain"}));
+    EXPECT_NE(report.files[0][2].find("the cart rolls on"), std::string::npos);
+    EXPECT_EQ((std::array<std::string, 2>{report.files[1][0], report.files[1][1]}),
+              (std::array<std::string, 2>{"screenshot.jpg", "image/jpeg"}));
+    EXPECT_EQ(report.files[1][2].substr(1, 3), "PNG");
+    EXPECT_EQ(report.files[2][0], "prefs.json");
 }
