@@ -44,10 +44,13 @@ void SkerryGameLogs::PostToSkerry(bool postAll, Delegate<void(const std::string&
 }
 
 void SkerryGameLogs::CommentDialog() {
-    const Ref<InputValuePopup> popup = PopupHost::Show<InputValuePopup>([](InputValuePopup& dialog) {
-        dialog.SetTitle("Optional Tag");
-        dialog.Setup(std::string());
-    });
+    // Over the console, which stays open until the report leaves, so that its picture goes with it.
+    const Ref<InputValuePopup> popup = PopupHost::Show<InputValuePopup>(
+        [](InputValuePopup& dialog) {
+            dialog.SetTitle("Optional Tag");
+            dialog.Setup(std::string());
+        },
+        {{"overrideSortingLayer", "Debug"}, {"sortingOrder", 1}});
     popup->onClose.push_back({this, [this, popup] { SendLogsWithTag(popup ? popup->GetValue() : ""); }});
 }
 
@@ -76,7 +79,9 @@ void SkerryGameLogs::SendLogsWithTag(const std::string& tag) {
     if (!gameLogs) return;
 
     std::vector<Skerry::GameLogs::Item> items = TaggedReportItems(tag);
-    m_spinner = PopupHost::Show<SpinnerPopup>();
+    const Ref<SpinnerPopup> spinner = PopupHost::Show<SpinnerPopup>();
+    spinner->SetDebugSortingLayer();
+    m_spinner = spinner;
     // The report goes out behind the spinner, not behind the console.
     if (const Ref<ConsoleUI> console = GetComponentInParent<ConsoleUI>()) {
         const Ref<ConsoleLog> log = console->GetComponent<ConsoleLog>();

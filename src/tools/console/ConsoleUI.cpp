@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/parameters/BuildConfig.h"
+#include "backend/kit/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -9,11 +11,12 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
+#include "services/logs/SkerryGameLogs.h"
 #include "tools/console/ConsoleLog.h"
 
 DESCRIBE(ConsoleUI) {
     FIELDS(m_console, m_panel, m_backgroundMask, m_status);
-    OPTIONAL_FIELDS(m_buttonText, m_previousSessionsToggle);
+    OPTIONAL_FIELDS(m_buttonText, m_previousSessionsToggle, m_skerryGameLogs);
     METHODS(Toggle, SendLogs);
 }
 
@@ -69,6 +72,19 @@ std::string ConsoleUI::GetScreenshot() const {
 }
 
 void ConsoleUI::SendLogs() {
-    // TODO(log-collection): hand the collected log files to the game-log upload, and show the status it reports.
     m_status->SetText("");
+    if (!m_skerryGameLogs) return;
+    // The upload's own requests stay out of the log that it sends.
+    const bool wasLogging = Skerry::Application::IsInternalLoggerEnabled();
+    Skerry::Application::EnableInternalLogger(/*logHttpRequests=*/false);
+    m_skerryGameLogs->PostToSkerry(
+        m_previousSessionsToggle && m_previousSessionsToggle->IsOn(),
+        {this, [this, wasLogging](const std::string& status) {
+             m_status->SetText(status);
+             if (wasLogging) {
+                 Skerry::Application::EnableInternalLogger(BuildConfig::EnableSkerryHttpRequestsLogger());
+             } else {
+                 Skerry::Application::DisableInternalLogger();
+             }
+         }});
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 
 class ConsoleLog;
+class SkerryGameLogs;
 class Image;
 class Label;
 class Toggle;
@@ -37,5 +38,6 @@ private:
     Ref<Label> m_buttonText;
     Ref<::Toggle> m_previousSessionsToggle;
     Ref<Label> m_status;
+    Ref<SkerryGameLogs> m_skerryGameLogs;
     std::optional<Bitmap> m_screenshot;
 };

@@ -7,6 +7,8 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/Label.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "services/logs/LogCollector.h"
 #include "services/logs/SkerryGameLogs.h"
@@ -124,4 +126,13 @@ TEST_F(GameLogUpload, AReportFromTheConsoleHoldsItsLogAndThePictureTakenAsItOpen
               (std::array<std::string, 2>{"screenshot.jpg", "image/jpeg"}));
     EXPECT_EQ(report.files[1][2].substr(1, 3), "PNG");
     EXPECT_EQ(report.files[2][0], "prefs.json");
+}
+
+TEST_F(GameLogUpload, TheConsolesLogFilesButtonAsksForATagAndShowsTheOutcome) {
+    const Ref<ConsoleLog> console = ConsoleLog::Instance();
+    ASSERT_TRUE(console);
+    console->GetComponent<ConsoleUI>()->Toggle();
+    Run("frames 3\ntap SendLogFiles\nwait InputValuePopup\ntap Ok\nwait MessagePopup");
+    EXPECT_EQ(console->GetTransform()->Find("Panel/Status")->GetComponent<Label>()->Text(),
+              "Log ID: " + LatestReport().id);
 }

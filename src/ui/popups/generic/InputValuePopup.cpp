@@ -10,6 +10,11 @@ DESCRIBE(InputValuePopup) {
     METHODS(OnCancelClick);
 }
 
+void InputValuePopup::SetContent(const ContentTable& content) {
+    Super::SetContent(content);
+    ApplySortingOverride();
+}
+
 void InputValuePopup::Setup(const std::string& text) {
     InputField->SetText(text);
 }

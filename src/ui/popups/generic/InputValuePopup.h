@@ -10,6 +10,8 @@ class InputValuePopup : public UI::Popup {
     DESCRIBED(InputValuePopup, UI::Popup)
 
 public:
+    // Takes a sorting override, to ask over the testers' tools.
+    void SetContent(const ContentTable& content) override;
     void Setup(const std::string& text);
     void Setup(int value) { Setup(ToText(value)); }
     // Shown as it is, not translated.
