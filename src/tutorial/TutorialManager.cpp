@@ -6,17 +6,20 @@
 #include "tutorial/TABehaviour.h"
 #include "tutorial/TAGraph.h"
 #include "tutorial/TutorialInputBlocker.h"
+#include "tutorial/TutorialPointerManager.h"
 #include "tutorial/TutorialTargetController.h"
 #include "ui/localization/ILocalizer.h"
 
 #include "engine/async/Streams.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Canvas.h"
 
 #include <stdexcept>
 
 DESCRIBE(TutorialManager) {
     type.Field("activeToggle", &Self::m_activeToggle);
+    type.Field("tutorialPointerManager", &Self::m_tutorialPointerManager).Optional();
     INJECTS(m_tutorialTargetController, m_localizer);
     STATE(m_completed, m_activeMarkers);
 }
@@ -107,7 +110,8 @@ void TutorialManager::OnFrame() {
 void TutorialManager::Complete() {
     if (m_completedFlag) return;
     m_completedFlag = true;
-    // TODO(tutorials): switch off the canvases of the mask and the pointer once they exist.
+    if (m_tutorialPointerManager) m_tutorialPointerManager->PointerCanvas()->SetEnabled(false);
+    // TODO(tutorials): and the mask's, once there is one.
 }
 
 void TutorialManager::RegisterPendingTutorial(const std::string& id, std::function<void()> start) {

@@ -17,6 +17,7 @@
 
 class ILocalizer;
 class TAGraph;
+class TutorialPointerManager;
 class TutorialTargetController;
 
 // Runs a scene's tutorials: every frame it starts the current step of each, or moves it on past a finished one.
@@ -81,6 +82,7 @@ public:
     bool ActiveToggle() const { return m_activeToggle; }
     void SetActiveToggle(bool active) { m_activeToggle = active; }
     bool IsCompleted() const { return m_completed; }
+    Ref<TutorialPointerManager> PointerManager() const { return m_tutorialPointerManager; }
 
     const std::vector<std::shared_ptr<Tutorial>>& ActiveTutorials() const { return m_activeTutorials; }
 
@@ -91,6 +93,7 @@ private:
     void Complete();
 
     bool m_activeToggle = true;
+    Ref<TutorialPointerManager> m_tutorialPointerManager;
     Inject<TutorialTargetController> m_tutorialTargetController;
     Inject<ILocalizer> m_localizer;
     std::vector<std::shared_ptr<Tutorial>> m_activeTutorials;

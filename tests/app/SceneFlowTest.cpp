@@ -64,7 +64,7 @@ TEST_F(SceneFlow, EachLevelHasItsOwnManagerAndAllShareTheInventory) {
 }
 
 TEST_F(SceneFlow, ALevelDealsTokensOnlyWhenSomethingAsksForThem) {
-    Run("to-map\nplay");
+    Run("map-at 2\nplay");
     Container& level = Container::Current();
     EXPECT_FALSE(level.HasBinding<BonfireLevelSpawner>());
     EXPECT_FALSE(level.HasBinding<ShopEventLevelSpawner>());

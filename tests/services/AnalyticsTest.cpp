@@ -45,7 +45,7 @@ TEST_F(Analytics, EachStepThroughTheInterfaceIsReportedOnceAlsoAfterARelogin) {
 }
 
 TEST_F(Analytics, AClickThatOpensNothingIsReportedWithItsScreen) {
-    Run("level 1");
+    Run("level 2");
     Actions();
     Run("tap Pause");
     EXPECT_EQ(Actions(), Lines{"core_level_loader pause core_level_loader"});

@@ -1,9 +1,11 @@
 #include "tutorial/steps/LevelWaits.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/model/CoreLevel.h"
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
@@ -29,6 +31,10 @@ DESCRIBE(TAWaitForCheckpointBehaviour) {}
 DESCRIBE(TAWaitForGrumbleMeterChargeBehaviour) {}
 DESCRIBE(TAWaitForSimpleEventBehaviour) {}
 DESCRIBE(TAWaitForSecondsBehaviour) {}
+DESCRIBE(TAWaitForLevel) {
+    FIELDS(Level);
+}
+DESCRIBE(TAWaitForLevelToLoadBehaviour) {}
 
 std::string TAWaitForGameState::Id() const {
     return "TAWaitForGameState - " + std::string(EnumName(GameState));
@@ -66,4 +72,16 @@ std::string TAWaitForSeconds::Id() const {
 void TAWaitForSeconds::OnUpdate(float deltaTime) {
     if (m_remaining <= 0) m_done = true;
     m_remaining -= deltaTime;
+}
+
+void TAWaitForLevel::OnStart() {
+    if (m_coreLevel && m_coreLevel->CurrentLevelName() == Level.FullName() && m_coreLevel->IsLoaded()) {
+        *m_done = true;
+        return;
+    }
+    m_disposables = EventManager::AsObservable<Event_OnLevelLoaded>().Subscribe(
+        Owner::Run(), [done = m_done, name = Level.FullName()](const Event_OnLevelLoaded& loaded) {
+            const Ref<CoreLevel> level = loaded.CoreLevel();
+            if (level && level->CurrentLevelName() == name) *done = true;
+        });
 }

@@ -4,12 +4,14 @@
 #include "tutorial/TABehaviour.h"
 
 #include "core/events/SimpleEvent.h"
+#include "core/util/references/AssetFields.h"
 #include "engine/async/Subscription.h"
 #include "level/flow/GameState.h"
 
 #include <memory>
 #include <string>
 
+class CoreLevel;
 class GameManager;
 class GrumbleMeterManager;
 
@@ -105,4 +107,29 @@ class TAWaitForSimpleEventBehaviour : public TABehaviourOf<TAWaitForSimpleEvent>
 };
 class TAWaitForSecondsBehaviour : public TABehaviourOf<TAWaitForSeconds> {
     DESCRIBED(TAWaitForSecondsBehaviour, TABehaviourOf<TAWaitForSeconds>)
+};
+
+// Until the named level is the one loaded.
+struct TAWaitForLevel : ITutorialActionDefinitionWith<CoreLevel> {
+    DESCRIBED(TAWaitForLevel)
+
+    std::string Id() const override { return "TAWaitForLevel - " + Level.Name(); }
+    bool IsDone() const override { return *m_done; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<CoreLevel>& coreLevel) override { m_coreLevel = coreLevel; }
+    void Dispose() { m_disposables.Dispose(); }
+
+    TextAssetField Level;
+    Ref<CoreLevel> m_coreLevel;
+    // Shared with the handler, which the wrapper ends.
+    std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
+    Subscription m_disposables;
+};
+
+class TAWaitForLevelToLoadBehaviour : public TABehaviourOf<TAWaitForLevel, CoreLevel> {
+    DESCRIBED(TAWaitForLevelToLoadBehaviour, TABehaviourOf<TAWaitForLevel, CoreLevel>)
+
+    void OnDestroy() override { m_actionDef.Dispose(); }
 };
