@@ -55,15 +55,6 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// Gives whether the channel is muted now.
-bool FlipMute(Image& mark, const char* key) {
-    const bool muted = !mark.IsEnabled();
-    mark.SetEnabled(muted);
-    KeyValueStore::SetInt(key, muted ? 1 : 0);
-    KeyValueStore::Save();
-    return muted;
-}
-
 } // namespace
 
 void SettingsPopup::OnAwake() {
@@ -148,12 +139,12 @@ void SettingsPopup::OpenCredits() {
 
 void SettingsPopup::ToggleMusic() {
     if (!musicMute) return;
-    AudioWrapper::Instance().MuteMusic(FlipMute(*musicMute, AudioWrapper::MUTE_MUSIC_KEY));
+    musicMute->SetEnabled(AudioWrapper::ToggleStoredMute(AudioWrapper::MUTE_MUSIC_KEY));
 }
 
 void SettingsPopup::ToggleSfx() {
     if (!sfxMute) return;
-    AudioWrapper::Instance().MuteSFX(FlipMute(*sfxMute, AudioWrapper::MUTE_SFX_KEY));
+    sfxMute->SetEnabled(AudioWrapper::ToggleStoredMute(AudioWrapper::MUTE_SFX_KEY));
 }
 
 void SettingsPopup::ToggleHaptics() {

@@ -60,15 +60,6 @@ void PlayClick() {
     EventManager::Send(Event_UIAudio_Button("select"));
 }
 
-// Gives whether it is muted now.
-bool ToggleMute(Image& mark, const char* key) {
-    const bool muted = !mark.IsEnabled();
-    mark.SetEnabled(muted);
-    KeyValueStore::SetInt(key, muted ? 1 : 0);
-    KeyValueStore::Save();
-    return muted;
-}
-
 } // namespace
 
 bool UIPauseMenu::PauseMenuOpen() const {
@@ -204,12 +195,12 @@ void UIPauseMenu::Quit() {
 }
 
 void UIPauseMenu::OnMuteMusicButtonClick() {
-    AudioWrapper::Instance().MuteMusic(ToggleMute(*m_musicMute, AudioWrapper::MUTE_MUSIC_KEY));
+    m_musicMute->SetEnabled(AudioWrapper::ToggleStoredMute(AudioWrapper::MUTE_MUSIC_KEY));
     PlayClick();
 }
 
 void UIPauseMenu::OnMuteSfxButtonClick() {
-    AudioWrapper::Instance().MuteSFX(ToggleMute(*m_sfxMute, AudioWrapper::MUTE_SFX_KEY));
+    m_sfxMute->SetEnabled(AudioWrapper::ToggleStoredMute(AudioWrapper::MUTE_SFX_KEY));
     PlayClick();
 }
 

@@ -1,6 +1,9 @@
 #include "level/presentation/audio/AudioWrapper.h"
 
+#include <string_view>
+
 #include "engine/base/PerRun.h"
+#include "engine/device/KeyValueStore.h"
 #include "engine/scene/Time.h"
 #include "level/presentation/audio/EngineAudioWrapper.h"
 
@@ -22,4 +25,16 @@ void AudioWrapper::SetInstance(Ref<IAudioWrapper> wrapper) {
 
 float AudioWrapper::GetTimeInSeconds() {
     return static_cast<float>(Time::UnscaledNow());
+}
+
+bool AudioWrapper::ToggleStoredMute(const char* key) {
+    const bool muted = KeyValueStore::GetInt(key) == 0;
+    KeyValueStore::SetInt(key, muted ? 1 : 0);
+    KeyValueStore::Save();
+    if (std::string_view(key) == MUTE_MUSIC_KEY) {
+        Instance().MuteMusic(muted);
+    } else {
+        Instance().MuteSFX(muted);
+    }
+    return muted;
 }

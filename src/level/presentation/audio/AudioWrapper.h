@@ -47,6 +47,10 @@ public:
     static IAudioWrapper& Instance();
     static void SetInstance(Ref<IAudioWrapper> wrapper);
 
+    // Flips the player's choice to mute music (MUTE_MUSIC_KEY) or effects (MUTE_SFX_KEY), keeps it for later runs and
+    // applies it. Gives whether that sound is muted now.
+    static bool ToggleStoredMute(const char* key);
+
     // The clock of delays, cooldowns and banks.
     static float GetTimeInSeconds();
 };
