@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 
-DESCRIBE(EventButtonBase) {}
+DESCRIBE(IdleEventButton) {}
 DESCRIBE(BonfireEventButton) {}
 DESCRIBE(ShopEventButton) {}
 DESCRIBE(SLTEventButton) {}

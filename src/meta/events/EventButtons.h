@@ -1,29 +1,32 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/scene/Behaviour.h"
 
-// A live event's button on the map. TODO(event-buttons): none shows anything.
-class EventButtonBase : public Behaviour {
-    DESCRIBED(EventButtonBase, Behaviour)
+// The map button of a kind of event that is still to be made: it stays hidden. Each goes over to
+// EventButtonBase<T> once its event is made.
+class IdleEventButton : public Behaviour {
+    DESCRIBED(IdleEventButton, Behaviour)
 
-public:
-    // Flies the tokens of the last level into it, and ends when they have landed.
-    Routine ParticleFlow() { co_return; }
+protected:
+    void OnStart() override { GetSceneObject()->SetActive(false); }
 };
 
-class BonfireEventButton : public EventButtonBase {
-    DESCRIBED(BonfireEventButton, EventButtonBase)
+// TODO(bonfire-event)
+class BonfireEventButton : public IdleEventButton {
+    DESCRIBED(BonfireEventButton, IdleEventButton)
 };
 
-class ShopEventButton : public EventButtonBase {
-    DESCRIBED(ShopEventButton, EventButtonBase)
+// TODO(shop-event)
+class ShopEventButton : public IdleEventButton {
+    DESCRIBED(ShopEventButton, IdleEventButton)
 };
 
-class SLTEventButton : public EventButtonBase {
-    DESCRIBED(SLTEventButton, EventButtonBase)
+// TODO(slt-event)
+class SLTEventButton : public IdleEventButton {
+    DESCRIBED(SLTEventButton, IdleEventButton)
 };
 
-class TeamVsTeamEventButton : public EventButtonBase {
-    DESCRIBED(TeamVsTeamEventButton, EventButtonBase)
+// TODO(team-vs-team)
+class TeamVsTeamEventButton : public IdleEventButton {
+    DESCRIBED(TeamVsTeamEventButton, IdleEventButton)
 };
