@@ -1,5 +1,173 @@
 #include "social/teams/TeamManager.h"
 
+#include "backend/requests/ServerRequestHandler.h"
+#include "backend/save/UserPrefs.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Serialize.h"
+#include "engine/scene/Time.h"
+#include "meta/economy/profile/PlayerProfile.h"
+#include "meta/economy/profile/UserData.h"
+#include "social/chat/ChatBlockHandler.h"
+#include "social/teams/TeamErrorPopup.h"
 
-DESCRIBE(TeamManager) {}
+DESCRIBE(TeamManager) {
+    FIELDS(ClosedTeamType, OpenTeamType, MinimumRefreshInterval);
+    INJECTS(m_userPrefs, m_userData, m_playerProfile, m_serverRequestHandler);
+    STATE(m_team);
+}
+
+void TeamManager::Init(InitCallback onInitDone) {
+    if (m_isInit) return;
+    m_chatBlockHandler = std::make_unique<::ChatBlockHandler>(*this, *m_userData, *m_userPrefs);
+    m_teamRequest = std::make_unique<TeamRequest>(*m_serverRequestHandler);
+    m_isInit = true;
+    if (!m_userPrefs->HasString(TeamIgnoreSavedKey)) LoadSavedTeam();
+    m_userPrefs->OnBeforeSave.Add(this, &TeamManager::SaveTeam);
+    onInitDone(GetTypeInfo());
+}
+
+void TeamManager::Reset() {
+    m_userPrefs->OnBeforeSave.Remove(this, &TeamManager::SaveTeam);
+    if (m_chatBlockHandler) m_chatBlockHandler->Dispose();
+    m_isInit = false;
+}
+
+void TeamManager::LoadSavedTeam() {
+    m_team.reset();
+    if (m_userPrefs->HasString(TeamDataKey)) {
+        if (auto saved = m_userPrefs->Deserialize<std::optional<Teams::Team>>("TeamManager", TeamDataKey)) {
+            m_team = std::move(*saved);
+            // The token is only good for the run in which the server gave it.
+            if (m_team) m_team->chatToken.clear();
+        }
+    }
+    Announce();
+}
+
+void TeamManager::SaveTeam() {
+    m_userPrefs->SetString(TeamDataKey, ToJsonText(m_team));
+}
+
+void TeamManager::Announce() {
+    m_lastRefreshTime = Time::RealNow();
+    OnTeamUpdated();
+}
+
+bool TeamManager::HasTeam() const {
+    return m_team && !m_team->tag.empty() && m_team->LocalPlayer();
+}
+
+std::optional<std::string> TeamManager::OwnTag() const {
+    const Member* player = m_team ? m_team->LocalPlayer() : nullptr;
+    return player ? std::optional(player->playerTag) : std::nullopt;
+}
+
+std::tuple<bool, std::string, int> TeamManager::FindPlayerDetails(const std::string& tag) const {
+    if (!HasTeam()) return {false, {}, 0};
+    const Member* member = m_team->FindMember(tag);
+    if (!member) return {false, {}, 0};
+    if (member == m_team->LocalPlayer())
+        return {true, m_playerProfile->GetPlayerName(), m_playerProfile->GetPlayerAvatar()};
+    return {true, member->name, member->avatar};
+}
+
+void TeamManager::SetServerTeamData(std::optional<Teams::Team> team) {
+    if (!m_userPrefs->HasString(TeamIgnoreServerKey)) m_team = std::move(team);
+    Announce();
+}
+
+void TeamManager::ValidateOwnTeam() {
+    if (m_team && !m_team->LocalPlayer()) m_team.reset();
+}
+
+void TeamManager::UseMockRequestHandler() {
+    m_teamRequest = std::make_unique<TeamRequestMock>(*m_serverRequestHandler, m_team);
+}
+
+const Teams::Team& TeamManager::TeamOrEmpty() const {
+    static const Teams::Team none;
+    return m_team ? *m_team : none;
+}
+
+TeamManager::ResponseCallback TeamManager::Applying(Rule rule, ResponseCallback callback) {
+    return {this, [this, rule, callback](Response response) {
+                const bool takesTeam = response.Success() || (rule == Rule::Member &&
+                                                              response.result == TeamRequest::Status::SendLivesFailed);
+                if (takesTeam) {
+                    m_team = response.team;
+                    ValidateOwnTeam();
+                    Announce();
+                } else if (rule == Rule::TeamWithErrors) {
+                    TeamErrorPopup::ShowError(response);
+                }
+                callback(std::move(response));
+            }};
+}
+
+void TeamManager::RecommendTeam(TeamsCallback callback) {
+    m_teamRequest->Recommend({this, [callback](TeamRequest::SearchResponse answer) { callback(answer.teams); }});
+}
+
+void TeamManager::SearchTeam(const std::string& keyword, const std::optional<TeamRequest::SearchParameters>& parameters,
+                             TeamsCallback callback) {
+    m_teamRequest->Search(keyword, parameters,
+                          {this, [callback](TeamRequest::SearchResponse answer) { callback(answer.teams); }});
+}
+
+void TeamManager::Refresh(ResponseCallback callback) {
+    if (Time::RealNow() - m_lastRefreshTime <= MinimumRefreshInterval) {
+        callback(Response{.result = TeamRequest::Status::Success, .team = m_team});
+        return;
+    }
+    m_teamRequest->Refresh(TeamOrEmpty(), Applying(Rule::Team, callback));
+}
+
+void TeamManager::CreateTeam(const Teams::Team& team, ResponseCallback callback) {
+    m_teamRequest->Create(team, Applying(Rule::TeamWithErrors, callback));
+}
+
+void TeamManager::UpdateTeam(const Teams::Team& team, ResponseCallback callback) {
+    m_teamRequest->Update(team, Applying(Rule::TeamWithErrors, callback));
+}
+
+void TeamManager::JoinTeam(const Teams::Team& team, ResponseCallback callback) {
+    m_teamRequest->Join(team, Applying(Rule::TeamWithErrors, callback));
+}
+
+void TeamManager::LeaveTeam(ResponseCallback callback) {
+    m_teamRequest->Leave(TeamOrEmpty(), Applying(Rule::TeamWithErrors, callback));
+}
+
+void TeamManager::RequestLives(ResponseCallback callback) {
+    m_teamRequest->RequestLives(TeamOrEmpty(), Applying(Rule::TeamWithErrors, callback));
+}
+
+void TeamManager::KickMember(const Member& member, ResponseCallback callback) {
+    m_teamRequest->Kick(TeamOrEmpty(), member.playerTag, Applying(Rule::Member, callback));
+}
+
+void TeamManager::PromoteMember(const Member& member, ResponseCallback callback) {
+    m_teamRequest->Promote(TeamOrEmpty(), member.playerTag, Applying(Rule::Member, callback));
+}
+
+void TeamManager::AcceptMember(const std::string& playerTag, ResponseCallback callback) {
+    m_teamRequest->AcceptJoin(TeamOrEmpty(), playerTag, Applying(Rule::Member, callback));
+}
+
+void TeamManager::RejectMember(const std::string& playerTag, ResponseCallback callback) {
+    m_teamRequest->RejectJoin(TeamOrEmpty(), playerTag, Applying(Rule::Member, callback));
+}
+
+void TeamManager::SendLives(const std::string& lifeRequestId, ResponseCallback callback) {
+    m_teamRequest->SendLives(TeamOrEmpty(), lifeRequestId, Applying(Rule::Member, callback));
+}
+
+void TeamManager::ReportMemberMessage(const std::string& /*targetTag*/, std::int64_t messageId,
+                                      ReportMessageRequest::Topic topic, ReportMessageRequest::ReportType reportType,
+                                      Delegate<void(bool)> callback) {
+    const ReportMessageRequest report{
+        .type = reportType, .topic = topic, .chatToken = TeamOrEmpty().chatToken, .messageId = messageId};
+    m_teamRequest->ReportMessage(ToJsonText(report), {this, [callback](TeamRequest::ReportResponse answer) {
+                                                          callback(answer.status == TeamRequest::Status::Success);
+                                                      }});
+}

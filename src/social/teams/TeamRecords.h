@@ -22,6 +22,11 @@ ENUM_NAMES(TeamJoinRequestStatus, pending, accepted, rejected, cancelled)
 struct Member {
     DESCRIBED(Member)
 
+    // The higher saga level first, and at equal levels the one who sent more lives.
+    static int MemberAscendingSagaHelpsComparer(const Member& a, const Member& b) {
+        return a.sagaLevel != b.sagaLevel ? b.sagaLevel - a.sagaLevel : b.livesSent - a.livesSent;
+    }
+
     std::string playerTag;
     std::string name;
     int playerLevel = 0;
@@ -41,8 +46,17 @@ struct PlayerTeamRequest {
     TeamJoinRequestStatus status = TeamJoinRequestStatus::pending;
 };
 
+namespace Chat {
+struct LifeRequestMessage;
+}
+struct LifeDonateMessage;
+
 struct LifeRequest {
     DESCRIBED(LifeRequest)
+
+    static LifeRequest Set(const Chat::LifeRequestMessage& message);
+    void AddDonate(const LifeDonateMessage& donation);
+    bool HasHelped(const std::string& tag) const;
 
     std::string nick;
     int avatar = 0;
@@ -84,6 +98,30 @@ struct Team {
     std::vector<TeamJoinRequest> teamRequests;
     std::vector<LifeRequest> livesRequests;
     std::optional<PlayerTeamRequest> playerTeamRequest;
+
+    // Cleans the name and the description as the player typed them.
+    void Validate();
+    const Member* LocalPlayer() const;
+    bool LocalPlayerIsLeader() const;
+    const Member* FindLeader() const;
+    const Member* FindMember(const std::string& tag) const;
+    int GetWeeklyHelpsSum() const;
 };
 
 } // namespace Teams
+
+// What a player reports of a chat message.
+struct ReportMessageRequest {
+    DESCRIBED(ReportMessageRequest)
+
+    enum class ReportType { Unknown, Message, Nick };
+    enum class Topic { Unknown, Harassment, Inappropriate, Spam };
+
+    ReportType type = ReportType::Unknown;
+    Topic topic = Topic::Unknown;
+    std::string chatToken;
+    std::int64_t messageId = 0;
+
+    friend ENUM_NAMES(ReportType, Unknown, Message, Nick);
+    friend ENUM_NAMES(Topic, Unknown, Harassment, Inappropriate, Spam);
+};
