@@ -9,6 +9,7 @@
 #include "server/cloud/Store.h"
 #include "server/cloud/Telemetry.h"
 #include "server/game/GameServer.h"
+#include "server/game/TeamDirectory.h"
 
 namespace Server {
 
@@ -24,7 +25,8 @@ struct Services {
     Telemetry telemetry{host, accounts};
     MessageFeeds messageFeeds{host, accounts};
     Store store{host, accounts};
-    GameServer gameServer{host, accounts, configuration, store};
+    TeamDirectory teamDirectory{host, accounts, configuration};
+    GameServer gameServer{host, accounts, configuration, store, teamDirectory};
 };
 
 } // namespace Server

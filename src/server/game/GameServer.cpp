@@ -14,6 +14,7 @@
 #include "server/game/Brewery.h"
 #include "server/game/OperationRunner.h"
 #include "server/game/SunflowerDays.h"
+#include "server/game/TeamDirectory.h"
 
 namespace Server {
 namespace {
@@ -40,11 +41,12 @@ InventoryItemStacked ParseItem(const std::string& type, const std::string& id, c
 
 } // namespace
 
-GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store)
+GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams)
     : m_host(host),
       m_accounts(accounts),
       m_configuration(configuration),
       m_store(store),
+      m_teams(teams),
       m_players(host.database),
       m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)) {
     AddRoutes();
@@ -200,7 +202,9 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
         if (const int* tier = player.seasonalTiers.Find(offer.EventId)) offer.SetLastBoughtTier(*tier);
         state.SeasonalOfferEvents.push_back(std::make_shared<SeasonalOfferEvent>(std::move(offer)));
     }
-    // TODO(live-events) TODO(teams): the other event lists, the team and the inbox are empty.
+    state.InboxMessages = player.inbox;
+    state.Team = m_teams.TeamOfTag(player.tag);
+    // TODO(live-events): the other event lists are empty.
     Json json = ToJson(state);
     for (const auto& [member, value] : m_plantedState.Members()) {
         json.Set(member, value);

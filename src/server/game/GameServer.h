@@ -15,6 +15,7 @@ class Accounts;
 class Configuration;
 class Host;
 class Store;
+class TeamDirectory;
 
 // The routes under /game: it takes the client's operations, and answers each batch with the player's whole state.
 //
@@ -22,7 +23,7 @@ class Store;
 // "error" of a successful answer.
 class GameServer {
 public:
-    GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store);
+    GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams);
 
 private:
     enum class Occasion { Login, Apply, Wallet };
@@ -48,6 +49,7 @@ private:
     Accounts& m_accounts;
     Configuration& m_configuration;
     Store& m_store;
+    TeamDirectory& m_teams;
     PlayerStore m_players;
     SeasonalCalendar m_seasonalCalendar;
     // Members that a control has put into the state of every player.

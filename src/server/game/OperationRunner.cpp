@@ -23,7 +23,7 @@ const std::set<std::string> OperationsOfIdleFeatures = {
     "EventRewardPurchase", "JoinTeamVsTeamEvent",    "SetTeam",
     "TeamEventReward",     "TeamEventRoundConclude", "CheatResetSinglePlayerEvent",
     "JoinRaceEvent",       "RaceEventTierStart",     "RaceEventTierConclude",
-    "ConsumeInboxMessage", "ClaimInboxRewards",      "ReportPlayer",
+    "ClaimInboxRewards",   "ReportPlayer",
 };
 
 struct Refused {
@@ -101,6 +101,7 @@ void OperationRunner::Apply(const Json& operation) {
         {"ClaimFreeShopProduct", &OperationRunner::ClaimFreeProduct},
         {"SeasonalOfferTier", &OperationRunner::RecordSeasonalTier},
         {"Cheat", &OperationRunner::Cheat},
+        {"ConsumeInboxMessage", &OperationRunner::ConsumeInboxMessage},
     };
     const std::string& type = operation.At("type").AsString();
     if (const auto rule = rules.find(type); rule != rules.end()) return (this->*rule->second)(operation);
@@ -185,6 +186,13 @@ void OperationRunner::GrantOneTimeReward(const Json& operation) {
     const std::string bundleId = "onetimereward-" + kind;
     Require(m_player.GrantOnce(bundleId), OperationError::OperationAlreadyProcessed, "The reward has been had");
     m_player.economy.inventory.AddBundle({bundleId, BundleSourceType::OneTimeReward, kind, {}, bucket->items});
+}
+
+// The client adds the life itself once the heart has flown in.
+void OperationRunner::ConsumeInboxMessage(const Json& operation) {
+    const std::string& id = operation.At("messageId").AsString();
+    Require(std::erase_if(m_player.inbox, [&id](const auto& message) { return message.messageId == id; }) > 0,
+            OperationError::InventoryBundleNotFound, "No such inbox message");
 }
 
 void OperationRunner::ClaimBrew(const Json& operation) {

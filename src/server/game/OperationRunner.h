@@ -37,6 +37,7 @@ private:
     void GrantVideoReward(const Json& operation);
     void GrantOneTimeReward(const Json& operation);
     void ClaimBrew(const Json& operation);
+    void ConsumeInboxMessage(const Json& operation);
     void ClaimFreeProduct(const Json& operation);
     void RecordSeasonalTier(const Json& operation);
     void Cheat(const Json& operation);

@@ -8,7 +8,7 @@
 DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
-    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex);
+    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount);
 }
 
 namespace Server {

@@ -8,6 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Described.h"
 #include "meta/economy/rules/PlayerEconomy.h"
+#include "social/teams/InboxManager.h"
 
 namespace Server {
 
@@ -38,6 +39,9 @@ struct PlayerRecord {
     std::int64_t sunflowerDayIndex = 0;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;
+    // The lives that team mates have sent, until the player claims them.
+    std::vector<InboxManager::InboxMessage> inbox;
+    int inboxCount = 0;
 };
 
 } // namespace Server

@@ -1,0 +1,701 @@
+#include "server/game/TeamDirectory.h"
+
+#include <algorithm>
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
+#include "engine/reflect/Serialize.h"
+#include "meta/economy/rules/ItemIds.h"
+#include "server/Host.h"
+#include "server/cloud/Accounts.h"
+#include "server/cloud/Configuration.h"
+#include "server/store/Database.h"
+#include "social/teams/TeamRequest.h"
+
+namespace Server {
+namespace {
+
+constexpr int DefaultCreateCost = 150;
+constexpr int DefaultLivesIntervalMinutes = 1440;
+constexpr int DefaultMaxInboxMessages = 10;
+constexpr std::int64_t MillisecondsPerMinute = 60'000;
+constexpr std::int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
+constexpr std::size_t TagLength = 6;
+
+// The members of the seeded teams have tags that no account's can be: those are hexadecimal.
+bool IsSimulated(const std::string& tag) {
+    return tag.starts_with("Z");
+}
+
+// Text that a player types and others see: one line, of printable characters, within a length.
+bool IsAcceptableText(const std::string& text, std::size_t longest, std::size_t shortest) {
+    if (!Utf8::IsValid(text)) return false;
+    const std::size_t length = Utf8::Utf16Length(text);
+    if (length < shortest || length > longest) return false;
+    const std::u32string letters = Utf8::Decode(text);
+    return std::ranges::none_of(letters, [](char32_t letter) { return letter < ' ' || letter == 0x7F; });
+}
+
+struct SeedMember {
+    const char* tag;
+    const char* name;
+    int avatar;
+    int sagaLevel;
+    int livesSent;
+};
+
+struct SeedTeam {
+    const char* tag;
+    const char* name;
+    const char* description;
+    const char* country;
+    TeamType type;
+    int emblem;
+    int requiredLevel;
+    std::vector<SeedMember> members;
+    std::vector<std::pair<const char*, const char*>> chat;
+};
+
+const std::vector<SeedTeam>& SeedTeams() {
+    static const std::vector<SeedTeam> teams{
+        {"ACORN1",
+         "Acorn Avengers",
+         "We help each other every day. Ask for lives any time!",
+         "XD",
+         TeamType::open,
+         3,
+         0,
+         {{"ZFERN001", "Fern", 2, 44, 12},
+          {"ZBRAM002", "Bramble", 5, 38, 9},
+          {"ZODIN003", "Odin", 1, 27, 4},
+          {"ZMOSS004", "Moss", 7, 19, 2},
+          {"ZWREN005", "Wren", 3, 12, 1}},
+         {{"ZFERN001", "Good morning, flock!"},
+          {"ZBRAM002", "That glass tower on 38 took me ages."},
+          {"ZODIN003", "Try the tumbling bird on its left side."},
+          {"ZFERN001", "Welcome to everyone new here :)"}}},
+        {"PEBBL2",
+         "Pebble Patrol",
+         "Slow and steady. Everyone is welcome.",
+         "GB",
+         TeamType::open,
+         11,
+         0,
+         {{"ZROWN006", "Rowan", 4, 31, 6}, {"ZHAZL007", "Hazel", 6, 22, 3}, {"ZTHIS008", "Thistle", 8, 9, 0}},
+         {{"ZROWN006", "Anyone else stuck on the windmill?"}, {"ZHAZL007", "Yes! Aim for the sails."}}},
+        {"CARTW3",
+         "Cartwheelers",
+         "We play a little every evening and chat a lot.",
+         "DE",
+         TeamType::open,
+         7,
+         5,
+         {{"ZLINA009", "Lina", 2, 56, 15},
+          {"ZJONA010", "Jonas", 1, 48, 8},
+          {"ZMIRA011", "Mira", 5, 33, 5},
+          {"ZOLEK012", "Olek", 3, 21, 2},
+          {"ZELKE013", "Elke", 7, 14, 1},
+          {"ZTIMO014", "Timo", 4, 8, 0}},
+         {{"ZLINA009", "Guten Abend!"}, {"ZJONA010", "Three stars on 40 at last."}, {"ZMIRA011", "Nice one!"}}},
+        {"SLING4",
+         "Sling Masters",
+         "Level 10 and up. We send lives and play every day.",
+         "XD",
+         TeamType::request,
+         15,
+         10,
+         {{"ZARIA015", "Aria", 6, 61, 20},
+          {"ZBORI016", "Boris", 8, 57, 11},
+          {"ZCELI017", "Celia", 2, 49, 7},
+          {"ZDARI018", "Dario", 1, 45, 6}},
+         {{"ZARIA015", "Reminder: send a life when you can."}, {"ZBORI016", "Done for today, good luck all."}}},
+        {"FEATH5",
+         "Feather Fall",
+         "Quiet team, friendly people.",
+         "RU",
+         TeamType::open,
+         19,
+         0,
+         {{"ZIGOR019", "Igor", 3, 26, 3}, {"ZNINA020", "Nina", 5, 17, 2}},
+         {{"ZNINA020", "Привет всем!"}}},
+        {"DUNES6",
+         "Desert Larks",
+         "Players from everywhere. Be kind, have fun.",
+         "AE",
+         TeamType::open,
+         22,
+         0,
+         {{"ZSAMI021", "Sami", 7, 35, 5}, {"ZLAYL022", "Layla", 4, 29, 4}, {"ZOMAR023", "Omar", 6, 11, 1}},
+         {{"ZLAYL022", "مرحبا بالجميع"}, {"ZSAMI021", "Hello from the dunes!"}}},
+    };
+    return teams;
+}
+
+} // namespace
+
+using Result = TeamRequest::Status;
+
+TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& configuration)
+    : m_host(host), m_accounts(accounts), m_configuration(configuration), m_players(host.database) {
+    Database& database = host.database;
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS team_records (id TEXT PRIMARY KEY, tag TEXT UNIQUE, record TEXT NOT NULL)");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS team_members (
+        player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, team TEXT NOT NULL, tag TEXT NOT NULL,
+        chat_token TEXT NOT NULL DEFAULT ''))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS team_chat (
+        team TEXT NOT NULL, id INTEGER NOT NULL, message TEXT NOT NULL, PRIMARY KEY (team, id)))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS team_reports (
+        player TEXT REFERENCES players(id) ON DELETE CASCADE, report TEXT NOT NULL))");
+    database.Transact([this] { Seed(); });
+    AddRoutes();
+}
+
+void TeamDirectory::Seed() {
+    if (m_host.database.First("SELECT id FROM team_records LIMIT 1")) return;
+    const std::int64_t now = m_host.Now();
+    for (const SeedTeam& seed : SeedTeams()) {
+        Teams::Team team{.teamId = Strings::ToLower(seed.tag),
+                         .tag = seed.tag,
+                         .name = seed.name,
+                         .type = seed.type,
+                         .emblem = seed.emblem,
+                         .description = seed.description,
+                         .country = seed.country,
+                         .requiredPlayerLevel = seed.requiredLevel};
+        for (const SeedMember& member : seed.members) {
+            team.members.push_back({.playerTag = member.tag,
+                                    .name = member.name,
+                                    .playerLevel = member.sagaLevel / 2 + 1,
+                                    .joined = now - 30 * 24 * MillisecondsPerHour,
+                                    .sagaLevel = member.sagaLevel,
+                                    .avatar = member.avatar,
+                                    .livesSent = member.livesSent,
+                                    .role = team.members.empty() ? Role::leader : Role::member});
+        }
+        Save(team);
+        std::int64_t time = now - static_cast<std::int64_t>(seed.chat.size()) * MillisecondsPerHour;
+        for (const auto& [tag, text] : seed.chat) {
+            const Member* writer = team.FindMember(tag);
+            AddChatMessage(team.teamId, Json::Object({{"type", "ChatMessage"},
+                                                      {"time", time},
+                                                      {"tag", tag},
+                                                      {"nick", writer->name},
+                                                      {"avatar", writer->avatar},
+                                                      {"message", text}}));
+            time += MillisecondsPerHour;
+        }
+    }
+}
+
+void TeamDirectory::AddRoutes() {
+    Router& router = m_host.router;
+    router.Add("GET", "/game/teams/recommend", std::bind_front(&TeamDirectory::Recommend, this));
+    router.Add("GET", "/game/teams/search", std::bind_front(&TeamDirectory::Search, this));
+    router.Add("GET", "/game/teams/my", std::bind_front(&TeamDirectory::Mine, this));
+    router.Add("POST", "/game/teams", std::bind_front(&TeamDirectory::Create, this));
+    router.Add("POST", "/game/teams/{team}", std::bind_front(&TeamDirectory::Update, this));
+    router.Add("POST", "/game/teams/{team}/join", std::bind_front(&TeamDirectory::Join, this));
+    router.Add("POST", "/game/teams/{team}/leave", std::bind_front(&TeamDirectory::Leave, this));
+    router.Add("POST", "/game/teams/{team}/players/{player}/{action}",
+               std::bind_front(&TeamDirectory::ActOnPlayer, this));
+    router.Add("POST", "/game/teams/{team}/lives", std::bind_front(&TeamDirectory::RequestLives, this));
+    router.Add("POST", "/game/teams/{team}/lives/{request}", std::bind_front(&TeamDirectory::SendLives, this));
+    router.Add("GET", "/game/inbox", std::bind_front(&TeamDirectory::Inbox, this));
+    router.Add("POST", "/game/report", std::bind_front(&TeamDirectory::Report, this));
+}
+
+TeamDirectory::Viewer TeamDirectory::ViewerOf(const Request& request) {
+    Viewer viewer{.playerId = m_accounts.AuthenticateToken(request.Header("kestrom-access-token"))};
+    if (m_accounts.IsBanned(viewer.playerId)) throw Refusal(Status::Forbidden, "Banned");
+    std::optional<PlayerRecord> record = m_players.Find(viewer.playerId);
+    // The game server makes the record at the first login, which comes before any team request.
+    if (!record) throw Refusal(Status::Conflict, "NotLoggedIn");
+    viewer.record = std::move(*record);
+    viewer.tag = viewer.record.tag;
+    return viewer;
+}
+
+std::optional<Teams::Team> TeamDirectory::Load(const std::string& teamId) {
+    const auto row = m_host.database.First("SELECT record FROM team_records WHERE id = ?", {teamId});
+    if (!row) return std::nullopt;
+    return FromJsonText<Teams::Team>(row->Text(0));
+}
+
+void TeamDirectory::Save(const Teams::Team& team) {
+    if (team.members.empty()) {
+        m_host.database.Run("DELETE FROM team_records WHERE id = ?", {team.teamId});
+        m_host.database.Run("DELETE FROM team_chat WHERE team = ?", {team.teamId});
+        return;
+    }
+    m_host.database.Run("INSERT OR REPLACE INTO team_records (id, tag, record) VALUES (?, ?, ?)",
+                        {team.teamId, team.tag, ToJsonText(team)});
+}
+
+std::optional<std::string> TeamDirectory::TeamIdOf(const std::string& playerId) {
+    const auto row = m_host.database.First("SELECT team FROM team_members WHERE player = ?", {playerId});
+    return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+Teams::Team TeamDirectory::View(Teams::Team team, const Viewer& viewer, bool withToken) {
+    // Members whose account has gone leave the team with it.
+    std::erase_if(team.members, [this](const Member& member) {
+        return !IsSimulated(member.playerTag) &&
+               !m_host.database.First("SELECT player FROM team_members WHERE tag = ?", {member.playerTag});
+    });
+    for (Member& member : team.members) {
+        if (IsSimulated(member.playerTag)) continue;
+        const auto row = m_host.database.First("SELECT player FROM team_members WHERE tag = ?", {member.playerTag});
+        if (const std::optional<PlayerRecord> record = m_players.Find(row->Text(0))) {
+            member.name = record->nick;
+            member.avatar = record->avatar;
+            member.sagaLevel = record->economy.inventory.SagaLevel();
+            member.playerLevel = member.sagaLevel;
+        }
+    }
+    team.playerIndex = -1;
+    for (std::size_t index = 0; index < team.members.size(); ++index) {
+        if (team.members[index].playerTag == viewer.tag) team.playerIndex = static_cast<int>(index);
+    }
+    const bool isMember = team.playerIndex >= 0;
+    const bool isLeader = isMember && team.members[team.playerIndex].role == Role::leader;
+
+    for (const Teams::TeamJoinRequest& request : team.teamRequests) {
+        if (request.playerTag == viewer.tag) {
+            team.playerTeamRequest = PlayerTeamRequest{.updated = request.created, .status = request.status};
+        }
+    }
+    // Only the leader sees who asks, and only what waits for an answer.
+    if (isLeader) {
+        std::erase_if(team.teamRequests,
+                      [](const auto& request) { return request.status != TeamJoinRequestStatus::pending; });
+    } else {
+        team.teamRequests.clear();
+    }
+    team.lastLivesRequestTime = 0;
+    if (isMember) {
+        for (const LifeRequest& request : team.livesRequests) {
+            if (request.playerTag == viewer.tag) team.lastLivesRequestTime = request.created;
+        }
+    } else {
+        team.livesRequests.clear();
+    }
+    team.chatToken.clear();
+    if (withToken && isMember) {
+        team.chatToken = Crypto::ToHex(Crypto::RandomBytes(16));
+        m_host.database.Run("UPDATE team_members SET chat_token = ? WHERE player = ?",
+                            {Crypto::Sha256Hex(team.chatToken), viewer.playerId});
+    }
+    return team;
+}
+
+std::optional<Teams::Team> TeamDirectory::TeamOf(const std::string& playerId) {
+    const std::optional<std::string> teamId = TeamIdOf(playerId);
+    if (!teamId) return std::nullopt;
+    std::optional<Teams::Team> team = Load(*teamId);
+    std::optional<PlayerRecord> record = m_players.Find(playerId);
+    if (!team || !record) return std::nullopt;
+    return View(std::move(*team), {.playerId = playerId, .tag = record->tag, .record = *record}, true);
+}
+
+std::optional<Teams::Team> TeamDirectory::TeamOfTag(const std::string& tag) {
+    const auto row = m_host.database.First("SELECT player FROM team_members WHERE tag = ?", {tag});
+    return row ? TeamOf(row->Text(0)) : std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::string>> TeamDirectory::CheckChatToken(const std::string& token) {
+    if (token.empty()) return std::nullopt;
+    const auto row =
+        m_host.database.First("SELECT team, tag FROM team_members WHERE chat_token = ?", {Crypto::Sha256Hex(token)});
+    if (!row) return std::nullopt;
+    return std::pair(row->Text(0), row->Text(1));
+}
+
+bool TeamDirectory::IsMember(const std::string& teamId, const std::string& tag) {
+    const std::optional<Teams::Team> team = Load(teamId);
+    return team && team->FindMember(tag);
+}
+
+std::pair<std::string, int> TeamDirectory::DetailsOf(const std::string& teamId, const std::string& tag) {
+    const auto row = m_host.database.First("SELECT player FROM team_members WHERE tag = ? AND team = ?", {tag, teamId});
+    if (row) {
+        if (const std::optional<PlayerRecord> record = m_players.Find(row->Text(0)))
+            return {record->nick, record->avatar};
+    }
+    const std::optional<Teams::Team> team = Load(teamId);
+    const Member* member = team ? team->FindMember(tag) : nullptr;
+    return member ? std::pair(member->name, member->avatar) : std::pair(tag, 0);
+}
+
+Json TeamDirectory::AddChatMessage(const std::string& teamId, Json message) {
+    const auto last = m_host.database.First("SELECT MAX(id) FROM team_chat WHERE team = ?", {teamId});
+    const std::int64_t id = (last ? last->Int(0) : 0) + 1;
+    message.Set("id", id);
+    if (message["time"].IsNull()) message.Set("time", m_host.Now());
+    m_host.database.Run("INSERT INTO team_chat (team, id, message) VALUES (?, ?, ?)", {teamId, id, message.Dump()});
+    if (onChatPost) onChatPost(teamId, message);
+    return message;
+}
+
+std::vector<Json> TeamDirectory::ChatMessages(const std::string& teamId, std::int64_t beginId, std::int64_t endId,
+                                              std::size_t atMost) {
+    std::vector<Json> messages;
+    for (const Row& row :
+         m_host.database.Run("SELECT message FROM team_chat WHERE team = ? AND id >= ? AND id <= ? ORDER BY id DESC",
+                             {teamId, beginId, endId})) {
+        if (messages.size() == atMost) break;
+        messages.push_back(Json::Parse(row.Text(0)));
+    }
+    std::ranges::reverse(messages);
+    return messages;
+}
+
+Response TeamDirectory::Answer(const std::string& result, const std::optional<Teams::Team>& team,
+                               const Viewer& viewer) {
+    Json body = Json::Object({{"result", result}});
+    if (team) body.Set("team", ToJson(View(*team, viewer, true)));
+    return Response::Of(body);
+}
+
+Response TeamDirectory::AnswerOwn(const std::string& result, const Viewer& viewer) {
+    const std::optional<std::string> teamId = TeamIdOf(viewer.playerId);
+    return Answer(result, teamId ? Load(*teamId) : std::nullopt, viewer);
+}
+
+Teams::Team& TeamDirectory::OwnTeamOrRefuse(std::optional<Teams::Team>& team, const Request& request,
+                                            const Viewer& viewer) {
+    if (TeamIdOf(viewer.playerId) != request.Value("team")) throw Refusal(Status::Forbidden, "NotAMember");
+    team = Load(request.Value("team"));
+    if (!team) throw Refusal(Status::NotFound, "NoSuchTeam");
+    return *team;
+}
+
+void TeamDirectory::AddMember(Teams::Team& team, const Viewer& viewer, Role role) {
+    team.members.push_back({.playerTag = viewer.tag,
+                            .name = viewer.record.nick,
+                            .playerLevel = viewer.record.economy.inventory.SagaLevel(),
+                            .joined = m_host.Now(),
+                            .sagaLevel = viewer.record.economy.inventory.SagaLevel(),
+                            .avatar = viewer.record.avatar,
+                            .role = role});
+    std::erase_if(team.teamRequests, [&viewer](const auto& request) { return request.playerTag == viewer.tag; });
+    m_host.database.Run("INSERT OR REPLACE INTO team_members (player, team, tag) VALUES (?, ?, ?)",
+                        {viewer.playerId, team.teamId, viewer.tag});
+}
+
+void TeamDirectory::RemoveMember(Teams::Team& team, const std::string& tag) {
+    const Member* member = team.FindMember(tag);
+    if (!member) return;
+    const bool wasLeader = member->role == Role::leader;
+    std::erase_if(team.members, [&tag](const Member& each) { return each.playerTag == tag; });
+    std::erase_if(team.livesRequests, [&tag](const LifeRequest& request) { return request.playerTag == tag; });
+    // A team is never left without a leader.
+    if (wasLeader && !team.members.empty() && !team.FindLeader()) team.members.front().role = Role::leader;
+    m_host.database.Run("DELETE FROM team_members WHERE tag = ? AND team = ?", {tag, team.teamId});
+}
+
+void TeamDirectory::PostStatus(const Teams::Team& team, const Member& member, const std::string& status) {
+    AddChatMessage(team.teamId, Json::Object({{"type", "ChatStatusMessage"},
+                                              {"tag", member.playerTag},
+                                              {"nick", member.name},
+                                              {"avatar", member.avatar},
+                                              {"status", status}}));
+}
+
+Response TeamDirectory::Recommend(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    const int level = viewer.record.economy.inventory.SagaLevel();
+    Json teams = Json::Array();
+    for (const Row& row : m_host.database.Run("SELECT record FROM team_records ORDER BY id")) {
+        const Teams::Team team = FromJsonText<Teams::Team>(row.Text(0));
+        if (static_cast<int>(team.members.size()) >= MaxMembers || team.requiredPlayerLevel > level) continue;
+        if (teams.Items().size() < 10) teams.Add(ToJson(View(team, viewer, false)));
+    }
+    return Response::Of(Json::Object({{"teams", teams}}));
+}
+
+Response TeamDirectory::Search(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    const std::string keyword = Strings::ToLower(request.Value("keyword"));
+    const std::string country = request.Value("country");
+    const int minSize = Json::TryParse(request.Value("minSize")).value_or(Json(1)).IntOr(1);
+    const int maxSize = Json::TryParse(request.Value("maxSize")).value_or(Json(MaxMembers)).IntOr(MaxMembers);
+    const bool showFull = request.Value("showFull") != "false";
+    const bool showClosed = request.Value("showClosed") != "false";
+    Json teams = Json::Array();
+    for (const Row& row : m_host.database.Run("SELECT record FROM team_records ORDER BY id")) {
+        const Teams::Team team = FromJsonText<Teams::Team>(row.Text(0));
+        const int size = static_cast<int>(team.members.size());
+        const bool matches =
+            Strings::ToLower(team.name).find(keyword) != std::string::npos || Strings::ToLower(team.tag) == keyword;
+        if (!matches || size < minSize || size > maxSize) continue;
+        if ((!country.empty() && team.country != country) || (!showFull && size >= MaxMembers)) continue;
+        if (!showClosed && team.type == TeamType::request) continue;
+        if (teams.Items().size() < 30) teams.Add(ToJson(View(team, viewer, false)));
+    }
+    return Response::Of(Json::Object({{"teams", teams}}));
+}
+
+Response TeamDirectory::Mine(const Request& request) {
+    return AnswerOwn("Success", ViewerOf(request));
+}
+
+Response TeamDirectory::Create(const Request& request) {
+    Viewer viewer = ViewerOf(request);
+    Teams::Team wanted = FromJsonText<Teams::Team>(request.body);
+    wanted.Validate();
+    if (!IsAcceptableText(wanted.name, LongestName, 2)) return Answer("InvalidTeamName", std::nullopt, viewer);
+    if (!IsAcceptableText(wanted.description, LongestDescription, 0)) {
+        return Answer("InvalidTeamDescription", std::nullopt, viewer);
+    }
+    const int cost = m_configuration.Document()["GameParameterData"]["TeamCreateCost"].IntOr(DefaultCreateCost);
+    if (!viewer.record.economy.Withdraw({ItemType::Currency, cost, ItemIds::CurrencyHardCoin})) {
+        return Answer("CreateTeamFailedNotEnoughCoins", std::nullopt, viewer);
+    }
+    m_players.Save(viewer.playerId, viewer.record);
+
+    if (const std::optional<std::string> old = TeamIdOf(viewer.playerId)) {
+        if (std::optional<Teams::Team> team = Load(*old)) {
+            RemoveMember(*team, viewer.tag);
+            Save(*team);
+        }
+    }
+    std::string tag;
+    do {
+        tag = Strings::ToUpper(Crypto::ToHex(Crypto::RandomBytes(TagLength)).substr(0, TagLength));
+    } while (m_host.database.First("SELECT id FROM team_records WHERE tag = ?", {tag}));
+    Teams::Team team{.teamId = Strings::ToLower(tag) + "-" + std::to_string(m_host.Now()),
+                     .tag = tag,
+                     .name = wanted.name,
+                     .type = wanted.type,
+                     .emblem = std::clamp(wanted.emblem, 1, 24),
+                     .description = wanted.description,
+                     .country = wanted.country.substr(0, 8),
+                     .requiredPlayerLevel = std::max(0, wanted.requiredPlayerLevel)};
+    AddMember(team, viewer, Role::leader);
+    Save(team);
+    return Answer("Success", team, viewer);
+}
+
+Response TeamDirectory::Update(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    std::optional<Teams::Team> stored;
+    Teams::Team& team = OwnTeamOrRefuse(stored, request, viewer);
+    const Member* player = team.FindMember(viewer.tag);
+    if (player->role != Role::leader) return AnswerOwn("UpdateTeamFailedNotLeader", viewer);
+    Teams::Team wanted = FromJsonText<Teams::Team>(request.body);
+    wanted.Validate();
+    if (!IsAcceptableText(wanted.description, LongestDescription, 0))
+        return AnswerOwn("InvalidTeamDescription", viewer);
+    team.type = wanted.type;
+    team.emblem = std::clamp(wanted.emblem, 1, 24);
+    team.description = wanted.description;
+    team.country = wanted.country.substr(0, 8);
+    team.requiredPlayerLevel = std::max(0, wanted.requiredPlayerLevel);
+    Save(team);
+    return Answer("Success", team, viewer);
+}
+
+Response TeamDirectory::Join(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    std::optional<Teams::Team> team = Load(request.Value("team"));
+    if (!team) throw Refusal(Status::NotFound, "NoSuchTeam");
+    if (team->FindMember(viewer.tag)) return Answer("Success", team, viewer);
+    if (viewer.record.economy.inventory.SagaLevel() < team->requiredPlayerLevel) {
+        return AnswerOwn("JoinFailedPlayerLevel", viewer);
+    }
+    if (static_cast<int>(team->members.size()) >= MaxMembers) return AnswerOwn("JoinFailedTeamFull", viewer);
+    if (team->type == TeamType::request) {
+        std::erase_if(team->teamRequests, [&viewer](const auto& each) { return each.playerTag == viewer.tag; });
+        team->teamRequests.push_back({.playerTag = viewer.tag,
+                                      .name = viewer.record.nick,
+                                      .created = m_host.Now(),
+                                      .status = TeamJoinRequestStatus::pending});
+        Save(*team);
+        return Answer("JoinRequestPending", team, viewer);
+    }
+    if (const std::optional<std::string> old = TeamIdOf(viewer.playerId)) {
+        if (std::optional<Teams::Team> oldTeam = Load(*old)) {
+            RemoveMember(*oldTeam, viewer.tag);
+            Save(*oldTeam);
+        }
+    }
+    AddMember(*team, viewer, Role::member);
+    Save(*team);
+    PostStatus(*team, team->members.back(), "JoinTeam");
+    return Answer("Success", team, viewer);
+}
+
+Response TeamDirectory::Leave(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    std::optional<Teams::Team> stored;
+    Teams::Team& team = OwnTeamOrRefuse(stored, request, viewer);
+    RemoveMember(team, viewer.tag);
+    Save(team);
+    return Answer("Success", std::nullopt, viewer);
+}
+
+Response TeamDirectory::ActOnPlayer(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    std::optional<Teams::Team> stored;
+    Teams::Team& team = OwnTeamOrRefuse(stored, request, viewer);
+    if (team.FindMember(viewer.tag)->role != Role::leader) return AnswerOwn("UpdateTeamFailedNotLeader", viewer);
+    const std::string& tag = request.Value("player");
+    const std::string& action = request.Value("action");
+    if (action == "accept" || action == "reject") {
+        const auto asked = std::ranges::find_if(team.teamRequests, [&tag](const auto& each) {
+            return each.playerTag == tag && each.status == TeamJoinRequestStatus::pending;
+        });
+        if (asked == team.teamRequests.end()) return AnswerOwn("Failed", viewer);
+        if (action == "reject") {
+            asked->status = TeamJoinRequestStatus::rejected;
+            asked->created = m_host.Now();
+            Save(team);
+            return Answer("Success", team, viewer);
+        }
+        if (static_cast<int>(team.members.size()) >= MaxMembers) return AnswerOwn("JoinFailedTeamFull", viewer);
+        const auto row = m_host.database.First(
+            "SELECT player_records.player, team_members.team FROM player_records LEFT JOIN team_members "
+            "ON team_members.player = player_records.player WHERE json_extract(record, '$.tag') = ?",
+            {tag});
+        if (!row) return AnswerOwn("Failed", viewer);
+        if (!row->Text(1).empty()) return AnswerOwn("Failed", viewer);
+        const std::optional<PlayerRecord> record = m_players.Find(row->Text(0));
+        AddMember(team, {.playerId = row->Text(0), .tag = tag, .record = *record}, Role::member);
+        Save(team);
+        PostStatus(team, team.members.back(), "JoinTeam");
+        return Answer("Success", team, viewer);
+    }
+    Member* member = nullptr;
+    for (Member& each : team.members) {
+        if (each.playerTag == tag) member = &each;
+    }
+    if (!member || tag == viewer.tag) return AnswerOwn("Failed", viewer);
+    if (action == "promote") {
+        for (Member& each : team.members) {
+            if (each.playerTag == viewer.tag) each.role = Role::member;
+        }
+        member->role = Role::leader;
+        const Member promoted = *member;
+        Save(team);
+        PostStatus(team, promoted, "Promote");
+    } else if (action == "kick") {
+        RemoveMember(team, tag);
+        Save(team);
+    } else {
+        throw Refusal(Status::NotFound, "NoSuchAction");
+    }
+    return Answer("Success", team, viewer);
+}
+
+Response TeamDirectory::RequestLives(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    std::optional<Teams::Team> stored;
+    Teams::Team& team = OwnTeamOrRefuse(stored, request, viewer);
+    const std::int64_t now = m_host.Now();
+    const std::int64_t interval = m_configuration.Document()["GameParameterData"]["teamLivesRequestIntervalMins"].IntOr(
+                                      DefaultLivesIntervalMinutes) *
+                                  MillisecondsPerMinute;
+    for (const LifeRequest& old : team.livesRequests) {
+        if (old.playerTag == viewer.tag && now - old.created < interval) return AnswerOwn("RequestLivesFailed", viewer);
+    }
+    std::erase_if(team.livesRequests, [&viewer](const LifeRequest& old) { return old.playerTag == viewer.tag; });
+    LifeRequest asked{.nick = viewer.record.nick,
+                      .avatar = viewer.record.avatar,
+                      .requestId = Crypto::ToHex(Crypto::RandomBytes(8)),
+                      .playerTag = viewer.tag,
+                      .created = now};
+    Json message = Json::Object({{"type", "LivesRequested"},
+                                 {"tag", viewer.tag},
+                                 {"nick", asked.nick},
+                                 {"avatar", asked.avatar},
+                                 {"livesRequestId", asked.requestId},
+                                 {"created", now}});
+    AddChatMessage(team.teamId, message);
+
+    // The seeded members are kind: the two who helped most send a life at once.
+    std::vector<Member*> helpers;
+    for (Member& member : team.members) {
+        if (IsSimulated(member.playerTag)) helpers.push_back(&member);
+    }
+    std::ranges::sort(helpers, [](const Member* a, const Member* b) { return a->livesSent > b->livesSent; });
+    PlayerRecord record = viewer.record;
+    for (std::size_t index = 0; index < helpers.size() && index < 2; ++index) {
+        Member& helper = *helpers[index];
+        helper.livesSent += 1;
+        asked.senderTags.push_back(helper.playerTag);
+        record.inbox.push_back({.messageId = Format("{0}-{1}", viewer.tag, ++record.inboxCount),
+                                .created = now,
+                                .senderTag = helper.playerTag,
+                                .senderName = helper.name,
+                                .senderIcon = helper.avatar});
+        message.Set("type", "LivesDonated");
+        message.Set("tag", helper.playerTag);
+        message.Set("nick", helper.name);
+        message.Set("avatar", helper.avatar);
+        message.Remove("id");
+        message.Remove("time");
+        AddChatMessage(team.teamId, message);
+    }
+    m_players.Save(viewer.playerId, record);
+    team.livesRequests.push_back(std::move(asked));
+    Save(team);
+    return Answer("Success", team, viewer);
+}
+
+Response TeamDirectory::SendLives(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    std::optional<Teams::Team> stored;
+    Teams::Team& team = OwnTeamOrRefuse(stored, request, viewer);
+    const auto asked = std::ranges::find(team.livesRequests, request.Value("request"), &LifeRequest::requestId);
+    if (asked == team.livesRequests.end() || asked->playerTag == viewer.tag || asked->HasHelped(viewer.tag)) {
+        return AnswerOwn("SendLivesFailed", viewer);
+    }
+    const auto row = m_host.database.First("SELECT player FROM team_members WHERE tag = ? AND team = ?",
+                                           {asked->playerTag, team.teamId});
+    if (row) {
+        std::optional<PlayerRecord> asker = m_players.Find(row->Text(0));
+        const int most =
+            m_configuration.Document()["GameParameterData"]["MaxInboxMessages"].IntOr(DefaultMaxInboxMessages);
+        if (!asker || static_cast<int>(asker->inbox.size()) >= most) return AnswerOwn("SendLivesFailed", viewer);
+        asker->inbox.push_back({.messageId = Format("{0}-{1}", asker->tag, ++asker->inboxCount),
+                                .created = m_host.Now(),
+                                .senderTag = viewer.tag,
+                                .senderName = viewer.record.nick,
+                                .senderIcon = viewer.record.avatar});
+        m_players.Save(row->Text(0), *asker);
+    }
+    asked->senderTags.push_back(viewer.tag);
+    for (Member& member : team.members) {
+        if (member.playerTag == viewer.tag) member.livesSent += 1;
+    }
+    const std::string requestId = asked->requestId;
+    Save(team);
+    AddChatMessage(team.teamId, Json::Object({{"type", "LivesDonated"},
+                                              {"tag", viewer.tag},
+                                              {"nick", viewer.record.nick},
+                                              {"avatar", viewer.record.avatar},
+                                              {"livesRequestId", requestId},
+                                              {"created", m_host.Now()}}));
+    return Answer("Success", team, viewer);
+}
+
+Response TeamDirectory::Inbox(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    return Response::Of(Json::Object({{"inboxMessages", ToJson(viewer.record.inbox)}}));
+}
+
+Response TeamDirectory::Report(const Request& request) {
+    const Viewer viewer = ViewerOf(request);
+    const ReportMessageRequest report = FromJsonText<ReportMessageRequest>(request.body);
+    const std::optional<std::pair<std::string, std::string>> chat = CheckChatToken(report.chatToken);
+    if (!chat || chat->second != viewer.tag) return Response::Of(Json::Object({{"status", "Failed"}}));
+    m_host.database.Run("INSERT INTO team_reports (player, report) VALUES (?, ?)",
+                        {viewer.playerId, ToJsonText(report)});
+    return Response::Of(Json::Object({{"status", "Success"}}));
+}
+
+} // namespace Server

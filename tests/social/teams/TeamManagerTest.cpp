@@ -1,0 +1,111 @@
+#include "social/teams/TeamManager.h"
+
+#include "backend/operations/ClientOperationManager.h"
+#include "social/chat/ChatBlockHandler.h"
+#include "social/teams/TeamJoinHandler.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class TeamManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        Run("to-map");
+        Run("server level 12\nserver inventory Currency HardCoin 500");
+        ASSERT_TRUE(Sync());
+    }
+
+    static Ref<TeamManager> Teams() { return Service<TeamManager>(); }
+
+    // Runs the request, and lets time pass until it has called back.
+    template <class Answer, class Start>
+    Answer Await(Start start) {
+        std::optional<Answer> answer;
+        start(Delegate<void(Answer)>(Owner::Run(), [&answer](Answer given) { answer = std::move(given); }));
+        for (int frame = 0; frame < 600 && !answer; ++frame)
+            Run("frames 1");
+        EXPECT_TRUE(answer);
+        return answer.value_or(Answer{});
+    }
+
+    std::vector<Teams::Team> Recommended() {
+        return Await<std::optional<std::vector<Teams::Team>>>([](auto callback) { Teams()->RecommendTeam(callback); })
+            .value_or(std::vector<Teams::Team>{});
+    }
+
+    TeamManager::Response Join(const Teams::Team& team) {
+        return Await<TeamManager::Response>([&team](auto callback) { Teams()->JoinTeam(team, callback); });
+    }
+};
+
+TEST_F(TeamManagerTest, ASeededTeamIsJoinedAndLeftAndThePlayerStateCarriesItWithAChatToken) {
+    const std::vector<Teams::Team> teams = Recommended();
+    ASSERT_GE(teams.size(), 4u);
+    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
+    ASSERT_NE(open, teams.end());
+    EXPECT_EQ(open->playerIndex, -1);
+    EXPECT_TRUE(open->chatToken.empty());
+
+    int updates = 0;
+    Teams()->OnTeamUpdated.Add(Owner::Run(), [&updates] { ++updates; });
+    EXPECT_EQ(Join(*open).result, TeamRequest::Status::Success);
+    ASSERT_TRUE(Teams()->HasTeam());
+    EXPECT_EQ(Teams()->OwnTeam()->tag, open->tag);
+    EXPECT_EQ(Teams()->OwnTeam()->LocalPlayer()->role, Role::member);
+    EXPECT_EQ(updates, 1);
+
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Teams()->OwnTeam()->tag, open->tag);
+    EXPECT_FALSE(Teams()->OwnTeam()->chatToken.empty());
+
+    // Within the refresh interval the server is not asked.
+    Run("seconds 5");
+    const auto left = Await<TeamManager::Response>([](auto callback) { Teams()->LeaveTeam(callback); });
+    EXPECT_TRUE(left.Success());
+    EXPECT_FALSE(Teams()->HasTeam());
+    ASSERT_TRUE(Sync());
+    EXPECT_FALSE(Teams()->OwnTeam());
+}
+
+TEST_F(TeamManagerTest, AClosedTeamTakesARequestAndATooHighLevelIsRefused) {
+    Run("server level 4");
+    ASSERT_TRUE(Sync());
+    std::vector<Teams::Team> teams = Recommended();
+    EXPECT_TRUE(std::ranges::none_of(teams, [](const auto& team) { return team.requiredPlayerLevel > 4; }));
+
+    Run("server level 12");
+    ASSERT_TRUE(Sync());
+    teams = Recommended();
+    const auto closed = std::ranges::find(teams, TeamType::request, &Teams::Team::type);
+    ASSERT_NE(closed, teams.end());
+    const TeamManager::Response asked = Join(*closed);
+    EXPECT_EQ(asked.result, TeamRequest::Status::JoinRequestPending);
+    ASSERT_TRUE(asked.team && asked.team->playerTeamRequest);
+    EXPECT_EQ(asked.team->playerTeamRequest->status, TeamJoinRequestStatus::pending);
+    EXPECT_FALSE(Teams()->HasTeam());
+    Run("wait TeamErrorPopup\ntap Ok");
+}
+
+TEST_F(TeamManagerTest, AFoundedTeamCostsCoinsAndItsLeaderAsksForLivesOncePerInterval) {
+    Teams::Team wanted{.name = "  The Quill\nDrivers  ", .emblem = 4, .description = "We write"};
+    const auto created =
+        Await<TeamManager::Response>([&wanted](auto callback) { Teams()->CreateTeam(wanted, callback); });
+    ASSERT_TRUE(created.Success());
+    EXPECT_EQ(Teams()->OwnTeam()->name, "The Quill Drivers");
+    EXPECT_TRUE(Teams()->OwnTeam()->LocalPlayerIsLeader());
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 350);
+
+    Run("seconds 3");
+    EXPECT_TRUE(Await<TeamManager::Response>([](auto callback) { Teams()->RequestLives(callback); }).Success());
+    EXPECT_EQ(Teams()->OwnTeam()->livesRequests.size(), 1u);
+    Run("seconds 3");
+    EXPECT_EQ(Await<TeamManager::Response>([](auto callback) { Teams()->RequestLives(callback); }).result,
+              TeamRequest::Status::RequestLivesFailed);
+    Run("wait TeamErrorPopup\ntap Ok");
+
+    Member stranger{.playerTag = "ZNOBODY"};
+    Teams()->ChatBlockHandler().BlockMember(stranger);
+    EXPECT_TRUE(Teams()->ChatBlockHandler().IsBlocked("ZNOBODY"));
+}
+
+} // namespace
