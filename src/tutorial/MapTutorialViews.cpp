@@ -1,6 +1,50 @@
 #include "tutorial/MapTutorialViews.h"
 
-#include "engine/reflect/Describe.h"
+#include "meta/events/shop/ShopEventManager.h"
+#include "meta/events/skins/EventConfiguration.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
+#include "ui/animation/UIAnimSequencePlayer.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 
-DESCRIBE(UICobbTutorialSpeechBubble) {}
-DESCRIBE(UIShopEventTooltipTutorial) {}
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+
+DESCRIBE(UICobbTutorialSpeechBubble) {
+    FIELDS(m_text, m_shade, m_shadeButton);
+    OPTIONAL_FIELDS(m_animSequencePlayer);
+    METHODS(OnShadeClicked);
+}
+
+DESCRIBE(UIShopEventTooltipTutorial) {
+    OPTIONAL_FIELDS(m_text, m_token);
+    INJECTS(m_eventConfig, m_shopManager);
+}
+
+void UICobbTutorialSpeechBubble::OnStart() {
+    m_shadeButton->Clicks().Subscribe(this, [this] { OnShadeClicked(); }).AddTo(m_disposables);
+}
+
+void UICobbTutorialSpeechBubble::SetText(const std::string& textId) {
+    m_text->SetText(textId);
+    if (m_animSequencePlayer) m_animSequencePlayer->Play();
+}
+
+void UICobbTutorialSpeechBubble::SetShade(bool shown) {
+    m_shade->SetActive(shown);
+}
+
+void UICobbTutorialSpeechBubble::OnShadeClicked() {
+    GetSceneObject()->SetActive(false);
+}
+
+void UIShopEventTooltipTutorial::OnAwake() {
+    if (!m_shopManager || !m_eventConfig) return;
+    const Ref<IEventConfiguration> configuration = m_eventConfig->TryGetEventConfiguration(m_shopManager.Get());
+    if (!configuration) return;
+    const auto [textId, token] = configuration->TutorialAsset();
+    if (m_text && !textId.empty()) m_text->SetText(textId);
+    if (m_token && token) m_token->SetSprite(token);
+}

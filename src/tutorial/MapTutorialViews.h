@@ -1,13 +1,47 @@
 #pragma once
 
+#include "engine/async/Subscription.h"
+#include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
-// What Cobb says in a tutorial on the map. TODO(tutorials): it shows nothing.
+#include <string>
+
+class Button;
+class IEventConfigurationManager;
+class Image;
+class LocalizedRichText;
+class ShopEventManager;
+class UIAnimSequencePlayer;
+
+// What Cobb says in a tutorial on the map, with a shade behind it if asked; a tap on the shade puts it all away.
 class UICobbTutorialSpeechBubble : public Behaviour {
     DESCRIBED(UICobbTutorialSpeechBubble, Behaviour)
+
+public:
+    void SetText(const std::string& textId);
+    void SetShade(bool shown);
+    void OnShadeClicked();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override { m_disposables.Dispose(); }
+
+    Ref<LocalizedRichText> m_text;
+    Ref<SceneObject> m_shade;
+    Ref<Button> m_shadeButton;
+    Ref<UIAnimSequencePlayer> m_animSequencePlayer;
+    SubscriptionBag m_disposables;
 };
 
-// Explains the shop event beside its button. TODO(tutorials): it shows nothing.
+// Explains the shop event beside its button, in the words and with the token of the event's skin.
 class UIShopEventTooltipTutorial : public Behaviour {
     DESCRIBED(UIShopEventTooltipTutorial, Behaviour)
+
+private:
+    void OnAwake() override;
+
+    Inject<IEventConfigurationManager> m_eventConfig;
+    Inject<ShopEventManager> m_shopManager;
+    Ref<LocalizedRichText> m_text;
+    Ref<Image> m_token;
 };

@@ -2,12 +2,17 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/events/records/InterfaceEvents.h"
+#include "core/events/records/LevelEvents.h"
+#include "level/flow/GameState.h"
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/TABehaviour.h"
 #include "tutorial/TAGraph.h"
 #include "tutorial/TutorialInputBlocker.h"
+#include "tutorial/TutorialMaskController.h"
 #include "tutorial/TutorialPointerManager.h"
 #include "tutorial/TutorialTargetController.h"
+#include "tutorial/steps/Highlights.h"
 #include "ui/localization/ILocalizer.h"
 
 #include "engine/async/Streams.h"
@@ -20,6 +25,7 @@
 DESCRIBE(TutorialManager) {
     type.Field("activeToggle", &Self::m_activeToggle);
     type.Field("tutorialPointerManager", &Self::m_tutorialPointerManager).Optional();
+    type.Field("tutorialMaskController", &Self::m_tutorialMaskController).Optional();
     INJECTS(m_tutorialTargetController, m_localizer);
     STATE(m_completed, m_activeMarkers);
 }
@@ -53,6 +59,20 @@ void TutorialManager::OnAwake() {
     m_uiReserved.Emit(false);
     EventManager::AsObservable(SimpleEvent::TutorialReserveUI).Subscribe(this, [this] { m_uiReserved.Emit(true); });
     EventManager::AsObservable(SimpleEvent::TutorialReleaseUI).Subscribe(this, [this] { m_uiReserved.Emit(false); });
+    if (!m_tutorialMaskController) return;
+    EventManager::AsObservable<Event_AddTutorialMaskElement>().Subscribe(this, [this](const auto& event) {
+        if (!event.Definition) return;
+        event.Definition->Inject(this, m_tutorialTargetController.Get());
+        m_tutorialMaskController->SetData(*event.Definition);
+    });
+    EventManager::AsObservable<Event_RemoveTutorialMaskElement>().Subscribe(this, [this](const auto& event) {
+        if (!event.Definition) return;
+        event.Definition->Inject(this, m_tutorialTargetController.Get());
+        m_tutorialMaskController->Remove(*event.Definition);
+    });
+    EventManager::AsObservable<Event_GameStateChanged>().Subscribe(this, [this](const Event_GameStateChanged& event) {
+        if (event.newState == GameState::PlayerTurn) m_tutorialMaskController->CheckHighlightsOnGameStateChange();
+    });
 }
 
 void TutorialManager::OnDestroy() {
@@ -111,7 +131,8 @@ void TutorialManager::Complete() {
     if (m_completedFlag) return;
     m_completedFlag = true;
     if (m_tutorialPointerManager) m_tutorialPointerManager->PointerCanvas()->SetEnabled(false);
-    // TODO(tutorials): and the mask's, once there is one.
+    if (m_tutorialMaskController && m_tutorialMaskController->Canvas())
+        m_tutorialMaskController->Canvas()->SetEnabled(false);
 }
 
 void TutorialManager::RegisterPendingTutorial(const std::string& id, std::function<void()> start) {

@@ -17,6 +17,7 @@
 
 class ILocalizer;
 class TAGraph;
+class TutorialMaskController;
 class TutorialPointerManager;
 class TutorialTargetController;
 
@@ -83,6 +84,7 @@ public:
     void SetActiveToggle(bool active) { m_activeToggle = active; }
     bool IsCompleted() const { return m_completed; }
     Ref<TutorialPointerManager> PointerManager() const { return m_tutorialPointerManager; }
+    Ref<TutorialMaskController> MaskController() const { return m_tutorialMaskController; }
 
     const std::vector<std::shared_ptr<Tutorial>>& ActiveTutorials() const { return m_activeTutorials; }
 
@@ -94,6 +96,7 @@ private:
 
     bool m_activeToggle = true;
     Ref<TutorialPointerManager> m_tutorialPointerManager;
+    Ref<TutorialMaskController> m_tutorialMaskController;
     Inject<TutorialTargetController> m_tutorialTargetController;
     Inject<ILocalizer> m_localizer;
     std::vector<std::shared_ptr<Tutorial>> m_activeTutorials;

@@ -5,8 +5,11 @@
 #include "engine/reflect/Described.h"
 #include "engine/reflect/Enum.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+class GameManager;
 class SceneObject;
 class Transform;
 class TutorialTargetController;
@@ -33,4 +36,24 @@ struct TutorialTargetElement {
     TutorialTargetElementType Type = TutorialTargetElementType::UIElement;
     Ref<TutorialTargetController> m_controller;
     Ref<Transform> m_cachedElement;
+};
+
+// Several level objects at once, for a highlight: "Hinged" blocks are those of the current checkpoint that hang on a
+// hinge. Nothing else selects any. It resolves once, and keeps the list.
+struct TutorialTargetGroup {
+    DESCRIBED(TutorialTargetGroup)
+
+    void Inject(const Ref<GameManager>& gameManager) { m_gameManager = gameManager; }
+    void GetAndCacheGroup();
+    // Empty when none was found.
+    const std::optional<std::vector<Ref<SceneObject>>>& GetGroup();
+    std::optional<std::vector<Ref<SceneObject>>> GetTargetGroup() const { return GetTargetGroup(Type, Name); }
+    // Afresh. Throws std::out_of_range for a kind other than blocks.
+    std::optional<std::vector<Ref<SceneObject>>> GetTargetGroup(TutorialTargetElementType type,
+                                                                const std::string& name) const;
+
+    std::string Name;
+    TutorialTargetElementType Type = TutorialTargetElementType::Block;
+    Ref<GameManager> m_gameManager;
+    std::optional<std::vector<Ref<SceneObject>>> m_cachedElements;
 };

@@ -9,6 +9,6 @@
 void ShowInfoPopup(Ref<GameManager> gameManager, Ref<Sprite> image, const std::string& descriptionKey) {
     if (!gameManager->CanPause()) return;
     PopupManager::Open<TutorialPopup>({gameManager, &GameManager::ResumeGame});
-    PopupManager::GetPopup<TutorialPopup>()->SetData(image, descriptionKey);
+    PopupManager::GetPopup<TutorialPopup>()->SetInfo(image, descriptionKey);
     gameManager->PauseGame();
 }

@@ -3,6 +3,7 @@
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/TABehaviour.h"
 
+#include "app/scenes/GlobalState.h"
 #include "core/events/SimpleEvent.h"
 #include "core/util/references/AssetFields.h"
 #include "engine/async/Subscription.h"
@@ -12,8 +13,12 @@
 #include <string>
 
 class CoreLevel;
+class Feature;
 class GameManager;
+class GlobalStateManager;
 class GrumbleMeterManager;
+class Sling;
+class TutorialManager;
 
 // Steps that show nothing and hold their tutorial until something has happened in the level.
 
@@ -132,4 +137,132 @@ class TAWaitForLevelToLoadBehaviour : public TABehaviourOf<TAWaitForLevel, CoreL
     DESCRIBED(TAWaitForLevelToLoadBehaviour, TABehaviourOf<TAWaitForLevel, CoreLevel>)
 
     void OnDestroy() override { m_actionDef.Dispose(); }
+};
+
+struct TAWaitForGlobalGameState : ITutorialActionDefinitionWith<GlobalStateManager> {
+    DESCRIBED(TAWaitForGlobalGameState)
+
+    std::string Id() const override;
+    bool IsDone() const override;
+    void OnStart() override {}
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<GlobalStateManager>& states) override { m_globalStateManager = states; }
+
+    GlobalState GameState = GlobalState::None;
+    Ref<GlobalStateManager> m_globalStateManager;
+};
+
+// Until a level object with a part of that kind is destroyed.
+struct TAWaitForBlockDestroyed : ITutorialActionDefinition {
+    DESCRIBED(TAWaitForBlockDestroyed)
+
+    std::string Id() const override { return "TAWaitForBlockDestroyed - " + BlockType; }
+    bool IsDone() const override { return *m_done; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override { m_handler.Dispose(); }
+
+    std::string BlockType;
+    std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
+    Subscription m_handler;
+};
+
+// Until a bird's animator is told that trigger or bool.
+struct TAWaitForAnimationEvent : ITutorialActionDefinition {
+    DESCRIBED(TAWaitForAnimationEvent)
+
+    std::string Id() const override { return "TAWaitForAnimationEvent - " + AnimationTrigger; }
+    bool IsDone() const override { return *m_done; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override;
+
+    std::string AnimationTrigger;
+    std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
+    Subscription m_triggers;
+    Subscription m_bools;
+};
+
+// Until the player shoots along the previewed line: the direction within a factor and the line's end within a
+// distance of the preview's. Until then the sling refuses other shots, unless it allows them. The level's end, or
+// its roll to the next checkpoint, also ends the wait.
+struct TAWaitForPlayerInputAimlineRelease : ITutorialActionDefinitionWith<GameManager, TutorialManager, Sling> {
+    DESCRIBED(TAWaitForPlayerInputAimlineRelease)
+
+    TAWaitForPlayerInputAimlineRelease() = default;
+    TAWaitForPlayerInputAimlineRelease(float force, float direction, bool allowInvalidSling)
+        : PrecisionFactorDirection(direction), PrecisionFactorForce(force), AllowInvalidSling(allowInvalidSling) {}
+
+    std::string Id() const override { return "TAWaitForPlayerInputAimline"; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override { m_isDone = false; }
+    void OnUpdate(float) override;
+    void OnEnd() override {}
+    void Inject(const Ref<GameManager>& gameManager, const Ref<TutorialManager>& tutorialManager,
+                const Ref<Sling>& sling) override;
+
+    float PrecisionFactorDirection = 0;
+    float PrecisionFactorForce = 0;
+    bool AllowInvalidSling = false;
+    Ref<GameManager> m_gameManager;
+    Ref<TutorialManager> m_tutorialManager;
+    Ref<Sling> m_sling;
+    bool m_isDone = false;
+};
+
+// Until the switch is as asked; tested from the second frame on. A switch that nobody set counts as on.
+struct TAWaitForFeatureFlag : ITutorialActionDefinitionWith<Feature> {
+    DESCRIBED(TAWaitForFeatureFlag)
+
+    std::string Id() const override { return "TAWaitForFeatureFlag - " + FeatureName; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override {}
+    void OnUpdate(float) override;
+    void OnEnd() override {}
+    void Inject(const Ref<Feature>& feature) override { m_feature = feature; }
+
+    std::string FeatureName;
+    bool Enable = false;
+    Ref<Feature> m_feature;
+    bool m_isDone = false;
+};
+
+// Until a scene whose name the path holds is active, or has loaded.
+struct TAWaitForSceneToLoad : ITutorialActionDefinition {
+    DESCRIBED(TAWaitForSceneToLoad)
+
+    std::string Id() const override { return "TAWaitForSceneToLoad - " + Scene.ScenePath(); }
+    bool IsDone() const override { return *m_done; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+
+    SceneField Scene;
+    std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
+    // Ends on a match, or with the step's wrapper.
+    Subscription m_handler;
+};
+
+class TAWaitForGlobalGameStateBehaviour : public TABehaviourOf<TAWaitForGlobalGameState, GlobalStateManager> {
+    DESCRIBED(TAWaitForGlobalGameStateBehaviour, TABehaviourOf<TAWaitForGlobalGameState, GlobalStateManager>)
+};
+class TAWaitForBlockDestroyedBehaviour : public TABehaviourOf<TAWaitForBlockDestroyed> {
+    DESCRIBED(TAWaitForBlockDestroyedBehaviour, TABehaviourOf<TAWaitForBlockDestroyed>)
+};
+class TAWaitForAnimationEventBehaviour : public TABehaviourOf<TAWaitForAnimationEvent> {
+    DESCRIBED(TAWaitForAnimationEventBehaviour, TABehaviourOf<TAWaitForAnimationEvent>)
+};
+class TAWaitForPlayerInputAimlineReleaseBehaviour
+    : public TABehaviourOf<TAWaitForPlayerInputAimlineRelease, GameManager, TutorialManager, Sling> {
+    DESCRIBED(TAWaitForPlayerInputAimlineReleaseBehaviour,
+              TABehaviourOf<TAWaitForPlayerInputAimlineRelease, GameManager, TutorialManager, Sling>)
+};
+class TAWaitForFeatureFlagBehaviour : public TABehaviourOf<TAWaitForFeatureFlag, Feature> {
+    DESCRIBED(TAWaitForFeatureFlagBehaviour, TABehaviourOf<TAWaitForFeatureFlag, Feature>)
+};
+class TAWaitForSceneToLoadBehaviour : public TABehaviourOf<TAWaitForSceneToLoad> {
+    DESCRIBED(TAWaitForSceneToLoadBehaviour, TABehaviourOf<TAWaitForSceneToLoad>)
+
+    void OnDestroy() override { m_actionDef.m_handler.Dispose(); }
 };

@@ -5,7 +5,7 @@
 // Clicks, and highlights that other features ask of the tutorial mask.
 
 class SceneObject;
-class TAHighlightElement;
+struct TAHighlightElement;
 
 struct Event_UIElementClicked : EventManager::Event {
     Event_UIElementClicked() = default;

@@ -12,7 +12,7 @@ class OutOfMovesCharacterControl;
 class OutOfMovesLayout;
 class StarChestManager;
 class SunChestManager;
-class TAHighlightElement;
+struct TAHighlightElement;
 class TeamVsTeamEventManager;
 class WinStreakOutOfMoves;
 struct LevelStatus;

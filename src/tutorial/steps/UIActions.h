@@ -1,0 +1,178 @@
+#pragma once
+
+#include "tutorial/ITutorialActionDefinition.h"
+#include "tutorial/TABehaviour.h"
+#include "tutorial/TutorialTargetElement.h"
+
+#include "engine/reflect/Enum.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Feature;
+class GrumbleMeterManager;
+class TutorialManager;
+class TutorialTargetController;
+namespace UI {
+class Popup;
+}
+
+// Steps that act for the tutorial: on buttons, objects, popups, the anger meter and the feature switches. Each does
+// its work as it starts and, but for the popups that wait to be closed, is done at once. What they change stays.
+
+// Sets every button of the scene's active objects but the excepted ones. Being interactable and being switched on are
+// two things: one state sets only the one of them.
+struct TASetButtonsState : ITutorialActionDefinitionWith<TutorialTargetController> {
+    DESCRIBED(TASetButtonsState)
+
+    enum class ButtonState { Interactable, Noninteractable, Disabled, Enabled };
+
+    std::string Id() const override { return "TASetButtonsState"; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<TutorialTargetController>& controller) override;
+
+    ButtonState ButtonsState = ButtonState::Interactable;
+    std::vector<TutorialTargetElement> Excepts;
+    bool m_isDone = false;
+};
+ENUM_NAMES(TASetButtonsState::ButtonState, Interactable, Noninteractable, Disabled, Enabled)
+
+// Runs the button's listeners as a click would, whether or not the button could be pressed now.
+struct TAClickUIButton : ITutorialActionDefinitionWith<TutorialTargetController> {
+    DESCRIBED(TAClickUIButton)
+
+    std::string Id() const override { return "TAClickUIButton - " + Target.Name; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<TutorialTargetController>& controller) override { Target.Inject(controller); }
+
+    TutorialTargetElement Target;
+    bool m_isDone = false;
+};
+
+struct TAEnableObject : ITutorialActionDefinitionWith<TutorialTargetController> {
+    DESCRIBED(TAEnableObject)
+
+    std::string Id() const override { return "TAEnableObject - " + Element.Name; }
+    bool IsDone() const override { return _isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<TutorialTargetController>& controller) override { Element.Inject(controller); }
+
+    TutorialTargetElement Element;
+    bool Enable = false;
+    bool _isDone = false;
+};
+
+// Makes the button usable in both ways.
+struct TAEnsureButtonInteractable : ITutorialActionDefinitionWith<TutorialTargetController> {
+    DESCRIBED(TAEnsureButtonInteractable)
+
+    std::string Id() const override { return "TAEnsureButtonInteractable - " + m_element.Name; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<TutorialTargetController>& controller) override { m_element.Inject(controller); }
+
+    TutorialTargetElement m_element;
+    bool m_isDone = false;
+};
+
+// Opens one of the level's own popups by its class name; when it waits, it is done once that popup has closed.
+struct TAOpenPopup : ITutorialActionDefinition {
+    DESCRIBED(TAOpenPopup)
+
+    std::string Id() const override { return "TAOpenPopup - " + Popup; }
+    bool IsDone() const override { return *isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+
+    std::string Popup;
+    bool WaitToClose = false;
+    // Shared with the popup's callback, which may come after the step has gone.
+    std::shared_ptr<bool> isDone = std::make_shared<bool>(false);
+};
+
+// Shows a popup of the game's host from its template.
+struct TAOpenPopupHost : ITutorialActionDefinition {
+    DESCRIBED(TAOpenPopupHost)
+
+    std::string Id() const override;
+    bool IsDone() const override { return !m_waitToClose || *m_closed; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+
+    Ref<UI::Popup> m_popup;
+    bool m_waitToClose = false;
+    std::shared_ptr<bool> m_closed = std::make_shared<bool>(false);
+};
+
+// Fills the anger meter to a fraction of a full charge: 1 is full.
+struct TASetGrumbleMeterCharge : ITutorialActionDefinitionWith<GrumbleMeterManager> {
+    DESCRIBED(TASetGrumbleMeterCharge)
+
+    std::string Id() const override;
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override { SetGrumbleMeter(); }
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<GrumbleMeterManager>& meter) override { m_grumbleMeterManager = meter; }
+    void SetGrumbleMeter();
+
+    float ChargePercentage = 0;
+    Ref<GrumbleMeterManager> m_grumbleMeterManager;
+    bool m_isDone = false;
+};
+
+// Sets a feature switch for the run, and also in the save file when persistent.
+struct TASetFeatureFlag : ITutorialActionDefinitionWith<Feature> {
+    DESCRIBED(TASetFeatureFlag)
+
+    std::string Id() const override { return "TASetFeatureFlag - " + FeatureName; }
+    bool IsDone() const override { return m_isDone; }
+    void OnStart() override;
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<Feature>& feature) override { m_feature = feature; }
+
+    std::string FeatureName;
+    bool Enable = false;
+    bool Persistent = false;
+    Ref<Feature> m_feature;
+    bool m_isDone = false;
+};
+
+class TASetButtonsStateBehaviour : public TABehaviourOf<TASetButtonsState, TutorialTargetController> {
+    DESCRIBED(TASetButtonsStateBehaviour, TABehaviourOf<TASetButtonsState, TutorialTargetController>)
+};
+class TAClickUIButtonBehaviour : public TABehaviourOf<TAClickUIButton, TutorialTargetController> {
+    DESCRIBED(TAClickUIButtonBehaviour, TABehaviourOf<TAClickUIButton, TutorialTargetController>)
+};
+class TAEnableObjectBehaviour : public TABehaviourOf<TAEnableObject, TutorialTargetController> {
+    DESCRIBED(TAEnableObjectBehaviour, TABehaviourOf<TAEnableObject, TutorialTargetController>)
+};
+class TAEnsureButtonInteractableBehaviour : public TABehaviourOf<TAEnsureButtonInteractable, TutorialTargetController> {
+    DESCRIBED(TAEnsureButtonInteractableBehaviour, TABehaviourOf<TAEnsureButtonInteractable, TutorialTargetController>)
+};
+class TAOpenPopupBehaviour : public TABehaviourOf<TAOpenPopup> {
+    DESCRIBED(TAOpenPopupBehaviour, TABehaviourOf<TAOpenPopup>)
+};
+class TAOpenPopupHostBehaviour : public TABehaviourOf<TAOpenPopupHost> {
+    DESCRIBED(TAOpenPopupHostBehaviour, TABehaviourOf<TAOpenPopupHost>)
+};
+class TASetGrumbleMeterChargeBehaviour : public TABehaviourOf<TASetGrumbleMeterCharge, GrumbleMeterManager> {
+    DESCRIBED(TASetGrumbleMeterChargeBehaviour, TABehaviourOf<TASetGrumbleMeterCharge, GrumbleMeterManager>)
+};
+class TASetFeatureFlagBehaviour : public TABehaviourOf<TASetFeatureFlag, Feature> {
+    DESCRIBED(TASetFeatureFlagBehaviour, TABehaviourOf<TASetFeatureFlag, Feature>)
+};
