@@ -11,9 +11,9 @@
 #include "ui/popups/generic/MessagePopup.h"
 
 DESCRIBE(TeamJoinHandler) {
-    FIELDS(m_spinner, m_join, m_requestToJoin, m_joinConfirmationTitle, m_joinConfirmation, m_joinPending,
-           m_joinRejected, m_leaveConfirmationTitle, m_leaveConfirmation, m_mustPromoteTitle, m_mustPromote,
-           m_playerLevelNotEnough);
+    OPTIONAL_FIELDS(m_spinner);
+    FIELDS(m_join, m_requestToJoin, m_joinConfirmationTitle, m_joinConfirmation, m_joinPending, m_joinRejected,
+           m_leaveConfirmationTitle, m_leaveConfirmation, m_mustPromoteTitle, m_mustPromote, m_playerLevelNotEnough);
     INJECTS(m_metaGameParameters, m_coreProgress, m_teamManager, m_clientOperationManager);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "social/teams/TeamRecords.h"
+
+class FrameBadge;
+class Label;
+class SceneObject;
+class SceneObjectFactory;
+class TeamManager;
+class TeamMemberBlock;
+class Transform;
+
+// The player's own team: emblem, name, and its members, best first.
+class MyTeamTab : public Behaviour {
+    DESCRIBED(MyTeamTab, Behaviour)
+
+public:
+    void Refresh();
+    void UpdateTeamDetails();
+    void UpdateMemberList();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Inject<TeamManager> m_teamManager;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Ref<FrameBadge> m_badge;
+    Ref<Label> m_teamName;
+    Ref<Label> m_memberCount;
+    Ref<TeamMemberBlock> m_memberBlockExample;
+    Ref<Transform> m_memberListRoot;
+    std::vector<Ref<SceneObject>> m_created;
+};

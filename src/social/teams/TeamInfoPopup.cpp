@@ -1,0 +1,97 @@
+#include "social/teams/TeamInfoPopup.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/sprites/FrameBadge.h"
+#include "meta/shop/AddView.h"
+#include "social/teams/TeamJoinHandler.h"
+#include "social/teams/TeamManager.h"
+#include "social/teams/TeamMemberBlock.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+DESCRIBE(TeamInfoPopup) {
+    FIELDS(m_joinHandler, m_teamName, m_teamDescription, m_teamTag, m_memberCount, m_requiredLevel, m_weeklyHelps,
+           m_teamScore, m_teamType, m_joinButtonTitle, m_badge, m_leaveButton, m_joinButton, m_memberList,
+           m_memberPrefab);
+    INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory);
+}
+
+void TeamInfoPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_memberPrefab->GetSceneObject()->SetActive(false);
+    m_joinButton->OnClick().Add(this, &TeamInfoPopup::JoinTeam);
+    m_leaveButton->OnClick().Add(this, &TeamInfoPopup::LeaveTeam);
+    if (!m_bannerShown) ShowTeamBanner(m_teamManager->OwnTeam(), false, false);
+}
+
+void TeamInfoPopup::SetValue(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool /*enableOverlay*/, bool disableJoin) {
+    if (!team) return;
+    m_bannerShown = true;
+    m_team = *team;
+    SetValue(m_teamName, team->name);
+    SetValue(m_teamDescription, team->description);
+    SetValue(m_teamTag, "#" + team->tag);
+    SetValue(m_memberCount, Format("{0}/{1}", team->members.size(), TeamManager::MaxMemberCount));
+    m_teamType->SetText(team->type != TeamType::open ? m_teamManager->ClosedTeamType : m_teamManager->OpenTeamType);
+    SetValue(m_requiredLevel, std::to_string(team->requiredPlayerLevel));
+    SetValue(m_weeklyHelps, std::to_string(team->GetWeeklyHelpsSum()));
+    int score = 0;
+    for (const Member& member : team->members)
+        score += member.sagaLevel;
+    SetValue(m_teamScore, std::to_string(score));
+    m_badge->SetTeamBadge(team->emblem);
+
+    const auto& own = m_teamManager->OwnTeam();
+    const bool isOwn = own && own->tag == team->tag;
+    m_leaveButton->GetSceneObject()->SetActive(isOwn);
+    const bool canJoin = !isOwn && !disableJoin &&
+                         m_coreProgressBase->CurrentSagaLevel() >= metaGameParameters->Data().TeamRequiredPlayerLevel;
+    m_joinButton->GetSceneObject()->SetActive(canJoin);
+    if (canJoin) {
+        const auto [title, interactable] = m_joinHandler->JoinButtonTitle(team->type, *team);
+        m_joinButtonTitle->SetText(title);
+        m_joinButton->SetInteractable(interactable);
+    }
+    UpdateMemberList();
+}
+
+void TeamInfoPopup::UpdateMemberList() {
+    for (const Ref<SceneObject>& row : m_created) {
+        if (row) DestroyNow(row);
+    }
+    m_created.clear();
+    std::vector<Member> members = m_team.members;
+    std::ranges::sort(
+        members, [](const Member& a, const Member& b) { return Member::MemberAscendingSagaHelpsComparer(a, b) < 0; });
+    const Member* player = m_team.LocalPlayer();
+    int position = 0;
+    for (const Member& member : members) {
+        const Ref<TeamMemberBlock> row = AddView(*m_sceneObjectFactory, m_memberPrefab, m_memberList.Get());
+        row->SetMemberInfo(member, ++position, player && member.playerTag == player->playerTag);
+        row->GetSceneObject()->SetActive(true);
+        m_created.push_back(row->GetSceneObject());
+    }
+}
+
+void TeamInfoPopup::JoinTeam() {
+    m_joinHandler->JoinTeam(m_team, {this, [this](TeamManager::Response response) {
+                                         if (response.Success()) Close();
+                                     }});
+}
+
+void TeamInfoPopup::LeaveTeam() {
+    m_joinHandler->LeaveTeam({this, [this](TeamManager::Response response) {
+                                  if (response.Success()) Close();
+                              }});
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/inject/Inject.h"
+#include "social/teams/TeamRecords.h"
+#include "ui/popups/Popup.h"
+
+class Button;
+class CoreProgressBase;
+class FrameBadge;
+class Label;
+class LocalizedRichText;
+class MetaGameParameters;
+class SceneObject;
+class SceneObjectFactory;
+class TeamJoinHandler;
+class TeamManager;
+class TeamMemberBlock;
+class Transform;
+
+// Any team's details and members, with a way to join it, or to leave the player's own.
+class TeamInfoPopup : public UI::Popup {
+    DESCRIBED(TeamInfoPopup, UI::Popup)
+
+public:
+    void Init(const ContentTable& content) override;
+    void ShowTeamBanner(const std::optional<Teams::Team>& team, bool enableOverlay, bool disableJoin);
+    void JoinTeam();
+    void LeaveTeam();
+    void UpdateMemberList();
+
+private:
+    static void SetValue(const Ref<Label>& label, const std::string& text);
+
+    Inject<TeamManager> m_teamManager;
+    Inject<MetaGameParameters> metaGameParameters;
+    Inject<CoreProgressBase> m_coreProgressBase;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Ref<TeamJoinHandler> m_joinHandler;
+    Ref<Label> m_teamName;
+    Ref<Label> m_teamDescription;
+    Ref<Label> m_teamTag;
+    Ref<Label> m_memberCount;
+    Ref<Label> m_requiredLevel;
+    Ref<Label> m_weeklyHelps;
+    Ref<Label> m_teamScore;
+    Ref<LocalizedRichText> m_teamType;
+    Ref<LocalizedRichText> m_joinButtonTitle;
+    Ref<FrameBadge> m_badge;
+    Ref<Button> m_leaveButton;
+    Ref<Button> m_joinButton;
+    Ref<Transform> m_memberList;
+    Ref<TeamMemberBlock> m_memberPrefab;
+    std::vector<Ref<SceneObject>> m_created;
+    bool m_bannerShown = false;
+    Teams::Team m_team;
+};

@@ -1,0 +1,5 @@
+#include "social/teams/TeamPopup.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TeamPopup) {}

@@ -1,0 +1,14 @@
+#include "social/teams/TeamsUnavailable.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/economy/config/MetaGameParameters.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+DESCRIBE(TeamsUnavailable) {
+    FIELDS(m_levelNumber);
+    INJECTS(metaGameParams);
+}
+
+void TeamsUnavailable::OnStart() {
+    m_levelNumber->SetArgument("level", metaGameParams->Data().TeamRequiredPlayerLevel);
+}
