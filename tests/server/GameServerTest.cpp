@@ -1,7 +1,10 @@
 #include <csignal>
 #include <cstdio>
 
+#include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
+#include "backend/responses/SinglePlayerEventResponse.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
 #include "meta/economy/rules/InventoryItemList.h"
 #include "meta/offers/SeasonalOfferEvent.h"
@@ -155,6 +158,49 @@ TEST_F(GameServerTest, AFreeTierIsGrantedOnceAndOnlyInItsTurn) {
               Operation(3, "ClaimFreeShopProduct", claim), Operation(4, "ClaimFreeShopProduct", claim)});
     EXPECT_EQ(BundlesIn(state, BundleSourceType::FreeShopProduct), 1);
     EXPECT_EQ(state.SeasonalOfferEvents.at(0)->CurrentTier(), 1);
+}
+
+Json WonLevel(int id, const std::string& eventId, int score) {
+    return Operation(id, "SagaLevel",
+                     Json::Object({{"level", 1}, {"xpGained", 0}, {"eventScores", Json::Object({{eventId, score}})}}));
+}
+
+// The one that runs is listed between the one before and the one after.
+template <class T>
+const T& Running(const std::vector<std::shared_ptr<T>>& events) {
+    return *events.at(1);
+}
+
+TEST_F(GameServerTest, TheShopSellsEachRewardOnceForItsPriceAndTrustsALevelOnlySoFar) {
+    const std::string shop = Running(Post().SinglePlayerEvents).EventId;
+    EXPECT_TRUE(Post({WonLevel(1, shop, 61)}).Error);
+    Post({WonLevel(2, shop, 12), WonLevel(3, shop, 20)});
+
+    const auto buy = [&shop](int id, int reward) {
+        return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", shop}, {"RewardIndex", reward}}));
+    };
+    const PlayerStateResponse bought = Post({buy(4, 1), buy(5, 1), buy(6, 3), buy(7, 9)});
+    EXPECT_TRUE(bought.Error);
+    const SinglePlayerEventResponse& event = Running(bought.SinglePlayerEvents);
+    EXPECT_EQ(event.Progress.Score, 32 - event.PricedRewards[1].Price);
+    EXPECT_EQ(event.Progress.RewardsPurchased, std::vector<int>{1});
+    EXPECT_EQ(BundlesIn(bought, BundleSourceType::EventRewardPurchase), 1);
+    EXPECT_EQ(BundlesIn(bought, BundleSourceType::ShopEvent), 0);
+}
+
+TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
+    const CollectionEventResponse fire = Running(Post().CollectionEvent);
+    Post({WonLevel(1, fire.EventId, 50), WonLevel(2, fire.EventId, 110), WonLevel(3, fire.EventId, 170)});
+    Control(Format("advance {0}", (fire.End - fire.Start) / 1000));
+
+    const Json complete = Json::Object();
+    const PlayerStateResponse ended =
+        Post({Operation(4, "CompleteEvent", complete), Operation(5, "CompleteEvent", complete)});
+    const CollectionEventResponse& before = *ended.CollectionEvent.at(0);
+    ASSERT_EQ(before.EventId, fire.EventId);
+    EXPECT_EQ(before.Progress.Score, 170);
+    EXPECT_EQ(before.Leaderboard->Players.at(0).Score, 170);
+    EXPECT_EQ(BundlesIn(ended, BundleSourceType::BonfireEvent), 1);
 }
 
 TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {

@@ -11,6 +11,7 @@
 #include "meta/economy/chests/UIStarChestProgressBar.h"
 #include "meta/economy/chests/UISunChestProgressBar.h"
 #include "meta/events/EventButtons.h"
+#include "meta/events/collection/BonfireEventButton.h"
 #include "meta/events/endgame/UIEndGameEventStatus.h"
 #include "meta/events/sunflower/SunflowerButton.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"

@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleEventButton) {}
-DESCRIBE(BonfireEventButton) {}
 DESCRIBE(ShopEventButton) {}
 DESCRIBE(SLTEventButton) {}
 DESCRIBE(TeamVsTeamEventButton) {}

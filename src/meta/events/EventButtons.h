@@ -11,11 +11,6 @@ protected:
     void OnStart() override { GetSceneObject()->SetActive(false); }
 };
 
-// TODO(bonfire-event)
-class BonfireEventButton : public IdleEventButton {
-    DESCRIBED(BonfireEventButton, IdleEventButton)
-};
-
 // TODO(shop-event)
 class ShopEventButton : public IdleEventButton {
     DESCRIBED(ShopEventButton, IdleEventButton)

@@ -3,9 +3,6 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleAction) {}
-DESCRIBE(BonfireEndAction) {}
-DESCRIBE(BonfireStartAction) {}
-DESCRIBE(BonfireTokenFlowAction) {}
 DESCRIBE(RaceEventCheckUnlimitedLivesAction) {}
 DESCRIBE(RaceEventEndAction) {}
 DESCRIBE(RaceEventPositionUpdateAction) {}

@@ -14,17 +14,6 @@ public:
     Observable<> Run() override { return Streams::Just(); }
 };
 
-// TODO(bonfire-event)
-class BonfireEndAction : public IdleAction {
-    DESCRIBED(BonfireEndAction, IdleAction)
-};
-class BonfireStartAction : public IdleAction {
-    DESCRIBED(BonfireStartAction, IdleAction)
-};
-class BonfireTokenFlowAction : public IdleAction {
-    DESCRIBED(BonfireTokenFlowAction, IdleAction)
-};
-
 // TODO(race-event)
 class RaceEventCheckUnlimitedLivesAction : public IdleAction {
     DESCRIBED(RaceEventCheckUnlimitedLivesAction, IdleAction)

@@ -20,6 +20,7 @@ namespace Server {
 namespace {
 
 constexpr const char* SeasonalOffersFile = "seasonalOffers.json";
+constexpr const char* LiveEventsFile = "liveEvents.json";
 constexpr std::size_t LongestNick = 30;
 constexpr std::size_t TagLength = 10;
 
@@ -48,7 +49,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_store(store),
       m_teams(teams),
       m_players(host.database),
-      m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)) {
+      m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)),
+      m_liveEvents(host.ReadDocument(LiveEventsFile)) {
     AddRoutes();
     AddControls();
 }
@@ -122,11 +124,12 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
 
     const std::int64_t now = m_host.Now();
     const auto refusal =
-        OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), now).Run(body["operations"]);
+        OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now).Run(body["operations"]);
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
     if (occasion == Occasion::Login) Brewery::GrantIfDue(player, Config().brewer, now);
     SunflowerDays::Advance(player, Config().sunflower, now);
+    m_liveEvents.Tidy(player, now);
 
     m_players.Save(playerId, player);
     return Response::Of(StateOf(player, refusal));
@@ -204,6 +207,7 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
     }
     state.InboxMessages = player.inbox;
     state.Team = m_teams.TeamOfTag(player.tag);
+    m_liveEvents.AddTo(state, player, state.serverTime);
     // TODO(live-events): the other event lists are empty.
     Json json = ToJson(state);
     for (const auto& [member, value] : m_plantedState.Members()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/game/GameConfig.h"
+#include "server/game/LiveEvents.h"
 #include "server/game/PlayerStore.h"
 #include "server/game/SeasonalCalendar.h"
 #include "server/http/HttpMessages.h"
@@ -52,6 +53,7 @@ private:
     TeamDirectory& m_teams;
     PlayerStore m_players;
     SeasonalCalendar m_seasonalCalendar;
+    LiveEvents m_liveEvents;
     // Members that a control has put into the state of every player.
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;

@@ -8,6 +8,7 @@
 #include "engine/reflect/Serialize.h"
 #include "server/game/Brewery.h"
 #include "server/game/GameConfig.h"
+#include "server/game/LiveEvents.h"
 #include "server/game/PlayerRecord.h"
 
 namespace Server {
@@ -19,8 +20,7 @@ constexpr int PowerUpsInUnlockGift = 3;
 
 // TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
 const std::set<std::string> OperationsOfIdleFeatures = {
-    "JoinSltEvent",        "JoinEndGameEvent",       "CompleteEvent",
-    "EventRewardPurchase", "JoinTeamVsTeamEvent",    "SetTeam",
+    "JoinSltEvent",        "JoinTeamVsTeamEvent",    "SetTeam",
     "TeamEventReward",     "TeamEventRoundConclude", "CheatResetSinglePlayerEvent",
     "JoinRaceEvent",       "RaceEventTierStart",     "RaceEventTierConclude",
     "ClaimInboxRewards",   "ReportPlayer",
@@ -32,6 +32,10 @@ struct Refused {
 
 void Require(bool condition, OperationError::ErrorCode code, std::string message) {
     if (!condition) throw Refused{{code, std::move(message)}};
+}
+
+void Refuse(const std::optional<std::string>& refusal) {
+    if (refusal) throw Refused{{OperationError::ConfigError, *refusal}};
 }
 
 int AmountOf(const Json& value) {
@@ -51,8 +55,13 @@ int CoinsOf(const PlayerRecord& player, const char* kind = ItemIds::CurrencyHard
 } // namespace
 
 OperationRunner::OperationRunner(PlayerRecord& player, const GameConfig& config,
-                                 std::vector<SeasonalOfferEvent> seasonalOffers, std::int64_t now)
-    : m_player(player), m_config(config), m_seasonalOffers(std::move(seasonalOffers)), m_now(now) {}
+                                 std::vector<SeasonalOfferEvent> seasonalOffers, const LiveEvents& liveEvents,
+                                 std::int64_t now)
+    : m_player(player),
+      m_config(config),
+      m_seasonalOffers(std::move(seasonalOffers)),
+      m_liveEvents(liveEvents),
+      m_now(now) {}
 
 std::optional<OperationError> OperationRunner::Run(const Json& operations) {
     std::map<int, const Json*> byId;
@@ -93,7 +102,7 @@ void OperationRunner::Apply(const Json& operation) {
         {"SetUserValue", &OperationRunner::SetUserValues},
         {"DeleteUserValue", &OperationRunner::DeleteUserValues},
         {"SagaLevel", &OperationRunner::CompleteSagaLevel},
-        {"EndGameLevel", &OperationRunner::CompleteEventLevel},
+        {"EndGameLevel", &OperationRunner::CompleteEndGameLevel},
         {"SltLevel", &OperationRunner::CompleteEventLevel},
         {"VideoReward", &OperationRunner::GrantVideoReward},
         {"OneTimeReward", &OperationRunner::GrantOneTimeReward},
@@ -102,6 +111,9 @@ void OperationRunner::Apply(const Json& operation) {
         {"SeasonalOfferTier", &OperationRunner::RecordSeasonalTier},
         {"Cheat", &OperationRunner::Cheat},
         {"ConsumeInboxMessage", &OperationRunner::ConsumeInboxMessage},
+        {"JoinEndGameEvent", &OperationRunner::JoinEndGameEvent},
+        {"CompleteEvent", &OperationRunner::CompleteEvents},
+        {"EventRewardPurchase", &OperationRunner::PurchaseEventReward},
     };
     const std::string& type = operation.At("type").AsString();
     if (const auto rule = rules.find(type); rule != rules.end()) return (this->*rule->second)(operation);
@@ -158,11 +170,31 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
     if (m_player.economy.CompleteSagaLevel(level, AmountOf(operation.At("xpGained")), m_config.Tuning())) {
         GrantUnlockedPowerUps(level);
     }
+    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
 }
 
-// TODO(live-events): and the event's own progress, its level index, score and lives.
+// TODO(slt-event): and the SLT event's level and lives.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
+    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
+}
+
+void OperationRunner::CompleteEndGameLevel(const Json& operation) {
+    Refuse(m_liveEvents.RecordEndGameLevel(m_player, operation.At("eventId").AsString(), m_now));
+    CompleteEventLevel(operation);
+}
+
+void OperationRunner::JoinEndGameEvent(const Json&) {
+    Refuse(m_liveEvents.JoinEndGame(m_player, m_now));
+}
+
+void OperationRunner::CompleteEvents(const Json&) {
+    m_liveEvents.Complete(m_player, m_now);
+}
+
+void OperationRunner::PurchaseEventReward(const Json& operation) {
+    Refuse(m_liveEvents.Purchase(m_player, operation.At("eventId").AsString(), operation.At("RewardIndex").AsInt(),
+                                 m_now));
 }
 
 void OperationRunner::GrantVideoReward(const Json& operation) {

@@ -11,13 +11,14 @@
 namespace Server {
 
 struct GameConfig;
+class LiveEvents;
 struct PlayerRecord;
 
 // Repeats a batch of client operations on a player's record, by the rules that the game has already applied.
 class OperationRunner {
 public:
     OperationRunner(PlayerRecord& player, const GameConfig& config, std::vector<SeasonalOfferEvent> seasonalOffers,
-                    std::int64_t now);
+                    const LiveEvents& liveEvents, std::int64_t now);
 
     // In the order of their ids, skipping those received before. A refused operation changes nothing, and the rest go
     // on; the first refusal is returned.
@@ -34,12 +35,16 @@ private:
     void DeleteUserValues(const Json& operation);
     void CompleteSagaLevel(const Json& operation);
     void CompleteEventLevel(const Json& operation);
+    void CompleteEndGameLevel(const Json& operation);
     void GrantVideoReward(const Json& operation);
     void GrantOneTimeReward(const Json& operation);
     void ClaimBrew(const Json& operation);
     void ConsumeInboxMessage(const Json& operation);
     void ClaimFreeProduct(const Json& operation);
     void RecordSeasonalTier(const Json& operation);
+    void JoinEndGameEvent(const Json& operation);
+    void CompleteEvents(const Json& operation);
+    void PurchaseEventReward(const Json& operation);
     void Cheat(const Json& operation);
 
     void GrantUnlockedPowerUps(int wonLevel);
@@ -49,6 +54,7 @@ private:
     PlayerRecord& m_player;
     const GameConfig& m_config;
     std::vector<SeasonalOfferEvent> m_seasonalOffers;
+    const LiveEvents& m_liveEvents;
     std::int64_t m_now;
 };
 

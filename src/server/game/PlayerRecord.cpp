@@ -5,10 +5,14 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 
+DESCRIBE(Server::LiveEventProgress) {
+    FIELDS(score, levelIndex, rewardsPurchased);
+}
+
 DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
-    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount);
+    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents);
 }
 
 namespace Server {

@@ -12,6 +12,17 @@
 
 namespace Server {
 
+// What a player has done in one live event.
+struct LiveEventProgress {
+    DESCRIBED(LiveEventProgress)
+
+    int score = 0;
+    // In the challenge: the levels won.
+    int levelIndex = 0;
+    // In the shop: the indices of the rewards bought, in order.
+    std::vector<int> rewardsPurchased;
+};
+
 // All that the game server knows of one player. It is stored whole, as JSON.
 struct PlayerRecord {
     DESCRIBED(PlayerRecord)
@@ -37,6 +48,8 @@ struct PlayerRecord {
     std::optional<SunflowerResponse> sunflower;
     // The server's day on which the calendar last moved on.
     std::int64_t sunflowerDayIndex = 0;
+    // By event id, while the event is listed.
+    OrderedMap<std::string, LiveEventProgress> liveEvents;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;
     // The lives that team mates have sent, until the player claims them.

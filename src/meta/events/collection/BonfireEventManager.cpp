@@ -1,5 +1,73 @@
 #include "meta/events/collection/BonfireEventManager.h"
 
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "core/events/records/GoalEvents.h"
+#include "core/events/records/LevelEvents.h"
 #include "engine/reflect/Describe.h"
+#include "level/flow/GameState.h"
+#include "meta/economy/sprites/GenericSpriteMapping.h"
+#include "meta/events/collection/BonfireEventPopups.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/Messages.h"
+#include "ui/popups/PopupHost.h"
 
-DESCRIBE(BonfireEventManager) {}
+DESCRIBE(BonfireEventManager) {
+    INJECTS(m_spriteMapping);
+    STATE(m_pendingScore, m_active);
+}
+
+// The level flow says that a level was won before it records the level, so the record carries the new score.
+void BonfireEventManager::OnContextStart() {
+    Super::OnContextStart();
+
+    ::EventManager::Connect<Event_CollectionEventStarted>(this, [this](const Event_CollectionEventStarted& event) {
+        if (event.eventType == BONFIRE_EVENT_TYPE) m_active = true;
+    });
+    for (const SimpleEvent ending : {SimpleEvent::LevelCompleted, SimpleEvent::LevelFailed}) {
+        ::EventManager::Connect(ending, this, [this] { m_active = false; });
+    }
+    ::EventManager::Connect<Event_GameStateChanged>(this, [this](const Event_GameStateChanged& event) {
+        if (event.newState == GameState::LevelStarted) m_pendingScore = 0;
+    });
+    ::EventManager::Connect(SimpleEvent::LevelFailed, this, [this] { m_pendingScore = 0; });
+    ::EventManager::Connect<Event_CollectableTokenCollected>(this,
+                                                             [this](const Event_CollectableTokenCollected& event) {
+                                                                 if (event.eventType == BONFIRE_EVENT_TYPE)
+                                                                     ++m_pendingScore;
+                                                             });
+    ::EventManager::Connect(SimpleEvent::LevelCompleted, this, &BonfireEventManager::OnLevelCompleted);
+}
+
+void BonfireEventManager::OnLevelCompleted() {
+    const Event event = GetCurrentEvent();
+    if (!event) return;
+
+    if (m_pendingScore > 0) m_mailbox->Post<BonfireTokenFlowMessage>();
+    event->Progress.Score += m_pendingScore;
+    SendEventProgressAnalytics(*event, m_pendingScore);
+}
+
+Ref<Sprite> BonfireEventManager::CollectionSprite() const {
+    return m_spriteMapping->GetSprite(SpriteType::BonfireToken);
+}
+
+Observable<> BonfireEventManager::ShowEventStartPopup() {
+    const Ref<BonfireEventStartPopup> popup = PopupHost::Show<BonfireEventStartPopup>();
+    if (!popup) return Streams::Just();
+    return popup->OnCloseAsObservable().First();
+}
+
+Observable<> BonfireEventManager::ShowEventEndPopup() {
+    const Ref<BonfireEventEndPopup> popup = PopupHost::Show<BonfireEventEndPopup>();
+    if (!popup) return Streams::Just();
+    return popup->FlowCompleted();
+}
+
+void BonfireEventManager::SendEventStartMessage() {
+    m_mailbox->Post<BonfireStartMessage>();
+}
+
+void BonfireEventManager::SendEventEndMessage(const EventResponse&) {
+    m_mailbox->Post<BonfireEndMessage>();
+}
