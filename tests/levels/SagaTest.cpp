@@ -87,6 +87,7 @@ protected:
     void SetUp() override {
         Run("server config GameParameterData.brewerConfig.enabled false");
         Run("server config GameParameterData.sunflowerConfig.enabled false");
+        Run("server live-events off");
         Run("server config GameParameterData.WinStreakConfig.WinStreakEnabled false");
         Run(Format("map-at {0}", GetParam().number));
         Run("open-level " + GetParam().path);

@@ -3,6 +3,5 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleEventButton) {}
-DESCRIBE(ShopEventButton) {}
 DESCRIBE(SLTEventButton) {}
 DESCRIBE(TeamVsTeamEventButton) {}

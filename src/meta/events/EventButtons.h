@@ -11,11 +11,6 @@ protected:
     void OnStart() override { GetSceneObject()->SetActive(false); }
 };
 
-// TODO(shop-event)
-class ShopEventButton : public IdleEventButton {
-    DESCRIBED(ShopEventButton, IdleEventButton)
-};
-
 // TODO(slt-event)
 class SLTEventButton : public IdleEventButton {
     DESCRIBED(SLTEventButton, IdleEventButton)

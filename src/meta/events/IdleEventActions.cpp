@@ -12,9 +12,6 @@ DESCRIBE(SLTEventStartAction) {}
 DESCRIBE(SLTMapTokenFlowAction) {}
 DESCRIBE(SLTShowPopupAction) {}
 DESCRIBE(SLTCheckRewardsAction) {}
-DESCRIBE(ShopEventEndAction) {}
-DESCRIBE(ShopEventStartAction) {}
-DESCRIBE(ShopEventTokenFlowAction) {}
 DESCRIBE(TeamVsTeamEventEndAction) {}
 DESCRIBE(TeamVsTeamEventStartAction) {}
 DESCRIBE(TeamVsTeamTokenFlowAction) {}

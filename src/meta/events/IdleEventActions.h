@@ -45,17 +45,6 @@ class SLTCheckRewardsAction : public IdleAction {
     DESCRIBED(SLTCheckRewardsAction, IdleAction)
 };
 
-// TODO(shop-event)
-class ShopEventEndAction : public IdleAction {
-    DESCRIBED(ShopEventEndAction, IdleAction)
-};
-class ShopEventStartAction : public IdleAction {
-    DESCRIBED(ShopEventStartAction, IdleAction)
-};
-class ShopEventTokenFlowAction : public IdleAction {
-    DESCRIBED(ShopEventTokenFlowAction, IdleAction)
-};
-
 // TODO(team-vs-team)
 class TeamVsTeamEventEndAction : public IdleAction {
     DESCRIBED(TeamVsTeamEventEndAction, IdleAction)

@@ -98,6 +98,9 @@ void GameServer::AddControls() {
                               [this](const auto& words) { m_plantedState.Set(words[0], Json::Parse(words[1])); });
     AddPlayerControl("user-value KEY VALUE",
                      [](PlayerRecord& player, const auto& words) { player.userData.Set(words[0], words[1]); });
+    m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
+        m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
+    });
     m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
         Json document = m_host.ReadDocument(SeasonalOffersFile);
         document["offers"][0].Set(words[0], Json::Parse(words[1]));

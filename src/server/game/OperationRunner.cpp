@@ -20,10 +20,9 @@ constexpr int PowerUpsInUnlockGift = 3;
 
 // TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
 const std::set<std::string> OperationsOfIdleFeatures = {
-    "JoinSltEvent",        "JoinTeamVsTeamEvent",    "SetTeam",
-    "TeamEventReward",     "TeamEventRoundConclude", "CheatResetSinglePlayerEvent",
-    "JoinRaceEvent",       "RaceEventTierStart",     "RaceEventTierConclude",
-    "ClaimInboxRewards",   "ReportPlayer",
+    "JoinSltEvent",           "JoinTeamVsTeamEvent",         "SetTeam",       "TeamEventReward",
+    "TeamEventRoundConclude", "CheatResetSinglePlayerEvent", "JoinRaceEvent", "RaceEventTierStart",
+    "RaceEventTierConclude",  "ClaimInboxRewards",           "ReportPlayer",
 };
 
 struct Refused {

@@ -16,7 +16,8 @@ class TokenTest : public LevelTest {
 protected:
     // As for a player who takes part in both events.
     int OpenWithTokens(const std::string& config) {
-        Run("server config GameParameterData.TokenDistributorConfig " + config + "\nrestart\nmap-at 7");
+        Run("server live-events off\nserver config GameParameterData.TokenDistributorConfig " + config +
+            "\nrestart\nmap-at 7");
         EventManager::AsObservable<Event_OnBeforeLevelLoaded>().First().Subscribe(m_listening, [] {
             Container& level = Container::Current();
             level.Bind<BonfireLevelSpawner>().FromAsset();

@@ -44,7 +44,7 @@ TEST_F(WinTest, AHardWinFliesThreeStreamsAndATapSpeedsThemUp) {
 }
 
 TEST_F(WinTest, OddSettingsStillLetThePlayerLeave) {
-    Run("server config GameParameterData.playerXpFromSagaLevelComplete 0");
+    Run("server live-events off\nserver config GameParameterData.playerXpFromSagaLevelComplete 0");
     Run(R"(server config GameParameterData.WinStreakConfig.Levels [{"AngeredShots":7},{"AngeredShots":9}])");
     Run("server config GameParameterData.seamlessPlay.variant 7\nserver config "
         "GameParameterData.seamlessPlay.unlockLevel 2");

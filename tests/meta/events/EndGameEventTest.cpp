@@ -22,7 +22,11 @@ constexpr int AnHour = 3600;
 
 class EndGameEvent : public MapTest {
 protected:
-    void SetUp() override { Begin(Cap + 1); }
+    // The events are only those that a test announces.
+    void SetUp() override {
+        Run("server live-events off");
+        Begin(Cap + 1);
+    }
 
     static Ref<EndGameEventManager> Manager() { return Service<EndGameEventManager>(); }
     static InventoryItemStacked CoinItem(int count) { return {ItemType::Currency, count, ItemIds::CurrencyHardCoin}; }

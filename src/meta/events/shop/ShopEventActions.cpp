@@ -1,0 +1,39 @@
+#include "meta/events/shop/ShopEventActions.h"
+
+#include "engine/async/Streams.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/events/shop/ShopEventButton.h"
+#include "meta/events/shop/ShopEventManager.h"
+
+DESCRIBE(ShopEventStartAction) {
+    INJECTS(m_shopEvent);
+}
+
+DESCRIBE(ShopEventEndAction) {
+    INJECTS(m_shopEvent);
+}
+
+DESCRIBE(ShopEventTokenFlowAction) {
+    INJECTS(m_button, m_shopEvent);
+}
+
+Observable<> ShopEventStartAction::Run() {
+    return RunUntilCalledBack(
+        [this](Delegate<> done) { m_shopEvent->JoinEvent(m_shopEvent->GetCurrentEvent(), done, {}); });
+}
+
+Observable<> ShopEventEndAction::Run() {
+    const auto ended = m_shopEvent->GetEndedEvent();
+    if (!ended) return Streams::Just();
+    return RunUntilCalledBack([this, ended](Delegate<> done) { m_shopEvent->CompleteEvent(ended, done); });
+}
+
+// A hidden button has nowhere to fly to; the leaves are in the purse all the same.
+Observable<> ShopEventTokenFlowAction::Run() {
+    if (!m_button || !m_button->GetSceneObject()->IsActiveInHierarchy()) {
+        m_shopEvent->ResetPendingScore();
+        return Streams::Just();
+    }
+    return RunUntilCalledBack([this](Delegate<> done) { m_button->StartParticleFlow(done); });
+}

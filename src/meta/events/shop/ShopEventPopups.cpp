@@ -1,0 +1,266 @@
+#include "meta/events/shop/ShopEventPopups.h"
+
+#include <algorithm>
+
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/EventOperations.h"
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEvent.h"
+#include "core/events/records/MapEvents.h"
+#include "engine/async/Task.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Label.h"
+#include "level/results/Meter.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/rewards/RewardManager.h"
+#include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "meta/events/MetaUtils.h"
+#include "meta/events/shop/ShopEventManager.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/Messages.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/GenericErrorPopup.h"
+#include "ui/popups/generic/HeaderlessConfirmationPopup.h"
+
+DESCRIBE(ShopEventItem) {
+    FIELDS(m_index, m_itemSprite, m_itemCount, m_itemPriceRoot, m_itemPrice, m_purchaseButton, m_purchasedState,
+           m_notPurchasedState, m_notEnoughTokensState);
+    INJECTS(m_spriteMapping);
+}
+
+DESCRIBE(ShopEventInfoPopup) {
+    FIELDS(m_durationLeft, m_balance, m_closeButtons, m_infoButton, m_tooltip, m_loyaltyMeter, m_purchases,
+           m_shopItemsContainer);
+    INJECTS(m_shopEventManager, m_clientOperationManager, m_rewardManager, m_mailbox);
+}
+
+DESCRIBE(ShopEventStartPopup) {
+    FIELDS(m_durationLeft);
+    INJECTS(m_shopEvent);
+}
+
+DESCRIBE(ShopEventEndPopup) {}
+
+namespace {
+
+// The gift of a kiosk that has been bought out waits this long after the last purchase.
+constexpr double GiftDelaySeconds = 1.0;
+
+} // namespace
+
+void ShopEventItem::Initialize(const InventoryItemStacked& item, int price) {
+    m_itemPrice->SetText(ToText(price));
+    m_itemSprite->SetSprite(m_spriteMapping->GetItemSprite(item.itemType, item.itemID));
+    m_itemCount->SetText(item.GetItemType() == ItemType::Timed ? Inventory::GetItemCountText(item)
+                                                               : ToText(item.count));
+}
+
+void ShopEventItem::SetPurchaseState(bool purchased, bool purchasable) {
+    m_purchaseButton->SetInteractable(purchasable && !purchased);
+    m_purchasedState->SetActive(purchased);
+    m_notPurchasedState->SetActive(purchasable && !purchased);
+    m_notEnoughTokensState->SetActive(!purchased && !purchasable);
+    m_itemPriceRoot->SetActive(!purchased);
+}
+
+void ShopEventItem::SetInteractable(bool interactable) {
+    m_purchaseButton->SetInteractable(interactable);
+}
+
+void ShopEventInfoPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_tooltip->SetActive(false);
+    const Event event = m_shopEventManager->GetCurrentEvent();
+    for (const Ref<Button>& close : m_closeButtons) {
+        close->Clicks().Subscribe(m_eventDisposables, [this, id = event ? event->EventId : ""] {
+            OnCloseButtonPressed(m_shopEventManager->GetEvent(id));
+        });
+    }
+    StartCountdown(event);
+    m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_tooltip->SetActive(!m_tooltip->IsActive()); });
+    ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
+}
+
+void ShopEventInfoPopup::StartCountdown(const Event& event) {
+    const auto tick = [this, event] {
+        const TimeSpan left = m_shopEventManager->GetTimeDurationTillEnd(event);
+        if (event && left > TimeSpan()) return m_durationLeft->SetText(MetaUtils::ParseTime(left));
+        m_durationLeft->SetText("-");
+        m_ended = true;
+        m_eventDisposables.Clear();
+        for (const Ref<Button>& close : m_closeButtons) {
+            close->Clicks().Subscribe(m_eventDisposables, [this, id = event ? event->EventId : ""] {
+                OnCloseButtonPressed(m_shopEventManager->GetEvent(id));
+            });
+        }
+    };
+    tick();
+    if (!m_ended) Every(m_eventDisposables, RealSeconds(1), tick);
+}
+
+void ShopEventInfoPopup::SetShop(const Event& event) {
+    InitShopItems(event);
+    RefreshUI(m_shopEventManager->GetCurrentEvent(), false);
+}
+
+void ShopEventInfoPopup::SetOverrideEvent(const Event& event) {
+    InitShopItems(event);
+    RefreshUI(event, false);
+    m_eventDisposables.Clear();
+    for (const Ref<Button>& close : m_closeButtons) {
+        close->Clicks().Subscribe(m_eventDisposables, [this, id = event ? event->EventId : ""] {
+            OnCloseButtonPressed(m_shopEventManager->GetEvent(id));
+        });
+    }
+    StartCountdown(event);
+}
+
+// One row for each of the template's, by its index.
+void ShopEventInfoPopup::InitShopItems(const Event& event) {
+    if (!event || std::exchange(m_itemsReady, true)) return;
+    m_shopItems = m_shopItemsContainer->GetComponentsInChildren<ShopEventItem>(Inactive::Include);
+    std::ranges::sort(m_shopItems, {}, &ShopEventItem::Index);
+    for (const Ref<ShopEventItem>& row : m_shopItems) {
+        const int index = row->Index();
+        const bool known =
+            index >= 0 && index < std::ssize(event->PricedRewards) && !event->PricedRewards[index].Items.empty();
+        row->GetSceneObject()->SetActive(known);
+        if (!known) continue;
+        row->Initialize(event->PricedRewards[index].Items.front(), event->PricedRewards[index].Price);
+        row->PurchaseButton()->Clicks().Subscribe(m_disposables,
+                                                  [this, id = event->EventId, index] { OnPurchase(id, index); });
+    }
+}
+
+void ShopEventInfoPopup::RefreshUI(const Event& event, bool animate) {
+    if (!event) return;
+    m_balance->SetText(ToText(event->Progress.Score));
+    const auto& bought = event->Progress.RewardsPurchased;
+    for (const Ref<ShopEventItem>& row : m_shopItems) {
+        const int index = row->Index();
+        if (index < 0 || index >= std::ssize(event->PricedRewards)) continue;
+        row->SetPurchaseState(std::ranges::count(bought, index) > 0,
+                              event->Progress.Score >= event->PricedRewards[index].Price);
+    }
+    const float share = event->PricedRewards.empty()
+                            ? 0.F
+                            : static_cast<float>(bought.size()) / static_cast<float>(event->PricedRewards.size());
+    if (animate) {
+        m_loyaltyMeter->AnimateMeter(share).Subscribe(m_disposables, [](float) {});
+    } else {
+        m_loyaltyMeter->SetMeter(share);
+    }
+    m_purchases->SetText(Format("{0}/{1}", bought.size(), event->PricedRewards.size()));
+}
+
+void ShopEventInfoPopup::SetRowsInteractable(bool interactable) {
+    for (const Ref<ShopEventItem>& row : m_shopItems) {
+        row->SetInteractable(interactable);
+    }
+}
+
+void ShopEventInfoPopup::OnPurchase(std::string eventId, int rewardIndex) {
+    Purchase(std::move(eventId), rewardIndex).Start(this);
+}
+
+// The server takes the price and gives the reward; the rows only come back once the answer is shown.
+Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
+    SetRowsInteractable(false);
+    for (const Ref<Button>& close : m_closeButtons) {
+        close->SetInteractable(false);
+    }
+    m_clientOperationManager->Apply<ClientOperations::PurchaseShopEventRewardOperation>(eventId, rewardIndex);
+    const ReplaySubject<bool> flushed;
+    m_clientOperationManager->Flush({this, [flushed](bool success) { flushed.CompleteWith(success); }});
+    const bool succeeded = co_await flushed;
+    for (const Ref<Button>& close : m_closeButtons) {
+        close->SetInteractable(true);
+    }
+    const Event event = m_shopEventManager->GetEvent(eventId);
+    const auto bundle = m_shopEventManager->GetExistingRewardBundle(eventId, rewardIndex);
+    if (!succeeded || !event || !bundle) {
+        PopupHost::Show<GenericErrorPopup>({{"title", "ERRORS/errorConnection"}, {"message", "ERRORS/errorTryAgain"}});
+        co_return;
+    }
+    RefreshUI(event, true);
+    const auto reward = RewardManager::CreateRewardFromBundle(*bundle);
+    m_shopEventManager->UpdateProgress(event, rewardIndex);
+    if (!ShopEventManager::HasPurchasesLeft(event)) m_shopEventManager->CompleteEventWhenEventActive(event);
+    co_await m_rewardManager->ApplyRewardAsObservable(ChestType::SimpleRewardPopup, reward, Vector2(0));
+    RefreshUI(m_shopEventManager->GetEvent(eventId), false);
+
+    if (const auto gift = m_rewardManager->GetExistingRewardBundle(BundleSourceType::ShopEvent);
+        gift && !gift->IsEmpty()) {
+        co_await Seconds(GiftDelaySeconds);
+        co_await m_rewardManager->ApplyRewardAsObservable(ChestType::SimpleRewardPopup,
+                                                          RewardManager::CreateRewardFromBundle(*gift), Vector2(0),
+                                                          std::string("SHOPEVENT/giftTitle"));
+    }
+}
+
+// While the purse still buys something after the end, the player is asked whether to leave.
+void ShopEventInfoPopup::OnCloseButtonPressed(const Event& event) {
+    if (!m_ended || !ShopEventManager::HasPurchasableAvailable(event)) return Close();
+    const Ref<HeaderlessConfirmationPopup> confirmation = PopupHost::Show<HeaderlessConfirmationPopup>();
+    confirmation->Setup("SHOPEVENT/shopEventExitConfirmationPopupDescription",
+                        "SHOPEVENT/shopEventExitConfirmationPopupLeave", "SHOPEVENT/shopEventExitConfirmationPopupStay",
+                        true);
+    confirmation->OkObservable().First().Subscribe(this, [this] { Close(); });
+}
+
+void ShopEventInfoPopup::OnAppeared() {
+    Super::OnAppeared();
+    m_shopEventManager->OnEventUIScreenOpen();
+}
+
+void ShopEventInfoPopup::OnDisappeared() {
+    Super::OnDisappeared();
+    m_mailbox->Post<SunChestUpdateAfterRewardsMessage>();
+    ::EventManager::Send(Event_RequestSequenceRun());
+}
+
+void ShopEventInfoPopup::OnDestroy() {
+    m_disposables.Dispose();
+    m_eventDisposables.Dispose();
+    Super::OnDestroy();
+}
+
+void ShopEventStartPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    const auto event = m_shopEvent->GetCurrentEvent();
+    const auto tick = [this, event] {
+        const TimeSpan left = m_shopEvent->GetTimeDurationTillEnd(event);
+        m_durationLeft->SetText(left > TimeSpan() ? MetaUtils::ParseTime(left) : "0m 0s");
+        if (left <= TimeSpan()) m_disposables.Clear();
+    };
+    tick();
+    Every(m_disposables, RealSeconds(1), tick);
+}
+
+void ShopEventStartPopup::OnDestroy() {
+    m_disposables.Dispose();
+    Super::OnDestroy();
+}
+
+void ShopEventEndPopup::Setup(std::shared_ptr<SinglePlayerEventResponse> endedEvent, Delegate<> onFinished) {
+    m_endedEvent = std::move(endedEvent);
+    m_onFinished = std::move(onFinished);
+}
+
+// The kiosk of the ended event follows, and the end is over when it closes.
+void ShopEventEndPopup::OnDisappeared() {
+    Super::OnDisappeared();
+    const Ref<ShopEventInfoPopup> shop = PopupHost::Show<ShopEventInfoPopup>();
+    if (!shop) {
+        if (m_onFinished) m_onFinished();
+        return;
+    }
+    shop->SetOverrideEvent(m_endedEvent);
+    if (m_onFinished) shop->onClose.push_back(m_onFinished);
+}

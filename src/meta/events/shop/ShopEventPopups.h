@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/responses/SinglePlayerEventResponse.h"
+#include "engine/async/Subscription.h"
+#include "engine/async/Task.h"
+#include "engine/base/Delegate.h"
+#include "engine/inject/Inject.h"
+#include "engine/reflect/Described.h"
+#include "engine/scene/Behaviour.h"
+#include "ui/popups/Popup.h"
+
+class Button;
+class ClientOperationManager;
+class Image;
+class InternalMailbox;
+class Label;
+class Meter;
+class RewardManager;
+class ShopEventManager;
+class ShopSpriteMapping;
+struct InventoryItemStacked;
+
+// One reward of the kiosk: what it gives, its price, and whether it has been bought or can be.
+class ShopEventItem : public Behaviour {
+    DESCRIBED(ShopEventItem, Behaviour)
+
+public:
+    void Initialize(const InventoryItemStacked& item, int price);
+    void SetPurchaseState(bool purchased, bool purchasable);
+    void SetInteractable(bool interactable);
+    int Index() const { return m_index; }
+    Ref<Button> PurchaseButton() const { return m_purchaseButton; }
+
+private:
+    int m_index = 0;
+    Ref<Image> m_itemSprite;
+    Ref<Label> m_itemCount;
+    Ref<SceneObject> m_itemPriceRoot;
+    Ref<Label> m_itemPrice;
+    Ref<Button> m_purchaseButton;
+    Ref<SceneObject> m_purchasedState;
+    Ref<SceneObject> m_notPurchasedState;
+    Ref<SceneObject> m_notEnoughTokensState;
+    Inject<ShopSpriteMapping> m_spriteMapping;
+};
+
+// The kiosk: the purse, a row for each reward, a meter of what has been bought and the time left.
+class ShopEventInfoPopup : public UI::Popup {
+    DESCRIBED(ShopEventInfoPopup, UI::Popup)
+
+public:
+    using Event = std::shared_ptr<SinglePlayerEventResponse>;
+
+    void Init(const ContentTable& content) override;
+    // Given by the opener once the popup is shown.
+    void SetShop(const Event& event);
+    // Shows an event that has ended in place of the current one.
+    void SetOverrideEvent(const Event& event);
+
+protected:
+    void OnAppeared() override;
+    void OnDisappeared() override;
+    void OnDestroy() override;
+
+private:
+    void InitShopItems(const Event& event);
+    void RefreshUI(const Event& event, bool animate);
+    void StartCountdown(const Event& event);
+    void OnPurchase(std::string eventId, int rewardIndex);
+    Routine Purchase(std::string eventId, int rewardIndex);
+    void SetRowsInteractable(bool interactable);
+    void OnCloseButtonPressed(const Event& event);
+
+    Ref<Label> m_durationLeft;
+    Ref<Label> m_balance;
+    std::vector<Ref<Button>> m_closeButtons;
+    Ref<Button> m_infoButton;
+    Ref<SceneObject> m_tooltip;
+    Ref<Meter> m_loyaltyMeter;
+    Ref<Label> m_purchases;
+    Ref<SceneObject> m_shopItemsContainer;
+    std::vector<Ref<ShopEventItem>> m_shopItems;
+    Inject<ShopEventManager> m_shopEventManager;
+    Inject<ClientOperationManager> m_clientOperationManager;
+    Inject<RewardManager> m_rewardManager;
+    Inject<InternalMailbox> m_mailbox;
+    SubscriptionBag m_disposables;
+    SubscriptionBag m_eventDisposables;
+    bool m_ended = false;
+    bool m_itemsReady = false;
+};
+
+// The kiosk is open once more: a level's leaves are still to be spent.
+class ShopEventStartPopup : public UI::Popup {
+    DESCRIBED(ShopEventStartPopup, UI::Popup)
+
+public:
+    void Init(const ContentTable& content) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Ref<Label> m_durationLeft;
+    Inject<ShopEventManager> m_shopEvent;
+    SubscriptionBag m_disposables;
+};
+
+// The kiosk has closed, but the purse still buys something: its OK opens the kiosk for the ended event.
+class ShopEventEndPopup : public UI::Popup {
+    DESCRIBED(ShopEventEndPopup, UI::Popup)
+
+public:
+    void Setup(std::shared_ptr<SinglePlayerEventResponse> endedEvent, Delegate<> onFinished);
+
+protected:
+    void OnDisappeared() override;
+
+private:
+    std::shared_ptr<SinglePlayerEventResponse> m_endedEvent;
+    Delegate<> m_onFinished;
+};
