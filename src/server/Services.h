@@ -26,7 +26,7 @@ struct Services {
     MessageFeeds messageFeeds{host, accounts};
     Store store{host, accounts};
     TeamDirectory teamDirectory{host, accounts, configuration};
-    GameServer gameServer{host, accounts, configuration, store, teamDirectory};
+    GameServer gameServer{host, accounts, configuration, store, teamDirectory, messageFeeds};
 };
 
 } // namespace Server

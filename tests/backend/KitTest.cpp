@@ -23,7 +23,10 @@ TEST(KitPaths, AnIdIsOneSegmentOrNoPathAtAll) {
 }
 
 TEST_F(KitTest, APeriodicSyncTellsOnlyOfNewMessages) {
-    const Ref<PlayerComm> comm = Service<SkerryServices>()->PlayerComm();
+    // Beside the game's own, which already syncs.
+    const auto service =
+        std::make_shared<PlayerComm>(*Service<SkerryServices>()->Session(), std::vector<std::string>());
+    const Ref<PlayerComm> comm = service.get();
     const std::string answer = R"({"directMessages": [{"id": "gift", "elements": [
         {"type": "Link", "name": "more"}, {"type": "Hologram", "name": "future"},
         {"type": "Reward", "name": "coins", "product": "HardCoin", "quantity": 5, "claimed": 17}]}],

@@ -10,6 +10,7 @@
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
 #include "server/cloud/Configuration.h"
+#include "server/cloud/MessageFeeds.h"
 #include "server/cloud/Store.h"
 #include "server/game/Brewery.h"
 #include "server/game/OperationRunner.h"
@@ -42,12 +43,14 @@ InventoryItemStacked ParseItem(const std::string& type, const std::string& id, c
 
 } // namespace
 
-GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams)
+GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams,
+                       MessageFeeds& messageFeeds)
     : m_host(host),
       m_accounts(accounts),
       m_configuration(configuration),
       m_store(store),
       m_teams(teams),
+      m_messageFeeds(messageFeeds),
       m_players(host.database),
       m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)),
       m_liveEvents(host.ReadDocument(LiveEventsFile)) {
@@ -130,6 +133,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
         OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now).Run(body["operations"]);
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
+    PayMessageRewards(playerId, player);
     if (occasion == Occasion::Login) Brewery::GrantIfDue(player, Config().brewer, now);
     SunflowerDays::Advance(player, Config().sunflower, now);
     m_liveEvents.Tidy(player, now);
@@ -184,6 +188,12 @@ PlayerRecord GameServer::RecordOf(const std::string& playerId, const Json& first
 void GameServer::CreditPurchases(const std::string& playerId, PlayerRecord& player) {
     for (const Store::PaidPurchase& purchase : m_store.TakePaidPurchases(playerId)) {
         player.AddUniqueBundle(BundleSourceType::IAP, purchase.productId, Config().ItemsOfProduct(purchase.productId));
+    }
+}
+
+void GameServer::PayMessageRewards(const std::string& playerId, PlayerRecord& player) {
+    for (MessageFeeds::ClaimedReward& reward : m_messageFeeds.TakeClaimedRewards(playerId)) {
+        player.AddUniqueBundle(BundleSourceType::PlayerCommReward, reward.messageId, std::move(reward.items));
     }
 }
 

@@ -15,6 +15,7 @@ namespace Server {
 class Accounts;
 class Configuration;
 class Host;
+class MessageFeeds;
 class Store;
 class TeamDirectory;
 
@@ -24,7 +25,8 @@ class TeamDirectory;
 // "error" of a successful answer.
 class GameServer {
 public:
-    GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams);
+    GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams,
+               MessageFeeds& messageFeeds);
 
 private:
     enum class Occasion { Login, Apply, Wallet };
@@ -43,6 +45,7 @@ private:
     // Makes the record of a player who has none yet. With the seed that the client chose, both draw the same chests.
     PlayerRecord RecordOf(const std::string& playerId, const Json& firstBody);
     void CreditPurchases(const std::string& playerId, PlayerRecord& player);
+    void PayMessageRewards(const std::string& playerId, PlayerRecord& player);
     Json StateOf(const PlayerRecord& player, std::optional<OperationError> error = {}) const;
     const GameConfig& Config();
 
@@ -51,6 +54,7 @@ private:
     Configuration& m_configuration;
     Store& m_store;
     TeamDirectory& m_teams;
+    MessageFeeds& m_messageFeeds;
     PlayerStore m_players;
     SeasonalCalendar m_seasonalCalendar;
     LiveEvents m_liveEvents;

@@ -1,9 +1,18 @@
 #pragma once
 
-#include "engine/reflect/Described.h"
-#include "meta/events/IdleEventActions.h"
+#include "meta/map/mailbox/MessageAction.h"
 
-// Shows the maker's new messages on the map. TODO(player-messages)
-class PlayerCommAction : public IdleAction {
-    DESCRIBED(PlayerCommAction, IdleAction)
+class IPlayerCommController;
+
+// Runs the feed's landing sequence in its turn among the map's actions: claimed rewards, then at most one message that
+// opens by itself. The play buttons wait only while such a message must be seen before the next level.
+class PlayerCommAction : public MessageAction {
+    DESCRIBED(PlayerCommAction, MessageAction)
+
+public:
+    bool ShouldLockButtons() const override;
+    Observable<> Run() override;
+
+private:
+    Inject<IPlayerCommController> m_playerComm;
 };

@@ -1,5 +1,177 @@
 #include "social/messages/PlayerCommController.h"
 
+#include "app/scenes/GlobalState.h"
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/SocialOperations.h"
+#include "backend/save/IUserPrefs.h"
+#include "backend/session/SkerryService.h"
+#include "backend/session/SkerryServices.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/MapEvents.h"
+#include "core/events/records/SceneEvents.h"
 #include "engine/reflect/Describe.h"
+#include "level/session/CoreProgressBase.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/rewards/RewardManager.h"
+#include "meta/economy/sprites/BadgeSpriteMapping.h"
+#include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "meta/map/chapters/ChapterManager.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/Messages.h"
+#include "meta/map/menu/ChapterMenuPopup.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/settings/SettingsPopup.h"
+#include "social/messages/IPlayerCommProxy.h"
+#include "social/messages/PlayerCommControllerLogic.h"
+#include "ui/popups/PopupHost.h"
 
-DESCRIBE(PlayerCommController) {}
+DESCRIBE(PlayerCommController) {
+    INJECTS(m_inventory, m_rewardManager, m_shopSpriteMapping, m_badgeSpriteMapping, m_userPrefs,
+            m_clientOperationManager, m_skerryService, m_skerryServices, m_chapterManager, m_coreProgress, m_mailbox);
+}
+
+PlayerCommController::PlayerCommController() = default;
+PlayerCommController::~PlayerCommController() = default;
+
+void PlayerCommController::Init(InitCallback onInitDone) {
+    m_skerryService->Connected().Subscribe(m_disposables, [this](LoginState state) {
+        if (state == LoginState::LoggedIn) InitAsync();
+    });
+    m_isInit = true;
+    onInitDone(GetTypeInfo());
+    m_skerryService->InternetReachability().Subscribe(m_disposables, [this](NetworkReachability reachability) {
+        OnChangeConnectivity(reachability != NetworkReachability::NotReachable);
+    });
+}
+
+void PlayerCommController::Reset() {
+    m_disposables.Clear();
+}
+
+void PlayerCommController::Dispose() {
+    m_disposables.Clear();
+}
+
+// Only the first login makes the logic; it then lasts the run.
+void PlayerCommController::InitAsync() {
+    if (m_logic) return;
+    m_logic = std::make_unique<PlayerCommControllerLogic>(this);
+    m_logic->OnNotificationChange.Add(this, [this](int count) { m_onNotificationChange(count); });
+    m_logic->OnClaimSuccessful.Add(this, [this](const MessagePtr& message) { m_onClaimSuccessful(message); });
+    m_logic->OnSurveyLoaded.Add(this, [this] { m_onRemoveLoadingScreen(); });
+    m_logic->InitPlayerComm({this, [this] {
+                                 if (m_proxy) m_logic->InitParseMessages(m_proxy);
+                             }});
+    m_logic->MessagesParsedObservable().First().Subscribe(this, [this] { m_logic->UpdateForceOpenMessages(); });
+    m_logic->MessagesParsedObservable().Subscribe(this, [this] { OnParsed(); });
+    EventManager::AsObservable<Event_OnTransitionStarted>().Subscribe(
+        m_disposables, [this](const Event_OnTransitionStarted& transition) {
+            if (transition.fromState == GlobalState::Meta && transition.toState == GlobalState::Core)
+                m_logic->IncreaseMessageIgnoreCount();
+        });
+}
+
+void PlayerCommController::OnParsed() {
+    if (!m_proxy || !RequireSequence() || m_mailbox->HasMessageOfType<PlayerCommMessage>()) return;
+    m_mailbox->Post<PlayerCommMessage>();
+    EventManager::Send(Event_RequestSequenceRun());
+}
+
+void PlayerCommController::OnChangeConnectivity(bool reachable) {
+    m_onNotificationChange(reachable ? UnreadCount() : 0);
+}
+
+int PlayerCommController::UnreadCount() const {
+    return m_logic ? m_logic->UnreadCount() : 0;
+}
+
+void PlayerCommController::InitMessageParse(Ref<IPlayerCommProxy> proxy) {
+    m_proxy = proxy;
+    if (m_logic) m_logic->InitParseMessages(std::move(proxy));
+}
+
+std::vector<PlayerCommController::MessagePtr> PlayerCommController::SortedMessages() const {
+    return m_logic ? m_logic->SortedMessages() : std::vector<MessagePtr>();
+}
+
+std::string PlayerCommController::Language() const {
+    return m_proxy ? m_proxy->Language() : std::string();
+}
+
+bool PlayerCommController::IsSurveyOpen() const {
+    return m_logic && m_logic->IsSurveyOpen();
+}
+
+bool PlayerCommController::ForceSequence() const {
+    return m_logic && m_logic->ForceSequence();
+}
+
+bool PlayerCommController::RequireSequence() const {
+    return m_logic && m_logic->RequireSequence();
+}
+
+void PlayerCommController::SetMessageRead(MessagePtr message) {
+    if (m_logic) m_logic->SetLocalMessageRead(std::move(message));
+}
+
+void PlayerCommController::ResetAllMessagesSorted() {
+    if (m_logic) m_logic->ResetAllMessagesSorted();
+}
+
+Ref<Sprite> PlayerCommController::GetRewardIcon(const std::string& itemId) const {
+    return m_shopSpriteMapping->GetItemSprite(itemId);
+}
+
+Ref<Sprite> PlayerCommController::GetBadge(int avatarId) const {
+    const BadgeSpriteMapping::Badge* badge = m_badgeSpriteMapping->GetPlayerBadge(avatarId);
+    return badge ? badge->sprite : Ref<Sprite>();
+}
+
+void PlayerCommController::SendAnalyticsEvent(OrderedMap<std::string, std::string> parameters) const {
+    AnalyticsManager::SendAnalyticEvent("inbox", std::move(parameters));
+}
+
+Routine PlayerCommController::LandingSequence() {
+    if (!m_logic || !RequireSequence()) co_return;
+    co_await m_logic->LandingSequence();
+}
+
+void PlayerCommController::ProcessUrl(const std::string& url, const std::string& backupUrl) {
+    if (m_proxy) m_proxy->ProcessUrl(url, backupUrl, {this, [this] { m_onRemoveLoadingScreen(); }});
+}
+
+void PlayerCommController::RemoveMessage(MessagePtr message) {
+    if (m_logic) m_logic->RemoveMessage(std::move(message));
+}
+
+bool PlayerCommController::IsConnected() const {
+    return m_skerryService->InternetReachability().Value() != NetworkReachability::NotReachable;
+}
+
+void PlayerCommController::LoadAssets(MessagePtr message, Delegate<void(bool, std::string)> onLoaded) {
+    if (m_logic) m_logic->LoadAssets(std::move(message), std::move(onLoaded));
+}
+
+void PlayerCommController::ShowIntroVideo() {
+    PopupHost::CloseIfVisible<SettingsPopup>();
+    const int snippets = m_chapterManager->CurrentSnippetAmount();
+    if (const Ref<ChapterMenuPopup> menu = PopupHost::Show<ChapterMenuPopup>()) {
+        menu->SetData(m_chapterManager->GetChapterIndexBySnippetAmount(snippets), snippets,
+                      m_coreProgress->CurrentSagaLevel() - 1, m_chapterManager->GetChaptersAmountAvailable(), false,
+                      true);
+    }
+}
+
+void PlayerCommController::SavePlayerCommPrefs(const std::string& json) {
+    m_userPrefs->SetString(PP_Key, json);
+    m_userPrefs->Save();
+}
+
+std::string PlayerCommController::GetPlayerCommPrefs() {
+    return m_userPrefs->HasString(PP_Key) ? m_userPrefs->GetString(PP_Key) : std::string();
+}
+
+void PlayerCommController::ProcessExpiredMessages(const std::vector<std::string>& messageIds) {
+    if (messageIds.empty()) return;
+    m_clientOperationManager->ApplyOperation(std::make_shared<ClientOperations::ClaimInboxRewardOperation>(messageIds));
+}

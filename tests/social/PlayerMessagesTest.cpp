@@ -1,0 +1,158 @@
+#include "backend/kit/PlayerComm.h"
+#include "backend/save/IUserPrefs.h"
+#include "engine/base/Json.h"
+#include "services/settings/SettingsPopup.h"
+#include "social/messages/PlayerCommController.h"
+#include "social/messages/PlayerCommControllerLogic.h"
+#include "social/messages/SettingsMessageButton.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+// A message as the backend sends it, with custom elements of "name": {properties}.
+std::shared_ptr<Skerry::Message> KitMessage(const std::string& id, const std::string& elements) {
+    auto message = std::make_shared<Skerry::DirectMessage>();
+    message->Read(Json::Parse(R"({"id": ")" + id + R"(", "elements": [)" + elements + "]}"));
+    return message;
+}
+
+std::string Custom(const std::string& name, const std::string& properties) {
+    return R"({"type": "Custom", "name": ")" + name + R"(", "properties": )" + properties + "}";
+}
+
+const std::string Texts =
+    Custom("Title", R"({"en-EN": "Hello", "de-DE": "Hallo"})") + "," + Custom("body", R"({"en-EN": "One\\nTwo"})");
+
+std::shared_ptr<MessageData> Model(const std::string& elements) {
+    auto model = std::make_shared<MessageData>();
+    return model->Init(KitMessage("m", elements), nullptr, MessageData::DirectMessageFeed) ? model : nullptr;
+}
+
+std::vector<std::string> Labels(const MessageData& model) {
+    std::vector<std::string> labels;
+    for (const ButtonData& button : model.button.value_or(std::vector<ButtonData>())) {
+        labels.push_back(button.label + (button.action ? "" : "!"));
+    }
+    return labels;
+}
+
+TEST(PlayerMessages, AMessageNeedsAnEnglishTitleAndBodyAndFallsBackToThem) {
+    EXPECT_FALSE(Model(Custom("title", R"({"de-DE": "Hallo"})") + "," + Custom("body", R"({"de-DE": "Text"})")));
+    EXPECT_FALSE(Model(Custom("title", R"({"en-EN": "Hi"})")));
+    const auto model = Model(Texts);
+    ASSERT_TRUE(model);
+    bool isDefault = false;
+    EXPECT_EQ(model->GetTitle("de-DE", isDefault), "Hallo");
+    EXPECT_FALSE(isDefault);
+    EXPECT_EQ(model->GetBody("ru-RU", isDefault), "One\nTwo");
+    EXPECT_TRUE(isDefault);
+    EXPECT_FALSE(model->HasButtons());
+}
+
+TEST(PlayerMessages, FlagsAreWholeNumbersAboveZero) {
+    const std::pair<const char*, bool> cases[] = {{"2", true},    {"1", true}, {"0", false},  {"-1", false},
+                                                  {"yes", false}, {"", false}, {"1.5", false}};
+    for (const auto& [value, set] : cases) {
+        SCOPED_TRACE(value);
+        const auto model =
+            Model(Texts + "," + Custom("properties", std::string(R"({"pinned": ")") + value + R"(", "icon": "gift"})"));
+        EXPECT_EQ(model->pinned, set);
+        EXPECT_EQ(model->icon, "gift");
+    }
+}
+
+TEST(PlayerMessages, TheButtonsFollowWhatTheMessageHolds) {
+    const std::string reward = R"({"type": "Reward", "name": "coins", "product": "HardCoin", "quantity": 5})";
+    const std::string survey = R"({"type": "Survey", "name": "survey", "id": "s", "url": "https://example.org/s"})";
+    const std::string link =
+        Custom("weblink", R"({"android_link": "https://a", "web_link": "https://b", "label": "webpage"})");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {survey + "," + reward + "," + link, {"survey", "claim"}},
+        {reward, {"claim"}},
+        {link + "," + reward, {"webpage", "claim"}},
+        {Custom("button", R"({"Label": "close", "Action": "close"})"), {"close"}},
+        {Custom("button", R"({"Label": "later", "Action": "close_not_read"})"), {"later!"}},
+        {Custom("button", R"({"Label": "x", "Action": "dance"})"), {"x!"}},
+        {"", {}},
+    };
+    for (const auto& [elements, labels] : cases) {
+        SCOPED_TRACE(elements);
+        const auto model = Model(Texts + (elements.empty() ? "" : "," + elements));
+        ASSERT_TRUE(model);
+        EXPECT_EQ(Labels(*model), labels);
+    }
+    const auto surveyed = Model(Texts + "," + survey + "," + link);
+    EXPECT_TRUE(surveyed->url.empty());
+    EXPECT_EQ(surveyed->GetMessageAnalytics("auto_open", "close_popup").Find("locked_rewards")->c_str(),
+              std::string("0"));
+    const auto linked = Model(Texts + "," + link + "," + reward + "," + reward);
+    EXPECT_EQ(linked->backUpUrl, "https://b");
+    EXPECT_EQ(*linked->GetMessageAnalytics("message_acted", "none").Find("rewards"), "HardCoin x5, HardCoin x5");
+}
+
+TEST(PlayerMessages, TitlesAreCutAtAWord) {
+    const std::string long45 = "Forty five letters of a title that runs on on";
+    EXPECT_EQ(SettingsMessageButton::TruncateAtWord(long45, 30), "Forty five letters of a title\u2026");
+    EXPECT_EQ(SettingsMessageButton::TruncateAtWord(std::string(29, 'a'), 30), std::string(29, 'a'));
+    EXPECT_EQ(SettingsMessageButton::TruncateAtWord(std::string(30, 'a'), 30), std::string(30, 'a') + "\u2026");
+    EXPECT_EQ(SettingsMessageButton::TruncateAtWord(std::string(40, 'b'), 30), std::string(30, 'b') + "\u2026");
+}
+
+class PlayerCommTest : public GameTest {
+protected:
+    void Message(const std::string& id, const std::string& properties) {
+        const std::string body = R"({"id": ")" + id + R"(", "elements": [)" +
+                                 Custom("title", R"({"en-EN": ")" + id + R"("})") + "," +
+                                 Custom("body", R"({"en-EN": "Text"})") + "," + Custom("properties", properties) + "]}";
+        m_driver.ServerControl({"player-message", body});
+    }
+
+    static Ref<PlayerCommController> Controller() {
+        return Service<IPlayerCommController>().As<PlayerCommController>();
+    }
+    PlayerCommControllerLogic& Logic() { return *Controller()->Logic(); }
+
+    std::vector<std::string> Sorted() {
+        std::vector<std::string> ids;
+        for (const auto& message : Controller()->SortedMessages()) {
+            ids.push_back(message->Id());
+        }
+        return ids;
+    }
+};
+
+TEST_F(PlayerCommTest, PinnedUnreadComeFirstAndReadOnesLast) {
+    Run("to-map");
+    Message("plain", "{}");
+    Message("pinned", R"({"pinned": "1"})");
+    Run("restart\nto-map\nseconds 2");
+    EXPECT_EQ(Sorted(), (std::vector<std::string>{"pinned", "welcome_gift", "plain", "welcome"}));
+    EXPECT_EQ(Controller()->UnreadCount(), 3);
+
+    Controller()->SetMessageRead(Controller()->SortedMessages().at(2));
+    Controller()->ResetAllMessagesSorted();
+    EXPECT_EQ(Sorted(), (std::vector<std::string>{"pinned", "welcome_gift", "welcome", "plain"}));
+    EXPECT_EQ(Controller()->UnreadCount(), 2);
+}
+
+TEST_F(PlayerCommTest, AMessageOpensByItselfOnceAndFirstWhenPutOff) {
+    Run("to-map");
+    Message("news", R"({"auto_open": "1"})");
+    Run("restart\nwait SettingsPopup\nseconds 1");
+    Run("expect-text Message/Title news\nclose-popups\nseconds 1\nrestart\nto-map\nseconds 2");
+    EXPECT_FALSE(PopupHost::IsOpen<SettingsPopup>());
+    EXPECT_FALSE(Logic().RequireSequence());
+
+    // On a device that has not seen the feed before, a message that asks to open by itself and is put off by two
+    // levels must be seen before the next.
+    Service<IUserPrefs>()->DeleteKey(PlayerCommController::PP_Key);
+    Logic().ParseMessages();
+    Logic().IncreaseMessageIgnoreCount();
+    Logic().IncreaseMessageIgnoreCount();
+    EXPECT_TRUE(Logic().RequireSequence());
+    EXPECT_FALSE(Logic().ForceSequence());
+    Run("restart\nwait SettingsPopup\nseconds 1\nexpect-text Message/Title news");
+}
+
+} // namespace
