@@ -22,7 +22,8 @@ LocalServer::LocalServer(ServerOptions options) : m_services(std::make_unique<Se
         m_services->host.router.Add("GET", path, [](const Request&) { return Response{.body = "ok"}; });
     }
     AddFaultControls();
-    m_listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this));
+    m_listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this),
+                                                std::bind_front(&LocalServer::ServeSocket, this));
 }
 
 LocalServer::~LocalServer() {
@@ -98,6 +99,28 @@ void LocalServer::Serve(Request request, std::shared_ptr<Exchange> exchange) {
     } else {
         exchange->Answer(std::move(response));
     }
+}
+
+// Only the team chat speaks over a socket. Its messages, like requests, run one at a time, each in a transaction.
+void LocalServer::ServeSocket(Request request, std::shared_ptr<ServerSocket> socket) {
+    const std::scoped_lock lock(m_mutex);
+    if (Strikes(m_faults.down, request.target) || request.target.substr(0, request.target.find('?')) != "/game/chat") {
+        return socket->Close(1008, "No such socket");
+    }
+    const auto inTransaction = [this](const std::function<void(TeamChat&)>& work) {
+        const std::scoped_lock lock(m_mutex);
+        try {
+            m_services->host.database.Transact([&] { work(m_services->teamChat); });
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "[Server] {}\n", error.what());
+        }
+    };
+    int session = 0;
+    m_services->host.database.Transact([&] { session = m_services->teamChat.Open(request, socket); });
+    socket->onMessage = [inTransaction, session](const std::string& text) {
+        inTransaction([&](TeamChat& chat) { chat.Receive(session, text); });
+    };
+    socket->onClosed = [inTransaction, session] { inTransaction([&](TeamChat& chat) { chat.Closed(session); }); };
 }
 
 // A trickling answer is cut into parts that leave one after the other from `due` on, the last one after its time.

@@ -55,6 +55,7 @@ private:
 
     void AddFaultControls();
     void Serve(Request request, std::shared_ptr<Exchange> exchange);
+    void ServeSocket(Request request, std::shared_ptr<ServerSocket> socket);
     void Hold(std::int64_t due, const std::shared_ptr<Exchange>& exchange, Response response);
     Response Answer(Request request);
 

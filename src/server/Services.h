@@ -9,6 +9,7 @@
 #include "server/cloud/Store.h"
 #include "server/cloud/Telemetry.h"
 #include "server/game/GameServer.h"
+#include "server/game/TeamChat.h"
 #include "server/game/TeamDirectory.h"
 
 namespace Server {
@@ -26,6 +27,7 @@ struct Services {
     MessageFeeds messageFeeds{host, accounts};
     Store store{host, accounts};
     TeamDirectory teamDirectory{host, accounts, configuration};
+    TeamChat teamChat{host, teamDirectory};
     GameServer gameServer{host, accounts, configuration, store, teamDirectory, messageFeeds};
 };
 

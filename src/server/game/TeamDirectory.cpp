@@ -150,7 +150,14 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
         team TEXT NOT NULL, id INTEGER NOT NULL, message TEXT NOT NULL, PRIMARY KEY (team, id)))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_reports (
         player TEXT REFERENCES players(id) ON DELETE CASCADE, report TEXT NOT NULL))");
-    database.Transact([this] { Seed(); });
+    database.Run("CREATE TABLE IF NOT EXISTS team_secrets (name TEXT PRIMARY KEY, secret TEXT NOT NULL)");
+    database.Transact([this] {
+        Seed();
+        if (!m_host.database.First("SELECT secret FROM team_secrets WHERE name = 'chat'")) {
+            m_host.database.Run("INSERT INTO team_secrets (name, secret) VALUES ('chat', ?)",
+                                {Crypto::ToHex(Crypto::RandomBytes(32))});
+        }
+    });
     AddRoutes();
 }
 
@@ -285,11 +292,18 @@ Teams::Team TeamDirectory::View(Teams::Team team, const Viewer& viewer, bool wit
     }
     team.chatToken.clear();
     if (withToken && isMember) {
-        team.chatToken = Crypto::ToHex(Crypto::RandomBytes(16));
+        team.chatToken = ChatTokenOf(viewer.playerId, team.teamId);
         m_host.database.Run("UPDATE team_members SET chat_token = ? WHERE player = ?",
                             {Crypto::Sha256Hex(team.chatToken), viewer.playerId});
     }
     return team;
+}
+
+// The same for as long as the player stays in the team, so that every answer may carry it, and none other than the
+// server can make one. Only its hash is kept, to find the player by.
+std::string TeamDirectory::ChatTokenOf(const std::string& playerId, const std::string& teamId) {
+    const std::string secret = m_host.database.First("SELECT secret FROM team_secrets WHERE name = 'chat'")->Text(0);
+    return Crypto::Sha256Hex(secret + "\n" + playerId + "\n" + teamId).substr(0, 32);
 }
 
 std::optional<Teams::Team> TeamDirectory::TeamOf(const std::string& playerId) {
@@ -317,6 +331,16 @@ std::optional<std::pair<std::string, std::string>> TeamDirectory::CheckChatToken
 bool TeamDirectory::IsMember(const std::string& teamId, const std::string& tag) {
     const std::optional<Teams::Team> team = Load(teamId);
     return team && team->FindMember(tag);
+}
+
+std::vector<std::string> TeamDirectory::SimulatedMembers(const std::string& teamId) {
+    std::vector<std::string> tags;
+    if (const std::optional<Teams::Team> team = Load(teamId)) {
+        for (const Member& member : team->members) {
+            if (IsSimulated(member.playerTag)) tags.push_back(member.playerTag);
+        }
+    }
+    return tags;
 }
 
 std::pair<std::string, int> TeamDirectory::DetailsOf(const std::string& teamId, const std::string& tag) {

@@ -45,6 +45,8 @@ public:
     Json AddChatMessage(const std::string& teamId, Json message);
     std::vector<Json> ChatMessages(const std::string& teamId, std::int64_t beginId, std::int64_t endId,
                                    std::size_t atMost);
+    // The members whom no account stands behind.
+    std::vector<std::string> SimulatedMembers(const std::string& teamId);
     // The nick and badge of a member, as the chat shows them.
     std::pair<std::string, int> DetailsOf(const std::string& teamId, const std::string& tag);
 
@@ -63,6 +65,7 @@ private:
     std::optional<Teams::Team> Load(const std::string& teamId);
     void Save(const Teams::Team& team);
     std::optional<std::string> TeamIdOf(const std::string& playerId);
+    std::string ChatTokenOf(const std::string& playerId, const std::string& teamId);
     // The team as the viewer sees it: members brought up to date, the viewer's place and own request.
     Teams::Team View(Teams::Team team, const Viewer& viewer, bool withToken);
     Response Answer(const std::string& result, const std::optional<Teams::Team>& team, const Viewer& viewer);

@@ -9,6 +9,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 
 namespace Server {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using asio::ip::tcp;
 
 constexpr std::uint64_t MaxBodyBytes = 8 << 20;
@@ -31,10 +33,102 @@ http::response<http::string_body> MessageOf(Response response) {
     return message;
 }
 
+Request RequestOf(const http::request<http::string_body>& message) {
+    Request request{.method = message.method_string(), .target = message.target()};
+    request.body = message.body();
+    for (const auto& field : message) {
+        std::string name = field.name_string();
+        for (char& letter : name) {
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+        request.headers[name] = field.value();
+    }
+    return request;
+}
+
+class SocketSession final : public ServerSocket, public std::enable_shared_from_this<SocketSession> {
+public:
+    explicit SocketSession(beast::tcp_stream stream) : m_socket(std::move(stream)) {}
+
+    void Accept(http::request<http::string_body> upgrade, const HttpListener::SocketHandler& handler) {
+        beast::get_lowest_layer(m_socket).expires_never();
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_socket).socket().set_option(tcp::no_delay(true), ignored);
+        m_socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        m_socket.read_message_max(HttpListener::MaxSocketMessageBytes);
+        m_socket.text(true);
+        auto request = std::make_shared<http::request<http::string_body>>(std::move(upgrade));
+        m_socket.async_accept(*request, [self = shared_from_this(), request, &handler](beast::error_code error) {
+            if (error) return;
+            handler(RequestOf(*request), self);
+            self->Read();
+        });
+    }
+
+    void Send(std::string text) override {
+        asio::post(m_socket.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
+            if (self->m_isClosing) return;
+            self->m_outgoing.push_back(std::move(text));
+            if (self->m_outgoing.size() == 1) self->Write();
+        });
+    }
+
+    void Close(int code, std::string reason) override {
+        asio::post(m_socket.get_executor(), [self = shared_from_this(), code, reason = std::move(reason)] {
+            self->m_isClosing = true;
+            self->m_closeReason = websocket::close_reason(static_cast<websocket::close_code>(code), reason);
+            if (self->m_outgoing.empty()) self->CloseNow();
+        });
+    }
+
+private:
+    void Read() {
+        m_socket.async_read(m_incoming, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return self->Closed();
+            std::string text = beast::buffers_to_string(self->m_incoming.data());
+            self->m_incoming.consume(self->m_incoming.size());
+            if (self->onMessage && !self->m_isClosing) self->onMessage(text);
+            self->Read();
+        });
+    }
+
+    void Write() {
+        m_socket.async_write(asio::buffer(m_outgoing.front()),
+                             [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                 self->m_outgoing.pop_front();
+                                 if (error) {
+                                     self->m_outgoing.clear();
+                                 } else if (!self->m_outgoing.empty()) {
+                                     self->Write();
+                                 } else if (self->m_isClosing) {
+                                     self->CloseNow();
+                                 }
+                             });
+    }
+
+    void CloseNow() {
+        m_socket.async_close(m_closeReason, [self = shared_from_this()](beast::error_code) {});
+    }
+
+    void Closed() {
+        if (std::exchange(m_isClosed, true)) return;
+        if (onClosed) onClosed();
+        onMessage = nullptr;
+        onClosed = nullptr;
+    }
+
+    websocket::stream<beast::tcp_stream> m_socket;
+    beast::flat_buffer m_incoming;
+    std::deque<std::string> m_outgoing;
+    websocket::close_reason m_closeReason;
+    bool m_isClosing = false;
+    bool m_isClosed = false;
+};
+
 class Connection final : public Exchange, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const HttpListener::Handler& handler)
-        : m_stream(std::move(socket)), m_handler(handler) {}
+    Connection(tcp::socket socket, const HttpListener::Handler& handler, const HttpListener::SocketHandler& sockets)
+        : m_stream(std::move(socket)), m_handler(handler), m_socketHandler(sockets) {}
 
     void Read() {
         m_parser.body_limit(MaxBodyBytes);
@@ -66,6 +160,10 @@ public:
 private:
     void OnRead(beast::error_code error) {
         if (error == http::error::end_of_stream || error == beast::error::timeout) return;
+        if (!error && m_socketHandler && websocket::is_upgrade(m_parser.get())) {
+            std::make_shared<SocketSession>(std::move(m_stream))->Accept(m_parser.release(), m_socketHandler);
+            return;
+        }
 
         DrainUntilClosed();
         if (error == http::error::body_limit) {
@@ -77,19 +175,7 @@ private:
         }
     }
 
-    Request TakeRequest() {
-        auto message = m_parser.release();
-        Request request{.method = message.method_string(), .target = message.target()};
-        request.body = std::move(message.body());
-        for (const auto& field : message) {
-            std::string name = field.name_string();
-            for (char& letter : name) {
-                letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-            }
-            request.headers[name] = field.value();
-        }
-        return request;
-    }
+    Request TakeRequest() { return RequestOf(m_parser.release()); }
 
     // Reading on tells us when the client gives up, and lets a client that is still sending receive its refusal.
     void DrainUntilClosed() {
@@ -129,6 +215,7 @@ private:
 
     beast::tcp_stream m_stream;
     const HttpListener::Handler& m_handler;
+    const HttpListener::SocketHandler& m_socketHandler;
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
@@ -148,6 +235,7 @@ std::string ToWire(const Response& response) {
 
 struct HttpListener::Core {
     Handler handler;
+    SocketHandler socketHandler;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
     int port = 0;
@@ -155,14 +243,15 @@ struct HttpListener::Core {
 
     void Accept() {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-            if (!error) std::make_shared<Connection>(std::move(socket), handler)->Read();
+            if (!error) std::make_shared<Connection>(std::move(socket), handler, socketHandler)->Read();
             Accept();
         });
     }
 };
 
-HttpListener::HttpListener(int port, Handler handler) : m_core(std::make_unique<Core>()) {
+HttpListener::HttpListener(int port, Handler handler, SocketHandler socketHandler) : m_core(std::make_unique<Core>()) {
     m_core->handler = std::move(handler);
+    m_core->socketHandler = std::move(socketHandler);
     const tcp::endpoint loopback(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
     m_core->acceptor = tcp::acceptor(m_core->context, loopback);
     m_core->port = m_core->acceptor.local_endpoint().port();

@@ -21,17 +21,36 @@ public:
     virtual bool IsAwaited() const = 0;
 };
 
+// A connection that a request turned into a socket of text messages. Its callbacks come on the listener's thread,
+// one at a time, after the handler that received it has returned; its methods may be called from any thread.
+class ServerSocket {
+public:
+    virtual ~ServerSocket() = default;
+
+    virtual void Send(std::string text) = 0;
+    // Once what is queued has gone.
+    virtual void Close(int code, std::string reason) = 0;
+
+    std::function<void(const std::string& text)> onMessage;
+    // Comes once, also after a close from this side.
+    std::function<void()> onClosed;
+};
+
 // The whole of an answer as it goes over the connection, head and body.
 std::string ToWire(const Response& response);
 
 // Accepts HTTP connections on the loopback address, on a thread of its own, and hands each request to the handler on
-// that thread. A connection carries one request.
+// that thread. A connection carries one request, or becomes a socket when it asks for one and there is a handler.
 class HttpListener {
 public:
     using Handler = std::function<void(Request, std::shared_ptr<Exchange>)>;
+    using SocketHandler = std::function<void(Request, std::shared_ptr<ServerSocket>)>;
+
+    // A longer message closes its socket.
+    static constexpr std::size_t MaxSocketMessageBytes = 64 * 1024;
 
     // Port 0 picks a free one. Throws when the port cannot be had.
-    HttpListener(int port, Handler handler);
+    HttpListener(int port, Handler handler, SocketHandler socketHandler = {});
     ~HttpListener();
 
     int Port() const;

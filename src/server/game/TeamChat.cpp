@@ -1,0 +1,164 @@
+#include "server/game/TeamChat.h"
+
+#include <algorithm>
+
+#include "engine/base/Json.h"
+#include "engine/base/Utf8.h"
+#include "server/Host.h"
+#include "server/game/TeamDirectory.h"
+#include "server/http/HttpListener.h"
+
+namespace Server {
+namespace {
+
+constexpr int PolicyViolation = 1008;
+constexpr std::int64_t LongestHistory = 30;
+// The members of a seeded team who are always about.
+constexpr std::size_t SimulatedOnline = 2;
+
+bool IsAcceptableChatText(const std::string& text) {
+    if (!Utf8::IsValid(text) || Utf8::Utf16Length(text) > TeamDirectory::LongestChatText) return false;
+    const std::u32string letters = Utf8::Decode(text);
+    if (std::ranges::all_of(letters, Utf8::IsSpace)) return false;
+    return std::ranges::none_of(letters, [](char32_t letter) { return letter < ' ' || letter == 0x7F; });
+}
+
+// Requests are written by name, but a number is as good.
+std::string TypeOf(const Json& request) {
+    static const char* const Names[] = {"StartChat", "SendMessage", "ReportMessage", "ListMessages"};
+    const Json& type = request["type"];
+    if (type.IsString()) return type.AsString();
+    const std::int64_t number = type.Int64Or(-1);
+    return number >= 0 && number < 4 ? Names[number] : "";
+}
+
+} // namespace
+
+TeamChat::TeamChat(Host& host, TeamDirectory& teams) : m_host(host), m_teams(teams) {
+    m_teams.onChatPost = [this](const std::string& teamId, const Json& message) { Broadcast(teamId, message); };
+}
+
+int TeamChat::Open(const Request& request, const std::shared_ptr<ServerSocket>& socket) {
+    const int id = ++m_lastSession;
+    m_sessions[id] = {.socket = socket, .channel = request.Header("kestrom-vorn-channel-id")};
+    if (m_sessions[id].channel.empty()) Refuse(id, "No channel");
+    return id;
+}
+
+void TeamChat::Receive(int id, const std::string& text) {
+    const auto found = m_sessions.find(id);
+    if (found == m_sessions.end()) return;
+    Session& session = found->second;
+    const std::optional<Json> request = Json::TryParse(text);
+    if (!request || !request->IsObject()) return Refuse(id, "Not a request");
+    const std::string type = TypeOf(*request);
+    const std::int64_t requestId = (*request)["requestId"].Int64Or(0);
+
+    if (!session.started) {
+        if (type != "StartChat") return Refuse(id, "The chat was not started");
+        Start(id, session, *request);
+        if (!session.started) Refuse(id, "Unauthorized");
+        return;
+    }
+    // A player who has left the team hears no more of it.
+    if (!m_teams.IsMember(session.channel, session.tag)) return Refuse(id, "Not a member");
+
+    if (type == "SendMessage") {
+        const std::string message = (*request)["message"].StringOr("");
+        if (!IsAcceptableChatText(message)) return Reply(session, requestId, "GeneralError");
+        const auto [nick, avatar] = m_teams.DetailsOf(session.channel, session.tag);
+        m_teams.AddChatMessage(session.channel, Json::Object({{"type", "ChatMessage"},
+                                                              {"tag", session.tag},
+                                                              {"nick", nick},
+                                                              {"avatar", avatar},
+                                                              {"message", message}}));
+        Reply(session, requestId, "Ok");
+    } else if (type == "ListMessages") {
+        const std::int64_t end = (*request)["endId"].Int64Or(0);
+        const std::int64_t begin = std::max((*request)["beginId"].Int64Or(0), end - LongestHistory + 1);
+        Json list = Json::Object({{"id", 0}, {"type", "ListMessages"}, {"time", m_host.Now()}});
+        list.Set("messages", Json::ArrayOf(m_teams.ChatMessages(session.channel, begin, end, LongestHistory)));
+        session.socket->Send(list.Dump());
+        Reply(session, requestId, "Ok");
+    } else {
+        Reply(session, requestId, "UnknownType");
+    }
+}
+
+void TeamChat::Start(int id, Session& session, const Json& request) {
+    const auto member = m_teams.CheckChatToken(request["chatToken"].StringOr(""));
+    if (!member || member->first != session.channel || !m_teams.IsMember(session.channel, member->second)) return;
+    session.tag = member->second;
+    session.started = true;
+
+    Json users = Json::Array();
+    std::vector<std::string> tags;
+    for (const auto& [otherId, other] : m_sessions) {
+        if (other.started && other.channel == session.channel && std::ranges::count(tags, other.tag) == 0) {
+            tags.push_back(other.tag);
+        }
+    }
+    std::size_t simulated = 0;
+    for (const std::string& tag : m_teams.SimulatedMembers(session.channel)) {
+        if (simulated++ < SimulatedOnline) tags.push_back(tag);
+    }
+    for (const std::string& tag : tags) {
+        users.Add(Json::Object({{"tag", tag}, {"avatar", m_teams.DetailsOf(session.channel, tag).second}}));
+    }
+    session.socket->Send(
+        Json::Object({{"id", 0}, {"type", "ChatUserList"}, {"time", m_host.Now()}, {"users", users}}).Dump());
+
+    const std::int64_t count = std::clamp<std::int64_t>(request["messageCount"].Int64Or(10), 1, LongestHistory);
+    Json list = Json::Object({{"id", 0}, {"type", "ListMessages"}, {"time", m_host.Now()}});
+    list.Set("messages", Json::ArrayOf(m_teams.ChatMessages(session.channel, 0, INT64_MAX, count)));
+    session.socket->Send(list.Dump());
+
+    const auto [nick, avatar] = m_teams.DetailsOf(session.channel, session.tag);
+    Broadcast(session.channel,
+              Json::Object({{"id", 0},
+                            {"type", "ChatStatusMessage"},
+                            {"time", m_host.Now()},
+                            {"tag", session.tag},
+                            {"nick", nick},
+                            {"avatar", avatar},
+                            {"status", "Join"}}),
+              id);
+}
+
+void TeamChat::Reply(Session& session, std::int64_t requestId, const std::string& status) {
+    session.socket->Send(Json::Object({{"id", 0},
+                                       {"type", "RequestStatus"},
+                                       {"time", m_host.Now()},
+                                       {"requestId", requestId},
+                                       {"status", status}})
+                             .Dump());
+}
+
+void TeamChat::Refuse(int id, const std::string& reason) {
+    const auto found = m_sessions.find(id);
+    if (found == m_sessions.end()) return;
+    found->second.socket->Close(PolicyViolation, reason);
+    found->second.started = false;
+}
+
+void TeamChat::Closed(int id) {
+    const auto found = m_sessions.find(id);
+    if (found == m_sessions.end()) return;
+    const Session session = found->second;
+    m_sessions.erase(found);
+    if (!session.started) return;
+    Broadcast(session.channel, Json::Object({{"id", 0},
+                                             {"type", "ChatStatusMessage"},
+                                             {"time", m_host.Now()},
+                                             {"tag", session.tag},
+                                             {"status", "Leave"}}));
+}
+
+void TeamChat::Broadcast(const std::string& teamId, const Json& message, int except) {
+    const std::string text = message.Dump();
+    for (auto& [id, session] : m_sessions) {
+        if (id != except && session.started && session.channel == teamId) session.socket->Send(text);
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "server/http/HttpMessages.h"
+
+class Json;
+
+namespace Server {
+
+class Host;
+class ServerSocket;
+class TeamDirectory;
+
+// The team chat's server: a socket per player, on the channel of the team that its header names. A socket is heard
+// only after its first request proves, with the chat token of the player's latest state, that its player belongs to
+// that team, and every later message is checked against the membership again. What a member writes is kept as it
+// was typed, within a length; the client shows it as plain text.
+class TeamChat {
+public:
+    TeamChat(Host& host, TeamDirectory& teams);
+
+    // The listener has accepted a socket at the chat's path; its messages are to be handed to Receive.
+    int Open(const Request& request, const std::shared_ptr<ServerSocket>& socket);
+    void Receive(int session, const std::string& text);
+    void Closed(int session);
+
+private:
+    struct Session {
+        std::shared_ptr<ServerSocket> socket;
+        std::string channel;
+        std::string tag;
+        bool started = false;
+    };
+
+    void Start(int id, Session& session, const Json& request);
+    void Reply(Session& session, std::int64_t requestId, const std::string& status);
+    void Refuse(int id, const std::string& reason);
+    // To every started socket of the team, but the one left out.
+    void Broadcast(const std::string& teamId, const Json& message, int except = 0);
+
+    Host& m_host;
+    TeamDirectory& m_teams;
+    std::map<int, Session> m_sessions;
+    int m_lastSession = 0;
+};
+
+} // namespace Server

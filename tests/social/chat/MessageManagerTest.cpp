@@ -1,0 +1,99 @@
+#include "social/chat/MessageManager.h"
+
+#include "backend/save/UserPrefs.h"
+#include "social/teams/TeamManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class MessageManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        Run("to-map");
+        Run("server level 12");
+        ASSERT_TRUE(Sync());
+        EventManager::Connect<MessageManager::NewMessage>(
+            Owner::Run(), [this](const MessageManager::NewMessage& event) { m_heard.push_back(event.Message); });
+    }
+
+    static Ref<MessageManager> Chat() { return Service<MessageManager>(); }
+
+    void JoinSeededTeam() {
+        bool done = false;
+        Service<TeamManager>()->RecommendTeam(
+            {Owner::Run(), [&done](std::optional<std::vector<Teams::Team>> teams) {
+                 const auto open = std::ranges::find(*teams, "ACORN1", &Teams::Team::tag);
+                 Service<TeamManager>()->JoinTeam(*open, {Owner::Run(), [&done](auto) { done = true; }});
+             }});
+        WaitFor([&done] { return done; });
+        ASSERT_TRUE(Sync());
+        WaitFor([] { return Chat()->State() == MessageManager::ConnectionState::Connected; });
+    }
+
+    void WaitFor(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame)
+            Run("frames 1");
+        EXPECT_TRUE(condition());
+    }
+
+    template <class T>
+    int Heard() const {
+        return static_cast<int>(std::ranges::count_if(
+            m_heard, [](const auto& message) { return std::dynamic_pointer_cast<T>(message) != nullptr; }));
+    }
+
+    std::vector<std::shared_ptr<Chat::Message>> m_heard;
+};
+
+TEST_F(MessageManagerTest, AMemberConnectsToTheTeamsChannelReadsItsHistoryAndIsAnsweredForEachText) {
+    EXPECT_EQ(Chat()->State(), MessageManager::ConnectionState::None);
+    JoinSeededTeam();
+    // The player and the two seeded members who are always about.
+    EXPECT_EQ(Chat()->MembersOnline().Count(), 3);
+    WaitFor([this] { return Heard<ChatMessageList>() == 1; });
+    EXPECT_LT(Chat()->FindEarliestChatMessageId(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(Chat()->HasUnreadMessages());
+
+    std::optional<Chat::Status> first;
+    std::optional<Chat::Status> second;
+    Chat()
+        ->SendChatMessage("Hello, <b>flock</b>")
+        .AsObservable()
+        .Subscribe(Owner::Run(), [&first](Chat::Status status) { first = status; });
+    Chat()
+        ->SendChatMessage(std::string(200, 'x'))
+        .AsObservable()
+        .Subscribe(Owner::Run(), [&second](Chat::Status status) { second = status; });
+    WaitFor([&] { return first && second; });
+    EXPECT_EQ(first, Chat::Status::Ok);
+    EXPECT_EQ(second, Chat::Status::GeneralError);
+    WaitFor([this] { return Heard<ChatMessage>() == 1; });
+    const auto written = std::ranges::find_if(
+        m_heard, [](const auto& message) { return std::dynamic_pointer_cast<ChatMessage>(message) != nullptr; });
+    EXPECT_EQ(std::static_pointer_cast<ChatMessage>(*written)->Message, "Hello, <b>flock</b>");
+
+    Chat()->UpdateLastChatMessageReadTimestamp();
+    EXPECT_FALSE(Chat()->HasUnreadMessages());
+}
+
+TEST_F(MessageManagerTest, AForgedTokenIsTurnedAwayAndLeavingTheTeamDisconnects) {
+    JoinSeededTeam();
+    Service<TeamManager>()->EditableOwnTeam()->chatToken = "forged";
+    Chat()->Disconnect();
+    std::optional<bool> open;
+    Chat()->CheckConnection().AsObservable().Subscribe(Owner::Run(), [&open](bool isOpen) { open = isOpen; });
+    WaitFor([&open] { return open.has_value(); });
+    Run("frames 30");
+    EXPECT_FALSE(Chat()->IsConnectionOpen());
+    EXPECT_EQ(Chat()->State(), MessageManager::ConnectionState::None);
+
+    ASSERT_TRUE(Sync());
+    WaitFor([] { return Chat()->State() == MessageManager::ConnectionState::Connected; });
+    bool left = false;
+    Service<TeamManager>()->LeaveTeam({Owner::Run(), [&left](auto) { left = true; }});
+    WaitFor([&left] { return left; });
+    EXPECT_FALSE(Chat()->IsConnectionOpen());
+    EXPECT_EQ(Chat()->MembersOnline().Count(), 0);
+}
+
+} // namespace
