@@ -176,7 +176,7 @@ void BindConfiguration(Container& container) {
     container.Bind<PlayerCommController>().InterfacesOnly();
     container.Bind<TeamVsTeamSpriteMapping>().FromAsset();
     container.Bind<DifficultyContent>().FromAsset();
-    container.Bind<RaceEventAssetReferences>();
+    container.Bind<RaceEventAssetReferences>().FromAsset();
     container.Bind<ApplicationInitializer>().InterfacesOnly().Eager();
     container.Bind<ServerGameParameters>().FromAsset(ServerParametersName());
 }

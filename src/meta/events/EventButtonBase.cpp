@@ -23,8 +23,9 @@ constexpr double FlierInterval = 0.3;
 } // namespace
 
 DESCRIBE(EventButtonBehaviour) {
-    FIELDS(m_durationLeft, m_floater, m_playButton, m_particleRoot, m_button);
-    OPTIONAL_FIELDS(m_score, m_scoreRoot, m_mainImage);
+    FIELDS(m_durationLeft, m_button);
+    // A button whose event has no tokens needs no fliers.
+    OPTIONAL_FIELDS(m_score, m_scoreRoot, m_mainImage, m_floater, m_playButton, m_particleRoot);
     INJECTS(m_sceneObjectFactory, m_eventConfiguration);
     STATE(m_flowCompleted);
 }
@@ -109,7 +110,7 @@ Routine EventButtonBehaviour::Flow(Delegate<> callback, Record evt) {
         skin && skin->Floater()) {
         flier = skin->Floater();
     }
-    for (int i = 0; i < PendingScore(); ++i) {
+    for (int i = 0; flier && m_playButton && i < PendingScore(); ++i) {
         const Ref<SceneObject> copy =
             m_sceneObjectFactory->Create(flier.Get(), m_playButton->Position(), 0, m_particleRoot.Get());
         copy->GetTransform()->SetLocalScale(Vector3(1));
@@ -118,7 +119,7 @@ Routine EventButtonBehaviour::Flow(Delegate<> callback, Record evt) {
                                                         /*useRealtime=*/true, /*destroyOnTarget=*/true);
         co_await Seconds(FlierInterval);
     }
-    co_await Until([this, arrived] { return *arrived >= PendingScore(); });
+    if (flier && m_playButton) co_await Until([this, arrived] { return *arrived >= PendingScore(); });
     m_flowCompleted = true;
     RefreshScore(evt);
     OnParticleFlowEnded();

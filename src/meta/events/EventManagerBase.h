@@ -102,6 +102,8 @@ protected:
     void SetEventList(std::vector<EventPointer> events) { m_eventsData = std::move(events); }
     void RefreshCurrentEvent();
     Observable<EventPointer> CurrentEventChanges() const { return m_eventSubject; }
+    // The last that the current-event stream told, which may differ from a fresh look until the next refresh.
+    EventPointer LatestCurrentEvent() const { return m_eventSubject.LatestOr(nullptr); }
 
     EventPointer FindEvent(const std::function<bool(const EventResponse&)>& isWanted) const;
     EventPointer FindEventById(const std::string& id) const;

@@ -3,11 +3,6 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleAction) {}
-DESCRIBE(RaceEventCheckUnlimitedLivesAction) {}
-DESCRIBE(RaceEventEndAction) {}
-DESCRIBE(RaceEventPositionUpdateAction) {}
-DESCRIBE(RaceEventStartAction) {}
-DESCRIBE(RaceEventTierEndAction) {}
 DESCRIBE(SLTEventStartAction) {}
 DESCRIBE(SLTMapTokenFlowAction) {}
 DESCRIBE(SLTShowPopupAction) {}

@@ -14,23 +14,6 @@ public:
     Observable<> Run() override { return Streams::Just(); }
 };
 
-// TODO(race-event)
-class RaceEventCheckUnlimitedLivesAction : public IdleAction {
-    DESCRIBED(RaceEventCheckUnlimitedLivesAction, IdleAction)
-};
-class RaceEventEndAction : public IdleAction {
-    DESCRIBED(RaceEventEndAction, IdleAction)
-};
-class RaceEventPositionUpdateAction : public IdleAction {
-    DESCRIBED(RaceEventPositionUpdateAction, IdleAction)
-};
-class RaceEventStartAction : public IdleAction {
-    DESCRIBED(RaceEventStartAction, IdleAction)
-};
-class RaceEventTierEndAction : public IdleAction {
-    DESCRIBED(RaceEventTierEndAction, IdleAction)
-};
-
 // TODO(slt-event)
 class SLTEventStartAction : public IdleAction {
     DESCRIBED(SLTEventStartAction, IdleAction)

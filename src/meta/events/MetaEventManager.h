@@ -22,6 +22,9 @@ public:
     // The first that the player can take part in.
     Event GetCurrentEvent() const { return Typed(this->FindCurrentEvent()); }
     Event CurrentEvent() const { return GetCurrentEvent(); }
+    // Each stores the event in `found`, and tells whether there is one.
+    bool TryGetCurrentEvent(Event& found) const { return (found = GetCurrentEvent()) != nullptr; }
+    bool TryGetCurrentEventOnDate(Event& found) const { return (found = GetEventOnDate()) != nullptr; }
     Event GetParticipatingEvent() const { return this->IsParticipatingInEvent() ? GetCurrentEvent() : nullptr; }
     Event GetEventOnDate() const { return Typed(this->FindEventOnDate()); }
     Event GetUpcomingEvent() const { return Typed(this->FindUpcomingEvent()); }
@@ -30,6 +33,7 @@ public:
 
     // The current event as of each look at the clock or the list; a new subscriber gets the latest.
     Observable<Event> CurrentEventObservable() const { return this->CurrentEventChanges().Map(&Typed); }
+    Event LatestEvent() const { return Typed(this->LatestCurrentEvent()); }
 
     std::vector<Event> Events() const {
         std::vector<Event> events;

@@ -14,6 +14,7 @@
 #include "server/cloud/Store.h"
 #include "server/game/Brewery.h"
 #include "server/game/OperationRunner.h"
+#include "server/game/RaceDesk.h"
 #include "server/game/SunflowerDays.h"
 #include "server/game/TeamDirectory.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* SeasonalOffersFile = "seasonalOffers.json";
 constexpr const char* LiveEventsFile = "liveEvents.json";
+constexpr const char* RaceEventsFile = "raceEvents.json";
 constexpr std::size_t LongestNick = 30;
 constexpr std::size_t TagLength = 10;
 
@@ -53,7 +55,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_messageFeeds(messageFeeds),
       m_players(host.database),
       m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)),
-      m_liveEvents(host.ReadDocument(LiveEventsFile)) {
+      m_liveEvents(host.ReadDocument(LiveEventsFile)),
+      m_raceDesk(host.ReadDocument(RaceEventsFile)) {
     AddRoutes();
     AddControls();
 }
@@ -101,8 +104,14 @@ void GameServer::AddControls() {
                               [this](const auto& words) { m_plantedState.Set(words[0], Json::Parse(words[1])); });
     AddPlayerControl("user-value KEY VALUE",
                      [](PlayerRecord& player, const auto& words) { player.userData.Set(words[0], words[1]); });
+    m_host.controls.AddAction("race KEY VALUE", [this](const auto& words) {
+        Json document = m_host.ReadDocument(RaceEventsFile);
+        document.Set(words[0], Json::Parse(words[1]));
+        m_raceDesk = RaceDesk(document);
+    });
     m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
         m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
+        m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());
     });
     m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
         Json document = m_host.ReadDocument(SeasonalOffersFile);
@@ -129,8 +138,9 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     }
 
     const std::int64_t now = m_host.Now();
-    const auto refusal =
-        OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now).Run(body["operations"]);
+    const auto refusal = OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now)
+                             .WithRaces(m_raceDesk)
+                             .Run(body["operations"]);
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
     PayMessageRewards(playerId, player);
@@ -221,6 +231,7 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
     state.InboxMessages = player.inbox;
     state.Team = m_teams.TeamOfTag(player.tag);
     m_liveEvents.AddTo(state, player, state.serverTime);
+    state.RaceEvents = m_raceDesk.ListFor(player, state.serverTime);
     // TODO(live-events): the other event lists are empty.
     Json json = ToJson(state);
     for (const auto& [member, value] : m_plantedState.Members()) {

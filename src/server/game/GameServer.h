@@ -7,6 +7,7 @@
 #include "server/game/GameConfig.h"
 #include "server/game/LiveEvents.h"
 #include "server/game/PlayerStore.h"
+#include "server/game/RaceDesk.h"
 #include "server/game/SeasonalCalendar.h"
 #include "server/http/HttpMessages.h"
 
@@ -58,6 +59,7 @@ private:
     PlayerStore m_players;
     SeasonalCalendar m_seasonalCalendar;
     LiveEvents m_liveEvents;
+    RaceDesk m_raceDesk;
     // Members that a control has put into the state of every player.
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;

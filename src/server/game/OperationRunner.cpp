@@ -10,6 +10,7 @@
 #include "server/game/GameConfig.h"
 #include "server/game/LiveEvents.h"
 #include "server/game/PlayerRecord.h"
+#include "server/game/RaceDesk.h"
 
 namespace Server {
 namespace {
@@ -20,9 +21,8 @@ constexpr int PowerUpsInUnlockGift = 3;
 
 // TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
 const std::set<std::string> OperationsOfIdleFeatures = {
-    "JoinSltEvent",           "JoinTeamVsTeamEvent",         "SetTeam",       "TeamEventReward",
-    "TeamEventRoundConclude", "CheatResetSinglePlayerEvent", "JoinRaceEvent", "RaceEventTierStart",
-    "RaceEventTierConclude",  "ClaimInboxRewards",           "ReportPlayer",
+    "JoinSltEvent",           "JoinTeamVsTeamEvent",         "SetTeam",           "TeamEventReward",
+    "TeamEventRoundConclude", "CheatResetSinglePlayerEvent", "ClaimInboxRewards", "ReportPlayer",
 };
 
 struct Refused {
@@ -108,6 +108,9 @@ void OperationRunner::Apply(const Json& operation) {
         {"ClaimBrewerReward", &OperationRunner::ClaimBrew},
         {"ClaimFreeShopProduct", &OperationRunner::ClaimFreeProduct},
         {"SeasonalOfferTier", &OperationRunner::RecordSeasonalTier},
+        {"JoinRaceEvent", &OperationRunner::JoinRace},
+        {"RaceEventTierStart", &OperationRunner::StartRaceTier},
+        {"RaceEventTierConclude", &OperationRunner::ConcludeRaceTier},
         {"Cheat", &OperationRunner::Cheat},
         {"ConsumeInboxMessage", &OperationRunner::ConsumeInboxMessage},
         {"JoinEndGameEvent", &OperationRunner::JoinEndGameEvent},
@@ -170,12 +173,14 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
         GrantUnlockedPowerUps(level);
     }
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
+    if (m_races) m_races->OnLevelWon(m_player, m_now);
 }
 
 // TODO(slt-event): and the SLT event's level and lives.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
+    if (m_races) m_races->OnLevelWon(m_player, m_now);
 }
 
 void OperationRunner::CompleteEndGameLevel(const Json& operation) {
@@ -194,6 +199,24 @@ void OperationRunner::CompleteEvents(const Json&) {
 void OperationRunner::PurchaseEventReward(const Json& operation) {
     Refuse(m_liveEvents.Purchase(m_player, operation.At("eventId").AsString(), operation.At("RewardIndex").AsInt(),
                                  m_now));
+}
+
+void OperationRunner::JoinRace(const Json& operation) {
+    RunRaceStep(&RaceDesk::Join, operation);
+}
+
+void OperationRunner::StartRaceTier(const Json& operation) {
+    RunRaceStep(&RaceDesk::StartTier, operation);
+}
+
+void OperationRunner::ConcludeRaceTier(const Json& operation) {
+    RunRaceStep(&RaceDesk::ConcludeTier, operation);
+}
+
+void OperationRunner::RunRaceStep(RaceStep step, const Json& operation) {
+    Require(m_races, OperationError::ConfigError, "No race is run here");
+    const std::string refusal = (m_races->*step)(m_player, operation.At("eventId").AsString(), m_now);
+    Require(refusal.empty(), OperationError::ConfigError, refusal);
 }
 
 void OperationRunner::GrantVideoReward(const Json& operation) {

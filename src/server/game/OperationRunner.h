@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/responses/PlayerStateRecords.h"
@@ -13,6 +14,7 @@ namespace Server {
 struct GameConfig;
 class LiveEvents;
 struct PlayerRecord;
+class RaceDesk;
 
 // Repeats a batch of client operations on a player's record, by the rules that the game has already applied.
 class OperationRunner {
@@ -23,6 +25,11 @@ public:
     // In the order of their ids, skipping those received before. A refused operation changes nothing, and the rest go
     // on; the first refusal is returned.
     std::optional<OperationError> Run(const Json& operations);
+    // Without it the race's operations are refused.
+    OperationRunner& WithRaces(const RaceDesk& races) {
+        m_races = &races;
+        return *this;
+    }
 
 private:
     void Apply(const Json& operation);
@@ -45,6 +52,11 @@ private:
     void JoinEndGameEvent(const Json& operation);
     void CompleteEvents(const Json& operation);
     void PurchaseEventReward(const Json& operation);
+    void JoinRace(const Json& operation);
+    void StartRaceTier(const Json& operation);
+    void ConcludeRaceTier(const Json& operation);
+    using RaceStep = std::string (RaceDesk::*)(PlayerRecord&, const std::string&, std::int64_t) const;
+    void RunRaceStep(RaceStep step, const Json& operation);
     void Cheat(const Json& operation);
 
     void GrantUnlockedPowerUps(int wonLevel);
@@ -56,6 +68,7 @@ private:
     std::vector<SeasonalOfferEvent> m_seasonalOffers;
     const LiveEvents& m_liveEvents;
     std::int64_t m_now;
+    const RaceDesk* m_races = nullptr;
 };
 
 } // namespace Server

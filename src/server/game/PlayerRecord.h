@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/responses/PlayerStateRecords.h"
+#include "backend/responses/RaceEventResponse.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Described.h"
 #include "meta/economy/rules/PlayerEconomy.h"
@@ -50,6 +51,8 @@ struct PlayerRecord {
     std::int64_t sunflowerDayIndex = 0;
     // By event id, while the event is listed.
     OrderedMap<std::string, LiveEventProgress> liveEvents;
+    // By event id, the player's progress in each race joined.
+    OrderedMap<std::string, RaceEventProgress> races;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;
     // The lives that team mates have sent, until the player claims them.

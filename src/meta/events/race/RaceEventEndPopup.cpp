@@ -1,0 +1,59 @@
+#include "meta/events/race/RaceEventEndPopup.h"
+
+#include "engine/async/Streams.h"
+#include "engine/async/Wait.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "meta/events/race/RaceEventManager.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/NetworkErrorPopup.h"
+
+namespace {
+
+constexpr double ServerTimeoutSeconds = 30;
+
+} // namespace
+
+DESCRIBE(RaceEventEndPopup) {
+    FIELDS(m_okButton, m_closeButton);
+    INJECTS(m_raceEventManager);
+}
+
+void RaceEventEndPopup::Setup(const std::shared_ptr<RaceEventResponse>& evt) {
+    m_okButton->Clicks()
+        .Merge(m_closeButton->Clicks())
+        .Merge(m_backButtonPressed)
+        .First()
+        .SelectObservable([this, evt] { return ConcludeAndEndRace(evt); })
+        .First()
+        .Timeout(RealSeconds(ServerTimeoutSeconds))
+        .Catch([this] {
+            OnNetworkError();
+            return Streams::Empty<Unit>();
+        })
+        .Subscribe(m_disposables, [this] { Close(); });
+}
+
+Observable<> RaceEventEndPopup::ConcludeAndEndRace(const std::shared_ptr<RaceEventResponse>& evt) {
+    m_okButton->SetInteractable(false);
+    m_closeButton->SetInteractable(false);
+    if (!evt || m_raceEventManager->IsCurrentTierConcluded(evt)) {
+        if (evt) m_raceEventManager->CompleteEvent(evt);
+        return Streams::Just();
+    }
+    return m_raceEventManager->ConcludeTier(evt)
+        .Do([this, evt](const std::shared_ptr<RaceEventResponse>& updated) {
+            m_raceEventManager->CompleteEvent(updated ? updated : evt);
+        })
+        .AsUnit();
+}
+
+void RaceEventEndPopup::OnNetworkError() {
+    Close();
+    PopupHost::Show<NetworkErrorPopup>();
+}
+
+void RaceEventEndPopup::OnDestroy() {
+    m_disposables.Dispose();
+    Super::OnDestroy();
+}

@@ -1,0 +1,211 @@
+#include "meta/events/race/RaceEventManager.h"
+
+#include <memory>
+#include <string>
+
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/responses/PlayerStateResponse.h"
+#include "backend/responses/RaceEventResponse.h"
+#include "core/events/EventManager.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/events/race/RaceSimulation.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/Messages.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr std::int64_t TierStart = 1700000000000;
+
+// The race of the worked example: four opponents, three placements of 12, 15 and 18 attempts, ten levels.
+RaceEventResponse Example(int levelIndex = 3, double lastCompletionSeconds = 900) {
+    RaceEventResponse evt;
+    evt.EventId = "rally1";
+    evt.Start = TierStart - 1000;
+    evt.End = TierStart + 86400000;
+    evt.AverageAttemptTimeSec = 120;
+    evt.DowntimeSec = 60;
+    evt.TotalNumberOfLevels = 10;
+    RaceEventTier tier;
+    for (const int attempts : {12, 15, 18}) {
+        tier.PlacementConfigs.push_back({static_cast<int>(tier.PlacementConfigs.size()) + 1, attempts, {}});
+    }
+    evt.Tiers = {tier, tier};
+    evt.Progress = std::make_shared<RaceEventProgress>();
+    evt.Progress->TierStartedOn = TierStart;
+    evt.Progress->LevelIndex = levelIndex;
+    evt.Progress->LastLevelCompletionTime = TierStart + static_cast<std::int64_t>(lastCompletionSeconds * 1000);
+    evt.Progress->LastRewardedTierIndex = -1;
+    evt.Progress->Members.resize(4);
+    return evt;
+}
+
+std::int64_t At(double seconds) {
+    return TierStart + static_cast<std::int64_t>(seconds * 1000);
+}
+
+TEST(RaceSimulationTest, OpponentsRunAtAnEvenPaceAndThePlayerIsPlacedAmongThem) {
+    RaceEventResponse evt = Example();
+    using namespace RaceSimulation;
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(0, evt), 2100);
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(1, evt), 2640);
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(2, evt), 3180);
+    // Beyond the placements: the last one's attempts, one more, and the tier's own draw of up to five.
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(3, evt), 3900);
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(4, evt), 3900);
+
+    struct Case {
+        int opponent;
+        int level;
+        int time;
+    };
+    for (const Case& c : {Case{0, 5, 840}, Case{1, 4, 792}, Case{2, 4, 954}, Case{3, 3, 780}}) {
+        EXPECT_EQ(GetCurrentLevelForOpponent(c.opponent, evt, At(1000)), c.level) << c.opponent;
+        EXPECT_EQ(GetLevelTimeForOpponent(c.level - 1, c.opponent, evt), c.time) << c.opponent;
+    }
+    EXPECT_EQ(GetPlacement(evt, At(1000), false), 2);
+    // At equal level and time the opponent goes first.
+    EXPECT_EQ(GetPlacement(Example(3, 840), At(1000), false), 2);
+    EXPECT_EQ(GetPlacement(Example(3, 839), At(1000), false), 1);
+
+    // At the start, and before it, everybody stands at level 1, and a player who has done nothing is third.
+    for (const double seconds : {0.0, -50.0}) {
+        EXPECT_EQ(GetCurrentLevelForOpponent(0, evt, At(seconds)), 1);
+        EXPECT_EQ(GetPlacement(Example(-1), At(seconds), false), 3);
+    }
+    EXPECT_EQ(GetPlacement(Example(-1), At(1000), false), 5);
+
+    // The race is over once the first three are in, whatever the fourth does.
+    EXPECT_EQ(GetCurrentLevelForOpponent(0, evt, At(2100)), 11);
+    EXPECT_FALSE(OpponentsHaveFinishedTheRace(evt, At(3179)));
+    EXPECT_TRUE(OpponentsHaveFinishedTheRace(evt, At(3180)));
+    EXPECT_TRUE(HasCurrentRaceEnded(evt, At(3180)));
+    EXPECT_FALSE(IsRaceOngoing(evt, At(3180)));
+    // Missed only once the event is over too.
+    EXPECT_FALSE(PlayerMissedTheRace(evt, At(3180)));
+    EXPECT_TRUE(PlayerMissedTheRace(evt, evt.End));
+    EXPECT_TRUE(PlayerHasFinishedTheRace(Example(9)));
+    EXPECT_FALSE(PlayerHasFinishedTheRace(Example(8)));
+
+    // The server's placement stands while the tier's chest waits, and after the last tier.
+    evt.Progress->Placement = 7;
+    evt.Progress->LastRewardedTierIndex = 0;
+    EXPECT_EQ(GetPlacement(evt, At(1000), true), 7);
+    EXPECT_EQ(GetPlacement(evt, At(1000), false), 2);
+    evt.Progress->TierIndex = 2;
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(0, evt), NoTime);
+    EXPECT_EQ(GetPlacement(evt, At(1000), false), 7);
+
+    evt.Progress = nullptr;
+    EXPECT_EQ(GetPlacement(evt, At(1000), false), -1);
+    EXPECT_EQ(GetCurrentLevelForOpponent(0, evt, At(1000)), -1);
+    EXPECT_FALSE(HasCurrentRaceEnded(evt, At(5000)));
+}
+
+class RaceEventTest : public GameTest {
+protected:
+    void SetUp() override { Run("to-map\nserver level 17\nrestart\nto-map"); }
+
+    static Ref<RaceEventManager> Races() { return Service<RaceEventManager>(); }
+
+    static bool HasMessage(const IMessage& message) { return Service<InternalMailbox>()->HasMessage(message); }
+
+    // Waits for a command's answer.
+    RaceEventManager::Event Await(const Observable<RaceEventManager::Event>& command) {
+        const auto answer = std::make_shared<std::optional<RaceEventManager::Event>>();
+        command.Subscribe(Owner::Run(), [answer](const RaceEventManager::Event& evt) { *answer = evt; });
+        m_driver.RunUntil([answer] { return answer->has_value(); }, "the race's answer");
+        return **answer;
+    }
+};
+
+TEST_F(RaceEventTest, APlayerJoinsRacesATierAndWinsItsChest) {
+    RaceEventManager::Event race = Races()->GetCurrentEvent();
+    ASSERT_TRUE(race);
+    EXPECT_FALSE(Races()->IsEventJoined(race));
+    EXPECT_TRUE(Races()->EventHasActions(race));
+    EXPECT_EQ(Races()->GetPlacement(race), -1);
+
+    int joined = 0;
+    Races()->RaceJoinedObservable().Subscribe(Owner::Run(), [&joined] { ++joined; });
+    race = Await(Races()->JoinEvent(race));
+    ASSERT_TRUE(race && race->Progress);
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(race->Progress->LevelIndex, -1);
+    EXPECT_EQ(race->Progress->Members.size(), 4U);
+    EXPECT_EQ(Races()->GetPlacement(race), 3);
+    // Joining brings unlimited lives, and cannot happen twice.
+    EXPECT_TRUE(Service<Inventory>()->HasBundle(BundleSourceType::RaceEventStart));
+
+    // Each won level is a step, here at once and on the server too.
+    Run("skip 60");
+    for (int level = 0; level < 5; ++level) {
+        BookWin();
+        EXPECT_TRUE(Sync());
+    }
+    race = Races()->GetCurrentEvent();
+    EXPECT_EQ(race->Progress->LevelIndex, 4);
+    EXPECT_TRUE(Races()->PlayerHasFinishedTheRace(race));
+    EXPECT_TRUE(Races()->ShouldAutoOpenPopup(race));
+    EXPECT_EQ(Races()->GetPlacement(race), 1);
+
+    // Concluding places the player and grants the chest of the tier.
+    int concluded = 0;
+    Races()->TierConcludedObservable().Subscribe(Owner::Run(), [&concluded] { ++concluded; });
+    race = Await(Races()->ConcludeTier(race));
+    EXPECT_EQ(concluded, 1);
+    EXPECT_TRUE(race->Progress->TierConcluded);
+    EXPECT_EQ(race->Progress->Placement, 1);
+    EXPECT_EQ(race->Progress->LastRewardedTierIndex, 0);
+    EXPECT_TRUE(Races()->EventHasUnclaimedRewards(race));
+    EXPECT_EQ(Races()->GetEventWithUnclaimedRewards(), race);
+    EXPECT_FALSE(Races()->ShouldAutoOpenPopup(race));
+
+    // The next tier is the one above.
+    race = Await(Races()->StartNewTier(race));
+    EXPECT_EQ(race->Progress->TierIndex, 1);
+    EXPECT_EQ(race->Progress->LevelIndex, -1);
+    EXPECT_FALSE(race->Progress->TierConcluded);
+}
+
+TEST_F(RaceEventTest, ARaceStaysCurrentAfterItsDateWhileItsTierWaitsToBeConcluded) {
+    const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
+    // Two joined races whose dates have passed, and a new one.
+    const auto race = [](const std::string& id, std::int64_t end, bool joined) {
+        auto evt = std::make_shared<RaceEventResponse>(Example(-1));
+        evt->EventId = id;
+        evt->Start = end - 86400000;
+        evt->End = end;
+        evt->Progress->TierStartedOn = evt->Start;
+        if (!joined) evt->Progress = nullptr;
+        return evt;
+    };
+    PlayerStateResponse state;
+    state.RaceEvents = {race("later", now - 1000, true), race("earlier", now - 5000, true),
+                        race("new", now + 86400000, false)};
+    Races()->SetData(state);
+    RaceEventManager::Event current = Races()->GetCurrentEvent();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->EventId, "earlier");
+    EXPECT_TRUE(Races()->PlayerMissedTheRace(current));
+    EXPECT_TRUE(Races()->EventHasActions(current));
+
+    // Concluded, it gives way to the next that waits, and then to the new race.
+    Races()->OnTierConcluded("earlier");
+    EXPECT_EQ(Races()->GetCurrentEvent()->EventId, "later");
+    Races()->OnTierConcluded("later");
+    EXPECT_EQ(Races()->GetCurrentEvent()->EventId, "new");
+    EXPECT_FALSE(Races()->EventHasActions(current));
+
+    // A level completed before joining is only news for the button.
+    Service<InternalMailbox>()->RemoveMessage(RaceEventPositionUpdateMessage());
+    EventManager::Send(SimpleEvent::LevelCompleted);
+    EXPECT_TRUE(HasMessage(RaceEventPositionUpdateMessage()));
+    EXPECT_FALSE(Races()->GetCurrentEvent()->Progress);
+
+    // A state without races empties the list at once.
+    Races()->SetData(PlayerStateResponse());
+    EXPECT_FALSE(Races()->GetCurrentEvent());
+}
+
+} // namespace
