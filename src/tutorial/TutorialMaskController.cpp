@@ -139,6 +139,9 @@ void TutorialMaskController::SetDataInternal(const TutorialTargetElement& elemen
 }
 
 TutorialMaskController::MaskItem TutorialMaskController::MakeCutout(bool animate, Rect screenRect) {
+    // A canvas that is off does not know where it is on the screen.
+    if (canvas) canvas->SetEnabled(true);
+    if (maskCamera) maskCamera->SetEnabled(true);
     const Ref<SceneObject> cutout = Instantiate(maskElementTemplate.Get(), rootTransform.Get());
     if (animate) {
         if (const Ref<TutorialMaskItem> pulse = cutout->GetComponent<TutorialMaskItem>()) pulse->Animate();

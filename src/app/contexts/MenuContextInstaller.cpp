@@ -32,7 +32,7 @@
 #include "ui/lobby/UIPanelsController.h"
 
 DESCRIBE(MenuContextInstaller) {
-    FIELDS(m_uiMenu, m_transitionEffects, m_metaThemeLayer, m_resourceBar, m_uiPanelsController);
+    FIELDS(m_uiMenu, m_transitionEffects, m_metaThemeLayer, m_resourceBar, m_uiPanelsController, m_tutorialManager);
 }
 
 namespace {
@@ -68,7 +68,7 @@ void MenuContextInstaller::BindSceneParts(Container& container) const {
 }
 
 void MenuContextInstaller::InstallBindings(Container& container) {
-    container.Bind<TutorialManager>().SelfOnly();
+    container.Bind<TutorialManager>().SelfOnly().FromTemplate(m_tutorialManager.Get()).Eager();
     container.Bind<CheckDownloadConsent>();
     container.Bind<TutorialTargetController>().SelfOnly();
     BindSceneParts(container);

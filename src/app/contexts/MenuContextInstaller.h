@@ -5,6 +5,7 @@
 class MetaThemeLayer;
 class ResourceBar;
 class TransitionEffects;
+class TutorialManager;
 class UIMenu;
 class UIPanelsController;
 
@@ -21,6 +22,7 @@ private:
     Ref<UIMenu> m_uiMenu;
     // A template, of which each visit to the map gets a copy.
     Ref<TransitionEffects> m_transitionEffects;
+    Ref<TutorialManager> m_tutorialManager;
     Ref<MetaThemeLayer> m_metaThemeLayer;
     Ref<ResourceBar> m_resourceBar;
     Ref<UIPanelsController> m_uiPanelsController;

@@ -1,5 +1,7 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 
+#include "tutorial/steps/Highlights.h"
+
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/InterfaceEvents.h"
 #include "core/events/records/ShopEvents.h"
@@ -35,6 +37,7 @@
 DESCRIBE(OutOfMovesPopup) {
     FIELDS(m_mainContainer, m_coinsBar, m_showBoardButton, m_returnFromBoardButton, m_vignette, m_dim, m_layout,
            m_winStreakMeter3Tier, m_character);
+    OPTIONAL_FIELDS(m_maskDefinitions);
     INJECTS(m_levelSummaryManager, m_eventConfiguration, m_sunChestManager, m_starChestManager, m_winStreakManager,
             m_collectionEvents, m_coreLevelManager, m_coreManager, m_teamVsTeamEventManager, m_inventory);
     METHODS(ShowBoardButtonPress, ReturnFromBoardButtonPress);

@@ -82,7 +82,7 @@ private:
     Ref<OutOfMovesLayout> m_layout;
     Ref<WinStreakOutOfMoves> m_winStreakMeter3Tier;
     Ref<OutOfMovesCharacterControl> m_character;
-    // What the tutorial mask leaves undimmed while there are checkpoints to come. TODO(tutorials): author it.
+    // What the tutorial mask leaves undimmed while there are checkpoints to come: the way still ahead.
     std::shared_ptr<TAHighlightElement> m_maskDefinitions;
 
     Inject<LevelSummaryManager> m_levelSummaryManager;

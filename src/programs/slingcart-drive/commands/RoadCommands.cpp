@@ -29,20 +29,11 @@ constexpr int FramesBetweenSteps = 10;
 constexpr double CalmSeconds = 0.5;
 
 // What takes a player past the popups on the way, tried in this order.
-constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0",
-                            "AcceptButton",
-                            "ConfirmButton",
-                            "ClaimButton",
-                            "TapToOpenButton",
-                            "Claim",
-                            "Continue",
-                            "Ok",
-                            "Close",
-                            "CloseButton",
-                            "TapOutArea",
-                            "TapArea",
-                            "Home",
-                            "TapToContinue"};
+constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0", "AcceptButton", "ConfirmButton", "ClaimButton",
+                            "TapToOpenButton", "Claim", "Continue", "Ok", "Close", "CloseButton", "TapOutArea",
+                            "TapArea", "Home", "TapToContinue",
+                            // What a tutorial on the map says goes at a tap anywhere.
+                            "CobbSpeechBubble"};
 
 bool IsMapFree() {
     const Ref<LandingScreen> map = Scenes::FindComponent<LandingScreen>();
@@ -80,7 +71,9 @@ void GoToMap(Driver& driver) {
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!IsMapFree() || driver.TryRunUntil([] { return !IsMapFree(); }, CalmSeconds)) {
         if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the map");
-        if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog()) StepPastPopup(driver);
+        if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog() ||
+            Finger::FindTappable("CobbSpeechBubble"))
+            StepPastPopup(driver);
         driver.RunFrames(FramesBetweenSteps);
     }
 }
@@ -108,7 +101,9 @@ void GoOnUntilShown(Driver& driver, const Words& words) {
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!driver.TryRunUntil([&] { return Finger::IsShown(words[0]); }, CalmSeconds)) {
         if (Time::RealNow() > deadline) throw DriveFailure("It never came");
-        if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog()) StepPastPopup(driver);
+        if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog() ||
+            Finger::FindTappable("CobbSpeechBubble"))
+            StepPastPopup(driver);
     }
 }
 
