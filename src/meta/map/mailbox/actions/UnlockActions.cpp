@@ -80,7 +80,7 @@ DESCRIBE(FeatureUnlockAction) {
 class TutorialCheckAction : public MessageAction {
     DESCRIBED(TutorialCheckAction, MessageAction)
 
-    static constexpr const char* STAR_CHEST_TUTORIAL_ID = "TUTORIAL_STAR_CHEST_FTUE";
+    static constexpr const char* SUN_CHEST_TUTORIAL_ID = "TUTORIAL_SUN_CHEST_FTUE";
     static constexpr const char* SHOP_TUTORIAL_ID = "TUTORIAL_SHOP_FTUE";
     static constexpr const char* LIVES_TUTORIAL_ID = "TUTORIAL_LIVES_FTUE";
     static constexpr const char* CHAPTER_MENU_TUTORIAL_ID = "TUTORIAL_CHAPTER_MENU_FTUE";
@@ -104,7 +104,7 @@ class TutorialCheckAction : public MessageAction {
     Inject<TutorialManager> m_tutorialManager;
     // In the order in which they run.
     const std::array<const char*, 7> m_tutorialIds{
-        STAR_CHEST_TUTORIAL_ID, SHOP_TUTORIAL_ID,        LIVES_TUTORIAL_ID,    CHAPTER_MENU_TUTORIAL_ID,
+        SUN_CHEST_TUTORIAL_ID,  SHOP_TUTORIAL_ID,        LIVES_TUTORIAL_ID,    CHAPTER_MENU_TUTORIAL_ID,
         SHOP_EVENT_TUTORIAL_ID, BRISA_EVENT_TUTORIAL_ID, TVT_EVENT_TUTORIAL_ID};
 };
 
