@@ -2,6 +2,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+
+#include <string>
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "programs/slingcart-drive/play/Monkey.h"
@@ -15,9 +17,20 @@ Vector2 PointAt(const Words& words, std::size_t index) {
     return {words.Number(index), Screen::Height() - words.Number(index + 1)};
 }
 
+// What a tutorial says on the map covers what the player came for, who taps it away first.
+bool PutTutorialAway(Driver& driver, const std::string& target) {
+    if (target.find("CobbSpeechBubble") != std::string::npos || !Finger::IsShown(target)) return false;
+    const Ref<SceneObject> bubble = Finger::FindTappable("CobbSpeechBubble");
+    if (!bubble) return false;
+    Finger::Tap(driver, *bubble);
+    return true;
+}
+
 void Tap(Driver& driver, const Words& words) {
     if (words.size() == 2) return Finger::Tap(driver, PointAt(words, 0));
-    if (!driver.TryRunUntil([&] { return Finger::FindTappable(words[0]) != nullptr; }, TapPatienceSeconds)) {
+    const auto tappable = [&] { return Finger::FindTappable(words[0]) != nullptr; };
+    if (!driver.TryRunUntil(tappable, TapPatienceSeconds) &&
+        !(PutTutorialAway(driver, words[0]) && driver.TryRunUntil(tappable, TapPatienceSeconds))) {
         throw DriveFailure(Finger::IsShown(words[0]) ? "{0} is covered or disabled" : "{0} does not show", words[0]);
     }
     Finger::Tap(driver, *Finger::FindTappable(words[0]));
