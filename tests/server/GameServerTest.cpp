@@ -243,3 +243,57 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
 }
 
 } // namespace
+
+TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChests) {
+    Post({}, "login");
+    Control("level 12");
+    const PlayerStateResponse fresh = Post();
+    ASSERT_TRUE(fresh.SLT);
+    const auto sltEvents = [](const PlayerStateResponse& state) {
+        std::vector<SinglePlayerEventResponse> events;
+        for (const auto& listed : state.SinglePlayerEvents) {
+            if (listed->EventType == "SLT") events.push_back(*listed);
+        }
+        return events;
+    };
+    ASSERT_EQ(sltEvents(fresh).size(), 2U);
+    const SinglePlayerEventResponse event = sltEvents(fresh)[0];
+    EXPECT_LE(event.Start, fresh.serverTime);
+    EXPECT_GT(event.End, fresh.serverTime);
+    EXPECT_EQ(sltEvents(fresh)[1].Start, event.End);
+    EXPECT_EQ(fresh.SLT->Lives, 3);
+
+    const Json join = Json::Object({{"eventId", event.EventId}});
+    const auto level = [&event](int index, const char* result = "Success") {
+        return Json::Object({{"eventId", event.EventId}, {"level", index}, {"xpGained", 5}, {"result", result}});
+    };
+    // A level out of turn is refused, and a lost one counts for nothing.
+    PlayerStateResponse state = Post({Operation(1, "JoinSltEvent", join), Operation(2, "SltLevel", level(1)),
+                                      Operation(3, "SltLevel", level(0, "Fail")), Operation(4, "JoinSltEvent", join),
+                                      Operation(5, "SltLevel", level(0))});
+    EXPECT_EQ(state.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    EXPECT_EQ(state.SLT->Lives, 1);
+    EXPECT_EQ(state.SLT->LevelsCompleted, 1);
+    EXPECT_GT(state.SLT->NextLifeTimestamp, state.serverTime);
+
+    // Without a life there is no joining; the last level of the set earns the mini chest.
+    state = Post({Operation(6, "JoinSltEvent", join), Operation(7, "JoinSltEvent", join),
+                  Operation(8, "SltLevel", level(1)), Operation(9, "SltLevel", level(2))});
+    EXPECT_TRUE(state.Error);
+    EXPECT_EQ(state.SLT->Lives, 0);
+    EXPECT_EQ(state.SLT->LevelsCompleted, 3);
+    EXPECT_EQ(state.SLT->TotalEventsCompleted, 1);
+    EXPECT_EQ(state.SLT->LastCompletedEventId, event.EventId);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::SltEvent), 1);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::SltEventEpic), 0);
+
+    // The lives come back by the clock, and the next event starts the set again.
+    Control("advance 7200");
+    EXPECT_EQ(Post().SLT->Lives, 1);
+    Control("advance 172800");
+    state = Post();
+    EXPECT_NE(sltEvents(state).at(0).EventId, event.EventId);
+    EXPECT_EQ(state.SLT->LevelsCompleted, 0);
+    EXPECT_EQ(state.SLT->TotalEventsCompleted, 1);
+    EXPECT_EQ(state.SLT->Lives, 3);
+}

@@ -84,6 +84,7 @@
 #include "meta/events/skins/EventConfigurationManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTLifeManager.h"
+#include "meta/events/slt/SLTProgress.h"
 #include "meta/events/sunflower/SunflowerManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
@@ -250,6 +251,7 @@ void BindMetaGame(Container& container) {
     container.Bind<OfferManager>().Eager();
     container.Bind<PurchaseHandler>();
     container.Bind<SLTEventManager>();
+    container.Bind<SLTProgress>().OnlyInto<SLTEventManager>();
     container.Bind<SLTLifeManager>();
     container.Bind<LevelPoolManager>();
     container.Bind<SkerryProfileFieldUpdater>().Eager();

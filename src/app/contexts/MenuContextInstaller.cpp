@@ -14,6 +14,7 @@
 #include "meta/events/collection/BonfireEventButton.h"
 #include "meta/events/endgame/UIEndGameEventStatus.h"
 #include "meta/events/shop/ShopEventButton.h"
+#include "meta/events/slt/SLTEventButton.h"
 #include "meta/events/sunflower/SunflowerButton.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/map/episode/TransitionEffects.h"

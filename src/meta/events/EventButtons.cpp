@@ -3,5 +3,4 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleEventButton) {}
-DESCRIBE(SLTEventButton) {}
 DESCRIBE(TeamVsTeamEventButton) {}

@@ -11,11 +11,6 @@ protected:
     void OnStart() override { GetSceneObject()->SetActive(false); }
 };
 
-// TODO(slt-event)
-class SLTEventButton : public IdleEventButton {
-    DESCRIBED(SLTEventButton, IdleEventButton)
-};
-
 // TODO(team-vs-team)
 class TeamVsTeamEventButton : public IdleEventButton {
     DESCRIBED(TeamVsTeamEventButton, IdleEventButton)

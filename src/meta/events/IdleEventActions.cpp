@@ -3,10 +3,6 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(IdleAction) {}
-DESCRIBE(SLTEventStartAction) {}
-DESCRIBE(SLTMapTokenFlowAction) {}
-DESCRIBE(SLTShowPopupAction) {}
-DESCRIBE(SLTCheckRewardsAction) {}
 DESCRIBE(TeamVsTeamEventEndAction) {}
 DESCRIBE(TeamVsTeamEventStartAction) {}
 DESCRIBE(TeamVsTeamTokenFlowAction) {}

@@ -14,20 +14,6 @@ public:
     Observable<> Run() override { return Streams::Just(); }
 };
 
-// TODO(slt-event)
-class SLTEventStartAction : public IdleAction {
-    DESCRIBED(SLTEventStartAction, IdleAction)
-};
-class SLTMapTokenFlowAction : public IdleAction {
-    DESCRIBED(SLTMapTokenFlowAction, IdleAction)
-};
-class SLTShowPopupAction : public IdleAction {
-    DESCRIBED(SLTShowPopupAction, IdleAction)
-};
-class SLTCheckRewardsAction : public IdleAction {
-    DESCRIBED(SLTCheckRewardsAction, IdleAction)
-};
-
 // TODO(team-vs-team)
 class TeamVsTeamEventEndAction : public IdleAction {
     DESCRIBED(TeamVsTeamEventEndAction, IdleAction)

@@ -17,7 +17,10 @@ GameConfig::GameConfig(const Json& document)
       rewards(ReadSection<RewardConfigData>(document, "RewardConfigData")),
       shop(ReadSection<ShopConfigData>(document, "ShopConfigData")),
       brewer(document["GameParameterData"]["brewerConfig"]),
-      sunflower(document["GameParameterData"]["sunflowerConfig"]) {}
+      sunflower(document["GameParameterData"]["sunflowerConfig"]) {
+    if (const Json& slt = document["GameParameterData"]["sltConfig"]; !slt.IsNull())
+        this->slt = FromJson<SLTEventConfig>(slt);
+}
 
 std::vector<InventoryItemStacked> GameConfig::ItemsOfProduct(std::string_view productId) const {
     std::vector<InventoryItemStacked> items;

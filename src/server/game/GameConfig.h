@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "meta/economy/rules/RewardConfigData.h"
 #include "meta/economy/rules/RewardRules.h"
 #include "meta/economy/rules/ShopConfigData.h"
+#include "meta/events/slt/SLTEventConfig.h"
 
 namespace Server {
 
@@ -24,6 +26,9 @@ struct GameConfig {
     ShopConfigData shop;
     Json brewer;
     Json sunflower;
+    std::optional<SLTEventConfig> slt;
+    // The server's own calendar and chests of the SLT event.
+    Json sltEvents;
 };
 
 } // namespace Server

@@ -15,6 +15,7 @@
 #include "server/game/Brewery.h"
 #include "server/game/OperationRunner.h"
 #include "server/game/RaceDesk.h"
+#include "server/game/SltEvents.h"
 #include "server/game/SunflowerDays.h"
 #include "server/game/TeamDirectory.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* SeasonalOffersFile = "seasonalOffers.json";
 constexpr const char* LiveEventsFile = "liveEvents.json";
 constexpr const char* RaceEventsFile = "raceEvents.json";
+constexpr const char* SltEventsFile = "sltEvents.json";
 constexpr std::size_t LongestNick = 30;
 constexpr std::size_t TagLength = 10;
 
@@ -112,6 +114,8 @@ void GameServer::AddControls() {
     m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
         m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
         m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());
+        m_runsSltEvents = words[0] == "on";
+        m_configRevision = 0;
     });
     m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
         Json document = m_host.ReadDocument(SeasonalOffersFile);
@@ -138,6 +142,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     }
 
     const std::int64_t now = m_host.Now();
+    SltEvents::Advance(player, Config(), now);
     const auto refusal = OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now)
                              .WithRaces(m_raceDesk)
                              .Run(body["operations"]);
@@ -223,6 +228,7 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
     state.serverTime = m_host.Now();
     state.BrewerStatus = player.brew;
     state.SunflowerStatus = player.sunflower;
+    state.SLT = player.slt;
     state.Error = std::move(error);
     for (SeasonalOfferEvent& offer : m_seasonalCalendar.RunningAt(state.serverTime)) {
         if (const int* tier = player.seasonalTiers.Find(offer.EventId)) offer.SetLastBoughtTier(*tier);
@@ -232,6 +238,10 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
     state.Team = m_teams.TeamOfTag(player.tag);
     m_liveEvents.AddTo(state, player, state.serverTime);
     state.RaceEvents = m_raceDesk.ListFor(player, state.serverTime);
+    for (SinglePlayerEventResponse& event :
+         SltEvents::Listed(m_config ? m_config->sltEvents : Json(), state.serverTime)) {
+        state.SinglePlayerEvents.push_back(std::make_shared<SinglePlayerEventResponse>(std::move(event)));
+    }
     // TODO(live-events): the other event lists are empty.
     Json json = ToJson(state);
     for (const auto& [member, value] : m_plantedState.Members()) {
@@ -243,6 +253,7 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
 const GameConfig& GameServer::Config() {
     if (m_configRevision != m_configuration.Revision()) {
         m_config.emplace(m_configuration.Document());
+        if (m_runsSltEvents) m_config->sltEvents = m_host.ReadDocument(SltEventsFile);
         m_configRevision = m_configuration.Revision();
     }
     return *m_config;

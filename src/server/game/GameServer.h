@@ -64,6 +64,7 @@ private:
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;
     int m_configRevision = 0;
+    bool m_runsSltEvents = true;
 };
 
 } // namespace Server

@@ -11,6 +11,7 @@
 #include "server/game/LiveEvents.h"
 #include "server/game/PlayerRecord.h"
 #include "server/game/RaceDesk.h"
+#include "server/game/SltEvents.h"
 
 namespace Server {
 namespace {
@@ -21,8 +22,8 @@ constexpr int PowerUpsInUnlockGift = 3;
 
 // TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
 const std::set<std::string> OperationsOfIdleFeatures = {
-    "JoinSltEvent",           "JoinTeamVsTeamEvent",         "SetTeam",           "TeamEventReward",
-    "TeamEventRoundConclude", "CheatResetSinglePlayerEvent", "ClaimInboxRewards", "ReportPlayer",
+    "JoinTeamVsTeamEvent",         "SetTeam",           "TeamEventReward", "TeamEventRoundConclude",
+    "CheatResetSinglePlayerEvent", "ClaimInboxRewards", "ReportPlayer",
 };
 
 struct Refused {
@@ -102,7 +103,8 @@ void OperationRunner::Apply(const Json& operation) {
         {"DeleteUserValue", &OperationRunner::DeleteUserValues},
         {"SagaLevel", &OperationRunner::CompleteSagaLevel},
         {"EndGameLevel", &OperationRunner::CompleteEndGameLevel},
-        {"SltLevel", &OperationRunner::CompleteEventLevel},
+        {"JoinSltEvent", &OperationRunner::JoinSltEvent},
+        {"SltLevel", &OperationRunner::CompleteSltLevel},
         {"VideoReward", &OperationRunner::GrantVideoReward},
         {"OneTimeReward", &OperationRunner::GrantOneTimeReward},
         {"ClaimBrewerReward", &OperationRunner::ClaimBrew},
@@ -176,7 +178,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
     if (m_races) m_races->OnLevelWon(m_player, m_now);
 }
 
-// TODO(slt-event): and the SLT event's level and lives.
+// The experience of an event's level, and the tokens that it brought.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
@@ -217,6 +219,20 @@ void OperationRunner::RunRaceStep(RaceStep step, const Json& operation) {
     Require(m_races, OperationError::ConfigError, "No race is run here");
     const std::string refusal = (m_races->*step)(m_player, operation.At("eventId").AsString(), m_now);
     Require(refusal.empty(), OperationError::ConfigError, refusal);
+}
+
+void OperationRunner::JoinSltEvent(const Json& operation) {
+    Require(SltEvents::Join(m_player, m_config, operation.At("eventId").AsString(), m_now), OperationError::ConfigError,
+            "The SLT event cannot be joined");
+}
+
+// A lost level earns nothing, and counts for nothing.
+void OperationRunner::CompleteSltLevel(const Json& operation) {
+    if (operation["result"].StringOr("Success") != "Success") return;
+    Require(
+        SltEvents::CompleteLevel(m_player, m_config, operation.At("eventId").AsString(), operation.At("level").AsInt()),
+        OperationError::ConfigError, "Not the SLT level to win");
+    CompleteEventLevel(operation);
 }
 
 void OperationRunner::GrantVideoReward(const Json& operation) {

@@ -43,6 +43,8 @@ private:
     void CompleteSagaLevel(const Json& operation);
     void CompleteEventLevel(const Json& operation);
     void CompleteEndGameLevel(const Json& operation);
+    void JoinSltEvent(const Json& operation);
+    void CompleteSltLevel(const Json& operation);
     void GrantVideoReward(const Json& operation);
     void GrantOneTimeReward(const Json& operation);
     void ClaimBrew(const Json& operation);

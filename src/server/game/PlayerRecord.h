@@ -53,6 +53,9 @@ struct PlayerRecord {
     OrderedMap<std::string, LiveEventProgress> liveEvents;
     // By event id, the player's progress in each race joined.
     OrderedMap<std::string, RaceEventProgress> races;
+    std::optional<SltResponse> slt;
+    // The SLT event that the counts of `slt` belong to.
+    std::string sltEventId;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;
     // The lives that team mates have sent, until the player claims them.

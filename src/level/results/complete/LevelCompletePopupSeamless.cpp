@@ -11,6 +11,7 @@
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/slt/SLTEventManager.h"
+#include "meta/events/slt/SLTProgress.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 using ButtonVariants = LevelCompletePopupSeamless::ButtonVariants;
@@ -107,7 +108,7 @@ void LevelCompletePopupSeamless::SetUp(const ButtonVariants& variant) {
 int LevelCompletePopupSeamless::NextLevelNumber() const {
     switch (m_coreLevelManager->LevelType()) {
         case LevelType::EndGameEvent: return m_endGameEventManager->CurrentEventScore() + 1;
-        case LevelType::SLT: return m_sltEventManager->LevelsCompleted();
+        case LevelType::SLT: return m_sltEventManager->Progress().LevelsCompleted();
         default: return m_coreProgress->CurrentSagaLevel();
     }
 }

@@ -1,0 +1,230 @@
+#include "meta/events/slt/SLTEventManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/operations/ClientOperationManager.h"
+#include "backend/responses/PlayerStateResponse.h"
+#include "backend/save/IUserPrefs.h"
+#include "engine/base/Strings.h"
+#include "level/model/content/ILevelContentManager.h"
+#include "meta/events/slt/SLTEventPopup.h"
+#include "meta/events/slt/SLTLifeManager.h"
+#include "meta/events/slt/SLTProgress.h"
+#include "meta/map/chapters/ChapterConfig.h"
+#include "meta/map/chapters/ChaptersConfig.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+class SLTTest : public GameTest {
+protected:
+    void SetUp() override { Run("map-at 20"); }
+
+    static Ref<SLTEventManager> Slt() { return Service<SLTEventManager>(); }
+    static std::int64_t Now() { return Service<ClientOperationManager>()->ServerUTCTime(); }
+
+    static std::vector<int> NumbersOf(const std::vector<LevelPoolItem>& levels) {
+        std::vector<int> numbers;
+        std::ranges::transform(levels, std::back_inserter(numbers), &LevelPoolItem::LevelNumber);
+        return numbers;
+    }
+
+    // A state with one SLT event that runs from a second ago, and the server's counts.
+    static PlayerStateResponse StateOf(const std::string& eventId, SltResponse slt, bool running = true) {
+        auto event = std::make_shared<SinglePlayerEventResponse>();
+        event->EventId = eventId;
+        event->Type = EventType::SLT;
+        event->EventType = "SLT";
+        event->Start = Now() - 1000;
+        event->End = running ? Now() + 60000 : Now() - 1;
+        PlayerStateResponse state;
+        state.SinglePlayerEvents = {event};
+        state.SLT = slt;
+        return state;
+    }
+};
+
+TEST_F(SLTTest, ASetIsDrawnByDifficultyFromTheLevelsWonTheSameEachTimeAndAvoidsTheSetsBeforeIt) {
+    const Ref<ILevelContentManager> content = Service<ILevelContentManager>();
+    ASSERT_TRUE(Slt()->GetCurrentEvent());
+    const std::vector<LevelPoolItem> set = Slt()->LevelList();
+    ASSERT_EQ(set.size(), 3U);
+
+    std::vector<int> difficulties;
+    for (const LevelPoolItem& level : set) {
+        EXPECT_LE(level.LevelNumber, 19);
+        EXPECT_EQ(level.LevelName, content->GetNameByIndex(level.LevelNumber - 1));
+        EXPECT_FALSE(Strings::Contains(Strings::ToLower(level.LevelName), "tutorial"));
+        difficulties.push_back(static_cast<int>(content->GetLevelDifficulty(level.LevelNumber)));
+    }
+    EXPECT_EQ(std::ranges::count(Slt()->Config()->levelConfigs, difficulties), 1);
+
+    // Without the stored sets the same seed draws the same set.
+    Service<IUserPrefs>()->DeleteKey(SLTEventManager::LEVELS_KEY);
+    Slt()->LoadLevelSetData("none");
+    std::vector<LevelPoolItem> again;
+    ASSERT_TRUE(Slt()->TryCreateLevelList(1, again));
+    EXPECT_EQ(NumbersOf(again), NumbersOf(set));
+
+    // A stored set is avoided; the eleventh pushes out the first.
+    Slt()->SaveLevelSetData(set, "first");
+    std::vector<LevelPoolItem> next;
+    ASSERT_TRUE(Slt()->TryCreateLevelList(1, next));
+    for (const int number : NumbersOf(next)) {
+        EXPECT_EQ(std::ranges::count(NumbersOf(set), number), 0) << number;
+    }
+    for (int count = 0; count < SLTEventManager::MAX_SAVED_LEVEL_SETS; ++count) {
+        Slt()->SaveLevelSetData(next, "later");
+    }
+    const std::vector<int> played = Slt()->EnumeratePlayedLevelNumbers();
+    EXPECT_EQ(played.size(), 30U);
+    EXPECT_EQ(std::vector(played.begin(), played.begin() + 3), NumbersOf(next));
+
+    // An offset that leaves no level, or too few of a difficulty, draws nothing.
+    std::vector<LevelPoolItem> none;
+    EXPECT_FALSE(Slt()->TryCreateLevelList(20, none));
+    EXPECT_FALSE(Slt()->TryCreateLevelList(14, none));
+}
+
+TEST_F(SLTTest, TheBiomeComesFromAChapterBehindThePlayerAndStaysWithItsEvent) {
+    const std::string id = Slt()->GetCurrentEvent()->EventId;
+    const std::string biome = Slt()->GetBiomeOverride(id);
+    const Ref<ChaptersConfig> chapters = Service<ChaptersConfig>();
+    const std::vector<std::string> firstChapter = chapters->GetChapterConfig(0)->BiomeIds();
+    EXPECT_EQ(std::ranges::count(firstChapter, biome), 1) << biome;
+    EXPECT_EQ(Slt()->GetBiomeOverride(id), biome);
+
+    Service<IUserPrefs>()->SetString(SLTEventManager::BIOME_KEY, "not a record");
+    EXPECT_EQ(Slt()->GetBiomeOverride(id), biome);
+    Service<IUserPrefs>()->SetString(SLTEventManager::BIOME_KEY, R"({"m_eventId": "other", "m_biomeId": "Nowhere"})");
+    EXPECT_EQ(Slt()->GetBiomeOverride(id), biome);
+    EXPECT_EQ(Slt()->GetBiomeOverride("other"), biome);
+}
+
+TEST_F(SLTTest, ChestsAreDueByTheServersCountsUntilTheirEventIsRecordedAsClaimed) {
+    struct Case {
+        const char* name;
+        SltResponse slt;
+        bool running;
+        const char* claimedSmall;
+        const char* claimedBig;
+        bool mini;
+        bool big;
+        bool setCompleted;
+    };
+    const Case cases[] = {
+        {"set just won",
+         {.LevelsCompleted = 3, .TotalEventsCompleted = 3, .LastCompletedEventId = "e"},
+         true,
+         "",
+         "",
+         true,
+         true,
+         true},
+        {"both claimed",
+         {.LevelsCompleted = 3, .TotalEventsCompleted = 3, .LastCompletedEventId = "e"},
+         true,
+         "e",
+         "e",
+         false,
+         false,
+         true},
+        {"past the big chest", {.LevelsCompleted = 1, .TotalEventsCompleted = 4}, true, "", "", false, false, false},
+        {"owed after the event",
+         {.TotalEventsCompleted = 1, .LastCompletedEventId = "e"},
+         false,
+         "",
+         "",
+         true,
+         false,
+         false},
+        {"under way",
+         {.LevelsCompleted = 2, .TotalEventsCompleted = 1, .LastCompletedEventId = "old"},
+         true,
+         "old",
+         "",
+         false,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Slt()->Progress().SetLastClaimedSmallChestEvent(c.claimedSmall);
+        Slt()->Progress().SetLastClaimedBigChestEvent(c.claimedBig);
+        Slt()->SetData(StateOf("e", c.slt, c.running));
+        EXPECT_EQ(Slt()->Progress().LevelsCompleted(), c.slt.LevelsCompleted);
+        EXPECT_EQ(Slt()->ShouldHaveMiniReward(), c.mini);
+        EXPECT_EQ(Slt()->ShouldHaveBigChestReward(), c.big);
+        EXPECT_EQ(Slt()->CurrentSetCompleted(), c.setCompleted);
+        EXPECT_EQ(Slt()->CanParticipateInSLT(), c.running && !c.setCompleted);
+    }
+}
+
+TEST_F(SLTTest, OnlyTheFirstEventOpensThePopupByItself) {
+    // The map has met the first event already.
+    EXPECT_TRUE(Service<IUserPrefs>()->GetBool(SLTEventManager::EVENT_START_SHOWN_KEY));
+    Service<IUserPrefs>()->DeleteKey(SLTEventManager::EVENT_START_SHOWN_KEY);
+    Service<IUserPrefs>()->DeleteKey("SLTIdStartShown");
+    const auto event = Slt()->GetCurrentEvent();
+    PopupHost::CloseAll(true);
+    Run("frames 2");
+    bool joined = false;
+    Slt()->JoinEvent(event, {Owner::Run(), [&joined] { joined = true; }});
+    Run("wait SLTEventPopup");
+    EXPECT_FALSE(joined);
+    Run("tap SLTEventPopup/Panel/Close\nwait-gone SLTEventPopup\nframes 2");
+    EXPECT_TRUE(joined);
+    EXPECT_EQ(Service<IUserPrefs>()->GetString("SLTIdStartShown"), event->EventId);
+
+    Slt()->SetData(StateOf("later", {}));
+    joined = false;
+    Slt()->JoinEvent(Slt()->GetCurrentEvent(), {Owner::Run(), [&joined] { joined = true; }});
+    Run("frames 2");
+    EXPECT_TRUE(joined);
+    EXPECT_FALSE(PopupHost::IsOpen<SLTEventPopup>());
+    EXPECT_EQ(Service<IUserPrefs>()->GetString("SLTIdStartShown"), "later");
+}
+
+TEST_F(SLTTest, LivesComeBackOneAtATimeOnTheServersClock) {
+    // Offline, so that no answer of the server's replaces what the clock does here.
+    Run("network off");
+    const Ref<SLTLifeManager> lives = Service<SLTLifeManager>();
+    int refills = 0;
+    lives->LifeRefillObservable().Subscribe(Owner::Run(), [&refills] { ++refills; });
+
+    // The refill time is held in whole seconds.
+    PlayerStateResponse state;
+    state.SLT = SltResponse{.Lives = 1, .NextLifeTimestamp = (Now() / 1000 + 10) * 1000 + 999};
+    lives->SetPlayerStateResponse(state);
+    EXPECT_EQ(lives->GetTimeToNextLife().TotalSeconds(), 10);
+    Run("seconds 12");
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(lives->Lives(), 2);
+    EXPECT_NEAR(lives->GetTimeToNextLife().TotalSeconds(), 7200, 2);
+
+    // One long overdue gives one life, and a whole period to the next.
+    state.SLT = SltResponse{.Lives = 1, .NextLifeTimestamp = Now() - 3 * 7'200'000};
+    lives->SetPlayerStateResponse(state);
+    Run("seconds 3");
+    EXPECT_EQ(refills, 2);
+    EXPECT_EQ(lives->Lives(), 2);
+    EXPECT_NEAR(lives->GetTimeToNextLife().TotalSeconds(), 7200, 4);
+
+    // A life is taken only if there is one, and the clock starts only at the cap.
+    state.SLT = SltResponse{.Lives = 3};
+    lives->SetPlayerStateResponse(state);
+    EXPECT_LT(lives->GetTimeToNextLife().TotalSeconds(), 0);
+    lives->ConsumeLife();
+    EXPECT_EQ(lives->Lives(), 2);
+    EXPECT_NEAR(lives->GetTimeToNextLife().TotalSeconds(), 7200, 1);
+    state.SLT = SltResponse{};
+    lives->SetPlayerStateResponse(state);
+    lives->ConsumeLife();
+    EXPECT_EQ(lives->Lives(), 0);
+}
+
+} // namespace
