@@ -6,6 +6,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
+#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/events/race/RaceSimulation.h"
@@ -125,6 +126,8 @@ TEST_F(RaceEventTest, APlayerJoinsRacesATierAndWinsItsChest) {
     EXPECT_FALSE(Races()->IsEventJoined(race));
     EXPECT_TRUE(Races()->EventHasActions(race));
     EXPECT_EQ(Races()->GetPlacement(race), -1);
+    // Its start has been asked for, and that is kept under the kind's name.
+    EXPECT_EQ(Service<IUserPrefs>()->GetString("RaceEventIdStartShown"), race->EventId);
 
     int joined = 0;
     Races()->RaceJoinedObservable().Subscribe(Owner::Run(), [&joined] { ++joined; });

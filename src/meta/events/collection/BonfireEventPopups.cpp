@@ -36,7 +36,7 @@ DESCRIBE(BonfireEventInfoPopup) {
 }
 
 DESCRIBE(BonfireEventEndPopup) {
-    FIELDS(m_position, m_chest, m_chestSprites, m_rewardView, m_noRewardView, m_claimButton, m_okButton);
+    FIELDS(m_chest, m_position);
     INJECTS(m_bonfireEvent, m_rewardManager);
 }
 
@@ -125,30 +125,13 @@ void BonfireEventInfoPopup::OnDestroy() {
 
 void BonfireEventEndPopup::Init(const ContentTable& content) {
     Super::Init(content);
-    const auto event = m_bonfireEvent->GetEndedEvent();
-    m_place = event ? m_bonfireEvent->GetPlayerPosition(*event) : -1;
-    const bool rewarded = m_bonfireEvent->GetExistingRewardBundle().has_value();
-    m_rewardView->SetActive(rewarded);
-    m_noRewardView->SetActive(!rewarded);
-    m_chest->GetSceneObject()->SetActive(rewarded);
-    m_position->SetArgument("position", m_place >= 0 ? ToText(m_place + 1) : "-");
-    if (!m_chestSprites.empty()) {
-        m_chest->SetSprite(m_chestSprites[std::clamp<std::size_t>(std::max(m_place, 0), 0, m_chestSprites.size() - 1)]);
-    }
-    m_claimButton->Clicks().First().Subscribe(this, [this] { OnClaim(); });
-    m_okButton->Clicks().First().Subscribe(this, [this] { Close(); });
+    m_chest->GetSceneObject()->SetActive(IsRewardMode());
+    // A place of 0 would be no place at all.
+    if (Position() < 0) m_position->SetArgument("position", "-");
 }
 
-// The chest opens over this popup, and both go once its reward has been had.
-void BonfireEventEndPopup::OnClaim() {
-    if (std::exchange(m_claiming, true)) return;
-    const auto bundle = m_bonfireEvent->GetExistingRewardBundle();
-    if (!bundle || bundle->IsEmpty()) {
-        if (bundle) m_rewardManager->ClaimReward(bundle->Id);
-        return Close();
-    }
-    m_rewardManager->ApplyReward(ChestType::BonfireReward, RewardManager::CreateRewardFromBundle(*bundle),
-                                 m_chest->GetTransform()->Position2D(), {this, [this](bool) { Close(); }}, m_place);
+LeaderboardEventManager<CollectionEventResponse>& BonfireEventEndPopup::EventManager() const {
+    return *m_bonfireEvent;
 }
 
 // What the player has not opened, such as the group's share, is given quietly.
@@ -158,5 +141,4 @@ void BonfireEventEndPopup::OnDisappeared() {
         if (bundle) m_rewardManager->ClaimReward(bundle->Id);
     }
     Super::OnDisappeared();
-    m_flowCompleted.CompleteWith({});
 }

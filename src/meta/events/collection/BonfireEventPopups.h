@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/LeagueEventResponse.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
+#include "meta/events/EventEndPopup.h"
 #include "ui/popups/Popup.h"
 
 class BonfireEventManager;
@@ -20,7 +22,6 @@ class RewardManager;
 class SceneObjectFactory;
 class Sprite;
 class Transform;
-struct CollectionEventResponse;
 namespace PaddockMeta {
 class PlayerProfile;
 }
@@ -81,31 +82,22 @@ private:
 };
 
 // The bonfire is out: the player's place, and the chest that it has earned, which the claim opens.
-class BonfireEventEndPopup : public UI::Popup {
-    DESCRIBED(BonfireEventEndPopup, UI::Popup)
+class BonfireEventEndPopup : public EventEndPopup<CollectionEventResponse> {
+    DESCRIBED(BonfireEventEndPopup, EventEndPopupBase)
 
 public:
     void Init(const ContentTable& content) override;
-    // Ticks once and completes when the popup has closed and its reward has been had.
-    Observable<> FlowCompleted() const { return m_flowCompleted; }
 
 protected:
     void OnDisappeared() override;
+    LeaderboardEventManager<CollectionEventResponse>& EventManager() const override;
+    ::ChestType ChestType() const override { return ChestType::BonfireReward; }
+    // The chest's popup picks its picture by the place.
+    std::any ExtraData() const override { return Position(); }
 
 private:
-    void OnClaim();
-
-    Ref<LocalizedRichText> m_position;
     Ref<Image> m_chest;
-    // By place, the last for all below.
-    std::vector<Ref<Sprite>> m_chestSprites;
-    Ref<SceneObject> m_rewardView;
-    Ref<SceneObject> m_noRewardView;
-    Ref<Button> m_claimButton;
-    Ref<Button> m_okButton;
+    Ref<LocalizedRichText> m_position;
     Inject<BonfireEventManager> m_bonfireEvent;
     Inject<RewardManager> m_rewardManager;
-    ReplaySubject<> m_flowCompleted;
-    bool m_claiming = false;
-    int m_place = -1;
 };

@@ -1,0 +1,79 @@
+#include "meta/events/EventEndPopup.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/Label.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "meta/events/collection/BonfireEventManager.h"
+#include "meta/events/collection/BonfireEventPopups.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+// The bonfire's end popup, over its ended fire.
+class EventEndPopupTest : public GameTest {
+protected:
+    void SetUp() override {
+        Run("to-map\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok");
+        Run("wait-gone BonfireEventStartPopup\nserver advance 259200\nrestart\nto BonfireEventEndPopup");
+        // The one that came by itself makes way for the one that each case sets up.
+        PopupHost::GetOpenedPopup<BonfireEventEndPopup>()->CloseImmediate();
+        Run("frames 2");
+    }
+
+    static Ref<BonfireEventManager> Bonfire() { return Service<BonfireEventManager>(); }
+
+    // A chest of coins for the ended fire, or an empty bundle. A place's bundle takes its event's id.
+    static void Grant(int coins) {
+        const auto ended = Bonfire()->GetEndedEvent();
+        ASSERT_TRUE(ended);
+        std::vector<InventoryItemStacked> items;
+        if (coins > 0) items.emplace_back(ItemType::Currency, coins, "HardCoin");
+        Service<Inventory>()->AddBundle(BundleSourceType::BonfireEvent, ended->EventId,
+                                        Meta::EventManagerBase::CreateEventSourceData(*ended), "", items);
+    }
+
+    Ref<BonfireEventEndPopup> Show() {
+        const Ref<BonfireEventEndPopup> popup = PopupHost::Show<BonfireEventEndPopup>();
+        popup->FlowCompleted().Subscribe(Owner::Run(), [this] { ++m_completions; });
+        Run("seconds 1");
+        return popup;
+    }
+
+    static bool Shown(const std::string& path) {
+        return PopupHost::GetOpenedPopup<BonfireEventEndPopup>()
+            ->GetTransform()
+            ->Find(path)
+            ->GetSceneObject()
+            ->IsActive();
+    }
+
+    int m_completions = 0;
+};
+
+TEST_F(EventEndPopupTest, ARewardedPlaceShowsItsChest) {
+    Grant(40);
+    const Ref<BonfireEventEndPopup> popup = Show();
+    EXPECT_TRUE(Shown("Panel/Reward"));
+    EXPECT_FALSE(Shown("Panel/NoReward"));
+    EXPECT_TRUE(Shown("Panel/Chest"));
+    EXPECT_EQ(popup->GetTransform()->Find("Panel/Place")->GetSceneObject()->GetComponent<Label>()->Text(),
+              "Your place: 15");
+}
+
+TEST_F(EventEndPopupTest, AnEmptyBundleIsNoRewardAndTheOkTakesItQuietly) {
+    Grant(0);
+    const Ref<BonfireEventEndPopup> popup = Show();
+    EXPECT_FALSE(Shown("Panel/Reward"));
+    EXPECT_TRUE(Shown("Panel/NoReward"));
+    popup->BackButtonPress();
+    Run("wait-gone BonfireEventEndPopup\nframes 2");
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_FALSE(Bonfire()->GetExistingRewardBundle());
+}
+
+} // namespace
