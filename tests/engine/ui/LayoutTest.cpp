@@ -79,3 +79,18 @@ TEST_F(LayoutTest, WrappedTextGrowsTheGroupsAroundItAtOnce) {
 }
 
 } // namespace
+
+TEST_F(LayoutTest, AWrappingColumnAtTheRightEdgeGrowsInwards) {
+    Show(R"({"rect": "fill",
+        "/Column": {"rect": ["right", 0, 0, 200, 500], "ColumnLayout": {"spacing": 20, "align": "top", "wrap": true},
+            "/A": {"rect": [100, 150]}, "/B": {"rect": [100, 150]}, "/C": {"rect": [100, 150]},
+            "/D": {"rect": [100, 150]}}})");
+    ExpectOnScreen("Column/A", {1770, 640, 100, 150});
+    ExpectOnScreen("Column/C", {1770, 300, 100, 150});
+    ExpectOnScreen("Column/D", {1650, 640, 100, 150});
+
+    // With room again, the child goes back to the first line.
+    At("Column/B")->GetSceneObject()->SetActive(false);
+    RunFrames();
+    ExpectOnScreen("Column/D", {1770, 300, 100, 150});
+}

@@ -12,7 +12,7 @@ float GrowOf(const RectTransform& item) {
 } // namespace
 
 DESCRIBE(LineLayout) {
-    FIELDS(m_spacing, m_stretch);
+    FIELDS(m_spacing, m_stretch, m_wrap);
 }
 
 DESCRIBE(RowLayout) {}
@@ -34,8 +34,37 @@ Vector2 LineLayout::Measure(const Items& items) const {
 }
 
 void LineLayout::Arrange(const Items& items, const Rect& area) {
-    SizeItems(items, area.Size());
+    if (!m_wrap) {
+        SizeItems(items, area.Size());
+        ArrangeLine(items, area, 0);
+        return;
+    }
+    const int across = 1 - m_axis;
+    const float direction = Alignment().Fraction()[across] < 0.5f ? 1.0f : -1.0f;
+    float offset = 0;
+    for (const Items& line : Lines(items, area.Size()[m_axis])) {
+        SizeItems(line, area.Size());
+        ArrangeLine(line, area, offset);
+        offset += direction * (Measure(line)[across] + m_spacing);
+    }
+}
 
+std::vector<LineLayout::Items> LineLayout::Lines(const Items& items, float room) const {
+    std::vector<Items> lines;
+    float used = 0;
+    for (const Ref<RectTransform>& item : items) {
+        const float length = item->Size()[m_axis];
+        if (lines.empty() || (!lines.back().empty() && used + m_spacing + length > room)) {
+            lines.emplace_back();
+            used = -m_spacing;
+        }
+        lines.back().push_back(item);
+        used += m_spacing + length;
+    }
+    return lines;
+}
+
+void LineLayout::ArrangeLine(const Items& items, const Rect& area, float across) {
     const Vector2 alignment = Alignment().Fraction();
     const float length = Measure(items)[m_axis];
     const float start = area.PointAt(alignment)[m_axis] - length * alignment[m_axis];
@@ -44,6 +73,7 @@ void LineLayout::Arrange(const Items& items, const Rect& area) {
         const Vector2 size = item->Size();
         Vector2 corner = area.PointAt(alignment) - size * alignment;
         corner[m_axis] = m_axis == 0 ? start + used : start + length - used - size.y;
+        corner[1 - m_axis] += across;
         Place(*item, corner);
         used += size[m_axis] + m_spacing;
     }

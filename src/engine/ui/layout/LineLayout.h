@@ -2,7 +2,9 @@
 
 #include "engine/ui/layout/LayoutGroup.h"
 
-// Lines its children up along one axis. They keep their sizes unless it stretches them or they ask to grow.
+// Lines its children up along one axis. They keep their sizes unless it stretches them or they ask to grow. One that
+// wraps starts a new line beside the last when a child would run past its end: a line to the right of the first when
+// the group aligns to its left, and to the left otherwise (a column at the screen's right edge grows inwards).
 class LineLayout : public LayoutGroup {
     DESCRIBED(LineLayout, LayoutGroup)
 
@@ -18,10 +20,13 @@ protected:
 
 private:
     void SizeItems(const Items& items, Vector2 room) const;
+    void ArrangeLine(const Items& items, const Rect& area, float across);
+    std::vector<Items> Lines(const Items& items, float room) const;
 
     float m_spacing = 0;
     // Makes every child as broad as the group.
     bool m_stretch = false;
+    bool m_wrap = false;
     int m_axis;
 };
 
