@@ -9,6 +9,7 @@
 #include "server/cloud/Store.h"
 #include "server/cloud/Telemetry.h"
 #include "server/game/GameServer.h"
+#include "server/game/Leaderboards.h"
 #include "server/game/TeamChat.h"
 #include "server/game/TeamDirectory.h"
 
@@ -29,6 +30,7 @@ struct Services {
     TeamDirectory teamDirectory{host, accounts, configuration};
     TeamChat teamChat{host, teamDirectory};
     GameServer gameServer{host, accounts, configuration, store, teamDirectory, messageFeeds};
+    Leaderboards leaderboards{host, accounts};
 };
 
 } // namespace Server

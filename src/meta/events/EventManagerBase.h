@@ -60,6 +60,9 @@ public:
     bool IsEventOnDate(const EventResponse& event) const;
     bool HasEventEnded(const EventResponse& event) const { return event.End < Now(); }
     static bool IsEventReadyToStart(const EventResponse& event) { return event.End > 0; }
+    // The first event that the player can take part in, and the first that runs now; null for none.
+    EventPointer GetCurrentEvent() const { return FindCurrentEvent(); }
+    EventPointer GetEventOnDate() const { return FindEventOnDate(); }
     // Zero for no event, and negative once passed.
     TimeSpan GetTimeDurationTillStart(const EventPointer& event) const;
     TimeSpan GetTimeDurationTillEnd(const EventPointer& event) const;
