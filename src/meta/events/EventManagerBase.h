@@ -58,7 +58,7 @@ public:
     virtual bool CanParticipate(const EventResponse& event) const { return IsEventOnDate(event); }
     // At its very end an event is neither on date nor ended.
     bool IsEventOnDate(const EventResponse& event) const;
-    bool HasEventEnded(const EventResponse& event) const { return event.End < Now(); }
+    virtual bool HasEventEnded(const EventResponse& event) const { return event.End < Now(); }
     static bool IsEventReadyToStart(const EventResponse& event) { return event.End > 0; }
     // The first event that the player can take part in, and the first that runs now; null for none.
     EventPointer GetCurrentEvent() const { return FindCurrentEvent(); }

@@ -26,6 +26,7 @@ constexpr const char* SeasonalOffersFile = "seasonalOffers.json";
 constexpr const char* LiveEventsFile = "liveEvents.json";
 constexpr const char* RaceEventsFile = "raceEvents.json";
 constexpr const char* SltEventsFile = "sltEvents.json";
+constexpr const char* TeamVsTeamFile = "teamVsTeam.json";
 constexpr std::size_t LongestNick = 30;
 constexpr std::size_t TagLength = 10;
 
@@ -58,7 +59,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_players(host.database),
       m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)),
       m_liveEvents(host.ReadDocument(LiveEventsFile)),
-      m_raceDesk(host.ReadDocument(RaceEventsFile)) {
+      m_raceDesk(host.ReadDocument(RaceEventsFile)),
+      m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)) {
     AddRoutes();
     AddControls();
 }
@@ -116,7 +118,10 @@ void GameServer::AddControls() {
         m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());
         m_runsSltEvents = words[0] == "on";
         m_configRevision = 0;
+        m_teamVsTeam = TeamVsTeamRounds(words[0] == "on" ? m_host.ReadDocument(TeamVsTeamFile) : Json::Object());
     });
+    m_host.controls.AddAction("tvt-bot-tokens N",
+                              [this](const auto& words) { m_teamVsTeam.SetBotTokensPerRound(std::stoi(words[0])); });
     m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
         Json document = m_host.ReadDocument(SeasonalOffersFile);
         document["offers"][0].Set(words[0], Json::Parse(words[1]));
@@ -145,6 +150,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     SltEvents::Advance(player, Config(), now);
     const auto refusal = OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now)
                              .WithRaces(m_raceDesk)
+                             .WithTeamVsTeam(m_teamVsTeam)
                              .Run(body["operations"]);
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
@@ -152,6 +158,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     if (occasion == Occasion::Login) Brewery::GrantIfDue(player, Config().brewer, now);
     SunflowerDays::Advance(player, Config().sunflower, now);
     m_liveEvents.Tidy(player, now);
+    m_teamVsTeam.Settle(player, now);
 
     m_players.Save(playerId, player);
     return Response::Of(StateOf(player, refusal));
@@ -242,6 +249,7 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
          SltEvents::Listed(m_config ? m_config->sltEvents : Json(), state.serverTime)) {
         state.SinglePlayerEvents.push_back(std::make_shared<SinglePlayerEventResponse>(std::move(event)));
     }
+    state.TeamVsTeamEvents = m_teamVsTeam.EventsFor(player, state.serverTime);
     // TODO(live-events): the other event lists are empty.
     Json json = ToJson(state);
     for (const auto& [member, value] : m_plantedState.Members()) {

@@ -9,6 +9,7 @@
 #include "server/game/PlayerStore.h"
 #include "server/game/RaceDesk.h"
 #include "server/game/SeasonalCalendar.h"
+#include "server/game/TeamVsTeamRounds.h"
 #include "server/http/HttpMessages.h"
 
 namespace Server {
@@ -60,6 +61,7 @@ private:
     SeasonalCalendar m_seasonalCalendar;
     LiveEvents m_liveEvents;
     RaceDesk m_raceDesk;
+    TeamVsTeamRounds m_teamVsTeam;
     // Members that a control has put into the state of every player.
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;

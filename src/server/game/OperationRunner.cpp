@@ -12,6 +12,7 @@
 #include "server/game/PlayerRecord.h"
 #include "server/game/RaceDesk.h"
 #include "server/game/SltEvents.h"
+#include "server/game/TeamVsTeamRounds.h"
 
 namespace Server {
 namespace {
@@ -22,8 +23,10 @@ constexpr int PowerUpsInUnlockGift = 3;
 
 // TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
 const std::set<std::string> OperationsOfIdleFeatures = {
-    "JoinTeamVsTeamEvent",         "SetTeam",           "TeamEventReward", "TeamEventRoundConclude",
-    "CheatResetSinglePlayerEvent", "ClaimInboxRewards", "ReportPlayer",
+    "TeamEventReward",
+    "CheatResetSinglePlayerEvent",
+    "ClaimInboxRewards",
+    "ReportPlayer",
 };
 
 struct Refused {
@@ -114,6 +117,9 @@ void OperationRunner::Apply(const Json& operation) {
         {"RaceEventTierStart", &OperationRunner::StartRaceTier},
         {"RaceEventTierConclude", &OperationRunner::ConcludeRaceTier},
         {"Cheat", &OperationRunner::Cheat},
+        {"JoinTeamVsTeamEvent", &OperationRunner::JoinTeamVsTeam},
+        {"SetTeam", &OperationRunner::SetTeam},
+        {"TeamEventRoundConclude", &OperationRunner::ConcludeTeamRound},
         {"ConsumeInboxMessage", &OperationRunner::ConsumeInboxMessage},
         {"JoinEndGameEvent", &OperationRunner::JoinEndGameEvent},
         {"CompleteEvent", &OperationRunner::CompleteEvents},
@@ -176,6 +182,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
     }
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
+    TallyTeamTokens(operation);
 }
 
 // The experience of an event's level, and the tokens that it brought.
@@ -183,6 +190,7 @@ void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
+    TallyTeamTokens(operation);
 }
 
 void OperationRunner::CompleteEndGameLevel(const Json& operation) {
@@ -302,6 +310,24 @@ void OperationRunner::Cheat(const Json& operation) {
     for (const Json& bundle : operation["bundles"].Items()) {
         m_player.economy.inventory.AddBundle(FromJson<InventoryItemBundle>(bundle));
     }
+}
+
+void OperationRunner::JoinTeamVsTeam(const Json& operation) {
+    Require(m_teamVsTeam, OperationError::ConfigError, "No team-vs-team event");
+    Refuse(m_teamVsTeam->Join(m_player, operation.At("eventId").AsString(), operation.At("team").AsInt(), m_now));
+}
+
+void OperationRunner::SetTeam(const Json& operation) {
+    Require(m_teamVsTeam, OperationError::ConfigError, "No team-vs-team event");
+    Refuse(m_teamVsTeam->SetTeam(m_player, operation.At("eventId").AsString(), operation.At("team").AsInt(), m_now));
+}
+
+void OperationRunner::ConcludeTeamRound(const Json& operation) {
+    if (m_teamVsTeam) m_teamVsTeam->Conclude(m_player, operation.At("eventId").AsString(), m_now);
+}
+
+void OperationRunner::TallyTeamTokens(const Json& operation) {
+    if (m_teamVsTeam) m_teamVsTeam->Tally(m_player, operation["eventScores"], m_now);
 }
 
 void OperationRunner::GrantUnlockedPowerUps(int wonLevel) {

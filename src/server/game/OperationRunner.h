@@ -15,6 +15,7 @@ struct GameConfig;
 class LiveEvents;
 struct PlayerRecord;
 class RaceDesk;
+class TeamVsTeamRounds;
 
 // Repeats a batch of client operations on a player's record, by the rules that the game has already applied.
 class OperationRunner {
@@ -28,6 +29,11 @@ public:
     // Without it the race's operations are refused.
     OperationRunner& WithRaces(const RaceDesk& races) {
         m_races = &races;
+        return *this;
+    }
+    // Without it the team-vs-team event's operations are refused, and levels count no tokens for it.
+    OperationRunner& WithTeamVsTeam(const TeamVsTeamRounds& rounds) {
+        m_teamVsTeam = &rounds;
         return *this;
     }
 
@@ -60,6 +66,10 @@ private:
     using RaceStep = std::string (RaceDesk::*)(PlayerRecord&, const std::string&, std::int64_t) const;
     void RunRaceStep(RaceStep step, const Json& operation);
     void Cheat(const Json& operation);
+    void JoinTeamVsTeam(const Json& operation);
+    void SetTeam(const Json& operation);
+    void ConcludeTeamRound(const Json& operation);
+    void TallyTeamTokens(const Json& operation);
 
     void GrantUnlockedPowerUps(int wonLevel);
     void SpendPaidCoinsFirst(int spent);
@@ -71,6 +81,7 @@ private:
     const LiveEvents& m_liveEvents;
     std::int64_t m_now;
     const RaceDesk* m_races = nullptr;
+    const TeamVsTeamRounds* m_teamVsTeam = nullptr;
 };
 
 } // namespace Server

@@ -12,7 +12,7 @@ DESCRIBE(Server::LiveEventProgress) {
 DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
-    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents, races, slt, sltEventId);
+    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents, races, slt, sltEventId, teamVsTeam);
 }
 
 namespace Server {

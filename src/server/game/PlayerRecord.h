@@ -9,6 +9,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Described.h"
 #include "meta/economy/rules/PlayerEconomy.h"
+#include "server/game/TeamVsTeamRounds.h"
 #include "social/teams/InboxManager.h"
 
 namespace Server {
@@ -56,6 +57,7 @@ struct PlayerRecord {
     std::optional<SltResponse> slt;
     // The SLT event that the counts of `slt` belong to.
     std::string sltEventId;
+    std::vector<TeamVsTeamEntry> teamVsTeam;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;
     // The lives that team mates have sent, until the player claims them.

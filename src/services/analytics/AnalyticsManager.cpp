@@ -174,5 +174,5 @@ void AnalyticsManager::AddFeatures(Parameters& state) const {
         static_cast<std::int64_t>(m_sunflowerManager->GetTimeDurationTillEnd().TotalSeconds()));
     Add(state, "pre_movesplus1_toggle", m_preLevelExtraBirdManager->ToggleCount);
     Add(state, "inbox_unread", m_playerComm->UnreadCount());
-    Add(state, "token_doubler_on", m_teamVsTeamEventManager->TokenDoubler().Value());
+    Add(state, "token_doubler_on", m_teamVsTeamEventManager->TokenDoublerActive().Value());
 }

@@ -28,7 +28,7 @@ void LevelCompleteEventTokens::Show() {
     if (event && event->Progress && m_tvtEventManager->IsEventJoined(event) &&
         m_tvtEventManager->GetCurrentRewardDay(event) == m_tvtEventManager->GetActiveRound(event->EventId)) {
         StartRoutine(
-            CelebrityEventTokensFlow(m_tvtEventManager->TokenDoubler().Value() ? 2 : 1, event->Progress->Team));
+            CelebrityEventTokensFlow(m_tvtEventManager->TokenDoublerActive().Value() ? 2 : 1, event->Progress->Team));
     }
 }
 

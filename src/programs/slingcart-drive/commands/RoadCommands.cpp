@@ -30,8 +30,8 @@ constexpr double CalmSeconds = 0.5;
 
 // What takes a player past the popups on the way, tried in this order.
 constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0", "AcceptButton", "ConfirmButton", "ClaimButton",
-                            "TapToOpenButton", "Claim", "Continue", "Ok", "Close", "CloseButton", "TapOutArea",
-                            "TapArea", "Home", "TapToContinue",
+                            "TapToOpenButton", "Claim", "Choose", "Continue", "Ok", "Close", "CloseButton",
+                            "TapOutArea", "TapArea", "Home", "TapToContinue",
                             // What a tutorial on the map says goes at a tap anywhere.
                             "CobbSpeechBubble"};
 

@@ -7,7 +7,12 @@
 
 Ref<SceneObject> ItemViews::Add(const SceneObjectFactory& factory, Transform& row, const Ref<Sprite>& sprite,
                                 const std::string& count) {
-    const Ref<SceneObject> view = factory.Create(row.Child(0)->GetSceneObject(), row.Position(), 0, &row);
+    return Add(factory, *row.Child(0)->GetSceneObject(), row, sprite, count);
+}
+
+Ref<SceneObject> ItemViews::Add(const SceneObjectFactory& factory, const SceneObject& model, Transform& row,
+                                const Ref<Sprite>& sprite, const std::string& count) {
+    const Ref<SceneObject> view = factory.Create(&model, row.Position(), 0, &row);
     view->SetActive(true);
     view->GetComponentInChildren<Image>()->SetSprite(sprite);
     view->GetComponentInChildren<Label>()->SetText(count);

@@ -14,5 +14,8 @@ namespace ItemViews {
 
 Ref<SceneObject> Add(const SceneObjectFactory& factory, Transform& row, const Ref<Sprite>& sprite,
                      const std::string& count);
+// The same from a model of its own.
+Ref<SceneObject> Add(const SceneObjectFactory& factory, const SceneObject& model, Transform& row,
+                     const Ref<Sprite>& sprite, const std::string& count);
 
-}
+} // namespace ItemViews

@@ -61,8 +61,9 @@ private:
     std::map<std::string, std::vector<float>> m_tunes;
 };
 
+// A running team-vs-team event would play its own tune in the levels.
 TEST_F(MusicTest, TheTunesFollowThePlayerFromTheMapThroughALossAndBack) {
-    Run("map-at 11");
+    Run("server live-events off\nmap-at 11");
     Mixer::SetState("MuteSFX", "muted");
     RunSeconds(2);
     EXPECT_EQ(Heard(), "map_theme");

@@ -1,6 +1,0 @@
-#include "meta/events/EventButtons.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(IdleEventButton) {}
-DESCRIBE(TeamVsTeamEventButton) {}
