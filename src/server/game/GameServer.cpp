@@ -120,6 +120,9 @@ void GameServer::AddControls() {
         m_configRevision = 0;
         m_teamVsTeam = TeamVsTeamRounds(words[0] == "on" ? m_host.ReadDocument(TeamVsTeamFile) : Json::Object());
     });
+    m_host.controls.AddAction("tvt on|off", [this](const auto& words) {
+        m_teamVsTeam = TeamVsTeamRounds(words[0] == "on" ? m_host.ReadDocument(TeamVsTeamFile) : Json::Object());
+    });
     m_host.controls.AddAction("tvt-bot-tokens N",
                               [this](const auto& words) { m_teamVsTeam.SetBotTokensPerRound(std::stoi(words[0])); });
     m_host.controls.AddAction("seasonal-offer KEY VALUE", [this](const auto& words) {
