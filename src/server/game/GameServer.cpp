@@ -120,6 +120,9 @@ void GameServer::AddControls() {
         m_configRevision = 0;
         m_teamVsTeam = TeamVsTeamRounds(words[0] == "on" ? m_host.ReadDocument(TeamVsTeamFile) : Json::Object());
     });
+    AddPlayerControl("timed-item ID MINUTES", [this](PlayerRecord& player, const auto& words) {
+        player.economy.Deposit({ItemType::Timed, std::stoi(words[1]), words[0]}, m_host.Now());
+    });
     m_host.controls.AddAction("tvt on|off", [this](const auto& words) {
         m_teamVsTeam = TeamVsTeamRounds(words[0] == "on" ? m_host.ReadDocument(TeamVsTeamFile) : Json::Object());
     });
