@@ -104,6 +104,7 @@ DesktopDevice::DesktopDevice()
 
 void DesktopDevice::AttachToHost() {
     m_attachedToHost = true;
+    m_notifications.AttachToDesktop();
     m_profile.hasHaptics = false;
     ReadHostLocale(m_profile);
     if (utsname system{}; uname(&system) == 0) {

@@ -13,3 +13,10 @@ DESCRIBE(NotificationsConfigData) {
 DESCRIBE(NotificationsConfig) {
     FIELDS(m_data);
 }
+
+const NotificationsConfigData::LocalNotificationData* NotificationsConfig::GetNotificationData(
+    const std::string& id) const {
+    const auto& entries = Data().Notifications;
+    const auto found = std::ranges::find(entries, id, &NotificationsConfigData::LocalNotificationData::Id);
+    return found == entries.end() ? nullptr : &*found;
+}

@@ -30,11 +30,14 @@ struct NotificationsConfigData {
     std::vector<LocalNotificationData> Notifications;
 };
 
-// Which local notifications there are. TODO(notifications): none is authored.
+// Which local notifications there are, with their texts and device ids.
 class NotificationsConfig : public SkerryConfigWrapper<NotificationsConfigData> {
     DESCRIBED(NotificationsConfig, SkerryConfigWrapperBase)
 
 public:
+    // Null for an id without an entry.
+    const NotificationsConfigData::LocalNotificationData* GetNotificationData(const std::string& id) const;
+
     std::string RuleName() const override { return "Notifications Config"; }
     std::string ConfigName() const override { return "NotificationsConfigData"; }
 };

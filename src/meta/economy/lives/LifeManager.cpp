@@ -7,6 +7,7 @@
 #include "core/events/assets/GameEvent.h"
 #include "core/events/records/NotificationEvents.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/runtime/DateTimeUtils.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/Describe.h"
@@ -33,7 +34,8 @@ constexpr const char* NewLifeNotification = "new_life";
 void RequestNotification(const char* id, double seconds) {
     NotificationRequestEvent request;
     request.NotificationId = id;
-    request.DeliveryTime = DateTime::FromUnixMilliseconds(Time::UtcMilliseconds()).AddSeconds(seconds);
+    // Requests are in the device's local time, as the events' are.
+    request.DeliveryTime = DateTimeUtils::LocalNow().AddSeconds(seconds);
     EventManager::Send(request);
 }
 

@@ -1,0 +1,60 @@
+#include "backend/save/IUserPrefs.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/NotificationEvents.h"
+#include "core/util/runtime/DateTimeUtils.h"
+#include "engine/device/DesktopDevice.h"
+#include "services/notifications/GameNotificationsManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class NotificationsTest : public GameTest {
+protected:
+    NotificationsTest() { Run("to-map"); }
+
+    static void Request(const char* id, double seconds) {
+        NotificationRequestEvent request;
+        request.NotificationId = id;
+        request.DeliveryTime = DateTimeUtils::LocalNow().AddSeconds(seconds);
+        EventManager::Send(request);
+    }
+
+    static std::vector<std::pair<std::string, int>> Scheduled() {
+        std::vector<std::pair<std::string, int>> shown;
+        for (const DeviceNotification& notification : DesktopDevice::Current().Notifications().Scheduled()) {
+            shown.emplace_back(notification.title, notification.badgeNumber);
+        }
+        return shown;
+    }
+
+    static Ref<GameNotificationsManager> Manager() {
+        return Service<IGameNotificationsManager>().As<GameNotificationsManager>();
+    }
+};
+
+TEST_F(NotificationsTest, TheDeviceGetsThemWhenTheGameLeavesInOrderOfTime) {
+    Request("lives_full", 3600);
+    Run("pause\nresume");
+    EXPECT_TRUE(Scheduled().empty()) << "the player has not opted in";
+
+    Manager()->SetNotificationsPermission(true, false, {});
+    Request("lives_full", 18 * 3600);
+    Request("lives_full", 17 * 3600);
+    Request("bonfire_event_end", 12 * 3600);
+    Request("shop_event_end", 15 * 3600);
+    Request("brisas_challenge_event_end", 61);
+    Request("new_slt_life", 59);
+    Request("no_such_reminder", 3600);
+    Manager()->ScheduleTestNotification();
+    EXPECT_EQ(Manager()->PendingNotifications().size(), 6u);
+    NotificationCancelEvent cancel;
+    cancel.NotificationId = "shop_event_end";
+    EventManager::Send(cancel);
+
+    Run("pause\nresume");
+    EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, int>>{
+                               {"Ending soon", 1}, {"Ending soon", 2}, {"Your lives are full", 3}}));
+    EXPECT_TRUE(Manager()->PendingNotifications().empty());
+}
+
+} // namespace
