@@ -34,10 +34,10 @@ TutorialManager::Tutorial::Tutorial(std::string name, std::vector<std::shared_pt
     : m_actions(std::move(actions)), m_name(std::move(name)) {
     // Subjects are shared handles, so these outlive nothing that they capture.
     for (const auto& action : m_actions) {
-        action->OnCompleted().Subscribe(Owner::Run(), [onStep = m_onStep] { onStep.Emit(); });
+        action->OnCompleted().Subscribe(m_listening, [onStep = m_onStep] { onStep.Emit(); });
     }
     if (!m_actions.empty()) {
-        m_actions.back()->OnCompleted().Subscribe(Owner::Run(), [onCompleted = m_onCompleted] { onCompleted.Emit(); });
+        m_actions.back()->OnCompleted().Subscribe(m_listening, [onCompleted = m_onCompleted] { onCompleted.Emit(); });
     }
 }
 

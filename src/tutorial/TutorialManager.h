@@ -5,6 +5,7 @@
 
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
+#include "engine/base/Lifetime.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
@@ -47,6 +48,8 @@ public:
         std::string m_name;
         Subject<> m_onStep;
         Subject<> m_onCompleted;
+        // Holds what it hears from its steps, which a level's tutorials must not leave behind for the rest of the run.
+        Lifetime m_listening;
     };
 
     Behaviour& SceneBehaviour() override { return *this; }

@@ -1,6 +1,9 @@
 #include "engine/net/Http.h"
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,24 @@
 #include "server/http/HttpListener.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the work kept this thread asleep: neither running nor waiting for a processor, as the kernel's scheduler
+// counts them. Waiting for the network shows here, while a busy machine holding the thread back does not. Without
+// those counts it is the whole time taken.
+Clock::duration AsleepDuring(const std::function<void()>& work) {
+    const auto scheduled = [] {
+        std::int64_t running = 0, waiting = 0;
+        std::ifstream("/proc/thread-self/schedstat") >> running >> waiting;
+        return std::chrono::nanoseconds(running + waiting);
+    };
+    const auto scheduledBefore = scheduled();
+    const Clock::time_point start = Clock::now();
+    work();
+    const Clock::duration elapsed = Clock::now() - start;
+    return elapsed - (scheduled() - scheduledBefore);
+}
 
 class HttpTest : public testing::Test {
 protected:
@@ -85,15 +106,12 @@ TEST_F(HttpTest, FramesGoOnUntilATimeOutAnAbortOrTheOwnersEnd) {
     const auto aborted = Http::Send(HttpRequest::Get(UrlOf("/silent")), Owner::Run());
     Http::Send(HttpRequest::Get(UrlOf("/silent")), lifetime, [](const HttpResponse&) { ADD_FAILURE(); });
 
-    // The frames run on a virtual clock, so a request that held one up would show only in real time.
-    using Clock = std::chrono::steady_clock;
-    Clock::duration slowest{};
+    // The frames run on a virtual clock, so a request that held one up would show only in real time, as a frame
+    // that slept.
+    Clock::duration longestAsleep{};
     const auto runFrames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            const Clock::time_point start = Clock::now();
-            m_engine.RunFrame();
-            slowest = std::max(slowest, Clock::now() - start);
-        }
+        for (int frame = 0; frame < count; ++frame)
+            longestAsleep = std::max(longestAsleep, AsleepDuring([&] { m_engine.RunFrame(); }));
     };
     runFrames(24 * 60);
     EXPECT_FALSE(timed->IsDone());
@@ -106,7 +124,9 @@ TEST_F(HttpTest, FramesGoOnUntilATimeOutAnAbortOrTheOwnersEnd) {
     EXPECT_EQ(timed->Response().result, HttpResult::TimedOut);
     EXPECT_EQ(aborted->Response().result, HttpResult::Aborted);
     EXPECT_FALSE(Network::IsBusy());
-    EXPECT_LT(slowest, std::chrono::milliseconds(100));
+    constexpr auto Stall = std::chrono::milliseconds(100);
+    EXPECT_LT(longestAsleep, Stall);
+    EXPECT_GT(AsleepDuring([&] { std::this_thread::sleep_for(Stall * 1.5); }), Stall) << "the meter sees a stall";
 }
 
 TEST_F(HttpTest, OnlyAWholeDownloadReplacesTheFile) {
