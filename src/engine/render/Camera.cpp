@@ -96,6 +96,8 @@ Vector2 Camera::ViewportToScreen(Vector2 point) const {
 }
 
 void Camera::Render() {
+    // What listens or filters may change what the next camera sees.
+    if (!BeforeRender.IsEmpty()) detail::SharedCandidates::Forget();
     BeforeRender();
     if (const ImageFilter filter = m_imageFilter) {
         const auto temporary = m_target ? nullptr : RenderTarget::Temporary(Graphics::ScreenTarget().Size());
@@ -107,6 +109,7 @@ void Camera::Render() {
         Paint(m_target ? *m_target : Graphics::ScreenTarget());
     }
     AfterRender();
+    if (m_imageFilter || !AfterRender.IsEmpty()) detail::SharedCandidates::Forget();
 }
 
 void Camera::OnEnable() {
@@ -127,10 +130,10 @@ void Camera::Paint(RenderTarget& target) const {
     DrawList list(view, view.height / (target.Height() * m_viewport.height));
 
     std::vector<Renderer*> renderers;
-    std::ranges::copy_if(Renderer::AllActive(), std::back_inserter(renderers), [&](const Renderer* renderer) {
-        return !renderer->IsBlank() && renderer->IsDrawnBy(*this) && !renderer->IsOverlay() &&
-               renderer->Bounds().Overlaps(view);
-    });
+    for (const detail::PaintCandidate& candidate : detail::SharedCandidates::Get()) {
+        if (candidate.bounds.Overlaps(view) && candidate.renderer->IsDrawnBy(*this))
+            renderers.push_back(candidate.renderer);
+    }
     detail::PaintInOrder(renderers, list);
     if (Main() == this) DebugDraw::AddWorldShapes(list);
 

@@ -59,6 +59,7 @@ void DrawScreen() {
     s_state->counts = {};
     s_state->lastDrawnFrame = Time::FrameCount();
     s_state->isDrawing = true;
+    const detail::SharedCandidates shared;
     // The screen is not touched before the textures are done, because each change of target makes the driver flush.
     const std::vector<Ref<Camera>> cameras = Camera::AllActive();
     const auto firstOnScreen = std::ranges::find_if(cameras, &Camera::DrawsOnScreen);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -66,7 +67,40 @@ private:
     std::unordered_map<const SortingGroup*, std::vector<Place>> m_places;
 };
 
+struct Sharing {
+    int openings = 0;
+    std::optional<std::vector<PaintCandidate>> candidates;
+};
+
+PerRun<Sharing> s_sharing;
+
+std::vector<PaintCandidate> FindCandidates() {
+    std::vector<PaintCandidate> candidates;
+    for (Renderer* renderer : Renderer::AllActive()) {
+        if (!renderer->IsBlank() && !renderer->IsOverlay()) candidates.push_back({renderer, renderer->Bounds()});
+    }
+    return candidates;
+}
+
 } // namespace
+
+SharedCandidates::SharedCandidates() {
+    if (s_sharing->openings++ == 0) s_sharing->candidates.reset();
+}
+
+SharedCandidates::~SharedCandidates() {
+    if (--s_sharing->openings == 0) s_sharing->candidates.reset();
+}
+
+const std::vector<PaintCandidate>& SharedCandidates::Get() {
+    Sharing& sharing = *s_sharing;
+    if (!sharing.candidates || sharing.openings == 0) sharing.candidates = FindCandidates();
+    return *sharing.candidates;
+}
+
+void SharedCandidates::Forget() {
+    s_sharing->candidates.reset();
+}
 
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
     std::vector<Item> items;
