@@ -26,13 +26,9 @@ DESCRIBE(BonfireEventStartPopup) {
     INJECTS(m_bonfireEvent);
 }
 
-DESCRIBE(LeaderboardRow) {
-    FIELDS(m_place, m_nick, m_score, m_highlight);
-}
-
 DESCRIBE(BonfireEventInfoPopup) {
-    FIELDS(m_durationLeft, m_infoTooltip, m_infoButton, m_rows, m_rowTemplate);
-    INJECTS(m_bonfireEvent, m_sceneObjectFactory, m_playerProfile);
+    FIELDS(m_durationLeft, m_infoTooltip, m_infoButton);
+    INJECTS(m_bonfireEvent);
 }
 
 DESCRIBE(BonfireEventEndPopup) {
@@ -71,16 +67,8 @@ void BonfireEventStartPopup::OnDestroy() {
     Super::OnDestroy();
 }
 
-void LeaderboardRow::SetData(int place, const std::string& nick, int score, bool isPlayer) {
-    m_place->SetText(ToText(place));
-    m_nick->SetText(nick);
-    m_score->SetText(ToText(score));
-    m_highlight->SetActive(isPlayer);
-}
-
 void BonfireEventInfoPopup::Init(const ContentTable& content) {
     Super::Init(content);
-    m_rowTemplate->SetActive(false);
     m_infoTooltip->SetActive(false);
     m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_infoTooltip->SetActive(!m_infoTooltip->IsActive()); });
     ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
@@ -91,31 +79,13 @@ void BonfireEventInfoPopup::Init(const ContentTable& content) {
         m_durationLeft->SetText(MetaUtils::ParseTime(m_bonfireEvent->GetTimeDurationTillEnd(event)));
     });
     m_durationLeft->SetText(MetaUtils::ParseTime(m_bonfireEvent->GetTimeDurationTillEnd(event)));
-    if (event) CreateLeaderboard(*event);
-}
-
-// An empty board still has the player on it.
-void BonfireEventInfoPopup::CreateLeaderboard(const CollectionEventResponse& event) {
-    std::vector<EventLeaderboardResponse::Player> players;
-    if (event.Leaderboard) players = event.Leaderboard->Players;
-    const std::string tag = m_playerProfile->GetPlayerTag();
-    if (std::ranges::find(players, tag, &PlayerBase::Tag) == players.end()) {
-        EventLeaderboardResponse::Player& own = players.emplace_back();
-        own.Tag = tag;
-        own.Nick = m_playerProfile->GetPlayerName();
-        own.Score = m_bonfireEvent->CurrentEventScore();
-    }
-    for (std::size_t index = 0; index < players.size(); ++index) {
-        const Ref<SceneObject> row = m_sceneObjectFactory->Create(m_rowTemplate, Vector3(0), 0, m_rows);
-        row->SetActive(true);
-        row->GetComponent<LeaderboardRow>()->SetData(static_cast<int>(index) + 1, players[index].Nick,
-                                                     players[index].Score, players[index].Tag == tag);
-    }
+    m_activeEvent = event;
+    CreateLeaderboard(m_bonfireEvent->CurrentEventScore());
 }
 
 void BonfireEventInfoPopup::OnAppeared() {
     Super::OnAppeared();
-    m_bonfireEvent->OnEventUIScreenOpen();
+    ScrollToPlayer();
 }
 
 void BonfireEventInfoPopup::OnDestroy() {

@@ -11,6 +11,8 @@
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
 #include "meta/events/EventEndPopup.h"
+#include "meta/events/EventInfoLeaderboardPopup.h"
+#include "meta/events/collection/BonfireEventManager.h"
 #include "ui/popups/Popup.h"
 
 class BonfireEventManager;
@@ -42,23 +44,9 @@ private:
     SubscriptionBag m_disposables;
 };
 
-// One player's line on a leaderboard: the place, the name and the score, marked when it is the player's own.
-class LeaderboardRow : public Behaviour {
-    DESCRIBED(LeaderboardRow, Behaviour)
-
-public:
-    void SetData(int place, const std::string& nick, int score, bool isPlayer);
-
-private:
-    Ref<Label> m_place;
-    Ref<Label> m_nick;
-    Ref<Label> m_score;
-    Ref<SceneObject> m_highlight;
-};
-
-// The bonfire's group: the time left, each player's leaves, and what the first places win.
-class BonfireEventInfoPopup : public UI::Popup {
-    DESCRIBED(BonfireEventInfoPopup, UI::Popup)
+// The bonfire's group: the time left, each player's leaves, and the chest that each rewarded place wins.
+class BonfireEventInfoPopup : public EventInfoLeaderboardPopup<BonfireEventManager, CollectionEventResponse> {
+    DESCRIBED(BonfireEventInfoPopup, EventInfoLeaderboardPopupBase)
 
 public:
     void Init(const ContentTable& content) override;
@@ -66,18 +54,13 @@ public:
 protected:
     void OnAppeared() override;
     void OnDestroy() override;
+    BonfireEventManager& EventManager() const override { return *m_bonfireEvent; }
 
 private:
-    void CreateLeaderboard(const CollectionEventResponse& event);
-
     Ref<Label> m_durationLeft;
     Ref<SceneObject> m_infoTooltip;
     Ref<Button> m_infoButton;
-    Ref<Transform> m_rows;
-    Ref<SceneObject> m_rowTemplate;
     Inject<BonfireEventManager> m_bonfireEvent;
-    Inject<SceneObjectFactory> m_sceneObjectFactory;
-    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
     SubscriptionBag m_disposables;
 };
 
