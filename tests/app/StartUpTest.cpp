@@ -66,16 +66,17 @@ TEST_F(StartUp, TheServicesStartInTheOrderOfTheirBindings) {
     for (const Ref<IInitializable>& service : Container::Global().ResolveAll<IInitializable>()) {
         names.push_back(service.GetObject()->GetTypeInfo().FullName());
     }
-    EXPECT_EQ(Strings::Join(names, " "),
-              "UserPrefs InternalMailbox UI::Localizer PaddockMeta::PlayerProfile ServerRequestHandler Inventory "
-              "PlayerStatistics ShopManager ClientOperationManager TeamManager LifeManager MetaManager "
-              "UnlockBirdsManager UnlockPowerUpManager FreeGiftManager AccountRecoverManager BrewerManager "
-              "SunflowerManager OfferConfig ShopConfig ShopOrderConfig MetaGameParameters RewardConfig "
-              "ChaptersConfig CoreGameParameters ContentPreloader NotificationsConfig PlayerCommController "
-              "TemplateManager CoreLevelManager CoreManagerCasual UserData MessageManager InboxManager "
-              "RewardManager AddressableCache SpriteAtlasBundleLoader OfferContentPreloader OfferManager "
-              "SLTLifeManager GameNotificationsManager LossOptimizerManager RaceEventContentPreloader "
-              "LevelPackDownloader PackagedLevelContentManager");
+    EXPECT_EQ(
+        Strings::Join(names, " "),
+        "UserPrefs InternalMailbox UI::Localizer PaddockMeta::PlayerProfile ServerRequestHandler Inventory "
+        "PlayerStatistics ShopManager ClientOperationManager TeamManager LifeManager MetaManager "
+        "UnlockBirdsManager UnlockPowerUpManager FreeGiftManager AccountRecoverManager BrewerManager "
+        "SunflowerManager OfferConfig ShopConfig ShopOrderConfig MetaGameParameters RewardConfig "
+        "ChaptersConfig CoreGameParameters ContentPreloader NotificationsConfig PlayerCommController "
+        "TemplateManager CoreLevelManager CoreManagerCasual UserData MessageManager InboxManager "
+        "RewardManager AddressableCache SpriteAtlasBundleLoader LevelBotConfig OfferContentPreloader OfferManager "
+        "SLTLifeManager GameNotificationsManager LossOptimizerManager RaceEventContentPreloader "
+        "LevelPackDownloader PackagedLevelContentManager");
 }
 
 TEST_F(StartUp, RetriesThreeTimesEverLaterAndThenShowsTheError) {

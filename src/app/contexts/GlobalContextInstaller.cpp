@@ -115,7 +115,10 @@
 #include "social/messages/PlayerCommController.h"
 #include "social/teams/InboxManager.h"
 #include "social/teams/TeamManager.h"
+#include "tools/bots/LevelBotConfig.h"
+#include "tools/bots/LevelBotDataManager.h"
 #include "tools/bots/LevelBotManager.h"
+#include "tools/cheats/CheatConditional.h"
 #include "tools/cheats/CheatManagerRelease.h"
 #include "ui/localization/GameLocalizer.h"
 #include "ui/localization/LocalizationManager.h"
@@ -242,7 +245,14 @@ void BindMetaGame(Container& container) {
     container.Bind<AddressableCache>().Eager();
     container.Bind<SpriteAtlasBundleLoader>().FromAsset();
     container.Bind<HapticManager>();
-    container.Bind<DummyLevelBotManager>().InterfacesOnly();
+    // The bot plays only in builds with the testers' tools.
+    if (CheatConditional::CheatsAreCompiledIn()) {
+        container.Bind<LevelBotConfig>().FromAsset();
+        container.Bind<LevelBotDataManager>();
+        container.Bind<LevelBotManager>();
+    } else {
+        container.Bind<DummyLevelBotManager>().InterfacesOnly();
+    }
     container.Bind<ShopEventManager>();
     container.Bind<FontManager>();
     container.Bind<PreLevelExtraBirdManager>();

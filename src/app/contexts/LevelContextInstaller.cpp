@@ -61,6 +61,10 @@
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/offers/InLevelOfferManager.h"
 #include "services/analytics/TutorialsAnalytics.h"
+#include "tools/bots/LevelBot.h"
+#include "tools/bots/LevelBotIngameController.h"
+#include "tools/bots/LevelBotManager.h"
+#include "tools/bots/LevelBotReporter.h"
 #include "tools/cheats/CoreCheatManagerRelease.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTargetController.h"
@@ -78,7 +82,7 @@ DESCRIBE(LevelContextInstaller) {
            m_levelRandomizationManagerConfig, m_levelExtraMovesManagerConfig, m_bonfireLevelSpawner,
            m_shopEventLevelSpawner, m_levelGoalInfoConfig, m_birdAbilityInfoConfig, m_gameDatabase,
            m_frogTargetSpriteConfig);
-    INJECTS(m_bonfireEventManager, m_shopEventManager, m_coreGameParameters);
+    INJECTS(m_bonfireEventManager, m_shopEventManager, m_coreGameParameters, m_levelBotManager);
 }
 
 namespace {
@@ -203,4 +207,11 @@ void LevelContextInstaller::InstallBindings(Container& container) {
     BindEventTokens(container);
     container.Bind<LevelStartBoosterManager>();
     container.Bind<CoreTutorialsAnalytics>().Eager();
+    // Only once a tester has switched the bot on does anything of it come into a level.
+    if (m_levelBotManager->BotInUse()) {
+        container.Bind<BotBehaviour>();
+        container.Bind<CustomLevelBotFactory>().OnlyAs<LevelBotFactory>();
+        container.Bind<LevelBotReporter>();
+        container.Bind<LevelBotIngameController>().Eager();
+    }
 }

@@ -16,6 +16,7 @@ class CameraShake;
 class Cart;
 class CheerManager;
 class CoreGameParameters;
+class ILevelBotManager;
 class CoreLevel;
 class FXManager;
 class FrogTargetSpriteConfig;
@@ -85,4 +86,5 @@ private:
     Inject<BonfireEventManager> m_bonfireEventManager;
     Inject<ShopEventManager> m_shopEventManager;
     Inject<CoreGameParameters> m_coreGameParameters;
+    Inject<ILevelBotManager> m_levelBotManager;
 };
