@@ -7,7 +7,22 @@
 #include "tutorial/TutorialInputBlocker.h"
 #include "tutorial/TutorialManager.h"
 
+#include "level/birds/Bird.h"
+#include "level/flow/GameManager.h"
+#include "tools/cheats/CheatPopup.h"
+#include "tutorial/TutorialMaskController.h"
+#include "tutorial/TutorialOverlayElement.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/InputValuePopup.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 
 namespace {
 
@@ -25,7 +40,8 @@ protected:
     void OpenWith(const std::string& name, const std::string& steps, const std::string& children) {
         AssetLibrary::AddFile(
             "TutorialManager.template.json",
-            R"({"TutorialManager": {}, "/)" + name + R"(": {"TAGraph": {"steps": [)" + steps + "]}" + children + "}}");
+            R"({"TutorialManager": {"tutorialMaskController": "Mask/Cutouts"}, "/Mask": "TutorialMask", "/)" + name +
+                R"(": {"TAGraph": {"steps": [)" + steps + "]}" + children + "}}");
         Open("booster-yard");
     }
 };
@@ -85,6 +101,73 @@ TEST_F(TutorialStepsTest, ALockLetsOnlyTheListedElementsBeTouchedUntilItIsLifted
     EXPECT_FALSE(TutorialInputBlocker::InputLocked());
     EXPECT_TRUE(TutorialInputBlocker::WhiteListElements().empty());
     Run("tap Pause\nwait Resume");
+}
+
+TEST_F(TutorialStepsTest, HostPopupWaitsWatchTheFirstPopupSeenOpenAndCountOnlyTheQuietTime) {
+    OpenWith("Popups", R"("any", "quiet")", R"(
+        , "/any": {"TAWaitForAnyPopupHostBehaviour": {"actionDef": {"Popups": ["RangeInputPopup", "InputValuePopup"],
+                                                                     "WaitToClose": true}}}
+        , "/quiet": {"TAWaitForPopupWithTimeoutBehaviour": {"actionDef": {"Popups": ["RangeInputPopup"],
+                                                                            "SecondsToWait": 2}}})");
+    const Ref<TutorialManager> manager = Service<TutorialManager>();
+    const auto current = [&] { return manager->ActiveTutorials()[0]->Current().ActionDefinition().Id(); };
+    const Ref<InputValuePopup> second = PopupHost::Show<InputValuePopup>();
+    RunFrames(5);
+    // The second of the list is open, so only it is watched: the first opening and closing does not end the wait.
+    const Ref<RangeInputPopup> first = PopupHost::Show<RangeInputPopup>();
+    RunFrames(30);
+    first->Close();
+    RunFrames(60);
+    EXPECT_EQ(current(), "TAWaitForPopup - RangeInputPopup InputValuePopup ");
+    second->Close();
+    RunFrames(60);
+    ASSERT_EQ(current(), "TAWaitForPopupWithTimeout - popup count: 1, seconds: 2");
+
+    // A second of the two has passed; the count holds while its popup is open, and goes on where it stood.
+    const Ref<RangeInputPopup> again = PopupHost::Show<RangeInputPopup>();
+    Run("seconds 3");
+    ASSERT_EQ(manager->ActiveTutorials().size(), 1u);
+    again->Close();
+    Run("seconds 1.5");
+    EXPECT_TRUE(manager->ActiveTutorials().empty());
+}
+
+TEST_F(TutorialStepsTest, AHighlightCutsAnElementOutOfTheDimmingAndLiftsTheBirdUntilBothAreLetGo) {
+    OpenWith("Lift", R"("turn", "pause", "bird", "button", "wait", "dropBird", "dropButton")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/pause": {"TASetButtonsStateBehaviour": {"actionDef": {"ButtonsState": "Noninteractable",
+                                                                   "Excepts": [{"Name": "Pause"}]}}}
+        , "/bird": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Type": "CurrentBird"}, "Highlight": true}}}
+        , "/button": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "Pause"}, "Highlight": true,
+                                                                     "Offset": [0.2, 0.5]}}}
+        , "/wait": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/dropBird": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Type": "CurrentBird"}}}}
+        , "/dropButton": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "Pause"}}}})");
+    Run("frames 12");
+    const Ref<TutorialMaskController> mask = Service<TutorialManager>()->MaskController();
+    ASSERT_TRUE(mask);
+    const Ref<Renderer> bird = Service<GameManager>()->CurrentBird()->GetRenderer();
+    EXPECT_EQ(bird->SortingLayerName(), "Tutorial1");
+    EXPECT_EQ(bird->GetSceneObject()->Layer(), "UI");
+    EXPECT_EQ(mask->CutoutCount(), 1);
+    EXPECT_TRUE(mask->Canvas()->IsEnabled());
+    // The cut-out is the button's size, a fifth wider and half as high again.
+    const Rect button = Scenes::Find("Pause")->GetComponent<RectTransform>()->ScreenRect();
+    const std::vector<Rect> cutouts = mask->CutoutScreenRects();
+    ASSERT_EQ(cutouts.size(), 1u);
+    EXPECT_NEAR(cutouts[0].width, button.width * 1.2f, 1);
+    EXPECT_NEAR(cutouts[0].height, button.height * 1.5f, 1);
+    EXPECT_NEAR(cutouts[0].Center().x, button.Center().x, 1);
+    // Every other button is locked, but for the one excepted.
+    EXPECT_TRUE(Scenes::Find("Pause")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Scenes::Find("BirdInfo")->GetComponent<Button>()->IsInteractable());
+
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("frames 12");
+    EXPECT_NE(bird->SortingLayerName(), "Tutorial1");
+    EXPECT_NE(bird->GetSceneObject()->Layer(), "UI");
+    EXPECT_EQ(mask->CutoutCount(), 0);
+    EXPECT_FALSE(mask->Canvas()->IsEnabled());
 }
 
 } // namespace
