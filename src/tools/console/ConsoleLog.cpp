@@ -33,6 +33,7 @@
 
 DESCRIBE(ConsoleLog) {
     FIELDS(m_ui, m_listUI, m_panel, m_element, m_scrollRect, m_popup);
+    OPTIONAL_FIELDS(m_spinner, m_spinnerText);
     METHODS(SendLogClicked, SendShortLog, ClosePopup);
     STATE(m_show, m_hasError);
 }
@@ -302,6 +303,8 @@ void ConsoleLog::CoSendLog(const std::string& log) {
     hash.InputString(DateTime::FromUnixMilliseconds(Time::UtcMilliseconds()).ToString());
     const std::int32_t id = hash.Value();
     m_listUI->SetActive(false);
+    if (m_spinner) m_spinner->SetActive(true);
+    if (m_spinnerText) m_spinnerText->SetText("Building log...");
     auto upload = std::make_shared<Upload>();
     upload->id = UploadIdHex(id);
     upload->chunks = Chunks(BuildContainer(id, log, GetScreenShot()));
@@ -311,6 +314,7 @@ void ConsoleLog::CoSendLog(const std::string& log) {
 void ConsoleLog::PostChunk(std::shared_ptr<Upload> upload) {
     if (upload->next >= upload->chunks.size()) return FinishUpload(upload);
     const std::size_t number = upload->next + 1;
+    if (m_spinnerText) m_spinnerText->SetText(Format("Sending log...\n{0}/{1}", number, upload->chunks.size()));
     const HttpFields fields{{"entry.1634507942", Format("{0}/{1}", number, upload->chunks.size())},
                             {"entry.1788253832", upload->id},
                             {"entry.156834351", BuildConfig::BuildVersion()},
@@ -336,6 +340,7 @@ void ConsoleLog::PostChunk(std::shared_ptr<Upload> upload) {
 
 void ConsoleLog::FinishUpload(const std::shared_ptr<Upload>& upload) {
     m_sending = false;
+    if (m_spinner) m_spinner->SetActive(false);
     DebugPopup::Show("Log Sent", upload->id);
     m_listUI->SetActive(true);
     if (m_ui) m_ui->Toggle();

@@ -10,6 +10,7 @@
 #include "engine/reflect/Enum.h"
 
 class ConsoleUI;
+class Label;
 class LayoutFlowPanel;
 class LogListener;
 class ScrollView;
@@ -86,6 +87,9 @@ private:
     Ref<SceneObject> m_element;
     Ref<ScrollView> m_scrollRect;
     Ref<SceneObject> m_popup;
+    // Turns, with what it is doing beneath it, while the log is built and sent.
+    Ref<SceneObject> m_spinner;
+    Ref<Label> m_spinnerText;
 
     std::vector<Log> logs;
     bool m_show = false;
