@@ -1,5 +1,6 @@
 #include "programs/slingcart-drive/play/Monkey.h"
 #include "tools/cheats/CheatConditional.h"
+#include "tools/cheats/CheatPopup.h"
 
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
@@ -41,6 +42,8 @@ constexpr std::array WaysOn{"OutOfMovesPopup/Panel/Buttons/Buy",
 void Monkey::Play(int inputs) {
     for (int input = 0; input < inputs; ++input) {
         if (input % InputsPerSpell == 0) BeginSpell();
+        // The testers' menu is no part of the game: a tap that opened it is taken back, before it can switch anything.
+        if (PopupHost::CloseIfVisible<CheatPopup>(true)) continue;
         if (!m_isKeen || m_random.Value() < 0.3f || !TryToGetOn()) ActAtRandom();
         m_driver.RunFrames(m_random.Range(0, LongestPauseFrames));
         if (Engine::IsQuitRequested()) m_driver.Restart(Driver::Ending::Quit);
