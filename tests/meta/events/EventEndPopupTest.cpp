@@ -63,6 +63,15 @@ TEST_F(EventEndPopupTest, ARewardedPlaceShowsItsChest) {
     EXPECT_TRUE(Shown("Panel/Chest"));
     EXPECT_EQ(popup->GetTransform()->Find("Panel/Place")->GetSceneObject()->GetComponent<Label>()->Text(),
               "Your place: 15");
+
+    // The back key claims, as the button does; the flow ends once the chest's popup has given the coins.
+    popup->BackButtonPress();
+    Run("wait SimpleRewardPopup\nseconds 1");
+    EXPECT_EQ(m_completions, 0);
+    Run("tap SimpleRewardPopup/Panel/ClaimButton\nwait-gone SimpleRewardPopup\nwait-gone BonfireEventEndPopup\nframes "
+        "2");
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_FALSE(Bonfire()->GetExistingRewardBundle());
 }
 
 TEST_F(EventEndPopupTest, AnEmptyBundleIsNoRewardAndTheOkTakesItQuietly) {
