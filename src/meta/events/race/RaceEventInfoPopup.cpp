@@ -31,8 +31,11 @@
 #include "meta/events/race/RaceEventStartPopup.h"
 #include "meta/events/race/RaceEventTutorialPopup.h"
 #include "meta/events/race/ZarroPlumeAnimationController.h"
+#include "meta/events/teamvsteam/PlayButtonPointerDefinition.h"
 #include "meta/map/mailbox/IInternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTargetController.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/NetworkErrorPopup.h"
@@ -42,6 +45,7 @@ namespace {
 constexpr double ServerTimeoutSeconds = 30;
 constexpr int PodiumPlaces = 3;
 constexpr int SavedOpponents = 4;
+constexpr double PointerSeconds = 3;
 // The inline picture of the last tier in the text font's sprite sheet.
 constexpr const char* LastTierSprite = "<sprite index=16>";
 
@@ -57,10 +61,10 @@ DESCRIBE(RaceEventInfoPopup) {
            m_participants, m_firstPlaceChest, m_secondPlaceChest, m_thirdPlaceChest, m_rewardChest, m_chestButtons,
            m_chestTooltips, m_regularModeRoot, m_lossRoot, m_podiumRoot, m_avatarsRoot, m_chestsRoot,
            m_eventEndViewRoot, m_zarroPlumeSpeechBubble, m_podiumAvatars, m_podiumHighlightFrames,
-           m_zarroPlumeAnimations, m_podiumAnimation);
+           m_zarroPlumeAnimations, m_pointer, m_podiumAnimation);
     OPTIONAL_FIELDS(m_decorations);
     INJECTS(m_playerProfile, m_badgeSpriteMapping, m_raceEventManager, m_inventory, m_rewardManager, m_raceEventAssets,
-            m_userPrefs, m_mailbox);
+            m_userPrefs, m_mailbox, m_tutorialManager, m_tutorialTargetController);
 }
 
 std::string RaceEventInfoPopup::TierText(const RaceEventResponse& evt) {
@@ -111,8 +115,11 @@ void RaceEventInfoPopup::SetupButtons(const Event& evt) {
     m_claimButtonRoot->SetActive(ended && bundle);
     m_continueButtonRoot->SetActive(ended && !bundle);
 
-    // TODO(tutorials): point at the map's play button once this has closed.
-    m_playButton->Clicks().Subscribe(m_disposables, [this] { Close(); });
+    m_playButton->Clicks().Subscribe(m_disposables, [this] {
+        // The popup is gone when its close actions run, so this one keeps what it needs.
+        onClose.emplace_back(Owner::Run(), [pointAt = PointAtPlayButton()] { pointAt(); });
+        Close();
+    });
     m_infoButton->Clicks().Subscribe(m_disposables, [this, evt] {
         m_popupOpen =
             RaceEventAssetReferences::Show<RaceEventTutorialPopup>(m_raceEventAssets->RaceEventTutorialScreen())
@@ -308,6 +315,25 @@ void RaceEventInfoPopup::HandleRaceEnd(const Event& evt) {
         if (mailbox) mailbox->Post<SunChestUpdateAfterRewardsMessage>();
         ::EventManager::Send(Event_RequestSequenceRun());
     });
+}
+
+std::function<void()> RaceEventInfoPopup::PointAtPlayButton() const {
+    const Ref<TutorialManager> tutorials = m_tutorialManager.Get();
+    const Ref<TutorialTargetController> targets = m_tutorialTargetController.Get();
+    const Ref<PlayButtonPointerDefinition> pointer = m_pointer;
+    return [tutorials, targets, pointer] {
+        const Ref<TutorialPointerManager> pointers = tutorials ? tutorials->PointerManager() : nullptr;
+        if (!pointers || !pointer || pointers->HasPointerDefinition() ||
+            tutorials->IsMarkerActive(RaceEventManager::EVENT_TUTORIAL_MARKER)) {
+            return;
+        }
+        for (TutorialTargetElement& target : pointer->GetTargetElements()) {
+            target.Inject(targets);
+        }
+        pointers->SetData(*pointer);
+        // The hand stays for a moment, on real time.
+        After(pointers, RealSeconds(PointerSeconds), [pointers] { pointers->Clear(); });
+    };
 }
 
 void RaceEventInfoPopup::HandleNetworkError() {

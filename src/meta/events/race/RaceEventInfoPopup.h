@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,10 @@ class RaceEventManager;
 class RaceEventParticipantUIElement;
 class RaceEventRewardTooltip;
 class RewardManager;
+class PlayButtonPointerDefinition;
 class RigRenderer;
+class TutorialManager;
+class TutorialTargetController;
 class IPlayerProfile;
 class ZarroPlumeAnimationController;
 
@@ -85,6 +89,8 @@ private:
     void HandleRaceEnd(const Event& evt);
     void HandleNetworkError();
     void SetSkin(const Ref<RigRenderer>& chest, const std::string& skin) const;
+    // Puts a hand on the map's play button for a moment, unless a tutorial is showing something.
+    std::function<void()> PointAtPlayButton() const;
     Ref<Image> PlayerAvatarImage() const;
 
     Ref<Button> m_playButton;
@@ -116,6 +122,7 @@ private:
     std::vector<Ref<Image>> m_podiumAvatars;
     std::vector<Ref<SceneObject>> m_podiumHighlightFrames;
     Ref<ZarroPlumeAnimationController> m_zarroPlumeAnimations;
+    Ref<PlayButtonPointerDefinition> m_pointer;
     Ref<ClipPlayer> m_podiumAnimation;
     std::vector<Ref<SceneObject>> m_decorations;
 
@@ -127,6 +134,8 @@ private:
     Inject<RaceEventAssetReferences> m_raceEventAssets;
     Inject<IUserPrefs> m_userPrefs;
     Inject<IInternalMailbox> m_mailbox;
+    InjectOptional<TutorialManager> m_tutorialManager;
+    InjectOptional<TutorialTargetController> m_tutorialTargetController;
 
     Event m_event;
     Subject<> m_claimedRewardSubject;
