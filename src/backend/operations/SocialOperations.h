@@ -13,6 +13,12 @@ struct ConsumeInboxMessageOperation : OperationBase {
     explicit ConsumeInboxMessageOperation(std::string messageId = {})
         : OperationBase("ConsumeInboxMessage"), messageId(std::move(messageId)) {}
 
+    // One message is consumed once, whichever operation asks.
+    bool IsEqualTo(const OperationBase& other) const override {
+        const auto* consume = dynamic_cast<const ConsumeInboxMessageOperation*>(&other);
+        return consume && consume->messageId == messageId;
+    }
+
     std::string messageId;
 };
 

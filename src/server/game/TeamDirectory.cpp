@@ -640,6 +640,11 @@ Response TeamDirectory::RequestLives(const Request& request) {
                                  {"created", now}});
     AddChatMessage(team.teamId, message);
 
+    team.livesRequests.push_back(asked);
+    Save(team);
+    // The answer tells of the request as it was made; the team mates' answers come after it, over the chat.
+    Response answer = Answer("Success", team, viewer);
+
     // The seeded members are kind: the two who helped most send a life at once.
     std::vector<Member*> helpers;
     for (Member& member : team.members) {
@@ -647,10 +652,11 @@ Response TeamDirectory::RequestLives(const Request& request) {
     }
     std::ranges::sort(helpers, [](const Member* a, const Member* b) { return a->livesSent > b->livesSent; });
     PlayerRecord record = viewer.record;
+    LifeRequest& answered = team.livesRequests.back();
     for (std::size_t index = 0; index < helpers.size() && index < 2; ++index) {
         Member& helper = *helpers[index];
         helper.livesSent += 1;
-        asked.senderTags.push_back(helper.playerTag);
+        answered.senderTags.push_back(helper.playerTag);
         record.inbox.push_back({.messageId = Format("{0}-{1}", viewer.tag, ++record.inboxCount),
                                 .created = now,
                                 .senderTag = helper.playerTag,
@@ -665,9 +671,8 @@ Response TeamDirectory::RequestLives(const Request& request) {
         AddChatMessage(team.teamId, message);
     }
     m_players.Save(viewer.playerId, record);
-    team.livesRequests.push_back(std::move(asked));
     Save(team);
-    return Answer("Success", team, viewer);
+    return answer;
 }
 
 Response TeamDirectory::SendLives(const Request& request) {

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "core/events/EventManager.h"
+#include "core/events/records/AudioEvents.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamMemberBlock.h"
+#include "social/teams/TeamMiniPopup.h"
+#include "ui/popups/PopupHost.h"
 
 DESCRIBE(MyTeamTab) {
     FIELDS(m_badge, m_teamName, m_memberCount, m_memberBlockExample, m_memberListRoot);
@@ -32,6 +37,14 @@ void MyTeamTab::Refresh() {
     UpdateMemberList();
 }
 
+void MyTeamTab::OnMemberBlockClicked(const Member& member, const Teams::Team& /*team*/) {
+    // A second tap on the member while the popup is open closes it, and the host gives none.
+    if (const Ref<TeamMiniPopup> popup = PopupHost::ShowToolTip<TeamMiniPopup>(member.playerTag)) {
+        popup->Setup(member, TeamMiniPopup::Context::MemberList, {}, {}, {}, {}, {});
+    }
+    EventManager::Send(Event_UIAudio_Button("select"));
+}
+
 void MyTeamTab::UpdateTeamDetails() {
     if (!m_teamManager->HasTeam()) return;
     m_badge->SetTeamBadge(m_teamManager->OwnTeam()->emblem);
@@ -52,7 +65,12 @@ void MyTeamTab::UpdateMemberList() {
     for (const Member& member : members) {
         const Ref<TeamMemberBlock> row = AddView(*m_sceneObjectFactory, m_memberBlockExample, m_memberListRoot.Get());
         row->GetSceneObject()->SetName("Member" + member.playerTag);
-        row->SetMemberInfo(member, ++position, member.playerTag == team.LocalPlayer()->playerTag);
+        const bool local = member.playerTag == team.LocalPlayer()->playerTag;
+        row->SetMemberInfo(member, ++position, local);
+        if (!local && row->RowButton()) {
+            row->RowButton()->OnClick().ClearListeners();
+            row->RowButton()->OnClick().Add(this, [member, team] { OnMemberBlockClicked(member, team); });
+        }
         row->GetSceneObject()->SetActive(true);
         m_created.push_back(row->GetSceneObject());
     }

@@ -22,6 +22,7 @@ public:
     void Refresh();
     void UpdateTeamDetails();
     void UpdateMemberList();
+    static void OnMemberBlockClicked(const Member& member, const Teams::Team& team);
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Json.h"
+#include "social/chat/ChatInputBoxPopup.h"
 #include "social/chat/MessageManager.h"
 #include "social/teams/TeamRecords.h"
 
@@ -95,6 +96,18 @@ TEST(TeamRecordsTest, MembersSortByLevelThenHelpsAndLifeRequestsCountEachHelperO
     request.AddDonate(donation);
     EXPECT_EQ(request.senderTags.size(), 1u);
     EXPECT_TRUE(request.HasHelped("c"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChatInputTest, ATextIsCutToItsLengthAndThenLosesItsTags) {
+    EXPECT_EQ(ChatInputBoxPopup::Clean("a <b>bold</b> word"), "a bold word");
+    EXPECT_EQ(ChatInputBoxPopup::Clean("3 < 4"), "3 < 4");
+    EXPECT_EQ(ChatInputBoxPopup::Clean(std::string(160, 'x')).size(), 150u);
+    // The tag that the cut splits stays as text.
+    EXPECT_EQ(ChatInputBoxPopup::Clean(std::string(148, 'x') + "<b>yz</b>"), std::string(148, 'x') + "<b");
 }
 
 } // namespace

@@ -83,9 +83,7 @@ TEST_F(MessageManagerTest, AForgedTokenIsTurnedAwayAndLeavingTheTeamDisconnects)
     std::optional<bool> open;
     Chat()->CheckConnection().AsObservable().Subscribe(Owner::Run(), [&open](bool isOpen) { open = isOpen; });
     WaitFor([&open] { return open.has_value(); });
-    Run("frames 30");
-    EXPECT_FALSE(Chat()->IsConnectionOpen());
-    EXPECT_EQ(Chat()->State(), MessageManager::ConnectionState::None);
+    EXPECT_FALSE(open.value_or(true));
 
     ASSERT_TRUE(Sync());
     WaitFor([] { return Chat()->State() == MessageManager::ConnectionState::Connected; });

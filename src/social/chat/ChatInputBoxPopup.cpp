@@ -1,0 +1,80 @@
+#include "social/chat/ChatInputBoxPopup.h"
+
+#include <regex>
+
+#include "engine/base/Utf8.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextInput.h"
+#include "social/chat/ChatMessageRow.h"
+#include "social/chat/ChatMessages.h"
+#include "social/teams/TeamRecords.h"
+
+DESCRIBE(ChatInputBoxPopup) {
+    FIELDS(m_keyboard, m_sendButton, m_chatMessageRow);
+    METHODS(Submit, Cancel);
+}
+
+std::string ChatInputBoxPopup::Clean(const std::string& text) {
+    std::u32string letters = Utf8::Decode(text);
+    if (letters.size() > MaxLength) letters.resize(MaxLength);
+    static const std::regex Tag("<.*?>");
+    return std::regex_replace(Utf8::Encode(letters), Tag, "");
+}
+
+void ChatInputBoxPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_previousText.clear();
+    m_keyboard->SetCharacterLimit(KeyboardLimit);
+    m_keyboard->ValueChanged().Add(this, &ChatInputBoxPopup::Follow);
+    m_keyboard->Submitted().Add(this, [this](const std::string&) { Submit(); });
+    m_sendButton->OnClick().Add(this, &ChatInputBoxPopup::Submit);
+}
+
+void ChatInputBoxPopup::ShowKeyboard(const Member& member, Completion onDone) {
+    Open(&member, member.avatar, member.name, std::move(onDone));
+}
+
+void ChatInputBoxPopup::ShowKeyboard(int avatar, const std::string& nick, Completion onDone) {
+    Open(nullptr, avatar, nick, std::move(onDone));
+}
+
+void ChatInputBoxPopup::Open(const Member* member, int avatar, const std::string& nick, Completion onDone) {
+    ChatMessage preview;
+    preview.Avatar = avatar;
+    preview.Nick = nick;
+    m_chatMessageRow->Setup(member, preview, {}, {});
+    UpdateMessage();
+    m_onDone = std::move(onDone);
+    m_keyboard->SetText("");
+    m_keyboard->BeginEditing();
+    m_waitingForInput = true;
+}
+
+void ChatInputBoxPopup::Follow(const std::string& text) {
+    if (text == m_previousText) return;
+    const std::string cleaned = Clean(text);
+    if (cleaned != text) m_keyboard->SetTextWithoutNotify(cleaned);
+    m_previousText = cleaned;
+    UpdateMessage();
+}
+
+void ChatInputBoxPopup::UpdateMessage() {
+    m_chatMessageRow->SetMessageContent(m_previousText);
+}
+
+void ChatInputBoxPopup::Submit() {
+    if (!m_waitingForInput) return;
+    m_waitingForInput = false;
+    if (m_onDone) m_onDone(m_previousText);
+    m_keyboard->EndEditing();
+    Close();
+}
+
+void ChatInputBoxPopup::Cancel() {
+    m_waitingForInput = false;
+    if (m_keyboard->IsEditing()) m_keyboard->EndEditing();
+    if (m_onDone) m_onDone(std::nullopt);
+    m_onDone = nullptr;
+    Close();
+}

@@ -1,0 +1,16 @@
+#include "social/chat/ChatMemberStatus.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/text/Markup.h"
+#include "social/chat/ChatMessages.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+DESCRIBE(ChatMemberStatus) {
+    FIELDS(m_message);
+}
+
+void ChatMemberStatus::Setup(const ChatStatusMessage& message) {
+    Timestamp = message.Timestamp;
+    // A nick is the player's own words, so it cannot carry markup into the line.
+    m_message->SetArgument("name", Markup::Escape(message.Nick));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/Lifetime.h"
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "social/teams/TeamRecords.h"
+
+class ChatMemberStatus;
+class ChatMessageRow;
+class MessageManager;
+class SceneObject;
+class SceneObjectFactory;
+class ScrollView;
+class TeamManager;
+class Transform;
+struct ChatMessage;
+struct ChatStatusMessage;
+namespace Chat {
+struct Message;
+}
+
+namespace PaddockMeta {
+
+class LifeRequestMessage;
+
+// The chat's list: the team's open life requests, the chat's messages and a notice while the chat is down, in the
+// order of their times. It follows the chat as messages come, and reports a member's text when asked.
+class ChatTabMessages : public Behaviour {
+    DESCRIBED(ChatTabMessages, Behaviour)
+
+public:
+    struct MessageHolder {
+        virtual ~MessageHolder() = default;
+        std::int64_t Timestamp = 0;
+    };
+    struct LifeRequestMessageHolder : MessageHolder {
+        LifeRequest LifeRequest;
+    };
+    struct MemberStatusMessageHolder : MessageHolder {
+        std::shared_ptr<ChatStatusMessage> Status;
+    };
+    struct ChatMessageHolder : MessageHolder {
+        std::shared_ptr<ChatMessage> ChatMessage;
+    };
+    struct ChatMaintenanceMessageHolder : MessageHolder {
+        std::int64_t EndTime = 0;
+    };
+    using Holder = std::shared_ptr<MessageHolder>;
+
+    const std::optional<Teams::Team>& MyTeam() const;
+    const std::vector<Holder>& Messages() const { return m_messages; }
+    void Refresh();
+    void ScrollToBottom();
+    void SendingChatMessageToServer(bool sending);
+    Routine OnRequestRefresh();
+    void MarkMessagesAsRead();
+    void ReportAction(const std::shared_ptr<ChatMessage>& message);
+    std::vector<Holder> CreateMessageList(const std::optional<Teams::Team>& team);
+    Holder CreateMessageHolder(const std::shared_ptr<Chat::Message>& message);
+    static void SortMessages(std::vector<Holder>& messages);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ReCreateChatMessages();
+    void OnNewMessage(const std::shared_ptr<Chat::Message>& message);
+    void OnChatConnected();
+    void OnTeamUpdated();
+    void MessageReceived(const std::shared_ptr<Chat::Message>& message, bool isNew);
+    void AddRow(const Holder& holder, bool atTop);
+    void ClearRows();
+    void UpdateMemberDetails(std::string& nick, int& avatar, const std::string& tag) const;
+
+    Inject<TeamManager> m_teamManager;
+    Inject<MessageManager> m_messageManager;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Ref<SceneObject> m_chatSendingMarker;
+    Ref<ScrollView> m_scrollView;
+    Ref<Transform> m_messageRoot;
+    Ref<LifeRequestMessage> m_helpMessageExample;
+    Ref<ChatMessageRow> m_chatMessageSelfExample;
+    Ref<ChatMessageRow> m_chatMessageOtherExample;
+    Ref<ChatMemberStatus> m_memberJoinedMessageExample;
+    Ref<ChatMemberStatus> m_memberPromotedMessageExample;
+    Ref<SceneObject> m_chatMaintenanceMessage;
+    std::string m_reportTitle = "CHAT/reportTitle";
+    std::string m_reportMessage = "CHAT/reportMessage";
+    std::string m_chatGenericError = "CHAT/errorGeneric";
+    std::string m_chatReportSuccess = "CHAT/reported";
+    std::string m_noMoreMessages = "CHAT/noMoreMessages";
+    std::string m_alreadyReported = "CHAT/alreadyReported";
+    std::vector<Holder> m_messages;
+    std::vector<std::pair<Holder, Ref<SceneObject>>> m_rows;
+    std::optional<std::string> m_previousTeamId;
+    // Owns the bus's handlers while the list is shown.
+    Lifetime m_listening;
+};
+
+} // namespace PaddockMeta
