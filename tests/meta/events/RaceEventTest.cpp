@@ -171,6 +171,16 @@ TEST_F(RaceEventTest, APlayerJoinsRacesATierAndWinsItsChest) {
     EXPECT_FALSE(race->Progress->TierConcluded);
 }
 
+// Lives that came with joining and were never claimed, as when the game was closed on the tier's start, are claimed
+// on the map's next visit.
+TEST_F(RaceEventTest, UnclaimedLivesOfTheStartAreClaimedAtTheNextStart) {
+    Await(Races()->JoinEvent(Races()->GetCurrentEvent()));
+    ASSERT_TRUE(Service<Inventory>()->HasBundle(BundleSourceType::RaceEventStart));
+    Run("restart\nto-map\nseconds 1");
+    EXPECT_FALSE(Service<Inventory>()->HasBundle(BundleSourceType::RaceEventStart));
+    EXPECT_GT(Service<Inventory>()->GetItemCount(ItemType::Timed, "UnlimitedLives"), 0);
+}
+
 TEST_F(RaceEventTest, ARaceStaysCurrentAfterItsDateWhileItsTierWaitsToBeConcluded) {
     const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
     // Two joined races whose dates have passed, and a new one.
