@@ -19,35 +19,53 @@
 #include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(TeamVsTeamEventButton) {
-    FIELDS(m_button, m_eventDurationText, m_lockRoot, m_tokenDoublerIcon, m_flyingTokenTemplate, m_flyingTokenContainer,
-           m_tooltip, m_tooltipText, m_toolTipCloseButton);
-    OPTIONAL_FIELDS(m_playButton, m_flyingTokenSpawnInterval, m_timerRoot);
-    INJECTS(m_eventManager, m_operationManager, m_spriteMapping, m_sceneObjectFactory);
+    FIELDS(m_lockRoot, m_tokenDoublerIcon, m_flyingTokenTemplate, m_flyingTokenContainer, m_tooltip, m_tooltipText,
+           m_toolTipCloseButton);
+    OPTIONAL_FIELDS(m_flyingTokenSpawnInterval, m_timerRoot);
+    INJECTS(m_eventManager, m_operationManager, m_spriteMapping);
     STATE(m_unlocked);
-    METHODS(OnButtonPress, HideTooltip);
+    METHODS(HideTooltip);
+}
+
+auto TeamVsTeamEventButton::Event() const -> EventPointer {
+    return m_eventManager->CurrentEvent();
+}
+
+Observable<TeamVsTeamEventButton::EventPointer> TeamVsTeamEventButton::EventObservable() const {
+    return m_eventManager->CurrentEventObservable();
+}
+
+int TeamVsTeamEventButton::PendingScore() const {
+    return m_activeEvent ? m_eventManager->GetLatestCollectedTokens(m_activeEvent->EventId) : 0;
 }
 
 void TeamVsTeamEventButton::OnAwake() {
     m_tooltip->SetActive(false);
 }
 
-// The subscriptions belong to a bag, so they go on while the button is hidden.
+// The base shows and hides the button by the event, and counts down to its end.
 void TeamVsTeamEventButton::OnStart() {
-    GetSceneObject()->SetActive(false);
-    m_eventManager->CurrentEventObservable().Subscribe(m_disposables,
-                                                       [this](const Event& evt) { OnEventChanged(evt); });
-    m_button->Clicks().Subscribe(m_disposables, [this] { OnButtonPress(); });
+    Super::OnStart();
     m_toolTipCloseButton->Clicks().Subscribe(m_disposables, [this] { HideTooltip(); });
     m_eventManager->TokenDoublerActive().Subscribe(m_disposables,
                                                    [this](bool active) { m_tokenDoublerIcon->SetActive(active); });
-    RefreshTime();
-    Every(m_disposables, RealSeconds(1), [this] { RefreshTime(); });
 }
 
-void TeamVsTeamEventButton::OnEventChanged(const Event& evt) {
+TimeSpan TeamVsTeamEventButton::GetTimeDurationTillEnd(const EventPointer& evt) const {
+    return m_eventManager->GetTimeDurationTillEnd(evt);
+}
+
+bool TeamVsTeamEventButton::ShouldEnable(const EventPointer& evt) const {
+    return evt && (TeamVsTeamEventManager::IsEventJoined(evt) || m_eventManager->CanJoin(evt));
+}
+
+void TeamVsTeamEventButton::ApplyEventConfigurationEvent(const EventPointer& evt) {
+    OnEventChanged(evt);
+}
+
+void TeamVsTeamEventButton::OnEventChanged(const EventPointer& evt) {
     m_activeEvent = evt;
-    if (evt && (TeamVsTeamEventManager::IsEventJoined(evt) || m_eventManager->CanJoin(evt))) {
-        GetSceneObject()->SetActive(true);
+    if (ShouldEnable(evt)) {
         m_unlocked = m_eventManager->IsEventUnlocked(evt);
         if (m_timerRoot) m_timerRoot->SetActive(m_unlocked);
         if (m_unlocked) {
@@ -55,15 +73,13 @@ void TeamVsTeamEventButton::OnEventChanged(const Event& evt) {
         } else {
             Lock();
         }
-    } else {
-        GetSceneObject()->SetActive(false);
     }
     HideTooltip();
 }
 
 void TeamVsTeamEventButton::RefreshTime() {
     if (m_unlocked)
-        m_eventDurationText->SetText(MetaUtils::ParseTime(m_eventManager->GetTimeDurationTillEnd(m_activeEvent)));
+        m_durationLeft->SetText(MetaUtils::ParseTime(m_eventManager->GetTimeDurationTillEnd(m_activeEvent)));
 }
 
 void TeamVsTeamEventButton::Lock() {
@@ -116,7 +132,7 @@ void TeamVsTeamEventButton::HideTooltip() {
 
 Routine TeamVsTeamEventButton::ParticleFlow(Delegate<> callback) {
     if (!m_activeEvent) co_return;
-    const Event event = m_activeEvent;
+    const EventPointer event = m_activeEvent;
     const int count = m_eventManager->GetLatestCollectedTokens(event->EventId);
     m_eventManager->OnCollectedTokensVisualized(event->EventId, count);
     const auto arrived = std::make_shared<int>(0);
