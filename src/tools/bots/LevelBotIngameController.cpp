@@ -17,6 +17,7 @@
 #include "tools/bots/LevelBotPopups.h"
 #include "tools/bots/LevelBotReporter.h"
 
+#include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 
@@ -44,9 +45,12 @@ void LevelBotIngameController::Initialize() {
     on(SimpleEvent::LevelCompleted, [this] {
         SetState(BotState::Standby);
         m_reporter->LogLevelEnd();
+        GoOnWithTheList();
     });
     on(SimpleEvent::LevelFailed, [this] {
-        if (IsActive()) SetState(BotState::Standby);
+        if (!IsActive()) return;
+        SetState(BotState::Standby);
+        GoOnWithTheList();
     });
     on(SimpleEvent::CheckPointCleared, [this] {
         SetState(BotState::Standby);
@@ -85,6 +89,12 @@ void LevelBotIngameController::Initialize() {
     Lumo::TimeManager::SetTimeScale(Lumo::TimeManager::TimeScaleType::Gameplay, m_dataManager->TimeScale());
     // A brewer's bonus at the start holds the first shot until it has ended.
     m_boosterDone = !m_brewerManager->Active();
+}
+
+// A won or lost level of the list is followed by the next, a little later; after the last the bot stops there.
+void LevelBotIngameController::GoOnWithTheList() {
+    if (!m_levelBotManager->UseLevelListToPlay()) return;
+    After(this, Seconds(3), [this] { m_levelBotManager->LoadNextLevelFromList(); });
 }
 
 void LevelBotIngameController::SetState(BotState state) {

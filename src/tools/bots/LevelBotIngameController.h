@@ -42,6 +42,7 @@ private:
     void SetStartValues();
     void OnBirdSet();
     void LaunchBird();
+    void GoOnWithTheList();
     bool TryUseBooster();
     double NextWait();
     bool IsActive() const;

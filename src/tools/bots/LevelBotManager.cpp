@@ -13,6 +13,7 @@
 #include "ui/popups/PopupHost.h"
 
 #include "engine/async/Streams.h"
+#include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 DESCRIBE(DummyLevelBotManager) {}
 DESCRIBE(LevelBotManager) {
@@ -148,9 +150,14 @@ void LevelBotManager::SetupMeta() {
         popup->SetupMeta(UseLevelListToPlay() ? BotPlayMode::LevelList : BotPlayMode::SingleLevel,
                          m_dataManager->BotType());
     }
-    if (m_namesNotFound.empty()) return;
-    if (const Ref<LevelListPopup> list = PopupHost::Show<LevelListPopup>()) list->ShowOmittedLevels(m_namesNotFound);
-    m_namesNotFound.clear();
+    if (!m_namesNotFound.empty()) {
+        if (const Ref<LevelListPopup> list = PopupHost::Show<LevelListPopup>())
+            list->ShowOmittedLevels(m_namesNotFound);
+        m_namesNotFound.clear();
+    }
+    // A bot that walks its list starts it by itself, once the map has settled.
+    if (UseLevelListToPlay() && !std::exchange(m_listStarted, true))
+        After(this, Seconds(3), [this] { LoadFirstLevelFromList(); });
 }
 
 void LevelBotManager::SetupIngame() {

@@ -124,6 +124,8 @@ private:
     int m_originalMoves = 0;
     std::vector<int> m_levelList;
     int m_listIndex = 0;
+    // The list starts by itself once, on the first visit to the map.
+    bool m_listStarted = false;
     std::vector<std::string> m_namesNotFound;
     Ref<LevelBotPopup> m_popup;
     Subject<> m_statusChanged;
