@@ -1,5 +1,7 @@
 #include "backend/consent/GdprConsentPopup.h"
 
+#include <memory>
+
 #include "backend/kit/Browser.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/BackendEvents.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
+#include "ui/popups/generic/PageNotOpenedPopup.h"
 
 DESCRIBE(GdprConsentPopup) {
     FIELDS(m_titleText, m_bodyText, m_acceptText, m_declineText, m_optionsText, m_privacyText, m_acceptButton,
@@ -46,9 +49,17 @@ void GdprConsentPopup::SetupLink(Button& button, const Skerry::Consents::Section
     const std::string url = section ? section->Url : "";
     button.GetSceneObject()->SetActive(!url.empty());
     button.Clicks().Subscribe(this, [url] {
-        Skerry::Browser::Open(url, [](Skerry::Browser::State state) {
-            if (state == Skerry::Browser::State::Hidden) EventManager::Send(RequestConsentsUpdate());
-        });
+        // A page that is hidden without having been shown could not be opened.
+        auto shown = std::make_shared<bool>(false);
+        Skerry::Browser::Open(url, {Owner::Run(), [url, shown](Skerry::Browser::State state) {
+            if (state == Skerry::Browser::State::Shown) {
+                *shown = true;
+            } else if (*shown) {
+                EventManager::Send(RequestConsentsUpdate());
+            } else {
+                PageNotOpenedPopup::ShowFor(url);
+            }
+        }});
     });
 }
 

@@ -11,9 +11,13 @@ void Browser::Open(const std::string& url, Delegate<void(State)> onStateChanged)
                                   [=](bool shown) { onStateChanged(shown ? State::Shown : State::Hidden); });
 }
 
-void PrivacyWeb::Open(const Session& session, const std::string& locale, HttpFields arguments) {
+std::string PrivacyWeb::Address(const Session& session, const std::string& locale, HttpFields arguments) {
     arguments.emplace_back("locale", DeviceInfo::LocaleOr(locale));
-    Device::Current().OpenUrl(session.Parameters().ServerUrl + "/pages/privacy?" + Url::EncodeFields(arguments));
+    return session.Parameters().ServerUrl + "/pages/privacy?" + Url::EncodeFields(arguments);
+}
+
+bool PrivacyWeb::Open(const Session& session, const std::string& locale, HttpFields arguments) {
+    return Device::Current().OpenUrl(Address(session, locale, std::move(arguments)));
 }
 
 } // namespace Skerry

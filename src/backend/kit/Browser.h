@@ -18,7 +18,9 @@ struct Browser {
 
 // The backend's privacy page, in the system's browser.
 struct PrivacyWeb {
-    static void Open(const Session& session, const std::string& locale, HttpFields arguments);
+    static std::string Address(const Session& session, const std::string& locale, HttpFields arguments);
+    // False when the device could not open it.
+    static bool Open(const Session& session, const std::string& locale, HttpFields arguments);
 };
 
 } // namespace Skerry

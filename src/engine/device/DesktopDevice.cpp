@@ -147,7 +147,9 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     const bool hasControls = std::ranges::any_of(url, [](unsigned char character) { return character < ' '; });
     if (hasControls || !(IsWebAddress(url) || url.starts_with("mailto:"))) return false;
     m_history.openedUrls.push_back(url);
-    return !m_attachedToHost || Process::Start({"xdg-open", url});
+    if (!m_attachedToHost) return m_outcomes[DeviceService::Browser] == DeviceOutcome::Succeeded;
+    // False on a desktop without the program that opens addresses.
+    return Process::Start({"xdg-open", url});
 }
 
 void DesktopDevice::OpenBrowser(const std::string& url, Owner owner, std::function<void(bool)> onChanged) {

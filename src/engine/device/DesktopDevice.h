@@ -10,7 +10,8 @@
 #include "engine/device/IDevice.h"
 
 // The services of a phone for which a computer only has a stand-in.
-enum class DeviceService { SignIn, Purchase, Ad, PushToken, Review };
+// Browser stands for the program that opens web pages.
+enum class DeviceService { SignIn, Purchase, Ad, PushToken, Review, Browser };
 
 // A computer playing the part of a phone. Until AttachToHost() it is a fixed English device that touches nothing
 // outside the process, so that tests repeat exactly; they steer it, and read back what it was asked to do.

@@ -21,6 +21,7 @@
 #include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/PageNotOpenedPopup.h"
 #include "ui/popups/generic/CreditsPopup.h"
 #include "ui/popups/generic/SpinnerPopup.h"
 #include "ui/tooltips/SpeechBubbleTooltip.h"
@@ -120,13 +121,19 @@ bool SettingsPopup::IsEligibleToSignIn() const {
 }
 
 void SettingsPopup::OpenTOS() {
-    if (const Ref<Skerry::Session> session = m_skerryServices->Session())
-        Skerry::PrivacyWeb::Open(*session, m_localizer->CurrentLocale(), {});
+    OpenPrivacyPage({});
 }
 
 void SettingsPopup::EraseData() {
-    if (const Ref<Skerry::Session> session = m_skerryServices->Session())
-        Skerry::PrivacyWeb::Open(*session, m_localizer->CurrentLocale(), {{"scrollToErasure", "true"}});
+    OpenPrivacyPage({{"scrollToErasure", "true"}});
+}
+
+void SettingsPopup::OpenPrivacyPage(const HttpFields& arguments) {
+    const Ref<Skerry::Session> session = m_skerryServices->Session();
+    if (!session) return;
+    if (!Skerry::PrivacyWeb::Open(*session, m_localizer->CurrentLocale(), arguments)) {
+        PageNotOpenedPopup::ShowFor(Skerry::PrivacyWeb::Address(*session, m_localizer->CurrentLocale(), arguments));
+    }
 }
 
 void SettingsPopup::OpenSupport() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/inject/Inject.h"
+#include "engine/net/Url.h"
 #include "ui/localization/LocalizationKey.h"
 #include "ui/popups/Popup.h"
 
@@ -53,6 +54,8 @@ public:
     static constexpr const char* NotLoggedIn = "Not logged in";
 
 private:
+    // Says where the page is when the device cannot open it.
+    void OpenPrivacyPage(const HttpFields& arguments);
     void OnAwake() override;
     void OnAppeared() override;
     void UpdateNotificationsButton();

@@ -42,13 +42,14 @@ const Command s_deviceNetwork("device-sign-in google|apple|none", "Restarts with
                               });
 
 const Command s_deviceAnswers(
-    "device-answers sign-in|purchase|ad|review succeeded|failed|cancelled", "Sets how a service of the device ends",
+    "device-answers sign-in|purchase|ad|review|browser succeeded|failed|cancelled",
+    "Sets how a service of the device ends; a browser that does not succeed opens no page",
     [](Driver&, const Words& words) {
         using enum DeviceService;
         using enum DeviceOutcome;
         DesktopDevice::Current().SetOutcome(
             Choose<DeviceService>(words[0],
-                                  {{"sign-in", SignIn}, {"purchase", Purchase}, {"ad", Ad}, {"review", Review}}),
+                                  {{"sign-in", SignIn}, {"purchase", Purchase}, {"ad", Ad}, {"review", Review}, {"browser", Browser}}),
             Choose<DeviceOutcome>(words[1], {{"succeeded", Succeeded}, {"failed", Failed}, {"cancelled", Cancelled}}));
     });
 
