@@ -112,6 +112,14 @@ TEST_F(StartUp, TheLanguageAndALastingSwitchSurviveARestart) {
     EXPECT_TRUE(Service<Feature>()->IsEnabled(Feature::GrumbleMeter));
 }
 
+// The splash looks for the language chosen before, of which a first launch has none.
+TEST_F(StartUp, AFirstLaunchLooksForNoUserBeforeThereIsOne) {
+    std::vector<std::string> errors;
+    Debug::ErrorLogged().Add(Owner::Run(), [&errors](std::string_view text) { errors.emplace_back(text); });
+    Run("to-map");
+    EXPECT_EQ(std::ranges::count(errors, "User ID was empty!"), 0);
+}
+
 TEST_F(StartUp, TheIdleMapSendsWhatWasApplied) {
     Run("to-map\nseconds 5");
     BookWin();

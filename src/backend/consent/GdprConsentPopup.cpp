@@ -52,14 +52,14 @@ void GdprConsentPopup::SetupLink(Button& button, const Skerry::Consents::Section
         // A page that is hidden without having been shown could not be opened.
         auto shown = std::make_shared<bool>(false);
         Skerry::Browser::Open(url, {Owner::Run(), [url, shown](Skerry::Browser::State state) {
-            if (state == Skerry::Browser::State::Shown) {
-                *shown = true;
-            } else if (*shown) {
-                EventManager::Send(RequestConsentsUpdate());
-            } else {
-                PageNotOpenedPopup::ShowFor(url);
-            }
-        }});
+                                        if (state == Skerry::Browser::State::Shown) {
+                                            *shown = true;
+                                        } else if (*shown) {
+                                            EventManager::Send(RequestConsentsUpdate());
+                                        } else {
+                                            PageNotOpenedPopup::ShowFor(url);
+                                        }
+                                    }});
     });
 }
 

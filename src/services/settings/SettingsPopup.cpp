@@ -21,8 +21,8 @@
 #include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/PageNotOpenedPopup.h"
 #include "ui/popups/generic/CreditsPopup.h"
+#include "ui/popups/generic/PageNotOpenedPopup.h"
 #include "ui/popups/generic/SpinnerPopup.h"
 #include "ui/tooltips/SpeechBubbleTooltip.h"
 

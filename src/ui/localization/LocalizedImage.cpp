@@ -42,7 +42,8 @@ void LocalizedImage::Localize(const std::string& locale) {
 void LocalizedImageContextless::OnStart() {
     const Ref<UserPrefs> prefs = DataAsset::Copy(m_userPrefs);
     prefs->LeanInit();
-    std::string locale = prefs->GetString(UI::Localizer::SELECTED_LOCALE);
+    // A first launch has no user yet, and so no chosen language.
+    std::string locale = prefs->CurrentUserId().empty() ? "" : prefs->GetString(UI::Localizer::SELECTED_LOCALE);
     Destroy(prefs);
     if (locale.empty()) {
         locale = UI::Localizer::DetectUnlocalizedLocale();

@@ -48,8 +48,9 @@ const Command s_deviceAnswers(
         using enum DeviceService;
         using enum DeviceOutcome;
         DesktopDevice::Current().SetOutcome(
-            Choose<DeviceService>(words[0],
-                                  {{"sign-in", SignIn}, {"purchase", Purchase}, {"ad", Ad}, {"review", Review}, {"browser", Browser}}),
+            Choose<DeviceService>(
+                words[0],
+                {{"sign-in", SignIn}, {"purchase", Purchase}, {"ad", Ad}, {"review", Review}, {"browser", Browser}}),
             Choose<DeviceOutcome>(words[1], {{"succeeded", Succeeded}, {"failed", Failed}, {"cancelled", Cancelled}}));
     });
 

@@ -9,7 +9,8 @@ DESCRIBE(PageNotOpenedPopup) {
 }
 
 Ref<PageNotOpenedPopup> PageNotOpenedPopup::ShowFor(const std::string& address) {
-    const Ref<PageNotOpenedPopup> popup = PopupHost::Show<PageNotOpenedPopup>({{"title", "PAGE/title"}, {"message", "PAGE/notOpened"}});
+    const Ref<PageNotOpenedPopup> popup =
+        PopupHost::Show<PageNotOpenedPopup>({{"title", "PAGE/title"}, {"message", "PAGE/notOpened"}});
     if (popup) popup->SetAddress(address);
     return popup;
 }
