@@ -78,8 +78,8 @@ void ShopPopup::CreateShopItems(bool fullList) {
     ClearCoinShop();
     InitCoinShop(fullList);
 
+    // The row reads from the right by itself, so it starts scrolled there.
     const bool rightToLeft = m_localizer->IsArabic();
-    if (rightToLeft) ReverseChildren(m_objectLinks.m_coinItemParent);
     Layout::Flush();
     m_objectLinks.m_scroller->SetNormalizedPosition({rightToLeft ? 1 : 0, 0});
     m_visualsController->CollectItemsData();

@@ -15,6 +15,7 @@
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "ui/localization/fonts/StringSanitizer.h"
 #include "ui/localization/fonts/SupportFonts.h"
 
@@ -176,6 +177,7 @@ void Localizer::SetActiveLocalization(const std::string& localeId) {
     if (m_activeLocalization) {
         Fonts().AddExtraFallbacks(m_activeLocalization->extraFallback);
     }
+    RowLayout::SetRightToLeft(IsArabic());
     OnLocalizationChanged()();
     m_localizationChangedSubject.Emit(localeId);
 }

@@ -64,6 +64,30 @@ TEST_F(LayoutTest, RowsAndGridsPlaceTheirActiveChildren) {
     ExpectOnScreen("Row/B", {80, 20, 400, 60});
 }
 
+TEST_F(LayoutTest, RowsReadFromTheRightForALanguageReadSoAndColumnsStayAsTheyAre) {
+    Show(R"({"rect": "fill",
+        "/Row": {"rect": ["bottom-left", 500, 100], "RowLayout": {"spacing": 10, "padding": 20},
+            "/A": {"rect": [100, 5]}, "/B": {"rect": [50, 5]}},
+        "/Column": {"rect": ["top-left", 100, 300], "ColumnLayout": {"spacing": 10},
+            "/A": {"rect": [100, 50]}, "/B": {"rect": [100, 50]}}})");
+    ExpectOnScreen("Row/A", {170, 47.5, 100, 5});
+    ExpectOnScreen("Row/B", {280, 47.5, 50, 5});
+
+    RowLayout::SetRightToLeft(true);
+    RunFrames();
+    ExpectOnScreen("Row/B", {170, 47.5, 50, 5});
+    ExpectOnScreen("Row/A", {230, 47.5, 100, 5});
+    ExpectOnScreen("Column/A", {0, 935, 100, 50});
+
+    // A row that reverses itself reads from the left again.
+    At<RowLayout>("Row")->SetReversed(true);
+    RunFrames();
+    ExpectOnScreen("Row/A", {170, 47.5, 100, 5});
+    RowLayout::SetRightToLeft(false);
+    RunFrames();
+    ExpectOnScreen("Row/B", {170, 47.5, 50, 5});
+}
+
 TEST_F(LayoutTest, WrappedTextGrowsTheGroupsAroundItAtOnce) {
     Show(R"({"rect": [400, 0], "ColumnLayout": {"stretch": true},
         "/Bubble": {"ColumnLayout": {"padding": 10, "stretch": true},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/MapEvents.h"
@@ -21,6 +23,19 @@ protected:
         }
         return names;
     }
+    // From left to right on the screen.
+    static Names ShownInOrder(const std::string& path) {
+        std::vector<std::pair<float, std::string>> placed;
+        for (const Ref<Transform>& child : Scenes::Find(path)->GetTransform()->Children()) {
+            placed.emplace_back(child->Position().x, child->GetSceneObject()->Name());
+        }
+        std::ranges::sort(placed);
+        Names names;
+        for (const auto& [x, name] : placed) {
+            names.push_back(name);
+        }
+        return names;
+    }
 };
 
 TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
@@ -32,7 +47,8 @@ TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
     Run("back\nwait-gone ShopPopup\ncall UI::Localizer.SetLocale ar-AE\nseconds 1\ntap CoinsArea\nwait More\nseconds "
         "1");
     Picture("shop-arabic");
-    EXPECT_EQ(ChildrenOf("Scroller/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
+    // The row of bundles reads from the right by itself; the grid of packs is turned about.
+    EXPECT_EQ(ShownInOrder("Scroller/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
     EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_large", "ShopMoreCard", "coins_medium", "coins_small"}));
 }
 

@@ -1,8 +1,14 @@
 #include "engine/ui/layout/LineLayout.h"
 
+#include <algorithm>
+
+#include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
+
+PerRun<bool> s_rightToLeft;
 
 float GrowOf(const RectTransform& item) {
     const Ref<LayoutItem> options = item.GetComponent<LayoutItem>();
@@ -31,6 +37,17 @@ Vector2 LineLayout::Measure(const Items& items) const {
         }
     }
     return size;
+}
+
+void RowLayout::SetRightToLeft(bool rightToLeft) {
+    if (std::exchange(*s_rightToLeft, rightToLeft) == rightToLeft) return;
+    for (const Ref<RowLayout>& row : Scenes::FindComponents<RowLayout>(Inactive::Include)) {
+        row->InvalidateLayout();
+    }
+}
+
+bool RowLayout::IsRightToLeft() {
+    return *s_rightToLeft;
 }
 
 void LineLayout::Arrange(const Items& items, const Rect& area) {
@@ -64,7 +81,10 @@ std::vector<LineLayout::Items> LineLayout::Lines(const Items& items, float room)
     return lines;
 }
 
-void LineLayout::ArrangeLine(const Items& items, const Rect& area, float across) {
+void LineLayout::ArrangeLine(const Items& line, const Rect& area, float across) {
+    // A row that is read from the right places its first child there.
+    Items items = line;
+    if (m_axis == 0 && RowLayout::IsRightToLeft()) std::ranges::reverse(items);
     const Vector2 alignment = Alignment().Fraction();
     const float length = Measure(items)[m_axis];
     const float start = area.PointAt(alignment)[m_axis] - length * alignment[m_axis];

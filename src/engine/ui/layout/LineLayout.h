@@ -30,12 +30,16 @@ private:
     int m_axis;
 };
 
-// From left to right.
+// From left to right, or in a language read from the right, from right to left.
 class RowLayout : public LineLayout {
     DESCRIBED(RowLayout, LineLayout)
 
 public:
     RowLayout() : LineLayout(0) {}
+
+    // For every row at once; the rows that are there are laid out again.
+    static void SetRightToLeft(bool rightToLeft);
+    static bool IsRightToLeft();
 };
 
 // From the top down.

@@ -13,8 +13,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayButton) {
-    FIELDS(m_localizedText, m_face, m_arrow, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip,
-           m_difficultyAssets);
+    FIELDS(m_localizedText, m_arrow, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
     INJECTS(m_difficultyContent);
 }
 
@@ -50,10 +49,9 @@ void PlayButton::OnStart() {
     RaiseNewState(m_difficultyAssets.header && m_difficultyAssets.header->GetSceneObject()->IsActive());
 }
 
-// Right to left, the arrow comes first on the right and points on into the label, as the whole button is mirrored.
+// Right to left, the arrow comes first on the right, as rows are read from there, and points on into the label.
 void PlayButton::LayOutForReading() {
     const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
     const bool rightToLeft = localizer && localizer->IsArabic();
-    m_face->SetReversed(rightToLeft);
     m_arrow->GetTransform()->SetLocalScale(Vector3(rightToLeft ? -1.0f : 1.0f, 1, 1));
 }

@@ -9,7 +9,6 @@
 
 class Button;
 class ClipPlayer;
-class LayoutGroup;
 class LocalizedRichText;
 class SceneObject;
 
@@ -32,7 +31,6 @@ private:
 
     Ref<LocalizedRichText> m_localizedText;
     // The arrow and the label, which lead with the arrow in the reading direction.
-    Ref<LayoutGroup> m_face;
     Ref<SceneObject> m_arrow;
     // Covers the button when there is no level to play.
     Ref<SceneObject> m_noMoreLevels;

@@ -17,7 +17,6 @@ DESCRIBE(OfferPopupSeasonal) {
 
 void OfferPopupSeasonal::Setup(const Offer& offer) {
     m_header->SetText(OfferTexts::Title(offer));
-    m_itemLayoutGroup->SetReversed(m_localizer->IsArabic());
     m_offerManager->OfferDataUpdatedObservable().StartWith().Subscribe(this, [this, offerId = offer.offerId] {
         if (const auto* event = m_offerManager->GetActiveOngoingSeasonalOffer(offerId, {OfferPlacement::Lobby})) {
             CreateOfferItems(event->ToOffer());
