@@ -177,7 +177,7 @@ TEST_F(GameServerTest, TheShopSellsEachRewardOnceForItsPriceAndTrustsALevelOnlyS
     Post({WonLevel(2, shop, 12), WonLevel(3, shop, 20)});
 
     const auto buy = [&shop](int id, int reward) {
-        return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", shop}, {"RewardIndex", reward}}));
+        return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", shop}, {"rewardIndex", reward}}));
     };
     const PlayerStateResponse bought = Post({buy(4, 1), buy(5, 1), buy(6, 3), buy(7, 9)});
     EXPECT_TRUE(bought.Error);

@@ -97,7 +97,7 @@ TEST_F(LobbyTest, ASnippetsRevealSlidesThePanelsOutAndBack) {
 }
 
 TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) {
-    Run("map-at 46\nserver down /game\nset UIScreen.showTransition true");
+    Run("server live-events off\nmap-at 46\nserver down /game\nset UIScreen.showTransition true");
     PlayerStateResponse state;
     const auto event = state.EndGameEvents.emplace_back(std::make_shared<EndGameEventResponse>());
     event->EventId = "challenge";
@@ -108,6 +108,7 @@ TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) 
     Service<EndGameEventManager>()->SetData(state);
     EventManager::Send(Event_RequestSequenceRun());
 
+    Run("wait EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok");
     Run("wait CloudTransitionPopup\nexpect-gone Picture/Challenge\nwait Picture/Challenge\nexpect-gone ChapterTitle");
     Run("expect-shown CloudTransitionPopup\nwait-gone CloudTransitionPopup");
     Picture("challenge-screen");

@@ -113,6 +113,11 @@ void GameServer::AddControls() {
         document.Set(words[0], Json::Parse(words[1]));
         m_raceDesk = RaceDesk(document);
     });
+    AddPlayerControl("live-event-score bonfire|kiosk|challenge SCORE", [this](PlayerRecord& player, const auto& words) {
+        if (const auto id = m_liveEvents.RunningEventId(words[0], m_host.Now())) {
+            player.liveEvents[*id].score = std::stoi(words[1]);
+        }
+    });
     m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
         m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
         m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());

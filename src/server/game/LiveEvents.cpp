@@ -158,6 +158,16 @@ void LiveEvents::AddTo(PlayerStateResponse& state, const PlayerRecord& player, s
     }
 }
 
+std::optional<std::string> LiveEvents::RunningEventId(const std::string& idPrefix, std::int64_t now) const {
+    for (const Schedule* schedule : {&m_bonfire, &m_shop, &m_endGame}) {
+        if (schedule->idPrefix != idPrefix) continue;
+        for (const std::int64_t round : schedule->ListedRounds(now)) {
+            if (IsRunning(*schedule, schedule->IdOf(round), now)) return schedule->IdOf(round);
+        }
+    }
+    return std::nullopt;
+}
+
 void LiveEvents::Tidy(PlayerRecord& player, std::int64_t now) const {
     player.liveEvents.RemoveIf([&](const auto& entry) {
         for (const Schedule* schedule : {&m_bonfire, &m_shop, &m_endGame}) {

@@ -42,6 +42,9 @@ public:
     std::optional<std::string> Purchase(PlayerRecord& player, const std::string& eventId, int rewardIndex,
                                         std::int64_t now) const;
 
+    // Of the kind whose ids begin so; none while none runs.
+    std::optional<std::string> RunningEventId(const std::string& idPrefix, std::int64_t now) const;
+
     // A token or a point at a time, more than any level holds.
     static constexpr int MostTokensInALevel = 60;
 

@@ -207,7 +207,7 @@ void OperationRunner::CompleteEvents(const Json&) {
 }
 
 void OperationRunner::PurchaseEventReward(const Json& operation) {
-    Refuse(m_liveEvents.Purchase(m_player, operation.At("eventId").AsString(), operation.At("RewardIndex").AsInt(),
+    Refuse(m_liveEvents.Purchase(m_player, operation.At("eventId").AsString(), operation.At("rewardIndex").AsInt(),
                                  m_now));
 }
 

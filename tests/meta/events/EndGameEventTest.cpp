@@ -65,6 +65,7 @@ protected:
     void Join(const EndGameEventResponse& event) {
         Announce({event});
         ReturnToMap();
+        Run("to EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok");
         m_driver.RunUntil([] { return Manager()->IsParticipatingInEvent() && !IsLocked(); }, "the event to be joined");
     }
     static void StartLevel(int number) { Service<CoreManagerCasual>()->LoadLevel(LevelType::EndGameEvent, number); }
@@ -171,12 +172,15 @@ TEST_F(EndGameEvent, ItsEndWaitsForTheRewardsThatAreDueButNotForEver) {
     EndGameEventResponse event = Event("A", -10, 20);
     event.Progress.Score = 3;
     Join(event);
-    Run("seconds 30\nwait-tappable PlayButton");
+    Run("seconds 30\nwait-tappable ChallengePlayButton");
     EXPECT_FALSE(EndWasShown("A"));
 
+    const int coins = Coins();
     Grant(BundleSourceType::EndGameEvent, "A", "A", 50);
     Grant(BundleSourceType::EndGameEventCoOp, "A_co-op", "A", 0);
     Refresh();
+    // The end popup's chest gives the place's coins.
+    Run("to EndGameEventEndPopup\nto-map");
     m_driver.RunUntil([] { return EndWasShown("A"); }, "the event's end");
     EXPECT_FALSE(Manager()->GetExistingCooperativeRewardBundle()) << "An empty bundle is claimed unseen";
     EXPECT_EQ(Manager()->GetReachedCooperativeRewards(event), std::vector{CoinItem(7)});
@@ -184,7 +188,6 @@ TEST_F(EndGameEvent, ItsEndWaitsForTheRewardsThatAreDueButNotForEver) {
     EXPECT_EQ(report["co_op_score"].AsString(), "12");
     EXPECT_EQ(report["points_total"].AsString(), "3");
 
-    const int coins = Coins();
     Manager()->CompleteEvent({});
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_FALSE(Manager()->HasEventToComplete());
@@ -195,6 +198,7 @@ TEST_F(EndGameEvent, AfterAReinstallTheGroupsBundleAloneEndsIt) {
     EndGameEventResponse event = Event("A", -100, -10);
     event.Leaderboard->Players[1].Tag = "another";
     Announce({event});
+    Run("to EndGameEventEndPopup\nto-map");
     m_driver.RunUntil([] { return EndWasShown("A"); }, "the event's end");
     EXPECT_FALSE(Manager()->GetEndedEvent());
     EXPECT_EQ(Reported("event_complete")["reward_tier"].AsString(), "0");

@@ -172,6 +172,7 @@ TEST_F(MapScreenTest, APowerUpsUnlockBringsTheServersGift) {
 }
 
 TEST_F(MapScreenTest, PastTheLastLevelThereIsNothingToPlay) {
+    Run("server live-events off");
     Begin(45);
     Picture("the-last-level");
     BookWin();

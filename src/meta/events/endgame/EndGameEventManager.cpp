@@ -18,10 +18,12 @@
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/rewards/RewardManager.h"
+#include "meta/events/endgame/EndGameEventPopups.h"
 #include "meta/events/endgame/LevelPoolManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "services/notifications/NotificationsConfig.h"
+#include "ui/popups/PopupHost.h"
 
 DESCRIBE(EndGameEventManager::MaxSagaLevel) {
     FIELDS(LevelList);
@@ -229,7 +231,9 @@ Routine EndGameEventManager::Join(Event event) {
     ::EventManager::Send(reminder);
     TryJoinEndGameEvent(SagaLevel());
 
-    // TODO(end-game-event): show the EndGameEventStartPopup, and wait until it has closed.
+    if (const Ref<EndGameEventStartPopup> popup = PopupHost::Show<EndGameEventStartPopup>()) {
+        co_await popup->OnCloseAsObservable().First();
+    }
     m_userPrefs->SetString(StartShownKey(), event->EventId);
     ::EventManager::Send(Event_EndGameEventStarted());
     ::EventManager::Send(Event_LevelTypeUpdated(LevelType::EndGameEvent));
@@ -260,9 +264,15 @@ Routine EndGameEventManager::Complete(Event event) {
     CancelNotification();
     SendEventEndAnalytics(*event);
     ResetEvent();
-    // TODO(end-game-event): show the EndGameEventInfoPopup if the co-operative bundle holds anything, and wait until it
-    // has closed. It claims that bundle.
-    HandleLeaderboardsRewardOnComplete(*event);
+    // The group's share is handed out on the meter.
+    if (const auto shared = GetExistingCooperativeRewardBundle(); shared && !shared->IsEmpty()) {
+        PopupHost::CloseIfVisible<EndGameEventInfoPopup>();
+        if (const Ref<EndGameEventInfoPopup> info = PopupHost::Show<EndGameEventInfoPopup>()) {
+            info->SetData(event);
+            co_await info->OnCloseAsObservable().First();
+        }
+    }
+    co_await HandleLeaderboardsRewardOnComplete(event);
 }
 
 void EndGameEventManager::CancelNotification() {
@@ -271,10 +281,13 @@ void EndGameEventManager::CancelNotification() {
     ::EventManager::Send(cancellation);
 }
 
-// It is given the event, which can no longer be found once its only bundle has been claimed.
-void EndGameEventManager::HandleLeaderboardsRewardOnComplete(const EndGameEventResponse& event) {
-    // TODO(end-game-event): show the EndGameEventEndPopup, and wait until it has closed. It claims the place's bundle.
-    m_userPrefs->SetString(EndShownKey(), event.EventId);
+// It is given the event, which can no longer be found once its only bundle has been claimed. The end popup claims the
+// place's bundle.
+Routine EndGameEventManager::HandleLeaderboardsRewardOnComplete(Event event) {
+    if (const Ref<EndGameEventEndPopup> popup = PopupHost::Show<EndGameEventEndPopup>()) {
+        co_await popup->OnCloseAsObservable().First();
+    }
+    m_userPrefs->SetString(EndShownKey(), event->EventId);
     ::EventManager::Send(Event_EndGameEventEnded());
     ::EventManager::Send(Event_LevelTypeUpdated(LevelType::Saga));
     for (const auto& bundle : {GetExistingCooperativeRewardBundle(), GetExistingRewardBundle()}) {

@@ -104,7 +104,7 @@ private:
     void TryJoinEndGameEvent(int sagaLevel);
     void UpdateProgressInternal(int scoreGain);
     Routine Complete(Event event);
-    void HandleLeaderboardsRewardOnComplete(const EndGameEventResponse& event);
+    Routine HandleLeaderboardsRewardOnComplete(Event event);
     Task<bool> FetchRewards(Event event);
     void ResetCooperativeRewardsStatus(const Event& event);
     void SaveCooperativeRewardsStatus();
