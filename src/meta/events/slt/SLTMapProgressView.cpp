@@ -1,10 +1,14 @@
 #include "meta/events/slt/SLTMapProgressView.h"
 
+#include <cmath>
+
 #include "backend/save/IUserPrefs.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/slt/SLTEventManager.h"
@@ -31,7 +35,18 @@ void SLTMapProgressUIItem::SetNumber(int level) {
     }
 }
 
+// The road leads on to the next stop, which a row read from the right puts on the left.
+void SLTMapProgressUIItem::LayOutRoad() {
+    const float side = RowLayout::IsRightToLeft() ? -1.0f : 1.0f;
+    for (const Ref<SceneObject>& dots : {m_notCompletedDots, m_completedDots}) {
+        const Ref<RectTransform> rect = RectTransform::Of(dots.Get());
+        const Vector2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({side * std::abs(at.x), at.y});
+    }
+}
+
 void SLTMapProgressUIItem::Init(int level, bool isCurrentLevel, bool isCompleted) {
+    LayOutRoad();
     SetNumber(level);
     m_currentIcon->SetActive(false);
     const bool showsNotDone = !isCompleted || isCurrentLevel;
@@ -54,6 +69,7 @@ void SLTMapProgressUIItem::SetCurrentState() {
 }
 
 void SLTMapProgressUIItem::SetCompleted(int level) {
+    LayOutRoad();
     SetNumber(level);
     SetCompletedState(true);
     m_mapPieceImage->SetColor(Color::White);

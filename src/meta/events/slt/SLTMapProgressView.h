@@ -30,6 +30,7 @@ public:
 
 private:
     void SetNumber(int level);
+    void LayOutRoad();
 
     Ref<SceneObject> m_currentIcon;
     Ref<SceneObject> m_notCompletedIcon;
