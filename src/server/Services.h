@@ -7,6 +7,7 @@
 #include "server/cloud/ConsentDesk.h"
 #include "server/cloud/MessageFeeds.h"
 #include "server/cloud/Store.h"
+#include "server/cloud/SupportDesk.h"
 #include "server/cloud/Telemetry.h"
 #include "server/game/GameServer.h"
 #include "server/game/Leaderboards.h"
@@ -26,6 +27,7 @@ struct Services {
     ConsentDesk consentDesk{host, accounts};
     Telemetry telemetry{host, accounts};
     MessageFeeds messageFeeds{host, accounts};
+    SupportDesk supportDesk{host, accounts};
     Store store{host, accounts};
     TeamDirectory teamDirectory{host, accounts, configuration};
     TeamChat teamChat{host, teamDirectory};

@@ -1,0 +1,97 @@
+#include "server/cloud/SupportDesk.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
+#include "server/Host.h"
+#include "server/cloud/Accounts.h"
+
+namespace Server {
+namespace {
+
+constexpr const char* Service = "support/1";
+
+std::string CheckedText(const Json& value, std::size_t longest) {
+    const std::string text = value.StringOr("");
+    if (!Utf8::IsValid(text) || text.size() > longest) throw Refusal(Status::BadRequest, "InvalidParameters");
+    return text;
+}
+
+} // namespace
+
+SupportDesk::SupportDesk(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts) {
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS support_requests (
+        id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+        subject TEXT NOT NULL, description TEXT NOT NULL, fields TEXT NOT NULL, created INTEGER NOT NULL))");
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS support_comments (
+        id INTEGER PRIMARY KEY, request INTEGER NOT NULL REFERENCES support_requests(id) ON DELETE CASCADE,
+        body TEXT NOT NULL, created INTEGER NOT NULL))");
+    host.AddCloudRoute("GET", Service, "requests", std::bind_front(&SupportDesk::Requests, this));
+    host.AddCloudRoute("POST", Service, "requests", std::bind_front(&SupportDesk::CreateRequest, this));
+    host.controls.Add("support-answer TEXT", std::bind_front(&SupportDesk::Answer, this));
+    host.controls.Add("support-requests", std::bind_front(&SupportDesk::List, this));
+}
+
+// Only the player's own requests, each with its comments.
+Response SupportDesk::Requests(const Request& request) {
+    const std::string playerId = m_accounts.Authenticate(request);
+    Json requests = Json::Array();
+    for (const Row& row : m_host.database.Run(
+             "SELECT id, subject, description, created FROM support_requests WHERE player = ? ORDER BY id",
+             {playerId})) {
+        Json comments = Json::Array();
+        for (const Row& comment : m_host.database.Run(
+                 "SELECT body, created FROM support_comments WHERE request = ? ORDER BY id", {row.Int(0)})) {
+            comments.Items().push_back(Json::Object({{"body", comment.Text(0)}, {"created", comment.Int(1)}}));
+        }
+        const std::int64_t count = static_cast<std::int64_t>(comments.Items().size());
+        requests.Items().push_back(Json::Object({{"id", row.Int(0)},
+                                                 {"subject", row.Text(1)},
+                                                 {"description", row.Text(2)},
+                                                 {"created", row.Int(3)},
+                                                 {"commentCount", count},
+                                                 {"comments", std::move(comments)}}));
+    }
+    return Response::Of(Json::Object({{"requests", std::move(requests)}}));
+}
+
+Response SupportDesk::CreateRequest(const Request& request) {
+    const std::string playerId = m_accounts.Authenticate(request);
+    const Json body = request.BodyObject();
+    const std::string description = CheckedText(body["description"], LongestText);
+    if (Strings::Trim(description).empty()) throw Refusal(Status::BadRequest, "InvalidParameters");
+    const std::string subject = CheckedText(body["subject"], 200);
+    Json fields = Json::Object();
+    for (const auto& [key, value] : body["customFields"].Members()) {
+        if (fields.Members().size() >= MostFields) throw Refusal(Status::BadRequest, "InvalidParameters");
+        fields.Set(key, CheckedText(value, LongestText));
+    }
+    const std::int64_t id = m_host.database
+                                .First(
+                                    "INSERT INTO support_requests (player, subject, description, fields, created) "
+                                    "VALUES (?, ?, ?, ?, ?) RETURNING id",
+                                    {playerId, subject, description, fields.Dump(), m_host.Now()})
+                                ->Int(0);
+    return Response::Of(Json::Object({{"id", id}}));
+}
+
+// An agent answers the latest request of the player last heard from.
+std::string SupportDesk::Answer(const Controls::Arguments& arguments) {
+    const auto latest =
+        m_host.database.First("SELECT max(id) FROM support_requests WHERE player = ?", {m_accounts.LatestPlayer()});
+    if (!latest || latest->Int(0) == 0) return "no request";
+    m_host.database.Run("INSERT INTO support_comments (request, body, created) VALUES (?, ?, ?)",
+                        {latest->Int(0), Strings::Join(arguments, " "), m_host.Now()});
+    return "";
+}
+
+std::string SupportDesk::List(const Controls::Arguments& /*arguments*/) const {
+    std::string lines;
+    for (const Row& row : m_host.database.Run("SELECT id, description, fields FROM support_requests ORDER BY id")) {
+        lines += Format("{0} {1} {2}\n", row.Int(0), row.Text(1), row.Text(2));
+    }
+    return lines;
+}
+
+} // namespace Server

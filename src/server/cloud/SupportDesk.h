@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/Controls.h"
+#include "server/http/HttpMessages.h"
+
+namespace Server {
+
+class Accounts;
+class Host;
+
+// The customer-support desk: each player's requests, with the hidden fields that the game attaches, and the comments
+// of the agents who answer them. A control plays the agent.
+class SupportDesk {
+public:
+    static constexpr std::size_t LongestText = 4000;
+    static constexpr std::size_t MostFields = 8;
+
+    SupportDesk(Host& host, Accounts& accounts);
+
+private:
+    Response Requests(const Request& request);
+    Response CreateRequest(const Request& request);
+    std::string Answer(const Controls::Arguments& arguments);
+    std::string List(const Controls::Arguments& arguments) const;
+
+    Host& m_host;
+    Accounts& m_accounts;
+};
+
+} // namespace Server
