@@ -116,8 +116,8 @@ void ChapterMenuPopup::InitChapters() {
 Ref<UIChapterItem> ChapterMenuPopup::AddPage(const SceneObject* original, Ref<Sprite> background) {
     const Ref<UIChapterItem> item = m_sceneObjectFactory->Create(original, m_contentRoot->Position(), 0, m_contentRoot)
                                         ->GetComponent<UIChapterItem>();
+    // The row of dots reads from the right by itself in Arabic, as the pages do.
     Transform* dot = Instantiate(m_pageIndicatorTemplate, m_pageIndicatorRoot)->GetTransform();
-    if (m_scrollSnap->IsRightToLeft()) dot->SetAsFirstSibling();
     m_pages.push_back({item, dot->Child(0)->GetSceneObject(), std::move(background)});
     return item;
 }
