@@ -1,6 +1,12 @@
 #include "tools/cheats/CheatPopup.h"
 
 #include "backend/save/IUserPrefs.h"
+#include "content/downloads/AssetDownloadCache.h"
+#include "level/model/CoreLevel.h"
+#include "level/model/LevelDifficulty.h"
+#include "level/model/LevelType.h"
+#include "level/model/content/ILevelContentManager.h"
+#include "level/session/CoreManagerBase.h"
 #include "social/teams/TabSystem.h"
 #include "tools/bots/LevelBotDataManager.h"
 #include "tools/bots/LevelBotPopups.h"
@@ -10,6 +16,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -39,6 +46,9 @@ DESCRIBE(BaseCheatTab) {
 }
 DESCRIBE(LevelBotCheatTab) {
     INJECTS(m_levelBotDataManager);
+}
+DESCRIBE(CoreLevelsCheatTab) {
+    INJECTS(m_levelContentManager, m_coreManager, m_assetDownloadCacher);
 }
 
 void CheatPopup::Init(const ContentTable& content) {
@@ -275,4 +285,46 @@ std::string LevelBotCheatTab::GetInfoLabelContent() const {
            Format("Random Y launch range: {0} - {1}\n", y.Min, y.Max) +
            Format("Automatic move count: {0}\n", m_config.AutomaticMoveCount) +
            Format("Current time scale: {0}\n", m_config.TimeScale) + "Boosters in use: " + boosters;
+}
+
+void CoreLevelsCheatTab::CreateWidgets() {
+    m_oneTapLevel = Scenes::FindComponent<CoreLevel>();
+    m_coreLevelInfoLabel = AddWideInfoLabel(GetInfoLabelContent(), 2, 2);
+    m_spawnedButtons.clear();
+    GenerateLevelList(m_levelContentManager->Levels());
+}
+
+std::string CoreLevelsCheatTab::GetInfoLabelContent() const {
+    if (!m_levelContentManager) return "MISSING REFERENCES TO MANAGERS";
+    if (!m_oneTapLevel) return {};
+    std::string name = m_oneTapLevel->CurrentLevelName();
+    const int number = m_levelContentManager->GetLevelNumber(name);
+    if (name.ends_with(".json")) name.resize(name.size() - 5);
+    return Format("Current Level Number: {0}\n", number) + Format("Current Level Loaded: {0}\n", name);
+}
+
+// Each plays its level as a saga level, without asking to download.
+void CoreLevelsCheatTab::GenerateLevelList(const std::vector<std::string>& levels) {
+    for (const std::string& level : levels) {
+        const int number = m_levelContentManager->GetLevelNumber(level);
+        std::string name = level;
+        if (name.ends_with(".json")) name.resize(name.size() - 5);
+        const std::string label =
+            Format("{0}. {1} {2} ({3})", number, name, EnumName(m_levelContentManager->GetLevelDifficultyTag(number)),
+                   static_cast<int>(m_levelContentManager->GetLevelDifficulty(number)));
+        const Ref<Button> button = AddButton(label, [this, number] {
+            m_assetDownloadCacher->SetDownloadConsent(true);
+            if (m_coreManager) m_coreManager->LoadLevel(number, LevelType::Saga);
+            ClosePopup();
+        });
+        if (button) m_spawnedButtons.push_back(button);
+    }
+}
+
+void CoreLevelsCheatTab::ClearList() {
+    SetRowAndColumnPosition(5, 0);
+    for (const Ref<Button>& button : m_spawnedButtons) {
+        if (button) Destroy(button->GetSceneObject());
+    }
+    m_spawnedButtons.clear();
 }

@@ -11,7 +11,10 @@
 #include <string>
 #include <utility>
 
+class AssetDownloadCache;
 class Button;
+class CoreLevel;
+class ILevelContentManager;
 class IUserPrefs;
 class Label;
 class LevelBotDataManager;
@@ -115,4 +118,27 @@ private:
     LevelBotClientConfig m_config;
     Ref<Label> m_infoLabel;
     int m_botTypeIndex = 0;
+};
+
+namespace CommonCore {
+class CoreManagerBase;
+}
+
+// The levels: what the one being played is, and a button for each level of the saga, which plays it at once.
+class CoreLevelsCheatTab : public BaseCheatTab {
+    DESCRIBED(CoreLevelsCheatTab, BaseCheatTab)
+
+public:
+    void CreateWidgets() override;
+    std::string GetInfoLabelContent() const;
+    void GenerateLevelList(const std::vector<std::string>& levels);
+    void ClearList();
+
+private:
+    Inject<ILevelContentManager> m_levelContentManager;
+    Inject<CommonCore::CoreManagerBase> m_coreManager;
+    Inject<AssetDownloadCache> m_assetDownloadCacher;
+    Ref<Label> m_coreLevelInfoLabel;
+    Ref<CoreLevel> m_oneTapLevel;
+    std::vector<Ref<Button>> m_spawnedButtons;
 };
