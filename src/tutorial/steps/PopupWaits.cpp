@@ -10,6 +10,7 @@
 #include "level/results/winstreak/WinStreakManager.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "meta/events/shop/ShopEventManager.h"
 #include "meta/map/MapConfigs.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
@@ -56,6 +57,7 @@ DESCRIBE(TAWaitForBoosterUnlockLevel) {
 DESCRIBE(TAWaitForBoosterUnlockLevelToLoad) {
     FIELDS(BoosterType);
 }
+DESCRIBE(TAWaitForShopEventPurchaseAvailable) {}
 DESCRIBE(TAWaitForWinStreakUnlocked) {}
 DESCRIBE(TAWaitForLevelReached) {
     FIELDS(Level);
@@ -76,6 +78,7 @@ DESCRIBE(TAWaitForPlayerProgressionBehaviour) {}
 DESCRIBE(TAWaitForEpisodeBehaviour) {}
 DESCRIBE(TAWaitForBoosterUnlockLevelBehaviour) {}
 DESCRIBE(TAWaitForBoosterUnlockLevelToLoadBehaviour) {}
+DESCRIBE(TAWaitForShopEventPurchaseAvailableTutorialBehaviour) {}
 DESCRIBE(TAWaitForWinStreakUnlockedBehaviour) {}
 DESCRIBE(TAWaitForLevelReachedBehaviour) {}
 DESCRIBE(TAWaitForPreLevelExtraBirdAvailableBehaviour) {}
@@ -86,7 +89,7 @@ namespace {
 using namespace TutorialTypes;
 
 const TypeInfo* HostPopupType(const std::string& name) {
-    return Resolve(name, {Root, TutorialTypes::Core, Meta, Paddock});
+    return Resolve(name, {Root, TutorialTypes::Core, TutorialTypes::Meta, Paddock});
 }
 
 std::vector<const TypeInfo*> HostPopupTypes(const std::vector<std::string>& names) {
@@ -127,7 +130,7 @@ void TAWaitForPopup::Check() {
 }
 
 void TAWaitForPopupHost::OnStart() {
-    m_type = Resolve(Popup, {Root, TutorialTypes::Core, Meta});
+    m_type = Resolve(Popup, {Root, TutorialTypes::Core, TutorialTypes::Meta});
     if (!m_type) {
         m_done = true;
         return;
@@ -149,7 +152,7 @@ std::string TAWaitForAnyPopupHost::GetPopupTypes() const {
 void TAWaitForAnyPopupHost::OnStart() {
     m_types.clear();
     for (const std::string& name : Popups) {
-        if (const TypeInfo* type = Resolve(name, {AsWritten, Root, TutorialTypes::Core, Meta}))
+        if (const TypeInfo* type = Resolve(name, {AsWritten, Root, TutorialTypes::Core, TutorialTypes::Meta}))
             m_types.push_back(type);
         else
             Log::Error("Could not find popup from type string: " + name);
@@ -298,6 +301,10 @@ void TAWaitForBoosterUnlockLevelToLoad::OnStart() {
             const Ref<CoreLevel> level = loaded.CoreLevel();
             if (level && level->CurrentLevelName() == AwaitedLevel()) *m_done = true;
         });
+}
+
+bool TAWaitForShopEventPurchaseAvailable::IsDone() const {
+    return m_shopEventManager && ShopEventManager::HasPurchasableAvailable(m_shopEventManager->GetCurrentEvent());
 }
 
 bool TAWaitForWinStreakUnlocked::IsDone() const {

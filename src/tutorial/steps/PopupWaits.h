@@ -21,6 +21,7 @@ class ILevelContentManager;
 class IntroManager;
 class MetaGameParameters;
 class PreLevelExtraBirdManager;
+class ShopEventManager;
 class TutorialTargetController;
 class TypeInfo;
 class UnlockPowerUpManager;
@@ -251,6 +252,20 @@ struct TAWaitForBoosterUnlockLevelToLoad
     Subscription m_disposables;
 };
 
+// Until the shop event's purse covers the cheapest reward not yet bought; never without a shop event.
+struct TAWaitForShopEventPurchaseAvailable : ITutorialActionDefinitionWith<ShopEventManager> {
+    DESCRIBED(TAWaitForShopEventPurchaseAvailable)
+
+    std::string Id() const override { return "TAWaitForShopEventPurchaseAvailbale"; }
+    bool IsDone() const override;
+    void OnStart() override {}
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+    void Inject(const Ref<ShopEventManager>& shop) override { m_shopEventManager = shop; }
+
+    Ref<ShopEventManager> m_shopEventManager;
+};
+
 struct TAWaitForWinStreakUnlocked : ITutorialActionDefinitionWith<WinStreakManager> {
     DESCRIBED(TAWaitForWinStreakUnlocked)
 
@@ -360,6 +375,11 @@ class TAWaitForBoosterUnlockLevelToLoadBehaviour
               TABehaviourOf<TAWaitForBoosterUnlockLevelToLoad, CoreLevel, UnlockPowerUpManager, ILevelContentManager>)
 
     void OnDestroy() override { m_actionDef.Dispose(); }
+};
+class TAWaitForShopEventPurchaseAvailableTutorialBehaviour
+    : public TABehaviourOf<TAWaitForShopEventPurchaseAvailable, ShopEventManager> {
+    DESCRIBED(TAWaitForShopEventPurchaseAvailableTutorialBehaviour,
+              TABehaviourOf<TAWaitForShopEventPurchaseAvailable, ShopEventManager>)
 };
 class TAWaitForWinStreakUnlockedBehaviour : public TABehaviourOf<TAWaitForWinStreakUnlocked, WinStreakManager> {
     DESCRIBED(TAWaitForWinStreakUnlockedBehaviour, TABehaviourOf<TAWaitForWinStreakUnlocked, WinStreakManager>)
