@@ -8,6 +8,7 @@
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/sprites/BadgeSpriteMapping.h"
 #include "meta/economy/sprites/FrameBadge.h"
+#include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"
 
 #include "engine/async/Streams.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/text/Label.h"
+#include "social/teams/ChooseImagePopup.h"
 
 DESCRIBE(EditProfilePopup) {
     FIELDS(m_profileBadge, m_profileName, m_profileNameInput, m_profileNameEditIcon, m_badgeSpriteMapping,
@@ -29,6 +31,7 @@ void EditProfilePopup::Init(const ContentTable& content) {
     Super::Init(content);
     SetNameLabels(m_playerProfile->GetPlayerName());
     m_profileBadge->SetBadge(m_badgeSpriteMapping->GetPlayerBadge(m_playerProfile->GetPlayerAvatar()));
+    m_profileBadge->onClick = {this, &EditProfilePopup::EditPic};
 
     m_profileNameInput->ValueChanged().Add(
         this, [this](const std::string& text) { UIExtensions::SetAlignement(m_profileName.Get(), text); });
@@ -65,7 +68,19 @@ void EditProfilePopup::ValidatePlayerName() {
     m_profileNameInput->SetText(StringUtils::FilterString(m_profileNameInput->Text(), m_profileName->GetFont().Get()));
 }
 
-void EditProfilePopup::EditPic() {}
+void EditProfilePopup::EditPic() {
+    EventManager::Send(Event_UIAudio_Button("select"));
+    const Ref<ChooseImagePopup> chooser = PopupHost::Show<ChooseImagePopup>();
+    if (!chooser) return;
+    const Ref<EditProfilePopup> self = this;
+    chooser->Setup(
+        &m_badgeSpriteMapping->AllPlayerBadges(),
+        [self](int id) {
+            if (!self || id < 0) return;
+            self->m_profileBadge->SetBadge(self->m_badgeSpriteMapping->GetPlayerBadge(id));
+        },
+        true);
+}
 
 void EditProfilePopup::Save(const std::string& name) {
     EventManager::Send(Event_UIAudio_Button("select"));

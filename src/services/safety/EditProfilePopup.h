@@ -24,7 +24,7 @@ public:
     void Init(const ContentTable& content) override;
 
     void EditName() {}
-    // TODO(profile): opens the badge chooser, which is not written yet, so the badge takes no taps.
+    // Opens the badge chooser, whose choice the save then sends.
     void EditPic();
     void RandomiseName();
     void ValidatePlayerName();

@@ -11,14 +11,16 @@
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
+#include "social/teams/EditTeamPopup.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamMemberBlock.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/PopupHost.h"
 
 DESCRIBE(TeamInfoPopup) {
     FIELDS(m_joinHandler, m_teamName, m_teamDescription, m_teamTag, m_memberCount, m_requiredLevel, m_weeklyHelps,
-           m_teamScore, m_teamType, m_joinButtonTitle, m_badge, m_leaveButton, m_joinButton, m_memberList,
+           m_teamScore, m_teamType, m_joinButtonTitle, m_badge, m_leaveButton, m_joinButton, m_editButton, m_memberList,
            m_memberPrefab);
     INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory);
 }
@@ -28,6 +30,7 @@ void TeamInfoPopup::Init(const ContentTable& content) {
     m_memberPrefab->GetSceneObject()->SetActive(false);
     m_joinButton->OnClick().Add(this, &TeamInfoPopup::JoinTeam);
     m_leaveButton->OnClick().Add(this, &TeamInfoPopup::LeaveTeam);
+    m_editButton->OnClick().Add(this, &TeamInfoPopup::EditTeam);
     if (!m_bannerShown) ShowTeamBanner(m_teamManager->OwnTeam(), false, false);
 }
 
@@ -55,6 +58,8 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     const auto& own = m_teamManager->OwnTeam();
     const bool isOwn = own && own->tag == team->tag;
     m_leaveButton->GetSceneObject()->SetActive(isOwn);
+    const Member* leader = isOwn ? own->FindLeader() : nullptr;
+    m_editButton->GetSceneObject()->SetActive(leader && leader == own->LocalPlayer());
     const bool canJoin = !isOwn && !disableJoin &&
                          m_coreProgressBase->CurrentSagaLevel() >= metaGameParameters->Data().TeamRequiredPlayerLevel;
     m_joinButton->GetSceneObject()->SetActive(canJoin);
@@ -88,6 +93,11 @@ void TeamInfoPopup::JoinTeam() {
     m_joinHandler->JoinTeam(m_team, {this, [this](TeamManager::Response response) {
                                          if (response.Success()) Close();
                                      }});
+}
+
+void TeamInfoPopup::EditTeam() {
+    PopupHost::Show<EditTeamPopup>();
+    Close();
 }
 
 void TeamInfoPopup::LeaveTeam() {

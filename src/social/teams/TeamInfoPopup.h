@@ -29,6 +29,7 @@ public:
     void ShowTeamBanner(const std::optional<Teams::Team>& team, bool enableOverlay, bool disableJoin);
     void JoinTeam();
     void LeaveTeam();
+    void EditTeam();
     void UpdateMemberList();
 
 private:
@@ -51,6 +52,7 @@ private:
     Ref<FrameBadge> m_badge;
     Ref<Button> m_leaveButton;
     Ref<Button> m_joinButton;
+    Ref<Button> m_editButton;
     Ref<Transform> m_memberList;
     Ref<TeamMemberBlock> m_memberPrefab;
     std::vector<Ref<SceneObject>> m_created;

@@ -54,6 +54,7 @@ public:
     const Badge* GetPlayerBadge(int number) const override;
     const Badge* GetPlayerBadge(std::string_view number) const override;
     const Badge* GetTeamBadge(int number) const;
+    const std::vector<Badge>& AllTeamBadges() const { return TeamBadges; }
     bool HasPlayerBadge(int id) const;
 
     // Null, or white, outside the list.

@@ -4,10 +4,9 @@
 #include "engine/reflect/Describe.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/sprites/FrameBadge.h"
+#include "social/teams/ChooseImagePopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/SpinnerPopup.h"
-
-class ChooseImagePopup;
 
 namespace {
 
@@ -56,7 +55,9 @@ void UnlockPopup::Select() {
                                                       }});
 }
 
-// TODO(profile): hand the chooser all the player badges.
+// The picture chosen there is the player's to save in the profile, so nothing needs to hear of it here.
 void UnlockPopup::OpenChangeImage() {
-    PopupHost::Show<ChooseImagePopup>();
+    if (const Ref<ChooseImagePopup> chooser = PopupHost::Show<ChooseImagePopup>()) {
+        chooser->Setup(&m_badgeMapping->AllPlayerBadges(), {}, false);
+    }
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "social/teams/TeamRecords.h"
+
+class Button;
+class Inventory;
+class MetaGameParameters;
+class TeamDetails;
+class TeamManager;
+class TeamNavigation;
+
+// Founds a team from the form beside it, once its name is long enough and the player has the coins.
+class CreateTeamTab : public Behaviour {
+    DESCRIBED(CreateTeamTab, Behaviour)
+
+public:
+    static constexpr int ShortestName = 2;
+
+    void Create();
+    void ResetTeam();
+    void CreateTeamRequest(const Teams::Team& team, const Ref<TeamNavigation>& navigation);
+    void OutOfCoins(const std::string& landingScreen);
+
+private:
+    void OnStart() override;
+
+    Inject<TeamManager> m_teamManager;
+    Inject<MetaGameParameters> metaGameParameters;
+    Inject<Inventory> m_inventory;
+    Ref<TeamDetails> m_teamDetails;
+    Ref<Button> m_createButton;
+    std::string m_successTitle = "TEAMS/createdTitle";
+    std::string m_successBody = "TEAMS/created";
+    std::string m_errorNameTooShortKey = "TEAMS/nameTooShort";
+    std::string m_joinRequestAccepted = "TEAMS/joinAcceptedMeanwhile";
+};

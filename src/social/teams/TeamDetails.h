@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/inject/Inject.h"
+#include "engine/scene/Behaviour.h"
+#include "social/teams/TeamRecords.h"
+
+class BadgeSpriteMapping;
+class Button;
+class CoreProgressBase;
+class FrameBadge;
+class Label;
+class LocalizedRichText;
+class MetaGameParameters;
+class TeamManager;
+class TextInput;
+
+// The form of a team's details, for founding one and for its leader's changes: name, description, who may join,
+// the level asked for, and the emblem.
+class TeamDetails : public Behaviour {
+    DESCRIBED(TeamDetails, Behaviour)
+
+public:
+    // Loads the form into the record.
+    Teams::Team& Team();
+    // Shows a record, or an empty form for none.
+    void SetTeam(Teams::Team* team);
+    void LoadValues();
+    void SaveValues();
+    void ResetValues();
+    void Refresh();
+    void SetNameInput(const std::string& text);
+    void SetDescriptionInput(const std::string& text);
+    const Ref<FrameBadge>& Badge() const { return m_emblem; }
+    void IncreaseRequiredLevel();
+    void DecreaseRequiredLevel();
+    void ToggleTeamType();
+    void ChooseEmblem();
+
+private:
+    void OnEnable() override;
+
+    Inject<TeamManager> m_teamManager;
+    Inject<CoreProgressBase> m_coreProgress;
+    Inject<MetaGameParameters> m_metaGameParameters;
+    Inject<BadgeSpriteMapping> m_badgeSpriteMapping;
+    Ref<Label> m_name;
+    Ref<TextInput> m_nameInput;
+    Ref<TextInput> m_descriptionInput;
+    Ref<FrameBadge> m_emblem;
+    Ref<Label> m_requiredLevelString;
+    Ref<LocalizedRichText> m_teamTypeString;
+    Ref<Label> m_teamCreationCostText;
+    Ref<Button> m_decreaseLevelButton;
+    Ref<Button> m_increaseLevelButton;
+    Ref<Button> m_increaseTeamModeButton;
+    Ref<Button> m_browseEmblemsButton;
+    int m_teamType = 0;
+    int m_requiredPlayerLevel = 0;
+    int m_teamEmblem = 1;
+    std::string m_selectedRegion;
+    Teams::Team m_ownRecord;
+    Teams::Team* m_team = &m_ownRecord;
+};
