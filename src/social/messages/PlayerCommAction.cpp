@@ -1,16 +1,26 @@
 #include "social/messages/PlayerCommAction.h"
 
+#include "core/events/assets/GameEventPayloads.h"
 #include "engine/reflect/Describe.h"
+#include "meta/economy/inventory/Inventory.h"
+#include "social/gifts/MessageBadge.h"
 #include "social/messages/IPlayerCommController.h"
 
 DESCRIBE(PlayerCommAction) {
-    INJECTS(m_playerComm);
+    INJECTS(m_playerComm, m_inventory);
 }
 
 bool PlayerCommAction::ShouldLockButtons() const {
-    return m_playerComm->ForceSequence();
+    return m_playerComm->ForceSequence() || m_inventory->HasBundle(BundleSourceType::Gift);
 }
 
 Observable<> PlayerCommAction::Run() {
-    return RunTask(m_playerComm->LandingSequence());
+    return RunTask(TaskOf([this]() -> Routine {
+        if (const Ref<MessageBadge> badge = MessageBadge::Current()) {
+            bool done = false;
+            badge->CheckMessages(CallbackData::Create({this, [&done] { done = true; }}));
+            co_await Until([&done] { return done; });
+        }
+        co_await m_playerComm->LandingSequence();
+    }));
 }

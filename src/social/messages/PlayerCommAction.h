@@ -3,9 +3,11 @@
 #include "meta/map/mailbox/MessageAction.h"
 
 class IPlayerCommController;
+class Inventory;
 
-// Runs the feed's landing sequence in its turn among the map's actions: claimed rewards, then at most one message that
-// opens by itself. The play buttons wait only while such a message must be seen before the next level.
+// Runs the feed's landing sequence in its turn among the map's actions: the server's gifts with their messages,
+// claimed rewards, then at most one message that opens by itself. The play buttons wait only while such a message must
+// be seen before the next level.
 class PlayerCommAction : public MessageAction {
     DESCRIBED(PlayerCommAction, MessageAction)
 
@@ -15,4 +17,5 @@ public:
 
 private:
     Inject<IPlayerCommController> m_playerComm;
+    Inject<Inventory> m_inventory;
 };

@@ -7,21 +7,41 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/Label.h"
+#include "engine/ui/text/Markup.h"
 #include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rewards/Reward.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/gifts/ItemViews.h"
 
 DESCRIBE(GenericGiftPopup) {
     FIELDS(m_items, m_itemFlyEndEvent);
+    OPTIONAL_FIELDS(m_title, m_message);
     INJECTS(m_spriteMapping, m_sceneObjectFactory);
 }
 
 DESCRIBE(WelcomeGiftPopup) {}
 
 DESCRIBE(ServerErrorGiftPopup) {}
+
+namespace {
+
+// A localized label without an id shows any text, in any language.
+void ShowAsItIs(const Ref<Label>& label, const std::string& text) {
+    if (!label || text.empty()) return;
+    if (auto* localized = dynamic_cast<LocalizedRichText*>(label.Get())) localized->SetText(std::string());
+    label->SetText(Markup::Escape(text));
+}
+
+} // namespace
+
+void GenericGiftPopup::SetMessage(const std::string& title, const std::string& body) {
+    ShowAsItIs(m_title, title);
+    ShowAsItIs(m_message, body);
+}
 
 void GenericGiftPopup::Setup(const PaddockMeta::Reward& reward, Delegate<> onClaimed) {
     for (const RewardItem& item : reward.items) {

@@ -3,6 +3,7 @@
 #include "ui/popups/generic/ButtonCallbackPopup.h"
 
 class GameEvent;
+class Label;
 class RewardObjectFloaterTargeting;
 class SceneObjectFactory;
 class ShopSpriteMapping;
@@ -19,6 +20,8 @@ class GenericGiftPopup : public ButtonCallbackPopup {
 public:
     // The callback is where the caller claims the reward.
     void Setup(const PaddockMeta::Reward& reward, Delegate<> onClaimed);
+    // Words from the server, shown as they are in place of the template's title and message; an empty one stays.
+    void SetMessage(const std::string& title, const std::string& body);
     void BackButtonPress() override {}
     bool SupportsLocalizationScreenshots() const override { return false; }
 
@@ -26,6 +29,8 @@ private:
     void Claim(const Delegate<>& onClaimed);
 
     Ref<Transform> m_items;
+    Ref<Label> m_title;
+    Ref<Label> m_message;
     Ref<GameEvent> m_itemFlyEndEvent;
     Inject<ShopSpriteMapping> m_spriteMapping;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
