@@ -31,7 +31,8 @@ protected:
     }
 
     void WaitFor(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 600 && !condition(); ++frame)
+        // The chat's socket is not among what the driver's clock waits for, so it is given time enough.
+        for (int frame = 0; frame < 6000 && !condition(); ++frame)
             Run("frames 1");
         EXPECT_TRUE(condition());
     }
