@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/scrolling/ScrollOcclusion.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "level/model/LevelFactories.h"
@@ -33,9 +34,11 @@ Ref<UILeaderboardEntry> LeaderboardContainer::CreateAndAttachLeaderboardEntry(co
     return entry;
 }
 
+// The rows are laid out first, or the own row would still stand where it was made.
 void LeaderboardContainer::ScrollToPlayer() {
-    if (m_playerLeaderboardEntry)
-        m_scrollToSelection->ScrollRectToSelection(RectTransform::Of(m_playerLeaderboardEntry), {});
+    if (!m_playerLeaderboardEntry) return;
+    Layout::Flush();
+    m_scrollToSelection->ScrollRectToSelection(RectTransform::Of(m_playerLeaderboardEntry), {});
 }
 
 bool LeaderboardContainer::IsPlayerEntryVisible() const {
