@@ -66,10 +66,10 @@ TEST_F(EventEndPopupTest, ARewardedPlaceShowsItsChest) {
 
     // The back key claims, as the button does; the flow ends once the chest's popup has given the coins.
     popup->BackButtonPress();
-    Run("wait SimpleRewardPopup\nseconds 1");
+    Run("wait BonfireEventRewardChestPopup\nseconds 1");
     EXPECT_EQ(m_completions, 0);
-    Run("tap SimpleRewardPopup/Panel/ClaimButton\nwait-gone SimpleRewardPopup\nwait-gone BonfireEventEndPopup\nframes "
-        "2");
+    Run("wait-tappable BonfireEventRewardChestPopup/Stage/ClaimRoot/ClaimButton\ntap ClaimButton");
+    Run("wait-gone BonfireEventRewardChestPopup\nwait-gone BonfireEventEndPopup\nframes 2");
     EXPECT_EQ(m_completions, 1);
     EXPECT_FALSE(Bonfire()->GetExistingRewardBundle());
 }

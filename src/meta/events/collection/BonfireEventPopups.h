@@ -10,12 +10,17 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
+#include "meta/economy/rewards/IChestPopup.h"
 #include "meta/events/EventEndPopup.h"
 #include "meta/events/EventInfoLeaderboardPopup.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "ui/popups/Popup.h"
 
 class BonfireEventManager;
+class ClipPlayer;
+class RewardObjectFloaterTargeting;
+class RigRenderer;
+struct RewardItem;
 class Button;
 class Image;
 class Label;
@@ -83,4 +88,47 @@ private:
     Ref<LocalizedRichText> m_position;
     Inject<BonfireEventManager> m_bonfireEvent;
     Inject<RewardManager> m_rewardManager;
+};
+
+// The bonfire's chest: it opens in the look of the place that won it, its rewards come out, and the claim flies them
+// to their places on the screen.
+class BonfireEventRewardChestPopup : public UI::Popup, public IChestPopup {
+    DESCRIBED(BonfireEventRewardChestPopup, UI::Popup)
+
+public:
+    void Init(const ContentTable& content) override;
+    void BackButtonPress() override;
+    std::vector<Delegate<>>& OnCloseAction() override { return m_onCloseAction; }
+    // The extra data is the place, which picks the chest's look.
+    void Setup(const PaddockMeta::Reward& reward, Vector2 originPosition, const std::any& extraData) override;
+
+protected:
+    void OnDisappeared() override;
+
+private:
+    Routine Open();
+    void OnClaim();
+    Routine Claim();
+    void SetSkin(int placement);
+    Ref<RewardObjectFloaterTargeting> CreateItem(const RewardItem& item, Transform* parent);
+
+    std::string m_idleAnimation;
+    std::string m_openAnimation;
+    std::vector<std::string> m_skins;
+    std::string m_lightEvent;
+    std::string m_showItemsEvent;
+    Ref<RigRenderer> m_skeletonView;
+    Ref<SceneObject> m_lights;
+    Ref<Transform> m_rewardsRoot;
+    Ref<ClipPlayer> m_showRewardsAnimation;
+    Ref<ClipPlayer> m_hideChestAnimation;
+    Ref<SceneObject> m_rewardTemplate;
+    Ref<SceneObject> m_claimButtonRoot;
+    Ref<Button> m_claimButton;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+
+    std::vector<Ref<RewardObjectFloaterTargeting>> m_floaters;
+    std::vector<Delegate<>> m_onCloseAction;
+    SubscriptionBag m_disposables;
+    bool m_claimed = false;
 };
