@@ -247,13 +247,17 @@ void GameNotificationsManager::SetNotificationsPermission(bool enabled, bool fro
         if (granted) {
             SetNotificationsPermissionInternal(true, fromPopup);
         } else {
-            PopupHost::Show<MessagePopup>({{"title", "NOTIFICATIONS/DeviceNotificationsDisabledTitle"},
-                                           {"message", "NOTIFICATIONS/DeviceNotificationsDisabled"}});
+            ShowDeviceDisabledNotificationsMessage();
         }
         if (callback) callback();
     };
     if (!m_platform) return onAnswer(true);
     m_platform->AskForAuthorization(onAnswer);
+}
+
+void GameNotificationsManager::ShowDeviceDisabledNotificationsMessage() {
+    PopupHost::Show<MessagePopup>({{"title", "NOTIFICATIONS/DeviceNotificationsDisabledTitle"},
+                                   {"message", "NOTIFICATIONS/DeviceNotificationsDisabled"}});
 }
 
 void GameNotificationsManager::SetNotificationsPermissionInternal(bool allowed, bool fromPopup) {

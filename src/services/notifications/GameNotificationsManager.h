@@ -106,6 +106,8 @@ private:
     void ShowPermissionPopupCheck();
     void RequestNotificationPermissionPopup();
     void SetNotificationsPermissionInternal(bool allowed, bool fromPopup);
+    // The device said no to the player's yes.
+    void ShowDeviceDisabledNotificationsMessage();
 
     Inject<IUserPrefs> m_userPrefs;
     Inject<NotificationsConfig> m_notificationsConfig;

@@ -152,6 +152,8 @@ void MessageData::GetButtonData(const CustomElements& elements, PlayerCommContro
                 data.action = Act(&Logic::ProcessMessage, &Logic::ProcessURL);
             } else if (action == "go_to_intro") {
                 data.action = Act(&Logic::ProcessMessage, &Logic::ShowIntroVideo);
+            } else if (action == "close_not_read") {
+                // It closes nothing and leaves the message unread: the label is all there is.
             }
         } else if (HasRewards()) {
             buttons.push_back({"claim", Act(&Logic::ClaimMessageReward, &Logic::ProcessMessage)});
