@@ -8,14 +8,15 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "meta/shop/AddView.h"
+#include "social/teams/AdvancedTeamSearch.h"
 #include "social/teams/TeamBlock.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(SearchTab) {
-    FIELDS(m_input, m_searchButton, m_teamsRoot, m_teamBlockPrefab, m_spinner, m_joinHandler, m_noTeamsFound,
-           m_serverConnectionRequired, m_refreshCooldown);
+    FIELDS(m_input, m_searchButton, m_teamsRoot, m_teamBlockPrefab, m_spinner, m_joinHandler, m_advancedTeamSearch,
+           m_noTeamsFound, m_serverConnectionRequired, m_refreshCooldown);
     INJECTS(m_teamManager, m_sceneObjectFactory);
     METHODS(BuildSearchedTeamsList);
 }
@@ -38,13 +39,16 @@ void SearchTab::GetRecommendedTeams() {
 
 void SearchTab::BuildSearchedTeamsList() {
     EventManager::Send(Event_UIAudio_Button("select"));
-    if (m_input->Text().empty()) {
+    const bool advanced = m_advancedTeamSearch && m_advancedTeamSearch->AdvancedSearchEnabled();
+    if (m_input->Text().empty() && !advanced) {
         GetRecommendedTeams();
         return;
     }
     ClearTeamList();
     SetSpinner(true);
-    m_teamManager->SearchTeam(m_input->Text(), std::nullopt, {this, &SearchTab::OnAnswer});
+    std::optional<TeamRequest::SearchParameters> parameters;
+    if (advanced) parameters = m_advancedTeamSearch->GetSearchParameters().GetServerRequestHashable();
+    m_teamManager->SearchTeam(m_input->Text(), parameters, {this, &SearchTab::OnAnswer});
 }
 
 void SearchTab::OnAnswer(const std::optional<std::vector<Teams::Team>>& teams) {

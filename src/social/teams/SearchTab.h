@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "social/teams/TeamRecords.h"
 
+class AdvancedTeamSearch;
 class Button;
 class SceneObject;
 class SceneObjectFactory;
@@ -40,6 +41,7 @@ private:
     Ref<TeamBlock> m_teamBlockPrefab;
     Ref<SceneObject> m_spinner;
     Ref<TeamJoinHandler> m_joinHandler;
+    Ref<AdvancedTeamSearch> m_advancedTeamSearch;
     std::string m_noTeamsFound = "TEAMS/noTeamsFound";
     std::string m_serverConnectionRequired = "TEAMS/connectionRequired";
     std::vector<Ref<SceneObject>> m_created;
