@@ -13,6 +13,8 @@
 #include "meta/economy/sprites/BadgeSpriteMapping.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "social/teams/ChooseImagePopup.h"
+#include "social/teams/ChooseRegionPopup.h"
+#include "social/teams/TeamCountryMapping.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
@@ -20,7 +22,9 @@
 DESCRIBE(TeamDetails) {
     FIELDS(m_emblem, m_requiredLevelString, m_teamTypeString, m_descriptionInput);
     OPTIONAL_FIELDS(m_name, m_nameInput, m_teamCreationCostText, m_decreaseLevelButton, m_increaseLevelButton,
-                    m_increaseTeamModeButton, m_browseEmblemsButton);
+                    m_increaseTeamModeButton, m_browseEmblemsButton, m_browseRegionsButton, m_regionText,
+                    m_countryMapping);
+    METHODS(ValidateTeamName, ValidateTeamDescription);
     INJECTS(m_teamManager, m_coreProgress, m_metaGameParameters, m_badgeSpriteMapping);
     STATE(m_teamType, m_requiredPlayerLevel, m_teamEmblem);
 }
@@ -47,6 +51,7 @@ void TeamDetails::OnEnable() {
     }
     wire(m_increaseTeamModeButton, &TeamDetails::ToggleTeamType);
     wire(m_browseEmblemsButton, &TeamDetails::ChooseEmblem);
+    wire(m_browseRegionsButton, &TeamDetails::ChooseRegion);
     if (m_teamCreationCostText) {
         m_teamCreationCostText->SetText(std::to_string(m_metaGameParameters->Data().TeamCreateCost));
     }
@@ -59,6 +64,20 @@ void TeamDetails::OnEnable() {
             });
     }
     Refresh();
+}
+
+void TeamDetails::Filter(const Ref<TextInput>& input) {
+    if (!input) return;
+    const std::string filtered = StringUtils::FilterString(input->Text(), input->TextLabel()->GetFont().Get());
+    if (filtered != input->Text()) input->SetTextWithoutNotify(filtered);
+}
+
+void TeamDetails::ValidateTeamName() {
+    Filter(m_nameInput);
+}
+
+void TeamDetails::ValidateTeamDescription() {
+    Filter(m_descriptionInput);
 }
 
 Teams::Team& TeamDetails::Team() {
@@ -99,6 +118,7 @@ void TeamDetails::ResetValues() {
     m_teamType = 0;
     m_requiredPlayerLevel = 0;
     m_teamEmblem = FrameBadge::GetRandomTeamBadge();
+    m_selectedRegion = m_countryMapping ? m_countryMapping->GetInternationalCode() : "";
     if (m_nameInput) m_nameInput->SetText("");
     if (m_descriptionInput) m_descriptionInput->SetText("");
     Refresh();
@@ -108,6 +128,8 @@ void TeamDetails::Refresh() {
     m_teamTypeString->SetText(m_teamType != 0 ? m_teamManager->ClosedTeamType : m_teamManager->OpenTeamType);
     m_requiredLevelString->SetText(std::to_string(m_requiredPlayerLevel));
     m_emblem->SetTeamBadge(m_teamEmblem);
+    if (m_regionText && m_countryMapping)
+        m_regionText->SetText(m_countryMapping->GetLocalizationKey(m_selectedRegion, false));
 }
 
 void TeamDetails::SetNameInput(const std::string& text) {
@@ -135,6 +157,18 @@ void TeamDetails::ToggleTeamType() {
     PlaySelect();
     m_teamType = m_teamType == 0 ? 1 : 0;
     Refresh();
+}
+
+void TeamDetails::ChooseRegion() {
+    PlaySelect();
+    const Ref<ChooseRegionPopup> chooser = PopupHost::Show<ChooseRegionPopup>();
+    if (!chooser) return;
+    const Ref<TeamDetails> self = this;
+    chooser->Setup(m_selectedRegion, false, [self](const std::string& code) {
+        if (!self || code.empty()) return;
+        self->m_selectedRegion = code;
+        self->Refresh();
+    });
 }
 
 void TeamDetails::ChooseEmblem() {

@@ -14,6 +14,7 @@ class FrameBadge;
 class Label;
 class LocalizedRichText;
 class MetaGameParameters;
+class TeamCountryMapping;
 class TeamManager;
 class TextInput;
 
@@ -38,9 +39,14 @@ public:
     void DecreaseRequiredLevel();
     void ToggleTeamType();
     void ChooseEmblem();
+    void ChooseRegion();
+    void ValidateTeamName();
+    void ValidateTeamDescription();
 
 private:
     void OnEnable() override;
+    // Takes out of the input what its font cannot show, emoji among it.
+    static void Filter(const Ref<TextInput>& input);
 
     Inject<TeamManager> m_teamManager;
     Inject<CoreProgressBase> m_coreProgress;
@@ -57,6 +63,9 @@ private:
     Ref<Button> m_increaseLevelButton;
     Ref<Button> m_increaseTeamModeButton;
     Ref<Button> m_browseEmblemsButton;
+    Ref<Button> m_browseRegionsButton;
+    Ref<LocalizedRichText> m_regionText;
+    Ref<TeamCountryMapping> m_countryMapping;
     int m_teamType = 0;
     int m_requiredPlayerLevel = 0;
     int m_teamEmblem = 1;

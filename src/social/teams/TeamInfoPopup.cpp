@@ -12,6 +12,7 @@
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"
+#include "social/teams/TeamCountryMapping.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamMemberBlock.h"
@@ -20,8 +21,8 @@
 
 DESCRIBE(TeamInfoPopup) {
     FIELDS(m_joinHandler, m_teamName, m_teamDescription, m_teamTag, m_memberCount, m_requiredLevel, m_weeklyHelps,
-           m_teamScore, m_teamType, m_joinButtonTitle, m_badge, m_leaveButton, m_joinButton, m_editButton, m_memberList,
-           m_memberPrefab);
+           m_teamScore, m_teamType, m_teamRegion, m_countryMapping, m_joinButtonTitle, m_badge, m_leaveButton,
+           m_joinButton, m_editButton, m_memberList, m_memberPrefab);
     INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory);
 }
 
@@ -48,6 +49,7 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     SetValue(m_memberCount, Format("{0}/{1}", team->members.size(), TeamManager::MaxMemberCount));
     m_teamType->SetText(team->type != TeamType::open ? m_teamManager->ClosedTeamType : m_teamManager->OpenTeamType);
     SetValue(m_requiredLevel, std::to_string(team->requiredPlayerLevel));
+    m_teamRegion->SetText(m_countryMapping->GetLocalizationKey(team->country, false));
     SetValue(m_weeklyHelps, std::to_string(team->GetWeeklyHelpsSum()));
     int score = 0;
     for (const Member& member : team->members)

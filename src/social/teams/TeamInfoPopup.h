@@ -15,6 +15,7 @@ class LocalizedRichText;
 class MetaGameParameters;
 class SceneObject;
 class SceneObjectFactory;
+class TeamCountryMapping;
 class TeamJoinHandler;
 class TeamManager;
 class TeamMemberBlock;
@@ -48,6 +49,8 @@ private:
     Ref<Label> m_weeklyHelps;
     Ref<Label> m_teamScore;
     Ref<LocalizedRichText> m_teamType;
+    Ref<LocalizedRichText> m_teamRegion;
+    Ref<TeamCountryMapping> m_countryMapping;
     Ref<LocalizedRichText> m_joinButtonTitle;
     Ref<FrameBadge> m_badge;
     Ref<Button> m_leaveButton;
