@@ -21,6 +21,7 @@
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/MetaUtils.h"
+#include "meta/events/shop/ShopEventGiftPopups.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
@@ -195,13 +196,20 @@ Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
     co_await m_rewardManager->ApplyRewardAsObservable(ChestType::SimpleRewardPopup, reward, Vector2(0));
     RefreshUI(m_shopEventManager->GetEvent(eventId), false);
 
-    if (const auto gift = m_rewardManager->GetExistingRewardBundle(BundleSourceType::ShopEvent);
-        gift && !gift->IsEmpty()) {
+    if (m_rewardManager->IsUnclaimedShopEventBundleAvailable()) {
+        for (const Ref<Button>& close : m_closeButtons) {
+            close->SetInteractable(false);
+        }
         co_await Seconds(GiftDelaySeconds);
-        co_await m_rewardManager->ApplyRewardAsObservable(ChestType::SimpleRewardPopup,
-                                                          RewardManager::CreateRewardFromBundle(*gift), Vector2(0),
-                                                          std::string("SHOPEVENT/giftTitle"));
+        for (const Ref<Button>& close : m_closeButtons) {
+            close->SetInteractable(true);
+        }
+        GiveLoyaltyGift();
     }
+}
+
+void ShopEventInfoPopup::GiveLoyaltyGift() {
+    CreateGiftPopup<ShopEventGiftPopup>();
 }
 
 // While the purse still buys something after the end, the player is asked whether to leave.

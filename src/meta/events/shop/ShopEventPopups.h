@@ -11,7 +11,9 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
+#include "meta/economy/rewards/RewardManager.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupHost.h"
 
 class Button;
 class ClientOperationManager;
@@ -65,6 +67,16 @@ protected:
     void OnAppeared() override;
     void OnDisappeared() override;
     void OnDestroy() override;
+    // Opens the gift that buying everything brought.
+    virtual void GiveLoyaltyGift();
+    template <class TGiftPopup>
+    void CreateGiftPopup() {
+        const auto gift = m_rewardManager->GetExistingRewardBundle(BundleSourceType::ShopEvent);
+        if (!gift || PopupHost::IsOpen<TGiftPopup>()) return;
+        if (const Ref<TGiftPopup> popup = PopupHost::Show<TGiftPopup>()) {
+            popup->SetReward(RewardManager::CreateRewardFromBundle(*gift));
+        }
+    }
 
 private:
     void InitShopItems(const Event& event);
