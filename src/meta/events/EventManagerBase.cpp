@@ -124,6 +124,14 @@ auto EventManagerBase::FindEventById(const std::string& id) const -> EventPointe
     return FindEvent([&id](const EventResponse& event) { return event.EventId == id; });
 }
 
+bool EventManagerBase::RemoveEvent(const std::string& id) {
+    const auto event =
+        std::ranges::find_if(m_eventsData, [&id](const EventPointer& listed) { return listed->EventId == id; });
+    if (event == m_eventsData.end()) return false;
+    m_eventsData.erase(event);
+    return true;
+}
+
 auto EventManagerBase::FindEventOnDate() const -> EventPointer {
     return FindEvent([this](const EventResponse& event) { return IsEventOnDate(event); });
 }

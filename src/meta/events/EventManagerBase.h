@@ -103,6 +103,8 @@ protected:
     // A kind's SetData replaces the list, does its own bookkeeping, and then refreshes.
     const std::vector<EventPointer>& EventList() const { return m_eventsData; }
     void SetEventList(std::vector<EventPointer> events) { m_eventsData = std::move(events); }
+    // Takes the first listed event of that id out of the list, without telling the current-event stream.
+    bool RemoveEvent(const std::string& id);
     void RefreshCurrentEvent();
     Observable<EventPointer> CurrentEventChanges() const { return m_eventSubject; }
     // The last that the current-event stream told, which may differ from a fresh look until the next refresh.

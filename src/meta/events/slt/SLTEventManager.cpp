@@ -160,10 +160,7 @@ void SLTEventManager::OnEventChanged(const Event& event) {
 void SLTEventManager::CancelEvent(const std::string& reason) {
     if (!reason.empty()) Debug::LogError(reason);
     m_eventCancelled.Emit();
-    const std::string id = EventId();
-    std::vector<EventPointer> events = EventList();
-    std::erase_if(events, [&id](const EventPointer& event) { return event->EventId == id; });
-    SetEventList(std::move(events));
+    RemoveEvent(EventId());
     m_isCancelled = true;
 }
 
