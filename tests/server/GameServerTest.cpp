@@ -4,6 +4,7 @@
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "backend/responses/TeamVsTeamEventResponse.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
 #include "meta/economy/rules/InventoryItemList.h"
@@ -186,6 +187,35 @@ TEST_F(GameServerTest, TheShopSellsEachRewardOnceForItsPriceAndTrustsALevelOnlyS
     EXPECT_EQ(event.Progress.RewardsPurchased, std::vector<int>{1});
     EXPECT_EQ(BundlesIn(bought, BundleSourceType::EventRewardPurchase), 1);
     EXPECT_EQ(BundlesIn(bought, BundleSourceType::ShopEvent), 0);
+}
+
+// The round's number written with a leading zero, as a client could send it.
+std::string Alias(const std::string& eventId) {
+    const std::size_t digits = eventId.find_first_of("0123456789");
+    return eventId.substr(0, digits) + "0" + eventId.substr(digits);
+}
+
+TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
+    // From just after a tug of war's week has begun, so that it is open to join.
+    const auto tug = Post().TeamVsTeamEvents.back();
+    Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
+    const PlayerStateResponse fresh = Post();
+    const std::string shop = Running(fresh.SinglePlayerEvents).EventId;
+    const std::string tugId = fresh.TeamVsTeamEvents.back()->EventId;
+
+    const auto buy = [](int id, const std::string& eventId) {
+        return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", eventId}, {"rewardIndex", 0}}));
+    };
+    const auto join = [](int id, const std::string& eventId) {
+        return Operation(id, "JoinTeamVsTeamEvent", Json::Object({{"eventId", eventId}, {"team", 1}}));
+    };
+    const PlayerStateResponse state = Post({WonLevel(1, shop, 30), WonLevel(2, Alias(shop), 30), buy(3, shop),
+                                            buy(4, Alias(shop)), join(5, tugId), join(6, Alias(tugId))});
+    EXPECT_TRUE(state.Error);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::EventRewardPurchase), 1);
+
+    Control(Format("advance {0}", (state.TeamVsTeamEvents.back()->End - state.serverTime) / 1000 + 60));
+    EXPECT_EQ(BundlesIn(Post(), BundleSourceType::TeamVsTeamEventCompletion), 1);
 }
 
 TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {

@@ -72,7 +72,9 @@ std::int64_t LiveEvents::Schedule::RoundOf(const std::string& eventId) const {
     if (digits.empty() || digits.size() > 12 ||
         !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
-    return std::stoll(digits);
+    // Only the id as the server writes it: "kiosk_07" would be a second event of the same round.
+    const std::int64_t round = std::stoll(digits);
+    return IdOf(round) == eventId ? round : -1;
 }
 
 bool LiveEvents::IsRunning(const Schedule& schedule, const std::string& eventId, std::int64_t now) const {

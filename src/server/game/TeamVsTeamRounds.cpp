@@ -111,7 +111,9 @@ std::unique_ptr<TeamVsTeamRounds::Schedule> TeamVsTeamRounds::Find(const std::st
         !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
         return nullptr;
     }
-    return std::make_unique<Schedule>(EventAt(std::stoll(number)));
+    // Only the id as the server writes it: "tvt07" would be a second event of the same week.
+    auto schedule = std::make_unique<Schedule>(EventAt(std::stoll(number)));
+    return schedule->event.EventId == eventId ? std::move(schedule) : nullptr;
 }
 
 std::vector<TeamVsTeamMember> TeamVsTeamRounds::Group(const PlayerRecord& player, const TeamVsTeamEventResponse& event,
