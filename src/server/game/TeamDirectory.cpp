@@ -21,6 +21,7 @@ namespace {
 constexpr int DefaultCreateCost = 150;
 constexpr int DefaultLivesIntervalMinutes = 1440;
 constexpr int DefaultMaxInboxMessages = 10;
+constexpr int DefaultLivesDonateReward = 1;
 constexpr std::int64_t MillisecondsPerMinute = 60'000;
 constexpr std::int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
 constexpr std::size_t TagLength = 6;
@@ -37,6 +38,12 @@ bool IsAcceptableText(const std::string& text, std::size_t longest, std::size_t 
     if (length < shortest || length > longest) return false;
     const std::u32string letters = Utf8::Decode(text);
     return std::ranges::none_of(letters, [](char32_t letter) { return letter < ' ' || letter == 0x7F; });
+}
+
+// A country's code. Cut short, a longer text could end inside a letter, and the stored team would no longer read.
+void RefuseUnlessCountry(const std::string& country) {
+    constexpr std::size_t LongestCountry = 8;
+    if (!IsAcceptableText(country, LongestCountry, 0)) throw Refusal(Status::BadRequest, "InvalidParameters");
 }
 
 struct SeedMember {
@@ -471,6 +478,7 @@ Response TeamDirectory::Create(const Request& request) {
     Viewer viewer = ViewerOf(request);
     Teams::Team wanted = FromJsonText<Teams::Team>(request.body);
     wanted.Validate();
+    RefuseUnlessCountry(wanted.country);
     if (!IsAcceptableText(wanted.name, LongestName, 2)) return Answer("InvalidTeamName", std::nullopt, viewer);
     if (!IsAcceptableText(wanted.description, LongestDescription, 0)) {
         return Answer("InvalidTeamDescription", std::nullopt, viewer);
@@ -497,7 +505,7 @@ Response TeamDirectory::Create(const Request& request) {
                      .type = wanted.type,
                      .emblem = std::clamp(wanted.emblem, 1, 24),
                      .description = wanted.description,
-                     .country = wanted.country.substr(0, 8),
+                     .country = wanted.country,
                      .requiredPlayerLevel = std::max(0, wanted.requiredPlayerLevel)};
     AddMember(team, viewer, Role::leader);
     Save(team);
@@ -512,12 +520,13 @@ Response TeamDirectory::Update(const Request& request) {
     if (player->role != Role::leader) return AnswerOwn("UpdateTeamFailedNotLeader", viewer);
     Teams::Team wanted = FromJsonText<Teams::Team>(request.body);
     wanted.Validate();
+    RefuseUnlessCountry(wanted.country);
     if (!IsAcceptableText(wanted.description, LongestDescription, 0))
         return AnswerOwn("InvalidTeamDescription", viewer);
     team.type = wanted.type;
     team.emblem = std::clamp(wanted.emblem, 1, 24);
     team.description = wanted.description;
-    team.country = wanted.country.substr(0, 8);
+    team.country = wanted.country;
     team.requiredPlayerLevel = std::max(0, wanted.requiredPlayerLevel);
     Save(team);
     return Answer("Success", team, viewer);
@@ -676,7 +685,7 @@ Response TeamDirectory::RequestLives(const Request& request) {
 }
 
 Response TeamDirectory::SendLives(const Request& request) {
-    const Viewer viewer = ViewerOf(request);
+    Viewer viewer = ViewerOf(request);
     std::optional<Teams::Team> stored;
     Teams::Team& team = OwnTeamOrRefuse(stored, request, viewer);
     const auto asked = std::ranges::find(team.livesRequests, request.Value("request"), &LifeRequest::requestId);
@@ -698,6 +707,13 @@ Response TeamDirectory::SendLives(const Request& request) {
         m_players.Save(row->Text(0), *asker);
     }
     asked->senderTags.push_back(viewer.tag);
+    // The giver's coins, which the game shows at once, are only kept when the record has them too.
+    const int reward =
+        m_configuration.Document()["GameParameterData"]["teamLivesDonateReward"].IntOr(DefaultLivesDonateReward);
+    if (reward >= 1) {
+        viewer.record.economy.Deposit({ItemType::Currency, reward, ItemIds::CurrencyHardCoin}, m_host.Now());
+        m_players.Save(viewer.playerId, viewer.record);
+    }
     for (Member& member : team.members) {
         if (member.playerTag == viewer.tag) member.livesSent += 1;
     }
@@ -722,8 +738,11 @@ Response TeamDirectory::Report(const Request& request) {
     const ReportMessageRequest report = FromJsonText<ReportMessageRequest>(request.body);
     const std::optional<std::pair<std::string, std::string>> chat = CheckChatToken(report.chatToken);
     if (!chat || chat->second != viewer.tag) return Response::Of(Json::Object({{"status", "Failed"}}));
-    m_host.database.Run("INSERT INTO team_reports (player, report) VALUES (?, ?)",
-                        {viewer.playerId, ToJsonText(report)});
+    // The token only proves who reports, and is not kept; the team whose message it is stands in its place.
+    Json kept = ToJson(report);
+    kept.Remove("chatToken");
+    kept.Set("team", chat->first);
+    m_host.database.Run("INSERT INTO team_reports (player, report) VALUES (?, ?)", {viewer.playerId, kept.Dump()});
     return Response::Of(Json::Object({{"status", "Success"}}));
 }
 
