@@ -33,10 +33,19 @@ Json RequestOf(const char* method, const std::string& path, Json body = {}) {
     return Json::Object({{"method", method}, {"path", path}, {"body", std::move(body)}});
 }
 
+Json Batch(const char* path, Json operation) {
+    const Json body = Json::Object({{"nick", "Pip"}, {"seed", 7}, {"operations", Json::Array({std::move(operation)})}});
+    return RequestOf("POST", path, body);
+}
+
 template <class Operation>
 Json Batch(const char* path, Operation operation) {
-    const Json body = Json::Object({{"nick", "Pip"}, {"seed", 7}, {"operations", Json::Array({ToJson(operation)})}});
-    return RequestOf("POST", path, body);
+    return Batch(path, ToJson(operation));
+}
+
+// An operation of the events, which have no type of the client's that is easily made here.
+Json EventOperation(const char* type, Json members) {
+    return members.Set("type", type);
 }
 
 } // namespace
@@ -138,10 +147,11 @@ void FuzzTargets::StartWith(const std::string& userFile, const std::string& cont
 }
 
 std::vector<std::string> FuzzTargets::Requests() {
-    const auto cloud = [](const char* service, const char* path) {
+    const auto cloud = [](const char* service, const std::string& path) {
         return Format("/cloud/{0}/1/apps/{1}/{2}", service, std::string(BuildSettings::ClientId()), path);
     };
     const char* apply = "/game/operation/apply";
+    const std::string player = Service<SkerryServices>()->GetAccountId();
     SagaLevelCompleteOperation win;
     win.level = 1;
     win.xpGained = 140;
@@ -154,13 +164,51 @@ std::vector<std::string> FuzzTargets::Requests() {
         Batch(apply, VideoRewardOperation(VideoAdChestType::Win, 1)),
         Batch("/game/operation/wallet", ClaimItemBundleOperation("WelcomeStarChest")),
         RequestOf("POST", "/game/player/profile", Json::Object({{"nick", "Pip"}, {"avatar", 2}})),
-        RequestOf("GET", "/game/player/" + Service<SkerryServices>()->GetAccountId() + "/public"),
+        RequestOf("GET", "/game/player/" + player + "/public"),
         RequestOf("GET", "/files/de-DE.json"),
         RequestOf("GET", cloud("assets", "metadata?name=de-DE.json")),
         RequestOf("GET", cloud("consent", "player/consents?locale=de")),
         RequestOf("POST", cloud("consent", "player/age"), Json::Object({{"age", 30}})),
         RequestOf("POST", cloud("billing", "purchases"), Json::Object({{"productId", "coins_small"}})),
         RequestOf("POST", cloud("analytics", "events"), Json::Object({{"events", Json::Array({Json::Object()})}})),
+        Batch(apply, EventOperation("SagaLevel",
+                                    Json::Object({{"level", 1},
+                                                  {"xpGained", 10},
+                                                  {"eventScores",
+                                                   Json::Object({{"kiosk_1", 20}, {"bonfire_1", 40}, {"tvt1", 2}})}}))),
+        Batch(apply, EventOperation("EventRewardPurchase", Json::Object({{"eventId", "kiosk_1"}, {"rewardIndex", 0}}))),
+        Batch(apply, EventOperation("JoinTeamVsTeamEvent", Json::Object({{"eventId", "tvt1"}, {"team", 1}}))),
+        Batch(apply, EventOperation("TeamEventRoundConclude", Json::Object({{"eventId", "tvt1"}}))),
+        Batch(apply, EventOperation("JoinRaceEvent", Json::Object({{"eventId", "rally1"}}))),
+        Batch(apply, EventOperation("RaceEventTierConclude", Json::Object({{"eventId", "rally1"}}))),
+        Batch(apply, EventOperation("SltLevel", Json::Object({{"eventId", "slt_1"}, {"level", 0}, {"xpGained", 5}}))),
+        Batch(apply, EventOperation("EndGameLevel", Json::Object({{"eventId", "challenge_1"}, {"xpGained", 5}}))),
+        Batch(apply, EventOperation("CompleteEvent", Json::Object())),
+        Batch(apply, EventOperation("ConsumeInboxMessage", Json::Object({{"messageId", "A-1"}}))),
+        RequestOf("POST", "/game/teams/acorn1/join"),
+        RequestOf("POST", "/game/teams/acorn1/lives"),
+        RequestOf("POST", "/game/teams/acorn1/lives/0a1b"),
+        RequestOf("POST", "/game/teams/acorn1/players/ZFERN001/promote"),
+        RequestOf("POST", "/game/teams/acorn1", Json::Object({{"description", "Ours"}, {"emblem", 3}})),
+        RequestOf("POST", "/game/teams", Json::Object({{"name", "Fuzzers"}, {"type", "open"}, {"country", "XD"}})),
+        RequestOf("GET", "/game/teams/search?keyword=a&minSize=1&maxSize=50&showFull=false"),
+        RequestOf("GET", "/game/teams/my"),
+        RequestOf("GET", "/game/inbox"),
+        RequestOf("POST", "/game/report",
+                  Json::Object({{"type", "Message"}, {"topic", "Spam"}, {"chatToken", "x"}, {"messageId", 1}})),
+        RequestOf("GET", "/game/players/top?global=true"),
+        RequestOf("GET", cloud("playercomm", "players/" + player + "/messages?feeds=news&max=5")),
+        RequestOf("POST", cloud("playercomm", "players/" + player + "/claim"),
+                  Json::Object({{"messageId", "welcome_gift"}})),
+        RequestOf("POST", cloud("playercomm", "players/" + player + "/report"),
+                  Json::Object({{"messageId", "welcome"}, {"type", "MESSAGE_VIEW"}})),
+        RequestOf("POST", cloud("support", "requests"),
+                  Json::Object({{"subject", "Help"},
+                                {"description", "The cart is stuck"},
+                                {"customFields", Json::Object({{"build", "1"}})}})),
+        RequestOf("GET", cloud("support", "requests")),
+        RequestOf("POST", cloud("push2", "devices/register"), Json::Object({{"type", "desktop"}})),
+        RequestOf("POST", cloud("gamelogs", "player/logs"), Json::Object({{"log", "a line"}})),
     };
     std::vector<std::string> seeds;
     for (const Json& request : requests) {
