@@ -26,8 +26,10 @@ LocalServer::LocalServer(ServerOptions options) : m_services(std::make_unique<Se
                                                 std::bind_front(&LocalServer::ServeSocket, this));
 }
 
+// The chat's sockets that the services hold belong to the listener's loop, so they go while it still stands.
 LocalServer::~LocalServer() {
     m_listener->Stop();
+    m_services.reset();
 }
 
 std::string LocalServer::Url() const {

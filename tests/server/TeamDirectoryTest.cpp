@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "backend/responses/PlayerStateResponse.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/net/WebSocket.h"
 #include "engine/reflect/Serialize.h"
 #include "meta/economy/rules/InventoryItemList.h"
 #include "support/ServerTest.h"
@@ -79,6 +83,69 @@ TEST_F(TeamDirectoryTest, AMalformedTeamIsRefusedAndLeavesTheTeamsReadable) {
     }
     EXPECT_EQ(Coins(founder), 1000);
     EXPECT_EQ(Send("GET", "/game/teams/search?keyword=", {}, founder.token).status, 200);
+}
+
+TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
+    const Player member = LoggedIn();
+    const std::string token = Post(member, std::string(OpenTeam) + "/join").At("team").At("chatToken").AsString();
+    struct Heard {
+        bool opened = false;
+        std::vector<Json> messages;
+        int closedWith = 0;
+    };
+    // The socket is not among what the frames wait for, so it is given real time.
+    const auto await = [this](const std::function<bool()>& isDone) {
+        for (int tick = 0; tick < 5000 && !isDone(); ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            RunFrames();
+        }
+        ASSERT_TRUE(isDone());
+    };
+    const auto open = [&](const std::string& channel) {
+        auto heard = std::make_shared<Heard>();
+        auto socket = WebSocket::Connect(
+            {.url = "ws" + m_server->Url().substr(4) + "/game/chat",
+             .headers = {{"Kestrom-Vorn-Channel-Id", channel}},
+             .onOpened = [heard] { heard->opened = true; },
+             .onMessage = [heard](const std::string& text) { heard->messages.push_back(Json::Parse(text)); },
+             .onClosed = [heard](int code, const std::string&) { heard->closedWith = code; }},
+            Owner::Run());
+        await([heard] { return heard->opened || heard->closedWith != 0; });
+        socket->Send(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
+        return std::pair(socket, heard);
+    };
+    const auto statusOf = [](const Heard& heard, int requestId) {
+        for (const Json& message : heard.messages) {
+            if (message["type"].StringOr("") == "RequestStatus" && message["requestId"].IntOr(0) == requestId)
+                return message.At("status").AsString();
+        }
+        return std::string();
+    };
+
+    const auto [stranger, strangerHeard] = open("pebbl2");
+    await([&] { return strangerHeard->closedWith != 0; });
+    EXPECT_EQ(strangerHeard->closedWith, WebSocket::PolicyViolation);
+
+    const auto [socket, heard] = open("acorn1");
+    const std::string typed = R"(<b>Ours</b> & "yours" \n)";
+    const Json requests[] = {
+        Json::Object({{"type", "SendMessage"}, {"requestId", 1}, {"message", typed}}),
+        Json::Object({{"type", "SendMessage"}, {"requestId", 2}, {"message", "two\nlines"}}),
+        Json::Object({{"type", "ListMessages"}, {"requestId", 3}, {"beginId", INT64_MIN}, {"endId", INT64_MIN}}),
+    };
+    for (const Json& request : requests) {
+        socket->Send(request.Dump());
+    }
+    await([&] { return !statusOf(*heard, 3).empty(); });
+    EXPECT_EQ(statusOf(*heard, 1), "Ok");
+    EXPECT_EQ(statusOf(*heard, 2), "GeneralError");
+    EXPECT_EQ(statusOf(*heard, 3), "Ok");
+    const auto said = std::ranges::find_if(heard->messages, [](const Json& message) {
+        return message["type"].StringOr("") == "ChatMessage" && message["requestId"].IsNull();
+    });
+    ASSERT_NE(said, heard->messages.end());
+    EXPECT_EQ(said->At("message").AsString(), typed);
+    socket->Close();
 }
 
 TEST_F(TeamDirectoryTest, AReportKeepsNoChatToken) {

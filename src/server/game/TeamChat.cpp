@@ -74,7 +74,8 @@ void TeamChat::Receive(int id, const std::string& text) {
                                                               {"message", message}}));
         Reply(session, requestId, "Ok");
     } else if (type == "ListMessages") {
-        const std::int64_t end = (*request)["endId"].Int64Or(0);
+        // Ids begin at 1; a more negative end would run over below.
+        const std::int64_t end = std::max<std::int64_t>((*request)["endId"].Int64Or(0), 0);
         const std::int64_t begin = std::max((*request)["beginId"].Int64Or(0), end - LongestHistory + 1);
         Json list = Json::Object({{"id", 0}, {"type", "ListMessages"}, {"time", m_host.Now()}});
         list.Set("messages", Json::ArrayOf(m_teams.ChatMessages(session.channel, begin, end, LongestHistory)));
