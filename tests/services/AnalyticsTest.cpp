@@ -84,3 +84,9 @@ TEST_F(Analytics, AConversionIsSentOnceAndOnlyOnTheFirstDay) {
     Service<AttributionAnalytics>()->OnLevelCompleted(100, 100);
     EXPECT_EQ(conversions(), Lines{});
 }
+
+// The driver's clock runs at a steady 60 frames a second, which is also as fast as a single frame may count.
+TEST_F(Analytics, ALevelsSummaryTellsItsFrameRates) {
+    Run("level 2\nautoplay\nwait LevelCompletePopup");
+    EXPECT_EQ(News("level_summary", {"avg_fps", "median_fps", "min_fps", "max_fps"}), Lines{"60.00 60.00 60.00 60.00"});
+}
