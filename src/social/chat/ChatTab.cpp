@@ -60,10 +60,7 @@ void ChatTab::OnEnable() {
     Manager().Refresh({});
     Manager().OnTeamUpdated.Add(m_listening, [this] { Refresh(); });
     Refresh();
-    EventManager::Connect<MessageManager::ChatConnect>(m_listening, [this](const auto&) {
-        ChatConnectionStatus(true);
-        Refresh();
-    });
+    EventManager::Connect<MessageManager::ChatConnect>(m_listening, [this](const auto&) { ChatConnected(); });
     EventManager::Connect<MessageManager::ChatDisconnect>(m_listening,
                                                           [this](const auto&) { ChatConnectionStatus(false); });
     EventManager::Connect<MessageManager::ChatBanned>(m_listening, [this](const auto&) { UpdateChatBanStatus(); });
@@ -112,6 +109,11 @@ void ChatTab::UpdateJoinRequestButtonState(const Teams::Team& team) {
     const bool waiting = shown && !team.teamRequests.empty();
     m_requestsNotification->SetActive(waiting);
     m_requestsButton->SetInteractable(waiting);
+}
+
+void ChatTab::ChatConnected() {
+    ChatConnectionStatus(true);
+    Refresh();
 }
 
 void ChatTab::UpdateChatBanStatus() {

@@ -43,6 +43,7 @@ public:
     void UpdateJoinRequestButtonState(const Teams::Team& team);
     void UpdateChatBanStatus();
     void ChatConnectionStatus(bool connected);
+    void ChatConnected();
     void CheckFloodProtection();
     bool UnreadMessagesExist() const;
 

@@ -65,19 +65,19 @@ void TeamRequest::Join(const Teams::Team& team, Delegate<void(Response)> callbac
 }
 
 void TeamRequest::AcceptJoin(const Teams::Team& team, const std::string& playerTag, Delegate<void(Response)> callback) {
-    PostToPlayer(team, playerTag, "accept", callback);
+    PostToPlayer(team, playerTag, "/accept", callback);
 }
 
 void TeamRequest::RejectJoin(const Teams::Team& team, const std::string& playerTag, Delegate<void(Response)> callback) {
-    PostToPlayer(team, playerTag, "reject", callback);
+    PostToPlayer(team, playerTag, "/reject", callback);
 }
 
 void TeamRequest::Promote(const Teams::Team& team, const std::string& playerTag, Delegate<void(Response)> callback) {
-    PostToPlayer(team, playerTag, "promote", callback);
+    PostToPlayer(team, playerTag, "/promote", callback);
 }
 
 void TeamRequest::Kick(const Teams::Team& team, const std::string& playerTag, Delegate<void(Response)> callback) {
-    PostToPlayer(team, playerTag, "kick", callback);
+    PostToPlayer(team, playerTag, "/kick", callback);
 }
 
 void TeamRequest::RequestLives(const Teams::Team& team, Delegate<void(Response)> callback) {
@@ -95,7 +95,7 @@ void TeamRequest::ReportMessage(const std::string& data, Delegate<void(ReportRes
 
 void TeamRequest::PostToPlayer(const Teams::Team& team, const std::string& playerTag, const std::string& action,
                                Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team) + "/players/" + Url::Escape(playerTag) + "/" + action, EmptyBody, callback);
+    Post<Response>(TeamPath(team) + "/players/" + Url::Escape(playerTag) + action, EmptyBody, callback);
 }
 
 template <class Answer>
