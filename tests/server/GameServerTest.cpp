@@ -199,6 +199,7 @@ TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
     // From just after a tug of war's week has begun, so that it is open to join.
     const auto tug = Post().TeamVsTeamEvents.back();
     Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
+    Control("level 6");
     const PlayerStateResponse fresh = Post();
     const std::string shop = Running(fresh.SinglePlayerEvents).EventId;
     const std::string tugId = fresh.TeamVsTeamEvents.back()->EventId;
@@ -216,6 +217,29 @@ TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
 
     Control(Format("advance {0}", (state.TeamVsTeamEvents.back()->End - state.serverTime) / 1000 + 60));
     EXPECT_EQ(BundlesIn(Post(), BundleSourceType::TeamVsTeamEventCompletion), 1);
+}
+
+TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
+    const auto tug = Post().TeamVsTeamEvents.back();
+    Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
+    const PlayerStateResponse fresh = Post();
+    const Json join = Json::Object({{"eventId", fresh.TeamVsTeamEvents.back()->EventId}, {"team", 1}});
+    const std::string challenge = Running(fresh.EndGameEvents).EventId;
+    const auto played = [&challenge](int id, const char* result) {
+        return Operation(id, "EndGameLevel",
+                         Json::Object({{"eventId", challenge}, {"xpGained", 5}, {"result", result}}));
+    };
+    const PlayerStateResponse early = Post({Operation(1, "JoinTeamVsTeamEvent", join), played(2, "Success")});
+    EXPECT_TRUE(early.Error);
+    EXPECT_FALSE(early.TeamVsTeamEvents.back()->Progress);
+    EXPECT_EQ(Running(early.EndGameEvents).Progress.Score, 0);
+
+    Control("level 46");
+    const PlayerStateResponse state =
+        Post({Operation(3, "JoinTeamVsTeamEvent", join), played(4, "Fail"), played(5, "Success")});
+    EXPECT_FALSE(state.Error);
+    EXPECT_TRUE(state.TeamVsTeamEvents.back()->Progress);
+    EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, 1);
 }
 
 TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {

@@ -193,7 +193,9 @@ void OperationRunner::CompleteEventLevel(const Json& operation) {
     TallyTeamTokens(operation);
 }
 
+// A lost level earns nothing, and counts for nothing.
 void OperationRunner::CompleteEndGameLevel(const Json& operation) {
+    if (operation["result"].StringOr("Success") != "Success") return;
     Refuse(m_liveEvents.RecordEndGameLevel(m_player, operation.At("eventId").AsString(), m_now));
     CompleteEventLevel(operation);
 }

@@ -234,6 +234,7 @@ std::optional<std::string> TeamVsTeamRounds::Join(PlayerRecord& player, const st
     const TeamVsTeamEventResponse& event = schedule->event;
     if (team != TeamA && team != TeamB) return "No such side";
     if (now < event.Start || now >= event.End - event.CoolDownMinutes * MillisecondsPerMinute) return "Not open";
+    if (player.economy.inventory.SagaLevel() < event.RequiredSagaLevel) return "The event needs a later level";
     if (EntryOf(player, eventId)) return SetTeam(player, eventId, team, now);
 
     // Older events than the last are of no more use.
