@@ -22,6 +22,7 @@
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/MetaUtils.h"
+#include "meta/events/UITooltipRewards.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 
 DESCRIBE(EndGameEventStartPopup) {}
@@ -40,10 +41,10 @@ DESCRIBE(UIThresholdItem) {
 }
 
 DESCRIBE(EndGameEventInfoPopup) {
-    FIELDS(m_eventDurationText, m_infoButton, m_infoTooltip, m_eventRoot, m_loadingRoot, m_cooperativeChest,
-           m_rewardFlyerTemplate, m_flyerTarget, m_flyerSpawnParent, m_thresholdContentRoot, m_thresholdTemplate,
-           m_collaborativeMeter, m_meterStartPos, m_meterEndPos);
-    OPTIONAL_FIELDS(m_flyingSpawnInterval);
+    FIELDS(m_eventDurationText, m_infoButton, m_cooperativeChestButton, m_cooperativeChestRewardTooltip, m_infoTooltip,
+           m_eventRoot, m_loadingRoot, m_cooperativeChest, m_rewardFlyerTemplate, m_flyerTarget, m_flyerSpawnParent,
+           m_thresholdContentRoot, m_thresholdTemplate, m_collaborativeMeter, m_meterStartPos, m_meterEndPos);
+    OPTIONAL_FIELDS(m_infoTooltipButton, m_flyingSpawnInterval);
     INJECTS(m_eventManager, m_sceneObjectFactory, m_rewardManager);
     STATE(m_isEventActive, m_isLoading);
 }
@@ -104,6 +105,8 @@ void EndGameEventInfoPopup::Init(const ContentTable& content) {
     m_infoTooltip->SetActive(false);
     m_thresholdTemplate->SetActive(false);
     m_infoButton->Clicks().Subscribe(m_disposables, [this] { OnInfoButtonClicked(); });
+    if (m_infoTooltipButton) m_infoTooltipButton->Clicks().Subscribe(m_disposables, [this] { OnInfoButtonClicked(); });
+    m_cooperativeChestButton->Clicks().Subscribe(m_disposables, [this] { OnCooperativeChestRewardClicked(); });
     ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
 }
 
@@ -114,6 +117,16 @@ void EndGameEventInfoPopup::SetData(const Event& event) {
 
 void EndGameEventInfoPopup::OnInfoButtonClicked() {
     m_infoTooltip->SetActive(!m_infoTooltip->IsActive());
+}
+
+// What the group has reached so far; nothing to show before the first mark.
+void EndGameEventInfoPopup::OnCooperativeChestRewardClicked() {
+    if (!m_activeEvent) return;
+    const std::vector<InventoryItemStacked> reached = m_eventManager->GetReachedCooperativeRewards(*m_activeEvent);
+    if (reached.empty()) return;
+    SceneObject* tooltip = m_cooperativeChestRewardTooltip->GetSceneObject();
+    tooltip->SetActive(!tooltip->IsActive());
+    m_cooperativeChestRewardTooltip->SetData(reached);
 }
 
 void EndGameEventInfoPopup::Setup() {

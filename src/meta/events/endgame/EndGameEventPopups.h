@@ -26,6 +26,7 @@ class RewardManager;
 class SceneObjectFactory;
 class ShopSpriteMapping;
 class Transform;
+class UITooltipRewards;
 
 // The challenge has begun: levels of the saga come back, a point for each one won.
 class EndGameEventStartPopup : public UI::Popup {
@@ -99,6 +100,7 @@ protected:
 private:
     void OnFrame() override;
     void OnInfoButtonClicked();
+    void OnCooperativeChestRewardClicked();
     void UpdateTimer();
     int FindLastClaimedThreshold(int total) const;
     void CreateCooperativeMeter();
@@ -110,6 +112,9 @@ private:
 
     Ref<Label> m_eventDurationText;
     Ref<Button> m_infoButton;
+    Ref<Button> m_infoTooltipButton;
+    Ref<Button> m_cooperativeChestButton;
+    Ref<UITooltipRewards> m_cooperativeChestRewardTooltip;
     Ref<SceneObject> m_infoTooltip;
     Ref<SceneObject> m_eventRoot;
     Ref<SceneObject> m_loadingRoot;
