@@ -84,6 +84,9 @@ public:
         m_history.crashAnalyticsUserId = enabled ? std::optional(userId) : std::nullopt;
     }
     void SetCrashReportsEnabled(bool enabled) override { m_reportsCrashes = enabled; }
+    std::string CrashUserId() const override { return m_history.crashUserId; }
+    bool CrashReportsEnabled() const override { return m_reportsCrashes; }
+    bool CrashAnalyticsEnabled() const override { return m_history.crashAnalyticsUserId.has_value(); }
 
     DesktopNotifications& Notifications() override { return m_notifications; }
 

@@ -150,6 +150,10 @@ public:
     // Whether the service may also collect usage figures, and under which id.
     virtual void SetCrashAnalytics(bool enabled, const std::string& userId) = 0;
     virtual void SetCrashReportsEnabled(bool enabled) = 0;
+    // What the crash-reporting service was told: empty before it knows the player.
+    virtual std::string CrashUserId() const = 0;
+    virtual bool CrashReportsEnabled() const = 0;
+    virtual bool CrashAnalyticsEnabled() const = 0;
 
     virtual IDeviceNotifications& Notifications() = 0;
 

@@ -1,7 +1,9 @@
 #include "tools/cheats/CheatPopup.h"
 
+#include "app/scenes/SceneContainer.h"
 #include "backend/save/IUserPrefs.h"
 #include "content/downloads/AssetDownloadCache.h"
+#include "core/events/assets/GameEvent.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/LevelDifficulty.h"
 #include "level/model/LevelType.h"
@@ -31,6 +33,8 @@
 
 DESCRIBE(CheatPopup) {
     FIELDS(TabSystem);
+    OPTIONAL_FIELDS(openDebugLogEvent);
+    METHODS(OpenDebugLog);
 }
 DESCRIBE(OpenCheats) {
     METHODS(Open);
@@ -57,8 +61,13 @@ void CheatPopup::Init(const ContentTable& content) {
         tab->Initialize();
     SetButtonsInteractable(true);
     // In a level, the page about levels comes first.
-    if (Scenes::Active().Name() == "CoreLevel" && TabSystem)
+    if (Scenes::Active().Name() == SceneContainer::LevelSceneName && TabSystem)
         After(this, NextFrame(), [this] { TabSystem->SelectTabByIndex(1); });
+}
+
+void CheatPopup::OpenDebugLog() {
+    if (openDebugLogEvent) openDebugLogEvent->Raise(this);
+    Close();
 }
 
 void OpenCheats::Open() {

@@ -13,6 +13,7 @@
 
 class AssetDownloadCache;
 class Button;
+class GameEvent;
 class CoreLevel;
 class ILevelContentManager;
 class IUserPrefs;
@@ -30,9 +31,13 @@ class CheatPopup : public UI::Popup {
 public:
     bool SupportsLocalizationScreenshots() const override { return false; }
     void Init(const ContentTable& content) override;
+    // Raises the event that opens the log console, and closes.
+    void OpenDebugLog();
+    Ref<IPopupHost> PopupHost() const { return m_host; }
 
 private:
     Ref<::TabSystem> TabSystem;
+    Ref<GameEvent> openDebugLogEvent;
 };
 
 // Opens the testers' menu from a control of the testers' tools.

@@ -16,7 +16,7 @@
 
 DESCRIBE(ConsoleUI) {
     FIELDS(m_console, m_panel, m_backgroundMask, m_status);
-    OPTIONAL_FIELDS(m_buttonText, m_previousSessionsToggle, m_skerryGameLogs);
+    OPTIONAL_FIELDS(m_buttonText, m_previousSessionsToggle, m_skerryGameLogs, m_openDebugLogListener);
     METHODS(Toggle, SendLogs);
 }
 
@@ -24,6 +24,12 @@ void ConsoleUI::OnAwake() {
     m_panel->SetActive(false);
     m_backgroundMask->SetEnabled(false);
     if (m_buttonText) m_buttonText->SetText("L");
+    m_openDebugLogListener.StartListening(this);
+}
+
+void ConsoleUI::OnDestroy() {
+    m_openDebugLogListener.StopListening();
+    Super::OnDestroy();
 }
 
 void ConsoleUI::Toggle() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/events/assets/GameEventListener.h"
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/render/Bitmap.h"
 
@@ -31,6 +32,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnDestroy() override;
 
     Ref<ConsoleLog> m_console;
     Ref<SceneObject> m_panel;
@@ -40,4 +42,6 @@ private:
     Ref<Label> m_status;
     Ref<SkerryGameLogs> m_skerryGameLogs;
     std::optional<Bitmap> m_screenshot;
+    // The cheats menu opens the console through it.
+    GameEventListener m_openDebugLogListener;
 };

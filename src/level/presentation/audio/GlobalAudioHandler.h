@@ -32,6 +32,8 @@ public:
     void PlaySceneMusicAndAmbience(bool onChapterTransition = false);
     void StopMusicAndAmbience() const;
     const std::string& SetActiveTheme();
+    // The chapter whose music plays, such as "ruins".
+    const std::string& GetCurrentChapter() const { return m_currentChapter; }
 
 private:
     template <class Event, class Handler>

@@ -201,3 +201,10 @@ void SoundbankManager::SweepInactiveHandles() {
 void SoundbankManager::LogInfo(const std::string& message) const {
     if (m_verboseLogging) Log::Info(LogPrefix + message);
 }
+
+std::vector<std::string> SoundbankManager::BankNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, container] : m_includedSoundbanks)
+        names.push_back(name);
+    return names;
+}

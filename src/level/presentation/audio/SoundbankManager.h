@@ -52,6 +52,10 @@ public:
     void UnLoadBanksWithKeyword(const std::string& keyword);
     void UnLoadBanksWithoutRefCount();
     void ClearBanks();
+    // The testers' menu turns it off to keep every bank that it loads.
+    void SetAutoUnload(bool autoUnload) { m_autoUnload = autoUnload; }
+    // Every bank that it may load, in the order they were registered.
+    std::vector<std::string> BankNames() const;
 
 private:
     void OnAwake() override;
