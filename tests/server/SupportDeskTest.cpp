@@ -17,6 +17,9 @@ TEST_F(SupportDeskTest, EachPlayerSeesOnlyTheirOwnRequestsAndTheirAnswers) {
     EXPECT_EQ(Desk("POST", *asking, R"({"description": "Stuck", "customFields": {"1": "abc"}})").status, 200);
     EXPECT_EQ(Desk("POST", *asking, R"({"description": "   "})").status, 400);
     EXPECT_EQ(Desk("POST", *asking, Json::Object({{"description", std::string(5000, 'x')}}).Dump()).status, 400);
+    const Json longName = Json::Object({{std::string(100'000, 'k'), "v"}});
+    EXPECT_EQ(Desk("POST", *asking, Json::Object({{"description", "Stuck"}, {"customFields", longName}}).Dump()).status,
+              400);
     EXPECT_EQ(Send("GET", "/cloud/support/1/apps/" + Parameters().ClientId + "/requests").status, 401);
     Control("support-answer Try again");
 

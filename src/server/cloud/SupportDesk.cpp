@@ -65,7 +65,7 @@ Response SupportDesk::CreateRequest(const Request& request) {
     Json fields = Json::Object();
     for (const auto& [key, value] : body["customFields"].Members()) {
         if (fields.Members().size() >= MostFields) throw Refusal(Status::BadRequest, "InvalidParameters");
-        fields.Set(key, CheckedText(value, LongestText));
+        fields.Set(CheckedText(key, LongestFieldName), CheckedText(value, LongestText));
     }
     const std::int64_t id = m_host.database
                                 .First(

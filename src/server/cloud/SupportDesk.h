@@ -14,6 +14,7 @@ class SupportDesk {
 public:
     static constexpr std::size_t LongestText = 4000;
     static constexpr std::size_t MostFields = 8;
+    static constexpr std::size_t LongestFieldName = 64;
 
     SupportDesk(Host& host, Accounts& accounts);
 
