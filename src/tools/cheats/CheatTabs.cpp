@@ -1,14 +1,28 @@
 #include "tools/cheats/CheatTabs.h"
 
+#include "content/levels/LevelModificationDownloader.h"
+#include "level/model/content/ILevelContentManager.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/audio/GlobalAudioHandler.h"
 #include "level/presentation/audio/SoundbankManager.h"
+#include "level/results/winstreak/WinStreakManager.h"
+#include "level/session/CoreManagerBase.h"
+#include "level/session/CoreProgressBase.h"
+#include "level/session/casual/CasualBases.h"
+#include "level/session/casual/CoreLevelLoaderCasual.h"
+#include "meta/economy/chests/StarChestManager.h"
+#include "meta/economy/chests/SunChestManager.h"
+#include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/slt/SLTLifeManager.h"
+#include "meta/events/sunflower/SunflowerManager.h"
+#include "meta/map/chapters/ChapterManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/crashes/CrashReportManager.h"
 
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -20,6 +34,11 @@ DESCRIBE(AudioCheatTab) {
 }
 DESCRIBE(SLTCheatTab) {
     INJECTS(m_lifeManager);
+}
+DESCRIBE(MetaCheatTab) {
+    INJECTS(m_levelManager, m_sagaProgress, m_endGameEventManager, m_rewardManager, m_levelContentManager,
+            m_levelModification, m_sunChestManager, m_starChestManager, m_chapterManager, m_winStreakManager,
+            m_sunflowerManager);
 }
 DESCRIBE(SDKsCheatTab) {
     STATE(m_throwFakeExceptions, m_lastTime);
@@ -130,4 +149,57 @@ void SDKsCheatTab::OnFrame() {
     if (m_lastTime <= 1) return;
     CrashReportManager::LogException(std::runtime_error("This is a test exception."));
     m_lastTime = 0;
+}
+
+void MetaCheatTab::CreateWidgets() {
+    m_oneTapLevel = Scenes::FindComponent<CoreLevelBase>();
+    m_coreLevelInfoLabel = AddWideInfoLabel(GetInfoLabelContent(), 2, 6);
+}
+
+// This game's chests keep no index of their next reward, so the text leaves those two lines out.
+std::string MetaCheatTab::GetInfoLabelContent() const {
+    if (!m_levelManager || !m_sagaProgress || !m_endGameEventManager || !m_rewardManager)
+        return "MISSING REFERENCES TO MANAGERS";
+    const CommonCore::CoreManagerBase& levels = *m_levelManager;
+    std::string text;
+    if (m_oneTapLevel) {
+        text += Format("Current Level Type: {0}\n", EnumName(levels.LevelType()));
+        text += Format("Current Level Number: {0}\n", levels.LastLoadedLevelNumber());
+        text += Format("Current Level Loaded: {0}\n", AnalyticsManager::LastLoadedLevelPath());
+    } else {
+        text += Format("Last Level Number: {0}\n", levels.LastLoadedLevelNumber());
+        text += Format("Last Level Played: {0}\n", AnalyticsManager::LastLoadedLevelPath());
+    }
+    text +=
+        Format("Level Content Source: {0}\n", EnumName(levels.CoreLevelLoader().CurrentLevelContent().ContentType()));
+    text += Format("Level Pack Tag: {0}\n", m_levelContentManager ? m_levelContentManager->LevelPackTag() : "");
+    const auto balancer = m_levelModification ? m_levelModification->LevelBalancer().Value() : nullptr;
+    text += Format("LevelModifications Tag: {0}\n", balancer ? balancer->levelTag : "");
+    text += Format("Current Saga Level Number: {0}\n", m_sagaProgress->CurrentSagaLevel());
+    text += Format("Available Levels: {0}\n", levels.TotalLevelCount());
+    text += Format("Player suns (xp): {0}\n", m_sagaProgress->PlayerXp());
+    if (m_sunChestManager) {
+        text += Format("First coin threshold: {0}\n", m_sunChestManager->GetFirstCoinXpThreshold());
+        text += Format("Second coin threshold: {0}\n", m_sunChestManager->GetSecondCoinXpThreshold());
+    }
+    if (m_starChestManager) text += Format("Star amount: {0}\n", m_starChestManager->CurrentStarAmount());
+    if (m_chapterManager) {
+        const int snippets = m_chapterManager->CurrentSnippetAmount();
+        text += Format("Snippet amount: {0}\n", snippets);
+        text += Format("Chapter index: {0}\n", m_chapterManager->GetChapterIndexBySnippetAmount(snippets));
+        text += Format("Episode index: {0}\n", m_chapterManager->GetEpisodeIndexBySnippetAmount(snippets));
+    }
+    EndGameEventManager& endGame = *m_endGameEventManager;
+    if (const auto event = endGame.GetCurrentEvent()) {
+        text += Format("Brisa's challenge Id: {0}\n", event->EventId);
+        text += Format("Max Saga Level: {0}\n", endGame.GetLevelRequirement());
+        text += Format("Max Saga Level cached: {0}\n", endGame.GetCachedMaxSagaLevel());
+        text += Format("Next Level Index: {0}\n", endGame.GetNextLevelIndex());
+    } else {
+        text += "Brisa's challenge Event not found\n";
+        text += Format("Max Saga Level cached: {0}\n", endGame.GetCachedMaxSagaLevel());
+    }
+    text += Format("Current win streak level: {0}\n", m_winStreakManager ? m_winStreakManager->Level() : 0);
+    text += Format("Sunflower day: {0}", m_sunflowerManager ? m_sunflowerManager->CurrentDay() : 0);
+    return text;
 }
