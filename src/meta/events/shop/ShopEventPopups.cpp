@@ -21,6 +21,7 @@
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/MetaUtils.h"
+#include "meta/events/shop/KioskCharacter.h"
 #include "meta/events/shop/ShopEventGiftPopups.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
@@ -38,6 +39,7 @@ DESCRIBE(ShopEventItem) {
 DESCRIBE(ShopEventInfoPopup) {
     FIELDS(m_durationLeft, m_balance, m_closeButtons, m_infoButton, m_tooltip, m_loyaltyMeter, m_purchases,
            m_shopItemsContainer);
+    OPTIONAL_FIELDS(m_character);
     INJECTS(m_shopEventManager, m_clientOperationManager, m_rewardManager, m_mailbox);
 }
 
@@ -149,6 +151,11 @@ void ShopEventInfoPopup::RefreshUI(const Event& event, bool animate) {
         row->SetPurchaseState(std::ranges::count(bought, index) > 0,
                               event->Progress.Score >= event->PricedRewards[index].Price);
     }
+    if (m_character) {
+        const bool anyAffordable = std::ranges::any_of(
+            event->PricedRewards, [&event](const auto& reward) { return event->Progress.Score >= reward.Price; });
+        m_character->InitCharacter(anyAffordable);
+    }
     const float share = event->PricedRewards.empty()
                             ? 0.F
                             : static_cast<float>(bought.size()) / static_cast<float>(event->PricedRewards.size());
@@ -190,6 +197,7 @@ Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
         co_return;
     }
     RefreshUI(event, true);
+    if (m_character) m_character->SetCelebration();
     const auto reward = RewardManager::CreateRewardFromBundle(*bundle);
     m_shopEventManager->UpdateProgress(event, rewardIndex);
     if (!ShopEventManager::HasPurchasesLeft(event)) m_shopEventManager->CompleteEventWhenEventActive(event);
@@ -209,7 +217,9 @@ Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
 }
 
 void ShopEventInfoPopup::GiveLoyaltyGift() {
-    CreateGiftPopup<ShopEventGiftPopup>();
+    const Ref<ShopEventGiftPopup> gift = CreateGiftPopup<ShopEventGiftPopup>();
+    if (gift && m_character)
+        gift->onClose.emplace_back(m_character, [character = m_character] { character->SetCelebration(); });
 }
 
 // While the purse still buys something after the end, the player is asked whether to leave.

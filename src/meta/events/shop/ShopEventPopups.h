@@ -18,6 +18,7 @@
 class Button;
 class ClientOperationManager;
 class Image;
+class KioskCharacter;
 class InternalMailbox;
 class Label;
 class Meter;
@@ -69,13 +70,14 @@ protected:
     void OnDestroy() override;
     // Opens the gift that buying everything brought.
     virtual void GiveLoyaltyGift();
+    // Empty when there is no gift, or its popup is open already.
     template <class TGiftPopup>
-    void CreateGiftPopup() {
+    Ref<TGiftPopup> CreateGiftPopup() {
         const auto gift = m_rewardManager->GetExistingRewardBundle(BundleSourceType::ShopEvent);
-        if (!gift || PopupHost::IsOpen<TGiftPopup>()) return;
-        if (const Ref<TGiftPopup> popup = PopupHost::Show<TGiftPopup>()) {
-            popup->SetReward(RewardManager::CreateRewardFromBundle(*gift));
-        }
+        if (!gift || PopupHost::IsOpen<TGiftPopup>()) return {};
+        const Ref<TGiftPopup> popup = PopupHost::Show<TGiftPopup>();
+        if (popup) popup->SetReward(RewardManager::CreateRewardFromBundle(*gift));
+        return popup;
     }
 
 private:
@@ -94,6 +96,7 @@ private:
     Ref<SceneObject> m_tooltip;
     Ref<Meter> m_loyaltyMeter;
     Ref<Label> m_purchases;
+    Ref<KioskCharacter> m_character;
     Ref<SceneObject> m_shopItemsContainer;
     std::vector<Ref<ShopEventItem>> m_shopItems;
     Inject<ShopEventManager> m_shopEventManager;
