@@ -2,6 +2,7 @@
 
 #include "app/contexts/GlobalGameReferenceManager.h"
 #include "engine/reflect/Describe.h"
+#include "tools/cheats/CaptureMenu.h"
 
 DESCRIBE(CheatManagerDebug) {}
 
