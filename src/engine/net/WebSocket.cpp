@@ -36,7 +36,17 @@ public:
 
     bool IsOpen() const override { return m_state == State::Open; }
     bool IsClosed() const { return m_state == State::Closed; }
-    bool IsBusy() const { return IsOpen() ? !m_outgoing.empty() : !IsClosed(); }
+    bool IsBusy() const {
+        if (IsOpen() && m_awaited > 0 && std::chrono::steady_clock::now() < m_awaitedUntil) return true;
+        return IsOpen() ? !m_outgoing.empty() : !IsClosed();
+    }
+
+    void AwaitMessages(int count, double wallSeconds) override {
+        m_awaited += count;
+        m_awaitedUntil =
+            std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(wallSeconds));
+    }
 
     bool Send(std::string text) override {
         if (!IsOpen()) return false;
@@ -111,6 +121,8 @@ protected:
     bool m_justOpened = false;
     std::deque<std::string> m_outgoing;
     std::vector<std::string> m_incoming;
+    int m_awaited = 0;
+    std::chrono::steady_clock::time_point m_awaitedUntil;
     int m_closeCode = NormalClosure;
     std::string m_closeReason;
 
@@ -192,6 +204,7 @@ private:
     }
 
     void OnRead() {
+        m_awaited = std::max(0, m_awaited - 1);
         m_incoming.push_back(beast::buffers_to_string(m_buffer.data()));
         m_buffer.clear();
         ReadNext();

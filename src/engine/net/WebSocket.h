@@ -42,4 +42,7 @@ public:
     virtual bool Send(std::string text) = 0;
     // Closes after what is queued has been sent. No message is delivered from now on.
     virtual void Close(int code = NormalClosure, std::string reason = {}) = 0;
+    // The peer owes this many messages: until they have come, or for at most that many seconds of the wall clock, the
+    // connection counts as busy, so that a virtual clock waits for the answer as it does for a web request's.
+    virtual void AwaitMessages(int count, double wallSeconds) = 0;
 };

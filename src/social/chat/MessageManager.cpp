@@ -274,6 +274,9 @@ Task<std::int64_t> MessageManager::SendRequest(std::shared_ptr<ChatServerRequest
         Disconnect();
         co_return 0;
     }
+    // Each request is answered twice: its status and what it asked for, or, for a start, the members and the latest
+    // messages. The driver's clock waits for them.
+    m_connection->AwaitMessages(2, StatusTimeoutSeconds);
     co_return request->requestId;
 }
 
