@@ -4,10 +4,14 @@
 #include "backend/save/IUserPrefs.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "core/events/assets/GameEvent.h"
+#include "level/assists/IInstigatorDamageAddendSetter.h"
 #include "level/model/CoreLevel.h"
+#include "level/model/CoreLevelLoader.h"
 #include "level/model/LevelDifficulty.h"
 #include "level/model/LevelType.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "level/model/randomization/CoreLevelExtraMovesManager.h"
+#include "level/model/randomization/CoreLevelRandomizationManager.h"
 #include "level/session/CoreManagerBase.h"
 #include "social/teams/TabSystem.h"
 #include "tools/bots/LevelBotDataManager.h"
@@ -298,7 +302,7 @@ std::string LevelBotCheatTab::GetInfoLabelContent() const {
 
 void CoreLevelsCheatTab::CreateWidgets() {
     m_oneTapLevel = Scenes::FindComponent<CoreLevel>();
-    m_coreLevelInfoLabel = AddWideInfoLabel(GetInfoLabelContent(), 2, 2);
+    m_coreLevelInfoLabel = AddWideInfoLabel(GetInfoLabelContent(), 2, 4);
     m_spawnedButtons.clear();
     GenerateLevelList(m_levelContentManager->Levels());
 }
@@ -309,7 +313,37 @@ std::string CoreLevelsCheatTab::GetInfoLabelContent() const {
     std::string name = m_oneTapLevel->CurrentLevelName();
     const int number = m_levelContentManager->GetLevelNumber(name);
     if (name.ends_with(".json")) name.resize(name.size() - 5);
-    return Format("Current Level Number: {0}\n", number) + Format("Current Level Loaded: {0}\n", name);
+    std::string text = Format("Current Level Number: {0}\n", number) + Format("Current Level Loaded: {0}\n", name);
+
+    // The assists' addends are left blank while the level has no loader, or its loader no setter.
+    const Ref<CoreLevelLoader> loader = m_oneTapLevel->LevelLoader();
+    const Ref<IInstigatorDamageAddendSetter> setter = loader ? loader->InstigatorDamageAddendSetter() : nullptr;
+    const auto addend = [&setter](auto read) { return setter ? Format("{0:F3}", read(*setter)) : std::string(); };
+    text += Format("Current fine tuner addend: {0}\n",
+                   addend([](const IInstigatorDamageAddendSetter& s) { return s.AssignedAddends().fineTunerAddend; }));
+    text += Format("Current safety net addend: {0}\n",
+                   addend([](const IInstigatorDamageAddendSetter& s) { return s.AssignedAddends().safetyNetAddend; }));
+    text += Format("Current loss optimizer addend: {0}\n",
+                   addend([](const IInstigatorDamageAddendSetter& s) { return s.CurrentLossOptimizerAddend(); }));
+
+    const Ref<CoreLevelExtraMovesManager> extraMoves = m_oneTapLevel->CoreLevelExtraMovesManager();
+    const Ref<CoreLevelRandomizationManager> randomization = m_oneTapLevel->CoreLevelRandomizationManager();
+    if (extraMoves) {
+        text += Format("Rubberband system mode: {0}\n", static_cast<int>(extraMoves->SelectedMode()));
+        text += Format("Extra moves spawned in Level: {0}\n", extraMoves->TotalExtraMovesSpawnedInLevel());
+    }
+    const int checkpoints = static_cast<int>(m_oneTapLevel->CheckpointInstances().size());
+    for (int index = 0; index < checkpoints; ++index) {
+        if (randomization) {
+            text += Format("Chp {1}. Mystery Box spawned: {0}\n",
+                           randomization->GetSpawnedMysteryBlocksPerCheckpoint(index), index);
+        }
+        if (extraMoves) {
+            text += Format("Chp {1}. Extra moves spawned: {0}\n", extraMoves->GetSpawnedExtraMovesPerCheckpoint(index),
+                           index);
+        }
+    }
+    return text;
 }
 
 // Each plays its level as a saga level, without asking to download.
