@@ -13,6 +13,9 @@ std::map<std::string, TutorialReferenceContainer::Reference>& TutorialReferenceC
     return *s_references;
 }
 
-void TutorialReferenceContainer::CreateTutorialReference(const std::string& id, SceneObject* target) {
-    References()[id] = {id, target, target ? target->InstanceId() : 0};
+void TutorialReferenceContainer::CreateTutorialReference(const std::string& referenceId, SceneObject* target) {
+    Reference& entry = References()[referenceId];
+    entry.UniqueId = referenceId;
+    entry.SceneObjectRef = target;
+    entry.InstanceId = target ? target->InstanceId() : 0;
 }

@@ -11,11 +11,11 @@ class TutorialReferenceContainer {
 public:
     struct Reference {
         std::string UniqueId;
-        Ref<SceneObject> Target;
+        Ref<SceneObject> SceneObjectRef;
         int InstanceId = 0;
     };
 
     static std::map<std::string, Reference>& References();
-    // Takes the place of an earlier one with that id.
-    static void CreateTutorialReference(const std::string& id, SceneObject* target);
+    // Takes over an earlier entry with that id, so that whoever remembered it sees the new object.
+    static void CreateTutorialReference(const std::string& referenceId, SceneObject* target);
 };

@@ -39,8 +39,9 @@ Ref<Transform> TutorialTargetController::GetTargetElement(TutorialTargetElementT
         case TutorialTargetElementType::TutorialReference: {
             const auto& references = TutorialReferenceContainer::References();
             const auto entry = references.find(name);
-            if (entry == references.end() || entry->second.UniqueId != name || !entry->second.Target) return nullptr;
-            return entry->second.Target->GetTransform();
+            if (entry == references.end() || entry->second.UniqueId != name || !entry->second.SceneObjectRef)
+                return nullptr;
+            return entry->second.SceneObjectRef->GetTransform();
         }
         case TutorialTargetElementType::CurrentBird:
             return m_gameManager ? TransformOf(m_gameManager->CurrentBird()) : nullptr;

@@ -8,15 +8,19 @@
 #include "tutorial/TutorialManager.h"
 
 #include "level/birds/Bird.h"
+#include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "tools/cheats/CheatPopup.h"
 #include "tutorial/TutorialMaskController.h"
 #include "tutorial/TutorialOverlayElement.h"
+#include "tutorial/TutorialReferenceContainer.h"
+#include "tutorial/TutorialTargetElement.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/InputValuePopup.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -37,12 +41,13 @@ protected:
     }
 
     // As the level's runner brings it along.
-    void OpenWith(const std::string& name, const std::string& steps, const std::string& children) {
+    void OpenWith(const std::string& name, const std::string& steps, const std::string& children,
+                  const std::string& level = "booster-yard") {
         AssetLibrary::AddFile(
             "TutorialManager.template.json",
             R"({"TutorialManager": {"tutorialMaskController": "Mask/Cutouts"}, "/Mask": "TutorialMask", "/)" + name +
                 R"(": {"TAGraph": {"steps": [)" + steps + "]}" + children + "}}");
-        Open("booster-yard");
+        Open(level);
     }
 };
 
@@ -168,6 +173,42 @@ TEST_F(TutorialStepsTest, AHighlightCutsAnElementOutOfTheDimmingAndLiftsTheBirdU
     EXPECT_NE(bird->GetSceneObject()->Layer(), "UI");
     EXPECT_EQ(mask->CutoutCount(), 0);
     EXPECT_FALSE(mask->Canvas()->IsEnabled());
+}
+
+// The road's level names its first pig, and the sling names itself. The arc of the preview starts at the bird and ends
+// at the pig, until a step with `Show` off takes it away.
+TEST_F(TutorialStepsTest, APreviewShowsTheArcToAPigThatTheLevelNames) {
+    OpenWith("Aim", R"("turn", "settle", "show", "wait", "hide")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/settle": {"TAWaitForSecondsBehaviour": {"actionDef": {"Seconds": 0.6}}}
+        , "/show": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": true, "Velocity": 8,
+                     "Target": {"Type": "TutorialReference", "Name": "road_pig"}}}}
+        , "/wait": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/hide": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": false}}})",
+             "tutorial_on_the_road");
+    Run("seconds 1");
+    const auto& references = TutorialReferenceContainer::References();
+    ASSERT_TRUE(references.contains("road_pig"));
+    const Ref<SceneObject> pig = references.at("road_pig").SceneObjectRef;
+    ASSERT_TRUE(pig);
+    EXPECT_TRUE(pig->Name().starts_with("Pig")) << pig->Name();
+    const Ref<Sling> sling = Service<Sling>();
+    EXPECT_EQ(references.at("Sling").SceneObjectRef.Get(), sling->GetSceneObject());
+    // The level's key replaced the default one, which leaves nothing behind.
+    EXPECT_FALSE(references.contains("uniqueId"));
+
+    const Ref<LineRenderer> line = sling->AimHelperLinePreviewRenderer();
+    ASSERT_TRUE(line->IsEnabled());
+    ASSERT_GT(line->Points().size(), 10u);
+    EXPECT_LT(glm::distance(line->Points().front(), Vector2(sling->CurrentBird()->GetTransform()->Position())), 0.01f);
+    EXPECT_LT(glm::distance(line->Points().back(), Vector2(pig->GetTransform()->Position())), 1.0f);
+    const TutorialDataContainer& data = Service<TutorialManager>()->DataContainer();
+    EXPECT_NEAR(glm::length(data.DragDirectionNormalized), 1, 1e-4f);
+    EXPECT_GT(data.DragDirectionNormalized.y, 0);
+
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("frames 6");
+    EXPECT_FALSE(line->IsEnabled());
 }
 
 } // namespace

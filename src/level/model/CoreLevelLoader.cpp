@@ -22,6 +22,7 @@
 #include "level/model/terrain/SpriteShapeObject.h"
 #include "level/presentation/scenery/biomes/BiomeManager.h"
 #include "level/presentation/scenery/ground/SplineCombiner.h"
+#include "tutorial/TutorialReferenceItem.h"
 
 namespace {
 
@@ -228,6 +229,13 @@ void CoreLevelLoader::ResolveParentedObjects() {
 }
 
 void CoreLevelLoader::SetLevelData() {
+    // No template carries a tutorial's key: the level gives one to the few objects that its tutorials name.
+    for (const TutorialReferenceItemData& record : currentLevelData->tutorialReferenceItems) {
+        const Ref<LevelObject> object = m_levelObjects.GetOr(record.instanceId);
+        if (object && !object->GetComponent<TutorialReferenceItem>()) {
+            object->GetSceneObject()->AddComponent<TutorialReferenceItem>();
+        }
+    }
     currentLevelData->ForEachComponentList([this]<class Record>(const std::vector<Record>& records) {
         for (const Record& record : records) {
             const Ref<LevelObject> object = m_levelObjects.GetOr(record.instanceId);

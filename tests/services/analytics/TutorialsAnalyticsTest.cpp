@@ -23,7 +23,7 @@ protected:
 } // namespace
 
 TEST_F(TutorialsAnalyticsTest, ALevelWithoutATutorialSaysSoAndANewBirdsTutorialStartsStepsAndPassesWithItsLevel) {
-    Run("map-at 2\nwin");
+    Run("map-at 6\nwin");
     EXPECT_EQ(Sent(), std::vector<std::string>{"no_tutorial none 0 of 0"});
 
     Run("to-map\nmap-at 4\nwin");

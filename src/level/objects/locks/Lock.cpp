@@ -85,7 +85,7 @@ void Lock::OnDestroy() {
     auto& references = TutorialReferenceContainer::References();
     const auto entry = references.find(m_tutorialReferenceId);
     const SceneObject* own = m_spawnedLock ? m_spawnedLock->GetSceneObject() : nullptr;
-    if (entry != references.end() && entry->second.Target.Get() == own) {
+    if (entry != references.end() && entry->second.SceneObjectRef.Get() == own) {
         references.erase(entry);
     }
 }
