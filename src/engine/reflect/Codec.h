@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 // Which copy stands for which original while a tree or an asset is cloned.
@@ -249,6 +250,36 @@ struct Codec<std::vector<T>> {
             }
         }
     }
+};
+
+// A set is written as a list, in its order.
+template <class T>
+struct Codec<std::set<T>> {
+    static void Read(std::set<T>& set, const ValueReader& reader) {
+        set.clear();
+        detail::ReadItems(reader, &set, [](void* into, const ValueReader& itemReader) {
+            T item{};
+            Codec<T>::Read(item, itemReader);
+            static_cast<std::set<T>*>(into)->insert(std::move(item));
+        });
+    }
+    static Json Write(const std::set<T>& set, const JsonStyle& style) {
+        Json items = Json::Array();
+        for (const T& item : set) {
+            items.Add(Codec<T>::Write(item, style));
+        }
+        return items;
+    }
+    static void Copy(std::set<T>& to, const std::set<T>& from, const CloneMap& clones) {
+        to.clear();
+        for (const T& original : from) {
+            T item{};
+            Codec<T>::Copy(item, original, clones);
+            to.insert(std::move(item));
+        }
+    }
+    // Its items cannot change in place, and hold no references.
+    static void Visit(std::set<T>&, ValueVisitor&) {}
 };
 
 // Any map whose keys are texts, whole numbers or enumerations.

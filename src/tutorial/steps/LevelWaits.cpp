@@ -146,9 +146,13 @@ void TAWaitForBlockDestroyed::OnStart() {
         });
 }
 
+int TAWaitForAnimationEvent::AnimationTriggerInt() const {
+    return ParameterId(AnimationTrigger);
+}
+
 void TAWaitForAnimationEvent::OnStart() {
     *m_done = false;
-    const int trigger = ParameterId(AnimationTrigger);
+    const int trigger = AnimationTriggerInt();
     m_triggers = EventManager::AsObservable<Event_AnimationTrigger>().Subscribe(
         Owner::Run(), [done = m_done, trigger](const Event_AnimationTrigger& event) {
             if (event.trigger == trigger) *done = true;

@@ -173,6 +173,8 @@ struct TAWaitForAnimationEvent : ITutorialActionDefinition {
     DESCRIBED(TAWaitForAnimationEvent)
 
     std::string Id() const override { return "TAWaitForAnimationEvent - " + AnimationTrigger; }
+    // The id that the animation events carry for that parameter.
+    int AnimationTriggerInt() const;
     bool IsDone() const override { return *m_done; }
     void OnStart() override;
     void OnUpdate(float) override {}

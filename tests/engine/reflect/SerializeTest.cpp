@@ -44,6 +44,7 @@ struct Saved : Scored<std::int64_t> {
     OrderedMap<int, std::vector<bool>> stars;
     std::optional<std::string> nick;
     std::vector<std::shared_ptr<Letter>> letters;
+    std::set<std::string> tags;
 };
 
 DESCRIBE(Letter) {
@@ -56,7 +57,7 @@ DESCRIBE(GiftLetter) {
 
 DESCRIBE(Saved) {
     type.Field("material", &Saved::stuff);
-    FIELDS(mood, lives, at, stars, nick, letters);
+    FIELDS(mood, lives, at, stars, nick, letters, tags);
 }
 
 struct IShared {
@@ -67,14 +68,17 @@ struct ILeft : virtual IShared {};
 struct Joined : ILeft, Object {};
 
 TEST(SerializeTest, BothFormsRoundTrip) {
-    const std::string general = R"({"score":9007199254740993,"material":"Glass","mood":"Cross","lives":2,)"
-                                R"("at":{"x":1.5,"y":2.0},"stars":{"9":[true],"3":[]},"nick":null,"letters":[]})";
+    const std::string general =
+        R"({"score":9007199254740993,"material":"Glass","mood":"Cross","lives":2,)"
+        R"("at":{"x":1.5,"y":2.0},"stars":{"9":[true],"3":[]},"nick":null,"letters":[],"tags":["cart","pig"]})";
     const auto saved = FromJsonText<Saved>(general);
     EXPECT_EQ(ToJsonText(saved), general);
 
     const Json plain = ToJson(saved, JsonStyle::Plain());
     EXPECT_EQ(plain["material"].AsInt(), 2);
     EXPECT_EQ(ToJsonText(FromJson<Saved>(plain)), general);
+    // A set keeps one of each, in order.
+    EXPECT_THAT(FromJsonText<Saved>(R"({"tags":["pig","cart","pig"]})").tags, testing::ElementsAre("cart", "pig"));
 }
 
 TEST(SerializeTest, SkipsUnknownKeysAndKeepsDefaults) {
