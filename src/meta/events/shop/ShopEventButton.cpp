@@ -5,6 +5,7 @@
 #include "engine/ui/text/Label.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/events/shop/ShopEventPopups.h"
+#include "meta/events/skins/EventConfigurationManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(ShopEventButton) {
@@ -57,8 +58,9 @@ void ShopEventButton::OnParticleFlowEnded() {
 }
 
 void ShopEventButton::OnButtonPress() {
-    if (PopupHost::IsOpen<ShopEventInfoPopup>()) return;
-    if (const Ref<ShopEventInfoPopup> popup = PopupHost::Show<ShopEventInfoPopup>()) popup->SetShop(Event());
+    if (ShopEventPopups::OpenedInfoPopup()) return;
+    if (const Ref<ShopEventInfoPopup> popup = ShopEventPopups::ShowInfoPopup(*m_eventConfiguration, Event()))
+        popup->SetShop(Event());
 }
 
 void ShopEventButton::SetLastScore(Label& target) {

@@ -65,7 +65,7 @@ void ShopEventGiftPopup::OnOpenGift() {
 Observable<> ShopEventGiftPopup::OpenGiftSetup() {
     const Ref<UI::Popup> self = Ref<UI::Popup>(this);
     Observable<> closePopups = Closing(self);
-    if (const Ref<ShopEventInfoPopup> shop = PopupHost::GetOpenedPopup<ShopEventInfoPopup>()) {
+    if (const Ref<ShopEventInfoPopup> shop = ShopEventPopups::OpenedInfoPopup()) {
         closePopups = Streams::WhenAll(std::vector{Closing(shop), closePopups});
     }
     for (const Ref<SceneObject>& hidden : m_objectsToHide) {
@@ -104,6 +104,11 @@ void ShopEventGiftContainerPopup::Setup(const PaddockMeta::Reward& reward, Obser
     for (const RewardItem& item : reward.items) {
         floaters.push_back(FormToTarget(item));
     }
+    ClaimOnClick(reward, std::move(closePopups), std::move(floaters));
+}
+
+void ShopEventGiftContainerPopup::ClaimOnClick(const PaddockMeta::Reward& reward, Observable<> closePopups,
+                                               std::vector<Ref<RewardObjectFloaterTargeting>> floaters) {
     m_disposables.Clear();
     m_claimButton->Clicks().First().Subscribe(m_disposables, [this, floaters, reward, closePopups] {
         Streams::WhenAll(std::vector{closePopups, FadeBackground(0, FadeSeconds)})

@@ -50,15 +50,17 @@ class ShopEventGiftContainerPopup : public UI::Popup {
 public:
     void Init(const ContentTable& content) override;
     void BackButtonPress() override;
-    void Setup(const PaddockMeta::Reward& reward, Observable<> closePopups);
+    virtual void Setup(const PaddockMeta::Reward& reward, Observable<> closePopups);
 
 protected:
     void OnDestroy() override;
-
-private:
     Observable<> FadeBackground(float target, float seconds);
     Ref<RewardObjectFloaterTargeting> FormToTarget(const RewardItem& item);
-    void OnOtherPopupsClosed(std::vector<Ref<RewardObjectFloaterTargeting>> floaters, PaddockMeta::Reward reward);
+    // Claims the gift after the other popups have gone.
+    void ClaimOnClick(const PaddockMeta::Reward& reward, Observable<> closePopups,
+                      std::vector<Ref<RewardObjectFloaterTargeting>> floaters);
+    virtual void OnOtherPopupsClosed(std::vector<Ref<RewardObjectFloaterTargeting>> floaters,
+                                     PaddockMeta::Reward reward);
     Observable<> RewardFloatAnimation(const std::vector<Ref<RewardObjectFloaterTargeting>>& floaters);
 
     Ref<Image> m_rewardBackground;
@@ -69,5 +71,7 @@ private:
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     SubscriptionBag m_disposables;
+
+private:
     float m_originAlpha = 1;
 };

@@ -155,19 +155,19 @@ void ShopEventManager::OnEndShown(const Event& event) {
     ::EventManager::Send(Event_RequestSequenceRun());
 }
 
-Observable<> ShopEventManager::ShowEventStartPopup(const Event&) {
-    const Ref<ShopEventStartPopup> popup = PopupHost::Show<ShopEventStartPopup>();
+Observable<> ShopEventManager::ShowEventStartPopup(const Event& event) {
+    const Ref<ShopEventStartPopup> popup = ShopEventPopups::ShowStartPopup(*m_eventConfiguration, event);
     if (!popup) return Streams::Just();
     return popup->OnCloseAsObservable().First();
 }
 
 // The kiosk that is open already serves as the end.
 Observable<> ShopEventManager::ShowEventEndPopup(const Event& event) {
-    if (const Ref<ShopEventInfoPopup> open = PopupHost::GetOpenedPopup<ShopEventInfoPopup>()) {
+    if (const Ref<ShopEventInfoPopup> open = ShopEventPopups::OpenedInfoPopup()) {
         return open->OnCloseAsObservable().First();
     }
     PopupHost::CloseAll();
-    const Ref<ShopEventEndPopup> popup = PopupHost::Show<ShopEventEndPopup>();
+    const Ref<ShopEventEndPopup> popup = ShopEventPopups::ShowEndPopup(*m_eventConfiguration, event);
     if (!popup) return Streams::Just();
     const ReplaySubject<> finished;
     popup->Setup(event, {this, [finished] { finished.CompleteWith({}); }});

@@ -22,8 +22,11 @@
 #include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/shop/KioskCharacter.h"
+#include "meta/events/shop/SeasonalShopPopups.h"
 #include "meta/events/shop/ShopEventGiftPopups.h"
 #include "meta/events/shop/ShopEventManager.h"
+#include "meta/events/skins/EventConfiguration.h"
+#include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
@@ -48,7 +51,9 @@ DESCRIBE(ShopEventStartPopup) {
     INJECTS(m_shopEvent);
 }
 
-DESCRIBE(ShopEventEndPopup) {}
+DESCRIBE(ShopEventEndPopup) {
+    INJECTS(m_eventConfiguration);
+}
 
 namespace {
 
@@ -225,9 +230,14 @@ void ShopEventInfoPopup::GiveLoyaltyGift() {
 // While the purse still buys something after the end, the player is asked whether to leave.
 void ShopEventInfoPopup::OnCloseButtonPressed(const Event& event) {
     if (!m_ended || !ShopEventManager::HasPurchasableAvailable(event)) return Close();
+    SetConfirmationPopup("SHOPEVENT");
+}
+
+void ShopEventInfoPopup::SetConfirmationPopup(const std::string& prefix) {
     const Ref<HeaderlessConfirmationPopup> confirmation = PopupHost::Show<HeaderlessConfirmationPopup>();
-    confirmation->Setup("SHOPEVENT/shopEventExitConfirmationPopupDescription",
-                        "SHOPEVENT/shopEventExitConfirmationPopupLeave", "SHOPEVENT/shopEventExitConfirmationPopupStay",
+    if (!confirmation) return;
+    confirmation->Setup(prefix + "/shopEventExitConfirmationPopupDescription",
+                        prefix + "/shopEventExitConfirmationPopupLeave", prefix + "/shopEventExitConfirmationPopupStay",
                         true);
     confirmation->OkObservable().First().Subscribe(this, [this] { Close(); });
 }
@@ -274,11 +284,49 @@ void ShopEventEndPopup::Setup(std::shared_ptr<SinglePlayerEventResponse> endedEv
 // The kiosk of the ended event follows, and the end is over when it closes.
 void ShopEventEndPopup::OnDisappeared() {
     Super::OnDisappeared();
-    const Ref<ShopEventInfoPopup> shop = PopupHost::Show<ShopEventInfoPopup>();
+    const Ref<ShopEventInfoPopup> shop = ShopEventPopups::ShowInfoPopup(*m_eventConfiguration, m_endedEvent);
     if (!shop) {
         if (m_onFinished) m_onFinished();
         return;
     }
     shop->SetOverrideEvent(m_endedEvent);
     if (m_onFinished) shop->onClose.push_back(m_onFinished);
+}
+
+namespace {
+
+// The skin's template of the popup when it has one; else the default template of its type.
+template <class T>
+Ref<T> ShowSkinned(const IEventConfigurationManager& skins, const ShopEventInfoPopup::Event& event,
+                   Ref<SceneObject> (EventConfiguration::*original)() const) {
+    const Ref<EventConfiguration> skin =
+        event && event->EventSkinConfiguration
+            ? skins.TryGetEventConfiguration(event->EventSkinConfiguration->skin).As<EventConfiguration>()
+            : Ref<EventConfiguration>();
+    if (const Ref<SceneObject> skinned = skin ? (skin.Get()->*original)() : Ref<SceneObject>()) {
+        if (const Ref<T> popup = skinned->GetComponent<T>()) return PopupHost::Show(popup);
+    }
+    return PopupHost::Show<T>();
+}
+
+} // namespace
+
+Ref<ShopEventInfoPopup> ShopEventPopups::ShowInfoPopup(const IEventConfigurationManager& skins,
+                                                       const ShopEventInfoPopup::Event& event) {
+    return ShowSkinned<ShopEventInfoPopup>(skins, event, &EventConfiguration::InfoPopup);
+}
+
+Ref<ShopEventStartPopup> ShopEventPopups::ShowStartPopup(const IEventConfigurationManager& skins,
+                                                         const ShopEventInfoPopup::Event& event) {
+    return ShowSkinned<ShopEventStartPopup>(skins, event, &EventConfiguration::StartPopup);
+}
+
+Ref<ShopEventEndPopup> ShopEventPopups::ShowEndPopup(const IEventConfigurationManager& skins,
+                                                     const ShopEventInfoPopup::Event& event) {
+    return ShowSkinned<ShopEventEndPopup>(skins, event, &EventConfiguration::EndPopup);
+}
+
+Ref<ShopEventInfoPopup> ShopEventPopups::OpenedInfoPopup() {
+    if (const Ref<ShopEventInfoPopup> open = PopupHost::GetOpenedPopup<ShopEventInfoPopup>()) return open;
+    return PopupHost::GetOpenedPopup<SeasonalShopInfoPopup>();
 }

@@ -17,6 +17,7 @@
 
 class Button;
 class ClientOperationManager;
+class IEventConfigurationManager;
 class Image;
 class KioskCharacter;
 class InternalMailbox;
@@ -79,6 +80,9 @@ protected:
         if (popup) popup->SetReward(RewardManager::CreateRewardFromBundle(*gift));
         return popup;
     }
+    // Asks whether to leave while the purse still buys something, or closes.
+    virtual void OnCloseButtonPressed(const Event& event);
+    void SetConfirmationPopup(const std::string& prefix);
 
 private:
     void InitShopItems(const Event& event);
@@ -87,11 +91,16 @@ private:
     void OnPurchase(std::string eventId, int rewardIndex);
     Routine Purchase(std::string eventId, int rewardIndex);
     void SetRowsInteractable(bool interactable);
-    void OnCloseButtonPressed(const Event& event);
 
     Ref<Label> m_durationLeft;
     Ref<Label> m_balance;
+
+protected:
     std::vector<Ref<Button>> m_closeButtons;
+    Inject<ShopEventManager> m_shopEventManager;
+    bool m_ended = false;
+
+private:
     Ref<Button> m_infoButton;
     Ref<SceneObject> m_tooltip;
     Ref<Meter> m_loyaltyMeter;
@@ -99,13 +108,11 @@ private:
     Ref<KioskCharacter> m_character;
     Ref<SceneObject> m_shopItemsContainer;
     std::vector<Ref<ShopEventItem>> m_shopItems;
-    Inject<ShopEventManager> m_shopEventManager;
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<RewardManager> m_rewardManager;
     Inject<InternalMailbox> m_mailbox;
     SubscriptionBag m_disposables;
     SubscriptionBag m_eventDisposables;
-    bool m_ended = false;
     bool m_itemsReady = false;
 };
 
@@ -138,4 +145,15 @@ protected:
 private:
     std::shared_ptr<SinglePlayerEventResponse> m_endedEvent;
     Delegate<> m_onFinished;
+    Inject<IEventConfigurationManager> m_eventConfiguration;
 };
+
+// The kiosk's popups wear the skin of their event when it has one, and else the default templates.
+namespace ShopEventPopups {
+Ref<ShopEventInfoPopup> ShowInfoPopup(const IEventConfigurationManager& skins, const ShopEventInfoPopup::Event& event);
+Ref<ShopEventStartPopup> ShowStartPopup(const IEventConfigurationManager& skins,
+                                        const ShopEventInfoPopup::Event& event);
+Ref<ShopEventEndPopup> ShowEndPopup(const IEventConfigurationManager& skins, const ShopEventInfoPopup::Event& event);
+// The kiosk that is open, in whichever skin; empty when none is.
+Ref<ShopEventInfoPopup> OpenedInfoPopup();
+} // namespace ShopEventPopups
