@@ -118,6 +118,12 @@ void GameServer::AddControls() {
             player.liveEvents[*id].score = std::stoi(words[1]);
         }
     });
+    m_host.controls.AddAction("live-event-skin kiosk SKIN", [this](const auto& words) {
+        Json document = m_host.ReadDocument(LiveEventsFile);
+        document["shop"]["record"]["configuration"].Set("skin", Json(words[1]));
+        m_liveEvents = LiveEvents(document);
+        m_configRevision = 0;
+    });
     m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
         m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
         m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());
