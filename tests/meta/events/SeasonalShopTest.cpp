@@ -1,0 +1,84 @@
+#include "meta/events/shop/SeasonalShopPopups.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/async/Streams.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "meta/economy/sprites/BadgeSpriteMapping.h"
+#include "meta/economy/sprites/FrameBadge.h"
+#include "meta/events/shop/ShopEventManager.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
+
+namespace {
+
+// The winter kiosk, joined.
+class SeasonalShopTest : public GameTest {
+protected:
+    void SetUp() override {
+        Run("to-map\nserver live-event-skin kiosk winter\nserver level 7\nrestart\nto SeasonalShopStartPopup");
+        Run("tap SeasonalShopStartPopup/Panel/Ok\nwait-gone SeasonalShopStartPopup");
+    }
+
+    static void SetCompletionRewards(const std::vector<std::pair<std::string, int>>& rewards) {
+        const auto kiosk = Service<ShopEventManager>()->GetCurrentEvent();
+        ASSERT_TRUE(kiosk);
+        kiosk->CompletionRewards.clear();
+        for (const auto& [item, amount] : rewards) {
+            SinglePlayerEventResponse::CompletionReward reward;
+            reward.ItemType = item;
+            reward.Amount = amount;
+            kiosk->CompletionRewards.push_back(reward);
+        }
+    }
+
+    // The avatar that the badge at the path shows, or -1 when the badge is hidden.
+    static int BadgeAt(const Ref<UI::Popup>& popup, const std::string& path) {
+        const Ref<Transform> badge = popup->GetTransform()->Find(path);
+        if (!badge || !badge->GetSceneObject()->IsActive()) return -1;
+        const Badge* shown = badge->GetComponent<FrameBadge>()->CurrentBadge();
+        return shown ? shown->id : 0;
+    }
+};
+
+TEST_F(SeasonalShopTest, TheStartAndTheKioskShowTheFirstAvatarThatBuyingEverythingGives) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> rewards;
+        int badge;
+    };
+    for (const Case& c : {Case{{{"HardCoin", 50}, {"Avatar", 8}, {"Avatar", 3}}, 8},
+                          Case{{{"HardCoin", 50}, {"ChillingWind", 2}}, -1}, Case{{}, -1}}) {
+        SetCompletionRewards(c.rewards);
+        const Ref<SeasonalShopStartPopup> start = PopupHost::Show<SeasonalShopStartPopup>();
+        const Ref<SeasonalShopInfoPopup> kiosk = PopupHost::Show<SeasonalShopInfoPopup>();
+        Run("frames 2");
+        EXPECT_EQ(BadgeAt(start, "Panel/Kiosk/Badge"), c.badge);
+        EXPECT_EQ(BadgeAt(kiosk, "Panel/Header/Badge"), c.badge);
+        PopupHost::CloseAll(/*closeImmediately=*/true);
+        Run("frames 2");
+    }
+}
+
+TEST_F(SeasonalShopTest, TheGiftsAvatarShowsAsABadgeAndOnlyTheRestFlies) {
+    const Ref<SeasonalShopEventGiftContainerPopup> container = PopupHost::Show<SeasonalShopEventGiftContainerPopup>();
+    container->Setup(
+        PaddockMeta::Reward("ShopEventLoyaltyGift",
+                            {RewardItem(ItemType::Avatar, 8, "8"), RewardItem(ItemType::Currency, 20, "HardCoin")}, ""),
+        Streams::Just());
+    Run("frames 2");
+    const Ref<Transform> items = container->GetTransform()->Find("Stage/Items");
+    ASSERT_EQ(items->ChildCount(), 2);
+    int badges = 0;
+    for (int i = 0; i < items->ChildCount(); ++i) {
+        if (const Ref<FrameBadge> badge = items->Child(i)->GetComponent<FrameBadge>()) {
+            ++badges;
+            ASSERT_TRUE(badge->CurrentBadge());
+            EXPECT_EQ(badge->CurrentBadge()->id, 8);
+        }
+    }
+    EXPECT_EQ(badges, 1);
+}
+
+} // namespace
