@@ -6,8 +6,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
-#include "engine/ui/scrolling/ScrollView.h"
+#include "engine/ui/scrolling/ScrollRectDragRefresh.h"
 #include "engine/ui/text/Markup.h"
 #include "meta/shop/AddView.h"
 #include "social/chat/ChatBlockHandler.h"
@@ -21,10 +22,10 @@
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(PaddockMeta::ChatTabMessages) {
-    FIELDS(m_chatSendingMarker, m_scrollView, m_messageRoot, m_helpMessageExample, m_chatMessageSelfExample,
-           m_chatMessageOtherExample, m_memberJoinedMessageExample, m_memberPromotedMessageExample,
-           m_chatMaintenanceMessage, m_reportTitle, m_reportMessage, m_chatGenericError, m_chatReportSuccess,
-           m_noMoreMessages, m_alreadyReported);
+    FIELDS(m_chatSendingMarker, m_refreshMarker, m_dynamicScrollRect, m_messageRoot, m_helpMessageExample,
+           m_chatMessageSelfExample, m_chatMessageOtherExample, m_memberJoinedMessageExample,
+           m_memberPromotedMessageExample, m_chatMaintenanceMessage, m_reportTitle, m_reportMessage, m_chatGenericError,
+           m_chatReportSuccess, m_noMoreMessages, m_alreadyReported);
     INJECTS(m_teamManager, m_messageManager, m_sceneObjectFactory);
     METHODS(MarkMessagesAsRead);
 }
@@ -34,6 +35,14 @@ namespace {
 
 // How far back a pull asks, in message ids.
 constexpr std::int64_t HistoryPage = 30;
+// How far the view moves up after older messages came, in units.
+constexpr float OlderRowsReveal = 50;
+
+void SetMaintenanceEnd(SceneObject& row, std::int64_t endTime) {
+    if (const auto label = row.GetComponentInChildren<LocalizedRichText>(Inactive::Include)) {
+        label->SetArgument("to", DateTime::FromUnixMilliseconds(endTime).ToString("HH:mm"));
+    }
+}
 
 } // namespace
 
@@ -46,6 +55,17 @@ void ChatTabMessages::OnEnable() {
         m_listening, [this](const MessageManager::NewMessage& event) { OnNewMessage(event.Message); });
     EventManager::Connect<MessageManager::ChatConnect>(m_listening, [this](const auto&) { OnChatConnected(); });
     m_teamManager->OnTeamUpdated.Add(this, &ChatTabMessages::OnTeamUpdated);
+    m_dynamicScrollRect->RequestMessageCallback = [this](const void* reference, DynamicScrollRect::Position position) {
+        return RequestMessageCallback(reference, position);
+    };
+    m_dynamicScrollRect->DisposeCallback = [this](SceneObject* row) { DisposeMessage(row); };
+    m_scrollRectDragRefresh = GetComponentInChildren<ScrollRectDragRefresh>();
+    if (m_scrollRectDragRefresh) {
+        m_scrollRectDragRefresh->Setup([self = Ref(this)]() -> Routine { return self->OnRequestRefresh(); },
+                                       m_refreshMarker.Get());
+        m_scrollRectDragRefresh->Active(m_messageManager->MoreHistoryAvailable());
+    }
+    m_refreshMarker->SetActive(false);
     for (SceneObject* example :
          {m_helpMessageExample->GetSceneObject(), m_chatMessageSelfExample->GetSceneObject(),
           m_chatMessageOtherExample->GetSceneObject(), m_memberJoinedMessageExample->GetSceneObject(),
@@ -61,6 +81,8 @@ void ChatTabMessages::OnEnable() {
 void ChatTabMessages::OnDisable() {
     m_listening.Reset();
     m_teamManager->OnTeamUpdated.Remove(this, &ChatTabMessages::OnTeamUpdated);
+    m_dynamicScrollRect->RequestMessageCallback = nullptr;
+    m_dynamicScrollRect->DisposeCallback = nullptr;
 }
 
 void ChatTabMessages::Refresh() {
@@ -133,7 +155,7 @@ ChatTabMessages::Holder ChatTabMessages::CreateMessageHolder(const std::shared_p
             if (!old || old->LifeRequest.playerTag != request->Tag) continue;
             if (old->LifeRequest.requestId == request->RequestId) return nullptr;
             m_messages.erase(existing);
-            ClearRows();
+            m_dynamicScrollRect->Reset();
             break;
         }
         auto holder = std::make_shared<LifeRequestMessageHolder>();
@@ -161,12 +183,10 @@ ChatTabMessages::Holder ChatTabMessages::CreateMessageHolder(const std::shared_p
 void ChatTabMessages::ReCreateChatMessages() {
     std::vector<Holder> list = CreateMessageList(MyTeam());
     const bool same = !m_messages.empty() && m_messages.size() == list.size() &&
-                      m_messages.back()->Timestamp == list.back()->Timestamp && m_rows.size() == m_messages.size();
+                      m_messages.back()->Timestamp == list.back()->Timestamp;
     if (!same) {
-        ClearRows();
+        m_dynamicScrollRect->Reset();
         m_messages = std::move(list);
-        for (const Holder& holder : m_messages)
-            AddRow(holder, false);
     }
     ScrollToBottom();
 }
@@ -181,39 +201,77 @@ void ChatTabMessages::OnNewMessage(const std::shared_ptr<Chat::Message>& message
             for (auto old = history->Messages.rbegin(); old != history->Messages.rend(); ++old) {
                 MessageReceived(*old, false);
             }
+            // The view asks for the rows above once it is moved towards them.
+            m_dynamicScrollRect->MoveUp(OlderRowsReveal);
         }
-        return;
-    }
-    if (const auto donation = std::dynamic_pointer_cast<LifeDonateMessage>(message)) {
-        for (const auto& [holder, row] : m_rows) {
+    } else if (const auto donation = std::dynamic_pointer_cast<LifeDonateMessage>(message)) {
+        for (const Holder& holder : m_messages) {
             const auto request = std::dynamic_pointer_cast<LifeRequestMessageHolder>(holder);
             if (!request || request->LifeRequest.requestId != donation->RequestId) continue;
             request->LifeRequest.AddDonate(*donation);
-            if (row) row->GetComponent<LifeRequestMessage>()->Setup(this, request->LifeRequest);
+            if (const Ref<SceneObject> row = m_dynamicScrollRect->GetVisibleMessage(holder.get())) {
+                row->GetComponent<LifeRequestMessage>()->Setup(this, request->LifeRequest);
+            }
+            break;
         }
-        return;
+    } else {
+        MessageReceived(message, true);
     }
-    MessageReceived(message, true);
+    if (m_scrollRectDragRefresh) m_scrollRectDragRefresh->Active(m_messageManager->MoreHistoryAvailable());
 }
 
 void ChatTabMessages::MessageReceived(const std::shared_ptr<Chat::Message>& message, bool isNew) {
+    const bool atBottom = IsViewAtBottom();
     const Holder holder = CreateMessageHolder(message);
     if (!holder) return;
-    if (std::dynamic_pointer_cast<ChatMaintenanceMessageHolder>(holder) &&
-        std::ranges::any_of(m_messages, [](const Holder& each) {
+    if (const auto maintenance = std::dynamic_pointer_cast<ChatMaintenanceMessageHolder>(holder)) {
+        const auto existing = std::ranges::find_if(m_messages, [](const Holder& each) {
             return std::dynamic_pointer_cast<ChatMaintenanceMessageHolder>(each) != nullptr;
-        })) {
+        });
+        if (existing != m_messages.end()) {
+            if (const Ref<SceneObject> row = m_dynamicScrollRect->GetVisibleMessage(existing->get())) {
+                SetMaintenanceEnd(*row, maintenance->EndTime);
+            }
+            return;
+        }
+    }
+    if (!isNew) {
+        m_messages.insert(m_messages.begin(), holder);
         return;
     }
-    if (isNew) {
-        m_messages.push_back(holder);
-        AddRow(holder, false);
+    m_messages.push_back(holder);
+    if (atBottom) {
+        AddMessageToPosition(holder, DynamicScrollRect::Position::Bottom);
         ScrollToBottom();
         m_messageManager->UpdateLastChatMessageReadTimestamp();
-    } else {
-        m_messages.insert(m_messages.begin(), holder);
-        AddRow(holder, true);
     }
+}
+
+bool ChatTabMessages::IsViewAtBottom() const {
+    return m_messages.empty() || m_dynamicScrollRect->IsMessageVisible(m_messages.back().get());
+}
+
+bool ChatTabMessages::RequestMessageCallback(const void* reference, DynamicScrollRect::Position position) {
+    using enum DynamicScrollRect::Position;
+    if (!reference) {
+        if (position != Bottom || m_messages.empty()) return false;
+        AddMessageToPosition(m_messages.back(), Bottom);
+        return true;
+    }
+    const auto found = std::ranges::find(m_messages, reference, &Holder::get);
+    if (found == m_messages.end()) return false;
+    if (position == Bottom) {
+        if (found + 1 == m_messages.end()) return false;
+        AddMessageToPosition(*(found + 1), Bottom);
+    } else {
+        if (found == m_messages.begin()) return false;
+        AddMessageToPosition(*(found - 1), Top);
+    }
+    return true;
+}
+
+void ChatTabMessages::DisposeMessage(SceneObject* row) {
+    DestroyNow(row);
 }
 
 void ChatTabMessages::UpdateMemberDetails(std::string& nick, int& avatar, const std::string& tag) const {
@@ -223,7 +281,7 @@ void ChatTabMessages::UpdateMemberDetails(std::string& nick, int& avatar, const 
     avatar = badge;
 }
 
-void ChatTabMessages::AddRow(const Holder& holder, bool atTop) {
+void ChatTabMessages::AddMessageToPosition(const Holder& holder, DynamicScrollRect::Position position) {
     Ref<SceneObject> row;
     if (const auto request = std::dynamic_pointer_cast<LifeRequestMessageHolder>(holder)) {
         UpdateMemberDetails(request->LifeRequest.nick, request->LifeRequest.avatar, request->LifeRequest.playerTag);
@@ -259,31 +317,21 @@ void ChatTabMessages::AddRow(const Holder& holder, bool atTop) {
         } else {
             view->Setup(MyTeam() ? MyTeam()->LocalPlayer() : nullptr, message, {}, {});
         }
+        Layout::Flush();
         row = view->GetSceneObject();
     } else if (const auto maintenance = std::dynamic_pointer_cast<ChatMaintenanceMessageHolder>(holder)) {
         row = AddView<Transform>(*m_sceneObjectFactory, m_chatMaintenanceMessage.Get(), m_messageRoot.Get())
                   ->GetSceneObject();
-        if (const auto label = row->GetComponentInChildren<LocalizedRichText>(Inactive::Include)) {
-            label->SetArgument("to", DateTime::FromUnixMilliseconds(maintenance->EndTime).ToString("HH:mm"));
-        }
+        SetMaintenanceEnd(*row, maintenance->EndTime);
     }
     if (!row) return;
     row->SetActive(true);
-    if (atTop) row->GetTransform()->SetAsFirstSibling();
-    m_rows.emplace_back(holder, row);
-}
-
-void ChatTabMessages::ClearRows() {
-    for (const auto& [holder, row] : m_rows) {
-        if (row) DestroyNow(row);
-    }
-    m_rows.clear();
+    m_dynamicScrollRect->AddMessage(RectTransform::Of(row.Get()).Get(), holder.get(), position, true);
+    if (IsViewAtBottom()) m_messageManager->UpdateLastChatMessageReadTimestamp();
 }
 
 void ChatTabMessages::ScrollToBottom() {
-    Layout::Flush();
-    m_scrollView->StopMovement();
-    m_scrollView->SetNormalizedPosition({0, 0});
+    m_dynamicScrollRect->ScrollToBottom();
 }
 
 void ChatTabMessages::SendingChatMessageToServer(bool sending) {
@@ -294,17 +342,20 @@ void ChatTabMessages::SendingChatMessageToServer(bool sending) {
     }
 }
 
+void ChatTabMessages::ResetList() {
+    m_dynamicScrollRect->Reset();
+    m_messages.clear();
+}
+
 void ChatTabMessages::OnChatConnected() {
     m_previousTeamId = MyTeam() ? std::optional(MyTeam()->teamId) : std::nullopt;
-    ClearRows();
-    m_messages.clear();
+    ResetList();
 }
 
 void ChatTabMessages::OnTeamUpdated() {
     const std::optional<std::string> teamId = MyTeam() ? std::optional(MyTeam()->teamId) : std::nullopt;
     if (m_previousTeamId && teamId != m_previousTeamId) {
-        ClearRows();
-        m_messages.clear();
+        ResetList();
     }
     m_previousTeamId = teamId;
 }

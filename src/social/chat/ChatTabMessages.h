@@ -10,6 +10,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/scrolling/DynamicScrollRect.h"
 #include "social/teams/TeamRecords.h"
 
 class ChatMemberStatus;
@@ -17,7 +18,9 @@ class ChatMessageRow;
 class MessageManager;
 class SceneObject;
 class SceneObjectFactory;
-class ScrollView;
+class DynamicScrollRect;
+class RectTransform;
+class ScrollRectDragRefresh;
 class TeamManager;
 class Transform;
 struct ChatMessage;
@@ -65,6 +68,11 @@ public:
     std::vector<Holder> CreateMessageList(const std::optional<Teams::Team>& team);
     Holder CreateMessageHolder(const std::shared_ptr<Chat::Message>& message);
     static void SortMessages(std::vector<Holder>& messages);
+    // Yes for an empty list, else whether the newest entry's row is in view.
+    bool IsViewAtBottom() const;
+    bool RequestMessageCallback(const void* reference, DynamicScrollRect::Position position);
+    void DisposeMessage(SceneObject* row);
+    void AddMessageToPosition(const Holder& holder, DynamicScrollRect::Position position);
 
 private:
     void OnEnable() override;
@@ -74,15 +82,15 @@ private:
     void OnChatConnected();
     void OnTeamUpdated();
     void MessageReceived(const std::shared_ptr<Chat::Message>& message, bool isNew);
-    void AddRow(const Holder& holder, bool atTop);
-    void ClearRows();
+    void ResetList();
     void UpdateMemberDetails(std::string& nick, int& avatar, const std::string& tag) const;
 
     Inject<TeamManager> m_teamManager;
     Inject<MessageManager> m_messageManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     Ref<SceneObject> m_chatSendingMarker;
-    Ref<ScrollView> m_scrollView;
+    Ref<SceneObject> m_refreshMarker;
+    Ref<DynamicScrollRect> m_dynamicScrollRect;
     Ref<Transform> m_messageRoot;
     Ref<LifeRequestMessage> m_helpMessageExample;
     Ref<ChatMessageRow> m_chatMessageSelfExample;
@@ -97,8 +105,8 @@ private:
     std::string m_noMoreMessages = "CHAT/noMoreMessages";
     std::string m_alreadyReported = "CHAT/alreadyReported";
     std::vector<Holder> m_messages;
-    std::vector<std::pair<Holder, Ref<SceneObject>>> m_rows;
     std::optional<std::string> m_previousTeamId;
+    Ref<ScrollRectDragRefresh> m_scrollRectDragRefresh;
     // Owns the bus's handlers while the list is shown.
     Lifetime m_listening;
 };
