@@ -16,7 +16,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
+#include "level/model/LevelFactories.h"
 #include "level/results/Meter.h"
+#include "meta/economy/floaters/CoinRewardComponent.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
@@ -40,10 +44,11 @@ DESCRIBE(ShopEventItem) {
 }
 
 DESCRIBE(ShopEventInfoPopup) {
-    FIELDS(m_durationLeft, m_balance, m_closeButtons, m_infoButton, m_tooltip, m_loyaltyMeter, m_purchases,
-           m_shopItemsContainer);
+    FIELDS(m_durationLeft, m_balance, m_closeButtons, m_infoButton, m_tooltip, m_loyaltyMeter, m_purchases, m_floater,
+           m_floaterRoot, m_coinRewardComponent, m_shopItemsContainer);
     OPTIONAL_FIELDS(m_character);
-    INJECTS(m_shopEventManager, m_clientOperationManager, m_rewardManager, m_mailbox);
+    INJECTS(m_shopEventManager, m_clientOperationManager, m_rewardManager, m_mailbox, m_spriteMapping,
+            m_sceneObjectFactory);
 }
 
 DESCRIBE(ShopEventStartPopup) {
@@ -192,22 +197,30 @@ Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
     const ReplaySubject<bool> flushed;
     m_clientOperationManager->Flush({this, [flushed](bool success) { flushed.CompleteWith(success); }});
     const bool succeeded = co_await flushed;
-    for (const Ref<Button>& close : m_closeButtons) {
-        close->SetInteractable(true);
-    }
     const Event event = m_shopEventManager->GetEvent(eventId);
     const auto bundle = m_shopEventManager->GetExistingRewardBundle(eventId, rewardIndex);
     if (!succeeded || !event || !bundle) {
+        for (const Ref<Button>& close : m_closeButtons) {
+            close->SetInteractable(true);
+        }
         PopupHost::Show<GenericErrorPopup>({{"title", "ERRORS/errorConnection"}, {"message", "ERRORS/errorTryAgain"}});
         co_return;
     }
     RefreshUI(event, true);
+    m_rewardManager->ClaimReward(RewardManager::CreateRewardFromBundle(*bundle));
+    const auto row = std::ranges::find(m_shopItems, rewardIndex, &ShopEventItem::Index);
+    const Vector2 from = row != m_shopItems.end() ? (*row)->GetTransform()->Position2D() : Vector2(0);
+    // The rows and the close buttons come back once the reward has landed.
+    SetRowsInteractable(false);
+    ShowRewardAnimation(*bundle, from, {this, [this, eventId] {
+                                            RefreshUI(m_shopEventManager->GetEvent(eventId), false);
+                                            for (const Ref<Button>& close : m_closeButtons) {
+                                                close->SetInteractable(true);
+                                            }
+                                        }});
     if (m_character) m_character->SetCelebration();
-    const auto reward = RewardManager::CreateRewardFromBundle(*bundle);
     m_shopEventManager->UpdateProgress(event, rewardIndex);
     if (!ShopEventManager::HasPurchasesLeft(event)) m_shopEventManager->CompleteEventWhenEventActive(event);
-    co_await m_rewardManager->ApplyRewardAsObservable(ChestType::SimpleRewardPopup, reward, Vector2(0));
-    RefreshUI(m_shopEventManager->GetEvent(eventId), false);
 
     if (m_rewardManager->IsUnclaimedShopEventBundleAvailable()) {
         for (const Ref<Button>& close : m_closeButtons) {
@@ -219,6 +232,23 @@ Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
         }
         GiveLoyaltyGift();
     }
+}
+
+void ShopEventInfoPopup::ShowRewardAnimation(const InventoryItemBundle& bundle, Vector2 position,
+                                             Delegate<> onComplete) {
+    const PaddockMeta::Reward reward = RewardManager::CreateRewardFromBundle(bundle);
+    if (reward.items.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const RewardItem& item = reward.items.front();
+    if (item.itemType == ItemType::Currency) return m_coinRewardComponent->SpawnCoins(position, std::move(onComplete));
+    const Ref<SceneObject> copy = m_sceneObjectFactory->Create(m_floater, Vector3(position, 0), 0, m_floaterRoot);
+    copy->GetTransform()->SetLocalScale(Vector3(1));
+    copy->GetComponent<RewardObjectFloater>()->Setup(item);
+    const Ref<RewardObjectFloaterTargeting> targeting = copy->GetComponent<RewardObjectFloaterTargeting>();
+    targeting->Init(item.itemType, item.itemType == ItemType::Avatar ? ToText(item.amount) : item.itemID, item.amount);
+    targeting->Run(std::move(onComplete));
 }
 
 void ShopEventInfoPopup::GiveLoyaltyGift() {

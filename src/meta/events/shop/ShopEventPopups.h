@@ -17,6 +17,10 @@
 
 class Button;
 class ClientOperationManager;
+class CoinRewardComponent;
+class SceneObjectFactory;
+class Transform;
+struct InventoryItemBundle;
 class IEventConfigurationManager;
 class Image;
 class KioskCharacter;
@@ -89,6 +93,8 @@ private:
     void RefreshUI(const Event& event, bool animate);
     void StartCountdown(const Event& event);
     void OnPurchase(std::string eventId, int rewardIndex);
+    // Flies the bought reward from the row to its counter or button.
+    void ShowRewardAnimation(const InventoryItemBundle& bundle, Vector2 position, Delegate<> onComplete);
     Routine Purchase(std::string eventId, int rewardIndex);
     void SetRowsInteractable(bool interactable);
 
@@ -105,12 +111,17 @@ private:
     Ref<SceneObject> m_tooltip;
     Ref<Meter> m_loyaltyMeter;
     Ref<Label> m_purchases;
+    Ref<SceneObject> m_floater;
+    Ref<Transform> m_floaterRoot;
+    Ref<CoinRewardComponent> m_coinRewardComponent;
     Ref<KioskCharacter> m_character;
     Ref<SceneObject> m_shopItemsContainer;
     std::vector<Ref<ShopEventItem>> m_shopItems;
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<RewardManager> m_rewardManager;
     Inject<InternalMailbox> m_mailbox;
+    Inject<ShopSpriteMapping> m_spriteMapping;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
     SubscriptionBag m_disposables;
     SubscriptionBag m_eventDisposables;
     bool m_itemsReady = false;
