@@ -15,6 +15,8 @@
 #include "support/MapTest.h"
 #include "ui/animation/SimpleTween.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/widgets/EventTimer.h"
 #include "ui/widgets/TimeCounter.h"
 
 namespace {
@@ -174,6 +176,67 @@ TEST_F(WidgetTest, ARescuedEggFliesForAsLongAsItHatches) {
     EXPECT_EQ(arrived, "Plain");
     m_driver.RunSeconds(flight * 0.5);
     EXPECT_EQ(arrived, "PlainFirst");
+}
+
+TEST_F(WidgetTest, ACountdownPicksTheTwoUnitsThatMatterAndEndsAsAsked) {
+    const auto shows = [this](const std::string& label) {
+        for (const char* each : {"DaysHours", "HoursMinutes", "MinutesSeconds", "Finished"}) {
+            if (At<Transform>(std::string("Timer/") + each)->GetSceneObject()->IsActive() != (label == each)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto text = [this](const std::string& label) { return At<Label>("Timer/" + label)->Text(); };
+    Show(R"("/Timer": {"template": "EventTimer"})");
+    const Ref<EventTimer> timer = At<EventTimer>("Timer");
+    const struct {
+        TimeSpan left;
+        const char* label;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromDays(1) + TimeSpan::FromHours(3), "DaysHours", "1d 3h"},
+        {TimeSpan::FromHours(1), "HoursMinutes", "1h 0m"},
+        {TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(59), "MinutesSeconds", "59m 59s"},
+        {-TimeSpan::FromSeconds(2), "Finished", "Time's up"},
+    };
+    for (const auto& each : cases) {
+        timer->UpdateTimer(each.left, false, false);
+        Run("frames 1");
+        EXPECT_TRUE(shows(each.label)) << each.label;
+        EXPECT_EQ(text(each.label), each.text);
+        Picture(std::string("event-timer-") + each.label);
+    }
+    EXPECT_FALSE(At<Transform>("Timer/Clock")->GetSceneObject()->IsActive());
+
+    Show(R"("/Timer": {"template": "EventTimer"})");
+    At<EventTimer>("Timer")->UpdateTimer(TimeSpan::Zero(), false, true);
+    EXPECT_TRUE(shows("Finished"));
+    At<EventTimer>("Timer")->UpdateTimer(TimeSpan::Zero(), false, false);
+    EXPECT_FALSE(At<Transform>("Timer")->GetSceneObject()->IsActive());
+}
+
+TEST_F(WidgetTest, ASelfUpdatingCountdownTicksEachSecondAndPutsItselfAway) {
+    Show(R"("/Timer": {"template": "EventTimer"})");
+    const Ref<EventTimer> timer = At<EventTimer>("Timer");
+    const Ref<Transform> hand = At<Transform>("Timer/Clock/Hand");
+    timer->StartSelfUpdate(TimeSpan::FromSeconds(3));
+    std::vector<std::string> seen;
+    for (int second = 0; second < 3; ++second) {
+        Run("seconds 0.5");
+        seen.push_back(At<Label>("Timer/MinutesSeconds")->Text());
+        Run("seconds 0.5");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0m 3s", "0m 2s", "0m 1s"}));
+    EXPECT_FALSE(At<Transform>("Timer")->GetSceneObject()->IsActive());
+    // Three ticks of a quarter turn each, clockwise.
+    EXPECT_NEAR(std::fmod(hand->LocalRotation() + 720, 360), 90, 1);
+
+    Show(R"("/Timer": {"template": "EventTimer"})");
+    At<EventTimer>("Timer")->StartSelfUpdate(TimeSpan::FromSeconds(1.5));
+    Run("seconds 2.5");
+    EXPECT_TRUE(At<Transform>("Timer/Finished")->GetSceneObject()->IsActive());
+    EXPECT_TRUE(At<Transform>("Timer")->GetSceneObject()->IsActive());
 }
 
 } // namespace
