@@ -48,6 +48,8 @@ TEST_F(AgreementTest, TheServerWorksOutSixtyWinsAsTheGameDid) {
 }
 
 TEST_F(AgreementTest, TheServerWorksOutPlayedWinsAsTheGameDid) {
+    // The sunflower's bonus experience, from the tenth level on, comes only with the server's answer.
+    Run("server config GameParameterData.sunflowerConfig.enabled false\nrestart\nto-map");
     for (int level = 1; level <= Rounds(4, 45); ++level) {
         Run("server down /game/operation\nwin\nseconds 1\nserver up");
         // The win is still queued, so these are the game's own figures.
