@@ -170,8 +170,9 @@ Ref<RewardObjectFloaterTargeting> BonfireEventRewardChestPopup::CreateItem(const
     copy->GetTransform()->SetPosition(parent->Position());
     copy->GetTransform()->SetLocalScale(Vector3(1));
     copy->GetComponent<RewardObjectFloater>()->Setup(item);
+    // An item with no counter on screen to fly to stays in the chest and goes with the popup.
     const Ref<RewardObjectFloaterTargeting> targeting = copy->GetComponent<RewardObjectFloaterTargeting>();
-    targeting->Init(item.itemType, item.itemID, item.amount);
+    if (!targeting || !targeting->Init(item.itemType, item.itemID, item.amount)) return {};
     return targeting;
 }
 

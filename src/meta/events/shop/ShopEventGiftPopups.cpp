@@ -121,8 +121,10 @@ Ref<RewardObjectFloaterTargeting> ShopEventGiftContainerPopup::FormToTarget(cons
     const Ref<SceneObject> copy = m_sceneObjectFactory->Create(m_floater, Vector3(0), 0, m_floaterRoot);
     copy->GetTransform()->SetLocalScale(Vector3(1));
     copy->GetComponent<RewardObjectFloater>()->Setup(item);
+    // An item with no counter on screen to fly to stays in the gift and goes with the popup.
     const Ref<RewardObjectFloaterTargeting> targeting = copy->GetComponent<RewardObjectFloaterTargeting>();
-    targeting->Init(item.itemType, item.itemType == ItemType::Avatar ? ToText(item.amount) : item.itemID, item.amount);
+    const std::string id = item.itemType == ItemType::Avatar ? ToText(item.amount) : item.itemID;
+    if (!targeting || !targeting->Init(item.itemType, id, item.amount)) return {};
     return targeting;
 }
 
