@@ -267,7 +267,6 @@ Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationErro
         state.SinglePlayerEvents.push_back(std::make_shared<SinglePlayerEventResponse>(std::move(event)));
     }
     state.TeamVsTeamEvents = m_teamVsTeam.EventsFor(player, state.serverTime);
-    // TODO(live-events): the other event lists are empty.
     Json json = ToJson(state);
     for (const auto& [member, value] : m_plantedState.Members()) {
         json.Set(member, value);

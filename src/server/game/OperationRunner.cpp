@@ -21,7 +21,9 @@ namespace {
 constexpr int LargestAmount = 1'000'000;
 constexpr int PowerUpsInUnlockGift = 3;
 
-// TODO(live-events) TODO(teams): accepted, with no effect until the server runs these.
+// Accepted, and changing nothing kept here: the rounds of a team event are paid when the server concludes them, a
+// cheat's reset is the game's own, and the server drops expired messages itself. TODO(safety): keep a player's report
+// for whoever reads them, as the team reports are kept.
 const std::set<std::string> OperationsOfIdleFeatures = {
     "TeamEventReward",
     "CheatResetSinglePlayerEvent",
