@@ -5,6 +5,7 @@
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
 #include "meta/economy/rules/InventoryItemList.h"
@@ -117,6 +118,25 @@ TEST_F(GameServerTest, BadRequestsChangeNothing) {
     EXPECT_EQ(state.Operation, 0);
     EXPECT_EQ(CoinsIn(state), coins);
     EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
+}
+
+TEST_F(GameServerTest, AReportOfAnotherPlayerIsKeptAndAnOversizedOneRefused) {
+    const Json report = Operation(1, "ReportPlayer",
+                                  Json::Object({{"reportedPlayerId", "someone-else"},
+                                                {"reasons", Json::Array({"Name"})},
+                                                {"comments", "calls everyone a pigeon 4f1c"}}));
+    Post({report});
+    const PlayerStateResponse refused = Post({Operation(
+        2, "ReportPlayer", Json::Object({{"reportedPlayerId", "x"}, {"comments", std::string(5000, 'a')}}))});
+    EXPECT_EQ(refused.Error.value_or(OperationError()).code, OperationError::InternalError);
+
+    m_server.reset();
+    std::string kept;
+    for (const std::string& file : Files::ListRecursively(m_serverData.Path())) {
+        kept += Files::Read(Files::Join(m_serverData.Path(), file));
+    }
+    EXPECT_NE(kept.find("calls everyone a pigeon 4f1c"), std::string::npos);
+    EXPECT_EQ(kept.find(std::string(5000, 'a')), std::string::npos);
 }
 
 TEST_F(GameServerTest, AnyPlayerOfTheBackendShowsItsProgress) {

@@ -61,6 +61,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_liveEvents(host.ReadDocument(LiveEventsFile)),
       m_raceDesk(host.ReadDocument(RaceEventsFile)),
       m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)) {
+    // A player's reports of others, kept for whoever looks into them.
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
     AddRoutes();
     AddControls();
 }
@@ -165,10 +167,11 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
 
     const std::int64_t now = m_host.Now();
     SltEvents::Advance(player, Config(), now);
-    const auto refusal = OperationRunner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now)
-                             .WithRaces(m_raceDesk)
-                             .WithTeamVsTeam(m_teamVsTeam)
-                             .Run(body["operations"]);
+    OperationRunner runner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now);
+    const auto refusal = runner.WithRaces(m_raceDesk).WithTeamVsTeam(m_teamVsTeam).Run(body["operations"]);
+    for (const Json& report : runner.Reports()) {
+        m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
+    }
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);
     PayMessageRewards(playerId, player);

@@ -22,14 +22,16 @@ constexpr int LargestAmount = 1'000'000;
 constexpr int PowerUpsInUnlockGift = 3;
 
 // Accepted, and changing nothing kept here: the rounds of a team event are paid when the server concludes them, a
-// cheat's reset is the game's own, and the server drops expired messages itself. TODO(safety): keep a player's report
-// for whoever reads them, as the team reports are kept.
+// cheat's reset is the game's own, and the server drops expired messages itself.
 const std::set<std::string> OperationsOfIdleFeatures = {
     "TeamEventReward",
     "CheatResetSinglePlayerEvent",
     "ClaimInboxRewards",
-    "ReportPlayer",
 };
+
+// What a report of another player may hold.
+constexpr std::size_t LongestReportText = 1000;
+constexpr std::size_t MostReportReasons = 16;
 
 struct Refused {
     OperationError error;
@@ -126,10 +128,24 @@ void OperationRunner::Apply(const Json& operation) {
         {"JoinEndGameEvent", &OperationRunner::JoinEndGameEvent},
         {"CompleteEvent", &OperationRunner::CompleteEvents},
         {"EventRewardPurchase", &OperationRunner::PurchaseEventReward},
+        {"ReportPlayer", &OperationRunner::ReportPlayer},
     };
     const std::string& type = operation.At("type").AsString();
     if (const auto rule = rules.find(type); rule != rules.end()) return (this->*rule->second)(operation);
     Require(OperationsOfIdleFeatures.contains(type), OperationError::UnknownOperation, "Unknown operation");
+}
+
+void OperationRunner::ReportPlayer(const Json& operation) {
+    const std::string& reported = operation.At("reportedPlayerId").AsString();
+    const std::string& comments = operation["comments"].AsString();
+    const Json& reasons = operation["reasons"];
+    Require(!reported.empty() && reported.size() <= LongestReportText && comments.size() <= LongestReportText,
+            OperationError::InternalError, "A report's player or comment is out of bounds");
+    Require(reasons.Items().size() <= MostReportReasons, OperationError::InternalError, "Too many reasons");
+    for (const Json& reason : reasons.Items()) {
+        Require(reason.AsString().size() <= LongestReportText, OperationError::InternalError, "A reason too long");
+    }
+    m_reports.push_back(Json::Object({{"reportedPlayerId", reported}, {"reasons", reasons}, {"comments", comments}}));
 }
 
 void OperationRunner::Deposit(const Json& operation) {

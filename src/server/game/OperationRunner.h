@@ -36,6 +36,8 @@ public:
         m_teamVsTeam = &rounds;
         return *this;
     }
+    // The reports of other players that the batch made, for the server to keep.
+    const std::vector<Json>& Reports() const { return m_reports; }
 
 private:
     void Apply(const Json& operation);
@@ -70,6 +72,7 @@ private:
     void SetTeam(const Json& operation);
     void ConcludeTeamRound(const Json& operation);
     void TallyTeamTokens(const Json& operation);
+    void ReportPlayer(const Json& operation);
 
     void GrantUnlockedPowerUps(int wonLevel);
     void SpendPaidCoinsFirst(int spent);
@@ -78,6 +81,7 @@ private:
     PlayerRecord& m_player;
     const GameConfig& m_config;
     std::vector<SeasonalOfferEvent> m_seasonalOffers;
+    std::vector<Json> m_reports;
     const LiveEvents& m_liveEvents;
     std::int64_t m_now;
     const RaceDesk* m_races = nullptr;
