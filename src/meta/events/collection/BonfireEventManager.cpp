@@ -14,28 +14,14 @@
 
 DESCRIBE(BonfireEventManager) {
     INJECTS(m_spriteMapping);
-    STATE(m_pendingScore, m_active);
+    STATE(m_tokens);
 }
 
 // The level flow says that a level was won before it records the level, so the record carries the new score.
 void BonfireEventManager::OnContextStart() {
     Super::OnContextStart();
 
-    ::EventManager::Connect<Event_CollectionEventStarted>(this, [this](const Event_CollectionEventStarted& event) {
-        if (event.eventType == BONFIRE_EVENT_TYPE) m_active = true;
-    });
-    for (const SimpleEvent ending : {SimpleEvent::LevelCompleted, SimpleEvent::LevelFailed}) {
-        ::EventManager::Connect(ending, this, [this] { m_active = false; });
-    }
-    ::EventManager::Connect<Event_GameStateChanged>(this, [this](const Event_GameStateChanged& event) {
-        if (event.newState == GameState::LevelStarted) m_pendingScore = 0;
-    });
-    ::EventManager::Connect(SimpleEvent::LevelFailed, this, [this] { m_pendingScore = 0; });
-    ::EventManager::Connect<Event_CollectableTokenCollected>(this,
-                                                             [this](const Event_CollectableTokenCollected& event) {
-                                                                 if (event.eventType == BONFIRE_EVENT_TYPE)
-                                                                     ++m_pendingScore;
-                                                             });
+    m_tokens.Listen(this, BONFIRE_EVENT_TYPE);
     ::EventManager::Connect(SimpleEvent::LevelCompleted, this, &BonfireEventManager::OnLevelCompleted);
 }
 
@@ -43,9 +29,9 @@ void BonfireEventManager::OnLevelCompleted() {
     const Event event = GetCurrentEvent();
     if (!event) return;
 
-    if (m_pendingScore > 0) m_mailbox->Post<BonfireTokenFlowMessage>();
-    event->Progress.Score += m_pendingScore;
-    SendEventProgressAnalytics(*event, m_pendingScore);
+    if (m_tokens.pending > 0) m_mailbox->Post<BonfireTokenFlowMessage>();
+    event->Progress.Score += m_tokens.pending;
+    SendEventProgressAnalytics(*event, m_tokens.pending);
 }
 
 Ref<Sprite> BonfireEventManager::CollectionSprite() const {

@@ -5,6 +5,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "meta/events/collection/CollectionEventManager.h"
+#include "meta/events/collection/LevelTokenCount.h"
 
 class GenericSpriteMapping;
 
@@ -24,8 +25,8 @@ public:
     std::string EventEndNotificationId() const override { return "bonfire_event_end"; }
     bool IsParticipatingInEvent() const override { return GetCurrentEvent() != nullptr; }
 
-    bool Active() const override { return m_active; }
-    int PendingScore() const override { return m_pendingScore; }
+    bool Active() const override { return m_tokens.active; }
+    int PendingScore() const override { return m_tokens.pending; }
     Ref<Sprite> CollectionSprite() const override;
 
 private:
@@ -37,8 +38,6 @@ private:
 
     Inject<GenericSpriteMapping> m_spriteMapping;
 
-    // The leaves of the level being played, or of the last one won until the next begins.
-    int m_pendingScore = 0;
-    // Whether the level being played holds leaves.
-    bool m_active = false;
+    // The leaves of the level being played.
+    LevelTokenCount m_tokens;
 };

@@ -31,7 +31,7 @@
 
 DESCRIBE(ShopEventManager) {
     INJECTS(m_coreProgress, m_spriteMapping, m_notificationsConfig, m_eventConfiguration);
-    STATE(m_pendingScore, m_active);
+    STATE(m_tokens);
 }
 
 namespace {
@@ -52,21 +52,7 @@ std::string KindOf(const std::shared_ptr<EventResponse>& event) {
 void ShopEventManager::OnContextStart() {
     Super::OnContextStart();
 
-    ::EventManager::Connect<Event_CollectionEventStarted>(this, [this](const Event_CollectionEventStarted& event) {
-        if (event.eventType == SHOP_EVENT_TYPE) m_active = true;
-    });
-    for (const SimpleEvent ending : {SimpleEvent::LevelCompleted, SimpleEvent::LevelFailed}) {
-        ::EventManager::Connect(ending, this, [this] { m_active = false; });
-    }
-    ::EventManager::Connect<Event_GameStateChanged>(this, [this](const Event_GameStateChanged& event) {
-        if (event.newState == GameState::LevelStarted) m_pendingScore = 0;
-    });
-    ::EventManager::Connect(SimpleEvent::LevelFailed, this, [this] { m_pendingScore = 0; });
-    ::EventManager::Connect<Event_CollectableTokenCollected>(this,
-                                                             [this](const Event_CollectableTokenCollected& event) {
-                                                                 if (event.eventType == SHOP_EVENT_TYPE)
-                                                                     ++m_pendingScore;
-                                                             });
+    m_tokens.Listen(this, SHOP_EVENT_TYPE);
     ::EventManager::Connect(SimpleEvent::LevelCompleted, this, &ShopEventManager::OnLevelCompleted);
 
     ClaimPastEventRewards(RewardBundleType());
@@ -82,8 +68,8 @@ void ShopEventManager::OnLevelCompleted() {
     const Event event = GetCurrentEvent();
     if (!event) return;
 
-    if (m_pendingScore > 0) m_mailbox->Post<ShopEventTokenFlowMessage>();
-    event->Progress.Score += m_pendingScore;
+    if (m_tokens.pending > 0) m_mailbox->Post<ShopEventTokenFlowMessage>();
+    event->Progress.Score += m_tokens.pending;
 }
 
 Ref<Sprite> ShopEventManager::CollectionSprite() const {

@@ -9,6 +9,7 @@
 #include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/EventManagerBase.h"
 #include "meta/events/collection/ICollectionEventManager.h"
+#include "meta/events/collection/LevelTokenCount.h"
 #include "meta/events/shop/SinglePlayerEventManager.h"
 
 class GenericSpriteMapping;
@@ -32,11 +33,11 @@ public:
     BundleSourceType CooperativeRewardBundleType() const override { return BundleSourceType::None; }
     static BundleSourceType PurchaseBundleType() { return BundleSourceType::EventRewardPurchase; }
     // What the level reports: the leaves of the level just won, which the server adds to the purse.
-    int CurrentEventScore() const override { return m_pendingScore; }
+    int CurrentEventScore() const override { return m_tokens.pending; }
 
-    bool Active() const override { return m_active; }
-    int PendingScore() const override { return m_pendingScore; }
-    void ResetPendingScore() { m_pendingScore = 0; }
+    bool Active() const override { return m_tokens.active; }
+    int PendingScore() const override { return m_tokens.pending; }
+    void ResetPendingScore() { m_tokens.pending = 0; }
     Ref<Sprite> CollectionSprite() const override;
 
     // Whether the purse covers the cheapest reward not yet bought.
@@ -80,8 +81,6 @@ private:
     Inject<NotificationsConfig> m_notificationsConfig;
     Inject<IEventConfigurationManager> m_eventConfiguration;
 
-    // Whether the level being played holds the kiosk's leaves.
-    bool m_active = false;
-    // The leaves of the level being played, or of the last one won until they have flown to the map.
-    int m_pendingScore = 0;
+    // The leaves of the level being played.
+    LevelTokenCount m_tokens;
 };

@@ -1,0 +1,5 @@
+#include "meta/events/collection/LevelTokenCount.h"
+
+DESCRIBE(LevelTokenCount) {
+    FIELDS(active, pending);
+}
