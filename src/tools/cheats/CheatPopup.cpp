@@ -22,10 +22,12 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
@@ -202,6 +204,18 @@ void BaseCheatTab::SetRowAndColumnPosition(int row, int column) {
 
 void BaseCheatTab::ClosePopup() {
     if (parentPopup) parentPopup->Close();
+}
+
+std::optional<std::string> BaseCheatTab::MovePopupToDefaultSortingLayer() {
+    if (!parentPopup) return std::nullopt;
+    const Ref<Canvas> canvas = parentPopup->GetComponent<Canvas>();
+    std::string previous = canvas->SortingLayerName();
+    canvas->SetSortingLayer(SortingLayers::Default);
+    return previous;
+}
+
+void BaseCheatTab::MovePopupToCustomSortingLayer(const std::string& layer) {
+    if (parentPopup) parentPopup->GetComponent<Canvas>()->SetSortingLayer(layer);
 }
 
 void LevelBotCheatTab::CreateWidgets() {

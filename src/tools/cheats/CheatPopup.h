@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -85,6 +86,9 @@ public:
     static void SetLabel(const SceneObject& object, const std::string& text);
     void SetRowAndColumnPosition(int row, int column);
     void ClosePopup();
+    // Puts the menu on the default layer, under what it opens, and says which layer it was on; none without the menu.
+    std::optional<std::string> MovePopupToDefaultSortingLayer();
+    void MovePopupToCustomSortingLayer(const std::string& layer);
 
     const std::string ButtonName = "Button";
     const std::string InputTextField = "InputText";

@@ -1,6 +1,13 @@
 #include "tools/cheats/CheatTabs.h"
 
+#include "app/parameters/BuildConfig.h"
+#include "backend/save/IUserPrefs.h"
+#include "backend/session/SkerryServices.h"
+#include "backend/signin/INetworkProviderManager.h"
+#include "content/downloads/AssetDownloadCache.h"
 #include "content/levels/LevelModificationDownloader.h"
+#include "level/hud/LevelUI.h"
+#include "level/model/CoreLevel.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/audio/GlobalAudioHandler.h"
@@ -18,14 +25,21 @@
 #include "meta/map/chapters/ChapterManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/crashes/CrashReportManager.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/InputValuePopup.h"
 
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 #include <stdexcept>
 
 DESCRIBE(AudioCheatTab) {
@@ -39,9 +53,31 @@ DESCRIBE(MetaCheatTab) {
     INJECTS(m_levelManager, m_sagaProgress, m_endGameEventManager, m_rewardManager, m_levelContentManager,
             m_levelModification, m_sunChestManager, m_starChestManager, m_chapterManager, m_winStreakManager,
             m_sunflowerManager);
+    STATE(m_inventoryModified);
 }
 DESCRIBE(SDKsCheatTab) {
     STATE(m_throwFakeExceptions, m_lastTime);
+}
+DESCRIBE(CoreCheatTab) {
+    OPTIONAL_FIELDS(m_coreLevelInfoLabel);
+    INJECTS(m_coreLevelManager, m_levelContentManager);
+    STATE(m_inventoryModified);
+}
+DESCRIBE(GenericCheatTab) {
+    OPTIONAL_FIELDS(m_clientInfoLabel);
+    INJECTS(m_skerryServices, m_networkProviderManager, m_assetDownloadCache);
+}
+DESCRIBE(InventoryCheatTab) {
+    OPTIONAL_FIELDS(LivesChangedEvent, m_inventoryInfoLabel, syncServer);
+    INJECTS(m_inventory, m_lifeManager, m_coreManager, m_metaGameParameters);
+    METHODS(UpdateInventoryInfoLabel);
+}
+DESCRIBE(PopupCheatTab) {
+    INJECTS(m_rewardManager);
+    STATE(m_popupStack);
+}
+DESCRIBE(OffersCheatTab) {
+    INJECTS(m_offerManager, m_offerConfig, m_clientOperationManager);
 }
 
 namespace {
@@ -60,6 +96,12 @@ void LoadBank(const std::string& name) {
     WithBanks([&](SoundbankManager& banks) { banks.LoadBank(name).Start(SoundbankManager::Instance()); });
 }
 
+bool HasBank(const std::string& name) {
+    bool has = false;
+    WithBanks([&](SoundbankManager& banks) { has = std::ranges::count(banks.BankNames(), name) > 0; });
+    return has;
+}
+
 void SetMusicScene(const std::string& scene) {
     Audio().SetState("Track", "theme");
     Audio().SetState("Scene", scene);
@@ -68,10 +110,17 @@ void SetMusicScene(const std::string& scene) {
 
 } // namespace
 
-// The chapters and banks are this game's own: its music lives in a bank per chapter and one for the meadow event.
+// The chapters of the music's plan come first, and then those of this game's chapter banks that the plan lacks. A
+// chapter without a bank of its own is skipped as its banks load and unload.
 void AudioCheatTab::CreateWidgets() {
-    for (const char* chapter : {"ruins", "beach", "snow"}) {
-        if (std::ranges::find(m_chapters, chapter) == m_chapters.end()) m_chapters.emplace_back(chapter);
+    std::vector<std::string> chapters = {"ruins", "mountains", "desert", "meadows", "springs"};
+    WithBanks([&chapters](SoundbankManager& banks) {
+        for (const std::string& bank : banks.BankNames()) {
+            if (bank.starts_with("chapter_")) chapters.push_back(bank.substr(8));
+        }
+    });
+    for (const std::string& chapter : chapters) {
+        if (std::ranges::find(m_chapters, chapter) == m_chapters.end()) m_chapters.push_back(chapter);
     }
     AddButton("Disable auto-unload", [] { WithBanks([](SoundbankManager& banks) { banks.SetAutoUnload(false); }); });
     AddButton("Load all soundbanks", [] {
@@ -82,19 +131,21 @@ void AudioCheatTab::CreateWidgets() {
     });
     AddButton("Load Init bank", [] { Audio().LoadBank("Init"); });
     AddButton("Unload Init bank", [] { Audio().UnLoadBank("Init"); });
-    AddButton("Unload event_meadow",
-              [] { WithBanks([](SoundbankManager& banks) { banks.UnloadBank("event_meadow"); }); });
-    AddButton("Load event_meadow", [] { LoadBank("event_meadow"); });
+    AddButton("Unload Mus_Triggers",
+              [] { WithBanks([](SoundbankManager& banks) { banks.UnloadBank("Mus_Triggers"); }); });
+    AddButton("Load Mus_Triggers", [] { LoadBank("Mus_Triggers"); });
     AddButton("Load chapter_ruins", [] { LoadBank("chapter_ruins"); });
     AddButton("Unload chapter_ruins",
               [] { WithBanks([](SoundbankManager& banks) { banks.UnloadBank("chapter_ruins"); }); });
     AddButton("Load chapter banks", [this] {
-        for (const std::string& chapter : m_chapters)
-            Audio().LoadBank("chapter_" + chapter);
+        for (const std::string& chapter : m_chapters) {
+            if (HasBank("chapter_" + chapter)) Audio().LoadBank("chapter_" + chapter);
+        }
     });
     AddButton("Unload chapter banks", [this] {
-        for (const std::string& chapter : m_chapters)
-            Audio().UnLoadBank("chapter_" + chapter);
+        for (const std::string& chapter : m_chapters) {
+            if (HasBank("chapter_" + chapter)) Audio().UnLoadBank("chapter_" + chapter);
+        }
     });
     AddButton("Toggle mute ambience", [this] {
         m_isAmbienceMuted = !m_isAmbienceMuted;
@@ -156,7 +207,6 @@ void MetaCheatTab::CreateWidgets() {
     m_coreLevelInfoLabel = AddWideInfoLabel(GetInfoLabelContent(), 2, 6);
 }
 
-// This game's chests keep no index of their next reward, so the text leaves those two lines out.
 std::string MetaCheatTab::GetInfoLabelContent() const {
     if (!m_levelManager || !m_sagaProgress || !m_endGameEventManager || !m_rewardManager)
         return "MISSING REFERENCES TO MANAGERS";
@@ -181,8 +231,12 @@ std::string MetaCheatTab::GetInfoLabelContent() const {
     if (m_sunChestManager) {
         text += Format("First coin threshold: {0}\n", m_sunChestManager->GetFirstCoinXpThreshold());
         text += Format("Second coin threshold: {0}\n", m_sunChestManager->GetSecondCoinXpThreshold());
+        text += Format("Sun chest reward index: {0}\n", m_sunChestManager->GetRewardProgress().RewardIndex());
     }
-    if (m_starChestManager) text += Format("Star amount: {0}\n", m_starChestManager->CurrentStarAmount());
+    if (m_starChestManager) {
+        text += Format("Star chest reward index: {0}\n", m_starChestManager->GetRewardProgress().RewardIndex());
+        text += Format("Star amount: {0}\n", m_starChestManager->CurrentStarAmount());
+    }
     if (m_chapterManager) {
         const int snippets = m_chapterManager->CurrentSnippetAmount();
         text += Format("Snippet amount: {0}\n", snippets);
@@ -202,4 +256,99 @@ std::string MetaCheatTab::GetInfoLabelContent() const {
     text += Format("Current win streak level: {0}\n", m_winStreakManager ? m_winStreakManager->Level() : 0);
     text += Format("Sunflower day: {0}", m_sunflowerManager ? m_sunflowerManager->CurrentDay() : 0);
     return text;
+}
+
+// The popup always opens on the value that the button was made with, as its label may have changed since.
+Ref<Button> MetaCheatTab::AddFloatValueButton(const std::string& name, const std::string& key, float defaultValue) {
+    const float value = m_userPrefs->GetFloat(key, defaultValue);
+    const auto self = std::make_shared<Ref<Button>>();
+    *self = AddButton(Format("{0} {1:F2}", name, value), [this, self, name, key, value] {
+        const Ref<InputValuePopup> popup = PopupHost::Show<InputValuePopup>();
+        if (!popup) return;
+        popup->Setup(Format("{0:F2}", value));
+        popup->onClose.push_back({this, [this, popup, self, name, key] {
+                                      if (!popup) return;
+                                      const std::string text = popup->GetValue();
+                                      float entered = 0;
+                                      const auto [end, error] =
+                                          std::from_chars(text.data(), text.data() + text.size(), entered);
+                                      if (text.empty() || error != std::errc() || end != text.data() + text.size())
+                                          return;
+                                      m_userPrefs->SetFloat(key, entered);
+                                      if (*self)
+                                          SetLabel(*(*self)->GetSceneObject(), Format("{0} {1:F2}", name, entered));
+                                  }});
+    });
+    return *self;
+}
+
+Ref<Button> MetaCheatTab::AddStringValueButton(const std::string& name, const std::string& key,
+                                               const std::string& defaultValue) {
+    const std::string value = m_userPrefs->GetString(key, defaultValue);
+    const auto self = std::make_shared<Ref<Button>>();
+    *self = AddButton(name + " " + value, [this, self, name, key, value] {
+        const Ref<InputValuePopup> popup = PopupHost::Show<InputValuePopup>();
+        if (!popup) return;
+        popup->Setup(value);
+        popup->onClose.push_back({this, [this, popup, self, name, key] {
+                                      if (!popup) return;
+                                      const std::string text = popup->GetValue();
+                                      m_userPrefs->SetString(key, text);
+                                      if (*self) SetLabel(*(*self)->GetSceneObject(), name + " " + text);
+                                  }});
+    });
+    return *self;
+}
+
+Ref<LevelUI> CoreCheatTab::UI() {
+    if (!m_ui) m_ui = Scenes::FindComponent<LevelUI>();
+    return m_ui;
+}
+
+Ref<CoreLevel> CoreCheatTab::CoreLevel() {
+    if (!m_coreLevel) m_coreLevel = Scenes::FindComponent<::CoreLevel>();
+    return m_coreLevel;
+}
+
+Ref<ICoreCheatManager> CoreCheatTab::CoreCheatManager() {
+    const Ref<::CoreLevel> level = CoreLevel();
+    m_coreCheatManager = level ? level->CoreCheatManager() : nullptr;
+    return m_coreCheatManager;
+}
+
+Ref<BiomeManager> CoreCheatTab::BiomeManager() {
+    const Ref<::CoreLevel> level = CoreLevel();
+    return level ? level->BiomeManager() : nullptr;
+}
+
+std::string GenericCheatTab::GetClientInfoLabelContent() const {
+    std::string text;
+    if (m_skerryServices && m_skerryServices->IsLoggedIn()) {
+        text += Format("Skerry.AccountID: {0}\n", m_skerryServices->GetAccountId());
+        if (m_networkProviderManager) {
+            const INetworkProviderManager& provider = *m_networkProviderManager;
+            // The game server is no sign-in network, and has no name on the wire.
+            std::string name = "Gameserver";
+            if (provider.Provider() != Skerry::NetworkProvider::ProviderGameserver)
+                name = Skerry::NetworkName(provider.Provider());
+            text += Format("Network provider {1} connected: {0}\n", provider.Connected(), name);
+        }
+    } else {
+        text += "Not logged in to Skerry\n";
+    }
+    text += Format("Has consent: {0}\n", m_assetDownloadCache && m_assetDownloadCache->DownloadConsent());
+    text += Format("Build.BundleID: {0}\n", BuildConfig::BundleIdentifier());
+    text += Format("Build.Version: {0}\n", BuildConfig::BuildVersion());
+    text += Format("Build.Revision: {0}\n", BuildConfig::SvnRevision());
+    text += Format("Build.Environment: {0}\n", BuildConfig::Environment());
+    text += Format("Build.Analytics: {0}\n", BuildConfig::EnableAnalytics());
+    return text;
+}
+
+std::string InventoryCheatTab::GetInventoryInfoLabelContent() const {
+    return "Can't show inventory";
+}
+
+void InventoryCheatTab::UpdateInventoryInfoLabel() {
+    if (m_inventoryInfoLabel) m_inventoryInfoLabel->SetText(GetInventoryInfoLabelContent());
 }

@@ -5,14 +5,28 @@
 #include <string>
 #include <vector>
 
+class AssetDownloadCache;
+class BiomeManager;
 class ChapterManager;
+class ClientOperationManager;
+class CoreLevel;
 class CoreLevelBase;
 class CoreProgressBase;
 class EndGameEventManager;
+class GameEvent;
 class GlobalAudioHandler;
+class ICoreCheatManager;
+class INetworkProviderManager;
+class Inventory;
 class ISunflowerManager;
 class LevelModificationDownloader;
+class LevelUI;
+class LifeManager;
+class MetaGameParameters;
+class OfferConfig;
+class OfferManager;
 class RewardManager;
+class SkerryServices;
 class SLTLifeManager;
 class StarChestManager;
 class SunChestManager;
@@ -65,6 +79,10 @@ class MetaCheatTab : public BaseCheatTab {
 public:
     void CreateWidgets() override;
     std::string GetInfoLabelContent() const;
+    // A button that shows a number kept in the player's preferences, and asks for a new one.
+    Ref<Button> AddFloatValueButton(const std::string& name, const std::string& key, float defaultValue);
+    // The same for a text.
+    Ref<Button> AddStringValueButton(const std::string& name, const std::string& key, const std::string& defaultValue);
 
 private:
     Inject<CommonCore::CoreManagerBase> m_levelManager;
@@ -80,4 +98,81 @@ private:
     InjectOptional<ISunflowerManager> m_sunflowerManager;
     Ref<CoreLevelBase> m_oneTapLevel;
     Ref<Label> m_coreLevelInfoLabel;
+    bool m_inventoryModified = false;
+};
+
+// What a page about the level being played starts from: its HUD, the level, its cheats and its biome. It makes no
+// controls of its own.
+class CoreCheatTab : public BaseCheatTab {
+    DESCRIBED(CoreCheatTab, BaseCheatTab)
+
+public:
+    Ref<LevelUI> UI();
+    Ref<::CoreLevel> CoreLevel();
+    // None without a level.
+    Ref<ICoreCheatManager> CoreCheatManager();
+    Ref<::BiomeManager> BiomeManager();
+
+private:
+    InjectOptional<CommonCore::CoreManagerBase> m_coreLevelManager;
+    InjectOptional<ILevelContentManager> m_levelContentManager;
+    Ref<LevelUI> m_ui;
+    Ref<::CoreLevel> m_coreLevel;
+    Ref<Label> m_coreLevelInfoLabel;
+    bool m_inventoryModified = false;
+    Ref<ICoreCheatManager> m_coreCheatManager;
+};
+
+// The client: who it is logged in as, whether it may download, and what the build is. It makes no controls.
+class GenericCheatTab : public BaseCheatTab {
+    DESCRIBED(GenericCheatTab, BaseCheatTab)
+
+public:
+    std::string GetClientInfoLabelContent() const;
+
+private:
+    InjectOptional<SkerryServices> m_skerryServices;
+    InjectOptional<INetworkProviderManager> m_networkProviderManager;
+    InjectOptional<AssetDownloadCache> m_assetDownloadCache;
+    Ref<Label> m_clientInfoLabel;
+};
+
+// The player's items and lives. It makes no controls, and its label cannot show the inventory.
+class InventoryCheatTab : public BaseCheatTab {
+    DESCRIBED(InventoryCheatTab, BaseCheatTab)
+
+public:
+    std::string GetInventoryInfoLabelContent() const;
+    void UpdateInventoryInfoLabel();
+
+private:
+    Ref<GameEvent> LivesChangedEvent;
+    InjectOptional<::Inventory> m_inventory;
+    InjectOptional<LifeManager> m_lifeManager;
+    InjectOptional<CommonCore::CoreManagerBase> m_coreManager;
+    InjectOptional<MetaGameParameters> m_metaGameParameters;
+    Ref<Label> m_inventoryInfoLabel;
+    bool syncServer = false;
+};
+
+// Popups to open on demand; it keeps those it opened, and makes no controls.
+class PopupCheatTab : public BaseCheatTab {
+    DESCRIBED(PopupCheatTab, BaseCheatTab)
+
+public:
+    const std::vector<Ref<UI::Popup>>& PopupStack() const { return m_popupStack; }
+
+private:
+    InjectOptional<RewardManager> m_rewardManager;
+    std::vector<Ref<UI::Popup>> m_popupStack;
+};
+
+// The offers and their triggers. It makes no controls.
+class OffersCheatTab : public BaseCheatTab {
+    DESCRIBED(OffersCheatTab, BaseCheatTab)
+
+private:
+    InjectOptional<OfferManager> m_offerManager;
+    InjectOptional<OfferConfig> m_offerConfig;
+    InjectOptional<ClientOperationManager> m_clientOperationManager;
 };

@@ -194,16 +194,9 @@ void ConsoleLog::ClosePopup() {
     m_listUI->SetActive(true);
 }
 
-Color ConsoleLog::LogTypeColor(LogType type) {
-    switch (type) {
-        case LogType::Log: return {1, 1, 1, 1};
-        case LogType::Warning: return {1, 0.92156863f, 0.015686275f, 1};
-        case LogType::Error:
-        case LogType::Assert:
-        case LogType::Exception: break;
-    }
-    return {1, 0, 0, 1};
-}
+// In the order of the kinds: Error, Assert, Warning, Log, Exception.
+const std::array<Color, 5> ConsoleLog::logTypeColors = {
+    Color{1, 0, 0, 1}, Color{1, 0, 0, 1}, Color{1, 0.92156863f, 0.015686275f, 1}, Color{1, 1, 1, 1}, Color{1, 0, 0, 1}};
 
 std::string ConsoleLog::RowText(const std::string& message) {
     bool wasCut = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,9 @@ public:
     void ClosePopup();
     bool PopupShown() const;
 
-    static Color LogTypeColor(LogType type);
+    // A row's and the detail view's colour, by the kind of the entry: red for faults, yellow for warnings.
+    static const std::array<Color, 5> logTypeColors;
+    static Color LogTypeColor(LogType type) { return logTypeColors.at(static_cast<std::size_t>(type)); }
     // What a row shows of a message.
     static std::string RowText(const std::string& message);
     static std::string PopupText(const Log& log);

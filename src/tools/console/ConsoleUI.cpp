@@ -4,10 +4,12 @@
 
 #include "app/parameters/BuildConfig.h"
 #include "backend/kit/Application.h"
+#include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
@@ -21,10 +23,31 @@ DESCRIBE(ConsoleUI) {
 }
 
 void ConsoleUI::OnAwake() {
-    m_panel->SetActive(false);
     m_backgroundMask->SetEnabled(false);
     if (m_buttonText) m_buttonText->SetText("L");
     m_openDebugLogListener.StartListening(this);
+    InitSequence().Start(this);
+}
+
+Routine ConsoleUI::InitSequence() {
+    Transform& view = *GetTransform();
+    const Vector3 position = view.LocalPosition();
+    view.SetLocalPosition({0, 10000, 0});
+    co_await EndOfFrame();
+    view.SetLocalPosition(position);
+    m_console->SetShow(false);
+    m_panel->SetActive(m_console->Show());
+}
+
+Routine ConsoleUI::CoShow() {
+    co_await EndOfFrame();
+    // Taken before the console shows, so the picture is of the game.
+    try {
+        m_screenshot = Graphics::CaptureScreen();
+    } catch (const std::exception&) {
+        m_screenshot.reset();
+    }
+    ToggleActive();
 }
 
 void ConsoleUI::OnDestroy() {
@@ -34,15 +57,10 @@ void ConsoleUI::OnDestroy() {
 
 void ConsoleUI::Toggle() {
     if (!m_console->Show()) {
-        // Drawn before the console shows, so the picture is of the game.
-        try {
-            m_screenshot = Graphics::CaptureScreen();
-        } catch (const std::exception&) {
-            m_screenshot.reset();
-        }
-    } else {
-        m_screenshot.reset();
+        CoShow().Start(this);
+        return;
     }
+    m_screenshot.reset();
     ToggleActive();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/events/assets/GameEventListener.h"
 #include "core/util/runtime/SceneBehaviour.h"
+#include "engine/async/Task.h"
 #include "engine/render/Bitmap.h"
 
 class ConsoleLog;
@@ -29,6 +30,11 @@ public:
     bool HasScreenshot() const { return m_screenshot.has_value(); }
 
     static std::string ScaledPng(const Bitmap& screen);
+
+    // Lays the console out once, far above the screen, and then hides it.
+    Routine InitSequence();
+    // Takes the picture once the frame is drawn, and then opens the console.
+    Routine CoShow();
 
 private:
     void OnAwake() override;
