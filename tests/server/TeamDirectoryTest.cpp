@@ -51,7 +51,9 @@ TEST_F(TeamDirectoryTest, ALifeSentPaysTheGiverOnceAndOnlyAMemberActsOnTheTeam) 
     EXPECT_EQ(Post(giver, std::string(OpenTeam) + "/join").At("result").AsString(), "Success");
 
     const Json asked = Post(asker, std::string(OpenTeam) + "/lives");
-    const std::string requestId = asked.At("team").At("livesRequests")[0].At("requestId").AsString();
+    // The team's members may have asked before; the newest request is the asker's.
+    const Json& requests = asked.At("team").At("livesRequests");
+    const std::string requestId = requests[requests.Size() - 1].At("requestId").AsString();
     const std::string sent = std::string(OpenTeam) + "/lives/" + requestId;
 
     // The coin that the game shows at once must outlive the next state from the server.

@@ -52,6 +52,9 @@ struct SeedMember {
     int avatar;
     int sagaLevel;
     int livesSent;
+    int gold = 0;
+    int silver = 0;
+    int bronze = 0;
 };
 
 struct SeedTeam {
@@ -63,6 +66,7 @@ struct SeedTeam {
     int emblem;
     int requiredLevel;
     std::vector<SeedMember> members;
+    // A line without words is a request for lives, still open.
     std::vector<std::pair<const char*, const char*>> chat;
 };
 
@@ -75,12 +79,24 @@ const std::vector<SeedTeam>& SeedTeams() {
          TeamType::open,
          3,
          0,
-         {{"ZFERN001", "Fern", 2, 44, 12},
-          {"ZBRAM002", "Bramble", 5, 38, 9},
-          {"ZODIN003", "Odin", 1, 27, 4},
+         {{"ZFERN001", "Fern", 2, 44, 12, 2, 1, 0},
+          {"ZBRAM002", "Bramble", 5, 38, 9, 0, 0, 3},
+          {"ZODIN003", "Odin", 1, 27, 4, 0, 1, 1},
           {"ZMOSS004", "Moss", 7, 19, 2},
           {"ZWREN005", "Wren", 3, 12, 1}},
-         {{"ZFERN001", "Good morning, flock!"},
+         {{"ZMOSS004", nullptr},
+          {"ZFERN001", "Morning! Who is up for the rally today?"},
+          {"ZBRAM002", "Me, once my coffee kicks in."},
+          {"ZODIN003", "I am stuck behind the ice wall on 31."},
+          {"ZFERN001", "Break the lowest block first, it all slides."},
+          {"ZODIN003", "That did it, thanks!"},
+          {"ZWREN005", "Hi all, I am new here."},
+          {"ZMOSS004", "Welcome, Wren!"},
+          {"ZWREN005", nullptr},
+          {"ZBRAM002", "Sent you one, Moss."},
+          {"ZFERN001", "Remember the chest on the map fills up by evening."},
+          {"ZMOSS004", "Mine had a golden feather in it."},
+          {"ZFERN001", "Good morning, flock!"},
           {"ZBRAM002", "That glass tower on 38 took me ages."},
           {"ZODIN003", "Try the tumbling bird on its left side."},
           {"ZFERN001", "Welcome to everyone new here :)"}}},
@@ -181,6 +197,11 @@ void TeamDirectory::Seed() {
                          .country = seed.country,
                          .requiredPlayerLevel = seed.requiredLevel};
         for (const SeedMember& member : seed.members) {
+            std::map<std::string, int> medals;
+            for (const auto& [name, count] : {std::pair{"gold", member.gold}, std::pair{"silver", member.silver},
+                                              std::pair{"bronze", member.bronze}}) {
+                if (count > 0) medals[name] = count;
+            }
             team.members.push_back({.playerTag = member.tag,
                                     .name = member.name,
                                     .playerLevel = member.sagaLevel / 2 + 1,
@@ -188,20 +209,37 @@ void TeamDirectory::Seed() {
                                     .sagaLevel = member.sagaLevel,
                                     .avatar = member.avatar,
                                     .livesSent = member.livesSent,
-                                    .role = team.members.empty() ? Role::leader : Role::member});
+                                    .role = team.members.empty() ? Role::leader : Role::member,
+                                    .medals = medals});
         }
-        Save(team);
         std::int64_t time = now - static_cast<std::int64_t>(seed.chat.size()) * MillisecondsPerHour;
         for (const auto& [tag, text] : seed.chat) {
             const Member* writer = team.FindMember(tag);
-            AddChatMessage(team.teamId, Json::Object({{"type", "ChatMessage"},
-                                                      {"time", time},
-                                                      {"tag", tag},
-                                                      {"nick", writer->name},
-                                                      {"avatar", writer->avatar},
-                                                      {"message", text}}));
+            if (text) {
+                AddChatMessage(team.teamId, Json::Object({{"type", "ChatMessage"},
+                                                          {"time", time},
+                                                          {"tag", tag},
+                                                          {"nick", writer->name},
+                                                          {"avatar", writer->avatar},
+                                                          {"message", text}}));
+            } else {
+                const LifeRequest asked{.nick = writer->name,
+                                        .avatar = writer->avatar,
+                                        .requestId = Crypto::ToHex(Crypto::RandomBytes(8)),
+                                        .playerTag = tag,
+                                        .created = time};
+                team.livesRequests.push_back(asked);
+                AddChatMessage(team.teamId, Json::Object({{"type", "LivesRequested"},
+                                                          {"time", time},
+                                                          {"tag", tag},
+                                                          {"nick", asked.nick},
+                                                          {"avatar", asked.avatar},
+                                                          {"livesRequestId", asked.requestId},
+                                                          {"created", time}}));
+            }
             time += MillisecondsPerHour;
         }
+        Save(team);
     }
 }
 

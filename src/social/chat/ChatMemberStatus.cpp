@@ -10,7 +10,8 @@ DESCRIBE(ChatMemberStatus) {
 }
 
 void ChatMemberStatus::Setup(const ChatStatusMessage& message) {
-    Timestamp = message.Timestamp;
+    m_timestamp = message.Timestamp;
     // A nick is the player's own words, so it cannot carry markup into the line.
     m_message->SetArgument("name", Markup::Escape(message.Nick));
+    m_onContentUpdate();
 }

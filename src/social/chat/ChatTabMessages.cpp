@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "core/util/pools/SceneObjectPool.h"
 #include "engine/base/DateTime.h"
+#include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/scrolling/ScrollRectDragRefresh.h"
 #include "engine/ui/text/Markup.h"
-#include "meta/shop/AddView.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/chat/ChatMemberStatus.h"
 #include "social/chat/ChatMessageRow.h"
@@ -26,8 +28,8 @@ DESCRIBE(PaddockMeta::ChatTabMessages) {
            m_chatMessageSelfExample, m_chatMessageOtherExample, m_memberJoinedMessageExample,
            m_memberPromotedMessageExample, m_chatMaintenanceMessage, m_reportTitle, m_reportMessage, m_chatGenericError,
            m_chatReportSuccess, m_noMoreMessages, m_alreadyReported);
-    INJECTS(m_teamManager, m_messageManager, m_sceneObjectFactory);
-    METHODS(MarkMessagesAsRead);
+    INJECTS(m_teamManager, m_messageManager, m_container);
+    METHODS(MarkMessagesAsRead, OnScreenChanged);
 }
 
 namespace PaddockMeta {
@@ -37,6 +39,8 @@ namespace {
 constexpr std::int64_t HistoryPage = 30;
 // How far the view moves up after older messages came, in units.
 constexpr float OlderRowsReveal = 50;
+// The team screen's index of the chat.
+constexpr int ChatScreen = 2;
 
 void SetMaintenanceEnd(SceneObject& row, std::int64_t endTime) {
     if (const auto label = row.GetComponentInChildren<LocalizedRichText>(Inactive::Include)) {
@@ -271,7 +275,16 @@ bool ChatTabMessages::RequestMessageCallback(const void* reference, DynamicScrol
 }
 
 void ChatTabMessages::DisposeMessage(SceneObject* row) {
-    DestroyNow(row);
+    SceneObjectPool::Dispose(row);
+}
+
+template <class T>
+Ref<T> ChatTabMessages::CreateFromPool(const SceneObject* example) {
+    const Ref<SceneObject> row = SceneObjectPool::New(example);
+    // The pool's copies are not injected, and a row that comes back may have been made by another list.
+    m_container->InjectInto(row.Get());
+    row->GetTransform()->SetParent(m_messageRoot.Get(), Keep::Local);
+    return row->GetComponent<T>();
 }
 
 void ChatTabMessages::UpdateMemberDetails(std::string& nick, int& avatar, const std::string& tag) const {
@@ -285,23 +298,22 @@ void ChatTabMessages::AddMessageToPosition(const Holder& holder, DynamicScrollRe
     Ref<SceneObject> row;
     if (const auto request = std::dynamic_pointer_cast<LifeRequestMessageHolder>(holder)) {
         UpdateMemberDetails(request->LifeRequest.nick, request->LifeRequest.avatar, request->LifeRequest.playerTag);
-        const auto view = AddView(*m_sceneObjectFactory, m_helpMessageExample, m_messageRoot.Get());
+        const auto view = CreateFromPool<LifeRequestMessage>(m_helpMessageExample->GetSceneObject());
         view->Setup(this, request->LifeRequest);
         row = view->GetSceneObject();
     } else if (const auto status = std::dynamic_pointer_cast<MemberStatusMessageHolder>(holder)) {
         UpdateMemberDetails(status->Status->Nick, status->Status->Avatar, status->Status->Tag);
         const bool promoted = status->Status->Status == ChatStatusMessage::ChatStatus::Promote;
-        const auto view =
-            AddView(*m_sceneObjectFactory, promoted ? m_memberPromotedMessageExample : m_memberJoinedMessageExample,
-                    m_messageRoot.Get());
+        const auto view = CreateFromPool<ChatMemberStatus>(
+            (promoted ? m_memberPromotedMessageExample : m_memberJoinedMessageExample)->GetSceneObject());
         view->Setup(*status->Status);
         row = view->GetSceneObject();
     } else if (const auto text = std::dynamic_pointer_cast<ChatMessageHolder>(holder)) {
         ChatMessage& message = *text->ChatMessage;
         UpdateMemberDetails(message.Nick, message.Avatar, message.Tag);
         const bool own = m_teamManager->OwnTag() == message.Tag;
-        const auto view = AddView(*m_sceneObjectFactory, own ? m_chatMessageSelfExample : m_chatMessageOtherExample,
-                                  m_messageRoot.Get());
+        const auto view = CreateFromPool<ChatMessageRow>(
+            (own ? m_chatMessageSelfExample : m_chatMessageOtherExample)->GetSceneObject());
         const Member* member = MyTeam() ? MyTeam()->FindMember(message.Tag) : nullptr;
         if (!own && member) {
             const std::shared_ptr<ChatMessage> reported = text->ChatMessage;
@@ -320,8 +332,7 @@ void ChatTabMessages::AddMessageToPosition(const Holder& holder, DynamicScrollRe
         Layout::Flush();
         row = view->GetSceneObject();
     } else if (const auto maintenance = std::dynamic_pointer_cast<ChatMaintenanceMessageHolder>(holder)) {
-        row = AddView<Transform>(*m_sceneObjectFactory, m_chatMaintenanceMessage.Get(), m_messageRoot.Get())
-                  ->GetSceneObject();
+        row = CreateFromPool<Transform>(m_chatMaintenanceMessage.Get())->GetSceneObject();
         SetMaintenanceEnd(*row, maintenance->EndTime);
     }
     if (!row) return;
@@ -380,18 +391,25 @@ void ChatTabMessages::ReportAction(const std::shared_ptr<ChatMessage>& message) 
     const Ref<ChatTabMessages> self = this;
     const Ref<ConfirmationPopup> popup = ConfirmationPopup::Show(m_reportTitle, m_reportMessage, [self, message] {
         if (!self) return;
-        self->m_teamManager->ReportMemberMessage(message->Tag, message->Id, ReportMessageRequest::Topic::Inappropriate,
-                                                 ReportMessageRequest::ReportType::Message,
-                                                 {self.Get(), [self, tag = message->Tag](bool success) {
-                                                      if (!success) {
-                                                          PopupHost::ShowFloatingText(self->m_chatGenericError);
-                                                          return;
-                                                      }
-                                                      PopupHost::ShowFloatingText(self->m_chatReportSuccess);
-                                                      self->m_teamManager->ChatBlockHandler().SetReported(tag);
-                                                  }});
+        self->m_teamManager->ReportMemberMessage(
+            message->Tag, message->Id, ReportMessageRequest::Topic::Inappropriate,
+            ReportMessageRequest::ReportType::Message,
+            {self.Get(), [self, tag = message->Tag](bool success) { self->OnReportActionCompleted(success, tag); }});
     });
     if (popup) popup->Message()->SetArgument("nick", Markup::Escape(message->Nick));
+}
+
+void ChatTabMessages::OnReportActionCompleted(bool success, const std::string& senderTag) {
+    if (!success) {
+        PopupHost::ShowFloatingText(m_chatGenericError);
+        return;
+    }
+    PopupHost::ShowFloatingText(m_chatReportSuccess);
+    m_teamManager->ChatBlockHandler().SetReported(senderTag);
+}
+
+void ChatTabMessages::OnScreenChanged(int screenIndex) {
+    if (screenIndex == ChatScreen) ScrollToBottom();
 }
 
 } // namespace PaddockMeta

@@ -17,7 +17,7 @@ class ChatMemberStatus;
 class ChatMessageRow;
 class MessageManager;
 class SceneObject;
-class SceneObjectFactory;
+class Container;
 class DynamicScrollRect;
 class RectTransform;
 class ScrollRectDragRefresh;
@@ -65,6 +65,9 @@ public:
     Routine OnRequestRefresh();
     void MarkMessagesAsRead();
     void ReportAction(const std::shared_ptr<ChatMessage>& message);
+    void OnReportActionCompleted(bool success, const std::string& senderTag);
+    // The team screen shows another of its screens; the chat's is 2, and it opens on the newest message.
+    void OnScreenChanged(int screenIndex);
     std::vector<Holder> CreateMessageList(const std::optional<Teams::Team>& team);
     Holder CreateMessageHolder(const std::shared_ptr<Chat::Message>& message);
     static void SortMessages(std::vector<Holder>& messages);
@@ -84,10 +87,13 @@ private:
     void MessageReceived(const std::shared_ptr<Chat::Message>& message, bool isNew);
     void ResetList();
     void UpdateMemberDetails(std::string& nick, int& avatar, const std::string& tag) const;
+    // A row of that template from the pool, under the list, injected.
+    template <class T>
+    Ref<T> CreateFromPool(const SceneObject* example);
 
     Inject<TeamManager> m_teamManager;
     Inject<MessageManager> m_messageManager;
-    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<Container> m_container;
     Ref<SceneObject> m_chatSendingMarker;
     Ref<SceneObject> m_refreshMarker;
     Ref<DynamicScrollRect> m_dynamicScrollRect;

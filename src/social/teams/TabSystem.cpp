@@ -10,7 +10,7 @@ DESCRIBE(TabSystem::TabObjectConnection) {
 }
 
 DESCRIBE(TabSystem) {
-    FIELDS(TabTintWhenSelected, TabTintWhenUnselected, selectionMode, tabs);
+    FIELDS(TabTintWhenSelected, TabTintWhenUnselected, selectionMode, tabs, m_onScreenChanged);
     METHODS(SelectTabByIndex, SelectFirstActiveTab);
 }
 
@@ -20,14 +20,17 @@ void TabSystem::OnAwake() {
 
 void TabSystem::TabSelected(const Ref<Tab>& tab) {
     if (tab == currentTab || selectionMode != SelectionMode::Snap) return;
+    int screen = -1;
     for (const TabObjectConnection& connection : tabs) {
         const bool selected = connection.tab == tab;
+        if (selected) screen = static_cast<int>(&connection - tabs.data());
         if (connection.gameObject) connection.gameObject->SetActive(selected);
         if (const Ref<Image> background = connection.tab->Background()) {
             background->SetColor(selected ? TabTintWhenSelected : TabTintWhenUnselected);
         }
     }
     currentTab = tab;
+    if (screen >= 0) m_onScreenChanged.Invoke(screen);
 }
 
 void TabSystem::SelectTabByIndex(int index) {

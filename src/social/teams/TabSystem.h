@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/reflect/CallList.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 
@@ -40,4 +41,6 @@ private:
     void OnAwake() override;
 
     Ref<Tab> currentTab;
+    // Told the index of each newly selected tab: the screen that the player moved to.
+    CallList m_onScreenChanged;
 };

@@ -22,9 +22,10 @@ void TeamMemberBlock::SetMemberInfo(const Member& member, int position, bool loc
     m_rowBackground->SetSprite(localPlayer ? m_localPlayerBackground : m_otherPlayerBackground);
     Position->GetSceneObject()->SetActive(position >= 1);
     if (position >= 1) Position->SetText(std::to_string(position));
-    Level = member.playerLevel;
-    PlayerMedalContainer = {};
+    m_level = member.playerLevel;
+    m_medals = {};
     for (const auto& [name, count] : member.medals)
-        PlayerMedalContainer.SetMedalCount(name, count);
-    OnContentUpdate();
+        m_medals.SetMedalCount(name, count);
+    // The level and medal widgets of the row redraw.
+    m_onContentUpdate();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/profile/PlayerMedalContainer.h"
-#include "engine/base/Delegate.h"
 #include "engine/scene/Behaviour.h"
 #include "social/teams/TeamRecords.h"
+#include "social/widgets/ContentProviders.h"
 
 class Button;
 class FrameBadge;
@@ -13,18 +13,21 @@ class SceneObject;
 class Sprite;
 
 // One member in a list: place, badge, name, the lives they sent and their saga level.
-class TeamMemberBlock : public Behaviour {
+class TeamMemberBlock : public Behaviour, public IPlayerMedals, public IPlayerLevel, public IDynamicUpdate {
     DESCRIBED(TeamMemberBlock, Behaviour)
 
 public:
     void SetMemberInfo(const Member& member, int position, bool localPlayer);
     const Ref<Button>& RowButton() const { return m_button; }
 
-    int Level = 0;
-    PlayerMedalContainer PlayerMedalContainer;
-    Delegate<> OnContentUpdate;
+    const ::PlayerMedalContainer* PlayerMedalContainer() const override { return &m_medals; }
+    int Level() const override { return m_level; }
+    Signal<>& OnContentUpdate() override { return m_onContentUpdate; }
 
 private:
+    int m_level = 0;
+    ::PlayerMedalContainer m_medals;
+    Signal<> m_onContentUpdate;
     Ref<Label> m_name;
     Ref<Label> m_helpsCount;
     Ref<Label> m_levelCount;

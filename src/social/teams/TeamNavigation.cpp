@@ -14,7 +14,7 @@
 DESCRIBE(TeamNavigation) {
     FIELDS(m_tabSystem, m_unavailable, m_available, m_teamUnavailableTabs, m_teamAvailableTabs, m_spinner);
     INJECTS(metaGameParameters, m_coreProgress, m_teamManager);
-    METHODS(OpenTeamInfo);
+    METHODS(OpenTeamInfo, OnScreenScrollEvent);
     STATE(m_lastTeamTag, m_teamsEnabled);
 }
 

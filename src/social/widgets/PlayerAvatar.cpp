@@ -1,0 +1,13 @@
+#include "social/widgets/PlayerAvatar.h"
+
+#include "meta/economy/sprites/FrameBadge.h"
+
+DESCRIBE(PlayerAvatar) {}
+
+void PlayerAvatar::Initialize() {
+    m_badge = GetComponentOrThrow<FrameBadge>(false);
+}
+
+void PlayerAvatar::UpdateContent() {
+    m_badge->SetPlayerBadge(Provider->Avatar());
+}
