@@ -353,6 +353,17 @@ std::vector<std::string> Mixer::PlayingEvents() {
     return names;
 }
 
+std::vector<std::string> Mixer::PlayingClips() {
+    std::vector<std::string> names;
+    for (const Instance& instance : s_desk->instances) {
+        if (instance.stopped) continue;
+        for (const SoundVoice& voice : instance.voices) {
+            if (!voice.IsStopping() && !voice.IsOver()) names.push_back(voice.Clip());
+        }
+    }
+    return names;
+}
+
 Signal<const std::string&>& Mixer::Posted() {
     return s_desk->posted;
 }

@@ -47,6 +47,8 @@ bool IsPlaying(PlayingId id);
 bool IsSounding(Ref<SceneObject> emitter);
 // The events that are playing and not fading out, oldest first.
 std::vector<std::string> PlayingEvents();
+// The clips that they play and that are not fading out, such as "ruins_theme".
+std::vector<std::string> PlayingClips();
 Signal<const std::string&>& Posted();
 
 // A group that was never set is "None", and a parameter 0.

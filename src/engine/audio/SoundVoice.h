@@ -11,6 +11,8 @@ public:
 
     const SoundAction& Action() const { return *m_action; }
     bool IsOver() const { return m_over; }
+    bool IsStopping() const { return m_stopping; }
+    const std::string& Clip() const { return m_sound.clip; }
 
     // Fades out along a quarter of a sine.
     void Stop(float fadeSeconds);

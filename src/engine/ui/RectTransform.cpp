@@ -141,6 +141,14 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
     SetSizeDelta(max - min);
 }
 
+void RectTransform::MirrorAcrossParent() {
+    const Vector2 min = m_anchorMin;
+    const Vector2 max = m_anchorMax;
+    SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    SetPivot({1 - m_pivot.x, m_pivot.y});
+    SetAnchoredPosition({-m_at.x, m_at.y});
+}
+
 void RectTransform::Fill(Insets insets) {
     SetAnchors(Vector2(0), Vector2(1));
     ReadInsets(insets);

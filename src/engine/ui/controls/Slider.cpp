@@ -4,7 +4,7 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(Slider) {
-    FIELDS(m_onChange, m_value, m_min, m_max, m_wholeNumbers);
+    FIELDS(m_onChange, m_value, m_min, m_max, m_wholeNumbers, m_fromRight);
     OPTIONAL_FIELDS(m_fill, m_handle);
     METHODS(SetValue);
 }
@@ -53,13 +53,22 @@ void Slider::DoStateTransition(SelectionState state, bool instant) {
     }
 }
 
+void Slider::SetFillsFromRight(bool fromRight) {
+    m_fromRight = fromRight;
+    UpdateLayout();
+}
+
 void Slider::UpdateLayout() {
     const float fraction = NormalizedValue();
+    // The span from the start to the value, across the parent.
+    const float start = m_fromRight ? 1 - fraction : 0;
+    const float end = m_fromRight ? 1 : fraction;
     if (m_fill) {
-        m_fill->SetAnchors({0, m_fill->AnchorMin().y}, {fraction, m_fill->AnchorMax().y});
+        m_fill->SetAnchors({start, m_fill->AnchorMin().y}, {end, m_fill->AnchorMax().y});
     }
     if (m_handle) {
-        m_handle->SetAnchors({fraction, m_handle->AnchorMin().y}, {fraction, m_handle->AnchorMax().y});
+        const float at = m_fromRight ? start : end;
+        m_handle->SetAnchors({at, m_handle->AnchorMin().y}, {at, m_handle->AnchorMax().y});
     }
 }
 
@@ -70,5 +79,6 @@ void Slider::Follow(const PointerEvent& event) {
     const Ref<RectTransform> moved = m_handle ? m_handle : m_fill;
     const Ref<RectTransform> track = RectTransform::Of(moved ? moved->Parent() : GetTransform());
     const Rect span = track->LocalRect();
-    SetNormalizedValue(Math::InverseLerp(span.XMin(), span.XMax(), track->ScreenToLocal(event.position).x));
+    const float fraction = Math::InverseLerp(span.XMin(), span.XMax(), track->ScreenToLocal(event.position).x);
+    SetNormalizedValue(m_fromRight ? 1 - fraction : fraction);
 }

@@ -3,8 +3,8 @@
 #include "engine/reflect/CallList.h"
 #include "engine/ui/controls/Selectable.h"
 
-// A value that is dragged from left to right or, when it is not interactable, a progress bar. The fill and the handle
-// are each moved across their own parent.
+// A value that is dragged from left to right (or from the right, for a line read from the right) or, when it is not
+// interactable, a progress bar. The fill and the handle are each moved across their own parent.
 class Slider : public Selectable, public IDragListener {
     DESCRIBED(Slider, Selectable)
 
@@ -17,6 +17,8 @@ public:
     void SetRange(float min, float max);
     // From 0 to 1.
     float NormalizedValue() const;
+    bool FillsFromRight() const { return m_fromRight; }
+    void SetFillsFromRight(bool fromRight);
     void SetNormalizedValue(float fraction);
 
     Signal<float>& ValueChanged() { return m_valueChanged; }
@@ -37,6 +39,7 @@ private:
     float m_min = 0;
     float m_max = 1;
     bool m_wholeNumbers = false;
+    bool m_fromRight = false;
     Ref<RectTransform> m_fill;
     Ref<RectTransform> m_handle;
 

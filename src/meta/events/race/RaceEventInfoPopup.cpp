@@ -18,8 +18,10 @@
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/sprites/BadgeSpriteMapping.h"
@@ -85,6 +87,22 @@ void RaceEventInfoPopup::Setup(const Event& evt) {
     SetupPlayers(evt, true, false);
     SetupChests(evt);
     SetupMode(evt);
+}
+
+// Where lines read from the right the whole sheet is mirrored: Zarro stands on the right and looks left, and the
+// runners race leftwards under milestones that stand over the left of their lanes.
+void RaceEventInfoPopup::OnAwake() {
+    Super::OnAwake();
+    if (!RowLayout::IsRightToLeft()) return;
+    for (const Ref<Transform>& part : m_regularModeRoot->GetTransform()->Parent()->Children())
+        RectTransform::Of(part->GetSceneObject())->MirrorAcrossParent();
+    RectTransform::Of(m_levelIndicatorRoot.Get())->MirrorAcrossParent();
+    // The first place's chest comes first, on the right.
+    for (const Ref<Transform>& chest : m_chestsRoot->GetTransform()->Children())
+        RectTransform::Of(chest->GetSceneObject())->MirrorAcrossParent();
+    const Ref<Transform> zarro = m_zarroPlumeAnimations->GetTransform();
+    const Vector3 scale = zarro->LocalScale();
+    zarro->SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 void RaceEventInfoPopup::OnAppeared() {

@@ -72,6 +72,7 @@ public:
     void SetRacePlacementData(const Event& evt, int playerPlacement, const std::vector<int>& opponentPlacements);
 
 protected:
+    void OnAwake() override;
     void OnAppeared() override;
     void OnDestroy() override;
 

@@ -1,9 +1,13 @@
 #include "meta/events/race/RaceEventParticipantUIElement.h"
 
+#include <cmath>
+
 #include "engine/async/Tween.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 
 namespace {
@@ -15,6 +19,20 @@ constexpr float MoveSeconds = 0.25F;
 DESCRIBE(RaceEventParticipantUIElement) {
     FIELDS(m_slider, m_playerName, m_playerAvatar);
     OPTIONAL_FIELDS(m_isPlayer);
+}
+
+void RaceEventParticipantUIElement::OnAwake() {
+    if (!RowLayout::IsRightToLeft()) return;
+    const Ref<Transform> lane = m_slider->GetTransform();
+    for (const Ref<Transform>& part : GetTransform()->Children())
+        RectTransform::Of(part->GetSceneObject())->MirrorAcrossParent();
+    for (const Ref<Transform>& part : lane->Children())
+        RectTransform::Of(part->GetSceneObject())->MirrorAcrossParent();
+    m_slider->SetFillsFromRight(true);
+    // The bird looks the way that it runs.
+    const Ref<Transform> avatar = m_playerAvatar->GetTransform();
+    const Vector3 scale = avatar->LocalScale();
+    avatar->SetLocalScale({-std::abs(scale.x), scale.y, scale.z});
 }
 
 void RaceEventParticipantUIElement::SetPosition(float position, float maximum, bool animate) {

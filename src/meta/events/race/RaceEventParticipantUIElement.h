@@ -10,7 +10,8 @@ class Label;
 class Slider;
 class Sprite;
 
-// One runner on the race's track: a slider from the start (1) to the finish, with an avatar and a name.
+// One runner on the race's track: a slider from the start (1) to the finish, with an avatar and a name. Where lines
+// read from the right, the name stands on the right and the runner races to a finish on the left.
 class RaceEventParticipantUIElement : public Behaviour {
     DESCRIBED(RaceEventParticipantUIElement, Behaviour)
 
@@ -22,6 +23,7 @@ public:
     void SetPlayerName(const std::string& name);
 
 protected:
+    void OnAwake() override;
     void OnDestroy() override;
 
 private:

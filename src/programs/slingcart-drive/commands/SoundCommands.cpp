@@ -45,7 +45,8 @@ void Sound(Driver& driver, const Words& words) {
     } else if (action == "parameter" && words.size() == 3) {
         Mixer::SetParameter(words[1], static_cast<float>(words.Number(2)));
     } else if (action == "playing" && words.size() == 1) {
-        driver.Print("playing: " + Listed(Mixer::PlayingEvents()) + "; ended: " + Listed(*s_ended));
+        driver.Print("playing: " + Listed(Mixer::PlayingEvents()) + "; clips: " + Listed(Mixer::PlayingClips()) +
+                     "; ended: " + Listed(*s_ended));
     } else {
         throw DriveFailure(
             "Say \"sound post EVENT\", \"sound stop EVENT [MILLISECONDS]\", \"sound state GROUP "
@@ -57,7 +58,7 @@ const Command s_record("record FILE SECONDS", "Runs that long and saves the mixe
 
 const Command s_sound("sound post|stop|state|parameter|playing [WORDS]",
                       "Steers the mixer (post EVENT, stop EVENT [MS], state GROUP STATE, parameter NAME VALUE), or "
-                      "lists what plays and what has ended",
+                      "lists what plays, its clips and what has ended",
                       Sound);
 
 } // namespace
