@@ -321,8 +321,6 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
 TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChests) {
     Post({}, "login");
     Control("level 12");
-    const PlayerStateResponse fresh = Post();
-    ASSERT_TRUE(fresh.SLT);
     const auto sltEvents = [](const PlayerStateResponse& state) {
         std::vector<SinglePlayerEventResponse> events;
         for (const auto& listed : state.SinglePlayerEvents) {
@@ -330,6 +328,12 @@ TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChes
         }
         return events;
     };
+    // The set's lives come back over hours, so it starts from the beginning of an event, whatever the time of day.
+    const PlayerStateResponse before = Post();
+    ASSERT_EQ(sltEvents(before).size(), 2U);
+    Control("advance " + std::to_string((sltEvents(before)[0].End - before.serverTime) / 1000 + 1));
+    const PlayerStateResponse fresh = Post();
+    ASSERT_TRUE(fresh.SLT);
     ASSERT_EQ(sltEvents(fresh).size(), 2U);
     const SinglePlayerEventResponse event = sltEvents(fresh)[0];
     EXPECT_LE(event.Start, fresh.serverTime);
