@@ -29,10 +29,14 @@ protected:
 
     // A chest of coins for the ended fire, or an empty bundle. A place's bundle takes its event's id.
     static void Grant(int coins) {
-        const auto ended = Bonfire()->GetEndedEvent();
-        ASSERT_TRUE(ended);
         std::vector<InventoryItemStacked> items;
         if (coins > 0) items.emplace_back(ItemType::Currency, coins, "HardCoin");
+        Grant(items);
+    }
+
+    static void Grant(const std::vector<InventoryItemStacked>& items) {
+        const auto ended = Bonfire()->GetEndedEvent();
+        ASSERT_TRUE(ended);
         Service<Inventory>()->AddBundle(BundleSourceType::BonfireEvent, ended->EventId,
                                         Meta::EventManagerBase::CreateEventSourceData(*ended), "", items);
     }
@@ -70,6 +74,17 @@ TEST_F(EventEndPopupTest, ARewardedPlaceShowsItsChest) {
     EXPECT_EQ(m_completions, 0);
     Run("wait-tappable BonfireEventRewardChestPopup/Stage/ClaimRoot/ClaimButton\ntap ClaimButton");
     Run("wait-gone BonfireEventRewardChestPopup\nwait-gone BonfireEventEndPopup\nframes 2");
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_FALSE(Bonfire()->GetExistingRewardBundle());
+}
+
+// Nothing on the map counts token doublers, so that one stays in the chest while the coins fly, and the chest is
+// claimed all the same.
+TEST_F(EventEndPopupTest, AChestItemWithNoCounterOnScreenStaysInTheChestAndIsClaimedAllTheSame) {
+    Grant({{ItemType::Currency, 40, "HardCoin"}, {ItemType::Timed, 30, "TokenDoubler"}});
+    Show()->BackButtonPress();
+    Run("wait BonfireEventRewardChestPopup\nwait-tappable BonfireEventRewardChestPopup/Stage/ClaimRoot/ClaimButton");
+    Run("tap ClaimButton\nwait-gone BonfireEventRewardChestPopup\nwait-gone BonfireEventEndPopup\nseconds 2");
     EXPECT_EQ(m_completions, 1);
     EXPECT_FALSE(Bonfire()->GetExistingRewardBundle());
 }

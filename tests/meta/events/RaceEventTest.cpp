@@ -8,11 +8,17 @@
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "meta/economy/floaters/RewardObjectTarget.h"
+#include "meta/economy/floaters/RewardObjectTargets.h"
 #include "meta/economy/inventory/Inventory.h"
+#include "meta/events/race/RaceEventTierStartPopup.h"
 #include "meta/events/race/RaceSimulation.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -219,6 +225,21 @@ TEST_F(RaceEventTest, ARaceStaysCurrentAfterItsDateWhileItsTierWaitsToBeConclude
     // A state without races empties the list at once.
     Races()->SetData(PlayerStateResponse());
     EXPECT_FALSE(Races()->GetCurrentEvent());
+}
+
+// With no counter of lives on the screen to fly them to, claiming the start's lives still claims them and closes.
+TEST_F(RaceEventTest, TheStartsLivesAreClaimedWithNoCounterToFlyTo) {
+    const RaceEventManager::Event race = Await(Races()->JoinEvent(Races()->GetCurrentEvent()));
+    for (const Ref<RewardObjectTarget>& target : Scenes::FindComponents<RewardObjectTarget>()) {
+        target->GetSceneObject()->SetActive(false);
+    }
+    Run("frames 2");
+    ASSERT_FALSE(Service<RewardObjectTargets>()->FindTarget(ItemType::Timed, "UnlimitedLives"));
+    const Ref<RaceEventTierStartPopup> start = PopupHost::Show<RaceEventTierStartPopup>();
+    start->Setup(race);
+    Run("wait-tappable RaceEventTierStartPopup/Panel/Claim\ntap RaceEventTierStartPopup/Panel/Claim");
+    Run("wait-gone RaceEventTierStartPopup");
+    EXPECT_FALSE(Service<Inventory>()->HasBundle(BundleSourceType::RaceEventStart));
 }
 
 } // namespace

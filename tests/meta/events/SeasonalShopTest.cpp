@@ -5,7 +5,10 @@
 
 #include "engine/async/Streams.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "meta/economy/floaters/RewardObjectTarget.h"
+#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/sprites/BadgeSpriteMapping.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/events/shop/ShopEventManager.h"
@@ -79,6 +82,43 @@ TEST_F(SeasonalShopTest, TheGiftsAvatarShowsAsABadgeAndOnlyTheRestFlies) {
         }
     }
     EXPECT_EQ(badges, 1);
+}
+
+// Nothing on the map counts token doublers: that one goes with the gift while the coins fly, and the gift is claimed
+// by the button and by the back key alike. The server knows nothing of this gift, so only the claim is checked.
+TEST_F(SeasonalShopTest, AGiftsItemWithNoCounterOnScreenStaysBehindAndTheRestFlies) {
+    const Ref<Inventory> inventory = Service<Inventory>();
+    for (const bool byBackKey : {false, true}) {
+        inventory->AddBundle(BundleSourceType::ShopEvent, "gift", "", "",
+                             {{ItemType::Timed, 30, "TokenDoubler"}, {ItemType::Currency, 20, "HardCoin"}});
+        const Ref<SeasonalShopEventGiftContainerPopup> container =
+            PopupHost::Show<SeasonalShopEventGiftContainerPopup>();
+        container->Setup(PaddockMeta::Reward("ShopEventLoyaltyGift",
+                                             {RewardItem(ItemType::Timed, 30, "TokenDoubler"),
+                                              RewardItem(ItemType::Currency, 20, "HardCoin")},
+                                             "gift"),
+                         Streams::Just());
+        Run("wait-tappable SeasonalShopEventGiftContainerPopup/Stage/ClaimButton");
+        if (byBackKey) {
+            container->BackButtonPress();
+        } else {
+            Run("tap ClaimButton");
+        }
+        Run("wait-gone SeasonalShopEventGiftContainerPopup\nseconds 3");
+        EXPECT_FALSE(inventory->GetBundle("gift")) << (byBackKey ? "by the back key" : "by the button");
+    }
+}
+
+// A reward bought while nothing on the screen counts it is the player's all the same, and the kiosk unlocks again.
+TEST_F(SeasonalShopTest, ARewardBoughtWithNoCounterOnScreenUnlocksTheKiosk) {
+    Run("server live-event-score kiosk 25\nrestart\nto ShopEventButton\nseconds 2\ntap ShopEventButton");
+    Run("wait SeasonalShopInfoPopup\nwait-tappable SeasonalShopInfoPopup/Panel/Rewards/Reward1/Buy");
+    for (const Ref<RewardObjectTarget>& target : Scenes::FindComponents<RewardObjectTarget>()) {
+        target->GetSceneObject()->SetActive(false);
+    }
+    Run("frames 2\ntap SeasonalShopInfoPopup/Panel/Rewards/Reward1/Buy\nseconds 3");
+    Run("expect-shown SeasonalShopInfoPopup/Panel/Rewards/Reward1/Bought\nwait-tappable "
+        "SeasonalShopInfoPopup/Panel/Close");
 }
 
 } // namespace

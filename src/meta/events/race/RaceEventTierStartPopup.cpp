@@ -4,6 +4,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
@@ -67,8 +68,12 @@ void RaceEventTierStartPopup::ClaimUnlimitedLives(const InventoryItemBundle& bun
                                     PopupHost::FloatingRewardContainer()->GetTransform());
     flier->GetTransform()->SetLocalScale(Vector3(1));
     flier->GetComponent<RewardObjectFloater>()->Setup(RewardItem(ItemType::Timed, lives.count, lives.itemID));
+    // With no counter of lives on screen the lives are the player's all the same, and the popup just closes.
     const Ref<RewardObjectFloaterTargeting> targeting = flier->GetComponent<RewardObjectFloaterTargeting>();
-    targeting->Init(ItemType::Timed, lives.itemID, lives.count);
+    if (!targeting || !targeting->Init(ItemType::Timed, lives.itemID, lives.count)) {
+        Destroy(flier);
+        return Close();
+    }
     targeting->Run({this, [this] { Close(); }});
 }
 

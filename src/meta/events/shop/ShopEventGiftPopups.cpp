@@ -153,9 +153,10 @@ Observable<> ShopEventGiftContainerPopup::RewardFloatAnimation(
     return Streams::WhenAll(std::move(landings));
 }
 
+// The back key claims, as the button does, which closes the popup once the items are on their way. Closing it at once
+// would cut the background's fade short, and the gift would be neither flown nor claimed.
 void ShopEventGiftContainerPopup::BackButtonPress() {
     m_claimButton->Submit();
-    Super::BackButtonPress();
 }
 
 void ShopEventGiftContainerPopup::OnDestroy() {

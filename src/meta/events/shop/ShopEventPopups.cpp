@@ -11,6 +11,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
@@ -246,8 +247,14 @@ void ShopEventInfoPopup::ShowRewardAnimation(const InventoryItemBundle& bundle, 
     const Ref<SceneObject> copy = m_sceneObjectFactory->Create(m_floater, Vector3(position, 0), 0, m_floaterRoot);
     copy->GetTransform()->SetLocalScale(Vector3(1));
     copy->GetComponent<RewardObjectFloater>()->Setup(item);
+    // A reward with no counter on screen has nowhere to fly, and counts as landed at once.
     const Ref<RewardObjectFloaterTargeting> targeting = copy->GetComponent<RewardObjectFloaterTargeting>();
-    targeting->Init(item.itemType, item.itemType == ItemType::Avatar ? ToText(item.amount) : item.itemID, item.amount);
+    const std::string id = item.itemType == ItemType::Avatar ? ToText(item.amount) : item.itemID;
+    if (!targeting || !targeting->Init(item.itemType, id, item.amount)) {
+        Destroy(copy);
+        if (onComplete) onComplete();
+        return;
+    }
     targeting->Run(std::move(onComplete));
 }
 
