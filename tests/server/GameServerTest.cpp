@@ -8,9 +8,11 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
+#include "level/flow/tokens/CollectableLevelSpawner.h"
 #include "meta/economy/rules/InventoryItemList.h"
 #include "meta/offers/SeasonalOfferEvent.h"
 #include "programs/common/GameHost.h"
+#include "server/store/Database.h"
 #include "support/ServerTest.h"
 
 namespace {
@@ -21,6 +23,10 @@ Json Operation(int id, const char* type, Json members) {
 
 Json Coins(int id, const char* type, int amount) {
     return Operation(id, type, Json::Object({{"itemType", "Currency"}, {"itemId", "HardCoin"}, {"amount", amount}}));
+}
+
+Json ExtraBird(int id, const char* type) {
+    return Operation(id, type, Json::Object({{"itemType", "PreLevelBooster"}, {"itemId", "ExtraBird"}, {"amount", 1}}));
 }
 
 int CoinsIn(const PlayerStateResponse& state) {
@@ -58,15 +64,18 @@ TEST_F(GameServerTest, ABatchSentTwiceHasItsEffectOnceAndOutlivesTheServer) {
     EXPECT_EQ(fresh.Operation, 0);
     EXPECT_EQ(fresh.SunChests->InitialSeed, 77);
     const auto other = Register();
-    const int othersCoins = CoinsIn(Post({Coins(1, "InventoryDeposit", 4)}, "login", other.get()));
+    const int othersCoins = CoinsIn(Post({Coins(1, "InventoryWithdraw", 4)}, "login", other.get()));
 
-    const Json::ItemList outOfOrder = {Coins(5, "InventoryWithdraw", CoinsIn(fresh) + 7),
-                                       Coins(2, "InventoryDeposit", 10)};
+    // The extra bird is free at the level that unlocks it, and can only be spent once it is held.
+    Post();
+    Control("level 8");
+    const Json::ItemList outOfOrder = {ExtraBird(5, "InventoryWithdraw"), ExtraBird(2, "InventoryDeposit"),
+                                       Coins(3, "InventoryWithdraw", 7)};
     Post(outOfOrder);
     RestartServer();
     const PlayerStateResponse state = Post(outOfOrder);
     EXPECT_EQ(state.Operation, 5);
-    EXPECT_EQ(CoinsIn(state), 3);
+    EXPECT_EQ(CoinsIn(state), CoinsIn(fresh) - 7);
     EXPECT_FALSE(state.Error);
     EXPECT_EQ(state.PlayerProfile->Tag, fresh.PlayerProfile->Tag);
     EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
@@ -79,6 +88,11 @@ TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
         {Coins(0, "InventoryWithdraw", -5), OperationError::InternalError},
         {Coins(0, "InventoryDeposit", 2'000'000'000), OperationError::InternalError},
         {Operation(0, "InventoryDeposit", Json::Object()), OperationError::InternalError},
+        // Nothing but the free extra bird is deposited, and that only once it is unlocked.
+        {Coins(0, "InventoryDeposit", 5), OperationError::ConfigError},
+        {ExtraBird(0, "InventoryDeposit"), OperationError::ConfigError},
+        {Operation(0, "Cheat", Json::Parse(R"({"items": [{"type": "Currency", "id": "HardCoin", "amount": 900}]})")),
+         OperationError::UnknownOperation},
         {Operation(0, "SetUserValue", Json::Parse(R"({"data": {"a": "1", "b": []}})")), OperationError::InternalError},
         {Operation(0, "ClaimBundle", Json::Object({{"bundleId", "none"}})), OperationError::InventoryBundleNotFound},
         {Operation(0, "ClaimFreeShopProduct", Json::Object({{"productId", "coins_giant"}})),
@@ -89,17 +103,17 @@ TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
     int id = 0;
     for (auto [operation, code] : refusals) {
         SCOPED_TRACE(operation.Dump());
-        const PlayerStateResponse state = Post({Coins(id + 1, "InventoryDeposit", 1), operation.Set("id", id + 2)});
+        const PlayerStateResponse state = Post({Coins(id + 1, "InventoryWithdraw", 1), operation.Set("id", id + 2)});
         EXPECT_EQ(state.Error.value_or(OperationError()).code, code);
         EXPECT_EQ(state.Operation, id += 2);
-        EXPECT_EQ(CoinsIn(state), ++coins);
+        EXPECT_EQ(CoinsIn(state), --coins);
         EXPECT_TRUE(state.UserData.empty());
     }
 }
 
 TEST_F(GameServerTest, BadRequestsChangeNothing) {
     const int coins = CoinsIn(Post());
-    const std::string deposit = BodyOf({Coins(1, "InventoryDeposit", 5)});
+    const std::string deposit = BodyOf({Coins(1, "InventoryWithdraw", 5)});
     const std::string apply = "/game/operation/apply";
     EXPECT_EQ(Send("POST", apply, deposit).status, 401);
     EXPECT_EQ(Send("POST", apply, deposit, {{"Kestrom-Access-Token", "forged"}}).status, 401);
@@ -109,7 +123,7 @@ TEST_F(GameServerTest, BadRequestsChangeNothing) {
     EXPECT_EQ(Send("POST", "/game/player/profile", R"({"nick": "  ", "avatar": 2})", Token()).status, 400);
 
     Control("ban 60");
-    EXPECT_TRUE(Post({Coins(1, "InventoryDeposit", 5)}).IsPlayerBanned());
+    EXPECT_TRUE(Post({Coins(1, "InventoryWithdraw", 5)}).IsPlayerBanned());
     Control("advance 61");
     Control("expire-tokens");
     EXPECT_EQ(Send("POST", apply, deposit, Token()).status, 401);
@@ -139,8 +153,23 @@ TEST_F(GameServerTest, AReportOfAnotherPlayerIsKeptAndAnOversizedOneRefused) {
     EXPECT_EQ(kept.find(std::string(5000, 'a')), std::string::npos);
 }
 
+TEST_F(GameServerTest, APlayerKeepsOnlyTheNewestReportsOfOthers) {
+    Json::ItemList reports;
+    for (int id = 1; id <= 205; ++id) {
+        reports.push_back(Operation(
+            id, "ReportPlayer", Json::Object({{"reportedPlayerId", Format("someone-{0}", id)}, {"comments", "x"}})));
+    }
+    Post(reports);
+    m_server.reset();
+    Server::Database database(Files::Join(m_serverData.Path(), "server.sqlite"));
+    const auto kept = database.Run("SELECT report FROM player_reports ORDER BY rowid");
+    ASSERT_EQ(kept.size(), 200u);
+    EXPECT_EQ(Json::Parse(kept.front().Text(0)).At("reportedPlayerId").AsString(), "someone-6");
+    EXPECT_EQ(Json::Parse(kept.back().Text(0)).At("reportedPlayerId").AsString(), "someone-205");
+}
+
 TEST_F(GameServerTest, AnyPlayerOfTheBackendShowsItsProgress) {
-    const int coins = CoinsIn(Post({Coins(1, "InventoryDeposit", 5)}, "login"));
+    const int coins = CoinsIn(Post({Coins(1, "InventoryWithdraw", 5)}, "login"));
     const auto newcomer = Register();
     const auto progressOf = [this](const std::string& playerId) {
         const HttpResponse response = Send("GET", "/game/player/" + playerId + "/public", "", Token());
@@ -154,7 +183,7 @@ TEST_F(GameServerTest, AnyPlayerOfTheBackendShowsItsProgress) {
     const auto [newStatus, unmet] = progressOf(newcomer->GetAccountId());
     EXPECT_EQ(newStatus, 200);
     EXPECT_EQ(unmet["level"], 1);
-    EXPECT_EQ(unmet["currency"], coins - 5);
+    EXPECT_EQ(unmet["currency"], coins + 5);
     EXPECT_EQ(progressOf("nobody").first, 404);
 }
 
@@ -194,16 +223,16 @@ const T& Running(const std::vector<std::shared_ptr<T>>& events) {
 
 TEST_F(GameServerTest, TheShopSellsEachRewardOnceForItsPriceAndTrustsALevelOnlySoFar) {
     const std::string shop = Running(Post().SinglePlayerEvents).EventId;
-    EXPECT_TRUE(Post({WonLevel(1, shop, 61)}).Error);
-    Post({WonLevel(2, shop, 12), WonLevel(3, shop, 20)});
+    EXPECT_TRUE(Post({WonLevel(1, shop, 8)}).Error);
+    Post({WonLevel(2, shop, 7), WonLevel(3, shop, 7), WonLevel(4, shop, 7), WonLevel(5, shop, 4)});
 
     const auto buy = [&shop](int id, int reward) {
         return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", shop}, {"rewardIndex", reward}}));
     };
-    const PlayerStateResponse bought = Post({buy(4, 1), buy(5, 1), buy(6, 3), buy(7, 9)});
+    const PlayerStateResponse bought = Post({buy(6, 1), buy(7, 1), buy(8, 3), buy(9, 9)});
     EXPECT_TRUE(bought.Error);
     const SinglePlayerEventResponse& event = Running(bought.SinglePlayerEvents);
-    EXPECT_EQ(event.Progress.Score, 32 - event.PricedRewards[1].Price);
+    EXPECT_EQ(event.Progress.Score, 25 - event.PricedRewards[1].Price);
     EXPECT_EQ(event.Progress.RewardsPurchased, std::vector<int>{1});
     EXPECT_EQ(BundlesIn(bought, BundleSourceType::EventRewardPurchase), 1);
     EXPECT_EQ(BundlesIn(bought, BundleSourceType::ShopEvent), 0);
@@ -230,8 +259,8 @@ TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
     const auto join = [](int id, const std::string& eventId) {
         return Operation(id, "JoinTeamVsTeamEvent", Json::Object({{"eventId", eventId}, {"team", 1}}));
     };
-    const PlayerStateResponse state = Post({WonLevel(1, shop, 30), WonLevel(2, Alias(shop), 30), buy(3, shop),
-                                            buy(4, Alias(shop)), join(5, tugId), join(6, Alias(tugId))});
+    const PlayerStateResponse state = Post({WonLevel(1, shop, 7), WonLevel(2, shop, 7), WonLevel(3, Alias(shop), 7),
+                                            buy(4, shop), buy(5, Alias(shop)), join(6, tugId), join(7, Alias(tugId))});
     EXPECT_TRUE(state.Error);
     EXPECT_EQ(BundlesIn(state, BundleSourceType::EventRewardPurchase), 1);
 
@@ -262,9 +291,49 @@ TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
     EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, 1);
 }
 
+// As many of an event's tokens as the game's distribution can put into one level, and no more: alone, an event gets
+// all that is drawn; shared, half of what is drawn with the bonfire's extra ones.
+TEST_F(GameServerTest, ALevelBringsNoMoreOfAnEventsTokensThanItCanHold) {
+    const PlayerStateResponse fresh = Post();
+    const std::string fire = Running(fresh.CollectionEvent).EventId;
+    const std::string shop = Running(fresh.SinglePlayerEvents).EventId;
+    const std::string distribution = "config GameParameterData.TokenDistributorConfig";
+    const std::pair<std::string, int> tunings[] = {
+        {"", 7},
+        {distribution + ".maxMultiplier 20", 15},
+        {distribution + ".minTokens 30", 30},
+        {distribution + " null", 0},
+    };
+    int id = 0;
+    int fireScore = 0;
+    for (const auto& [tuning, most] : tunings) {
+        SCOPED_TRACE(tuning);
+        if (!tuning.empty()) Control(tuning);
+        EXPECT_TRUE(Post({WonLevel(++id, fire, fireScore + most + 1)}).Error);
+        EXPECT_TRUE(Post({WonLevel(++id, shop, most + 1)}).Error);
+        const PlayerStateResponse state = Post({WonLevel(++id, fire, fireScore + most), WonLevel(++id, shop, most)});
+        EXPECT_FALSE(state.Error);
+        EXPECT_EQ(Running(state.CollectionEvent).Progress.Score, fireScore += most);
+    }
+}
+
+// The server's own figure for the bonfire's extra tokens is the game's.
+TEST_F(GameServerTest, TheBonfiresExtraTokensAreThoseOfTheGamesSpawner) {
+    const Ref<BonfireLevelSpawner> spawner = AssetLibrary::Find<BonfireLevelSpawner>("BonfireLevelSpawner");
+    ASSERT_TRUE(spawner);
+    const Json described = ToJson(*spawner);
+    int most = 0;
+    for (const Json& addend : described.At("m_addends").Items()) {
+        most = std::max(most, addend.At("addend").AsInt());
+    }
+    const std::string file = Files::Join(ServedFolder(), "server/liveEvents.json");
+    EXPECT_EQ(Json::ParseAuthored(Files::Read(file), file).At("bonfire").At("mostExtraTokens").AsInt(), most);
+}
+
 TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
     const CollectionEventResponse fire = Running(Post().CollectionEvent);
-    Post({WonLevel(1, fire.EventId, 50), WonLevel(2, fire.EventId, 110), WonLevel(3, fire.EventId, 170)});
+    Control("live-event-score bonfire 163");
+    Post({WonLevel(1, fire.EventId, 167), WonLevel(2, fire.EventId, 170), WonLevel(3, fire.EventId, 169)});
     Control(Format("advance {0}", (fire.End - fire.Start) / 1000));
 
     const Json complete = Json::Object();
@@ -294,7 +363,7 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
     constexpr int Batches = 40;
     Json::ItemList queue;
     for (int id = 1; id <= Batches; ++id) {
-        queue.push_back(Coins(id, "InventoryDeposit", 1));
+        queue.push_back(Coins(id, "InventoryWithdraw", 1));
         HttpRequest request = HttpRequest::WithJson("POST", std::string(url) + "/game/operation/apply", BodyOf(queue));
         request.headers.push_back(Token().front());
         Http::Send(request, Owner::Run(), [&](const HttpResponse& response) {
@@ -313,7 +382,7 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
     const PlayerStateResponse state = Post();
     EXPECT_GT(confirmed, 0);
     EXPECT_GE(state.Operation, confirmed);
-    EXPECT_EQ(CoinsIn(state), startingCoins + state.Operation);
+    EXPECT_EQ(CoinsIn(state), startingCoins - state.Operation);
 }
 
 } // namespace
@@ -354,20 +423,25 @@ TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChes
     EXPECT_EQ(state.SLT->LevelsCompleted, 1);
     EXPECT_GT(state.SLT->NextLifeTimestamp, state.serverTime);
 
-    // Without a life there is no joining; the last level of the set earns the mini chest.
+    // Without a life there is no joining, and a level that no join started counts for nothing.
     state = Post({Operation(6, "JoinSltEvent", join), Operation(7, "JoinSltEvent", join),
                   Operation(8, "SltLevel", level(1)), Operation(9, "SltLevel", level(2))});
-    EXPECT_TRUE(state.Error);
+    EXPECT_EQ(state.Error.value_or(OperationError()).code, OperationError::ConfigError);
     EXPECT_EQ(state.SLT->Lives, 0);
+    EXPECT_EQ(state.SLT->LevelsCompleted, 2);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::SltEvent), 0);
+
+    // The lives come back by the clock; the last level of the set earns the mini chest.
+    Control("advance 7200");
+    state = Post({Operation(10, "JoinSltEvent", join), Operation(11, "SltLevel", level(2))});
+    EXPECT_FALSE(state.Error) << state.Error.value_or(OperationError()).message;
     EXPECT_EQ(state.SLT->LevelsCompleted, 3);
     EXPECT_EQ(state.SLT->TotalEventsCompleted, 1);
     EXPECT_EQ(state.SLT->LastCompletedEventId, event.EventId);
     EXPECT_EQ(BundlesIn(state, BundleSourceType::SltEvent), 1);
     EXPECT_EQ(BundlesIn(state, BundleSourceType::SltEventEpic), 0);
 
-    // The lives come back by the clock, and the next event starts the set again.
-    Control("advance 7200");
-    EXPECT_EQ(Post().SLT->Lives, 1);
+    // The next event starts the set again.
     Control("advance 172800");
     state = Post();
     EXPECT_NE(sltEvents(state).at(0).EventId, event.EventId);

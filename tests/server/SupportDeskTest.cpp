@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "support/ServerTest.h"
 
@@ -28,6 +29,25 @@ TEST_F(SupportDeskTest, EachPlayerSeesOnlyTheirOwnRequestsAndTheirAnswers) {
     EXPECT_EQ(mine.At("requests")[0].At("commentCount").AsInt(), 1);
     EXPECT_EQ(mine.At("requests")[0].At("comments")[0].At("body").AsString(), "Try again");
     EXPECT_EQ(Json::Parse(Desk("GET", *other).body).At("requests").Items().size(), 0u);
+}
+
+TEST_F(SupportDeskTest, APlayerWhoWritesOnAndOnLosesOnlyTheOldestRequests) {
+    const auto asking = Register();
+    const auto write = [&](int number) {
+        return Desk("POST", *asking, Json::Object({{"description", Format("Stuck {0}", number)}}).Dump()).status;
+    };
+    EXPECT_EQ(write(1), 200);
+    Control("support-answer Try again");
+    for (int number = 2; number <= 52; ++number) {
+        ASSERT_EQ(write(number), 200);
+    }
+
+    const Json listed = Json::Parse(Desk("GET", *asking).body);
+    const Json::ItemList& kept = listed.At("requests").Items();
+    ASSERT_EQ(kept.size(), 50u);
+    EXPECT_EQ(kept.front().At("description").AsString(), "Stuck 3");
+    EXPECT_EQ(kept.back().At("description").AsString(), "Stuck 52");
+    EXPECT_EQ(Control("support-requests").find("Stuck 1 "), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 #include "backend/responses/PlayerStateResponse.h"
@@ -147,6 +148,34 @@ TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
     });
     ASSERT_NE(said, heard->messages.end());
     EXPECT_EQ(said->At("message").AsString(), typed);
+
+    // Twenty messages a minute are let through, and the team keeps its newest thousand.
+    const auto say = [&](int requestId) {
+        socket->Send(Json::Object({{"type", "SendMessage"}, {"requestId", requestId}, {"message", "hi"}}).Dump());
+    };
+    for (int requestId = 4; requestId <= 23; ++requestId) {
+        say(requestId);
+    }
+    await([&] { return !statusOf(*heard, 23).empty(); });
+    EXPECT_EQ(statusOf(*heard, 22), "Ok");
+    EXPECT_EQ(statusOf(*heard, 23), "GeneralError");
+    int requestId = 23;
+    for (int minute = 0; minute < 50; ++minute) {
+        Control("advance 61");
+        for (int message = 0; message < 20; ++message) {
+            say(++requestId);
+        }
+        await([&] { return !statusOf(*heard, requestId).empty(); });
+        ASSERT_EQ(statusOf(*heard, requestId), "Ok");
+    }
+    socket->Send(
+        Json::Object({{"type", "ListMessages"}, {"requestId", ++requestId}, {"beginId", 1}, {"endId", 20}}).Dump());
+    await([&] { return !statusOf(*heard, requestId).empty(); });
+    const auto listed = std::ranges::find_if(heard->messages | std::views::reverse, [](const Json& message) {
+        return message["type"].StringOr("") == "ListMessages";
+    });
+    ASSERT_NE(listed, (heard->messages | std::views::reverse).end());
+    EXPECT_TRUE(listed->At("messages").Items().empty());
     socket->Close();
 }
 

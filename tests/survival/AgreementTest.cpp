@@ -65,10 +65,12 @@ TEST_F(AgreementTest, NoOperationIsLostOrDoubledOnABadNetwork) {
         "server drop-next-answer /game", "server down /game", "server up",           "server delay 3 /game",
         "server delay 40 /game",         "server delay 0",    "server expire-tokens"};
     RandomSource random(2);
+    Run("server inventory Currency HardCoin 100000\nrestart\nto-map");
     int coins = Service<Inventory>()->GetCoins();
+    ASSERT_EQ(coins, 100000);
     for (int operation = 0; operation < Rounds(60, 200); ++operation) {
         // No two amounts are alike, so a loss and a double cannot cancel out.
-        const int amount = operation % 3 == 2 ? -operation : 1000 + operation;
+        const int amount = -1 - operation;
         Service<Inventory>()->ApplyInventoryOperation(ItemType::Currency, amount, "HardCoin");
         coins += amount;
 

@@ -26,17 +26,20 @@ struct Ledger {
     std::atomic<int> savedCoins = NotYet;
 };
 
-// Earns coins one at a time and syncs now and then. The server runs in this process, and so dies with it.
+// Spends coins one at a time and syncs now and then. The server runs in this process, and so dies with it.
 [[noreturn]] void PlayUntilKilled(const std::string& folder, int seed, Ledger& ledger) {
     try {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Driver driver(LaunchOptions{.dataFolder = folder}, seed);
+        // A new player starts with coins enough for every round.
+        driver.ServerControl(
+            {"config", "GameParameterData.startingInventoryItems", R"([["Currency", "HardCoin", 1000000]])"});
         Command::Run(driver, {"to-map"});
         const Ref<Inventory> inventory = Container::Global().Resolve<Inventory>();
         ledger.loadedCoins = inventory->GetCoins();
         ledger.savedCoins = inventory->GetCoins();
         while (true) {
-            inventory->ApplyInventoryOperation(ItemType::Currency, 1, "HardCoin");
+            inventory->ApplyInventoryOperation(ItemType::Currency, -1, "HardCoin");
             driver.RunFrames(2);
             ledger.savedCoins = inventory->GetCoins();
             if (Random::Value() < 0.3f) Container::Global().Resolve<ClientOperationManager>()->Flush();
@@ -76,8 +79,8 @@ TEST(KillTest, TheNextStartHoldsTheLastSaveAndNothingTwice) {
 
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
         if (saved == NotYet || ledger.loadedCoins == NotYet) continue;
-        ASSERT_GE(ledger.loadedCoins, saved) << "round " << round;
-        ASSERT_LE(ledger.loadedCoins, saved + 1) << "round " << round;
+        ASSERT_LE(ledger.loadedCoins, saved) << "round " << round;
+        ASSERT_GE(ledger.loadedCoins, saved - 1) << "round " << round;
     }
     std::printf("%d coins at the end\n", ledger.savedCoins.load());
     munmap(memory, sizeof(Ledger));

@@ -73,6 +73,10 @@ Response SupportDesk::CreateRequest(const Request& request) {
                                     "VALUES (?, ?, ?, ?, ?) RETURNING id",
                                     {playerId, subject, description, fields.Dump(), m_host.Now()})
                                 ->Int(0);
+    m_host.database.Run(
+        "DELETE FROM support_requests WHERE player = ? AND id NOT IN "
+        "(SELECT id FROM support_requests WHERE player = ? ORDER BY id DESC LIMIT ?)",
+        {playerId, playerId, MostKeptRequests});
     return Response::Of(Json::Object({{"id", id}}));
 }
 

@@ -15,6 +15,8 @@ public:
     static constexpr std::size_t LongestText = 4000;
     static constexpr std::size_t MostFields = 8;
     static constexpr std::size_t LongestFieldName = 64;
+    // A player's newest requests are kept, with their answers; one who writes more loses the oldest.
+    static constexpr std::int64_t MostKeptRequests = 50;
 
     SupportDesk(Host& host, Accounts& accounts);
 

@@ -20,6 +20,10 @@ GameConfig::GameConfig(const Json& document)
       sunflower(document["GameParameterData"]["sunflowerConfig"]) {
     if (const Json& slt = document["GameParameterData"]["sltConfig"]; !slt.IsNull())
         this->slt = FromJson<SLTEventConfig>(slt);
+    if (const Json& bird = document["GameParameterData"]["PreLevelExtraBirdConfig"]; !bird.IsNull())
+        extraBird = FromJson<PreLevelExtraBirdConfig>(bird);
+    if (const Json& tokens = document["GameParameterData"]["TokenDistributorConfig"]; !tokens.IsNull())
+        this->tokens = FromJson<CollectionEventConfig>(tokens);
 }
 
 std::vector<InventoryItemStacked> GameConfig::ItemsOfProduct(std::string_view productId) const {

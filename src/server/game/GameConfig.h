@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/responses/EventConfigs.h"
 #include "engine/base/Json.h"
 #include "meta/economy/rules/EconomyParameters.h"
 #include "meta/economy/rules/RewardConfigData.h"
 #include "meta/economy/rules/RewardRules.h"
 #include "meta/economy/rules/ShopConfigData.h"
 #include "meta/events/slt/SLTEventConfig.h"
+#include "meta/map/MapConfigs.h"
 
 namespace Server {
 
@@ -27,6 +29,9 @@ struct GameConfig {
     Json brewer;
     Json sunflower;
     std::optional<SLTEventConfig> slt;
+    std::optional<PreLevelExtraBirdConfig> extraBird;
+    // How many tokens of the live events a level holds.
+    std::optional<CollectionEventConfig> tokens;
     // The server's own calendar and chests of the SLT event.
     Json sltEvents;
 };

@@ -28,6 +28,8 @@ constexpr const char* RaceEventsFile = "raceEvents.json";
 constexpr const char* SltEventsFile = "sltEvents.json";
 constexpr const char* TeamVsTeamFile = "teamVsTeam.json";
 constexpr std::size_t LongestNick = 30;
+// A player's reports of others, the newest kept; the game lets a player report each member once a day.
+constexpr std::int64_t MostKeptReports = 200;
 constexpr std::size_t TagLength = 10;
 
 bool IsAcceptableNick(const std::string& nick) {
@@ -171,6 +173,12 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     const auto refusal = runner.WithRaces(m_raceDesk).WithTeamVsTeam(m_teamVsTeam).Run(body["operations"]);
     for (const Json& report : runner.Reports()) {
         m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
+    }
+    if (!runner.Reports().empty()) {
+        m_host.database.Run(
+            "DELETE FROM player_reports WHERE player = ? AND rowid NOT IN "
+            "(SELECT rowid FROM player_reports WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
+            {playerId, playerId, MostKeptReports});
     }
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);

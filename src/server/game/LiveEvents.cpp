@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::int64_t MillisecondsPerHour = 60 * 60 * 1000;
 constexpr std::size_t TagLength = 10;
+// The events that put tokens into levels: the bonfire and the kiosk.
+constexpr int TokenEvents = 2;
 
 // A number from 0 up to 1 that only the text decides.
 double Draw(const std::string& text) {
@@ -39,6 +41,7 @@ LiveEvents::LiveEvents(const Json& document) {
     };
     m_bonfire = schedule("bonfire");
     m_bonfirePrototype = ReadPrototype<CollectionEventResponse>(document["bonfire"]);
+    m_bonfireExtraTokens = std::max(document["bonfire"]["mostExtraTokens"].IntOr(0), 0);
     m_shop = schedule("shop");
     m_shopPrototype = ReadPrototype<SinglePlayerEventResponse>(document["shop"]);
     if (!document["shop"]["completionGift"].IsNull()) {
@@ -179,19 +182,35 @@ void LiveEvents::Tidy(PlayerRecord& player, std::int64_t now) const {
     });
 }
 
-// Only while an event runs. What a level reports is trusted no further than a level's worth of tokens.
+int LiveEvents::MostTokensInALevel(const std::optional<CollectionEventConfig>& distribution) const {
+    if (!distribution) return 0;
+    int most = 0;
+    for (int events = 1; events <= TokenEvents; ++events) {
+        const int least = std::max(distribution->minTokens + distribution->minMultiplier * (events - 1), 0);
+        const int limit = std::max(least, distribution->maxTokens + distribution->maxMultiplier * (events - 1));
+        // The limit itself is never drawn.
+        int total = limit > least ? limit - 1 : least;
+        if (events > 1) total += m_bonfireExtraTokens;
+        most = std::max(most, (total + events - 1) / events);
+    }
+    return most;
+}
+
+// Only while an event runs.
 std::optional<std::string> LiveEvents::RecordLevel(PlayerRecord& player, const Json& eventScores,
+                                                   const std::optional<CollectionEventConfig>& distribution,
                                                    std::int64_t now) const {
+    const int most = MostTokensInALevel(distribution);
     for (const auto& [eventId, value] : eventScores.Members()) {
         const int reported = value.AsInt();
         if (reported < 0) return "A score is out of range";
         const std::optional<Kind> kind = KindOf(eventId, now);
         if (kind == Kind::Bonfire) {
             LiveEventProgress& progress = player.liveEvents[eventId];
-            if (reported > progress.score + MostTokensInALevel) return "A score is out of range";
+            if (reported > progress.score + most) return "A score is out of range";
             progress.score = std::max(progress.score, reported);
         } else if (kind == Kind::Shop) {
-            if (reported > MostTokensInALevel) return "A score is out of range";
+            if (reported > most) return "A score is out of range";
             player.liveEvents[eventId].score += reported;
         }
     }

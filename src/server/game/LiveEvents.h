@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/EventConfigs.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "engine/base/Json.h"
@@ -32,8 +33,11 @@ public:
     void Tidy(PlayerRecord& player, std::int64_t now) const;
 
     // Each gives the reason for a refusal, having changed nothing.
-    // The tokens that a won level brought, by event id: the bonfire's total, the shop's gain.
-    std::optional<std::string> RecordLevel(PlayerRecord& player, const Json& eventScores, std::int64_t now) const;
+    // The tokens that a won level brought, by event id: the bonfire's total, the shop's gain. A level holds as many as
+    // the game's distribution of tokens can give it, and no more.
+    std::optional<std::string> RecordLevel(PlayerRecord& player, const Json& eventScores,
+                                           const std::optional<CollectionEventConfig>& distribution,
+                                           std::int64_t now) const;
     std::optional<std::string> RecordEndGameLevel(PlayerRecord& player, const std::string& eventId,
                                                   std::int64_t now) const;
     std::optional<std::string> JoinEndGame(PlayerRecord& player, std::int64_t now) const;
@@ -45,8 +49,10 @@ public:
     // Of the kind whose ids begin so; none while none runs.
     std::optional<std::string> RunningEventId(const std::string& idPrefix, std::int64_t now) const;
 
-    // A token or a point at a time, more than any level holds.
-    static constexpr int MostTokensInALevel = 60;
+    // The most tokens of one event that a level can hold. The game draws a level's tokens from the distribution, more
+    // of them when both the bonfire and the kiosk want some, deals them evenly between the two, and then adds the
+    // bonfire's extra tokens for a player far down its board.
+    int MostTokensInALevel(const std::optional<CollectionEventConfig>& distribution) const;
 
 private:
     struct Schedule {
@@ -82,6 +88,8 @@ private:
 
     Schedule m_bonfire;
     CollectionEventResponse m_bonfirePrototype;
+    // The most that the game's bonfire spawner adds to a level's tokens.
+    int m_bonfireExtraTokens = 0;
     Schedule m_shop;
     SinglePlayerEventResponse m_shopPrototype;
     std::vector<InventoryItemStacked> m_shopGift;

@@ -22,7 +22,8 @@ constexpr int LargestAmount = 1'000'000;
 constexpr int PowerUpsInUnlockGift = 3;
 
 // Accepted, and changing nothing kept here: the rounds of a team event are paid when the server concludes them, a
-// cheat's reset is the game's own, and the server drops expired messages itself.
+// cheat's reset is the game's own, and the server drops expired messages itself. A cheat that hands out items is no
+// operation at all: the testers set a player's items through the server's controls.
 const std::set<std::string> OperationsOfIdleFeatures = {
     "TeamEventReward",
     "CheatResetSinglePlayerEvent",
@@ -120,7 +121,6 @@ void OperationRunner::Apply(const Json& operation) {
         {"JoinRaceEvent", &OperationRunner::JoinRace},
         {"RaceEventTierStart", &OperationRunner::StartRaceTier},
         {"RaceEventTierConclude", &OperationRunner::ConcludeRaceTier},
-        {"Cheat", &OperationRunner::Cheat},
         {"JoinTeamVsTeamEvent", &OperationRunner::JoinTeamVsTeam},
         {"SetTeam", &OperationRunner::SetTeam},
         {"TeamEventRoundConclude", &OperationRunner::ConcludeTeamRound},
@@ -148,8 +148,20 @@ void OperationRunner::ReportPlayer(const Json& operation) {
     m_reports.push_back(Json::Object({{"reportedPlayerId", reported}, {"reasons", reasons}, {"comments", comments}}));
 }
 
+// All that the game deposits itself is the extra bird that the pre-level popup gives for free, one at a time: on every
+// try of the level that unlocks it, and once later to a player who never had it. Everything else that a player gains
+// comes from the server's own bundles.
 void OperationRunner::Deposit(const Json& operation) {
-    m_player.economy.Deposit(ItemOf(operation, AmountOf(operation.At("amount"))), TimeOf(operation));
+    const InventoryItemStacked item = ItemOf(operation, AmountOf(operation.At("amount")));
+    const auto& bird = m_config.extraBird;
+    Require(bird && bird->Enabled && item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird) && item.count == 1,
+            OperationError::ConfigError, "Only a free extra bird is deposited");
+    Require(m_player.economy.inventory.CountOf(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird) == 0,
+            OperationError::ConfigError, "An extra bird is held already");
+    const int level = m_player.economy.inventory.SagaLevel();
+    Require(level == bird->UnlockLevel || (level > bird->UnlockLevel && m_player.GrantOnce("free-extra-bird")),
+            OperationError::ConfigError, "The extra bird is not free");
+    m_player.economy.Deposit(item, TimeOf(operation));
 }
 
 void OperationRunner::Withdraw(const Json& operation) {
@@ -198,7 +210,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
     if (m_player.economy.CompleteSagaLevel(level, AmountOf(operation.At("xpGained")), m_config.Tuning())) {
         GrantUnlockedPowerUps(level);
     }
-    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
+    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
     TallyTeamTokens(operation);
 }
@@ -206,7 +218,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
 // The experience of an event's level, and the tokens that it brought.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
-    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_now));
+    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
     TallyTeamTokens(operation);
 }
@@ -256,7 +268,9 @@ void OperationRunner::JoinSltEvent(const Json& operation) {
 
 // A lost level earns nothing, and counts for nothing.
 void OperationRunner::CompleteSltLevel(const Json& operation) {
-    if (operation["result"].StringOr("Success") != "Success") return;
+    if (operation["result"].StringOr("Success") != "Success") {
+        return SltEvents::LoseLevel(m_player, operation["eventId"].StringOr(""));
+    }
     Require(
         SltEvents::CompleteLevel(m_player, m_config, operation.At("eventId").AsString(), operation.At("level").AsInt()),
         OperationError::ConfigError, "Not the SLT level to win");
@@ -318,18 +332,6 @@ void OperationRunner::RecordSeasonalTier(const Json& operation) {
     const auto offer = std::ranges::find(m_seasonalOffers, eventId, &SeasonalOfferEvent::EventId);
     Require(offer != m_seasonalOffers.end() && offer->TierAt(index), OperationError::ConfigError, "No such tier");
     m_player.seasonalTiers.Set(eventId, std::max(index, m_player.seasonalTiers.GetOr(eventId, 0)));
-}
-
-void OperationRunner::Cheat(const Json& operation) {
-    for (const char* list : {"items", "timedItems"}) {
-        for (const Json& item : operation[list].Items()) {
-            AmountOf(item.At("amount"));
-            m_player.economy.Deposit(FromJson<InventoryItemStacked>(item), m_now);
-        }
-    }
-    for (const Json& bundle : operation["bundles"].Items()) {
-        m_player.economy.inventory.AddBundle(FromJson<InventoryItemBundle>(bundle));
-    }
 }
 
 void OperationRunner::JoinTeamVsTeam(const Json& operation) {

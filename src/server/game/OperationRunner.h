@@ -67,7 +67,6 @@ private:
     void ConcludeRaceTier(const Json& operation);
     using RaceStep = std::string (RaceDesk::*)(PlayerRecord&, const std::string&, std::int64_t) const;
     void RunRaceStep(RaceStep step, const Json& operation);
-    void Cheat(const Json& operation);
     void JoinTeamVsTeam(const Json& operation);
     void SetTeam(const Json& operation);
     void ConcludeTeamRound(const Json& operation);

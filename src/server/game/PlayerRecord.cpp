@@ -12,7 +12,8 @@ DESCRIBE(Server::LiveEventProgress) {
 DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
-    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents, races, slt, sltEventId, teamVsTeam);
+    OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents, races, slt, sltEventId, sltLevelJoined,
+                    teamVsTeam);
 }
 
 namespace Server {

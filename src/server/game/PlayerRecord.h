@@ -57,6 +57,8 @@ struct PlayerRecord {
     std::optional<SltResponse> slt;
     // The SLT event that the counts of `slt` belong to.
     std::string sltEventId;
+    // A level of that event was joined, at the price of a life, and has not been won or lost yet.
+    bool sltLevelJoined = false;
     std::vector<TeamVsTeamEntry> teamVsTeam;
     std::vector<std::string> grantedOnce;
     int bundleCount = 0;

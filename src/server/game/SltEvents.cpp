@@ -72,6 +72,7 @@ void Advance(PlayerRecord& player, const GameConfig& config, std::int64_t now) {
     SltResponse& slt = *player.slt;
     if (player.sltEventId != running->EventId) {
         player.sltEventId = running->EventId;
+        player.sltLevelJoined = false;
         slt.LevelsCompleted = 0;
         if (slt.TotalEventsCompleted >= config.slt->eventsCompletedForReward) slt.TotalEventsCompleted = 0;
         slt.Lives = std::max(slt.Lives, config.slt->maxLives);
@@ -87,6 +88,7 @@ bool Join(PlayerRecord& player, const GameConfig& config, const std::string& eve
     if (player.slt->LastCompletedEventId == eventId) return false;
 
     --player.slt->Lives;
+    player.sltLevelJoined = true;
     if (player.slt->NextLifeTimestamp == 0) {
         player.slt->NextLifeTimestamp = now + std::int64_t(config.slt->lifeRefillSeconds) * MillisecondsPerSecond;
     }
@@ -94,11 +96,12 @@ bool Join(PlayerRecord& player, const GameConfig& config, const std::string& eve
 }
 
 bool CompleteLevel(PlayerRecord& player, const GameConfig& config, const std::string& eventId, int level) {
-    if (!config.slt || !player.slt || player.sltEventId != eventId) return false;
+    if (!config.slt || !player.slt || player.sltEventId != eventId || !player.sltLevelJoined) return false;
     SltResponse& slt = *player.slt;
     const int length = SetLength(*config.slt);
     if (level != slt.LevelsCompleted || slt.LevelsCompleted >= length) return false;
 
+    player.sltLevelJoined = false;
     if (++slt.LevelsCompleted < length) return true;
     ++slt.TotalEventsCompleted;
     slt.LastCompletedEventId = eventId;
@@ -108,6 +111,10 @@ bool CompleteLevel(PlayerRecord& player, const GameConfig& config, const std::st
         player.AddUniqueBundle(BundleSourceType::SltEventEpic, source, ItemsOf(config.sltEvents["bigChest"]));
     }
     return true;
+}
+
+void LoseLevel(PlayerRecord& player, const std::string& eventId) {
+    if (player.sltEventId == eventId) player.sltLevelJoined = false;
 }
 
 } // namespace Server::SltEvents

@@ -25,9 +25,13 @@ std::vector<SinglePlayerEventResponse> Listed(const Json& calendar, std::int64_t
 void Advance(PlayerRecord& player, const GameConfig& config, std::int64_t now);
 
 // Each is false, and changes nothing, for what the rules do not allow.
+// Every start of one of the event's levels joins it, for a life.
 bool Join(PlayerRecord& player, const GameConfig& config, const std::string& eventId, std::int64_t now);
-// `level` counts from 0.
+// A won level counts only once a join has started it; `level` counts from 0.
 bool CompleteLevel(PlayerRecord& player, const GameConfig& config, const std::string& eventId, int level);
+
+// A lost level spends its join.
+void LoseLevel(PlayerRecord& player, const std::string& eventId);
 
 } // namespace SltEvents
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int PolicyViolation = 1008;
 constexpr std::int64_t LongestHistory = 30;
+// Far more than anyone types, over any minute.
+constexpr std::size_t MostPostsAMinute = 20;
+constexpr std::int64_t MillisecondsPerMinute = 60'000;
 // The members of a seeded team who are always about.
 constexpr std::size_t SimulatedOnline = 2;
 
@@ -65,7 +68,7 @@ void TeamChat::Receive(int id, const std::string& text) {
 
     if (type == "SendMessage") {
         const std::string message = (*request)["message"].StringOr("");
-        if (!IsAcceptableChatText(message)) return Reply(session, requestId, "GeneralError");
+        if (!IsAcceptableChatText(message) || !TakePost(session.tag)) return Reply(session, requestId, "GeneralError");
         const auto [nick, avatar] = m_teams.DetailsOf(session.channel, session.tag);
         m_teams.AddChatMessage(session.channel, Json::Object({{"type", "ChatMessage"},
                                                               {"tag", session.tag},
@@ -153,6 +156,17 @@ void TeamChat::Closed(int id) {
                                              {"time", m_host.Now()},
                                              {"tag", session.tag},
                                              {"status", "Leave"}}));
+}
+
+bool TeamChat::TakePost(const std::string& tag) {
+    std::deque<std::int64_t>& recent = m_recentPosts[tag];
+    const std::int64_t now = m_host.Now();
+    while (!recent.empty() && recent.front() <= now - MillisecondsPerMinute) {
+        recent.pop_front();
+    }
+    if (recent.size() >= MostPostsAMinute) return false;
+    recent.push_back(now);
+    return true;
 }
 
 void TeamChat::Broadcast(const std::string& teamId, const Json& message, int except) {

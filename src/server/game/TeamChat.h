@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@ class TeamDirectory;
 // The team chat's server: a socket per player, on the channel of the team that its header names. A socket is heard
 // only after its first request proves, with the chat token of the player's latest state, that its player belongs to
 // that team, and every later message is checked against the membership again. What a member writes is kept as it
-// was typed, within a length; the client shows it as plain text.
+// was typed, within a length; the client shows it as plain text. A member writes at most a few messages a minute, so
+// that no one can push the team's history out of what it keeps.
 class TeamChat {
 public:
     TeamChat(Host& host, TeamDirectory& teams);
@@ -41,10 +43,14 @@ private:
     void Refuse(int id, const std::string& reason);
     // To every started socket of the team, but the one left out.
     void Broadcast(const std::string& teamId, const Json& message, int except = 0);
+    // Notes a message of the member now, unless the member has written as many as are let through in a minute.
+    bool TakePost(const std::string& tag);
 
     Host& m_host;
     TeamDirectory& m_teams;
     std::map<int, Session> m_sessions;
+    // By tag, when each member's latest messages came.
+    std::map<std::string, std::deque<std::int64_t>> m_recentPosts;
     int m_lastSession = 0;
 };
 

@@ -405,6 +405,7 @@ Json TeamDirectory::AddChatMessage(const std::string& teamId, Json message) {
     message.Set("id", id);
     if (message["time"].IsNull()) message.Set("time", m_host.Now());
     m_host.database.Run("INSERT INTO team_chat (team, id, message) VALUES (?, ?, ?)", {teamId, id, message.Dump()});
+    m_host.database.Run("DELETE FROM team_chat WHERE team = ? AND id <= ?", {teamId, id - MostKeptChatMessages});
     if (onChatPost) onChatPost(teamId, message);
     return message;
 }
@@ -781,6 +782,10 @@ Response TeamDirectory::Report(const Request& request) {
     kept.Remove("chatToken");
     kept.Set("team", chat->first);
     m_host.database.Run("INSERT INTO team_reports (player, report) VALUES (?, ?)", {viewer.playerId, kept.Dump()});
+    m_host.database.Run(
+        "DELETE FROM team_reports WHERE player = ? AND rowid NOT IN "
+        "(SELECT rowid FROM team_reports WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
+        {viewer.playerId, viewer.playerId, MostKeptReports});
     return Response::Of(Json::Object({{"status", "Success"}}));
 }
 

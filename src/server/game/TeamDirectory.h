@@ -29,6 +29,10 @@ public:
     static constexpr std::size_t LongestName = 24;
     static constexpr std::size_t LongestDescription = 120;
     static constexpr std::size_t LongestChatText = 150;
+    // A team's chat keeps its newest messages, far more than anyone scrolls back through.
+    static constexpr std::int64_t MostKeptChatMessages = 1000;
+    // The reports of chat messages that a player has made, the newest kept.
+    static constexpr std::int64_t MostKeptReports = 200;
 
     // The chat hears of what a team request tells its members: a member joined, was promoted, asked for lives.
     using ChatPost = std::function<void(const std::string& teamId, const Json& message)>;
@@ -41,7 +45,7 @@ public:
     // The team of the player whose chat token this is, and the player's tag.
     std::optional<std::pair<std::string, std::string>> CheckChatToken(const std::string& token);
     bool IsMember(const std::string& teamId, const std::string& tag);
-    // Stores a chat message under the next id of its team, and hands it on.
+    // Stores a chat message under the next id of its team, forgets the oldest beyond those kept, and hands it on.
     Json AddChatMessage(const std::string& teamId, Json message);
     std::vector<Json> ChatMessages(const std::string& teamId, std::int64_t beginId, std::int64_t endId,
                                    std::size_t atMost);

@@ -39,7 +39,9 @@ protected:
 
 TEST_F(MapTroubleTest, CoinsDestroyedOnTheirWayStillReachTheCounter) {
     Begin(1);
-    Service<Inventory>()->ApplyInventoryOperation(ItemType::Currency, 50, ItemIds::CurrencyHardCoin);
+    // Already counted, as a claimed reward is, while the counter still shows the coins before it.
+    Run("server inventory Currency HardCoin 100");
+    Service<Inventory>()->AddItem(ItemType::Currency, ItemIds::CurrencyHardCoin, 50);
     const PaddockMeta::Reward reward("", {ItemType::Currency, 50, ItemIds::CurrencyHardCoin});
     Service<RewardManager>()->ApplyReward(ChestType::SimpleRewardPopup, reward, Vector2(0));
     Run("seconds 2\ntap ClaimButton\nseconds 0.15");
