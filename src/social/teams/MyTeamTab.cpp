@@ -11,6 +11,7 @@
 #include "engine/ui/text/Label.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
+#include "social/teams/TeamInfo.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamMemberBlock.h"
 #include "social/teams/TeamMiniPopup.h"
@@ -18,6 +19,7 @@
 
 DESCRIBE(MyTeamTab) {
     FIELDS(m_badge, m_teamName, m_memberCount, m_memberBlockExample, m_memberListRoot);
+    OPTIONAL_FIELDS(m_teamInfo);
     INJECTS(m_teamManager, m_sceneObjectFactory);
 }
 
@@ -49,6 +51,7 @@ void MyTeamTab::UpdateTeamDetails() {
     if (!m_teamManager->HasTeam()) return;
     m_badge->SetTeamBadge(m_teamManager->OwnTeam()->emblem);
     m_teamName->SetText(m_teamManager->OwnTeam()->name);
+    if (m_teamInfo) m_teamInfo->ShowTeamBanner(*m_teamManager->OwnTeam());
 }
 
 void MyTeamTab::UpdateMemberList() {

@@ -11,6 +11,7 @@ class Label;
 class SceneObject;
 class SceneObjectFactory;
 class TeamManager;
+class TeamInfo;
 class TeamMemberBlock;
 class Transform;
 
@@ -35,5 +36,7 @@ private:
     Ref<Label> m_memberCount;
     Ref<TeamMemberBlock> m_memberBlockExample;
     Ref<Transform> m_memberListRoot;
+    // The team's other details, when the tab has a panel for them.
+    Ref<TeamInfo> m_teamInfo;
     std::vector<Ref<SceneObject>> m_created;
 };

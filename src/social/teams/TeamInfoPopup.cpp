@@ -5,10 +5,13 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"
@@ -21,9 +24,11 @@
 
 DESCRIBE(TeamInfoPopup) {
     FIELDS(m_joinHandler, m_teamName, m_teamDescription, m_teamTag, m_memberCount, m_requiredLevel, m_weeklyHelps,
-           m_teamScore, m_teamType, m_teamRegion, m_countryMapping, m_joinButtonTitle, m_badge, m_leaveButton,
-           m_joinButton, m_editButton, m_memberList, m_memberPrefab);
-    INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory);
+           m_teamScore, m_teamType, m_teamTypeOpen, m_teamTypeClosed, m_teamRegion, m_countryMapping, m_joinButtonTitle,
+           m_badge, m_leaveButton, m_joinButton, m_editButton, m_memberList, m_memberListContainer, m_memberPrefab);
+    OPTIONAL_FIELDS(m_teamTypeIcon, m_teamTypeOpenIcon, m_teamTypeClosedIcon, m_backgroundOverlay);
+    INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory, m_playerProfile);
+    METHODS(InfoButton);
 }
 
 void TeamInfoPopup::Init(const ContentTable& content) {
@@ -39,7 +44,7 @@ void TeamInfoPopup::SetValue(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool /*enableOverlay*/, bool disableJoin) {
+void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool enableOverlay, bool disableJoin) {
     if (!team) return;
     m_bannerShown = true;
     m_team = *team;
@@ -47,7 +52,9 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     SetValue(m_teamDescription, team->description);
     SetValue(m_teamTag, "#" + team->tag);
     SetValue(m_memberCount, Format("{0}/{1}", team->members.size(), TeamManager::MaxMemberCount));
-    m_teamType->SetText(team->type != TeamType::open ? m_teamManager->ClosedTeamType : m_teamManager->OpenTeamType);
+    const bool closed = team->type != TeamType::open;
+    m_teamType->SetText(closed ? m_teamTypeClosed : m_teamTypeOpen);
+    if (m_teamTypeIcon) m_teamTypeIcon->SetSprite(closed ? m_teamTypeClosedIcon : m_teamTypeOpenIcon);
     SetValue(m_requiredLevel, std::to_string(team->requiredPlayerLevel));
     m_teamRegion->SetText(m_countryMapping->GetLocalizationKey(team->country, false));
     SetValue(m_weeklyHelps, std::to_string(team->GetWeeklyHelpsSum()));
@@ -62,14 +69,16 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     m_leaveButton->GetSceneObject()->SetActive(isOwn);
     const Member* leader = isOwn ? own->FindLeader() : nullptr;
     m_editButton->GetSceneObject()->SetActive(leader && leader == own->LocalPlayer());
-    const bool canJoin = !isOwn && !disableJoin &&
-                         m_coreProgressBase->CurrentSagaLevel() >= metaGameParameters->Data().TeamRequiredPlayerLevel;
+    const bool canJoin =
+        !isOwn && m_coreProgressBase->CurrentSagaLevel() >= metaGameParameters->Data().TeamRequiredPlayerLevel;
     m_joinButton->GetSceneObject()->SetActive(canJoin);
     if (canJoin) {
         const auto [title, interactable] = m_joinHandler->JoinButtonTitle(team->type, *team);
         m_joinButtonTitle->SetText(title);
         m_joinButton->SetInteractable(interactable);
     }
+    if (m_backgroundOverlay) m_backgroundOverlay->GetSceneObject()->SetActive(enableOverlay);
+    if (Transform* parent = m_joinButton->GetTransform()->Parent()) parent->GetSceneObject()->SetActive(!disableJoin);
     UpdateMemberList();
 }
 
@@ -81,7 +90,10 @@ void TeamInfoPopup::UpdateMemberList() {
     std::vector<Member> members = m_team.members;
     std::ranges::sort(
         members, [](const Member& a, const Member& b) { return Member::MemberAscendingSagaHelpsComparer(a, b) < 0; });
-    const Member* player = m_team.LocalPlayer();
+    // Whether a row is the player's is judged by the player's own team, which is not always the one shown.
+    const auto& own = m_teamManager->OwnTeam();
+    const Member* player = own ? own->LocalPlayer() : nullptr;
+    m_memberListContainer->SetActive(!members.empty());
     int position = 0;
     for (const Member& member : members) {
         const Ref<TeamMemberBlock> row = AddView(*m_sceneObjectFactory, m_memberPrefab, m_memberList.Get());
@@ -91,7 +103,15 @@ void TeamInfoPopup::UpdateMemberList() {
     }
 }
 
+void TeamInfoPopup::InfoButton() {
+    PopupHost::Show<TeamInfoPopup>();
+}
+
 void TeamInfoPopup::JoinTeam() {
+    if (GetContentValue("debugAllowClosing", false)) {
+        Close();
+        return;
+    }
     m_joinHandler->JoinTeam(m_team, {this, [this](TeamManager::Response response) {
                                          if (response.Success()) Close();
                                      }});
@@ -103,7 +123,13 @@ void TeamInfoPopup::EditTeam() {
 }
 
 void TeamInfoPopup::LeaveTeam() {
+    if (GetContentValue("debugAllowClosing", false)) {
+        Close();
+        return;
+    }
     m_joinHandler->LeaveTeam({this, [this](TeamManager::Response response) {
-                                  if (response.Success()) Close();
+                                  if (!response.Success()) return;
+                                  m_playerProfile->Unlock(PaddockMeta::PlayerProfile::UnlockType::Teams, 0, false);
+                                  Close();
                               }});
 }

@@ -10,9 +10,14 @@
 class Button;
 class CoreProgressBase;
 class FrameBadge;
+class Image;
+class Sprite;
 class Label;
 class LocalizedRichText;
 class MetaGameParameters;
+namespace PaddockMeta {
+class PlayerProfile;
+}
 class SceneObject;
 class SceneObjectFactory;
 class TeamCountryMapping;
@@ -31,6 +36,8 @@ public:
     void JoinTeam();
     void LeaveTeam();
     void EditTeam();
+    // Opens another, of the player's own team.
+    void InfoButton();
     void UpdateMemberList();
 
 private:
@@ -40,6 +47,7 @@ private:
     Inject<MetaGameParameters> metaGameParameters;
     Inject<CoreProgressBase> m_coreProgressBase;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
     Ref<TeamJoinHandler> m_joinHandler;
     Ref<Label> m_teamName;
     Ref<Label> m_teamDescription;
@@ -49,6 +57,13 @@ private:
     Ref<Label> m_weeklyHelps;
     Ref<Label> m_teamScore;
     Ref<LocalizedRichText> m_teamType;
+    std::string m_teamTypeOpen = "TEAMS/typeOpen";
+    std::string m_teamTypeClosed = "TEAMS/typeClosed";
+    // The padlock beside the type: open for a team that anybody may join, shut for one that must be asked.
+    Ref<Image> m_teamTypeIcon;
+    Ref<Sprite> m_teamTypeOpenIcon;
+    Ref<Sprite> m_teamTypeClosedIcon;
+    Ref<Image> m_backgroundOverlay;
     Ref<LocalizedRichText> m_teamRegion;
     Ref<TeamCountryMapping> m_countryMapping;
     Ref<LocalizedRichText> m_joinButtonTitle;
@@ -57,6 +72,7 @@ private:
     Ref<Button> m_joinButton;
     Ref<Button> m_editButton;
     Ref<Transform> m_memberList;
+    Ref<SceneObject> m_memberListContainer;
     Ref<TeamMemberBlock> m_memberPrefab;
     std::vector<Ref<SceneObject>> m_created;
     bool m_bannerShown = false;

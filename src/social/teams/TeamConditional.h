@@ -1,0 +1,20 @@
+#pragma once
+
+#include "social/teams/TeamInfoContainer.h"
+#include "social/widgets/DynamicContent.h"
+#include "tools/cheats/CheatConditional.h"
+
+// Shows its children only under the team conditions it is given: whether the chat is on, whether the player has a
+// team, and whether the player leads it. A condition left at NA always holds.
+class TeamConditional : public DynamicContent<ITeamInfo> {
+    DESCRIBED(TeamConditional, DynamicContent<ITeamInfo>)
+
+public:
+    void Initialize() override {}
+    void UpdateContent() override;
+
+private:
+    Condition ChatAvailable = Condition::NA;
+    Condition OwnTeam = Condition::NA;
+    Condition PlayerIsLeader = Condition::NA;
+};
