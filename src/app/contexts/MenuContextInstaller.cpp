@@ -40,18 +40,14 @@ DESCRIBE(MenuContextInstaller) {
     FIELDS(m_uiMenu, m_transitionEffects, m_metaThemeLayer, m_resourceBar, m_uiPanelsController, m_tutorialManager);
 }
 
-namespace {
-
 // Each screen is given the popup that it is part of.
-void InstallTeamVsTeamComponents(Container& container) {
+void MenuContextInstaller::InstallTeamVsTeamComponents(Container& container) {
     container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamProgressScreen>();
     container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamGlobalAnswersScreen>();
     container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamParticipantsScreen>();
     container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamInfoRewardBubble>();
     container.Bind<TeamVsTeamEventInfoPopup>().SelfOnly().FromParents().OnlyInto<TeamVsTeamRewardScreen>();
 }
-
-} // namespace
 
 void MenuContextInstaller::BindSceneParts(Container& container) const {
     container.Bind<UICobbTutorialSpeechBubble>().SelfOnly().FromHierarchy();

@@ -15,6 +15,7 @@ class MenuContextInstaller : public SceneInstaller {
 
 public:
     void InstallBindings(Container& container) override;
+    static void InstallTeamVsTeamComponents(Container& container);
 
 private:
     void BindSceneParts(Container& container) const;

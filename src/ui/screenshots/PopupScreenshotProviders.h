@@ -2,6 +2,7 @@
 
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
+#include "tools/screenshots/ILocalizationScreenshotContentProvider.h"
 
 class ILocalizationScreenshots;
 
@@ -10,14 +11,14 @@ class Popup;
 }
 
 // Opens popups one after the other for the localization screenshot tool, and lets each take its own pictures.
-class PopupHostScreenshotContentProvider : public SceneBehaviour {
+class PopupHostScreenshotContentProvider : public SceneBehaviour, public ILocalizationScreenshotContentProvider {
     DESCRIBED(PopupHostScreenshotContentProvider, SceneBehaviour)
 
 public:
     static Routine RunScreenshotSequence(Ref<ILocalizationScreenshots> tool, std::vector<Ref<UI::Popup>> popups);
 
-    void SetActive(bool active);
-    virtual Routine TakeScreenshots(Ref<ILocalizationScreenshots> tool);
+    void SetActive(bool active) override;
+    Routine TakeScreenshots(Ref<ILocalizationScreenshots> tool) override;
     Observable<> TakeScreenshotsAsObservable(Ref<ILocalizationScreenshots> tool) {
         return TakeScreenshots(tool).AsObservable();
     }

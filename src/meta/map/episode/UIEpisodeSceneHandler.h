@@ -47,6 +47,8 @@ public:
     // Whether a check would show anything.
     bool HasActionsPending() const;
     Routine CheckChapterStatus();
+    // The episode of the step after that amount; failing that, the first; failing that, nothing.
+    Routine CreateScene(int snippetAmount);
 
 private:
     using Bubbles = std::vector<Ref<UISnippetBubble>>;
@@ -59,8 +61,6 @@ private:
     // The id of an avatar that the player has not been shown yet.
     std::optional<int> NewAvatar() const;
 
-    // The episode of the step after that amount; failing that, the first; failing that, nothing.
-    Routine CreateScene(int snippetAmount);
     Task<bool> LoadTemplate(int snippetAmount);
     void BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed);
     void InitSnippetBubble(UISnippetBubble& bubble, int order) const;

@@ -3,6 +3,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -58,8 +59,22 @@ Ref<SceneObject> FindTemplate(const std::string& name) {
     return AssetLibrary::Load<SceneObject>(name);
 }
 
+// A test scene of its own, with its own services, under tests/; empty without one.
+std::string FindTestScene(const std::string& name) {
+    const std::string file = name + ".scene.json";
+    const std::string path =
+        ProjectFiles::FindOne([&file](const std::string& path) { return path.ends_with("/" + file); }, name);
+    return Strings::Contains(path, "/tests/") ? path : std::string();
+}
+
 // The words after a popup's name are its content table: title SHOP/title message SHOP/soldOut.
 void ShowTemplate(Driver& driver, const Words& words) {
+    if (const std::string scene = FindTestScene(words[0]); !scene.empty()) {
+        AssetLibrary::AddFile(words[0] + ".scene.json", Files::Read(scene));
+        Scenes::Load(words[0]);
+        driver.RunSeconds(1);
+        return;
+    }
     const Ref<SceneObject> original = FindTemplate(words[0]);
     if (const Ref<UI::Popup> popup = original->GetComponent<UI::Popup>()) {
         ContentTable content;
@@ -104,9 +119,11 @@ const Command s_expectText("expect-text OBJECT TEXT", "Fails unless a label on o
 const Command s_tree("tree [PART]", "Lists the shown texts and buttons, or all shown objects whose path holds PART",
                      PrintTree);
 
-const Command s_show("show TEMPLATE [KEY VALUE]...",
-                     "Puts one template, of the game or of tests/, on screen; a popup is opened, with that content",
-                     ShowTemplate);
+const Command s_show(
+    "show TEMPLATE [KEY VALUE]...",
+    "Puts one template, of the game or of tests/, on screen; a popup is opened, with that content, and a scene of "
+    "tests/ is loaded",
+    ShowTemplate);
 
 const Command s_closePopups("close-popups", "Removes every popup, without its animation and its close actions",
                             [](Driver& driver, const Words&) {
