@@ -8,11 +8,16 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Markup.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
 #include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/rewards/Reward.h"
 #include "meta/economy/sprites/FrameBadge.h"
+#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "social/chat/ChatTabMessages.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(PaddockMeta::Message) {
@@ -23,8 +28,8 @@ DESCRIBE(PaddockMeta::Message) {
 
 DESCRIBE(PaddockMeta::LifeRequestMessage) {
     FIELDS(m_message, m_counter, m_progressFill, m_helpButton, m_disabledHelpButton, m_alreadyHelped, m_needToBeOnline,
-           MaxHelps);
-    INJECTS(m_teamManager, m_inventory, m_metaGameParameters);
+           MaxHelps, m_coinFlier);
+    INJECTS(m_teamManager, m_inventory, m_metaGameParameters, m_shopSpriteMapping, m_sceneObjectFactory);
 }
 
 namespace PaddockMeta {
@@ -75,7 +80,8 @@ void LifeRequestMessage::OnHelp() {
         {Owner::Run(), [self, inventory, reward](TeamManager::Response response) {
              if (response.Success()) {
                  Inventory::SendCurrencyGainAnalytics(1, 0, Inventory::CurrencyHardCoin, "heart_gift", {}, {});
-                 // The coins land in the counter whether or not the row is still there.
+                 if (self && reward >= 1) self->FlyCoins(reward);
+                 // The coins are the player's whether or not the row is still there, or they ever land.
                  if (reward >= 1 && inventory) {
                      inventory->AddItem(ItemType::Currency, Inventory::CurrencyHardCoin, reward);
                  }
@@ -95,6 +101,20 @@ void LifeRequestMessage::RewardGiver() {
         }
     }
     Setup(m_chatTabMessages, updated);
+}
+
+void LifeRequestMessage::FlyCoins(int reward) const {
+    const Ref<RewardObjectFloater> coins =
+        RewardObjectFloater::Spawn(m_coinFlier, PopupHost::FloatingRewardContainer()->GetTransform(),
+                                   m_helpButton->GetTransform()->Position(), *m_sceneObjectFactory);
+    const RewardItem item(ItemType::Currency, reward, Inventory::CurrencyHardCoin);
+    coins->Setup(m_shopSpriteMapping->GetItemSprite(item), reward == 1 ? std::string() : ToText(reward));
+    const Ref<RewardObjectFloaterTargeting> targeting = coins->GetComponent<RewardObjectFloaterTargeting>();
+    if (targeting->Init(item.itemType, item.itemID, item.amount)) {
+        targeting->Run({});
+    } else {
+        Destroy(coins->GetSceneObject());
+    }
 }
 
 void LifeRequestMessage::OnDisabledHelp() {

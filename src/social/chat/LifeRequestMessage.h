@@ -14,6 +14,9 @@ class Inventory;
 class LocalizedRichText;
 class MetaGameParameters;
 class SceneObject;
+class SceneObjectFactory;
+class ShopSpriteMapping;
+class SceneObject;
 class TeamManager;
 
 namespace PaddockMeta {
@@ -51,10 +54,15 @@ private:
     void OnHelp();
     void OnDisabledHelp();
     void RewardGiver();
+    // From the help button to the coin counter; the counter waits for them.
+    void FlyCoins(int reward) const;
 
     Inject<TeamManager> m_teamManager;
     Inject<Inventory> m_inventory;
     Inject<MetaGameParameters> m_metaGameParameters;
+    Inject<ShopSpriteMapping> m_shopSpriteMapping;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Ref<SceneObject> m_coinFlier;
     Ref<LocalizedRichText> m_message;
     Ref<LocalizedRichText> m_counter;
     Ref<Image> m_progressFill;

@@ -5,15 +5,21 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Markup.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
+#include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
 #include "meta/economy/lives/LifeManager.h"
+#include "meta/economy/rewards/Reward.h"
 #include "meta/economy/sprites/FrameBadge.h"
+#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(PaddockMeta::InboxMessage) {
@@ -22,13 +28,19 @@ DESCRIBE(PaddockMeta::InboxMessage) {
 
 DESCRIBE(PaddockMeta::Inbox) {
     FIELDS(m_unavailable, m_available, m_rowContainer, m_rowTemplate, m_livesReceived, m_emptyInbox, m_joinTeamButton,
-           m_livesFull);
+           m_livesFull, m_heartFlier);
     INJECTS(m_inboxManager, m_teamManager, m_lifeManager, m_metaGameParameters, m_clientOperationManager,
-            m_sceneObjectFactory);
+            m_sceneObjectFactory, m_shopSpriteMapping);
     STATE(m_claimsInFlight);
 }
 
 namespace PaddockMeta {
+namespace {
+
+// The currency item that stands for lives.
+constexpr const char* LivesItem = "Lives";
+
+} // namespace
 
 void InboxMessage::Setup(const InboxManager::InboxMessage& message) {
     m_text->SetArgument("name", Markup::Escape(message.senderName));
@@ -91,12 +103,29 @@ void Inbox::Claim(const Ref<InboxMessage>& row) {
         --m_claimsInFlight;
         return;
     }
+    FlyHeart(row->ClaimButton()->GetTransform()->Position());
     m_inboxManager->RemoveMessage(id);
     RebuildRows();
-    // The life is the player's at once; the consumed message waits in the queue until the server confirms it.
+    // The life is the player's at once, so that closing the screen loses nothing; the counter shows it when the heart
+    // lands. The consumed message waits in the queue until the server confirms it.
     m_claimsInFlight = std::max(0, m_claimsInFlight - 1);
     m_lifeManager->AddLives(1);
     m_inboxManager->OnInboxUpdated();
+}
+
+void Inbox::FlyHeart(Vector3 from) const {
+    const RewardItem life(ItemType::Currency, 1, LivesItem);
+    const Ref<RewardObjectFloater> heart = RewardObjectFloater::Spawn(
+        m_heartFlier, PopupHost::FloatingRewardContainer()->GetTransform(), from, *m_sceneObjectFactory);
+    // The flier's own heart stands in when the shop has no picture of lives.
+    if (const Ref<Sprite> sprite = m_shopSpriteMapping->GetItemSprite(life)) heart->Setup(sprite, {});
+    const Ref<RewardObjectFloaterTargeting> targeting = heart->GetComponent<RewardObjectFloaterTargeting>();
+    // Set off before the life is added, so that the counter waits for it.
+    if (targeting->Init(life.itemType, life.itemID, life.amount)) {
+        targeting->Run({});
+    } else {
+        Destroy(heart->GetSceneObject());
+    }
 }
 
 } // namespace PaddockMeta

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Lifetime.h"
+#include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 #include "social/teams/InboxManager.h"
@@ -16,6 +17,7 @@ class LocalizedRichText;
 class MetaGameParameters;
 class SceneObject;
 class SceneObjectFactory;
+class ShopSpriteMapping;
 class TeamManager;
 class Transform;
 
@@ -51,6 +53,7 @@ private:
     void OnDisable() override;
     void RebuildRows();
     void Claim(const Ref<InboxMessage>& row);
+    void FlyHeart(Vector3 from) const;
 
     Inject<InboxManager> m_inboxManager;
     Inject<TeamManager> m_teamManager;
@@ -58,6 +61,9 @@ private:
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<ShopSpriteMapping> m_shopSpriteMapping;
+    // What flies from a claimed row to the lives counter.
+    Ref<SceneObject> m_heartFlier;
     Ref<SceneObject> m_unavailable;
     Ref<SceneObject> m_available;
     Ref<Transform> m_rowContainer;
