@@ -3,6 +3,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -69,7 +70,8 @@ void SeasonalShopInfoPopup::SetCompletionReward() {
 
 void SeasonalShopInfoPopup::OnCloseButtonPressed(const Event& event) {
     if (!m_ended || !ShopEventManager::HasPurchasableAvailable(event)) return Close();
-    SetConfirmationPopup("SEASONAL");
+    SetConfirmationPopup("SEASONAL/shopEventExitConfirmationPopupDescription",
+                         "SEASONAL/shopEventExitConfirmationPopupLeave", "SEASONAL/shopEventExitConfirmationPopupStay");
 }
 
 void SeasonalShopInfoPopup::GiveLoyaltyGift() {
@@ -93,8 +95,10 @@ void SeasonalShopEventGiftContainerPopup::Setup(const PaddockMeta::Reward& rewar
         }
         const Ref<SceneObject> badge = m_sceneObjectFactory->Create(m_frameBadge, Vector3(0), 0, m_floaterRoot);
         badge->GetTransform()->SetLocalScale(Vector3(1));
-        badge->GetComponent<FrameBadge>()->SetPlayerBadge(item.amount);
-        m_avatarId = item.amount;
+        // A bundle names its avatar by the item's id, and counts one of it.
+        const int avatar = Strings::ParseInt(item.itemID).value_or(item.amount);
+        badge->GetComponent<FrameBadge>()->SetPlayerBadge(avatar);
+        m_avatarId = avatar;
     }
     ClaimOnClick(reward, std::move(closePopups), std::move(floaters));
 }
@@ -103,19 +107,16 @@ void SeasonalShopEventGiftContainerPopup::Setup(const PaddockMeta::Reward& rewar
 void SeasonalShopEventGiftContainerPopup::OnOtherPopupsClosed(std::vector<Ref<RewardObjectFloaterTargeting>> floaters,
                                                               PaddockMeta::Reward reward) {
     CloseImmediate();
-    const Ref<SeasonalShopEventGiftContainerPopup> self(this);
     RewardFloatAnimation(floaters).Subscribe(
         m_rewardManager.Get(), [rewards = m_rewardManager.Get(), reward] { rewards->ClaimReward(reward.bundleId); }, {},
-        [self, rewards = m_rewardManager.Get(), operations = m_clientOperationManager.Get()] {
-            if (self) self->OnComplete().Start(rewards);
+        [avatarId = m_avatarId, rewards = m_rewardManager.Get(), operations = m_clientOperationManager.Get()] {
+            OnComplete(avatarId, operations).Start(rewards);
             operations->FlushAsObservable().Subscribe(
                 rewards, [] {}, [](const StreamError&) {});
         });
 }
 
-Routine SeasonalShopEventGiftContainerPopup::OnComplete() {
-    const int avatarId = m_avatarId;
-    ClientOperationManager* const operations = m_clientOperationManager.Get();
+Routine SeasonalShopEventGiftContainerPopup::OnComplete(int avatarId, ClientOperationManager* operations) {
     if (avatarId < 1) {
         operations->Flush({});
         co_return;

@@ -6,6 +6,7 @@
 #include "meta/events/shop/ShopEventGiftPopups.h"
 #include "meta/events/shop/ShopEventPopups.h"
 
+class ClientOperationManager;
 class FrameBadge;
 
 // A seasonal kiosk opens: it shows, besides the time left, the avatar that buying it out gives.
@@ -56,7 +57,8 @@ class SeasonalShopEventGiftContainerPopup : public ShopEventGiftContainerPopup {
 
 public:
     void Setup(const PaddockMeta::Reward& reward, Observable<> closePopups) override;
-    Routine OnComplete();
+    // Outlives the container, which closes before the items land.
+    static Routine OnComplete(int avatarId, ClientOperationManager* operations);
 
 protected:
     void OnOtherPopupsClosed(std::vector<Ref<RewardObjectFloaterTargeting>> floaters,

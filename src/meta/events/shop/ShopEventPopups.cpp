@@ -267,15 +267,16 @@ void ShopEventInfoPopup::GiveLoyaltyGift() {
 // While the purse still buys something after the end, the player is asked whether to leave.
 void ShopEventInfoPopup::OnCloseButtonPressed(const Event& event) {
     if (!m_ended || !ShopEventManager::HasPurchasableAvailable(event)) return Close();
-    SetConfirmationPopup("SHOPEVENT");
+    SetConfirmationPopup("SHOPEVENT/shopEventExitConfirmationPopupDescription",
+                         "SHOPEVENT/shopEventExitConfirmationPopupLeave",
+                         "SHOPEVENT/shopEventExitConfirmationPopupStay");
 }
 
-void ShopEventInfoPopup::SetConfirmationPopup(const std::string& prefix) {
+void ShopEventInfoPopup::SetConfirmationPopup(const std::string& description, const std::string& leave,
+                                              const std::string& stay) {
     const Ref<HeaderlessConfirmationPopup> confirmation = PopupHost::Show<HeaderlessConfirmationPopup>();
     if (!confirmation) return;
-    confirmation->Setup(prefix + "/shopEventExitConfirmationPopupDescription",
-                        prefix + "/shopEventExitConfirmationPopupLeave", prefix + "/shopEventExitConfirmationPopupStay",
-                        true);
+    confirmation->Setup(description, leave, stay, true);
     confirmation->OkObservable().First().Subscribe(this, [this] { Close(); });
 }
 

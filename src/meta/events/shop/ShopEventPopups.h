@@ -86,7 +86,8 @@ protected:
     }
     // Asks whether to leave while the purse still buys something, or closes.
     virtual void OnCloseButtonPressed(const Event& event);
-    void SetConfirmationPopup(const std::string& prefix);
+    // Asks whether to leave, in the texts of the kiosk's skin.
+    void SetConfirmationPopup(const std::string& description, const std::string& leave, const std::string& stay);
 
 private:
     void InitShopItems(const Event& event);
