@@ -349,16 +349,7 @@ Routine TeamVsTeamEventInfoPopup::PointerAutoClose(float seconds, Delegate<> onE
 }
 
 void TeamVsTeamEventInfoPopup::OpenTutorial() {
-    CloseTutorial();
-    const Ref<SceneObject> overlay = Instantiate(m_tutorialTemplate, m_tutorialRoot->GetTransform());
-    m_tutorial = overlay->GetComponent<TeamVsTeamTutorial>();
-    if (!m_tutorial) return;
-    m_tutorial->OverlayButtonClickAsObservable().First().Subscribe(m_tutorial, [this] { CloseTutorial(); });
-}
-
-void TeamVsTeamEventInfoPopup::CloseTutorial() {
-    if (m_tutorial) Destroy(m_tutorial->GetSceneObject());
-    m_tutorial = nullptr;
+    TeamVsTeamTutorial::Show(m_tutorial, m_tutorialTemplate, m_tutorialRoot->GetTransform());
 }
 
 void TeamVsTeamEventInfoPopup::OnDisappeared() {

@@ -92,7 +92,6 @@ private:
     void SyncWithServer(std::function<void()> onSuccess);
     void OnPlayPressed();
     void OpenTutorial();
-    void CloseTutorial();
     static Routine PointerAutoClose(float seconds, Delegate<> onEnd);
     void ShowPage(int page);
 

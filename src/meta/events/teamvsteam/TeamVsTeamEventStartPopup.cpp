@@ -119,16 +119,7 @@ void TeamVsTeamEventStartPopup::OnEventChanged(const Event& event) {
 }
 
 void TeamVsTeamEventStartPopup::OpenTutorial() {
-    CloseTutorial();
-    const Ref<SceneObject> overlay = Instantiate(m_tutorialTemplate, m_tutorialRoot->GetTransform());
-    m_tutorial = overlay->GetComponent<TeamVsTeamTutorial>();
-    if (!m_tutorial) return;
-    m_tutorial->OverlayButtonClickAsObservable().First().Subscribe(m_tutorial, [this] { CloseTutorial(); });
-}
-
-void TeamVsTeamEventStartPopup::CloseTutorial() {
-    if (m_tutorial) Destroy(m_tutorial->GetSceneObject());
-    m_tutorial = nullptr;
+    TeamVsTeamTutorial::Show(m_tutorial, m_tutorialTemplate, m_tutorialRoot->GetTransform());
 }
 
 void TeamVsTeamEventStartPopup::OnDisappeared() {

@@ -49,7 +49,6 @@ private:
     void SyncWithServer(std::function<void()> onSuccess);
     void OnEventChanged(const Event& event);
     void OpenTutorial();
-    void CloseTutorial();
     void RefreshDaysLeft();
 
     Ref<LocalizedRichText> m_eventDurationText;

@@ -1,6 +1,9 @@
 #include "meta/events/teamvsteam/TeamVsTeamTutorial.h"
 
+#include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 
 DESCRIBE(TeamVsTeamTutorial) {
@@ -9,4 +12,17 @@ DESCRIBE(TeamVsTeamTutorial) {
 
 Observable<> TeamVsTeamTutorial::OverlayButtonClickAsObservable() {
     return m_overlayButton->Clicks();
+}
+
+void TeamVsTeamTutorial::Show(Ref<TeamVsTeamTutorial>& shown, const SceneObject* original, Transform* parent) {
+    Close(shown);
+    shown = Instantiate(original, parent)->GetComponent<TeamVsTeamTutorial>();
+    if (!shown) return;
+    // The lesson lies under the popup that holds `shown`, and the subscription ends with the lesson.
+    shown->OverlayButtonClickAsObservable().First().Subscribe(shown, [&shown] { Close(shown); });
+}
+
+void TeamVsTeamTutorial::Close(Ref<TeamVsTeamTutorial>& shown) {
+    if (shown) Destroy(shown->GetSceneObject());
+    shown = nullptr;
 }

@@ -4,12 +4,19 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
+class SceneObject;
+class Transform;
 
 // The event's first lesson, laid over the popup that opened it and gone at the first tap.
 class TeamVsTeamTutorial : public Behaviour {
     DESCRIBED(TeamVsTeamTutorial, Behaviour)
 
 public:
+    // Lays a new lesson from the template under the parent, in place of the one shown, and takes it away at its
+    // first tap. `shown` is the popup's hold on it, and is emptied when it goes.
+    static void Show(Ref<TeamVsTeamTutorial>& shown, const SceneObject* original, Transform* parent);
+    static void Close(Ref<TeamVsTeamTutorial>& shown);
+
     Observable<> OverlayButtonClickAsObservable();
 
 private:
