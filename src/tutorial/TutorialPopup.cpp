@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 
 DESCRIBE(TutorialPopup) {
     FIELDS(image, description, tapToUnlockText);
-    OPTIONAL_FIELDS(m_counterColor, m_TapToContinueColor);
+    OPTIONAL_FIELDS(ok, m_counterColor, m_TapToContinueColor);
     METHODS(OnCloseClick);
     INJECTS(m_popupAudio, m_gameParameters);
     STATE(m_canClick, m_currentTimer);
@@ -51,13 +52,18 @@ void TutorialPopup::Fill(Ref<Sprite> picture, const std::string& textId, bool co
     m_popupAudio->PopupOpen();
     m_activeRoutine.Stop();
     if (countdown) {
-        m_canClick = false;
+        SetCanClick(false);
         ShowCounter();
         m_activeRoutine = StartRoutine(CountDown());
     } else {
-        m_canClick = true;
+        SetCanClick(true);
         ShowTapHint();
     }
+}
+
+void TutorialPopup::SetCanClick(bool canClick) {
+    m_canClick = canClick;
+    if (ok) ok->SetInteractable(canClick);
 }
 
 void TutorialPopup::ShowCounter() {
@@ -78,7 +84,7 @@ Routine TutorialPopup::CountDown() {
         co_await RealSeconds(1);
         m_currentTimer += 1;
         if (m_timer <= m_currentTimer) {
-            m_canClick = true;
+            SetCanClick(true);
             ShowTapHint();
         }
     }
