@@ -36,10 +36,11 @@ void OutOfMovesLogic::SetLossAversionIcons(IOutOfMovesLayout& layout, bool isSLT
 void OutOfMovesLogic::AddStakes(IOutOfMovesLayout& layout, bool isSLTLevel) const {
     for (const Ref<ICollectionEventManager>& event : m_provider.ActiveCollectionEventManagers()) {
         if (event->PendingScore() > 0) {
+            // A skin that keeps the default tokens has no picture of its own.
             const Ref<IEventConfiguration> skin =
                 m_provider.EventConfigurationManager()->TryGetEventConfiguration(event.Get());
-            layout.AddLossAversionItems(skin ? skin->TokenImage() : event->CollectionSprite(), event->PendingScore(),
-                                        false);
+            const Ref<Sprite> token = skin && skin->TokenImage() ? skin->TokenImage() : event->CollectionSprite();
+            layout.AddLossAversionItems(token, event->PendingScore(), false);
         }
     }
     if (const Ref<IEventManager> teams = m_provider.TeamVsTeamEvent();
