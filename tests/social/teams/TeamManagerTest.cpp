@@ -108,4 +108,22 @@ TEST_F(TeamManagerTest, AFoundedTeamCostsCoinsAndItsLeaderAsksForLivesOncePerInt
     EXPECT_TRUE(Teams()->ChatBlockHandler().IsBlocked("ZNOBODY"));
 }
 
+TEST_F(TeamManagerTest, TheRecommendedTabAsksTheServerAgainOnlyAfterACoupleOfSeconds) {
+    const std::string tabs = "TeamPopup/Panel/Body/Available/Tabs/";
+    // No event's popup comes in between.
+    Run("server live-events off");
+    ASSERT_TRUE(Sync());
+    Run("show TeamPopup\nwait TeamPopup/Panel/Body/Available/RecommendedPage/List/Content/TeamACORN1\nseconds 1");
+    const std::string first = Run("print TeamsTab.m_lastUpdateTimestamp");
+
+    // Back on the tab after a while, it asks again; back again at once, it keeps what it has.
+    Run("tap " + tabs + "Find\nseconds 2.5\ntap " + tabs + "Recommended");
+    const std::string again = Run("print TeamsTab.m_lastUpdateTimestamp");
+    EXPECT_NE(again, first);
+    Run("wait TeamPopup/Panel/Body/Available/RecommendedPage/List/Content/TeamACORN1");
+    Run("tap " + tabs + "Find\nseconds 0.5\ntap " + tabs + "Recommended");
+    EXPECT_EQ(Run("print TeamsTab.m_lastUpdateTimestamp"), again);
+    Run("expect-shown TeamPopup/Panel/Body/Available/RecommendedPage/List/Content/TeamACORN1");
+}
+
 } // namespace
