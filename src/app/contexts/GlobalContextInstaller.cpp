@@ -37,6 +37,7 @@
 #include "content/levels/LevelPackDownloader.h"
 #include "engine/device/Device.h"
 #include "engine/inject/Container.h"
+#include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Describe.h"
 #include "level/assists/LossOptimizerManager.h"
 #include "level/assists/SafetyNetTryCount.h"
@@ -120,6 +121,7 @@
 #include "tools/bots/LevelBotManager.h"
 #include "tools/cheats/CheatConditional.h"
 #include "tools/cheats/CheatManagerRelease.h"
+#include "tools/dev/LevelContentManagerEditor.h"
 #include "ui/localization/GameLocalizer.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Localizer.h"
@@ -288,7 +290,15 @@ void BindMetaGame(Container& container) {
 void BindLevelContent(Container& container) {
     container.Bind<LevelPackDownloader>().InterfacesOnly();
     container.Bind<LevelModificationDownloader>();
-    container.Bind<PackagedLevelContentManager>().FromAsset();
+    // A testers' build started with a level folder plays the levels of that folder, while the packs still download.
+    if (LevelContentManagerEditor::DevelopmentLevelFolder().empty()) {
+        container.Bind<PackagedLevelContentManager>().FromAsset();
+    } else {
+        container.Bind<PackagedLevelContentManager>()
+            .FromAsset()
+            .OnlyAs<PackagedLevelContentManager, IDisposable, IInitializable, IContentDownloader>();
+        container.Bind<LevelContentManagerEditor>().OnlyAs<LevelContentManagerEditor, ILevelContentManager>();
+    }
     container.Bind<LevelMetaDataConfig>();
 }
 

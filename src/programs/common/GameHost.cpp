@@ -9,16 +9,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "server/LocalServer.h"
+#include "tools/dev/LevelContentManagerEditor.h"
 
 GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock)
     : m_options(std::move(options)), m_serverClock(std::move(serverClock)) {
     UseDevice("game");
     if (!m_options.offline) Connect();
+    LevelContentManagerEditor::SetDevelopmentLevelFolder(m_options.levelFolder);
 }
 
 GameHost::~GameHost() {
     ServerAddress::Set("");
     Folders::SetPersistent("");
+    LevelContentManagerEditor::SetDevelopmentLevelFolder("");
 }
 
 std::unique_ptr<Engine> GameHost::BeginRun(const EngineOptions& engineOptions, std::uint64_t seed) const {

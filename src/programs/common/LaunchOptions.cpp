@@ -27,3 +27,9 @@ void LaunchOptions::AddTo(CLI::App& app) {
         app.add_option("--server", serverUrl, "A slingcart-server to use instead of the built-in one");
     app.add_flag("--offline", offline, "Play without any server")->excludes(server);
 }
+
+void LaunchOptions::AddTestersOptionsTo(CLI::App& app) {
+    app.add_option("--level-folder", levelFolder,
+                   "Plays the saga from the *.level files of a folder, such as assets/levels/saga")
+        ->check(CLI::ExistingDirectory);
+}

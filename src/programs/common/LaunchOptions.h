@@ -15,6 +15,10 @@ struct LaunchOptions {
     // Empty starts the local server inside this process.
     std::string serverUrl;
     bool offline = false;
+    // Of "*.level" files, which then make the saga; empty plays the packs.
+    std::string levelFolder;
 
     void AddTo(CLI::App& app);
+    // What only a build with the testers' tools takes.
+    void AddTestersOptionsTo(CLI::App& app);
 };

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     const TemporaryFolder scratch;
     LaunchOptions options{.dataFolder = scratch.Path()};
     options.AddTo(app);
+    options.AddTestersOptionsTo(app);
     std::uint64_t seed = 1;
     std::string path;
     bool verbose = false;

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     CLI::App app("Slingcart. Drag the bird back and let go; Escape is the back key and F11 switches full screen.");
     LaunchOptions options{.dataFolder = Folders::UserDataFolder("slingcart")};
     options.AddTo(app);
+    if (SLINGCART_TESTERS_TOOLS) options.AddTestersOptionsTo(app);
     bool fullscreen = false;
     app.add_flag("--fullscreen", fullscreen, "Start in full screen");
     CLI11_PARSE(app, argc, argv);

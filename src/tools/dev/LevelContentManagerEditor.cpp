@@ -3,9 +3,13 @@
 #include "app/parameters/LevelMetaDataConfig.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "tools/levels/LevelCompiler.h"
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -16,12 +20,24 @@ DESCRIBE(LevelContentManagerEditor) {
 
 namespace {
 
+// Set by the program before the game starts, like the server's address.
+std::string s_developmentLevelFolder;
+
 std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
+
+const std::string& LevelContentManagerEditor::DevelopmentLevelFolder() {
+    return s_developmentLevelFolder;
+}
+
+void LevelContentManagerEditor::SetDevelopmentLevelFolder(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    s_developmentLevelFolder = std::move(folder);
+}
 
 const std::vector<std::string>& LevelContentManagerEditor::Levels() const {
     m_levelNames.clear();
@@ -90,7 +106,8 @@ LevelDifficulty LevelContentManagerEditor::GetLevelDifficulty(int levelNumber) c
 std::string LevelContentManagerEditor::LoadLevelJsonSyncByName(const std::string& levelName) const {
     const std::string path = GetPath(levelName);
     if (path.empty()) return {};
-    return LoadInternal(Files::Join(DevelopmentLevelFolder, Strings::Replace(path, DevelopmentLevelFolder, "")));
+    const std::string& folder = DevelopmentLevelFolder();
+    return LoadInternal(folder.empty() ? path : Files::Join(folder, Strings::Replace(path, folder, "")));
 }
 
 Observable<std::string> LevelContentManagerEditor::LoadLevelJsonAsyncByName(const std::string&) const {
@@ -112,6 +129,29 @@ std::string LevelContentManagerEditor::GetPathByIndex(int index) const {
     return index >= 0 && index < Amount() ? levels[static_cast<std::size_t>(index)] : std::string();
 }
 
+// A level that does not compile is logged and plays as no level, as a pack's unreadable level does.
 std::string LevelContentManagerEditor::LoadInternal(const std::string& path) const {
-    return Files::TryRead(path).value_or(std::string());
+    if (std::optional<std::string> text = Files::TryRead(path)) return *text;
+    const std::string source = path.ends_with(".json") ? path.substr(0, path.size() - 5) + ".level" : path;
+    if (!Files::Exists(source)) return {};
+    try {
+        return LevelCompiler::CompileFile(source);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{0}: {1}", source, std::string(error.what()));
+        return {};
+    }
+}
+
+void LevelContentManagerEditor::OnInjected() {
+    const std::string& folder = DevelopmentLevelFolder();
+    if (levels.empty() && !folder.empty() && Files::FolderExists(folder)) {
+        std::vector<std::string> sources = Files::ListRecursively(folder);
+        std::erase_if(sources, [](const std::string& path) { return !path.ends_with(".level"); });
+        std::ranges::sort(sources);
+        for (const std::string& source : sources)
+            levels.push_back(source.substr(0, source.size() - 6) + ".json");
+    }
+    levelNumbers.clear();
+    Initialize();
+    m_levelsLoaded.SetValue(true);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
+#include "engine/inject/ServiceHooks.h"
 #include "level/model/content/ILevelContentManager.h"
 
 #include <map>
@@ -10,14 +11,17 @@ class ILevelMetaDataConfig;
 class LevelModificationDownloader;
 class MetaGameParameters;
 
-// The levels straight from the project's level folder, for development, in place of the packs. Whoever binds it fills
-// `levels` with the levels' paths in saga order and calls Initialize.
-class LevelContentManagerEditor : public Object, public ILevelContentManager {
+// The levels straight from a folder of the project's "*.level" files, for development, in place of the packs: a
+// testers' build binds it when it is started with a level folder. Each level is compiled as it is loaded, so a change
+// to its file shows the next time that it is played. The saga is the files in the order of their paths, each named
+// as its pack's level would be.
+class LevelContentManagerEditor : public Object, public ILevelContentManager, public IInjected {
     DESCRIBED(LevelContentManagerEditor, Object)
 
 public:
-    // The folder that the levels' paths are read from.
-    static constexpr const char* DevelopmentLevelFolder = "assets/levels/";
+    // The folder that the program was started with; empty while the packs serve the levels. It outlives restarts.
+    static const std::string& DevelopmentLevelFolder();
+    static void SetDevelopmentLevelFolder(std::string folder);
 
     const std::vector<std::string>& Levels() const override;
     std::string LevelPackTag() const override { return {}; }
@@ -39,11 +43,13 @@ public:
 
     // Numbers the levels by their places in the list; a name that comes again keeps its first number.
     void Initialize();
+    // Lists the folder's levels when nothing else has, numbers them, and says that they are there.
+    void OnInjected() override;
     int Amount() const { return static_cast<int>(levels.size()); }
     // The first path whose file has the name; empty without one.
     std::string GetPath(const std::string& name) const;
     std::string GetPathByIndex(int index) const;
-    // A file of the project by its path; empty when it cannot be read.
+    // A file of the project by its path, or the compiled "*.level" file of that name; empty when neither can be read.
     virtual std::string LoadInternal(const std::string& path) const;
 
     std::vector<std::string> levels;

@@ -3,9 +3,12 @@
 #include <ranges>
 
 #include "engine/assets/KeyedAssets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Files.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
+#include "engine/scene/AssetLibrary.h"
 #include "tools/levels/LevelSourceError.h"
 
 namespace {
@@ -99,6 +102,15 @@ LevelData LevelCompiler::Compile(const std::string& source, const PieceCatalog& 
         throw LevelSourceError("line {0}: {1}", compiler.m_line, std::string(error.what()));
     }
     return compiler.m_level;
+}
+
+std::string LevelCompiler::CompileFile(const std::string& path) {
+    const auto readTemplate = [](const std::string& name) {
+        const std::optional<AssetFile> file = AssetLibrary::ReadFile(name, ".template.json");
+        return file ? std::optional(Json::ParseAuthored(file->text, file->path)) : std::nullopt;
+    };
+    const Json words = Json::Parse(AssetLibrary::Load<TextAsset>(PieceCatalog::WordsName)->Text());
+    return ToFileText(Compile(Files::Read(path), {words, readTemplate}));
 }
 
 std::string LevelCompiler::ToFileText(const LevelData& level) {

@@ -16,6 +16,8 @@ public:
     static LevelData Compile(const std::string& source, const PieceCatalog& catalog);
     // The level file, whose version stays as it is so that a build repeats.
     static std::string ToFileText(const LevelData& level);
+    // The level file of a "*.level" file on disk, with the game's own words and templates. Throws as Compile does.
+    static std::string CompileFile(const std::string& path);
 
 private:
     using Words = std::vector<std::string>;

@@ -36,6 +36,35 @@ TEST_F(LevelContentManagerEditorTest, TheLevelsAreNumberedByTheirPlacesAndWalked
     EXPECT_THROW(static_cast<void>(levels->LoadLevelJsonAsyncByName("L3")), std::logic_error);
 }
 
+// A folder of two packs, the second with a level that does not compile.
+TEST_F(LevelContentManagerEditorTest, AFolderOfLevelSourcesMakesTheSagaInTheOrderOfItsPaths) {
+    Run("to-map");
+    const TemporaryFolder folder;
+    const std::string road = R"(moves 5
+checkpoint
+ground 10,0 28,0
+tower 18
+    pig
+    slab.wood
+)";
+    Files::Write(folder.PathOf("b/002-second.level"), "moves 3\ncheckpoint\ntower 18\n    nothing_at_all\n");
+    Files::Write(folder.PathOf("a/001-first.level"), road);
+    Files::Write(folder.PathOf("a/notes.txt"), "not a level");
+    LevelContentManagerEditor::SetDevelopmentLevelFolder(folder.Path());
+    const std::shared_ptr<LevelContentManagerEditor> levels = Container::Current().Create<LevelContentManagerEditor>();
+    LevelContentManagerEditor::SetDevelopmentLevelFolder("");
+
+    EXPECT_EQ(levels->levels, (std::vector<std::string>{"a/001-first.json", "b/002-second.json"}));
+    EXPECT_EQ(levels->GetNameByIndex(0), "001-first.json");
+    EXPECT_TRUE(levels->LevelsLoaded().Value());
+    LevelContentManagerEditor::SetDevelopmentLevelFolder(folder.Path());
+    const std::string first = levels->LoadLevelJsonSyncByName("001-first.json");
+    const std::string second = levels->LoadLevelJsonSyncByName("002-second.json");
+    LevelContentManagerEditor::SetDevelopmentLevelFolder("");
+    EXPECT_NE(first.find("\"checkpoints\""), std::string::npos) << first.substr(0, 200);
+    EXPECT_EQ(second, "");
+}
+
 TEST_F(LevelContentManagerEditorTest, TheDevelopmentCacheHasEverythingAndLoadsNothing) {
     EditorAddressableCache cache;
     EXPECT_TRUE(cache.IsCached(""));

@@ -29,13 +29,8 @@ std::string FindSource(const std::string& name) {
 
 std::string ReadLevelFile(const std::string& path) {
     if (!path.ends_with(".level")) return Files::Read(path);
-    const auto readTemplate = [](const std::string& name) {
-        const std::optional<AssetFile> file = AssetLibrary::ReadFile(name, ".template.json");
-        return file ? std::optional(Json::ParseAuthored(file->text, file->path)) : std::nullopt;
-    };
-    const Json words = Json::Parse(AssetLibrary::Load<TextAsset>(PieceCatalog::WordsName)->Text());
     try {
-        return LevelCompiler::ToFileText(LevelCompiler::Compile(Files::Read(path), {words, readTemplate}));
+        return LevelCompiler::CompileFile(path);
     } catch (const std::runtime_error& error) {
         throw DriveFailure("{0}: {1}", path, std::string(error.what()));
     }
