@@ -292,7 +292,9 @@ Ref<Button> MetaCheatTab::AddStringValueButton(const std::string& name, const st
         popup->Setup(value);
         popup->onClose.push_back({this, [this, popup, self, name, key] {
                                       if (!popup) return;
+                                      // A cancel empties the popup's text, and leaves the preference as it was.
                                       const std::string text = popup->GetValue();
+                                      if (text.empty()) return;
                                       m_userPrefs->SetString(key, text);
                                       if (*self) SetLabel(*(*self)->GetSceneObject(), name + " " + text);
                                   }});

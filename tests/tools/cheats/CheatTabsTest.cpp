@@ -110,6 +110,12 @@ TEST_F(CheatTabsTest, APreferenceButtonShowsItsValueAndKeepsOnlyANumber) {
 
     const Ref<Button> name = meta->AddStringValueButton("Name", "cheat_name", "Cobb");
     EXPECT_EQ(name->GetSceneObject()->GetComponentInChildren<Label>()->Text(), "Name Cobb");
+    prefs->SetString("cheat_name", "Quist");
+    name->OnClick().Invoke();
+    Run("wait InputValuePopup");
+    Scenes::FindComponent<InputValuePopup>()->OnCancelClick();
+    Run("wait-gone InputValuePopup");
+    EXPECT_EQ(prefs->GetString("cheat_name"), "Quist");
 }
 
 } // namespace
