@@ -28,7 +28,6 @@ DESCRIBE(TeamInfoPopup) {
            m_badge, m_leaveButton, m_joinButton, m_editButton, m_memberList, m_memberListContainer, m_memberPrefab);
     OPTIONAL_FIELDS(m_teamTypeIcon, m_teamTypeOpenIcon, m_teamTypeClosedIcon, m_backgroundOverlay);
     INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory, m_playerProfile);
-    METHODS(InfoButton);
 }
 
 void TeamInfoPopup::Init(const ContentTable& content) {
@@ -101,10 +100,6 @@ void TeamInfoPopup::UpdateMemberList() {
         row->GetSceneObject()->SetActive(true);
         m_created.push_back(row->GetSceneObject());
     }
-}
-
-void TeamInfoPopup::InfoButton() {
-    PopupHost::Show<TeamInfoPopup>();
 }
 
 void TeamInfoPopup::JoinTeam() {

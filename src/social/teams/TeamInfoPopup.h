@@ -36,8 +36,6 @@ public:
     void JoinTeam();
     void LeaveTeam();
     void EditTeam();
-    // Opens another, of the player's own team.
-    void InfoButton();
     void UpdateMemberList();
 
 private:
