@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/Label.h"
 #include "social/teams/Inbox.h"
 #include "social/teams/InboxButton.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
@@ -78,6 +79,7 @@ Routine TeamsUnlockedPopup::Sequence() {
     co_await Seconds(0.5);
     if (m_inboxUnavailable && m_overlay) {
         m_inboxUnavailable->SetParent(m_overlay->GetTransform());
+        OutlineLiftedWords();
     }
     m_advanceTeams = Delegate<void()>(this, &TeamsUnlockedPopup::OnJoinTapped);
     if (m_joinTeamButton) {
@@ -94,6 +96,25 @@ void TeamsUnlockedPopup::PointAt(const Ref<Transform>& target) {
     m_finger->SetActive(true);
 }
 
+void TeamsUnlockedPopup::OutlineLiftedWords() {
+    for (const Ref<Label>& label : m_inboxUnavailable->GetComponentsInChildren<Label>(Inactive::Include)) {
+        // A button's own words stand on the button.
+        bool onButton = false;
+        for (Ref<Transform> part = label->GetTransform(); part && part != m_inboxUnavailable; part = part->Parent()) {
+            onButton = onButton || part->GetComponent<Button>();
+        }
+        if (onButton) continue;
+        m_liftedWords.emplace_back(label, label->StyleName());
+        label->SetStyle("outlined");
+    }
+}
+
+void TeamsUnlockedPopup::RestoreLiftedWords() {
+    for (const auto& [label, style] : std::exchange(m_liftedWords, {})) {
+        if (label) label->SetStyle(style);
+    }
+}
+
 void TeamsUnlockedPopup::OnInboxTapped() {
     if (m_inboxButton && m_inboxButtonParent) {
         m_inboxButton->GetTransform()->SetParent(m_inboxButtonParent);
@@ -105,6 +126,7 @@ void TeamsUnlockedPopup::OnInboxTapped() {
 
 void TeamsUnlockedPopup::OnJoinTapped() {
     if (m_inboxUnavailable && m_inboxUnavailableParent) {
+        RestoreLiftedWords();
         m_inboxUnavailable->SetParent(m_inboxUnavailableParent);
         m_inboxUnavailable->SetAsFirstSibling();
     }

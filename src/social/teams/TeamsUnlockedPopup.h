@@ -5,10 +5,14 @@
 #include "ui/popups/Popup.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class Button;
 class Image;
 class InboxButton;
+class Label;
 class LayoutGroup;
 class SceneObject;
 class Transform;
@@ -33,6 +37,9 @@ private:
     void OnInboxTapped();
     void OnJoinTapped();
     void PointAt(const Ref<Transform>& target);
+    // Words written for paper read faintly over the dimming, so while lifted they are outlined as over a picture.
+    void OutlineLiftedWords();
+    void RestoreLiftedWords();
 
     Ref<Image> m_overlay;
     Ref<SceneObject> m_finger;
@@ -44,6 +51,8 @@ private:
     Ref<Button> m_joinTeamButton;
     Ref<Transform> m_inboxUnavailable;
     Ref<Transform> m_inboxUnavailableParent;
+    // With the style that each had on its page.
+    std::vector<std::pair<Ref<Label>, std::string>> m_liftedWords;
     std::function<void()> m_sequenceCompletedCallback;
     Delegate<void()> m_advanceInbox;
     Delegate<void()> m_advanceTeams;

@@ -33,6 +33,7 @@ public:
     bool IsRich() const { return m_rich; }
     void SetRich(bool rich);
 
+    const std::string& StyleName() const { return m_style; }
     void SetStyle(std::string name);
     Ref<Font> GetFont() const;
     void SetFont(Ref<Font> font);

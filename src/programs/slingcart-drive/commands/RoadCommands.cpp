@@ -10,8 +10,11 @@
 #include "engine/ui/controls/Slider.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/results/complete/LevelCompletePopup.h"
 #include "level/results/continues/OutOfMovesPopup.h"
+#include "level/results/fail/LevelFailPopup.h"
 #include "level/session/CoreProgressBase.h"
+#include "meta/events/transition/CloudTransitionPopup.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
 #include "meta/map/play/PreLevelPopup.h"
 #include "programs/slingcart-drive/Command.h"
@@ -67,7 +70,17 @@ void StepPastPopup(Driver& driver) {
     }
 }
 
+// A level that is won or lost goes on to the map by its popups; one still being played has to be given up first.
+bool IsLevelBeingPlayed() {
+    const Ref<GameManager> game = Scenes::FindComponent<GameManager>();
+    if (!game || game->GameState() == GameState::Win || game->GameState() == GameState::GameOver) return false;
+    // Its results, or the clouds on the way out, tell that it is over.
+    return !PopupHost::IsOpen<LevelCompletePopup>() && !PopupHost::IsOpen<LevelFailPopup>() &&
+           !PopupHost::IsOpen<CloudTransitionPopup>();
+}
+
 void GoToMap(Driver& driver) {
+    if (IsLevelBeingPlayed()) throw DriveFailure("A level is being played: go-home gives it up and goes to the map");
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!IsMapFree() || driver.TryRunUntil([] { return !IsMapFree(); }, CalmSeconds)) {
         if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the map");
@@ -156,7 +169,9 @@ void WinNextLevel(Driver& driver, const Words&) {
 
 const Command s_win("win", "From wherever the game is, plays until the current saga level is won", WinNextLevel);
 
-const Command s_toMap("to-map", "Goes through the splash and whatever pops up, until the map is free",
+const Command s_toMap("to-map",
+                      "Goes through the splash and whatever pops up, until the map is free; fails in a level that "
+                      "is still being played",
                       [](Driver& driver, const Words&) { GoToMap(driver); });
 
 const Command s_goHome("go-home", "The same from anywhere: gives up the level, if one is being played", GoHome);
