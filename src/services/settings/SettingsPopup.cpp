@@ -13,6 +13,7 @@
 #include "backend/signin/SignInDisconnectPopup.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/audio/HapticManager.h"
+#include "meta/events/EventInfoTooltip.h"
 #include "services/notifications/GameNotificationsManager.h"
 #include "services/notifications/PushNotifications.h"
 #include "services/settings/LanguagePopup.h"
@@ -24,7 +25,6 @@
 #include "ui/popups/generic/CreditsPopup.h"
 #include "ui/popups/generic/PageNotOpenedPopup.h"
 #include "ui/popups/generic/SpinnerPopup.h"
-#include "ui/tooltips/SpeechBubbleTooltip.h"
 
 #include "engine/async/Tween.h"
 #include "engine/device/KeyValueStore.h"
@@ -176,10 +176,8 @@ void SettingsPopup::UpdateNotificationsButton() {
 }
 
 void SettingsPopup::NotificationsInfoClicked() {
-    const Ref<SpeechBubbleTooltip> tooltip = PopupHost::ShowToolTip<SpeechBubbleTooltip>("settings");
-    if (!tooltip) return;
-    tooltip->SetText(m_notificationsTooltipLocalization.Value);
-    if (m_notificationsButton) tooltip->SetPosition(m_notificationsButton->GetTransform()->Position());
+    if (const Ref<EventInfoTooltip> tooltip = PopupHost::ShowToolTip<EventInfoTooltip>("settings"))
+        tooltip->SetLocalizationKey(m_notificationsTooltipLocalization.Value);
 }
 
 void SettingsPopup::WiggleButtonEffect(Ref<SceneObject> target) {

@@ -109,6 +109,7 @@ void RaceEventInfoPopup::OnAppeared() {
     Super::OnAppeared();
     if (m_appearedOnce || !m_event) return;
     m_appearedOnce = true;
+    m_raceEventManager->OnEventUIScreenOpen();
     SetupPlayers(m_event, false, true);
 }
 

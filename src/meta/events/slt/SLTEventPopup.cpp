@@ -48,6 +48,12 @@ constexpr int HoursPerDay = 24;
 
 } // namespace
 
+// Each opening counts for the event's end report.
+void SLTEventPopup::OnAppeared() {
+    Super::OnAppeared();
+    m_sltManager->OnEventUIScreenOpen();
+}
+
 void SLTEventPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_tooltip->SetActive(false);

@@ -46,6 +46,7 @@ public:
     Routine TakeScreenshots(Ref<ILocalizationScreenshots> tool) override;
 
 protected:
+    void OnAppeared() override;
     void OnDestroy() override;
 
 private:
