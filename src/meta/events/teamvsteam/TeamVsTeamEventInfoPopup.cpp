@@ -349,7 +349,12 @@ Routine TeamVsTeamEventInfoPopup::PointerAutoClose(float seconds, Delegate<> onE
 }
 
 void TeamVsTeamEventInfoPopup::OpenTutorial() {
-    TeamVsTeamTutorial::Show(m_tutorial, m_tutorialTemplate, m_tutorialRoot->GetTransform());
+    TeamVsTeamTutorial::Show(m_tutorial, m_tutorialTemplate, m_tutorialRoot->GetTransform(),
+                             {this, [this] { CloseTutorial(); }});
+}
+
+void TeamVsTeamEventInfoPopup::CloseTutorial() {
+    TeamVsTeamTutorial::Close(m_tutorial);
 }
 
 void TeamVsTeamEventInfoPopup::OnDisappeared() {

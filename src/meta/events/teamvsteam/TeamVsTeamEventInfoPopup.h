@@ -92,6 +92,7 @@ private:
     void SyncWithServer(std::function<void()> onSuccess);
     void OnPlayPressed();
     void OpenTutorial();
+    void CloseTutorial();
     static Routine PointerAutoClose(float seconds, Delegate<> onEnd);
     void ShowPage(int page);
 

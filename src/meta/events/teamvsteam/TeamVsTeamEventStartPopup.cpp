@@ -119,7 +119,12 @@ void TeamVsTeamEventStartPopup::OnEventChanged(const Event& event) {
 }
 
 void TeamVsTeamEventStartPopup::OpenTutorial() {
-    TeamVsTeamTutorial::Show(m_tutorial, m_tutorialTemplate, m_tutorialRoot->GetTransform());
+    TeamVsTeamTutorial::Show(m_tutorial, m_tutorialTemplate, m_tutorialRoot->GetTransform(),
+                             {this, [this] { CloseTutorial(); }});
+}
+
+void TeamVsTeamEventStartPopup::CloseTutorial() {
+    TeamVsTeamTutorial::Close(m_tutorial);
 }
 
 void TeamVsTeamEventStartPopup::OnDisappeared() {

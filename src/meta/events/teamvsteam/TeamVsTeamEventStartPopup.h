@@ -49,6 +49,7 @@ private:
     void SyncWithServer(std::function<void()> onSuccess);
     void OnEventChanged(const Event& event);
     void OpenTutorial();
+    void CloseTutorial();
     void RefreshDaysLeft();
 
     Ref<LocalizedRichText> m_eventDurationText;

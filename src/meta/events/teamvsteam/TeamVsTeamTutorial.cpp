@@ -14,12 +14,12 @@ Observable<> TeamVsTeamTutorial::OverlayButtonClickAsObservable() {
     return m_overlayButton->Clicks();
 }
 
-void TeamVsTeamTutorial::Show(Ref<TeamVsTeamTutorial>& shown, const SceneObject* original, Transform* parent) {
+void TeamVsTeamTutorial::Show(Ref<TeamVsTeamTutorial>& shown, const SceneObject* original, Transform* parent,
+                              Delegate<> onTap) {
     Close(shown);
     shown = Instantiate(original, parent)->GetComponent<TeamVsTeamTutorial>();
     if (!shown) return;
-    // The lesson lies under the popup that holds `shown`, and the subscription ends with the lesson.
-    shown->OverlayButtonClickAsObservable().First().Subscribe(shown, [&shown] { Close(shown); });
+    shown->OverlayButtonClickAsObservable().First().Subscribe(shown, [onTap = std::move(onTap)] { onTap(); });
 }
 
 void TeamVsTeamTutorial::Close(Ref<TeamVsTeamTutorial>& shown) {

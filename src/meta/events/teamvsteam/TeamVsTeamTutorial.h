@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Observable.h"
+#include "engine/base/Delegate.h"
 #include "engine/scene/Behaviour.h"
 
 class Button;
@@ -12,9 +13,10 @@ class TeamVsTeamTutorial : public Behaviour {
     DESCRIBED(TeamVsTeamTutorial, Behaviour)
 
 public:
-    // Lays a new lesson from the template under the parent, in place of the one shown, and takes it away at its
-    // first tap. `shown` is the popup's hold on it, and is emptied when it goes.
-    static void Show(Ref<TeamVsTeamTutorial>& shown, const SceneObject* original, Transform* parent);
+    // Lays a new lesson from the template under the parent, in place of the one shown, and calls back at its first
+    // tap. `shown` is the popup's hold on it.
+    static void Show(Ref<TeamVsTeamTutorial>& shown, const SceneObject* original, Transform* parent, Delegate<> onTap);
+    // Takes the lesson away, and empties the popup's hold on it.
     static void Close(Ref<TeamVsTeamTutorial>& shown);
 
     Observable<> OverlayButtonClickAsObservable();
