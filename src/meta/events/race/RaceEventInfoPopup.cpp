@@ -97,9 +97,10 @@ void RaceEventInfoPopup::OnAwake() {
     for (const Ref<Transform>& part : m_regularModeRoot->GetTransform()->Parent()->Children())
         RectTransform::Of(part->GetSceneObject())->MirrorAcrossParent();
     RectTransform::Of(m_levelIndicatorRoot.Get())->MirrorAcrossParent();
-    // The first place's chest comes first, on the right.
+    // The first place's chest comes first, on the right, and the podium's chest stands on its far side from Zarro.
     for (const Ref<Transform>& chest : m_chestsRoot->GetTransform()->Children())
         RectTransform::Of(chest->GetSceneObject())->MirrorAcrossParent();
+    RectTransform::Of(m_rewardChest->GetSceneObject())->MirrorAcrossParent();
     const Ref<Transform> zarro = m_zarroPlumeAnimations->GetTransform();
     const Vector3 scale = zarro->LocalScale();
     zarro->SetLocalScale({-scale.x, scale.y, scale.z});
