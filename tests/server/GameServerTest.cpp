@@ -77,6 +77,10 @@ TEST_F(GameServerTest, ABatchSentTwiceHasItsEffectOnceAndOutlivesTheServer) {
     EXPECT_EQ(state.Operation, 5);
     EXPECT_EQ(CoinsIn(state), CoinsIn(fresh) - 7);
     EXPECT_FALSE(state.Error);
+    // What was free there brings no coins back.
+    const PlayerStateResponse refunded = Post({ExtraBird(6, "InventoryDeposit"), ExtraBird(7, "InventoryRefund")});
+    EXPECT_EQ(refunded.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    EXPECT_EQ(CoinsIn(refunded), CoinsIn(state));
     EXPECT_EQ(state.PlayerProfile->Tag, fresh.PlayerProfile->Tag);
     EXPECT_EQ(state.PlayerProfile->Nickname, "Pip");
     EXPECT_EQ(CoinsIn(Post({}, "operation/apply", other.get())), othersCoins);

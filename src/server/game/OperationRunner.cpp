@@ -184,6 +184,11 @@ void OperationRunner::Refund(const Json& operation) {
         return item.Is(candidate.itemType, candidate.itemID) && candidate.amount == 1;
     });
     Require(product != products.end(), OperationError::ConfigError, "The item is not sold singly");
+    // At its unlock level the extra bird is always free, so one held there was never paid for.
+    const auto& bird = m_config.extraBird;
+    Require(!item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird) || !bird ||
+                m_player.economy.inventory.SagaLevel() != bird->UnlockLevel,
+            OperationError::ConfigError, "A free extra bird is not refunded");
     Require(m_player.economy.Withdraw(item), OperationError::InventoryAmountTooSmall, "The item is not held");
     m_player.economy.Deposit({product->costItemType, product->costAmount, product->costItemID}, m_now);
 }
