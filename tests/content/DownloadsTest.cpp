@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <random>
 
 #include "backend/session/SkerryServices.h"
@@ -239,6 +241,17 @@ TEST_F(Downloads, AnUnreadableLevelPreloadsNothing) {
     }
     Run("seconds 1");
     EXPECT_FALSE(Service<IAddressableCache>()->IsCached(KeyedAssets::GuidOf("Ground")));
+}
+
+// The fireflies' cages are marked inside, which writes records of their parts, and a part has no template.
+TEST_F(Downloads, ALevelThatMarksPartsOfItsPiecesPreloadsThemAll) {
+    Run("to-map");
+    Service<ILevelAssetPreloader>()->StartPreload(Service<ILevelContentManager>()->GetLevelNumber("fireflies.json"));
+    Run("seconds 1");
+    EXPECT_TRUE(Service<IAddressableCache>()->IsCached(KeyedAssets::GuidOf("FireflyCage")));
+    for (const std::string& complaint : m_driver.RecentComplaints()) {
+        EXPECT_THAT(complaint, testing::Not(testing::HasSubstr("Failed to find location")));
+    }
 }
 
 TEST_F(Downloads, ASpriteShownAfterItsBundleHasGoneGetsItsAtlasLate) {

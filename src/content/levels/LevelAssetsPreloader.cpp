@@ -20,7 +20,8 @@ IAddressableCache::Keys TemplateKeysOf(const LevelData& level) {
     OrderedSet<std::string> keys;
     const auto addAll = [&keys](const auto& records) {
         for (const auto& record : records) {
-            keys.Add(record.templateGuid);
+            // The part of a piece that a level marks has no template of its own.
+            if (!record.templateGuid.empty()) keys.Add(record.templateGuid);
         }
     };
     addAll(level.levelObjects);
