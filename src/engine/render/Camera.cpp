@@ -18,6 +18,8 @@
 namespace {
 
 PerRun<std::vector<Ref<Camera>>> s_cameras;
+// The memory of the last camera's list of renderers, for the next one.
+PerRun<std::vector<Renderer*>> s_spareRenderers;
 
 } // namespace
 
@@ -129,12 +131,14 @@ void Camera::Paint(RenderTarget& target) const {
     const Rect view = View();
     DrawList list(view, view.height / (target.Height() * m_viewport.height));
 
-    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> renderers = std::exchange(*s_spareRenderers, {});
+    renderers.clear();
     for (const detail::PaintCandidate& candidate : detail::SharedCandidates::Get()) {
         if (candidate.bounds.Overlaps(view) && candidate.renderer->IsDrawnBy(*this))
             renderers.push_back(candidate.renderer);
     }
     detail::PaintInOrder(renderers, list);
+    *s_spareRenderers = std::move(renderers);
     if (Main() == this) DebugDraw::AddWorldShapes(list);
 
     if (m_clear == ClearMode::Color) Graphics::Clear(&target, m_background, m_viewport);

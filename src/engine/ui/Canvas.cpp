@@ -47,30 +47,30 @@ private:
         if (!transform.GetSceneObject()->IsActive() || !IsMine(transform)) {
             return;
         }
-        std::vector<Widget*> widgets;
+        // This object's widgets lie at the end of one list that the whole walk shares.
+        const size_t firstWidget = m_widgets.size();
         ForEachEnabled(transform, [&](Widget& widget) {
             widget.Influence(state);
-            widgets.push_back(&widget);
+            m_widgets.push_back(&widget);
         });
-        if (state.tint.a <= 0) {
-            return;
-        }
-
-        const Matrix toWorld = state.distortion * transform.LocalToWorld();
-        const auto runStep = [&](void (Widget::*step)(DrawList&)) {
-            for (Widget* widget : widgets) {
-                m_list.SetTransform(toWorld);
-                m_list.SetTint(state.tint);
-                (widget->*step)(m_list);
+        if (state.tint.a > 0) {
+            const Matrix toWorld = state.distortion * transform.LocalToWorld();
+            const auto runStep = [&](void (Widget::*step)(DrawList&)) {
+                for (size_t i = firstWidget; i < m_widgets.size(); ++i) {
+                    m_list.SetTransform(toWorld);
+                    m_list.SetTint(state.tint);
+                    (m_widgets[i]->*step)(m_list);
+                }
+            };
+            runStep(&Widget::Paint);
+            PaintRenderers(transform, state);
+            runStep(&Widget::BeforeChildren);
+            for (const Transform* child : transform.ChildList()) {
+                Visit(*child, state);
             }
-        };
-        runStep(&Widget::Paint);
-        PaintRenderers(transform, state);
-        runStep(&Widget::BeforeChildren);
-        for (const Transform* child : transform.ChildList()) {
-            Visit(*child, state);
+            runStep(&Widget::AfterChildren);
         }
-        runStep(&Widget::AfterChildren);
+        m_widgets.resize(firstWidget);
     }
 
     void PaintRenderers(const Transform& transform, const PaintState& state) {
@@ -88,6 +88,7 @@ private:
 
     const Canvas& m_canvas;
     DrawList& m_list;
+    std::vector<Widget*> m_widgets;
 };
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/render/internal/DrawCalls.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Extent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -12,15 +13,26 @@ namespace {
 // Keeps the search short in a long list.
 constexpr size_t MostCallsPassed = 32;
 
-struct Call {
-    std::vector<const DrawList::Batch*> batches;
-    std::vector<Rect> areas;
+// A batch, where it paints, and the call that it joins.
+struct Member {
+    const DrawList::Batch* batch;
+    Rect area;
+    size_t call;
+};
 
-    const DrawList::State& State() const { return batches.front()->state; }
-    bool Overlaps(const Rect& area) const {
-        return std::ranges::any_of(areas, [&](const Rect& own) { return own.Overlaps(area); });
+// Kept from list to list, with their memory.
+struct Gathering {
+    std::vector<Member> members;
+    // The first batch of each call.
+    std::vector<const DrawList::Batch*> calls;
+
+    bool Overlaps(size_t call, const Rect& area) const {
+        return std::ranges::any_of(
+            members, [&](const Member& member) { return member.call == call && member.area.Overlaps(area); });
     }
 };
+
+PerRun<Gathering> s_gathering;
 
 std::span<const uint32_t> IndicesOf(const DrawList::Batch& batch, const DrawList& list) {
     return std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount);
@@ -34,34 +46,37 @@ Rect AreaOf(const DrawList::Batch& batch, const DrawList& list) {
     return extent.ToRect();
 }
 
-Call& CallFor(const DrawList::State& state, const Rect& area, std::vector<Call>& calls) {
+size_t CallFor(const DrawList::Batch& batch, const Rect& area, Gathering& gathering) {
+    std::vector<const DrawList::Batch*>& calls = gathering.calls;
     for (size_t passed = 0; passed < std::min(calls.size(), MostCallsPassed); ++passed) {
-        Call& call = calls[calls.size() - 1 - passed];
-        if (call.State() == state) return call;
-        if (call.Overlaps(area)) break;
+        const size_t call = calls.size() - 1 - passed;
+        if (calls[call]->state == batch.state) return call;
+        if (gathering.Overlaps(call, area)) break;
     }
-    return calls.emplace_back();
+    calls.push_back(&batch);
+    return calls.size() - 1;
 }
 
 } // namespace
 
 DrawCalls::DrawCalls(const DrawList& list) {
-    std::vector<Call> calls;
+    Gathering& gathering = *s_gathering;
+    gathering.members.clear();
+    gathering.calls.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         const Rect area = AreaOf(batch, list);
-        Call& call = CallFor(batch.state, area, calls);
-        call.batches.push_back(&batch);
-        call.areas.push_back(area);
+        gathering.members.push_back({&batch, area, CallFor(batch, area, gathering)});
     }
 
     size_t count = 0;
-    for (const Call& call : calls) {
+    for (size_t call = 0; call < gathering.calls.size(); ++call) {
         const size_t first = count;
-        for (const DrawList::Batch* batch : call.batches) {
-            indices.push_back(IndicesOf(*batch, list));
-            count += batch->indexCount;
+        for (const Member& member : gathering.members) {
+            if (member.call != call) continue;
+            indices.push_back(IndicesOf(*member.batch, list));
+            count += member.batch->indexCount;
         }
-        batches.push_back({call.State(), first, count - first});
+        batches.push_back({gathering.calls[call]->state, first, count - first});
     }
 }
 

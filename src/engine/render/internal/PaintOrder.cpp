@@ -69,41 +69,49 @@ private:
 
 struct Sharing {
     int openings = 0;
-    std::optional<std::vector<PaintCandidate>> candidates;
+    bool isFound = false;
+    // Kept from frame to frame, with its memory.
+    std::vector<PaintCandidate> candidates;
 };
 
 PerRun<Sharing> s_sharing;
+// The memory of the last list of items, for the next one to use.
+PerRun<std::vector<Item>> s_spareItems;
 
-std::vector<PaintCandidate> FindCandidates() {
-    std::vector<PaintCandidate> candidates;
+void FindCandidates(std::vector<PaintCandidate>& candidates) {
+    candidates.clear();
     for (Renderer* renderer : Renderer::AllActive()) {
         if (!renderer->IsBlank() && !renderer->IsOverlay()) candidates.push_back({renderer, renderer->Bounds()});
     }
-    return candidates;
 }
 
 } // namespace
 
 SharedCandidates::SharedCandidates() {
-    if (s_sharing->openings++ == 0) s_sharing->candidates.reset();
+    if (s_sharing->openings++ == 0) s_sharing->isFound = false;
 }
 
 SharedCandidates::~SharedCandidates() {
-    if (--s_sharing->openings == 0) s_sharing->candidates.reset();
+    if (--s_sharing->openings == 0) s_sharing->isFound = false;
 }
 
 const std::vector<PaintCandidate>& SharedCandidates::Get() {
     Sharing& sharing = *s_sharing;
-    if (!sharing.candidates || sharing.openings == 0) sharing.candidates = FindCandidates();
-    return *sharing.candidates;
+    if (!sharing.isFound || sharing.openings == 0) {
+        FindCandidates(sharing.candidates);
+        sharing.isFound = true;
+    }
+    return sharing.candidates;
 }
 
 void SharedCandidates::Forget() {
-    s_sharing->candidates.reset();
+    s_sharing->isFound = false;
 }
 
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
-    std::vector<Item> items;
+    // A canvas that paints may paint in order again, so each call has its own items.
+    std::vector<Item> items = std::exchange(*s_spareItems, {});
+    items.clear();
     items.reserve(renderers.size());
     GroupPlaces groups;
     for (Renderer* renderer : renderers) {
@@ -116,6 +124,7 @@ void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
         Guarded("drawing", [&] { item.renderer->DrawInto(list); });
     }
     list.SetTint(Color::White);
+    if (items.capacity() > s_spareItems->capacity()) *s_spareItems = std::move(items);
 }
 
 } // namespace detail
