@@ -31,6 +31,24 @@ bool IsTurnedOver(float degrees) {
     return std::abs(std::remainder(degrees, 360.0f)) > 90;
 }
 
+// Its turn about z in the world, and whether it mirrors its children, found in one walk up the tree.
+struct WorldTurn {
+    float degrees;
+    bool mirrors;
+};
+
+WorldTurn WorldTurnOf(const Transform& transform) {
+    const Vector3 angles = transform.LocalEulerAngles();
+    const Vector3 scale = transform.LocalScale();
+    const bool byScale = scale.x * scale.y < 0;
+    const bool byAngles = IsTurnedOver(angles.x) != IsTurnedOver(angles.y);
+    if (!transform.Parent()) {
+        return {angles.z, byScale != byAngles};
+    }
+    const WorldTurn parent = WorldTurnOf(*transform.Parent());
+    return {parent.degrees + (parent.mirrors ? -angles.z : angles.z), (byScale != byAngles) != parent.mirrors};
+}
+
 } // namespace
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -103,21 +121,20 @@ void Transform::SetPosition(Vector3 position) {
 
 // Under a mirror, a counter-clockwise turn looks clockwise.
 bool Transform::MirrorsChildren() const {
-    const bool byScale = m_localScale.x * m_localScale.y < 0;
-    const bool byAngles = IsTurnedOver(m_localAngles.x) != IsTurnedOver(m_localAngles.y);
-    return (byScale != byAngles) != (m_parent && m_parent->MirrorsChildren());
+    return WorldTurnOf(*this).mirrors;
 }
 
 float Transform::Rotation() const {
-    if (!m_parent) {
-        return m_localAngles.z;
-    }
-    return m_parent->Rotation() + (m_parent->MirrorsChildren() ? -m_localAngles.z : m_localAngles.z);
+    return m_parent ? WorldTurnOf(*this).degrees : m_localAngles.z;
 }
 
 float Transform::ToLocalRotation(float degrees) const {
-    const float relative = m_parent ? degrees - m_parent->Rotation() : degrees;
-    return m_parent && m_parent->MirrorsChildren() ? -relative : relative;
+    if (!m_parent) {
+        return degrees;
+    }
+    const WorldTurn parent = WorldTurnOf(*m_parent);
+    const float relative = degrees - parent.degrees;
+    return parent.mirrors ? -relative : relative;
 }
 
 void Transform::SetRotation(float degrees) {

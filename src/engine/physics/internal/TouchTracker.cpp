@@ -62,17 +62,46 @@ bool IsInPlay(const Ref<Collider>& collider) {
 
 } // namespace
 
+size_t TouchTracker::KeyHash::operator()(const Key& key) const noexcept {
+    const auto [older, younger, trigger] = key;
+    const uint64_t both = (static_cast<uint64_t>(static_cast<uint32_t>(older)) << 32) | static_cast<uint32_t>(younger);
+    return std::hash<uint64_t>()(both * 0x9E3779B97F4A7C15ull) ^ static_cast<size_t>(trigger);
+}
+
 TouchTracker::Key TouchTracker::KeyOf(const SolverCollider& a, const SolverCollider& b) {
     return {std::min(a.Id(), b.Id()), std::max(a.Id(), b.Id()), a.IsTrigger() || b.IsTrigger()};
 }
 
+TouchTracker::Touch* TouchTracker::Find(const Key& key) {
+    const auto found = m_touchIndex.find(key);
+    return found == m_touchIndex.end() ? nullptr : &m_touches[found->second];
+}
+
 TouchTracker::Touch& TouchTracker::TouchOf(const SolverCollider& a, const SolverCollider& b) {
-    const auto [place, isNew] = m_touches.try_emplace(KeyOf(a, b));
+    const Key key = KeyOf(a, b);
+    const auto [place, isNew] = m_touchIndex.try_emplace(key, m_touches.size());
     if (isNew) {
-        place->second.first = (a.Id() < b.Id() ? a : b).GetOwner();
-        place->second.second = (a.Id() < b.Id() ? b : a).GetOwner();
+        Touch& touch = m_touches.emplace_back();
+        touch.key = key;
+        touch.first = (a.Id() < b.Id() ? a : b).GetOwner();
+        touch.second = (a.Id() < b.Id() ? b : a).GetOwner();
     }
-    return place->second;
+    return m_touches[place->second];
+}
+
+// The last touch takes the place of the one that goes.
+void TouchTracker::Erase(const Key& key) {
+    const auto found = m_touchIndex.find(key);
+    if (found == m_touchIndex.end()) {
+        return;
+    }
+    const size_t index = found->second;
+    m_touchIndex.erase(found);
+    if (index + 1 != m_touches.size()) {
+        m_touches[index] = std::move(m_touches.back());
+        m_touchIndex[m_touches[index].key] = index;
+    }
+    m_touches.pop_back();
 }
 
 void TouchTracker::BeginContact(b2Contact* contact) {
@@ -96,10 +125,9 @@ void TouchTracker::BeginContact(b2Contact* contact) {
 }
 
 void TouchTracker::EndContact(b2Contact* contact) {
-    const auto found =
-        m_touches.find(KeyOf(SolverCollider::Of(*contact->GetFixtureA()), SolverCollider::Of(*contact->GetFixtureB())));
-    if (found != m_touches.end()) {
-        found->second.solverContacts = std::max(0, found->second.solverContacts - 1);
+    if (Touch* touch =
+            Find(KeyOf(SolverCollider::Of(*contact->GetFixtureA()), SolverCollider::Of(*contact->GetFixtureB())))) {
+        touch->solverContacts = std::max(0, touch->solverContacts - 1);
     }
 }
 
@@ -124,17 +152,24 @@ void TouchTracker::Gather() {
             FindOverlaps(*collider);
         }
     }
-    for (auto& [key, touch] : m_touches) {
+    const auto earlier = static_cast<std::ptrdiff_t>(m_notices.size());
+    for (Touch& touch : m_touches) {
         const bool touching = std::exchange(touch.seenThisStep, false) || touch.solverContacts > 0;
         if (!touching) {
-            m_notices.push_back({key, Phase::End, 0});
+            m_notices.push_back({touch.key, Phase::End, 0});
         } else if (!touch.told) {
-            m_notices.push_back({key, Phase::Begin, touch.fraction});
+            m_notices.push_back({touch.key, Phase::Begin, touch.fraction});
         } else if (touch.wantsStay) {
-            m_notices.push_back({key, Phase::Stay, 1});
+            m_notices.push_back({touch.key, Phase::Stay, 1});
         }
     }
-    std::ranges::stable_sort(m_notices, {}, &Notice::fraction);
+    // By when they began in the step, and then by key; what is still waiting from an earlier step goes first.
+    const auto fresh = m_notices.begin() + earlier;
+    std::sort(fresh, m_notices.end(), [](const Notice& a, const Notice& b) {
+        return std::tie(a.fraction, a.key) < std::tie(b.fraction, b.key);
+    });
+    std::inplace_merge(m_notices.begin(), fresh, m_notices.end(),
+                       [](const Notice& a, const Notice& b) { return a.fraction < b.fraction; });
 }
 
 void TouchTracker::FindOverlaps(const SolverCollider& trigger) {
@@ -152,13 +187,13 @@ void TouchTracker::FindOverlaps(const SolverCollider& trigger) {
 
 // A touch goes on while the two overlap at the step's end; it also begins when one crossed the other on the way.
 void TouchTracker::TestOverlap(const SolverCollider& trigger, const SolverCollider& other) {
-    const auto known = m_touches.find(KeyOf(trigger, other));
-    if (known != m_touches.end() && known->second.seenThisStep) {
+    Touch* known = Find(KeyOf(trigger, other));
+    if (known && known->seenThisStep) {
         return;
     }
     const bool overlapping = trigger.WorldShape().Touches(other.WorldShape(), Physics::ContactOffset);
-    if (known != m_touches.end() && known->second.told) {
-        known->second.seenThisStep = overlapping;
+    if (known && known->told) {
+        known->seenThisStep = overlapping;
         return;
     }
     const Vector2 travel = trigger.Body()->Travel() - other.Body()->Travel();
@@ -188,15 +223,15 @@ void TouchTracker::Deliver() {
 
 // Listeners change the list of touches, so each one is looked up anew and told from a copy.
 void TouchTracker::Deliver(const Notice& notice) {
-    const auto found = m_touches.find(notice.key);
-    if (found == m_touches.end()) {
+    Touch* found = Find(notice.key);
+    if (!found) {
         return;
     }
     const bool trigger = std::get<bool>(notice.key);
-    Touch touch = found->second;
-    found->second.points.clear();
+    Touch touch = *found;
+    found->points.clear();
     if (notice.phase == Phase::End) {
-        m_touches.erase(found);
+        Erase(notice.key);
         if (touch.told) {
             TellBoth(touch, trigger, Phase::End);
         }
@@ -206,9 +241,9 @@ void TouchTracker::Deliver(const Notice& notice) {
         return;
     }
     if (notice.phase == Phase::Begin) {
-        found->second.told = true;
-        found->second.wantsStay = !ListenersOf<IContactStayListener>(*touch.first).empty() ||
-                                  !ListenersOf<IContactStayListener>(*touch.second).empty();
+        found->told = true;
+        found->wantsStay = !ListenersOf<IContactStayListener>(*touch.first).empty() ||
+                           !ListenersOf<IContactStayListener>(*touch.second).empty();
         PutHardestFirst(touch.points);
     } else if (!trigger) {
         for (Collision& contact : touch.first->Contacts()) {
@@ -240,11 +275,12 @@ void TouchTracker::TellBoth(const Touch& touch, bool trigger, Phase phase) {
 
 void TouchTracker::EndTouchesOf(const Collider& collider) {
     std::vector<Notice> ends;
-    for (const auto& [key, touch] : m_touches) {
-        if (std::get<0>(key) == collider.InstanceId() || std::get<1>(key) == collider.InstanceId()) {
-            ends.push_back({key, Phase::End, 0});
+    for (const Touch& touch : m_touches) {
+        if (std::get<0>(touch.key) == collider.InstanceId() || std::get<1>(touch.key) == collider.InstanceId()) {
+            ends.push_back({touch.key, Phase::End, 0});
         }
     }
+    std::ranges::sort(ends, {}, &Notice::key);
     for (const Notice& end : ends) {
         Deliver(end);
     }

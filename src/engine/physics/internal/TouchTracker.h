@@ -3,7 +3,6 @@
 #include "engine/physics/Collision.h"
 
 #include <box2d/b2_world_callbacks.h>
-#include <map>
 #include <unordered_map>
 
 class PhysicsWorld;
@@ -26,12 +25,17 @@ public:
     static std::vector<Collision> ContactsOf(const SolverBody& body, const Collider* only);
 
 private:
-    // The instance ids of the older and the younger collider, and whether one is a trigger.
+    // The instance ids of the older and the younger collider, and whether one is a trigger. Touches are told in the
+    // order of their keys.
     using Key = std::tuple<int, int, bool>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept;
+    };
     enum class Phase { Begin, Stay, End };
 
     // As the first collider sees it.
     struct Touch {
+        Key key;
         Ref<Collider> first;
         Ref<Collider> second;
         int solverContacts = 0;
@@ -55,14 +59,18 @@ private:
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     static Key KeyOf(const SolverCollider& a, const SolverCollider& b);
+    Touch* Find(const Key& key);
     Touch& TouchOf(const SolverCollider& a, const SolverCollider& b);
+    void Erase(const Key& key);
     void FindOverlaps(const SolverCollider& trigger);
     void TestOverlap(const SolverCollider& trigger, const SolverCollider& other);
     void Deliver(const Notice& notice);
     static void TellBoth(const Touch& touch, bool trigger, Phase phase);
 
     PhysicsWorld& m_world;
-    std::map<Key, Touch> m_touches;
+    // Side by side, so that the walk at the end of each step is quick, and found by key.
+    std::vector<Touch> m_touches;
+    std::unordered_map<Key, size_t, KeyHash> m_touchIndex;
     // For each solver contact that began a touch in this step, where its points start in the touch's list.
     std::unordered_map<const b2Contact*, std::pair<size_t, size_t>> m_newContacts;
     std::vector<Notice> m_notices;
