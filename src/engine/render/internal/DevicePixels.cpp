@@ -1,9 +1,14 @@
 #include "engine/render/internal/DevicePixels.h"
 
+#include "engine/base/PerRun.h"
+
+#include <libdeflate.h>
 #include <png.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace detail::DevicePixels {
 namespace {
@@ -92,6 +97,158 @@ private:
     png_infop m_info = png_create_info_struct(m_png);
 };
 
+// The PNGs that the asset build writes, eight-bit RGBA without interlacing, are inflated whole by a decompressor that
+// is several times quicker than the one that the PNG library streams through. Others go the library's way.
+class WholePng {
+public:
+    // False unless it is such a PNG and its chunks are sound.
+    bool Open(std::string_view bytes) {
+        static constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+        if (!bytes.starts_with(Signature)) return false;
+        for (size_t at = Signature.size(); bytes.size() - at >= ChunkFrame;) {
+            const uint32_t length = BigEndian(bytes.data() + at);
+            if (length > bytes.size() - at - ChunkFrame) return false;
+            const std::string_view type = bytes.substr(at + 4, 4);
+            const std::string_view data = bytes.substr(at + 8, length);
+            if (libdeflate_crc32(0, type.data(), length + type.size()) != BigEndian(data.data() + length)) return false;
+            at += ChunkFrame + length;
+            if (type == "IHDR") {
+                if (!ReadHeader(data)) return false;
+            } else if (m_size == Vector2Int(0)) {
+                return false;
+            } else if (type == "IDAT") {
+                m_compressed.append(data);
+            } else if (type == "IEND") {
+                return !m_compressed.empty();
+            } else if (IsCritical(type) && type != "PLTE") {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    Vector2Int Size() const { return m_size; }
+    size_t RowBytes() const { return static_cast<size_t>(m_size.x) * Channels; }
+
+    size_t Stride() const { return RowBytes() + 1; }
+    size_t InflatedBytes() const { return Stride() * static_cast<size_t>(m_size.y); }
+
+    // Fills InflatedBytes() with its rows from the top down, each Stride() apart and after a byte of its own; false
+    // when they cannot be read.
+    bool Inflate(uint8_t* rows) const {
+        const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        if (!inflater || libdeflate_zlib_decompress(inflater.get(), m_compressed.data(), m_compressed.size(), rows,
+                                                    InflatedBytes(), nullptr) != LIBDEFLATE_SUCCESS) {
+            return false;
+        }
+        const uint8_t* above = nullptr;
+        for (uint8_t* row = rows; row != rows + InflatedBytes(); row += Stride()) {
+            if (!Unfilter(row[0], row + 1, above)) return false;
+            above = row + 1;
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t ChunkFrame = 12;
+
+    static uint32_t BigEndian(const char* at) {
+        const auto byte = [at](int index) { return static_cast<uint32_t>(static_cast<uint8_t>(at[index])); };
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    }
+
+    static bool IsCritical(std::string_view type) { return type[0] >= 'A' && type[0] <= 'Z'; }
+
+    bool ReadHeader(std::string_view data) {
+        constexpr size_t HeaderBytes = 13;
+        constexpr char EightBits = 8, Rgba = 6;
+        if (data.size() != HeaderBytes || m_size != Vector2Int(0)) return false;
+        const uint32_t width = BigEndian(data.data()), height = BigEndian(data.data() + 4);
+        const bool plain = data[8] == EightBits && data[9] == Rgba && data[10] == 0 && data[11] == 0 && data[12] == 0;
+        if (!plain || width == 0 || height == 0 || width > LongestSide || height > LongestSide) return false;
+        m_size = {static_cast<int>(width), static_cast<int>(height)};
+        return true;
+    }
+
+    // The five filters of PNG, each of which predicts a byte from the pixel to its left and the row above.
+    bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above) const {
+        enum { None, Sub, Up, Average, Paeth };
+        const size_t count = RowBytes();
+        const auto left = [row](size_t i) -> int { return i >= Channels ? row[i - Channels] : 0; };
+        const auto up = [above](size_t i) -> int { return above ? above[i] : 0; };
+        const auto upLeft = [above](size_t i) -> int { return above && i >= Channels ? above[i - Channels] : 0; };
+        const auto predict = [&](size_t i) -> int {
+            switch (filter) {
+                case Sub: return left(i);
+                case Up: return up(i);
+                case Average: return (left(i) + up(i)) / 2;
+                default: {
+                    const int a = left(i), b = up(i), c = upLeft(i);
+                    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+                    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                }
+            }
+        };
+        if (filter == None) return true;
+        if (filter > Paeth) return false;
+        for (size_t i = 0; i < count; ++i) {
+            row[i] = static_cast<uint8_t>(row[i] + predict(i));
+        }
+        return true;
+    }
+
+    Vector2Int m_size{0};
+    std::string m_compressed;
+};
+
+// Room for the inflated rows of a picture, kept for the next one: the page faults of making it anew for each picture
+// would cost more than inflating it. It grows to the largest picture, and room for more than an atlas page's pixels
+// makes way at the next one.
+class InflatedRows {
+public:
+    uint8_t* Get(size_t bytes) {
+        constexpr size_t MostKept = size_t{2048} * 4096 * Channels + 4096;
+        if (bytes > m_size || m_size > MostKept) {
+            m_rows.reset();
+            m_rows = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+            m_size = bytes;
+        }
+        return m_rows.get();
+    }
+
+private:
+    std::unique_ptr<uint8_t[]> m_rows;
+    size_t m_size = 0;
+};
+
+PerRun<InflatedRows> s_inflated;
+
+std::optional<Bitmap> ReadWhole(const WholePng& png) {
+    uint8_t* rows = s_inflated->Get(png.InflatedBytes());
+    if (!png.Inflate(rows)) return std::nullopt;
+    Bitmap pixels(png.Size());
+    for (int y = pixels.Height() - 1; y >= 0; --y, rows += png.Stride()) {
+        std::memcpy(pixels.Row(y), rows + 1, png.RowBytes());
+    }
+    pixels.Premultiply();
+    return pixels;
+}
+
+std::optional<Bitmap> ReadHalved(const WholePng& png) {
+    uint8_t* rows = s_inflated->Get(png.InflatedBytes());
+    if (!png.Inflate(rows)) return std::nullopt;
+    Bitmap pixels(HalfOf(png.Size()));
+    Bitmap pair({png.Size().x, 2});
+    for (int y = pixels.Height() - 1; y >= 0; --y, rows += 2 * png.Stride()) {
+        std::memcpy(pair.Row(0), rows + 1, png.RowBytes());
+        std::memcpy(pair.Row(1), rows + png.Stride() + 1, png.RowBytes());
+        pair.Premultiply();
+        HalveRows(pair.Row(0), pair.Row(1), pair.Width(), pixels.Row(y));
+    }
+    return pixels;
+}
+
 std::optional<Bitmap> ReadWhole(PngRows& rows) {
     Bitmap pixels(rows.Size());
     for (int y = pixels.Height() - 1; y >= 0; --y) {
@@ -115,6 +272,13 @@ std::optional<Bitmap> ReadHalved(PngRows& rows) {
 } // namespace
 
 std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize) {
+    if (WholePng png; png.Open(bytes)) {
+        if (halfSize && IsEven(png.Size())) {
+            if (std::optional<Bitmap> pixels = ReadHalved(png)) return pixels;
+        } else if (std::optional<Bitmap> pixels = ReadWhole(png)) {
+            return halfSize ? Halved(*pixels) : pixels;
+        }
+    }
     if (PngRows rows(bytes); rows.Open() && IsEven(rows.Size())) return halfSize ? ReadHalved(rows) : ReadWhole(rows);
     std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
     if (!pixels) return std::nullopt;
