@@ -44,6 +44,15 @@ std::vector<Ref<Listener>> ListenersOf(const Collider& collider) {
 }
 
 template <class Listener>
+bool HasListener(const Collider& collider) {
+    if (collider.GetComponent<Listener>()) {
+        return true;
+    }
+    const Ref<PhysicsBody> body = collider.AttachedBody();
+    return body && body->GetSceneObject() != collider.GetSceneObject() && body->GetComponent<Listener>();
+}
+
+template <class Listener>
 void Tell(const Collision& collision, void (Listener::*hook)(const Collision&)) {
     for (const Ref<Listener>& listener : ListenersOf<Listener>(*collision.own)) {
         if (listener && collision.own && collision.other) {
@@ -242,8 +251,8 @@ void TouchTracker::Deliver(const Notice& notice) {
     }
     if (notice.phase == Phase::Begin) {
         found->told = true;
-        found->wantsStay = !ListenersOf<IContactStayListener>(*touch.first).empty() ||
-                           !ListenersOf<IContactStayListener>(*touch.second).empty();
+        found->wantsStay =
+            HasListener<IContactStayListener>(*touch.first) || HasListener<IContactStayListener>(*touch.second);
         PutHardestFirst(touch.points);
     } else if (!trigger) {
         for (Collision& contact : touch.first->Contacts()) {

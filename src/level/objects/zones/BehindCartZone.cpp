@@ -36,14 +36,19 @@ void BehindCartZone::OnFrame() {
 void BehindCartZone::CheckObjects(const Checkpoint& checkpoint) {
     static const LayerMask Skipped{"Rope", "Ground", "Chain", "NoCollision"};
     const Vector2 corner = Vector2(Cart::GetCartPositionWP(checkpoint)) + Vector2(m_xOffset, m_yOffset);
-    const std::vector<Ref<LevelObject>> objects = checkpoint.LevelObjects();
+    // Found first and set free after, since setting one free may change the list.
+    std::vector<Ref<LevelObject>> behind;
+    const std::vector<Ref<LevelObject>>& objects = checkpoint.LevelObjects();
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        LevelObject* levelObject = *object;
+        const LevelObject* levelObject = *object;
         if (levelObject && levelObject->Position().x < corner.x && levelObject->Position().y > corner.y &&
             !Skipped.Contains(levelObject->GetSceneObject()->Layer()) &&
             !levelObject->HasLevelComponent<FireflyMotherComponent>()) {
-            SetFree(*levelObject);
+            behind.push_back(*object);
         }
+    }
+    for (LevelObject* levelObject : behind) {
+        if (levelObject) SetFree(*levelObject);
     }
 }
 
