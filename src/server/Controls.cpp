@@ -17,13 +17,16 @@ void Controls::AddAction(const std::string& usage, std::function<void(const Argu
     });
 }
 
+// "help" lists the commands; an unknown one fails with the same list.
 std::string Controls::Run(const Arguments& words) const {
-    const auto found = m_commands.find(words.empty() ? "" : words.front());
+    const std::string name = words.empty() ? "" : words.front();
+    const auto found = m_commands.find(name);
     if (found == m_commands.end()) {
         std::string message = "The server's commands are:";
-        for (const auto& [name, entry] : m_commands) {
+        for (const auto& [command, entry] : m_commands) {
             message += "\n  " + entry.usage;
         }
+        if (name == "help") return message;
         throw std::invalid_argument(message);
     }
     const Arguments arguments(words.begin() + 1, words.end());

@@ -122,6 +122,11 @@ TEST_F(BackendTest, TheAgeDecidesWhichFeaturesAreOpenEvenAfterTheTokenRanOut) {
     EXPECT_FALSE(Consents::IsFeatureEligible(Consents::Fev::PersonalizedOffers));
 }
 
+TEST_F(BackendTest, HelpListsTheControlsAndAnUnknownOneFailsWithTheList) {
+    EXPECT_THAT(Control("help"), testing::HasSubstr("\n  expire-tokens"));
+    EXPECT_THROW(Control("no-such-control"), std::invalid_argument);
+}
+
 TEST_F(BackendTest, AssetsAreListedWithTheirHashButNeverOutsideTheirFolder) {
     Control("put-file note.txt hello");
     Control("put-file ../escape.txt hello");
