@@ -2,11 +2,14 @@
 
 #include "core/util/text/StringUtils.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 
 void UIExtensions::SetAlignement(Label* label, std::string_view text) {
     if (label) {
-        label->SetAlignment(StringUtils::IsArabic(text) ? Align::Right : Align::Left);
+        // Where lines read from the right, a name or title starts there whatever its letters.
+        const bool fromRight = StringUtils::IsArabic(text) || RowLayout::IsRightToLeft();
+        label->SetAlignment(fromRight ? Align::Right : Align::Left);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/ui/layout/Layout.h"
 
 #include "engine/ui/RectTweens.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/RightToLeftMirror.h"
 #include "engine/ui/text/Label.h"
 #include "support/UITest.h"
 
@@ -100,6 +102,35 @@ TEST_F(LayoutTest, WrappedTextGrowsTheGroupsAroundItAtOnce) {
     EXPECT_EQ(At<Label>("Bubble/Text")->LineCount(), 3);
     EXPECT_FLOAT_EQ(At("Bubble/Text")->Width(), 380);
     EXPECT_FLOAT_EQ(RectTransform::Of(m_shown)->Height(), 170);
+}
+
+TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
+    Show(R"({"rect": [400, 100], "RightToLeftMirror": {}, "ColumnLayout": {"padding": [50, 0, 10, 0], "align": "left"},
+        "/Badge": {"rect": ["left", 10, 0, 80, 80], "LayoutItem": {"ignore": true}},
+        "/Name": {"rect": [200, 40], "Label": {"text": "Fern", "align": "left"}},
+        "/Bar": {"rect": [100, 20], "Image": {"fill": "Right", "amount": 0.5}}})");
+    ExpectOnScreen("Badge", {770, 500, 80, 80});
+    ExpectOnScreen("Name", {810, 530, 200, 40});
+
+    RowLayout::SetRightToLeft(true);
+    RunFrames();
+    ExpectOnScreen("Badge", {1070, 500, 80, 80});
+    ExpectOnScreen("Name", {910, 530, 200, 40});
+    EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Right);
+    EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Left);
+
+    // A copy of a mirrored line is not turned back.
+    m_shown = Instantiate(m_shown.Get(), m_canvas->GetTransform());
+    RunFrames();
+    ExpectOnScreen("Badge", {1070, 500, 80, 80});
+    EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Right);
+
+    RowLayout::SetRightToLeft(false);
+    RunFrames();
+    ExpectOnScreen("Badge", {770, 500, 80, 80});
+    ExpectOnScreen("Name", {810, 530, 200, 40});
+    EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Left);
+    EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Right);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
 
     float FillAmount() const { return m_amount; }
     void SetFillAmount(float amount);
+    ImageFill Fill() const { return m_fill; }
     void SetFill(ImageFill fill) { m_fill = fill; }
 
     bool KeepsAspect() const;

@@ -5,6 +5,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/layout/RightToLeftMirror.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void RowLayout::SetRightToLeft(bool rightToLeft) {
     if (std::exchange(*s_rightToLeft, rightToLeft) == rightToLeft) return;
     for (const Ref<RowLayout>& row : Scenes::FindComponents<RowLayout>(Inactive::Include)) {
         row->InvalidateLayout();
+    }
+    for (const Ref<RightToLeftMirror>& mirror : Scenes::FindComponents<RightToLeftMirror>(Inactive::Include)) {
+        mirror->Apply(rightToLeft);
     }
 }
 

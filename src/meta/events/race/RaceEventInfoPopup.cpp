@@ -97,10 +97,16 @@ void RaceEventInfoPopup::OnAwake() {
     for (const Ref<Transform>& part : m_regularModeRoot->GetTransform()->Parent()->Children())
         RectTransform::Of(part->GetSceneObject())->MirrorAcrossParent();
     RectTransform::Of(m_levelIndicatorRoot.Get())->MirrorAcrossParent();
-    // The first place's chest comes first, on the right, and the podium's chest stands on its far side from Zarro.
+    // The first place's chest comes first, on the right. The podium turns round, so that the second place stands on
+    // the right of the first, and its chest, turned back, on its far side from Zarro.
     for (const Ref<Transform>& chest : m_chestsRoot->GetTransform()->Children())
         RectTransform::Of(chest->GetSceneObject())->MirrorAcrossParent();
-    RectTransform::Of(m_rewardChest->GetSceneObject())->MirrorAcrossParent();
+    for (const Ref<Transform>& place : m_avatarsRoot->GetTransform()->Children())
+        RectTransform::Of(place->GetSceneObject())->MirrorAcrossParent();
+    for (Transform* turned : {m_podiumRoot->GetTransform(), m_rewardChest->GetTransform()}) {
+        const Vector3 size = turned->LocalScale();
+        turned->SetLocalScale({-size.x, size.y, size.z});
+    }
     const Ref<Transform> zarro = m_zarroPlumeAnimations->GetTransform();
     const Vector3 scale = zarro->LocalScale();
     zarro->SetLocalScale({-scale.x, scale.y, scale.z});

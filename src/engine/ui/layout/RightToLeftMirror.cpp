@@ -1,0 +1,58 @@
+#include "engine/ui/layout/RightToLeftMirror.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/text/Label.h"
+
+namespace {
+
+void TurnFill(Image& image) {
+    if (image.Fill() == ImageFill::Right) {
+        image.SetFill(ImageFill::Left);
+    } else if (image.Fill() == ImageFill::Left) {
+        image.SetFill(ImageFill::Right);
+    }
+}
+
+// A label that orders its own words from the right already aligns to the way that they read.
+void TurnAlignment(Label& label, bool rightToLeft) {
+    const Align from = rightToLeft ? Align::Left : Align::Right;
+    const Align to = rightToLeft ? Align::Right : Align::Left;
+    const Align alignment = label.Alignment();
+    if (!label.IsRightToLeft() && alignment.x == from.x) label.SetAlignment({to.x, alignment.y});
+}
+
+void TurnPaintOf(SceneObject& object, bool rightToLeft) {
+    if (const Ref<Image> image = object.GetComponent<Image>()) TurnFill(*image);
+    if (const Ref<Label> label = object.GetComponent<Label>()) TurnAlignment(*label, rightToLeft);
+}
+
+} // namespace
+
+DESCRIBE(RightToLeftMirror) {
+    FIELDS(m_mirrored);
+}
+
+void RightToLeftMirror::OnEnable() {
+    Super::OnEnable();
+    Apply(RowLayout::IsRightToLeft());
+}
+
+void RightToLeftMirror::Apply(bool rightToLeft) {
+    if (std::exchange(m_mirrored, rightToLeft) == rightToLeft) return;
+    SceneObject& self = *GetSceneObject();
+    TurnPaintOf(self, rightToLeft);
+    if (const Ref<LayoutGroup> group = self.GetComponent<LayoutGroup>()) {
+        const Insets padding = group->Padding();
+        group->SetPadding({padding.right, padding.bottom, padding.left, padding.top});
+        const Align alignment = group->Alignment();
+        group->SetAlignment({1 - alignment.x, alignment.y});
+    }
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+        if (const Ref<RectTransform> rect = RectTransform::Of(child->GetSceneObject())) rect->MirrorAcrossParent();
+        TurnPaintOf(*child->GetSceneObject(), rightToLeft);
+    }
+    InvalidateLayout();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+// Turns a line that is authored to read from the left round where lines read from the right (see RowLayout): each
+// child takes the place that mirrors its own, a horizontal fill runs the other way, a label that aligns left aligns
+// right, and a layout group on the object swaps its side paddings and alignment. It follows the reading direction
+// when that changes. A child's picture is not turned, since most tell no direction.
+class RightToLeftMirror : public Widget {
+    DESCRIBED(RightToLeftMirror, Widget)
+
+public:
+    bool IsMirrored() const { return m_mirrored; }
+    // Does nothing when the children already stand so.
+    void Apply(bool rightToLeft);
+
+protected:
+    void OnEnable() override;
+
+private:
+    // Copied with the object, so that a copy of a mirrored line is not turned back.
+    bool m_mirrored = false;
+};
