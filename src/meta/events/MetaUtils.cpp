@@ -1,5 +1,7 @@
 #include "meta/events/MetaUtils.h"
 
+#include "engine/async/Subscription.h"
+#include "engine/async/Wait.h"
 #include "ui/localization/Localizer.h"
 #include "ui/localization/TextArguments.h"
 
@@ -48,4 +50,15 @@ std::string MetaUtils::ParseTimeSimple(TimeSpan span) {
 std::string MetaUtils::ParseTimeShort(TimeSpan span) {
     if (IsWithinADay(span)) return FewestUnits(span, {"TIME/hoursShort", "TIME/minutesShort", "TIME/secondsShort"});
     return span.Days() > 0 && span.Hours() < 1 ? Text("GENERIC/days", {{"d", span.Days()}}) : DaysAndHours(span);
+}
+
+void MetaUtils::CountDown(SubscriptionBag& owner, std::function<TimeSpan()> left,
+                          std::function<void(const std::string&)> show) {
+    const auto tick = [&owner, left = std::move(left), show = std::move(show)] {
+        const TimeSpan span = left();
+        show(span > TimeSpan() ? ParseTime(span) : TwoUnits(TimeSpan()));
+        if (span <= TimeSpan()) owner.Clear();
+    };
+    tick();
+    Every(owner, RealSeconds(1), tick);
 }

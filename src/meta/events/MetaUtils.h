@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
 #include "engine/base/TimeSpan.h"
+
+class SubscriptionBag;
 
 // Remaining time as the player reads it.
 namespace MetaUtils {
@@ -12,5 +16,9 @@ std::string ParseTime(TimeSpan span);
 std::string ParseTimeSimple(TimeSpan span);
 // One abbreviated unit when the smaller one is zero.
 std::string ParseTimeShort(TimeSpan span);
+
+// Shows the time left at once and then once a second, as ParseTime does, until it is up: then "0m 0s" in the player's
+// language, once, and the owner's subscriptions end.
+void CountDown(SubscriptionBag& owner, std::function<TimeSpan()> left, std::function<void(const std::string&)> show);
 
 } // namespace MetaUtils

@@ -58,28 +58,14 @@ namespace {
 // After the popup has appeared, before the chest opens.
 constexpr double ChestOpenDelaySeconds = 0.5;
 
-constexpr const char* TimeUp = "0m 0s";
-
-// Once a second until the time is up; the last call is given no time at all.
-void CountDown(SubscriptionBag& owner, const std::function<TimeSpan()>& left,
-               const std::function<void(TimeSpan)>& show) {
-    const auto tick = [&owner, left, show] {
-        const TimeSpan span = left();
-        show(std::max(span, TimeSpan()));
-        if (span <= TimeSpan()) owner.Clear();
-    };
-    tick();
-    Every(owner, RealSeconds(1), tick);
-}
-
 } // namespace
 
 void BonfireEventStartPopup::Init(const ContentTable& content) {
     Super::Init(content);
     const auto event = m_bonfireEvent->GetCurrentEvent();
-    CountDown(
+    MetaUtils::CountDown(
         m_disposables, [this, event] { return m_bonfireEvent->GetTimeDurationTillEnd(event); },
-        [this](TimeSpan left) { m_durationLeft->SetText(left > TimeSpan() ? MetaUtils::ParseTime(left) : TimeUp); });
+        [this](const std::string& left) { m_durationLeft->SetText(left); });
 }
 
 void BonfireEventStartPopup::OnDestroy() {

@@ -300,13 +300,9 @@ void ShopEventInfoPopup::OnDestroy() {
 void ShopEventStartPopup::Init(const ContentTable& content) {
     Super::Init(content);
     const auto event = m_shopEvent->GetCurrentEvent();
-    const auto tick = [this, event] {
-        const TimeSpan left = m_shopEvent->GetTimeDurationTillEnd(event);
-        m_durationLeft->SetText(left > TimeSpan() ? MetaUtils::ParseTime(left) : "0m 0s");
-        if (left <= TimeSpan()) m_disposables.Clear();
-    };
-    tick();
-    Every(m_disposables, RealSeconds(1), tick);
+    MetaUtils::CountDown(
+        m_disposables, [this, event] { return m_shopEvent->GetTimeDurationTillEnd(event); },
+        [this](const std::string& left) { m_durationLeft->SetText(left); });
 }
 
 void ShopEventStartPopup::OnDestroy() {
