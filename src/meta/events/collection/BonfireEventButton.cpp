@@ -59,10 +59,13 @@ void BonfireEventButton::OnButtonPress() {
     if (!PopupHost::IsOpen<BonfireEventInfoPopup>()) PopupHost::Show<BonfireEventInfoPopup>();
 }
 
+// Without a place kept for this fire, the board's place shows at once rather than a dash: there is nothing for the
+// arrow to rise from anyway.
 void BonfireEventButton::SetLastPosition() {
     const Event event = m_bonfireEvent->GetCurrentEvent();
     const bool same = event && event->EventId == m_userPrefs->GetString(LAST_EVENT_ID_KEY);
-    m_ranking->SetText(same ? RankText(m_userPrefs->GetInt(LAST_EVENT_POS_KEY, -1)) : "-");
+    const int kept = same ? m_userPrefs->GetInt(LAST_EVENT_POS_KEY, -1) : -1;
+    m_ranking->SetText(RankText(kept >= 0 ? kept : IndexOf(event)));
 }
 
 void BonfireEventButton::OnEventChanged(const Event& event) {
@@ -70,8 +73,12 @@ void BonfireEventButton::OnEventChanged(const Event& event) {
 
     GetSceneObject()->SetActive(true);
     StartTimer(event);
-    // Until the leaves have landed the place stays the one that was shown.
-    if (!PendingParticleFlow()) SetRanking(event);
+    // Until the leaves have landed the place stays the one that was shown. A place that shows is kept, so that after
+    // the next level the button shows it until the leaves land, and the arrow rises from it.
+    if (!PendingParticleFlow() && !m_arrowTween.IsRunning()) {
+        SetRanking(event);
+        SetLastState(event);
+    }
 }
 
 bool BonfireEventButton::PendingParticleFlow() const {

@@ -103,8 +103,11 @@ void UIEndGameEventStatus::UpdateUI() {
         return;
     }
     Setup();
-    m_score->SetText(ToText(s_lastScore->value_or(0)));
-    m_playButton->UpdateLevelNumber(s_lastScore->value_or(0) + 1, false, LevelDifficultyTag::Normal);
+    // The figures are the event's own from the start, so that the button names the level that it plays; the points
+    // won in a level still fly in when the map's mailbox comes to them.
+    const int score = m_endGameEventManager->CurrentEventScore();
+    m_score->SetText(ToText(score));
+    m_playButton->UpdateLevelNumber(score + 1, false, LevelDifficultyTag::Normal);
     m_eventDurationText->GetSceneObject()->SetActive(true);
     UpdateTimer();
 }

@@ -39,7 +39,8 @@ private:
 };
 
 // The challenge's strip on the map: the player's points, the time left, a button to its screen, and its play button.
-// After a won challenge level a token flies in for each point, and then the points and the level's number move on.
+// They show the event's figures at once; after a won challenge level a token flies in for each point, and then the
+// level's number sparkles.
 class UIEndGameEventStatus : public Behaviour {
     DESCRIBED(UIEndGameEventStatus, Behaviour)
 
