@@ -286,8 +286,10 @@ std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize) {
     return halfSize ? Halved(*pixels) : pixels;
 }
 
+// An odd side leaves out its last row or column, which no square of four takes in. That shifts the picture by a
+// fraction of a pixel, which cannot be seen, and is several times quicker than blending it to the smaller size.
 Bitmap Halved(const Bitmap& pixels) {
-    if (!IsEven(pixels.Size())) return pixels.Resized(HalfOf(pixels.Size()));
+    if (pixels.Width() < 2 || pixels.Height() < 2) return pixels.Resized(HalfOf(pixels.Size()));
     Bitmap half(HalfOf(pixels.Size()));
     for (int y = 0; y < half.Height(); ++y) {
         HalveRows(pixels.Row(2 * y), pixels.Row(2 * y + 1), pixels.Width(), half.Row(y));
