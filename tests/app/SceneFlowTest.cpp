@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Screen.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/tokens/CollectableLevelSpawner.h"
 #include "level/flow/tokens/TokenDistributor.h"
@@ -53,10 +54,14 @@ TEST_F(SceneFlow, EachLevelHasItsOwnManagerAndAllShareTheInventory) {
         "to-map\nexpect GlobalStateManager.currentState Meta\ntap PlayButton\ntap StartButton\nwait-turn\n"
         "expect GlobalStateManager.currentState Core";
     Run(play);
+    // Only the map may slow down while the player leaves it alone, for in a level blocks may still be falling.
+    EXPECT_EQ(Screen::RestingFrameRate(), 0);
     const Ref<GameManager> first = Service<GameManager>();
     const Ref<Inventory> inventory = Service<Inventory>();
 
-    Run("autoplay\nexpect-output won");
+    Run("autoplay\nexpect-output won\nto-map");
+    EXPECT_GT(Screen::RestingFrameRate(), 0);
+    EXPECT_LT(Screen::RestingFrameRate(), Screen::TargetFrameRate());
     Run(play);
     EXPECT_FALSE(first);
     EXPECT_TRUE(Service<GameManager>());

@@ -12,6 +12,7 @@ struct State {
     Vector2Int size = DefaultSize;
     std::optional<Rect> safeArea;
     int targetFrameRate = 0;
+    int restingFrameRate = 0;
 };
 
 PerRun<State> s_screen;
@@ -52,6 +53,14 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     s_screen->targetFrameRate = framesPerSecond;
+}
+
+int RestingFrameRate() {
+    return s_screen->restingFrameRate;
+}
+
+void SetRestingFrameRate(int framesPerSecond) {
+    s_screen->restingFrameRate = std::max(0, framesPerSecond);
 }
 
 Rect FitInto(Vector2Int windowSize) {

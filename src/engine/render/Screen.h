@@ -22,6 +22,10 @@ void SetSafeArea(const Rect& area);
 // The most frames a second that the program should draw; 0, as at first, leaves that to the display.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+// The most frames a second once the player has left the game alone for a while, where nothing on the screen moves
+// faster than a cloud; 0, as at first, keeps to the target.
+int RestingFrameRate();
+void SetRestingFrameRate(int framesPerSecond);
 
 // The largest centred area of a window, in whole pixels, that has the screen's shape.
 Rect FitInto(Vector2Int windowSize);

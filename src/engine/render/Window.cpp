@@ -5,11 +5,22 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
 using Kind = WindowEvent::Kind;
+
+// Of the display's free area, so that the window's frame and title stay in sight.
+constexpr float MostOfDisplay = 0.9f;
+// Below this height the game's smallest texts cannot be read.
+constexpr int SmallestHeight = 270;
+
+Vector2Int Scaled(Vector2Int size, float scale) {
+    return glm::max(Vector2Int(glm::round(Vector2(size) * scale)), Vector2Int(1));
+}
 
 Vector2 ToLogical(int x, int y) {
     Vector2Int size;
@@ -54,6 +65,17 @@ Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
     if (fullscreen) ToggleFullscreen();
 }
 
+Vector2Int Window::SizeOnDisplay(Vector2Int wanted, Vector2Int room) {
+    if (room.x <= 0 || room.y <= 0 || wanted.x <= 0 || wanted.y <= 0) return wanted;
+    const Vector2 space = Vector2(room) * MostOfDisplay;
+    return Scaled(wanted, std::min({1.f, space.x / wanted.x, space.y / wanted.y}));
+}
+
+Vector2Int Window::SmallestSize(Vector2Int wanted) {
+    if (wanted.x <= 0 || wanted.y <= 0) return {1, 1};
+    return Scaled(wanted, std::min(1.f, static_cast<float>(SmallestHeight) / wanted.y));
+}
+
 Window::~Window() {
     detail::GlContext::Close();
 }
@@ -70,6 +92,11 @@ std::vector<WindowEvent> Window::PollEvents() {
         }
     }
     return events;
+}
+
+void Window::WaitForEvent(double seconds) {
+    const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void Window::ToggleFullscreen() {

@@ -35,6 +35,14 @@ public:
 
     // What happened since the last call. F11 switches full screen and is not reported.
     std::vector<WindowEvent> PollEvents();
+    // Waits until the player does something, or at most so long.
+    void WaitForEvent(double seconds);
+
+    // The size in which a window that asks for `wanted` opens on a display whose free area is `room`: as asked where
+    // that leaves a margin, else the largest of the same shape that does. A room of no size leaves it as asked.
+    static Vector2Int SizeOnDisplay(Vector2Int wanted, Vector2Int room);
+    // The least that the player can shrink the window to, of the same shape, where the game can still be read.
+    static Vector2Int SmallestSize(Vector2Int wanted);
 
 private:
     void ToggleFullscreen();

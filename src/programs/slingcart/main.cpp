@@ -8,8 +8,10 @@
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/Folders.h"
 #include "engine/input/Input.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "programs/common/GameHost.h"
 #include "tools/cheats/CheatConditional.h"
 
@@ -19,15 +21,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds BackgroundNap{50};
 
-// A little less than the target asks for, so that a display of that rate does the pacing and no frame misses its turn.
-std::chrono::duration<double> ShortestFrame() {
-    constexpr double Leeway = 0.95;
-    const int rate = Screen::TargetFrameRate();
-    return std::chrono::duration<double>(rate > 0 ? Leeway / rate : 0);
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void PassOnEvents(Window& window, Engine& engine) {
+void PassOnEvents(Window& window, Engine& engine, FramePacer& pacer, double now) {
     for (const WindowEvent& event : window.PollEvents()) {
+        pacer.Stir(now);
         if (event.kind == WindowEvent::Kind::Quit) {
             Engine::RequestQuit();
         } else if (event.kind == WindowEvent::Kind::Hidden || event.kind == WindowEvent::Kind::Shown) {
@@ -46,14 +46,29 @@ void Play(const LaunchOptions& options, bool fullscreen) {
     const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, std::random_device()());
     DesktopDevice::Current().AttachToHost();
     Mixer::OpenSpeakers();
+    const Clock::time_point began = Clock::now();
+    FramePacer pacer;
+    // What a new scene shows at first moves of itself, before the player does anything.
+    Scenes::Loaded().Add(Owner::Run(), [&](Scene&) { pacer.Stir(SecondsSince(began)); });
     GameHost::Boot();
 
-    Clock::time_point lastFrame = Clock::now();
-    for (PassOnEvents(window, *engine); !Engine::IsQuitRequested(); PassOnEvents(window, *engine)) {
+    Clock::time_point lastFrame = began;
+    while (true) {
+        PassOnEvents(window, *engine, pacer, SecondsSince(began));
+        if (Engine::IsQuitRequested()) break;
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (!Engine::IsPaused()) engine->RunFrame(elapsed.count(), true);
-        std::this_thread::sleep_until(now + (Engine::IsPaused() ? BackgroundNap : ShortestFrame()));
+        const double sinceStart = SecondsSince(began);
+        const std::chrono::duration<double> shortest(pacer.ShortestFrame(sinceStart));
+        if (Engine::IsPaused()) {
+            std::this_thread::sleep_until(now + BackgroundNap);
+        } else if (pacer.IsResting(sinceStart)) {
+            // A touch ends the rest at once rather than at the next of its slow frames.
+            window.WaitForEvent(std::chrono::duration<double>(now + shortest - Clock::now()).count());
+        } else {
+            std::this_thread::sleep_until(now + shortest);
+        }
     }
 }
 

@@ -23,9 +23,19 @@ int g_contextsMade = 0;
     throw GraphicsUnavailable(reason);
 }
 
+// What the desktop leaves free on the first display, or nothing where it does not say.
+Vector2Int FreeAreaOfDisplay() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {0, 0};
+    return {area.w, area.h};
+}
+
 void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 flags) {
     GlContext::Close();
     if (SDL_VideoInit(driver) != 0) Fail();
+    const bool shown = (flags & SDL_WINDOW_HIDDEN) == 0;
+    const Vector2Int asked = size;
+    if (shown) size = Window::SizeOnDisplay(size, FreeAreaOfDisplay());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -35,6 +45,10 @@ void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 
     g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL);
     if (!g_window) Fail();
+    if (shown) {
+        const Vector2Int least = glm::min(Window::SmallestSize(asked), size);
+        SDL_SetWindowMinimumSize(g_window, least.x, least.y);
+    }
     g_context = SDL_GL_CreateContext(g_window);
     if (!g_context) Fail();
     ++g_contextsMade;
