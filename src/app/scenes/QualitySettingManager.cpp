@@ -13,7 +13,7 @@ namespace {
 constexpr int FrameRate = 60;
 // Left alone, the map only turns its windmill and drifts its clouds, which want far fewer frames; in a level the
 // blocks may still be falling, so it never rests there.
-constexpr int MapRestingFrameRate = 20;
+constexpr int MapRestingFrameRate = 15;
 
 } // namespace
 
