@@ -68,7 +68,8 @@ int LifeManager::MaxLifeCount() const {
 
 int LifeManager::GetLives(bool applyRefills) {
     if (applyRefills) UpdateLivesCount();
-    return std::min(m_userPrefs->GetInt(LIVES_KEY), MaxLifeCount());
+    // The save file is outside input: a count below none or above the most counts as its bound.
+    return std::clamp(m_userPrefs->GetInt(LIVES_KEY), 0, std::max(MaxLifeCount(), 0));
 }
 
 bool LifeManager::HasAnyKindOfLives() {
@@ -96,8 +97,10 @@ void LifeManager::ConsumeLife() {
     RaiseLivesChanged();
 }
 
+// Only ever set to a moment that has come, so that a later one, which only a changed save file holds, counts as now.
 std::int64_t LifeManager::GetLastLivesRefillTime() const {
-    return m_userPrefs->GetLong(LAST_REFILL_TIME_PARAMETER);
+    return std::clamp<std::int64_t>(m_userPrefs->GetLong(LAST_REFILL_TIME_PARAMETER), 0,
+                                    std::max<std::int64_t>(Now(), 0));
 }
 
 void LifeManager::SetLastLivesRefillTime(std::int64_t seconds) {
