@@ -1,6 +1,7 @@
 #include "engine/ui/layout/Layout.h"
 
 #include "engine/ui/RectTweens.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/RightToLeftMirror.h"
@@ -108,7 +109,9 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     Show(R"({"rect": [400, 100], "RightToLeftMirror": {}, "ColumnLayout": {"padding": [50, 0, 10, 0], "align": "left"},
         "/Badge": {"rect": ["left", 10, 0, 80, 80], "LayoutItem": {"ignore": true}},
         "/Name": {"rect": [200, 40], "Label": {"text": "Fern", "align": "left"}},
-        "/Bar": {"rect": [100, 20], "Image": {"fill": "Right", "amount": 0.5}}})");
+        "/Bar": {"rect": [100, 20], "Image": {"fill": "Right", "amount": 0.5}},
+        "/Age": {"rect": [100, 20], "LayoutItem": {"ignore": true}, "Slider": {},
+                 "/Number": {"rect": "fill", "Label": {"text": "7", "align": "right"}}}})");
     ExpectOnScreen("Badge", {770, 500, 80, 80});
     ExpectOnScreen("Name", {810, 530, 200, 40});
 
@@ -118,6 +121,9 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     ExpectOnScreen("Name", {910, 530, 200, 40});
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Right);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Left);
+    EXPECT_TRUE(At<Slider>("Age")->FillsFromRight());
+    // Only the children turn round, not what lies within them.
+    EXPECT_EQ(At<Label>("Age/Number")->Alignment(), Align::Right);
 
     // A copy of a mirrored line is not turned back.
     m_shown = Instantiate(m_shown.Get(), m_canvas->GetTransform());
@@ -131,6 +137,7 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     ExpectOnScreen("Name", {810, 530, 200, 40});
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Left);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Right);
+    EXPECT_FALSE(At<Slider>("Age")->FillsFromRight());
 }
 
 } // namespace

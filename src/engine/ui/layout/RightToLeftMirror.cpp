@@ -1,6 +1,7 @@
 #include "engine/ui/layout/RightToLeftMirror.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LineLayout.h"
@@ -17,16 +18,16 @@ void TurnFill(Image& image) {
 }
 
 // A label that orders its own words from the right already aligns to the way that they read.
-void TurnAlignment(Label& label, bool rightToLeft) {
-    const Align from = rightToLeft ? Align::Left : Align::Right;
-    const Align to = rightToLeft ? Align::Right : Align::Left;
+void TurnAlignment(Label& label) {
     const Align alignment = label.Alignment();
-    if (!label.IsRightToLeft() && alignment.x == from.x) label.SetAlignment({to.x, alignment.y});
+    if (label.IsRightToLeft() || alignment.x == Align::Center.x) return;
+    label.SetAlignment({1 - alignment.x, alignment.y});
 }
 
-void TurnPaintOf(SceneObject& object, bool rightToLeft) {
+void TurnPaintOf(SceneObject& object) {
     if (const Ref<Image> image = object.GetComponent<Image>()) TurnFill(*image);
-    if (const Ref<Label> label = object.GetComponent<Label>()) TurnAlignment(*label, rightToLeft);
+    if (const Ref<Label> label = object.GetComponent<Label>()) TurnAlignment(*label);
+    if (const Ref<Slider> slider = object.GetComponent<Slider>()) slider->SetFillsFromRight(!slider->FillsFromRight());
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void RightToLeftMirror::OnEnable() {
 void RightToLeftMirror::Apply(bool rightToLeft) {
     if (std::exchange(m_mirrored, rightToLeft) == rightToLeft) return;
     SceneObject& self = *GetSceneObject();
-    TurnPaintOf(self, rightToLeft);
+    TurnPaintOf(self);
     if (const Ref<LayoutGroup> group = self.GetComponent<LayoutGroup>()) {
         const Insets padding = group->Padding();
         group->SetPadding({padding.right, padding.bottom, padding.left, padding.top});
@@ -52,7 +53,7 @@ void RightToLeftMirror::Apply(bool rightToLeft) {
     }
     for (const Ref<Transform>& child : GetTransform()->Children()) {
         if (const Ref<RectTransform> rect = RectTransform::Of(child->GetSceneObject())) rect->MirrorAcrossParent();
-        TurnPaintOf(*child->GetSceneObject(), rightToLeft);
+        TurnPaintOf(*child->GetSceneObject());
     }
     InvalidateLayout();
 }
