@@ -266,14 +266,21 @@ void GameManager::SwitchState(::GameState newState) {
     RestartCountdown();
 
     const GoalCounts* goals = ActiveLevelGoals();
-    if (!goals || Sum(*goals) < 1) goals = m_nextCheckpoint ? &m_nextCheckpoint->InitialGoals() : nullptr;
-    Publish(oldState, goals);
+    Ref<Checkpoint> shown = m_currentCheckpoint;
+    if (!goals || Sum(*goals) < 1) {
+        goals = m_nextCheckpoint ? &m_nextCheckpoint->InitialGoals() : nullptr;
+        shown = m_nextCheckpoint;
+    }
+    Publish(oldState, goals, shown);
 }
 
-void GameManager::Publish(::GameState oldState, const GoalCounts* goals) {
+void GameManager::Publish(::GameState oldState, const GoalCounts* goals, const Ref<Checkpoint>& checkpoint) {
     const auto status = std::make_shared<LevelStatus>();
     status->UIPosition = m_ui->CheckpointScreenPos();
     if (goals) status->ActiveLevelGoals = *goals;
+    for (const GoalType type : goals&& checkpoint ? goals->Keys() : std::vector<GoalType>()) {
+        if (checkpoint->HatchlingsAloneFor(type)) status->HatchlingsAlone.push_back(type);
+    }
     status->LastCheckpoint = !m_nextCheckpoint;
     EventManager::Send(Event_GameStateChanged(oldState, m_gameState, status));
 }

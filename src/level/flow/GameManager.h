@@ -132,7 +132,8 @@ private:
     Routine FireWhenUnpaused(int trigger);
     bool IsPaused() const { return m_gameState == ::GameState::Paused; }
     void SwitchState(::GameState newState);
-    void Publish(::GameState oldState, const GoalCounts* goals);
+    // With the checkpoint whose goals they are, if any.
+    void Publish(::GameState oldState, const GoalCounts* goals, const Ref<Checkpoint>& checkpoint = nullptr);
 
     void OnEnterPaused();
     void OnEnterCameraPan();

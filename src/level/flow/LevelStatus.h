@@ -5,11 +5,14 @@
 #include "engine/base/Vector.h"
 
 #include <optional>
+#include <vector>
 
 // The snapshot that goes with every change of the game state.
 struct LevelStatus {
     // Where the HUD shows the checkpoint, in screen pixels.
     Vector2 UIPosition{};
     std::optional<OrderedMap<GoalType, int>> ActiveLevelGoals;
+    // Those of the goals that only hatchlings are left for.
+    std::vector<GoalType> HatchlingsAlone;
     bool LastCheckpoint = false;
 };

@@ -10,6 +10,9 @@ public:
     virtual ~ILevelGoalsIconConfig() = default;
     // Empty for a goal without one.
     virtual Ref<Sprite> GetIcon(GoalType goal) const = 0;
+    // Hatchlings stuck in blocks count as the pigs' kind of goal; when they alone are left of it, they show as
+    // themselves.
+    virtual Ref<Sprite> GetIcon(GoalType goal, bool hatchlingsAlone) const = 0;
 };
 
 // The picture of each kind of goal.
@@ -25,7 +28,9 @@ public:
     };
 
     Ref<Sprite> GetIcon(GoalType goal) const override;
+    Ref<Sprite> GetIcon(GoalType goal, bool hatchlingsAlone) const override;
 
 private:
     std::vector<Icon> icons;
+    Ref<Sprite> hatchlingIcon;
 };

@@ -7,8 +7,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "level/model/LevelGoalsIconConfig.h"
 
-void GoalIconLogic::Setup(GoalType goal, int count, bool showMark) const {
-    Setup(m_icon.GoalIconsConfig()->GetIcon(goal), count, showMark, false);
+void GoalIconLogic::Setup(GoalType goal, int count, bool showMark, bool hatchlingsAlone) const {
+    Setup(m_icon.GoalIconsConfig()->GetIcon(goal, hatchlingsAlone), count, showMark, false);
 }
 
 void GoalIconLogic::Setup(const Ref<Sprite>& sprite, int count, bool showMark, bool isWinStreakBird) const {

@@ -30,7 +30,8 @@ class GoalIconLogic {
 public:
     explicit GoalIconLogic(IGoalIcon& icon) : m_icon(icon) {}
 
-    void Setup(GoalType goal, int count, bool showMark) const;
+    // With `hatchlingsAlone`, a goal that hatchlings share with the pigs shows as hatchlings.
+    void Setup(GoalType goal, int count, bool showMark, bool hatchlingsAlone = false) const;
     // As win-streak birds, the count chooses among the angry birds, which replace the sprite and the label.
     void Setup(const Ref<Sprite>& sprite, int count, bool showMark, bool isWinStreakBird) const;
 

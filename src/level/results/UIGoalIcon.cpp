@@ -12,8 +12,8 @@ DESCRIBE(UIGoalIcon) {
     OPTIONAL_FIELDS(m_tick, m_cross, m_birds);
 }
 
-void UIGoalIcon::Setup(GoalType goal, int count, bool showMark) {
-    GoalIconLogic(*this).Setup(goal, count, showMark);
+void UIGoalIcon::Setup(GoalType goal, int count, bool showMark, bool hatchlingsAlone) {
+    GoalIconLogic(*this).Setup(goal, count, showMark, hatchlingsAlone);
 }
 
 void UIGoalIcon::Setup(const Ref<Sprite>& sprite, int count, bool isWinStreakBird) {

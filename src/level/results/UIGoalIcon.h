@@ -11,7 +11,7 @@ class UIGoalIcon : public Behaviour, public IGoalIcon {
     DESCRIBED(UIGoalIcon, Behaviour)
 
 public:
-    void Setup(GoalType goal, int count, bool showMark = false);
+    void Setup(GoalType goal, int count, bool showMark = false, bool hatchlingsAlone = false);
     void Setup(const Ref<Sprite>& sprite, int count, bool isWinStreakBird = false);
 
     Ref<Image> Icon() const override { return m_icon; }

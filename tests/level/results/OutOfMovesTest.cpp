@@ -1,13 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "level/hud/goals/UILevelGoal.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/LevelTest.h"
 
 namespace {
 
-class OutOfMovesTest : public LevelTest {};
+class OutOfMovesTest : public LevelTest {
+protected:
+    template <typename T>
+    std::vector<std::string> ShownIcons() const {
+        std::vector<std::string> names;
+        for (const Ref<T>& goal : All<T>()) {
+            if (goal->GetSceneObject()->IsActiveInHierarchy()) names.push_back(goal->Icon()->GetSprite()->Name());
+        }
+        return names;
+    }
+};
 
 // The winter kiosk keeps the default leaves, so its skin has no picture of them: giving up still shows its leaves.
 TEST_F(OutOfMovesTest, EachStakeOfGivingUpHasItsPictureInASkinThatKeepsTheDefaultTokens) {
@@ -22,6 +35,21 @@ TEST_F(OutOfMovesTest, EachStakeOfGivingUpHasItsPictureInASkinThatKeepsTheDefaul
     ASSERT_GE(icons.size(), 2U);
     for (const Ref<UIGoalIcon>& icon : icons) {
         EXPECT_TRUE(icon->Icon()->GetSprite()) << icon->GetSceneObject()->Path();
+    }
+}
+
+// Hatchlings stuck in blocks share the pigs' goal. When they alone are left of it, the HUD and the popup picture a
+// hatchling; a pig keeps the pigs' picture.
+TEST_F(OutOfMovesTest, AGoalThatOnlyHatchlingsAreLeftForShowsAHatchling) {
+    const std::pair<std::string, std::string> cases[] = {{"lone-hatchlings", "goal-hatchling"},
+                                                         {"out-of-reach", "goal-pig"}};
+    for (const auto& [level, sprite] : cases) {
+        SCOPED_TRACE(level);
+        Run("map-at 10\nopen-level " + level);
+        EXPECT_THAT(ShownIcons<UILevelGoal>(), testing::ElementsAre(sprite));
+        Run("shoot 0 0.6\nwait OutOfMovesPopup\nseconds 1");
+        EXPECT_THAT(ShownIcons<UIGoalIcon>(), testing::ElementsAre(sprite));
+        Picture(level);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "level/birds/Bird.h"
 #include "level/flow/cart/Cart.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
+#include "level/flow/goals/HatchlingGoalComponent.h"
 #include "level/flow/goals/LevelGoalComponent.h"
 #include "level/flow/goals/LevelGoalManager.h"
 #include "level/flow/goals/RandomLevelGoalComponent.h"
@@ -176,6 +177,18 @@ int Checkpoint::GetGoalCount(GoalType type) const {
         if (!destroy || !destroy->IsDestroyed()) count += AmountOf(*object, type);
     }
     return count;
+}
+
+bool Checkpoint::HatchlingsAloneFor(GoalType type) const {
+    bool any = false;
+    for (const Ref<LevelObject>& object : m_levelObjects) {
+        if (!object || !object->Initialized() || object->HasLevelComponent<MysteryBoxComponent>()) continue;
+        const auto destroy = object->GetLevelComponent<DestroyComponent>();
+        if ((destroy && destroy->IsDestroyed()) || AmountOf(*object, type) < 1) continue;
+        if (!object->HasLevelComponent<HatchlingGoalComponent>()) return false;
+        any = true;
+    }
+    return any;
 }
 
 void Checkpoint::StartCheckpoint() {

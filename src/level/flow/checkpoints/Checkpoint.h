@@ -58,6 +58,8 @@ public:
     // It leaves the list between two ticks.
     void RemoveElement(const Ref<LevelObject>& element);
     int GetGoalCount(GoalType type) const;
+    // Whether hatchlings are all that is left of the goal, which they share with the pigs.
+    bool HatchlingsAloneFor(GoalType type) const;
 
     // These pass over entries without a template, and give null when no entry fits. GetBird falls back on the first.
     const BirdTemplateConfig* GetBird(BlockColor color) const;

@@ -1,5 +1,7 @@
 #include "level/hud/goals/UILevelGoal.h"
 
+#include "level/flow/GameManager.h"
+#include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/goals/LevelGoalInfoConfig.h"
 #include "level/hud/InfoPopup.h"
 #include "level/hud/goals/UILevelGoals.h"
@@ -27,7 +29,7 @@ void UILevelGoal::Setup(::GoalType goalType, Ref<UILevelGoals> row, const Observ
     m_goalType = goalType;
     m_uiLevelGoals = std::move(row);
     m_particleRoot = std::move(particleRoot);
-    icon->SetSprite(m_config->GetIcon(goalType));
+    UpdateIcon();
     counts.Debounce(EndOfFrame())
         .TakeThrough([](int count) { return count == 0; })
         .Subscribe(this, &UILevelGoal::UpdateGoals);
@@ -38,7 +40,14 @@ void UILevelGoal::ShowDivider(bool shown) {
     m_divider->SetActive(shown);
 }
 
+// Once the pigs are gone, hatchlings that share their goal show as themselves.
+void UILevelGoal::UpdateIcon() {
+    const Ref<Checkpoint> checkpoint = m_gameManager->CurrentCheckpoint();
+    icon->SetSprite(m_config->GetIcon(m_goalType, checkpoint && checkpoint->HatchlingsAloneFor(m_goalType)));
+}
+
 void UILevelGoal::UpdateGoals(int count) {
+    UpdateIcon();
     const int shown = count + m_uiLevelGoals->GetActivateVisualizationCount(m_goalType);
     label->SetText(ToText(shown));
     if (shown == 0 && !checkmark->IsEnabled()) {

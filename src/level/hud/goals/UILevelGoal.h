@@ -32,6 +32,8 @@ public:
     void SpawnDuplicationEffect();
 
 private:
+    void UpdateIcon();
+
     Ref<Image> icon;
     Ref<Label> label;
     Ref<Image> checkmark;

@@ -1,5 +1,7 @@
 #include "level/results/continues/OutOfMovesLayout.h"
 
+#include <algorithm>
+
 #include "core/util/scene/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -92,10 +94,12 @@ Ref<UIGoalIcon> OutOfMovesLayout::AddIcon(Transform* parent) const {
     return m_sceneObjectFactory->Create(m_goalTemplate, Vector3(0), 0, parent)->GetComponent<UIGoalIcon>();
 }
 
-void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining) {
+void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining,
+                                const std::vector<GoalType>& hatchlingsAlone) {
     for (const auto& [goal, count] : remaining) {
         if (count != 0 || m_showCompleteGoals) {
-            AddIcon(m_goalsRoot)->Setup(goal, count, m_showCompleteGoals);
+            AddIcon(m_goalsRoot)
+                ->Setup(goal, count, m_showCompleteGoals, std::ranges::count(hatchlingsAlone, goal) > 0);
         }
     }
 }

@@ -29,7 +29,8 @@ public:
     void SetAds(bool offered, int amount);
     // With `skipOutOfCoinsPopup`, a player who cannot pay gets a button to the shop instead.
     void SetPurchaseButton(int cost, int amount, bool skipOutOfCoinsPopup, bool canBuy);
-    void SetGoals(const OrderedMap<GoalType, int>& remaining);
+    // The goals of `hatchlingsAlone` show as hatchlings.
+    void SetGoals(const OrderedMap<GoalType, int>& remaining, const std::vector<GoalType>& hatchlingsAlone = {});
 
     void SetContainer(bool showsLoss, bool isTutorial, bool winStreakVisible) override;
     void ClearContainer() override;
