@@ -110,7 +110,7 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
         "/Badge": {"rect": ["left", 10, 0, 80, 80], "LayoutItem": {"ignore": true}},
         "/Name": {"rect": [200, 40], "Label": {"text": "Fern", "align": "left"}},
         "/Bar": {"rect": [100, 20], "Image": {"fill": "Right", "amount": 0.5}},
-        "/Age": {"rect": [100, 20], "LayoutItem": {"ignore": true}, "Slider": {},
+        "/Age": {"rect": [100, 20], "LayoutItem": {"ignore": true}, "Slider": {}, "RightToLeftMirror": {},
                  "/Number": {"rect": "fill", "Label": {"text": "7", "align": "right"}}}})");
     ExpectOnScreen("Badge", {770, 500, 80, 80});
     ExpectOnScreen("Name", {810, 530, 200, 40});
@@ -122,8 +122,8 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Right);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Left);
     EXPECT_TRUE(At<Slider>("Age")->FillsFromRight());
-    // Only the children turn round, not what lies within them.
-    EXPECT_EQ(At<Label>("Age/Number")->Alignment(), Align::Right);
+    // A child with a mirror of its own is turned once, by that one.
+    EXPECT_EQ(At<Label>("Age/Number")->Alignment(), Align::Left);
 
     // A copy of a mirrored line is not turned back.
     m_shown = Instantiate(m_shown.Get(), m_canvas->GetTransform());

@@ -53,7 +53,8 @@ void RightToLeftMirror::Apply(bool rightToLeft) {
     }
     for (const Ref<Transform>& child : GetTransform()->Children()) {
         if (const Ref<RectTransform> rect = RectTransform::Of(child->GetSceneObject())) rect->MirrorAcrossParent();
-        TurnPaintOf(*child->GetSceneObject());
+        // A child with a mirror of its own turns its own paint.
+        if (!child->GetSceneObject()->GetComponent<RightToLeftMirror>()) TurnPaintOf(*child->GetSceneObject());
     }
     InvalidateLayout();
 }
