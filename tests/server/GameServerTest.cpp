@@ -172,6 +172,26 @@ TEST_F(GameServerTest, APlayerKeepsOnlyTheNewestReportsOfOthers) {
     EXPECT_EQ(Json::Parse(kept.back().Text(0)).At("reportedPlayerId").AsString(), "someone-205");
 }
 
+TEST_F(GameServerTest, ADeletedPlayerTakesTheReportsByAndOfThemAlong) {
+    const auto report = [](int id, const std::string& tag, const std::string& comments) {
+        return Operation(id, "ReportPlayer", Json::Object({{"reportedPlayerId", tag}, {"comments", comments}}));
+    };
+    const std::string keptTag = Post().PlayerProfile->Tag;
+    const auto leaving = Register();
+    const std::string leavingTag = Post({}, "operation/apply", leaving.get()).PlayerProfile->Tag;
+    Post({report(1, leavingTag, "about the one who leaves"), report(2, "SOMEONE", "about someone else")});
+    Post({report(1, keptTag, "by the one who leaves"), report(2, "SOMEONE", "also by the one who leaves")},
+         "operation/apply", leaving.get());
+
+    Control("delete-player");
+    m_server.reset();
+    Server::Database database(Files::Join(m_serverData.Path(), "server.sqlite"));
+    const auto kept = database.Run("SELECT player, report FROM player_reports");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Text(0), m_session->GetAccountId());
+    EXPECT_EQ(Json::Parse(kept[0].Text(1)).At("comments").AsString(), "about someone else");
+}
+
 TEST_F(GameServerTest, AnyPlayerOfTheBackendShowsItsProgress) {
     const int coins = CoinsIn(Post({Coins(1, "InventoryWithdraw", 5)}, "login"));
     const auto newcomer = Register();

@@ -65,6 +65,13 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)) {
     // A player's reports of others, kept for whoever looks into them.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
+    // A deleted account takes with it the reports that it made and those made of it, which name it by its tag. This
+    // runs before the cascade, while the player's record still holds that tag, and also serves tables made before.
+    host.database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_reports_of_deleted_player BEFORE DELETE ON players BEGIN
+        DELETE FROM player_reports WHERE player = OLD.id OR json_extract(report, '$.reportedPlayerId') =
+            (SELECT json_extract(record, '$.tag') FROM player_records WHERE player = OLD.id);
+    END)");
+    host.database.Run("DELETE FROM player_reports WHERE player NOT IN (SELECT id FROM players)");
     AddRoutes();
     AddControls();
 }
