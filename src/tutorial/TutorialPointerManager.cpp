@@ -1,5 +1,6 @@
 #include "tutorial/TutorialPointerManager.h"
 
+#include "core/util/scene/MiscUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include "engine/animation/clip/ClipPlayer.h"
@@ -7,6 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -64,6 +66,10 @@ void TutorialPointerManager::Clear() {
     if (pointer.Text) pointer.Text->SetEnabled(false);
     m_pointerDefinition = nullptr;
     m_canvas->SetEnabled(false);
+}
+
+void TutorialPointerManager::SetCovered(bool covered) {
+    MiscUtils::GetOrAddComponent<CanvasGroup>(m_canvas->GetSceneObject())->SetAlpha(covered ? 0 : 1);
 }
 
 void TutorialPointerManager::SetPointerPosition(Vector3 position, bool keepInScreenBounds) {

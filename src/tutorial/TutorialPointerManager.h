@@ -67,6 +67,8 @@ public:
     void SetPointerPosition(Vector3 position, bool keepInScreenBounds);
     Vector3 GetPointerPosition();
     Ref<Canvas> PointerCanvas() const { return m_canvas; }
+    // Covered, the pointer is not drawn, but goes on with its sequence and is seen again as it stands when uncovered.
+    void SetCovered(bool covered);
 
 private:
     Routine OneTargetSequence();

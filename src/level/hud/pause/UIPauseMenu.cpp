@@ -19,6 +19,8 @@
 #include "services/ads/SkerryAds.h"
 #include "tools/cheats/ICheatManager.h"
 #include "tutorial/TutorialInputBlocker.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPointerManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -49,7 +51,7 @@ DESCRIBE(UIPauseMenu) {
            m_pauseButtonSlideTime, m_targetPausePosition, m_xPromoButton, m_quitButton, m_quitButtonEnabled,
            m_quitButtonDisabled);
     INJECTS(m_hapticManager, m_cheatManager, m_gameManager, m_coreManager, m_coreProgress, m_inputImplementation,
-            m_introManager, m_sltManager, m_coreLevel, m_skerryServices, m_popupAudio);
+            m_introManager, m_sltManager, m_coreLevel, m_skerryServices, m_tutorialManager, m_popupAudio);
     METHODS(OnPauseButtonClick, OnQuitButtonClick, OnMuteMusicButtonClick, OnMuteSfxButtonClick,
             OnToggleHapticButtonClick);
 }
@@ -157,6 +159,9 @@ void UIPauseMenu::Close() {
 
 void UIPauseMenu::ShowUnfolded(bool unfolded) {
     m_pauseDimMask->SetActive(unfolded);
+    // A tutorial's pointer is drawn over the popups, and so over this menu too: it must not point through the blur.
+    if (m_tutorialManager && m_tutorialManager->PointerManager())
+        m_tutorialManager->PointerManager()->SetCovered(unfolded);
     m_pauseBtn->SetActive(!unfolded);
     m_playBtn->SetActive(unfolded);
     const float x = unfolded ? m_targetPausePosition : -m_unfoldableButtons->Width();

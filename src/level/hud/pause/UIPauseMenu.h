@@ -21,6 +21,7 @@ class SLTEventManager;
 class SceneObject;
 class SkerryAds;
 class SkerryServices;
+class TutorialManager;
 struct Event_GameStateChanged;
 namespace CommonCore {
 class CoreManagerBase;
@@ -92,6 +93,7 @@ private:
     Inject<SLTEventManager> m_sltManager;
     Inject<CoreLevel> m_coreLevel;
     InjectOptional<SkerryServices> m_skerryServices;
+    InjectOptional<TutorialManager> m_tutorialManager;
     InjectSibling<PopupAudio> m_popupAudio;
 
     SubscriptionSlot m_delayedXPromoOpen;
