@@ -1,6 +1,8 @@
 #include "social/teams/TeamManager.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "core/util/pools/SceneObjectPool.h"
+#include "engine/scene/Transform.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "support/GameTest.h"
@@ -124,6 +126,25 @@ TEST_F(TeamManagerTest, TheRecommendedTabAsksTheServerAgainOnlyAfterACoupleOfSec
     Run("tap " + tabs + "Find\nseconds 0.5\ntap " + tabs + "Recommended");
     EXPECT_EQ(Run("print TeamsTab.m_lastUpdateTimestamp"), again);
     Run("expect-shown TeamPopup/Panel/Body/Available/RecommendedPage/List/Content/TeamACORN1");
+}
+
+TEST_F(TeamManagerTest, TheChatOfTheTeamScreenReusesItsRowPoolsEachTimeItOpens) {
+    Run("server live-events off");
+    const std::vector<Teams::Team> teams = Recommended();
+    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
+    ASSERT_NE(open, teams.end());
+    ASSERT_TRUE(Join(*open).Success());
+    ASSERT_TRUE(Sync());
+    std::vector<int> pooled;
+    for (int opening = 0; opening < 3; ++opening) {
+        Run("show TeamPopup\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name");
+        Run("tap TeamPopup/Panel/Body/Available/Tabs/Chat\nwait-until MessageManager.m_state Connected\nseconds 1");
+        Run("expect-shown TeamPopup/Panel/Body/Available/ChatPage/List/Content/Theirs");
+        Run("back\nwait-gone TeamPopup");
+        pooled.push_back(SceneObjectPool::Instance()->GetTransform()->ChildCount());
+    }
+    EXPECT_EQ(pooled[1], pooled[0]);
+    EXPECT_EQ(pooled[2], pooled[0]);
 }
 
 } // namespace
