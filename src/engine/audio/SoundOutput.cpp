@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace {
 
@@ -143,6 +145,24 @@ private:
     Waveform m_recording;
 };
 
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card, the sound library and the system's sound layer beneath it each explain at length
+// why no device opens; the caller says once that the game is silent instead. The library's log, asked for by name in
+// the environment, still shows. The environment is changed as the program loads, before any thread can read it.
+const bool s_soundLibraryLogsQuiet = setenv("ALSOFT_LOGLEVEL", "0", 0) == 0;
+
+void QuietenSystemSoundLayer() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    static const bool quietened = [] {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        // The sound library loads this same copy of the layer, and so keeps to the handler set here.
+        auto setHandler = alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+        return setHandler && setHandler(&IgnoreAlsaComplaint) == 0;
+    }();
+    static_cast<void>(quietened);
+}
+
 std::unique_ptr<SoundOutput> Open(ALCdevice* device, bool records, SoundOutput::ClipReader reader) {
     if (!device) return nullptr;
     std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
@@ -162,6 +182,7 @@ std::unique_ptr<SoundOutput> Open(ALCdevice* device, bool records, SoundOutput::
 } // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers(ClipReader reader) {
+    QuietenSystemSoundLayer();
     return Open(alcOpenDevice(nullptr), false, std::move(reader));
 }
 

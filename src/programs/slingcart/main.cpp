@@ -45,7 +45,7 @@ void Play(const LaunchOptions& options, bool fullscreen) {
     Window window("Slingcart", options.screenSize, fullscreen);
     const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, std::random_device()());
     DesktopDevice::Current().AttachToHost();
-    Mixer::OpenSpeakers();
+    if (!Mixer::OpenSpeakers()) fmt::print(stderr, "No sound device was found: the game plays without sound.\n");
     const Clock::time_point began = Clock::now();
     FramePacer pacer;
     // What a new scene shows at first moves of itself, before the player does anything.
