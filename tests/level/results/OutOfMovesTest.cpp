@@ -6,6 +6,7 @@
 #include "level/hud/goals/UILevelGoal.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/shop/ShopEventManager.h"
+#include "tutorial/TutorialPopup.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -38,8 +39,8 @@ TEST_F(OutOfMovesTest, EachStakeOfGivingUpHasItsPictureInASkinThatKeepsTheDefaul
     }
 }
 
-// Hatchlings stuck in blocks share the pigs' goal. When they alone are left of it, the HUD and the popup picture a
-// hatchling; a pig keeps the pigs' picture.
+// Hatchlings stuck in blocks share the pigs' goal. When they alone are left of it, the HUD, the goal's tip and the
+// popup picture a hatchling; a pig keeps the pigs' picture.
 TEST_F(OutOfMovesTest, AGoalThatOnlyHatchlingsAreLeftForShowsAHatchling) {
     const std::pair<std::string, std::string> cases[] = {{"lone-hatchlings", "goal-hatchling"},
                                                          {"out-of-reach", "goal-pig"}};
@@ -47,6 +48,12 @@ TEST_F(OutOfMovesTest, AGoalThatOnlyHatchlingsAreLeftForShowsAHatchling) {
         SCOPED_TRACE(level);
         Run("map-at 10\nopen-level " + level);
         EXPECT_THAT(ShownIcons<UILevelGoal>(), testing::ElementsAre(sprite));
+        Run("tap Sign/DestroyToCollect\nwait TutorialPopup\nseconds 1");
+        const auto tips = All<TutorialPopup>();
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0]->GetTransform()->Find("Panel/Well/Picture")->GetComponent<Image>()->GetSprite()->Name(),
+                  sprite);
+        Run("tap Ok\nwait-gone TutorialPopup\nwait-turn");
         Run("shoot 0 0.6\nwait OutOfMovesPopup\nseconds 1");
         EXPECT_THAT(ShownIcons<UIGoalIcon>(), testing::ElementsAre(sprite));
         Picture(level);

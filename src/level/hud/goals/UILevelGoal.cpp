@@ -41,9 +41,13 @@ void UILevelGoal::ShowDivider(bool shown) {
 }
 
 // Once the pigs are gone, hatchlings that share their goal show as themselves.
-void UILevelGoal::UpdateIcon() {
+bool UILevelGoal::HatchlingsAlone() const {
     const Ref<Checkpoint> checkpoint = m_gameManager->CurrentCheckpoint();
-    icon->SetSprite(m_config->GetIcon(m_goalType, checkpoint && checkpoint->HatchlingsAloneFor(m_goalType)));
+    return checkpoint && checkpoint->HatchlingsAloneFor(m_goalType);
+}
+
+void UILevelGoal::UpdateIcon() {
+    icon->SetSprite(m_config->GetIcon(m_goalType, HatchlingsAlone()));
 }
 
 void UILevelGoal::UpdateGoals(int count) {
@@ -60,8 +64,11 @@ void UILevelGoal::UpdateGoals(int count) {
 }
 
 void UILevelGoal::OnClick() {
-    if (const auto* info = m_levelGoalInfoConfig->GetPopupInfo(m_goalType))
-        ShowInfoPopup(m_gameManager, info->Image, info->DescriptionKey);
+    const auto* info = m_levelGoalInfoConfig->GetPopupInfo(m_goalType);
+    if (!info) return;
+    // The tip pictures what the goal's widget shows.
+    const Ref<Sprite> image = HatchlingsAlone() ? m_config->GetIcon(m_goalType, true) : info->Image;
+    ShowInfoPopup(m_gameManager, image ? image : info->Image, info->DescriptionKey);
 }
 
 // The effect destroys itself when it has played.

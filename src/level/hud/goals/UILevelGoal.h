@@ -33,6 +33,7 @@ public:
 
 private:
     void UpdateIcon();
+    bool HatchlingsAlone() const;
 
     Ref<Image> icon;
     Ref<Label> label;
