@@ -6,8 +6,8 @@
 #include "level/hud/goals/UILevelGoal.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/shop/ShopEventManager.h"
-#include "tutorial/TutorialPopup.h"
 #include "support/LevelTest.h"
+#include "tutorial/TutorialPopup.h"
 
 namespace {
 
