@@ -147,6 +147,8 @@ void RectTransform::MirrorAcrossParent() {
     SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
     SetPivot({1 - m_pivot.x, m_pivot.y});
     SetAnchoredPosition({-m_at.x, m_at.y});
+    // A tail that leans to the right leans to the left.
+    SetLocalRotation(-LocalRotation());
 }
 
 void RectTransform::Fill(Insets insets) {

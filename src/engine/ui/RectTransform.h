@@ -46,7 +46,8 @@ public:
     void SetOffsets(Vector2 min, Vector2 max);
     // Covers the parent, less the insets.
     void Fill(Insets insets = {});
-    // Takes the place that mirrors its own across the parent's vertical middle, as a line read from the right needs.
+    // Takes the place and the turn that mirror its own across the parent's vertical middle, as a line read from the
+    // right needs.
     void MirrorAcrossParent();
 
     // The real size, whatever the anchors.

@@ -110,6 +110,7 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
         "/Badge": {"rect": ["left", 10, 0, 80, 80], "LayoutItem": {"ignore": true}},
         "/Name": {"rect": [200, 40], "Label": {"text": "Fern", "align": "left"}},
         "/Bar": {"rect": [100, 20], "Image": {"fill": "Right", "amount": 0.5}},
+        "/Tail": {"rect": ["right", 10, 0, 20, 20], "LayoutItem": {"ignore": true}, "rot": 90},
         "/Age": {"rect": [100, 20], "LayoutItem": {"ignore": true}, "Slider": {}, "RightToLeftMirror": {},
                  "/Number": {"rect": "fill", "Label": {"text": "7", "align": "right"}}}})");
     ExpectOnScreen("Badge", {770, 500, 80, 80});
@@ -121,6 +122,7 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     ExpectOnScreen("Name", {910, 530, 200, 40});
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Right);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Left);
+    EXPECT_EQ(At("Tail")->LocalRotation(), -90);
     EXPECT_TRUE(At<Slider>("Age")->FillsFromRight());
     // A child with a mirror of its own is turned once, by that one.
     EXPECT_EQ(At<Label>("Age/Number")->Alignment(), Align::Left);
@@ -137,6 +139,7 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     ExpectOnScreen("Name", {810, 530, 200, 40});
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Left);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Right);
+    EXPECT_EQ(At("Tail")->LocalRotation(), 90);
     EXPECT_FALSE(At<Slider>("Age")->FillsFromRight());
 }
 

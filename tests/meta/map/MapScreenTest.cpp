@@ -1,5 +1,7 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/lives/LifeManager.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
@@ -149,6 +151,46 @@ TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
     Run("tap ChaptersButton\nseconds 1");
     Picture("arabic-menu");
     Run("drag 1000 360 300 360\nseconds 1\nwait-tappable Replay");
+}
+
+// The frame round the map turns with the reading: the profile, the lives and the coins run from the top right, the play
+// button leads at the bottom left, the events' column and its second column stay on the screen, and the bars fill from
+// the right. The book itself is a picture, and stays as it is.
+TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
+    Begin(30);
+    const auto at = [](const std::string& name) {
+        const Ref<SceneObject> found = Scenes::Find(name);
+        EXPECT_TRUE(found) << name;
+        return found ? RectTransform::Of(found.Get())->ScreenRect() : Rect{};
+    };
+    const auto expectReading = [&](bool fromRight) {
+        const float side = fromRight ? -1.0f : 1.0f;
+        EXPECT_LT(side * at("ProfileBar").Center().x, side * at("LivesArea").Center().x);
+        EXPECT_LT(side * at("LivesArea").Center().x, side * at("CoinsArea").Center().x);
+        EXPECT_LT(side * at("SunChestBar").Center().x, side * at("SettingsButton").Center().x);
+        EXPECT_LT(side * at("ChaptersButton").Center().x, side * at("PlayButton").Center().x);
+        EXPECT_LT(side * at("LeaderboardButton").Center().x, side * at("EventButtons").Center().x);
+        const Rect inside = at("StarChestBar/FillMeter/Inside");
+        const Rect fill = at("StarChestBar/FillMeter/Inside/Fill");
+        EXPECT_GT(fill.width, 0);
+        EXPECT_LT(fill.width, inside.width);
+        EXPECT_NEAR(fromRight ? fill.XMax() : fill.x, fromRight ? inside.XMax() : inside.x, 0.5f);
+        const Rect screen = Rect::FromMinMax(Vector2(0), Screen::Size());
+        for (const char* button : {"BonfireEventButton", "SunflowerButton", "ShopEventButton", "PlayButton"}) {
+            EXPECT_TRUE(screen.Contains(at(button).Min()) && screen.Contains(at(button).Max())) << button;
+        }
+    };
+    expectReading(false);
+    Run("language ar\nto-map\nseconds 1");
+    Picture("arabic-frame");
+    expectReading(true);
+    // And as the language is chosen in the settings.
+    Service<UI::Localizer>()->SetLocale("en-US", {});
+    Run("seconds 1");
+    expectReading(false);
+    Service<UI::Localizer>()->SetLocale("ar-AE", {});
+    Run("seconds 1");
+    expectReading(true);
 }
 
 TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {

@@ -3,9 +3,9 @@
 #include "engine/ui/Widget.h"
 
 // Turns a line that is authored to read from the left round where lines read from the right (see RowLayout): each
-// child takes the place that mirrors its own, a horizontal fill or slider runs the other way, a label that aligns to
-// one side aligns to the other, and a layout group on the object swaps its side paddings and alignment. It follows the
-// reading direction when that changes. A child's picture is not turned, since most tell no direction.
+// child takes the place and the turn that mirror its own, a horizontal fill or slider runs the other way, a label that
+// aligns to one side aligns to the other, and a layout group on the object swaps its side paddings and alignment. It
+// follows the reading direction when that changes. A child's picture is not turned, since most tell no direction.
 class RightToLeftMirror : public Widget {
     DESCRIBED(RightToLeftMirror, Widget)
 

@@ -74,7 +74,10 @@ void UISunChestProgressBar::PlaceCoinMarkers() {
     Layout::Flush();
     const auto place = [this](RectTransform& marker, BundleSourceType source) {
         const float fill = GetFill(ThresholdOf(source), m_sunChestManager->ChestXPThreshold());
-        marker.SetAnchoredPosition({RectTransform::Of(m_fillMeter)->Width() * fill, marker.AnchoredPosition().y});
+        // From the end that the meter fills from, which is the right where lines read from there.
+        const float side = marker.AnchorMin().x > 0.5f ? -1.0f : 1.0f;
+        marker.SetAnchoredPosition(
+            {side * RectTransform::Of(m_fillMeter)->Width() * fill, marker.AnchoredPosition().y});
     };
     place(*m_firstCoin, BundleSourceType::FirstCoin);
     place(*m_secondCoin, BundleSourceType::SecondCoin);
