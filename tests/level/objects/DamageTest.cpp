@@ -152,6 +152,18 @@ TEST_F(DamageTest, WhatLeavesTheScreenIsRemovedAndTheTurnEnds) {
     EXPECT_FALSE(bird);
 }
 
+TEST_F(DamageTest, WhatFallsOnTheGroundBehindTheCartIsRemovedAndWhatFallsBeforeItStays) {
+    Open("falls");
+    const auto behind = At(17, 1.5f), before = At(17, 0.5f);
+    behind->SetPosition(InWorld({3, 4}));
+    before->SetPosition(InWorld({8, 4}));
+    EXPECT_TRUE(RunUntil([&] { return !behind; }, 3));
+    RunSeconds(1);
+    Picture("behind-the-cart");
+    ASSERT_TRUE(before);
+    EXPECT_LT(PlaceOf(before).y, 1);
+}
+
 TEST_F(DamageTest, ABlockAtRestOutOfViewIsClearedAwayOnlyAfterTheFirstHit) {
     Open("falls");
     const auto block = At(11, 2.5f);
