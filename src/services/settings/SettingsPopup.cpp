@@ -82,7 +82,8 @@ void SettingsPopup::OnAwake() {
 
     m_customerId = KeyValueStore::HasKey("LastCustomerId") ? KeyValueStore::GetString("LastCustomerId") : NotLoggedIn;
     m_customerIDLabel->SetArgument("customerId", m_customerId);
-    m_hapticsToggle->GetSceneObject()->SetActive(m_hapticManager->IsSupported());
+    // Without haptics the toggle's whole place goes, its caption with it, and the row closes up.
+    m_hapticsToggle->GetTransform()->Parent()->GetSceneObject()->SetActive(m_hapticManager->IsSupported());
 
     m_language->OnClick().Add(this, [] { PopupHost::Show<LanguagePopup>(); });
     Show(m_signInDisabledTooltip, false);
