@@ -54,6 +54,7 @@ void TosDialog::Show(Delegate<void(TosState)> onDismissed) {
                          [=](const Reply&) { onDismissed(TosState::TosStateUnknown); });
     }
     DeviceDialog dialog = DialogOf(*m_tos);
+    dialog.linkNotOpened = m_session->DialogText("pageNotOpened");
     dialog.onLinkOpened = [locale = m_locale](const std::string&) {
         Analytics::LogGdprEvent("tos_dialog_url_opened", locale);
     };

@@ -60,6 +60,8 @@ struct DeviceDialog {
     std::vector<std::string> buttons;
     std::vector<Link> links;
     std::function<void(const std::string& url)> onLinkOpened;
+    // Shown above a link's address when it could not be opened, as on a computer without a browser.
+    std::string linkNotOpened;
 };
 
 struct DeviceNotificationChannel {

@@ -70,8 +70,11 @@ void DeviceDialogView::AddButtons(const DeviceDialog& dialog, Transform* row) co
 void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) const {
     column->GetSceneObject()->SetActive(!dialog.links.empty());
     for (int index = 0; index < std::ssize(dialog.links); ++index) {
-        const auto open = [url = dialog.links[index].url, onOpened = dialog.onLinkOpened] {
-            if (DesktopDevice::Current().OpenUrl(url) && onOpened) {
+        const auto open = [this, url = dialog.links[index].url, onOpened = dialog.onLinkOpened,
+                           notOpened = dialog.linkNotOpened] {
+            if (!DesktopDevice::Current().OpenUrl(url)) {
+                ShowNotOpened(notOpened, url);
+            } else if (onOpened) {
                 onOpened(url);
             }
         };
@@ -79,4 +82,12 @@ void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) c
             ->OnClick()
             .Add(this, open);
     }
+}
+
+// Without a browser to hand a link to, the dialog says where the page is to be read, as a popup would.
+void DeviceDialogView::ShowNotOpened(const std::string& message, const std::string& url) const {
+    const Ref<Transform> notOpened = m_shown->GetTransform()->Find("Panel/NotOpened");
+    SetCaption(*notOpened->Find("Message"), message);
+    notOpened->Find("Address")->GetComponent<Label>()->SetText(url);
+    notOpened->GetSceneObject()->SetActive(true);
 }

@@ -22,6 +22,7 @@ private:
     void Refresh();
     void AddButtons(const DeviceDialog& dialog, Transform* row) const;
     void AddLinks(const DeviceDialog& dialog, Transform* column) const;
+    void ShowNotOpened(const std::string& message, const std::string& url) const;
 
     Ref<SceneObject> m_dialogTemplate;
     // The first button is the one that goes ahead.
