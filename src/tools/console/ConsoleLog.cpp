@@ -12,7 +12,6 @@
 #include "core/util/routines/RoutineExtensions.h"
 #include "core/util/routines/RoutineRunner.h"
 #include "core/util/runtime/Clocks.h"
-#include "engine/assets/Gzip.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
+#include "services/logs/GZipStreamUtil.h"
 #include "tools/cheats/DebugPopup.h"
 #include "tools/console/ConsoleUI.h"
 #include "ui/layout/LayoutFlowPanel.h"
@@ -272,7 +272,7 @@ std::string ConsoleLog::UploadIdHex(std::int32_t uploadId) {
 
 std::string ConsoleLog::BuildContainer(std::int32_t uploadId, const std::string& log,
                                        const std::string& screenshotPng) {
-    const std::string compressed = Gzip::Compress(log);
+    const std::string compressed = GZipStreamUtil::Compress(log);
     std::string bytes = "SLOG";
     bytes.push_back(1);
     AppendInt(bytes, uploadId);
