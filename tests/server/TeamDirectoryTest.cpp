@@ -88,6 +88,33 @@ TEST_F(TeamDirectoryTest, AMalformedTeamIsRefusedAndLeavesTheTeamsReadable) {
     EXPECT_EQ(Send("GET", "/game/teams/search?keyword=", {}, founder.token).status, 200);
 }
 
+TEST_F(TeamDirectoryTest, APlayerWhoseAccountIsDeletedLeavesTheTeamWithTheirLeadAndRequests) {
+    const auto tagOf = [this](const Player& player) {
+        return FromJson<PlayerStateResponse>(Post(player, "/game/operation/apply", R"({"operations": []})"))
+            .PlayerProfile->Tag;
+    };
+    const Player founder = LoggedIn();
+    Control("inventory Currency HardCoin 1000");
+    const Json made = Post(founder, "/game/teams", R"({"name": "Hollow Oaks", "type": "request", "country": "XD"})");
+    const std::string team = "/game/teams/" + made.At("team").At("teamId").AsString();
+    const Player mate = LoggedIn();
+    EXPECT_EQ(Post(mate, team + "/join").At("result").AsString(), "JoinRequestPending");
+    EXPECT_EQ(Post(founder, team + "/players/" + tagOf(mate) + "/accept").At("result").AsString(), "Success");
+
+    const Player stranger = LoggedIn();
+    EXPECT_EQ(Post(stranger, team + "/join").At("result").AsString(), "JoinRequestPending");
+    Control("delete-player");
+    Post(founder, team + "/lives");
+    Control("delete-player");
+
+    const Json seen = Json::Parse(Send("GET", "/game/teams/my", {}, mate.token).body).At("team");
+    ASSERT_EQ(seen.At("members").Size(), 1u);
+    EXPECT_EQ(seen.At("members")[0].At("playerTag").AsString(), tagOf(mate));
+    EXPECT_EQ(seen.At("members")[0].At("role").AsString(), "leader");
+    EXPECT_EQ(seen.At("livesRequests").Size(), 0u);
+    EXPECT_EQ(seen.At("teamRequests").Size(), 0u);
+}
+
 TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
     const Player member = LoggedIn();
     const std::string token = Post(member, std::string(OpenTeam) + "/join").At("team").At("chatToken").AsString();

@@ -293,10 +293,18 @@ std::optional<std::string> TeamDirectory::TeamIdOf(const std::string& playerId) 
 }
 
 Teams::Team TeamDirectory::View(Teams::Team team, const Viewer& viewer, bool withToken) {
-    // Members whose account has gone leave the team with it.
-    std::erase_if(team.members, [this](const Member& member) {
-        return !IsSimulated(member.playerTag) &&
-               !m_host.database.First("SELECT player FROM team_members WHERE tag = ?", {member.playerTag});
+    // Members whose account has gone leave the team with it, as if they had left: with their requests for lives, and
+    // their lead to the next member. Nor does the leader see them still asking to join.
+    for (const Member& member : std::vector(team.members)) {
+        if (!IsSimulated(member.playerTag) &&
+            !m_host.database.First("SELECT player FROM team_members WHERE tag = ?", {member.playerTag})) {
+            RemoveMember(team, member.playerTag);
+        }
+    }
+    std::erase_if(team.teamRequests, [this](const Teams::TeamJoinRequest& request) {
+        return !IsSimulated(request.playerTag) &&
+               !m_host.database.First("SELECT 1 FROM player_records WHERE json_extract(record, '$.tag') = ?",
+                                      {request.playerTag});
     });
     for (Member& member : team.members) {
         if (IsSimulated(member.playerTag)) continue;
