@@ -1,6 +1,7 @@
 #include "social/messages/PlayerCommSettingsIntegration.h"
 
 #include "backend/session/SkerryService.h"
+#include "backend/session/SkerryServices.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -25,7 +26,7 @@ DESCRIBE(PlayerCommSettingsIntegration) {
     FIELDS(m_settingContainer, m_inboxContainer, m_messageView, m_messageButtonTemplate, m_buttonMessageContainer,
            m_emptyInbox, m_offlineMessage, m_tabContainer, m_tabs, m_inboxToggle, m_icons, m_iconNotification,
            m_number);
-    INJECTS(m_ctrl, m_localizer, m_skerryService);
+    INJECTS(m_ctrl, m_localizer, m_skerryService, m_skerryServices);
 }
 
 namespace {
@@ -56,7 +57,8 @@ void PlayerCommSettingsIntegration::Init(bool newSupportMessage) {
 }
 
 bool PlayerCommSettingsIntegration::ApplyOfflinePanels() {
-    const bool reachable = m_skerryService->InternetReachability().Value() != NetworkReachability::NotReachable;
+    const bool reachable = m_skerryService->InternetReachability().Value() != NetworkReachability::NotReachable &&
+                           (!m_skerryServices || m_skerryServices->IsLoggedIn());
     Show(m_buttonMessageContainer->GetSceneObject(), reachable);
     Show(m_offlineMessage, !reachable);
     if (!reachable) {

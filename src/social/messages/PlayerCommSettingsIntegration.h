@@ -15,6 +15,7 @@ class MessageView;
 class RectTransform;
 class SettingsMessageButton;
 class SkerryService;
+class SkerryServices;
 class Sprite;
 class Tabs;
 class Toggle;
@@ -23,7 +24,8 @@ class Localizer;
 }
 
 // The inbox page of the settings: the maker's messages as a list, each opened in the message view, with the unread
-// count on its tab and a notice in place of the list while offline.
+// count on its tab and a notice in place of the list while offline, or while the backend has not been reached since the
+// game started, so that a feed that could not be fetched does not pass for an empty one.
 class PlayerCommSettingsIntegration : public Behaviour {
     DESCRIBED(PlayerCommSettingsIntegration, Behaviour)
 
@@ -76,6 +78,7 @@ private:
     Inject<IPlayerCommController> m_ctrl;
     Inject<Kestrom::Localizer> m_localizer;
     Inject<SkerryService> m_skerryService;
+    InjectOptional<SkerryServices> m_skerryServices;
 
     std::vector<std::shared_ptr<MessageData>> m_messageData;
     std::shared_ptr<MessageData> m_current;
