@@ -153,11 +153,12 @@ TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
     Run("drag 1000 360 300 360\nseconds 1\nwait-tappable Replay");
 }
 
-// The frame round the map turns with the reading: the profile, the lives and the coins run from the top right, the play
-// button leads at the bottom left, the events' column and its second column stay on the screen, and the bars fill from
-// the right. The book itself is a picture, and stays as it is.
+// The frame round the map turns with the reading: the profile, the lives and the coins run from the top right, the
+// countdown of the lives stays clear of the heart, the play button leads at the bottom left, the events' column and its
+// second column stay on the screen, and the bars fill from the right. The book itself is a picture, and stays as it is.
 TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
     Begin(30);
+    Run("server timed-item UnlimitedLives 120\nrestart\nto-map");
     const auto at = [](const std::string& name) {
         const Ref<SceneObject> found = Scenes::Find(name);
         EXPECT_TRUE(found) << name;
@@ -175,6 +176,10 @@ TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
         EXPECT_GT(fill.width, 0);
         EXPECT_LT(fill.width, inside.width);
         EXPECT_NEAR(fromRight ? fill.XMax() : fill.x, fromRight ? inside.XMax() : inside.x, 0.5f);
+        // The countdown of the unlimited lives takes the purchase icon's room, not the heart's.
+        const Rect countdown = at("LivesArea/TimeCounter");
+        const Rect heart = at("LivesArea/Heart");
+        EXPECT_TRUE(fromRight ? countdown.XMax() <= heart.x : countdown.x >= heart.XMax());
         const Rect screen = Rect::FromMinMax(Vector2(0), Screen::Size());
         for (const char* button : {"BonfireEventButton", "SunflowerButton", "ShopEventButton", "PlayButton"}) {
             EXPECT_TRUE(screen.Contains(at(button).Min()) && screen.Contains(at(button).Max())) << button;

@@ -107,7 +107,10 @@ void ResourceBar::ShowOnlyCoins() {
 
 void ResourceBar::OnAwake() {
     Super::OnAwake();
-    m_timeContainerOriginalSize = RectTransform::Of(timeCounter)->OffsetMax();
+    // As authored, for a line read from the left, though a line read from the right may have turned it round already.
+    const Ref<RectTransform> countdown = RectTransform::Of(timeCounter);
+    m_timeContainerOriginalSize =
+        PurchaseIconOnTheLeft() ? Vector2(-countdown->OffsetMin().x, countdown->OffsetMax().y) : countdown->OffsetMax();
     m_livesChangedEventListener.StartListening(this);
     m_coinsChangedEventListener.StartListening(this);
 }
@@ -182,5 +185,16 @@ void ResourceBar::ShowCountdown(TimeSpan left, bool visible) {
     if (!visible) return timeCounter->Hide();
     timeCounter->ShowEndTimeCountdown(std::max(left, TimeSpan::FromSeconds(1)), false);
     const Vector2 wide{-CountdownMargin, m_timeContainerOriginalSize.y};
-    RectTransform::Of(timeCounter)->SetOffsetMax(m_lifePurchaseIcon->IsActive() ? m_timeContainerOriginalSize : wide);
+    const Vector2 offset = m_lifePurchaseIcon->IsActive() ? m_timeContainerOriginalSize : wide;
+    // The countdown grows into the purchase icon's room, which is on the left where lines read from the right.
+    const Ref<RectTransform> countdown = RectTransform::Of(timeCounter);
+    if (PurchaseIconOnTheLeft()) {
+        countdown->SetOffsetMin({-offset.x, countdown->OffsetMin().y});
+    } else {
+        countdown->SetOffsetMax(offset);
+    }
+}
+
+bool ResourceBar::PurchaseIconOnTheLeft() const {
+    return RectTransform::Of(m_lifePurchaseIcon.Get())->AnchorMin().x < 0.5f;
 }

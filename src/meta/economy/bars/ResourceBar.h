@@ -48,6 +48,7 @@ private:
     void UpdateUnlimitedLives(int /*count*/) { UpdateValues(); }
     void UpdateTimer();
     void ShowCountdown(TimeSpan left, bool visible);
+    bool PurchaseIconOnTheLeft() const;
 
     Ref<Label> m_lives;
     Ref<Label> m_coins;
