@@ -55,10 +55,12 @@ void SkerrySessionManager::StartLogin() {
     DoLogin().Start(m_services);
 }
 
+// A login under way answers for a forced one too: were its flag cleared in the middle, it would skip the services that
+// follow the session, and end logged out although the backend had let it in.
 void SkerrySessionManager::RetryLogin(bool force, bool forceFetchAssets) {
+    if (m_services->IsLoginInProgress()) return;
     if (force) m_services->SetIsLoggedIn(false);
     if (m_services->IsSessionLoggedIn() && !forceFetchAssets) return;
-    if (m_services->IsLoginInProgress()) return;
 
     EventManager::Send(SkerryLoginStatus(LoginState::LoggingIn));
     DoLogin().Start(m_services);
