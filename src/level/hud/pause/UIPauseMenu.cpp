@@ -195,6 +195,10 @@ void UIPauseMenu::OnQuitButtonClick() {
 void UIPauseMenu::Quit() {
     if (std::exchange(m_quitting, true)) return;
     Close();
+    // The level is given up: a tutorial under way must neither point through the popups that follow nor keep their
+    // buttons from taps.
+    TutorialInputBlocker::SetInputBlock(false);
+    if (m_tutorialManager && m_tutorialManager->PointerManager()) m_tutorialManager->PointerManager()->SetCovered(true);
     m_gameManager->AcceptFailure();
     m_coreManager->LevelFailed(true, CoreEnums::Screens::Pause);
 }
