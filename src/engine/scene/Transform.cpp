@@ -28,7 +28,7 @@ Vector3 Unrotate(Vector3 value, Vector3 angles) {
 }
 
 bool IsTurnedOver(float degrees) {
-    return std::abs(std::remainder(degrees, 360.0f)) > 90;
+    return degrees != 0 && std::abs(std::remainder(degrees, 360.0f)) > 90;
 }
 
 // Its turn about z in the world, and whether it mirrors its children, found in one walk up the tree.

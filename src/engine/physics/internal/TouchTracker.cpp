@@ -29,14 +29,13 @@ void PutHardestFirst(std::vector<ContactPoint>& points) {
     std::ranges::stable_sort(points, std::greater(), &ContactPoint::normalImpulse);
 }
 
-Collision Between(const Ref<Collider>& own, const Ref<Collider>& other) {
-    return {.own = own, .other = other, .otherObject = other->GetSceneObject(), .otherBody = other->AttachedBody()};
+Collision Between(const Ref<Collider>& own, const Ref<Collider>& other, const Ref<PhysicsBody>& otherBody) {
+    return {.own = own, .other = other, .otherObject = other->GetSceneObject(), .otherBody = otherBody};
 }
 
 template <class Listener>
-std::vector<Ref<Listener>> ListenersOf(const Collider& collider) {
+std::vector<Ref<Listener>> ListenersOf(const Collider& collider, const Ref<PhysicsBody>& body) {
     std::vector<Ref<Listener>> listeners = collider.GetComponents<Listener>();
-    const Ref<PhysicsBody> body = collider.AttachedBody();
     if (body && body->GetSceneObject() != collider.GetSceneObject()) {
         std::ranges::copy(body->GetComponents<Listener>(), std::back_inserter(listeners));
     }
@@ -44,29 +43,24 @@ std::vector<Ref<Listener>> ListenersOf(const Collider& collider) {
 }
 
 template <class Listener>
-bool HasListener(const Collider& collider) {
+bool HasListener(const Collider& collider, const Ref<PhysicsBody>& body) {
     if (collider.GetComponent<Listener>()) {
         return true;
     }
-    const Ref<PhysicsBody> body = collider.AttachedBody();
     return body && body->GetSceneObject() != collider.GetSceneObject() && body->GetComponent<Listener>();
 }
 
 template <class Listener>
-void Tell(const Collision& collision, void (Listener::*hook)(const Collision&)) {
-    for (const Ref<Listener>& listener : ListenersOf<Listener>(*collision.own)) {
+void Tell(const Collision& collision, const Ref<PhysicsBody>& ownBody, void (Listener::*hook)(const Collision&)) {
+    for (const Ref<Listener>& listener : ListenersOf<Listener>(*collision.own, ownBody)) {
         if (listener && collision.own && collision.other) {
             Guarded("a contact listener", [&] { (listener.Get()->*hook)(collision); });
         }
     }
 }
 
-bool IsInPlay(const Ref<Collider>& collider) {
-    if (!collider || !collider->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Ref<PhysicsBody> body = collider->AttachedBody();
-    return !body || body->IsSimulated();
+bool IsInPlay(const Ref<Collider>& collider, const Ref<PhysicsBody>& body) {
+    return collider && collider->IsActiveAndEnabled() && (!body || body->IsSimulated());
 }
 
 } // namespace
@@ -230,6 +224,10 @@ void TouchTracker::Deliver() {
     }
 }
 
+TouchTracker::Bodies TouchTracker::BodiesOf(const Touch& touch) {
+    return {touch.first ? touch.first->AttachedBody() : nullptr, touch.second ? touch.second->AttachedBody() : nullptr};
+}
+
 // Listeners change the list of touches, so each one is looked up anew and told from a copy.
 void TouchTracker::Deliver(const Notice& notice) {
     Touch* found = Find(notice.key);
@@ -237,47 +235,56 @@ void TouchTracker::Deliver(const Notice& notice) {
         return;
     }
     const bool trigger = std::get<bool>(notice.key);
+    std::vector<ContactPoint> points = std::exchange(found->points, {});
     Touch touch = *found;
-    found->points.clear();
+    touch.points = std::move(points);
     if (notice.phase == Phase::End) {
         Erase(notice.key);
         if (touch.told) {
-            TellBoth(touch, trigger, Phase::End);
+            TellBoth(touch, trigger, Phase::End, BodiesOf(touch));
         }
         return;
     }
-    if (!IsInPlay(touch.first) || !IsInPlay(touch.second)) {
+    const Bodies bodies = BodiesOf(touch);
+    if (!IsInPlay(touch.first, bodies.first) || !IsInPlay(touch.second, bodies.second)) {
         return;
     }
     if (notice.phase == Phase::Begin) {
         found->told = true;
-        found->wantsStay =
-            HasListener<IContactStayListener>(*touch.first) || HasListener<IContactStayListener>(*touch.second);
+        found->wantsStay = HasListener<IContactStayListener>(*touch.first, bodies.first) ||
+                           HasListener<IContactStayListener>(*touch.second, bodies.second);
         PutHardestFirst(touch.points);
     } else if (!trigger) {
         for (Collision& contact : touch.first->Contacts()) {
             touch.points = contact.other == touch.second ? std::move(contact.points) : touch.points;
         }
     }
-    TellBoth(touch, trigger, notice.phase);
+    TellBoth(touch, trigger, notice.phase, bodies);
 }
 
-void TouchTracker::TellBoth(const Touch& touch, bool trigger, Phase phase) {
+// The bodies are those of the first side's turn; the listeners of that side may change them for the second.
+void TouchTracker::TellBoth(const Touch& touch, bool trigger, Phase phase, Bodies bodies) {
     for (const float side : {1.0f, -1.0f}) {
         if (!touch.first || !touch.second) {
             return;
         }
-        Collision collision = side > 0 ? Between(touch.first, touch.second) : Between(touch.second, touch.first);
+        if (side < 0) {
+            bodies = BodiesOf(touch);
+        }
+        Collision collision = side > 0 ? Between(touch.first, touch.second, bodies.second)
+                                       : Between(touch.second, touch.first, bodies.first);
+        const Ref<PhysicsBody>& ownBody = side > 0 ? bodies.first : bodies.second;
         for (const ContactPoint& point : touch.points) {
             collision.points.push_back({point.point, point.normal * side, point.normalImpulse});
         }
         if (phase == Phase::Begin) {
             collision.relativeVelocity = touch.relativeVelocity * side;
-            Tell(collision, trigger ? &IContactListener::OnTriggerEnter : &IContactListener::OnContactBegin);
+            Tell(collision, ownBody, trigger ? &IContactListener::OnTriggerEnter : &IContactListener::OnContactBegin);
         } else if (phase == Phase::Stay) {
-            Tell(collision, trigger ? &IContactStayListener::OnTriggerStay : &IContactStayListener::OnContactStay);
+            Tell(collision, ownBody,
+                 trigger ? &IContactStayListener::OnTriggerStay : &IContactStayListener::OnContactStay);
         } else if (collision.own->GetSceneObject()->IsActiveInHierarchy()) {
-            Tell(collision, trigger ? &IContactListener::OnTriggerExit : &IContactListener::OnContactEnd);
+            Tell(collision, ownBody, trigger ? &IContactListener::OnTriggerExit : &IContactListener::OnContactEnd);
         }
     }
 }
@@ -310,7 +317,8 @@ std::vector<Collision> TouchTracker::ContactsOf(const SolverBody& body, const Co
             return known.own == own->GetOwner() && known.other == other->GetOwner();
         });
         if (collision == collisions.end()) {
-            collision = collisions.insert(collision, Between(own->GetOwner(), other->GetOwner()));
+            collision = collisions.insert(
+                collision, Between(own->GetOwner(), other->GetOwner(), other->GetOwner()->AttachedBody()));
         }
         AddPoints(*edge->contact, *own, collision->points);
         PutHardestFirst(collision->points);

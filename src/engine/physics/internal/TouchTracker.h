@@ -54,6 +54,11 @@ private:
         float fraction;
     };
 
+    struct Bodies {
+        Ref<PhysicsBody> first;
+        Ref<PhysicsBody> second;
+    };
+
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
@@ -65,7 +70,8 @@ private:
     void FindOverlaps(const SolverCollider& trigger);
     void TestOverlap(const SolverCollider& trigger, const SolverCollider& other);
     void Deliver(const Notice& notice);
-    static void TellBoth(const Touch& touch, bool trigger, Phase phase);
+    static Bodies BodiesOf(const Touch& touch);
+    static void TellBoth(const Touch& touch, bool trigger, Phase phase, Bodies bodies);
 
     PhysicsWorld& m_world;
     // Side by side, so that the walk at the end of each step is quick, and found by key.

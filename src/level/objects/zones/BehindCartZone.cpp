@@ -41,7 +41,11 @@ void BehindCartZone::CheckObjects(const Checkpoint& checkpoint) {
     const std::vector<Ref<LevelObject>>& objects = checkpoint.LevelObjects();
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         const LevelObject* levelObject = *object;
-        if (levelObject && levelObject->Position().x < corner.x && levelObject->Position().y > corner.y &&
+        if (!levelObject) {
+            continue;
+        }
+        const Vector2 position = levelObject->Position();
+        if (position.x < corner.x && position.y > corner.y &&
             !Skipped.Contains(levelObject->GetSceneObject()->Layer()) &&
             !levelObject->HasLevelComponent<FireflyMotherComponent>()) {
             behind.push_back(*object);
