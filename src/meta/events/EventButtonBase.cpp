@@ -1,5 +1,7 @@
 #include "meta/events/EventButtonBase.h"
 
+#include <optional>
+
 #include "backend/responses/EventResponse.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
@@ -36,11 +38,7 @@ void EventButtonBehaviour::OnStart() {
         SetLastScore(*m_score);
         if (m_scoreRoot) m_scoreRoot->SetActive(!m_score->Text().empty());
     }
-    Records().Subscribe(m_disposables, [this](const Record& evt) {
-        m_latestEvent = evt;
-        m_hasLatestEvent = true;
-        OnRecordChanged(evt);
-    });
+    Records().Subscribe(m_disposables, [this](const Record& evt) { OnRecordChanged(evt); });
     m_button->Clicks().Subscribe(m_disposables, [this] { OnButtonPress(); });
 }
 
@@ -75,8 +73,11 @@ void EventButtonBehaviour::StartCountdown(const Record& evt) {
         return true;
     };
     if (!show(evt)) return;
-    Every(m_timer, RealSeconds(1), [this, show] {
-        if (m_hasLatestEvent) show(m_latestEvent);
+    // Each tick counts down to the end of the latest event, of a button whose own set-up replaces this one's too.
+    const auto latest = std::make_shared<std::optional<Record>>();
+    Records().Subscribe(m_timer, [latest](const Record& record) { *latest = record; });
+    Every(m_timer, RealSeconds(1), [latest, show] {
+        if (*latest) show(**latest);
     });
 }
 

@@ -81,9 +81,6 @@ private:
     virtual void EndedFor(const Record& evt) = 0;
 
     void ShowScoreText(const std::string& text);
-
-    Record m_latestEvent;
-    bool m_hasLatestEvent = false;
 };
 
 // The button of a kind of event whose records are Ts.

@@ -47,11 +47,23 @@ private:
     void SetLastScore(Label& target) override { target.SetText(std::to_string(m_lastScore)); }
 };
 
+// One that sets itself up in place of the base and starts the countdown from its own handler.
+class TestOwnSetUpButton : public TestEventButton {
+    DESCRIBED(TestOwnSetUpButton, TestEventButton)
+
+protected:
+    void OnStart() override {
+        EventObservable().Subscribe(m_disposables, [this](const EventPointer& evt) { StartTimer(evt); });
+    }
+};
+
 } // namespace
 
 DESCRIBE(TestEventButton) {
     STATE(m_pending, m_points, m_flowsEnded, m_presses);
 }
+
+DESCRIBE(TestOwnSetUpButton) {}
 
 namespace {
 
@@ -146,6 +158,16 @@ TEST_F(EventButtonTest, FliesEachPendingTokenAndRefreshesTheScoreOnlyAfterTheLas
 
     Run("tap Button");
     EXPECT_EQ(m_button->m_presses, 1);
+}
+
+TEST_F(EventButtonTest, CountsDownAlsoWhenItsOwnSetUpStartsTheTimer) {
+    Show(
+        R"("/Own": {"TestOwnSetUpButton": {"button": ".", "durationLeft": "Time"}, "Button": {}, "/Time": {"Label": {}}})");
+    const auto own = At<TestOwnSetUpButton>("Own");
+    own->m_events.Emit(EventEndingIn(125));
+    EXPECT_EQ(At<Label>("Own/Time")->Text(), "2m 5s");
+    Run("seconds 2.05");
+    EXPECT_EQ(At<Label>("Own/Time")->Text(), "2m 3s");
 }
 
 } // namespace
