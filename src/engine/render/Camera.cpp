@@ -133,9 +133,19 @@ void Camera::Paint(RenderTarget& target) const {
 
     std::vector<Renderer*> renderers = std::exchange(*s_spareRenderers, {});
     renderers.clear();
+    // Neighbours in the list are mostly on one layer, so the last answer is kept.
+    const std::string* lastLayer = nullptr;
+    bool drawsLastLayer = false;
+    const auto isDrawn = [&](const detail::PaintCandidate& candidate) {
+        if (!candidate.layer) return candidate.renderer->IsDrawnBy(*this);
+        if (!lastLayer || *candidate.layer != *lastLayer) {
+            lastLayer = candidate.layer;
+            drawsLastLayer = DrawsLayer(*lastLayer);
+        }
+        return drawsLastLayer;
+    };
     for (const detail::PaintCandidate& candidate : detail::SharedCandidates::Get()) {
-        if (candidate.bounds.Overlaps(view) && candidate.renderer->IsDrawnBy(*this))
-            renderers.push_back(candidate.renderer);
+        if (candidate.bounds.Overlaps(view) && isDrawn(candidate)) renderers.push_back(candidate.renderer);
     }
     detail::PaintInOrder(renderers, list);
     *s_spareRenderers = std::move(renderers);

@@ -58,14 +58,17 @@ bool Renderer::IsDrawnBy(const Camera& camera) const {
     return camera.DrawsLayer(GetSceneObject()->Layer());
 }
 
+const std::string* Renderer::CameraLayer() const {
+    return &GetSceneObject()->Layer();
+}
+
 bool Renderer::IsEmbedded() const {
+    // Only a component that is awake hears of a new parent. A canvas never keeps an answer.
+    if (m_isEmbedded && IsAwake()) return *m_isEmbedded;
     if (PaintsDescendants()) return false;
-    // Only a component that is awake hears of a new parent.
-    if (!m_isEmbedded || !IsAwake()) {
-        const auto above = GetComponentsInParent<Renderer>(Inactive::Include);
-        m_isEmbedded = std::any_of(above.begin(), above.end(),
-                                   [](const Renderer* renderer) { return renderer->PaintsDescendants(); });
-    }
+    const auto above = GetComponentsInParent<Renderer>(Inactive::Include);
+    m_isEmbedded =
+        std::any_of(above.begin(), above.end(), [](const Renderer* renderer) { return renderer->PaintsDescendants(); });
     return *m_isEmbedded;
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Camera;
@@ -36,6 +37,8 @@ public:
 
     // By default a camera draws the renderers on the object layers that it lists.
     virtual bool IsDrawnBy(const Camera& camera) const;
+    // The object layer by which cameras choose it, or null when it chooses them in its own way.
+    virtual const std::string* CameraLayer() const;
     // An overlay is painted after all cameras, in a world whose units are the screen's pixels.
     virtual bool IsOverlay() const { return false; }
     // A canvas paints the other renderers on and below its object itself, among its images, with DrawInto.

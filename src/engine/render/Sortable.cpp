@@ -27,6 +27,14 @@ void Sortable::SetSortingLayer(std::string_view name) {
     m_sortingLayer = name;
 }
 
+std::optional<int> Sortable::SortingLayerRank() const {
+    if (m_rankedLayer != m_sortingLayer) {
+        m_rank = SortingLayers::RankOf(m_sortingLayer);
+        m_rankedLayer = m_sortingLayer;
+    }
+    return m_rank;
+}
+
 SortingGroup* Sortable::OuterGroup() const {
     // Only a component that is awake hears of a new parent.
     if (m_outerGroup && IsAwake()) return *m_outerGroup;

@@ -16,6 +16,8 @@ class Sortable : public Behaviour {
 public:
     const std::string& SortingLayerName() const { return m_sortingLayer; }
     void SetSortingLayer(std::string_view name);
+    // Its layer's place among the layers; nothing for an unknown name.
+    std::optional<int> SortingLayerRank() const;
     int SortingLayerId() const { return SortingLayers::IdOf(m_sortingLayer); }
     void SetSortingLayerId(int id) { m_sortingLayer = SortingLayers::NameOf(id); }
     int SortingOrder() const { return m_order; }
@@ -31,6 +33,9 @@ private:
 
     mutable std::optional<SortingGroup*> m_outerGroup;
     std::string m_sortingLayer = SortingLayers::Default;
+    // The rank is kept with the name it is for, since loading writes the name without the setter.
+    mutable std::string m_rankedLayer;
+    mutable std::optional<int> m_rank;
     int m_order = 0;
 };
 

@@ -174,7 +174,7 @@ float Canvas::ScaleFactor() const {
 
 Canvas::Rank Canvas::GetRank() const {
     const Ref<Camera> camera = GetCamera();
-    const int layer = SortingLayers::RankOf(SortingLayerName()).value_or(0);
+    const int layer = SortingLayerRank().value_or(0);
     return {!camera, camera ? camera->Depth() : 0, layer, SortingOrder(), -GetTransform()->Position().z, InstanceId()};
 }
 

@@ -57,6 +57,7 @@ public:
 
     Rect Bounds() const override;
     bool IsDrawnBy(const Camera& camera) const override;
+    const std::string* CameraLayer() const override { return nullptr; }
     bool IsOverlay() const override;
     bool PaintsDescendants() const override { return true; }
 

@@ -165,6 +165,7 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
          R"({"SpriteRenderer": {"sprite": "blue", "order": 9}})"},
         {R"({"SpriteRenderer": {"sprite": "red", "order": 1}})", R"({"pos": [0, 0, -1], "SpriteRenderer": "blue"})"},
         {R"({"pos": [0, 0, -1], "SpriteRenderer": "red"})", R"({"SpriteRenderer": "blue"})"},
+        {R"({"SpriteRenderer": "red"})", R"({"pos": [0, 0, 2], "SpriteRenderer": "blue"})"},
         {R"({"SpriteRenderer": {"sprite": "red", "order": 1}})",
          R"({"SortingGroup": {}, "/Part": {"SpriteRenderer": {"sprite": "blue", "order": 9}}})"},
         {R"({"SpriteRenderer": "red"})", R"({"layer": "UI", "SpriteRenderer": "blue"})"}};

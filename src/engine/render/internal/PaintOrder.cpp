@@ -9,6 +9,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
 
 namespace detail {
@@ -39,8 +41,37 @@ bool IsBehind(const Item& a, const Item& b) {
     return a.PlaceAt(depth) < b.PlaceAt(depth);
 }
 
+// An item's outermost place as two numbers that compare as the places do, so that most comparisons are two of
+// integers. Items whose outermost places are alike share a group, and only those are compared in full.
+struct Ranked {
+    uint64_t high, low;
+    const Item* item;
+
+    bool operator<(const Ranked& other) const {
+        if (high != other.high) return high < other.high;
+        if (low != other.low) return low < other.low;
+        return IsBehind(*item, *other.item);
+    }
+};
+
+uint32_t Biased(int value) {
+    return static_cast<uint32_t>(value) ^ 0x80000000u;
+}
+
+// Adding zero makes -0 into 0, which compares equal to it.
+uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value + 0.0f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+Ranked RankedOf(const Item& item) {
+    const Place& place = item.PlaceAt(0);
+    return {uint64_t{Biased(place.layer)} << 32 | Biased(place.order),
+            uint64_t{Ordered(place.nearness)} << 32 | Biased(place.age), &item};
+}
+
 Place PlaceOf(Sortable& sortable) {
-    std::optional<int> rank = SortingLayers::RankOf(sortable.SortingLayerName());
+    const std::optional<int> rank = sortable.SortingLayerRank();
     if (!rank) {
         Log::Error("There is no sorting layer \"{0}\"", sortable.SortingLayerName());
         sortable.SetSortingLayer(SortingLayers::Default);
@@ -77,11 +108,13 @@ struct Sharing {
 PerRun<Sharing> s_sharing;
 // The memory of the last list of items, for the next one to use.
 PerRun<std::vector<Item>> s_spareItems;
+PerRun<std::vector<Ranked>> s_spareOrder;
 
 void FindCandidates(std::vector<PaintCandidate>& candidates) {
     candidates.clear();
     for (Renderer* renderer : Renderer::AllActive()) {
-        if (!renderer->IsBlank() && !renderer->IsOverlay()) candidates.push_back({renderer, renderer->Bounds()});
+        if (!renderer->IsBlank() && !renderer->IsOverlay())
+            candidates.push_back({renderer, renderer->Bounds(), renderer->CameraLayer()});
     }
 }
 
@@ -118,13 +151,17 @@ void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
         if (renderer->IsEmbedded()) continue;
         items.push_back({groups.Of(renderer->OuterGroup()), PlaceOf(*renderer), renderer});
     }
-    std::ranges::sort(items, [](const Item& a, const Item& b) { return IsBehind(a, b); });
-    for (const Item& item : items) {
+    std::vector<Ranked> order = std::exchange(*s_spareOrder, {});
+    order.clear();
+    std::ranges::transform(items, std::back_inserter(order), RankedOf);
+    std::sort(order.begin(), order.end());
+    for (const Ranked& ranked : order) {
         list.SetTint(Color::White);
-        Guarded("drawing", [&] { item.renderer->DrawInto(list); });
+        Guarded("drawing", [&] { ranked.item->renderer->DrawInto(list); });
     }
     list.SetTint(Color::White);
     if (items.capacity() > s_spareItems->capacity()) *s_spareItems = std::move(items);
+    if (order.capacity() > s_spareOrder->capacity()) *s_spareOrder = std::move(order);
 }
 
 } // namespace detail

@@ -3,6 +3,7 @@
 #include "engine/base/Rect.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 class DrawList;
@@ -14,6 +15,8 @@ namespace detail {
 struct PaintCandidate {
     Renderer* renderer;
     Rect bounds;
+    // Renderer::CameraLayer, found once for all the cameras.
+    const std::string* layer;
 };
 
 // While one is open, the cameras that paint pick from one list of candidates, found and measured once for all of
