@@ -13,5 +13,7 @@ void LobbyScreenRightPanel::OnAwake() {
 }
 
 void LobbyScreenRightPanel::OnPlayButtonNewState(bool showsBubble) {
-    RectTransform::Of(this)->SetHeight(showsBubble ? m_adjustedHeight : m_normalHeight);
+    // Heights are of the span of its anchors, so that a panel that stretches with the screen goes on doing so.
+    const Ref<RectTransform> rect = RectTransform::Of(this);
+    rect->SetSizeDelta({rect->SizeDelta().x, showsBubble ? m_adjustedHeight : m_normalHeight});
 }
