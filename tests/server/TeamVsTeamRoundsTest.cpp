@@ -82,6 +82,34 @@ TEST(TeamVsTeamRounds, CountsAtMostTwoTokensALevelForTheSideOfTheRound) {
     EXPECT_EQ(player.teamVsTeam[0].teams[1], 2);
 }
 
+TEST(TeamVsTeamRounds, DatesTheSideToTheRoundItWasTakenInOnceNoEarlierRewardIsOwed) {
+    const auto calendar = Calendar(0);
+    Server::PlayerRecord player;
+    EXPECT_FALSE(calendar.Join(player, "tvt2", 2, Start + 1000));
+    calendar.Tally(player, Scores(2), Start + 2000);
+    const auto selectedOn = [&calendar, &player](std::int64_t now) {
+        return calendar.EventsFor(player, now)[0]->Progress->TeamSelectedOn;
+    };
+    EXPECT_EQ(selectedOn(Start + 3000), Start + 1000);
+
+    // A side taken before the won round is concluded, or while its reward waits, leaves the date in that round.
+    Server::PlayerRecord early = player;
+    EXPECT_FALSE(calendar.SetTeam(early, "tvt2", 1, Start + Day + 1000));
+    EXPECT_EQ(calendar.EventsFor(early, Start + Day + 2000)[0]->Progress->TeamSelectedOn, Start + 1000);
+    calendar.Conclude(player, "tvt2", Start + Day + 1000);
+    ASSERT_EQ(CountBundles(player, "tvt2_1"), 1);
+    Server::PlayerRecord unclaimed = player;
+    EXPECT_FALSE(calendar.SetTeam(unclaimed, "tvt2", 1, Start + Day + 2000));
+    EXPECT_EQ(calendar.EventsFor(unclaimed, Start + Day + 3000)[0]->Progress->TeamSelectedOn, Start + 1000);
+
+    // Once it is claimed, the new side is dated to its own round, and a second choice in that round changes nothing.
+    std::erase_if(player.economy.inventory.bundles, [](const auto& bundle) { return bundle.Id == "tvt2_1"; });
+    EXPECT_FALSE(calendar.SetTeam(player, "tvt2", 1, Start + Day + 2000));
+    EXPECT_FALSE(calendar.SetTeam(player, "tvt2", 2, Start + Day + 4000));
+    EXPECT_EQ(selectedOn(Start + Day + 5000), Start + Day + 2000);
+    EXPECT_EQ(calendar.EventsFor(player, Start + Day + 5000)[0]->Progress->Team, 1);
+}
+
 TEST(TeamVsTeamRounds, PaysTheWinnersOfEachRoundAndEveryoneAtTheEndOnce) {
     const auto calendar = Calendar(0);
     Server::PlayerRecord player;

@@ -254,7 +254,9 @@ std::optional<std::string> TeamVsTeamRounds::Join(PlayerRecord& player, const st
     return std::nullopt;
 }
 
-// A side, once taken, holds for the rest of the round.
+// A side, once taken, holds for the rest of the round. Taking one dates the player's side to its round, which is how
+// a game that has lost its own records learns the side that it plays for now. While an earlier round's reward is still
+// owed the date stays where it was, so that such a game still reaches that round and claims it.
 std::optional<std::string> TeamVsTeamRounds::SetTeam(PlayerRecord& player, const std::string& eventId, int team,
                                                      std::int64_t now) const {
     const auto schedule = Find(eventId);
@@ -263,8 +265,21 @@ std::optional<std::string> TeamVsTeamRounds::SetTeam(PlayerRecord& player, const
     if (team != TeamA && team != TeamB) return "No such side";
     if (now < schedule->event.Start || now >= schedule->event.End) return "Not running";
     const int round = RoundAt(schedule->event, now);
-    if (entry->teams[round - 1] == 0) entry->teams[round - 1] = team;
+    if (entry->teams[round - 1] != 0) return std::nullopt;
+    entry->teams[round - 1] = team;
+    if (!OwesEarlierReward(player, *entry, round)) entry->teamSelectedOn = now;
     return std::nullopt;
+}
+
+bool TeamVsTeamRounds::OwesEarlierReward(const PlayerRecord& player, const TeamVsTeamEntry& entry, int round) {
+    // A round with a side that is not concluded yet may still pay.
+    for (int earlier = entry.concludedRounds + 1; earlier < round; ++earlier) {
+        if (At(entry.teams, earlier) != 0) return true;
+    }
+    // Rounds are paid only once over, so every round bundle of the event waiting is of an earlier one.
+    return std::ranges::any_of(player.economy.inventory.bundles, [&entry](const auto& bundle) {
+        return bundle.Source == BundleSourceType::TeamVsTeamEvent && bundle.Id.starts_with(entry.eventId + "_");
+    });
 }
 
 void TeamVsTeamRounds::Conclude(PlayerRecord& player, const std::string& eventId, std::int64_t now) const {

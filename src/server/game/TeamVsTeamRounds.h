@@ -25,6 +25,7 @@ struct TeamVsTeamEntry {
     std::vector<int> scores;
     // The event's total that the client last reported.
     int reported = 0;
+    // When the side that the player holds now was taken.
     std::int64_t teamSelectedOn = 0;
     // Rounds 1 to this one have been concluded.
     int concludedRounds = 0;
@@ -76,6 +77,8 @@ private:
     int Rope(const TeamVsTeamEventResponse& event, int round, int teamA, int teamB) const;
     int WinnerOf(const PlayerRecord& player, const TeamVsTeamEventResponse& event, const TeamVsTeamEntry& entry,
                  int round) const;
+    // Whether a round before this one has paid, or may still pay, a reward that the player has not claimed.
+    static bool OwesEarlierReward(const PlayerRecord& player, const TeamVsTeamEntry& entry, int round);
     std::shared_ptr<TeamVsTeamEventResponse> Describe(const PlayerRecord& player, const Schedule& schedule,
                                                       std::int64_t now) const;
 
