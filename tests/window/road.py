@@ -95,6 +95,9 @@ def main(folder):
                             env={**os.environ, "SDL_VIDEODRIVER": "x11", **speakers_into(recording)})
     try:
         window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Slingcart$"))
+        # Nothing here grants full screen, so the window keeps its size: the game must go on drawing at that size and
+        # placing the pointer in it.
+        xdotool("key", "--window", window, "F11", "sleep", 1)
         play(window, data)
         close(window)
         log = game.communicate(timeout=30)[1]

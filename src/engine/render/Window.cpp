@@ -23,8 +23,7 @@ Vector2Int Scaled(Vector2Int size, float scale) {
 }
 
 Vector2 ToLogical(int x, int y) {
-    Vector2Int size;
-    SDL_GetWindowSize(detail::GlContext::NativeWindow(), &size.x, &size.y);
+    const Vector2Int size = detail::GlContext::WindowSize();
     const Rect area = Screen::FitInto(size);
     const Vector2 inArea(x + 0.5f - area.x, size.y - (y + 0.5f) - area.y);
     return inArea / Vector2(area.width, area.height) * Vector2(Screen::Size());
@@ -84,6 +83,7 @@ std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) detail::GlContext::FollowWindowSize();
         const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
         if (isKey && event.key.keysym.sym == SDLK_F11) {
             if (event.type == SDL_KEYDOWN && !event.key.repeat) ToggleFullscreen();
@@ -103,4 +103,6 @@ void Window::ToggleFullscreen() {
     SDL_Window* window = detail::GlContext::NativeWindow();
     const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A window manager that ignores the request leaves the window as it was, and sends nothing to say so.
+    detail::GlContext::FollowWindowSize();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/internal/GlContext.h"
 
 #include "engine/render/Window.h"
+#include "engine/render/internal/NativeWindowSize.h"
 
 #include <SDL2/SDL.h>
 
@@ -15,6 +16,7 @@ constexpr int OffScreenSide = 16;
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 bool g_isShown = false;
+NativeSize g_windowSize;
 int g_contextsMade = 0;
 
 [[noreturn]] void Fail() {
@@ -81,6 +83,7 @@ void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
     }
     SDL_GL_SetSwapInterval(1);
     g_isShown = true;
+    FollowWindowSize();
 }
 
 void GlContext::Require() {
@@ -108,9 +111,15 @@ SDL_Window* GlContext::NativeWindow() {
 }
 
 Vector2Int GlContext::DrawableSize() {
-    Vector2Int size;
-    SDL_GL_GetDrawableSize(g_window, &size.x, &size.y);
-    return size;
+    return g_windowSize.pixels;
+}
+
+Vector2Int GlContext::WindowSize() {
+    return g_windowSize.points;
+}
+
+void GlContext::FollowWindowSize() {
+    if (g_window) g_windowSize = NativeWindowSize(g_window);
 }
 
 void GlContext::SwapBuffers() {

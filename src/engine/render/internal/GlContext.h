@@ -19,7 +19,11 @@ public:
 
     static bool HasWindow();
     static SDL_Window* NativeWindow();
+    // The window's size in pixels, and in the units of the pointer's events, as last followed.
     static Vector2Int DrawableSize();
+    static Vector2Int WindowSize();
+    // Asks the window system again; after anything that may have changed the window.
+    static void FollowWindowSize();
     static void SwapBuffers();
 
     // Tells one context from the next; 0 while there is none.
