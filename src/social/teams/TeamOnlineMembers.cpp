@@ -20,11 +20,14 @@ void TeamOnlineMembers::OnEnable() {
     });
     EventManager::Connect<MessageManager::ChatConnect>(m_listening, [this](const auto&) { UpdateCount(); });
     EventManager::Connect<MessageManager::ChatDisconnect>(m_listening, [this](const auto&) { UpdateCount(); });
+    // The team itself tells of a member whom the leader removes: the chat has no word of it.
+    m_teamManager->OnTeamUpdated.Add(this, &TeamOnlineMembers::UpdateCount);
     UpdateCount();
 }
 
 void TeamOnlineMembers::OnDisable() {
     m_listening.Reset();
+    m_teamManager->OnTeamUpdated.Remove(this, &TeamOnlineMembers::UpdateCount);
 }
 
 void TeamOnlineMembers::UpdateCount() {
