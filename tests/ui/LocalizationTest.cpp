@@ -50,6 +50,20 @@ TEST_F(LocalizationTest, OpenLabelsAndImagesFollowTheLanguage) {
     EXPECT_TRUE(HasArabicLetters());
 }
 
+TEST_F(LocalizationTest, TheLanguageButtonsNameEachLanguageInItsOwnLettersAndBringThem) {
+    Choose("ru-RU");
+    Run("restart\nto-map\ntap SettingsButton\nseconds 1\ntap SettingsTab");
+    EXPECT_FALSE(HasArabicLetters());
+
+    Run("tap Language\nseconds 1");
+    for (const auto& [button, name] : std::map<std::string, std::string>{
+             {"en-EN", "English"}, {"de-DE", "Deutsch"}, {"ru-RU", "Русский"}, {"ar-AE", "العربية"}}) {
+        Run("expect-text LanguagePopup/Panel/Languages/" + button + "/Text " + name);
+    }
+    EXPECT_TRUE(HasArabicLetters());
+    EXPECT_EQ(Run("proofread"), "");
+}
+
 TEST_F(LocalizationTest, TheServedTableIsKeptForOfflineUnlessItIsCorrupt) {
     Choose("de-DE");
     Run("server edit-file de-DE.json Abholen Einsacken\nrestart\nto-map");
