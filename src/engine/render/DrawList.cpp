@@ -231,6 +231,46 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float uni
     }
 }
 
+bool DrawList::RecordSince(const Mark& mark, Recording& recording) const {
+    recording.vertices.assign(m_vertices.begin() + mark.vertices, m_vertices.end());
+    recording.indices.assign(m_indices.begin() + mark.indices, m_indices.end());
+    recording.parts.clear();
+    if (m_extras.size() > mark.vertices || !m_masks.empty() || m_state.maskDepth > 0) return false;
+    for (uint32_t& index : recording.indices) {
+        if (index < mark.vertices) return false;
+        index -= mark.vertices;
+    }
+    // The batches of what was added, the first of them perhaps begun before the mark, split it where their textures
+    // changed; their stretches of vertices follow on from one another.
+    for (size_t i = mark.batches > 0 ? mark.batches - 1 : 0; i < m_batches.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        const size_t firstVertex = std::max(batch.firstVertex, mark.vertices);
+        const size_t firstIndex = std::max(batch.firstIndex, mark.indices);
+        const size_t vertexEnd = batch.firstVertex + batch.vertexCount;
+        const size_t indexEnd = batch.firstIndex + batch.indexCount;
+        if (vertexEnd <= firstVertex && indexEnd <= firstIndex) continue;
+        if (batch.state.hasExtras || batch.state.maskUse != MaskUse::Inside) return false;
+        recording.parts.push_back({batch.state.texture, vertexEnd - firstVertex, indexEnd - firstIndex});
+    }
+    return true;
+}
+
+void DrawList::Replay(const Recording& recording) {
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    size_t vertex = 0;
+    size_t index = 0;
+    for (const Recording::Part& part : recording.parts) {
+        const auto vertices = std::span(recording.vertices).subspan(vertex, part.vertexCount);
+        m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+        AppendIndices(first, std::span(recording.indices).subspan(index, part.indexCount));
+        Commit(part.texture);
+        vertex += part.vertexCount;
+        index += part.indexCount;
+    }
+    // Any that no triangle used yet.
+    m_vertices.insert(m_vertices.end(), recording.vertices.begin() + vertex, recording.vertices.end());
+}
+
 void DrawList::PushClip(const Rect& rect) {
     const Rect inWorld = Extent::Of(rect, m_transform);
     m_outerClips.push_back(m_state.clip);

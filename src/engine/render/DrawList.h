@@ -58,6 +58,22 @@ public:
         Vector4 tangent{0, 0, 0, 0};
     };
 
+    // What was added to a list after a mark, kept so that another list can have it added again as it was. Only the
+    // triangles are kept: they take the state of the list that they are added to.
+    struct Recording {
+        struct Part {
+            const Texture* texture;
+            size_t vertexCount, indexCount;
+        };
+        std::vector<Vertex> vertices;
+        // From the first vertex.
+        std::vector<uint32_t> indices;
+        std::vector<Part> parts;
+    };
+    struct Mark {
+        size_t vertices, indices, batches;
+    };
+
     // `view` is the part of the world that will be seen, and `pixelSize` the height of one pixel in it.
     DrawList(const Rect& view, float pixelSize);
     DrawList(DrawList&&) = default;
@@ -90,6 +106,12 @@ public:
     void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
     // The sprite's border keeps its size, at `unitsPerPixel`; the rest is stretched or, when tiled, repeated.
     void AddSlicedSprite(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color, bool tiled = false);
+
+    Mark MarkNow() const { return {m_vertices.size(), m_indices.size(), m_batches.size()}; }
+    // False where what was added cannot be kept, as when it has the channels that only some meshes have, or a mask.
+    bool RecordSince(const Mark& mark, Recording& recording) const;
+    // Adds the triangles as they were, leaving out the transform and the tint that they had then.
+    void Replay(const Recording& recording);
 
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);

@@ -2,6 +2,10 @@
 
 #include "engine/base/Math.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Transform.h"
+
+#include <functional>
 #include "support/RenderTest.h"
 
 using SplineShapeTest = RenderTest;
@@ -31,4 +35,47 @@ TEST_F(SplineShapeTest, FollowsItsSplineAndRefusesAPointOnItsNeighbour) {
     RunFrames(1);
     EXPECT_EQ(shape->GetComponent<PolygonCollider>()->Points().size(), 16u);
     EXPECT_FLOAT_EQ(shape->Bounds().x, -9);
+}
+
+TEST_F(SplineShapeTest, ABorderDrawnAgainIsDrawnAsAFreshOneWouldBe) {
+    AddSprite("turf", Color::Green);
+    const auto spawn = [&] {
+        return Spawn(R"({"SplineShape": {"curve": [[-7, -3], [-4, -1], [-1, -3], [-4, -6]], "borders": ["turf"]}})")
+            ->GetComponent<SplineShape>();
+    };
+    const auto drawn = [&](SplineShape& shape, Color tint) {
+        DrawList list(m_camera->View(), m_camera->View().height / Screen::Height());
+        list.SetTint(tint);
+        shape.DrawInto(list);
+        std::vector<float> numbers;
+        for (const Vertex& v : list.Vertices())
+            numbers.insert(numbers.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b,
+                                           v.color.a, v.uv1.x, v.uv1.y});
+        for (const uint32_t index : list.Indices())
+            numbers.push_back(static_cast<float>(index));
+        for (const DrawList::Batch& batch : list.Batches())
+            numbers.insert(numbers.end(),
+                           {static_cast<float>(batch.vertexCount), static_cast<float>(batch.indexCount)});
+        return numbers;
+    };
+    const std::pair<const char*, std::function<void(SplineShape&)>> changes[] = {
+        {"none", [](SplineShape&) {}},
+        {"colour", [](SplineShape& shape) { shape.SetColor(Color::Red); }},
+        {"place",
+         [](SplineShape& shape) {
+             shape.GetTransform()->SetPosition({1, 2, 0});
+         }},
+        {"outline", [](SplineShape& shape) { shape.EditSpline().points.back().position.y = -7; }}};
+    const Ref<SplineShape> kept = spawn();
+    // Each change is added to those before it, and made after a drawing in white, which is drawn first again.
+    for (size_t made = 0; made < std::size(changes); ++made) {
+        EXPECT_FALSE(drawn(*kept, Color::White).empty());
+        changes[made].second(*kept);
+        const Ref<SplineShape> fresh = spawn();
+        for (size_t i = 0; i <= made; ++i)
+            changes[i].second(*fresh);
+        for (const Color tint : {Color::White, Color(1, 1, 1, 0.5f)})
+            EXPECT_EQ(drawn(*kept, tint), drawn(*fresh, tint)) << changes[made].first;
+        DestroyNow(fresh->GetSceneObject());
+    }
 }

@@ -111,6 +111,7 @@ void SplineShape::SetDetail(int detail) {
 void SplineShape::Bake() {
     if (m_isBaked) return;
     m_isBaked = true;
+    ++m_bakes;
     m_samples = m_spline.Sample(m_detail);
     m_outline.clear();
     for (const SplineSample& sample : m_samples)
@@ -163,7 +164,18 @@ void SplineShape::Draw(DrawList& list) {
         DrawFillRim(list);
     }
     list.SetMaterial(m_borderMaterial, &Overrides());
-    if (m_samples.size() >= 2) DrawBorder(list);
+    if (m_samples.size() < 2) return;
+    // A border is long and mostly lies still, so what it was drawn as is kept.
+    DrawnBorder from{list.GetTransform(), list.View(),  list.PixelSize(), list.Tint(), m_color,        m_bakes,
+                     m_borders,           m_sideBorder, m_maxSlope,       m_upright,   m_spline.isOpen};
+    if (m_drawnFrom == from) {
+        list.Replay(m_drawnBorder);
+        return;
+    }
+    const DrawList::Mark mark = list.MarkNow();
+    DrawBorder(list);
+    m_drawnFrom.reset();
+    if (list.RecordSince(mark, m_drawnBorder)) m_drawnFrom = std::move(from);
 }
 
 void SplineShape::UseOutline(std::vector<Vector2> corners) {

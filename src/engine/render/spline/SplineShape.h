@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/base/Signal.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/spline/ShapeSpline.h"
+
+#include <optional>
+#include <vector>
 
 class Sprite;
 
@@ -73,7 +77,25 @@ private:
     Ref<Sprite> m_sideBorder;
     Ref<Material> m_borderMaterial;
 
+    // The border as it was last drawn, and what it was drawn from, for the frames in which none of that changes.
+    struct DrawnBorder {
+        Matrix transform;
+        Rect view;
+        float pixelSize;
+        Color tint, color;
+        int bakes;
+        std::vector<Ref<Sprite>> borders;
+        Ref<Sprite> sideBorder;
+        float maxSlope;
+        bool upright, isOpen;
+
+        bool operator==(const DrawnBorder&) const = default;
+    };
+
     bool m_isBaked = false;
+    int m_bakes = 0;
+    std::optional<DrawnBorder> m_drawnFrom;
+    DrawList::Recording m_drawnBorder;
     // Clockwise when closed.
     std::vector<SplineSample> m_samples;
     std::vector<Vector2> m_outline;
