@@ -197,6 +197,35 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THROW(parent->SetParent(parent), std::logic_error);
 }
 
+TEST_F(LifecycleTest, DescendantsFollowEveryMoveAboveThem) {
+    const auto near = [](Vector2 actual, Vector2 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-4);
+        EXPECT_NEAR(actual.y, expected.y, 1e-4);
+    };
+    Transform* top =
+        Spawn(R"({"pos": [1, 0], "/Middle": {"pos": [0, 1], "/Bottom": {"pos": [1, 1]}}})")->GetTransform();
+    const Ref<Transform> middle = top->Find("Middle");
+    const Ref<Transform> bottom = top->Find("Middle/Bottom");
+    near(bottom->Position2D(), {2, 2});
+
+    // Two moves with no read between them, then one after the middle alone was read.
+    top->SetPosition2D({5, 0});
+    top->SetLocalRotation(90);
+    near(bottom->Position2D(), {3, 1});
+    near(middle->Position2D(), {4, 0});
+    top->SetLocalScale({2, 2, 1});
+    near(bottom->Position2D(), {1, 2});
+
+    Transform* other = Spawn(R"({"pos": [0, 10]})")->GetTransform();
+    middle->SetParent(other, Keep::Local);
+    near(bottom->Position2D(), {1, 12});
+    other->SetLocalScale({2, 2, 1});
+    near(bottom->Position2D(), {2, 14});
+    middle->SetParent(top, Keep::World);
+    top->SetPosition2D({0, 0});
+    near(bottom->Position2D(), {-3, 14});
+}
+
 TEST_F(LifecycleTest, AnIdleFrameWithFiveThousandObjectsAllocatesNothing) {
     for (int index = 0; index < 5000; ++index) {
         SceneObject::Create("Idler")->AddComponent<Spinner>();
