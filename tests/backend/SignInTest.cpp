@@ -85,6 +85,17 @@ TEST_F(SignInTest, WithoutANetworkTheTestUserIsLinkedButNeverConnected) {
     EXPECT_FALSE(Network()->Connected());
 }
 
+// A computer's stand-in accounts would be lost with the game's data, so none is offered, and none can be signed into.
+TEST_F(SignInTest, AComputerOffersNoAccountToSaveTo) {
+    Run("device-sign-in computer\nmap-at 3\ntap SettingsButton\nseconds 1\ntap SettingsTab\nseconds 0.5");
+    Picture("sign-in-computer");
+    Run("fails tap SaveProgress\nclose-popups\nto-map");
+    EXPECT_FALSE(Network()->IsNetworkAvailable());
+    EXPECT_FALSE(Strings::Contains(SignIn(), "Signed in"));
+    EXPECT_FALSE(IsLinked());
+    Run("device-sign-in google\nto-map");
+}
+
 TEST_F(SignInTest, UnsentWinsStayWithTheAccountThatMadeThem) {
     Run("to-map\ndevice-account robin");
     SignIn();

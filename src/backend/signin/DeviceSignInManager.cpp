@@ -55,7 +55,7 @@ void GoogleSignInManager::OnContextStart() {
         Debug::LogError("[GoogleSignInManager] WebClientId for play service authentication not initialized.");
     if (!hasApplicationId)
         Debug::LogError("[GoogleSignInManager] ApplicationId for play service authentication not initialized.");
-    m_isInitialized = hasClientId && hasApplicationId;
+    m_isInitialized = hasClientId && hasApplicationId && Device::Current().Profile().hasAccount;
 }
 
 std::string GoogleSignInManager::UserId() const {
@@ -102,7 +102,7 @@ void AppleSignInManager::OnContextStart() {
 }
 
 bool AppleSignInManager::IsNetworkAvailable() const {
-    return m_metaGameParameters->Data().AppleSignInEnabled;
+    return m_metaGameParameters->Data().AppleSignInEnabled && Device::Current().Profile().hasAccount;
 }
 
 Task<Result> AppleSignInManager::Authenticate() {

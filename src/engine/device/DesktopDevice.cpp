@@ -106,6 +106,8 @@ void DesktopDevice::AttachToHost() {
     m_attachedToHost = true;
     m_notifications.AttachToDesktop();
     m_profile.hasHaptics = false;
+    // Its stand-in accounts live with the game's own data, so they would not outlast a reinstall.
+    m_profile.hasAccount = false;
     ReadHostLocale(m_profile);
     if (utsname system{}; uname(&system) == 0) {
         m_profile.operatingSystem = std::string(system.sysname) + " " + system.release;
@@ -188,8 +190,9 @@ void DesktopDevice::SetSecret(const std::string& key, const std::string& value) 
 }
 
 void DesktopDevice::SignIn(const std::string& network, Owner owner, Callback onDone) {
-    if (m_reachability == NetworkReachability::NotReachable) {
-        m_calls.push_back({owner, std::bind_front(onDone, DeviceAnswer{DeviceOutcome::Failed, "No connection"})});
+    if (m_reachability == NetworkReachability::NotReachable || !m_profile.hasAccount) {
+        const std::string reason = m_profile.hasAccount ? "No connection" : "No account on this device";
+        m_calls.push_back({owner, std::bind_front(onDone, DeviceAnswer{DeviceOutcome::Failed, reason})});
         return;
     }
     const std::string account = m_accountName.empty() ? DeviceId() : m_accountName;

@@ -46,6 +46,8 @@ struct DeviceProfile {
     bool hasHaptics = false;
     // The account network that the system offers: "google", "apple", or empty for none.
     std::string signInNetwork;
+    // Whether the system holds an account on that network to sign in with. A computer holds none.
+    bool hasAccount = true;
 };
 
 // A question or notice in the system's own style.

@@ -32,6 +32,7 @@ std::unique_ptr<Engine> GameHost::BeginRun(const EngineOptions& engineOptions, s
     if (m_signInNetwork) {
         DeviceProfile profile = DesktopDevice::Current().Profile();
         profile.signInNetwork = *m_signInNetwork;
+        profile.hasAccount = m_hasAccount;
         DesktopDevice::Current().SetProfile(profile);
     }
     return engine;

@@ -30,7 +30,10 @@ public:
     void UseDevice(const std::string& name) const;
     void SetOffline(bool offline);
     // For later runs; as in `DeviceProfile`.
-    void SetSignInNetwork(std::string network) { m_signInNetwork = std::move(network); }
+    void SetSignInNetwork(std::string network, bool hasAccount = true) {
+        m_signInNetwork = std::move(network);
+        m_hasAccount = hasAccount;
+    }
 
     // Null when the game talks to a server elsewhere.
     Server::LocalServer* GetServer() const { return m_server.get(); }
@@ -40,6 +43,7 @@ private:
 
     LaunchOptions m_options;
     std::optional<std::string> m_signInNetwork;
+    bool m_hasAccount = true;
     std::function<std::int64_t()> m_serverClock;
     std::unique_ptr<Server::LocalServer> m_server;
 };

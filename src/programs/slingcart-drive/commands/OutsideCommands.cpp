@@ -34,12 +34,16 @@ const Command s_newPlayer("new-player",
                           "Restarts on a fresh device with the whole first launch, which is otherwise cut short",
                           [](Driver& driver, const Words&) { driver.RestartAsNewPlayer(); });
 
-const Command s_deviceNetwork("device-sign-in google|apple|none", "Restarts with that account network on the device",
-                              [](Driver& driver, const Words& words) {
-                                  driver.Host().SetSignInNetwork(Choose<std::string>(
-                                      words[0], {{"google", "google"}, {"apple", "apple"}, {"none", ""}}));
-                                  driver.Restart(Driver::Ending::Quit);
-                              });
+const Command s_deviceNetwork(
+    "device-sign-in google|apple|none|computer",
+    "Restarts with that account network on the device; a computer's has no account to sign in with",
+    [](Driver& driver, const Words& words) {
+        driver.Host().SetSignInNetwork(
+            Choose<std::string>(words[0],
+                                {{"google", "google"}, {"apple", "apple"}, {"none", ""}, {"computer", "google"}}),
+            words[0] != "computer");
+        driver.Restart(Driver::Ending::Quit);
+    });
 
 const Command s_deviceAnswers(
     "device-answers sign-in|purchase|ad|review|browser succeeded|failed|cancelled",
