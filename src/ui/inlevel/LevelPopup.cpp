@@ -1,7 +1,10 @@
 #include "ui/inlevel/LevelPopup.h"
 
+#include "core/util/scene/MiscUtils.h"
+
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "ui/inlevel/PopupManager.h"
 
@@ -35,6 +38,12 @@ Task<bool> Popup::Open() {
 
 void Popup::Close() {
     m_closeRequested.Emit();
+}
+
+void Popup::SetCovered(bool covered) {
+    const Ref<CanvasGroup> group = MiscUtils::GetOrAddComponent<CanvasGroup>(GetSceneObject());
+    group->SetAlpha(covered ? 0 : 1);
+    group->SetTakesHits(!covered);
 }
 
 void Popup::OnOpen() {

@@ -37,6 +37,9 @@ public:
     Observable<> CloseObservable() const { return closed; }
     Signal<> RaiseClose;
 
+    // Covered, it is neither drawn nor hit, but stays open as it is and is seen again as it stands when uncovered.
+    void SetCovered(bool covered);
+
 protected:
     // Overrides call these, which show and hide it.
     virtual void OnOpen();

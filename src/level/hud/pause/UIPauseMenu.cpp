@@ -21,6 +21,8 @@
 #include "tutorial/TutorialInputBlocker.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPointerManager.h"
+#include "tutorial/TutorialPopup.h"
+#include "ui/inlevel/PopupManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -159,13 +161,21 @@ void UIPauseMenu::Close() {
 
 void UIPauseMenu::ShowUnfolded(bool unfolded) {
     m_pauseDimMask->SetActive(unfolded);
-    // A tutorial's pointer is drawn over the popups, and so over this menu too: it must not point through the blur.
-    if (m_tutorialManager && m_tutorialManager->PointerManager())
-        m_tutorialManager->PointerManager()->SetCovered(unfolded);
+    CoverTutorial(unfolded);
     m_pauseBtn->SetActive(!unfolded);
     m_playBtn->SetActive(unfolded);
     const float x = unfolded ? m_targetPausePosition : -m_unfoldableButtons->Width();
     m_slide = RectTweens::Move(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime).RealTime();
+}
+
+// A tutorial's pointer, banner and picture are drawn over the level's popups, and so over this menu too: they must not
+// show through the blur. They stay as they are beneath it, and the tutorial's steps go on as before.
+void UIPauseMenu::CoverTutorial(bool covered) {
+    if (m_tutorialManager && m_tutorialManager->PointerManager())
+        m_tutorialManager->PointerManager()->SetCovered(covered);
+    for (const Ref<Lumo::Popup>& popup : {Ref<Lumo::Popup>(PopupManager::GetPopup<TutorialSimplePopup>()),
+                                          Ref<Lumo::Popup>(PopupManager::GetPopup<TutorialPopup>())})
+        if (popup) popup->SetCovered(covered);
 }
 
 void UIPauseMenu::ApplicationFocusChange(bool focused) {
@@ -198,7 +208,7 @@ void UIPauseMenu::Quit() {
     // The level is given up: a tutorial under way must neither point through the popups that follow nor keep their
     // buttons from taps.
     TutorialInputBlocker::SetInputBlock(false);
-    if (m_tutorialManager && m_tutorialManager->PointerManager()) m_tutorialManager->PointerManager()->SetCovered(true);
+    CoverTutorial(true);
     m_gameManager->AcceptFailure();
     m_coreManager->LevelFailed(true, CoreEnums::Screens::Pause);
 }
