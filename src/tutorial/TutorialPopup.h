@@ -30,6 +30,8 @@ public:
     // Closes it, once the count is over.
     void OnCloseClick();
     void SetScreenshotData(const std::string& key, Ref<Sprite> image);
+    // As a tap, the back key closes it only once the count is over; before that it keeps the key.
+    bool ClosesOnBackKey() const override { return m_canClick; }
 
 private:
     void OnClose() override;

@@ -41,6 +41,7 @@ void Popup::Close() {
 }
 
 void Popup::SetCovered(bool covered) {
+    m_covered = covered;
     const Ref<CanvasGroup> group = MiscUtils::GetOrAddComponent<CanvasGroup>(GetSceneObject());
     group->SetAlpha(covered ? 0 : 1);
     group->SetTakesHits(!covered);

@@ -18,6 +18,11 @@ public:
     virtual Task<bool> Open() = 0;
     virtual void Close() = 0;
     virtual void Dispose() = 0;
+
+    // Whether it is there to hear the back key when it is the last one opened; a covered popup is not.
+    virtual bool HearsBackKey() const { return true; }
+    // Whether the back key closes it now; one that hears the key but may not close keeps it, and nothing happens.
+    virtual bool ClosesOnBackKey() const { return true; }
 };
 
 // An overlay that lies hidden in the level's interface and is opened any number of times. Each opening lasts until one
@@ -39,6 +44,7 @@ public:
 
     // Covered, it is neither drawn nor hit, but stays open as it is and is seen again as it stands when uncovered.
     void SetCovered(bool covered);
+    bool HearsBackKey() const override { return !m_covered; }
 
 protected:
     // Overrides call these, which show and hide it.
@@ -52,6 +58,7 @@ protected:
 private:
     Subject<> closed;
     Subject<> m_closeRequested;
+    bool m_covered = false;
 };
 
 } // namespace Lumo

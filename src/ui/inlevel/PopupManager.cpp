@@ -95,7 +95,14 @@ Wait PopupManager::BackButtonPressed(Ref<Lumo::IPopup> popup) {
     return Until([popup = std::move(popup)] {
         const bool isTop = !OpenedPopups().empty() && OpenedPopups().back() == popup;
         // A dialog of the device over the level answers the key itself.
-        return isTop && Input::KeyWentDown(InputKey::Back) && !DesktopDevice::Current().OpenDialog() &&
+        return isTop && popup->HearsBackKey() && popup->ClosesOnBackKey() && Input::KeyWentDown(InputKey::Back) &&
+               !DesktopDevice::Current().OpenDialog() &&
                std::exchange(TheRegistry().lastBackFrame, Time::FrameCount()) != Time::FrameCount();
     });
+}
+
+bool PopupManager::TakesBackKey() {
+    if (TheRegistry().lastBackFrame == Time::FrameCount()) return true;
+    const std::vector<Ref<Lumo::IPopup>>& opened = OpenedPopups();
+    return !opened.empty() && opened.back()->HearsBackKey();
 }

@@ -38,6 +38,8 @@ public:
     // In the order of opening.
     static const std::vector<Ref<Lumo::IPopup>>& OpenedPopups();
 
-    // Ends when the back key goes down while that popup is the last one opened.
+    // Ends when the back key goes down while that popup is the last one opened and may close by it.
     static Wait BackButtonPressed(Ref<Lumo::IPopup> popup);
+    // Whether a popup of the level takes this frame's back key, closing or not, so that nothing else answers it.
+    static bool TakesBackKey();
 };

@@ -123,13 +123,14 @@ void UIPauseMenu::OnPauseButtonClick() {
     TogglePauseMode(false);
 }
 
-// A popup of the level that holds the pause takes the key itself.
+// The key is taken by an open popup of the level, closing or not, and by a popup that holds the pause.
 void UIPauseMenu::OnBackButtonPressed() {
     if (PauseMenuOpen() || (m_gameManager->CanPause() && !m_backKeyIsTaken)) OnPauseButtonClick();
 }
 
 void UIPauseMenu::OnFrame() {
-    if (Input::KeyWentDown(InputKey::Back)) m_backKeyIsTaken = m_gameManager->GameState() == GameState::Paused;
+    if (Input::KeyWentDown(InputKey::Back))
+        m_backKeyIsTaken = m_gameManager->GameState() == GameState::Paused || PopupManager::TakesBackKey();
 }
 
 void UIPauseMenu::TogglePauseMode(bool ignoreInputState) {
