@@ -85,10 +85,8 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
         transform->m_children = std::move(oldTransform->m_children);
         for (Transform* child : transform->m_children) {
             child->m_parent = transform;
-            child->m_isStale = true;
         }
         transform->m_isWatched = oldTransform->m_isWatched;
-        transform->m_isWatchedBelow = oldTransform->m_isWatchedBelow;
         transform->MarkMoved();
         if (auto* siblings = transform->Siblings()) {
             std::ranges::replace(*siblings, oldTransform, transform);

@@ -1,6 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -15,9 +14,6 @@ DESCRIBE(Transform) {
 }
 
 namespace {
-
-// Moves of any transform so far in the run.
-PerRun<std::uint64_t> s_moves;
 
 // An axis that is scaled to 0 maps to 0.
 Vector3 Unscale(Vector3 value, Vector3 scale) {
@@ -77,49 +73,30 @@ void Transform::SetLocalScale(Vector3 scale) {
     }
 }
 
-// Those below are not visited: they see the move when they are next read, and only watchers hear of it at once.
 void Transform::MarkMoved() {
     m_isStale = true;
-    ++*s_moves;
-    TellWatchers();
-}
-
-void Transform::TellWatchers() {
-    if (!m_isWatched) {
-        return;
+    if (m_isWatched) {
+        for (Component* watcher : m_object->m_transformWatchers) {
+            watcher->OnTransformChanged();
+        }
     }
-    for (Component* watcher : m_object->m_transformWatchers) {
-        watcher->OnTransformChanged();
-    }
-    if (m_isWatchedBelow) {
-        for (Transform* child : m_children) {
-            child->TellWatchers();
+    for (Transform* child : m_children) {
+        if (!child->m_isStale || child->m_isWatched) {
+            child->MarkMoved();
         }
     }
 }
 
 void Transform::MarkWatched() {
-    m_isWatched = true;
-    for (Transform* place = m_parent; place; place = place->m_parent) {
+    for (Transform* place = this; place; place = place->m_parent) {
         place->m_isWatched = true;
-        place->m_isWatchedBelow = true;
     }
 }
 
-// Once nothing has moved since it was last read, the matrix is current without a look at the parents.
 const Matrix& Transform::LocalToWorld() const {
-    if (const std::uint64_t moves = *s_moves; m_checkedAtMove != moves) {
-        if (m_parent) {
-            m_parent->LocalToWorld();
-            m_isStale = m_isStale || m_parent->m_matrixCount != m_parentMatrixCount;
-        }
-        m_checkedAtMove = moves;
-    }
     if (m_isStale) {
         const Matrix local = Matrix::Compose(LocalPosition(), m_localAngles, m_localScale);
-        m_localToWorld = m_parent ? m_parent->m_localToWorld * local : local;
-        m_parentMatrixCount = m_parent ? m_parent->m_matrixCount : 0;
-        ++m_matrixCount;
+        m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
         m_isStale = false;
     }
     return m_localToWorld;

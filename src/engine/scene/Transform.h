@@ -4,8 +4,6 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
 
-#include <cstdint>
-
 // Which pose an object keeps when it gets another parent.
 enum class Keep { World, Local };
 
@@ -86,7 +84,6 @@ private:
     void Link(Transform* parent);
     void Unlink();
     void MarkWatched();
-    void TellWatchers();
     bool MirrorsChildren() const;
     float ToLocalRotation(float degrees) const;
 
@@ -96,15 +93,8 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     mutable Matrix m_localToWorld;
-    // Its own pose has changed since the matrix was worked out. Those below find out for themselves that it moved,
-    // by comparing the parent's count of matrices with the one that theirs was made from, so a move does not have to
-    // visit them.
+    // When it is, so is everything below.
     mutable bool m_isStale = true;
-    mutable std::uint32_t m_matrixCount = 0;
-    mutable std::uint32_t m_parentMatrixCount = 0;
-    // The count of moves in the whole run when the matrix was last found to be current.
-    mutable std::uint64_t m_checkedAtMove = 0;
-    // Whether a component on or below it has ever asked to hear of moves, and below it.
+    // Whether a component on or below it has ever asked to hear of moves.
     bool m_isWatched = false;
-    bool m_isWatchedBelow = false;
 };
