@@ -17,6 +17,8 @@ class PacketReader {
 public:
     explicit PacketReader(const std::string& bytes) {
         ogg_sync_init(&m_sync);
+        // An empty file gets no buffer at all, and copying nothing to nowhere is still not allowed.
+        if (bytes.empty()) return;
         const auto size = static_cast<long>(bytes.size());
         std::memcpy(ogg_sync_buffer(&m_sync, size), bytes.data(), bytes.size());
         ogg_sync_wrote(&m_sync, size);
