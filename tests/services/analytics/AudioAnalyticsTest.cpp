@@ -28,7 +28,7 @@ TEST_F(AudioAnalyticsTest, TheAveragesOfEachPeriodAreSentAfterTheWarmUpAndUnderT
     Run("to-map\nseconds 10");
     std::vector<Json> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    const Json& first = sent[0];
+    const Json first = sent[0]; // a copy, for sent is read anew below
     EXPECT_EQ(first["game_context"].StringOr("?"), "menu");
     EXPECT_EQ(first["version"].StringOr("?"), "v2.1.0");
     for (const char* average :
