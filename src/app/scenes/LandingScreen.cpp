@@ -61,6 +61,7 @@ void SetButtonsInteractable(const Component* root, Inactive inactive, bool inter
 } // namespace
 
 void LandingScreen::SetPlayScreenButtonsInteractable(bool interactable) {
+    interactable = interactable && !m_handingOver;
     if (std::exchange(m_buttonsInteractable, interactable) == interactable) return;
 
     SetButtonsInteractable(m_playScreen, Inactive::Include, interactable);
@@ -73,6 +74,11 @@ void LandingScreen::SetPlayScreenButtonsInteractable(bool interactable) {
     for (const Ref<Button>& button : m_playScreenButtons) {
         if (button) button->SetInteractable(interactable);
     }
+}
+
+void LandingScreen::SetHandingOver(bool handingOver) {
+    m_handingOver = handingOver;
+    if (handingOver) SetPlayScreenButtonsInteractable(false);
 }
 
 void LandingScreen::SetUIVisible(bool visible) {

@@ -28,6 +28,8 @@ class LandingScreen : public SceneBehaviour {
 public:
     bool ButtonsInteractable() const { return m_buttonsInteractable; }
     void SetPlayScreenButtonsInteractable(bool interactable);
+    // While a play button hands the map over to a level, its buttons stay locked, whoever else would unlock them.
+    void SetHandingOver(bool handingOver);
     void SetUIVisible(bool visible);
     // For buttons made at run time, which are then locked and unlocked with the rest.
     void RegisterPlayScreenButton(Ref<Button> button);
@@ -72,4 +74,5 @@ private:
     DateTime m_pausedTime;
     bool m_isPaused = false;
     bool m_buttonsInteractable = true;
+    bool m_handingOver = false;
 };

@@ -1,9 +1,12 @@
+#include "app/scenes/LandingScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/lives/LifeManager.h"
+#include "meta/map/mailbox/InternalMailbox.h"
+#include "meta/map/mailbox/Messages.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "support/MapTest.h"
 #include "ui/localization/GameLocalizer.h"
@@ -55,6 +58,24 @@ TEST_F(MapScreenTest, TheStreaksChargesFlyToTheButtonAtEveryPress) {
         EXPECT_EQ(chargesInFlight(), 0);
         Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
     }
+}
+
+TEST_F(MapScreenTest, TheMapStaysLockedWhileThePlayButtonHandsOver) {
+    Run(R"(server config GameParameterData.WinStreakConfig.Levels [{"AngeredShots":1},{"AngeredShots":2}])");
+    Begin(14);
+    Sync();
+    Run("server user-value win_streak_progress 2\nrestart\nto-map");
+    const Ref<LandingScreen> landingScreen = Service<LandingScreen>();
+    ASSERT_TRUE(landingScreen->ButtonsInteractable());
+    Run("tap PlayButton");
+    // A sync that ends meanwhile runs the map's messages again, which once unlocked the event buttons under the
+    // charges' flight, and a popup that they opened then went along into the level.
+    Service<InternalMailbox>()->Post<CheckChapterStatusMessage>();
+    landingScreen->RunLandingScreenActionSequence();
+    Run("wait PreLevelPopup");
+    EXPECT_FALSE(landingScreen->ButtonsInteractable());
+    Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
+    EXPECT_TRUE(landingScreen->ButtonsInteractable());
 }
 
 TEST_F(MapScreenTest, TheFreeExtraBirdIsGivenOnce) {

@@ -68,7 +68,7 @@ void GenericPlayButton::HandlePlayButtonClick() {
     if (m_playButtonClicked) return;
     m_pressSubject.Emit();
     m_playButtonClicked = true;
-    m_landingScreen->SetPlayScreenButtonsInteractable(false);
+    m_landingScreen->SetHandingOver(true);
     m_coreManager->SetOriginScreen(CoreEnums::Screens::Map);
     HandOver().Start(this);
 }
@@ -192,5 +192,6 @@ void GenericPlayButton::LoadLevel(int level) {
 
 void GenericPlayButton::Release() {
     m_playButtonClicked = false;
+    m_landingScreen->SetHandingOver(false);
     m_landingScreen->SetPlayScreenButtonsInteractable(true);
 }
