@@ -96,6 +96,18 @@ TEST_F(SignInTest, AComputerOffersNoAccountToSaveTo) {
     Run("device-sign-in google\nto-map");
 }
 
+// An account linked while the device still offered one can be let go there all the same.
+TEST_F(SignInTest, AComputerStillSignsOutOfAnAccountLinkedBefore) {
+    Run("to-map");
+    SignIn();
+    Run("device-sign-in computer\nmap-at 3\ntap SettingsButton\nseconds 1\ntap SettingsTab\ntap SaveProgress\n"
+        "tap SignInDisconnectPopup/Panel/Buttons/Button1\nwait GenericErrorPopup\nseconds 0.5");
+    EXPECT_TRUE(Strings::Contains(Run("tree GenericErrorPopup"), "Your progress stays on this device."));
+    Run("tap Ok\nwait-gone SpinnerPopup\nseconds 0.5\nfails tap SaveProgress\nclose-popups\nto-map");
+    EXPECT_FALSE(IsLinked());
+    Run("device-sign-in google\nto-map");
+}
+
 TEST_F(SignInTest, UnsentWinsStayWithTheAccountThatMadeThem) {
     Run("to-map\ndevice-account robin");
     SignIn();

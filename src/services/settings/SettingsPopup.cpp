@@ -202,7 +202,8 @@ void SettingsPopup::UpdateNetworkButtonVisuals() {
     } else {
         Show(m_appleSignInIcon, false);
         Show(m_googleSignInIcon, false);
-        m_saveProgressButton->SetInteractable(false);
+        // A device that offers no sign-in, such as a computer, still lets an account that was linked before go.
+        m_saveProgressButton->SetInteractable(connected);
     }
 
     if (m_saveProgressButton->IsInteractable() && !connected && !IsEligibleToSignIn()) {
