@@ -14,8 +14,10 @@
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
 #include "level/results/Meter.h"
@@ -85,6 +87,16 @@ void ShopEventItem::SetPurchaseState(bool purchased, bool purchasable) {
 
 void ShopEventItem::SetInteractable(bool interactable) {
     m_purchaseButton->SetInteractable(interactable);
+}
+
+// Where lines read from the right, the keeper stands at the other corner of the sheet and looks back into it.
+void ShopEventInfoPopup::OnAwake() {
+    Super::OnAwake();
+    if (!m_character || !RowLayout::IsRightToLeft()) return;
+    const Ref<Transform> keeper = m_character->GetTransform();
+    RectTransform::Of(keeper->GetSceneObject())->MirrorAcrossParent();
+    const Vector3 scale = keeper->LocalScale();
+    keeper->SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 void ShopEventInfoPopup::Init(const ContentTable& content) {

@@ -70,6 +70,7 @@ public:
     void SetOverrideEvent(const Event& event);
 
 protected:
+    void OnAwake() override;
     void OnAppeared() override;
     void OnDisappeared() override;
     void OnDestroy() override;
