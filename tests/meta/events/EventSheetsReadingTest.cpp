@@ -1,0 +1,86 @@
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// An event's sheet with an info button in its header, and the way to it from the map.
+struct Sheet {
+    std::string popup;
+    std::string reach;
+    std::string open;
+    std::string tip;
+    // What leads the header, on the side where its lines begin.
+    std::string lead;
+};
+
+// In the order of the levels that they open at.
+const Sheet s_sheets[] = {
+    {"BonfireEventInfoPopup",
+     "map-at 3\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
+     "wait-gone BonfireEventStartPopup",
+     "tap BonfireEventButton", "Panel/TipSide/Tip", "Panel/Header/Fire"},
+    {"ShopEventInfoPopup",
+     "map-at 5\nserver live-event-skin kiosk default\nserver level 7\nrestart\nto ShopEventStartPopup\n"
+     "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
+     "tap ShopEventButton", "Panel/TipSide/Tip", "Panel/Header/Purse"},
+    {"EndGameEventInfoPopup",
+     "map-at 45\nserver level 46\nrestart\nto EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\n"
+     "wait ChallengePlayButton",
+     "tap EndGameEventStatus/Open", "Panel/TipSide/Tip", "Panel/Header/Trophy"},
+};
+
+class EventSheetsReadingTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    static Ref<SceneObject> Find(const std::string& path) {
+        const Ref<SceneObject> found = Scenes::Find(path);
+        EXPECT_TRUE(found) << path;
+        return found;
+    }
+    static Rect At(const std::string& path) {
+        const Ref<SceneObject> found = Find(path);
+        return found ? RectTransform::Of(found.Get())->ScreenRect() : Rect{};
+    }
+};
+
+// Where lines read from the right, each sheet's header turns round, and the info button's tip still opens from the
+// button towards the middle of the sheet, with its tail at the button. The kiosk's keeper stands at the corner where
+// the lines end and looks into the sheet.
+TEST_P(EventSheetsReadingTest, TheHeaderAndTheTipFollowTheReading) {
+    const bool fromRight = GetParam() == "ar";
+    const float side = fromRight ? -1.0f : 1.0f;
+    if (fromRight) Run("language ar");
+    for (const Sheet& sheet : s_sheets) {
+        SCOPED_TRACE(sheet.popup);
+        Run(sheet.reach);
+        Run(sheet.open + "\nwait " + sheet.popup + "\nseconds 1\ntap " + sheet.popup +
+            "/Panel/Header/Info\nseconds 0.5");
+        Picture(sheet.popup + "-" + GetParam());
+        const auto in = [&sheet](const std::string& path) { return sheet.popup + "/" + path; };
+        const float middle = At(in("Panel")).Center().x;
+        const Rect info = At(in("Panel/Header/Info"));
+        const Rect bubble = At(in(sheet.tip + "/Bubble"));
+        const float tail = At(in(sheet.tip + "/Bubble/Tail")).Center().x;
+        EXPECT_LT(side * At(in(sheet.lead)).Center().x, side * middle);
+        EXPECT_GT(side * info.Center().x, side * middle);
+        EXPECT_FALSE(bubble.Overlaps(info));
+        EXPECT_LT(side * bubble.Center().x, side * info.Center().x);
+        EXPECT_GT(side * tail, side * bubble.Center().x);
+        EXPECT_LT(side * tail, side * info.Center().x);
+        if (sheet.popup == "ShopEventInfoPopup") {
+            const Ref<SceneObject> keeper = Find(in("Panel/Keeper"));
+            ASSERT_TRUE(keeper);
+            EXPECT_LT(side * RectTransform::Of(keeper.Get())->ScreenRect().Center().x, side * middle);
+            EXPECT_GT(side * keeper->GetTransform()->WorldScale().x, 0);
+        }
+        Run("close-popups\nto-map");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventSheetsReadingTest, testing::Values("en", "ar"));
+
+} // namespace
