@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -14,8 +15,9 @@ struct Sheet {
     std::string reach;
     std::string open;
     std::string tip;
-    // What leads the header, on the side where its lines begin.
-    std::string lead;
+    // What stands on the side where the sheet's lines begin, and what on the side where they end.
+    std::vector<std::string> lead;
+    std::vector<std::string> trail;
 };
 
 // In the order of the levels that they open at.
@@ -23,15 +25,24 @@ const Sheet s_sheets[] = {
     {"BonfireEventInfoPopup",
      "map-at 3\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
      "wait-gone BonfireEventStartPopup",
-     "tap BonfireEventButton", "Panel/TipSide/Tip", "Panel/Header/Fire"},
+     "tap BonfireEventButton",
+     "Panel/TipSide/Tip",
+     {"Panel/Header/Fire"},
+     {"Panel/Header/Info"}},
     {"ShopEventInfoPopup",
      "map-at 5\nserver live-event-skin kiosk default\nserver level 7\nrestart\nto ShopEventStartPopup\n"
      "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
-     "tap ShopEventButton", "Panel/TipSide/Tip", "Panel/Header/Purse"},
+     "tap ShopEventButton",
+     "Panel/TipSide/Tip",
+     {"Panel/Header/Purse", "Panel/Keeper"},
+     {"Panel/Header/Info"}},
     {"EndGameEventInfoPopup",
      "map-at 45\nserver level 46\nrestart\nto EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\n"
      "wait ChallengePlayButton",
-     "tap EndGameEventStatus/Open", "Panel/TipSide/Tip", "Panel/Header/Trophy"},
+     "tap EndGameEventStatus/Open",
+     "Panel/TipSide/Tip",
+     {"Panel/Header/Trophy"},
+     {"Panel/Header/Info", "Panel/Event/Group/Chest"}},
 };
 
 class EventSheetsReadingTest : public GameTest, public testing::WithParamInterface<std::string> {
@@ -48,8 +59,8 @@ protected:
 };
 
 // Where lines read from the right, each sheet's header turns round, and the info button's tip still opens from the
-// button towards the middle of the sheet, with its tail at the button. The kiosk's keeper stands at the corner where
-// the lines end and looks into the sheet.
+// button towards the middle of the sheet, with its tail at the button. The challenge's meter runs to its chest, and the
+// kiosk's keeper stands at the corner where the lines begin and looks into the sheet.
 TEST_P(EventSheetsReadingTest, TheHeaderAndTheTipFollowTheReading) {
     const bool fromRight = GetParam() == "ar";
     const float side = fromRight ? -1.0f : 1.0f;
@@ -62,21 +73,19 @@ TEST_P(EventSheetsReadingTest, TheHeaderAndTheTipFollowTheReading) {
         Picture(sheet.popup + "-" + GetParam());
         const auto in = [&sheet](const std::string& path) { return sheet.popup + "/" + path; };
         const float middle = At(in("Panel")).Center().x;
+        for (const std::string& path : sheet.lead)
+            EXPECT_LT(side * At(in(path)).Center().x, side * middle) << path;
+        for (const std::string& path : sheet.trail)
+            EXPECT_GT(side * At(in(path)).Center().x, side * middle) << path;
         const Rect info = At(in("Panel/Header/Info"));
         const Rect bubble = At(in(sheet.tip + "/Bubble"));
         const float tail = At(in(sheet.tip + "/Bubble/Tail")).Center().x;
-        EXPECT_LT(side * At(in(sheet.lead)).Center().x, side * middle);
-        EXPECT_GT(side * info.Center().x, side * middle);
         EXPECT_FALSE(bubble.Overlaps(info));
         EXPECT_LT(side * bubble.Center().x, side * info.Center().x);
         EXPECT_GT(side * tail, side * bubble.Center().x);
         EXPECT_LT(side * tail, side * info.Center().x);
-        if (sheet.popup == "ShopEventInfoPopup") {
-            const Ref<SceneObject> keeper = Find(in("Panel/Keeper"));
-            ASSERT_TRUE(keeper);
-            EXPECT_LT(side * RectTransform::Of(keeper.Get())->ScreenRect().Center().x, side * middle);
+        if (const Ref<SceneObject> keeper = Scenes::Find(in("Panel/Keeper")))
             EXPECT_GT(side * keeper->GetTransform()->WorldScale().x, 0);
-        }
         Run("close-popups\nto-map");
     }
 }
