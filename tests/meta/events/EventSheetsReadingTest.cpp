@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 
 namespace {
 
-// An event's sheet with an info button in its header, and the way to it from the map.
+// An event's sheet with an info button at the top, and the way to it from the map.
 struct Sheet {
     std::string popup;
     std::string reach;
     std::string open;
+    std::string info;
     std::string tip;
     // What stands on the side where the sheet's lines begin, and what on the side where they end.
     std::vector<std::string> lead;
@@ -26,6 +28,7 @@ const Sheet s_sheets[] = {
      "map-at 3\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
      "wait-gone BonfireEventStartPopup",
      "tap BonfireEventButton",
+     "Panel/Header/Info",
      "Panel/TipSide/Tip",
      {"Panel/Header/Fire"},
      {"Panel/Header/Info"}},
@@ -33,13 +36,22 @@ const Sheet s_sheets[] = {
      "map-at 5\nserver live-event-skin kiosk default\nserver level 7\nrestart\nto ShopEventStartPopup\n"
      "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
      "tap ShopEventButton",
+     "Panel/Header/Info",
      "Panel/TipSide/Tip",
      {"Panel/Header/Purse", "Panel/Keeper"},
      {"Panel/Header/Info"}},
+    {"SLTEventPopup",
+     "server tvt off\nmap-at 12",
+     "tap SLTEventButton",
+     "Panel/Trip/Info",
+     "Panel/TipSide/Tooltip",
+     {"Panel/Trip/Badge", "Panel/Bottom/Lives"},
+     {"Panel/Trip/Info", "Panel/Bottom/Play", "Panel/BigChest/Row/Count"}},
     {"EndGameEventInfoPopup",
      "map-at 45\nserver level 46\nrestart\nto EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\n"
      "wait ChallengePlayButton",
      "tap EndGameEventStatus/Open",
+     "Panel/Header/Info",
      "Panel/TipSide/Tip",
      {"Panel/Header/Trophy"},
      {"Panel/Header/Info", "Panel/Event/Group/Chest"}},
@@ -58,18 +70,18 @@ protected:
     }
 };
 
-// Where lines read from the right, each sheet's header turns round, and the info button's tip still opens from the
-// button towards the middle of the sheet, with its tail at the button. The challenge's meter runs to its chest, and the
+// Where lines read from the right, each sheet's rows turn round, and the info button's tip still opens from the
+// button towards the middle of the sheet. The challenge's meter runs to its chest, and the
 // kiosk's keeper stands at the corner where the lines begin and looks into the sheet.
-TEST_P(EventSheetsReadingTest, TheHeaderAndTheTipFollowTheReading) {
+TEST_P(EventSheetsReadingTest, TheRowsAndTheTipFollowTheReading) {
     const bool fromRight = GetParam() == "ar";
     const float side = fromRight ? -1.0f : 1.0f;
     if (fromRight) Run("language ar");
     for (const Sheet& sheet : s_sheets) {
         SCOPED_TRACE(sheet.popup);
         Run(sheet.reach);
-        Run(sheet.open + "\nwait " + sheet.popup + "\nseconds 1\ntap " + sheet.popup +
-            "/Panel/Header/Info\nseconds 0.5");
+        Run(sheet.open + "\nwait " + sheet.popup + "\nseconds 1\ntap " + sheet.popup + "/" + sheet.info +
+            "\nseconds 0.5");
         Picture(sheet.popup + "-" + GetParam());
         const auto in = [&sheet](const std::string& path) { return sheet.popup + "/" + path; };
         const float middle = At(in("Panel")).Center().x;
@@ -77,13 +89,14 @@ TEST_P(EventSheetsReadingTest, TheHeaderAndTheTipFollowTheReading) {
             EXPECT_LT(side * At(in(path)).Center().x, side * middle) << path;
         for (const std::string& path : sheet.trail)
             EXPECT_GT(side * At(in(path)).Center().x, side * middle) << path;
-        const Rect info = At(in("Panel/Header/Info"));
+        const Rect info = At(in(sheet.info));
         const Rect bubble = At(in(sheet.tip + "/Bubble"));
         const float tail = At(in(sheet.tip + "/Bubble/Tail")).Center().x;
-        EXPECT_FALSE(bubble.Overlaps(info));
+        // Beside the button or below it, the tip leaves the button to be seen, and its tail reaches the button.
+        EXPECT_FALSE(bubble.Contains(info.Center()));
         EXPECT_LT(side * bubble.Center().x, side * info.Center().x);
         EXPECT_GT(side * tail, side * bubble.Center().x);
-        EXPECT_LT(side * tail, side * info.Center().x);
+        EXPECT_LT(side * tail, std::max(side * info.XMin(), side * info.XMax()));
         if (const Ref<SceneObject> keeper = Scenes::Find(in("Panel/Keeper")))
             EXPECT_GT(side * keeper->GetTransform()->WorldScale().x, 0);
         Run("close-popups\nto-map");
