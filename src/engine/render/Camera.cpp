@@ -18,8 +18,8 @@
 namespace {
 
 PerRun<std::vector<Ref<Camera>>> s_cameras;
-// The memory of the last camera's list of renderers, for the next one.
-PerRun<std::vector<Renderer*>> s_spareRenderers;
+// The memory of the last cameras' lists of renderers, for the next ones. One camera may paint within another's picture.
+PerRun<std::vector<std::vector<Renderer*>>> s_spareRenderers;
 
 } // namespace
 
@@ -126,13 +126,25 @@ float Camera::WorldZ() const {
     return GetTransform()->Position().z;
 }
 
-void Camera::Paint(RenderTarget& target) const {
-    if (m_size <= 0 || PixelWidth() <= 0 || PixelHeight() <= 0) return;
-    const Rect view = View();
-    DrawList list(view, view.height / (target.Height() * m_viewport.height));
+void Camera::PaintWithin(DrawList& list, const Rect& rect, const Rect& uv, Color tint) const {
+    if (m_size <= 0 || rect.height <= 0 || m_isPainting || !list.Sees(rect)) return;
+    const Rect whole =
+        Rect::FromCenter(Vector2(GetTransform()->Position()), Vector2(rect.width / rect.height, 1) * (2 * m_size));
+    const Rect view = Rect::FromMinMax(whole.PointAt(uv.Min()), whole.PointAt(uv.Max()));
+    if (view.width <= 0 || view.height <= 0) return;
+    list.BeginInset(view, rect, tint);
+    AddPainted(view, list);
+    list.EndInset();
+}
 
-    std::vector<Renderer*> renderers = std::exchange(*s_spareRenderers, {});
-    renderers.clear();
+void Camera::AddPainted(const Rect& view, DrawList& list) const {
+    m_isPainting = true;
+    std::vector<Renderer*> renderers;
+    if (!s_spareRenderers->empty()) {
+        renderers = std::move(s_spareRenderers->back());
+        s_spareRenderers->pop_back();
+        renderers.clear();
+    }
     // Neighbours in the list are mostly on one layer, so the last answer is kept.
     const std::string* lastLayer = nullptr;
     bool drawsLastLayer = false;
@@ -148,7 +160,15 @@ void Camera::Paint(RenderTarget& target) const {
         if (candidate.bounds.Overlaps(view) && isDrawn(candidate)) renderers.push_back(candidate.renderer);
     }
     detail::PaintInOrder(renderers, list);
-    *s_spareRenderers = std::move(renderers);
+    s_spareRenderers->push_back(std::move(renderers));
+    m_isPainting = false;
+}
+
+void Camera::Paint(RenderTarget& target) const {
+    if (m_size <= 0 || PixelWidth() <= 0 || PixelHeight() <= 0 || m_isPainting) return;
+    const Rect view = View();
+    DrawList list(view, view.height / (target.Height() * m_viewport.height));
+    AddPainted(view, list);
     if (Main() == this) DebugDraw::AddWorldShapes(list);
 
     if (m_clear == ClearMode::Color) Graphics::Clear(&target, m_background, m_viewport);

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+class DrawList;
 class RenderTarget;
+class Renderer;
 
 // Shows an upright rectangle of the world, centred on its object, whatever the depth of what lies in it.
 // Viewport points run from 0 to 1 and screen points are pixels, both from the lower left. The z of either is the
@@ -76,6 +78,9 @@ public:
 
     // Draws now, even when it is disabled.
     void Render();
+    // Paints what it sees, even when it is disabled, into a list that is being filled, as a picture of the rectangle's
+    // shape would show it there: `uv` is the part of that picture. The background is not painted.
+    void PaintWithin(DrawList& list, const Rect& rect, const Rect& uv, Color tint) const;
     // While one is set, the camera's picture reaches the screen only through it, by way of the target if there is one.
     void SetImageFilter(ImageFilter filter) { m_imageFilter = std::move(filter); }
 
@@ -90,6 +95,8 @@ protected:
 private:
     float WorldZ() const;
     void Paint(RenderTarget& target) const;
+    // Adds the renderers that it draws and that may show in the view.
+    void AddPainted(const Rect& view, DrawList& list) const;
 
     float m_size = 5;
     float m_depth = 0;
@@ -100,4 +107,6 @@ private:
     std::vector<std::string> m_hiddenLayers;
     Ref<RenderTarget> m_target;
     ImageFilter m_imageFilter;
+    // A picture that shows itself would never end.
+    mutable bool m_isPainting = false;
 };

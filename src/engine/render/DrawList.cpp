@@ -121,7 +121,7 @@ DrawList::~DrawList() {
 }
 
 bool DrawList::Sees(const Rect& rect) const {
-    const Rect inWorld = Extent::Of(rect, m_transform);
+    const Rect inWorld = Extent::Of(rect, m_placed);
     return inWorld.Overlaps(m_view) && (!m_state.clip || inWorld.Overlaps(*m_state.clip));
 }
 
@@ -209,8 +209,8 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float uni
     const SpriteAxis up{layout.size.y, layout.border.y, layout.border.w, layout.content.y, layout.content.height};
     std::vector<Slice> columns = SliceAxis(across, rect.x, rect.width, unitsPerPixel, tiled);
     std::vector<Slice> rows = SliceAxis(up, rect.y, rect.height, unitsPerPixel, tiled);
-    const Vector2 right = m_transform.TransformVector(VectorRight);
-    const Vector2 top = m_transform.TransformVector(VectorUp);
+    const Vector2 right = m_placed.TransformVector(VectorRight);
+    const Vector2 top = m_placed.TransformVector(VectorUp);
     if (IsSlanted(right * rect.width, m_pixelSize) && top != Vector2(0)) {
         AddRims(columns, m_pixelSize / Math::Length(right));
         AddRims(rows, m_pixelSize / Math::Length(top));
@@ -235,7 +235,8 @@ bool DrawList::RecordSince(const Mark& mark, Recording& recording) const {
     recording.vertices.assign(m_vertices.begin() + mark.vertices, m_vertices.end());
     recording.indices.assign(m_indices.begin() + mark.indices, m_indices.end());
     recording.parts.clear();
-    if (m_extras.size() > mark.vertices || !m_masks.empty() || m_state.maskDepth > 0) return false;
+    // What an inset holds is placed by more than the transform that a replay would be given.
+    if (m_extras.size() > mark.vertices || !m_masks.empty() || m_state.maskDepth > 0 || !m_insets.empty()) return false;
     for (uint32_t& index : recording.indices) {
         if (index < mark.vertices) return false;
         index -= mark.vertices;
@@ -272,7 +273,7 @@ void DrawList::Replay(const Recording& recording) {
 }
 
 void DrawList::PushClip(const Rect& rect) {
-    const Rect inWorld = Extent::Of(rect, m_transform);
+    const Rect inWorld = Extent::Of(rect, m_placed);
     m_outerClips.push_back(m_state.clip);
     m_state.clip = m_state.clip ? m_state.clip->Intersection(inWorld) : inWorld;
 }
@@ -281,6 +282,26 @@ void DrawList::PopClip() {
     if (m_outerClips.empty()) return;
     m_state.clip = m_outerClips.back();
     m_outerClips.pop_back();
+}
+
+void DrawList::BeginInset(const Rect& view, const Rect& rect, Color tint) {
+    PushClip(rect);
+    const Vector2 scale = rect.Size() / view.Size();
+    const Matrix placing = m_placed * Matrix::Translation({rect.Min(), 0}) * Matrix::Scaling({scale, 1}) *
+                           Matrix::Translation({-view.Min(), 0});
+    const float unitsPerUnit = Math::Length(placing.TransformVector(VectorUp));
+    m_insets.push_back({view, m_pixelSize / unitsPerUnit, placing, m_placedTint * tint, m_transform, m_tint});
+    SetTransform({});
+    SetTint(Color::White);
+}
+
+void DrawList::EndInset() {
+    if (m_insets.empty()) return;
+    const Inset inset = m_insets.back();
+    m_insets.pop_back();
+    SetTransform(inset.outerTransform);
+    SetTint(inset.outerTint);
+    PopClip();
 }
 
 void DrawList::BeginMask() {
@@ -318,8 +339,8 @@ uint32_t DrawList::Append(std::span<const Vertex> vertices) {
     const auto first = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     // Copies, which the compiler need not read again after each write.
-    const Matrix transform = m_transform;
-    const Color tint = m_tint;
+    const Matrix transform = m_placed;
+    const Color tint = m_placedTint;
     for (Vertex& vertex : std::span(m_vertices).subspan(first)) {
         vertex.position = transform.TransformPoint(vertex.position);
         vertex.color = vertex.color * tint;

@@ -79,17 +79,23 @@ public:
     DrawList(DrawList&&) = default;
     // Hands its memory on to the next list.
     ~DrawList();
-    const Rect& View() const { return m_view; }
-    float PixelSize() const { return m_pixelSize; }
+    const Rect& View() const { return m_insets.empty() ? m_view : m_insets.back().view; }
+    float PixelSize() const { return m_insets.empty() ? m_pixelSize : m_insets.back().pixelSize; }
     // Whether any of a rectangle in the current transform's space can show.
     bool Sees(const Rect& rect) const;
 
     // These hold for what is added next. Each renderer starts with its own transform and material, and white.
-    void SetTransform(const Matrix& localToWorld) { m_transform = localToWorld; }
+    void SetTransform(const Matrix& localToWorld) {
+        m_transform = localToWorld;
+        m_placed = m_insets.empty() ? localToWorld : m_insets.back().placing * localToWorld;
+    }
     const Matrix& GetTransform() const { return m_transform; }
     void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
     // Multiplies every vertex colour.
-    void SetTint(Color tint) { m_tint = tint; }
+    void SetTint(Color tint) {
+        m_tint = tint;
+        m_placedTint = m_insets.empty() ? tint : m_insets.back().tint * tint;
+    }
     Color Tint() const { return m_tint; }
 
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
@@ -123,6 +129,12 @@ public:
     void EndMask();
     void PopMask();
 
+    // Until EndInset, what is added belongs to a world of its own, of which `view` is shown in `rect` of the current
+    // transform's space and nothing outside it, tinted, as a picture of it would be. Meanwhile the view, pixel size,
+    // transform and tint are those of that world, which starts untransformed and white. Insets nest.
+    void BeginInset(const Rect& view, const Rect& rect, Color tint = Color::White);
+    void EndInset();
+
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     std::span<Vertex> EditVertices() { return m_vertices; }
     // By vertex, as far as the last one that has any.
@@ -138,10 +150,25 @@ private:
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
 
+    // How an inset's world is placed in the list's, and what it had set outside.
+    struct Inset {
+        Rect view;
+        float pixelSize;
+        Matrix placing;
+        Color tint;
+        Matrix outerTransform;
+        Color outerTint;
+    };
+
+    // Of the list's own world, also within an inset.
     Rect m_view;
     float m_pixelSize;
+    // As set, and as they apply to what is added once the insets have placed it.
     Matrix m_transform;
     Color m_tint{1, 1, 1, 1};
+    Matrix m_placed;
+    Color m_placedTint{1, 1, 1, 1};
+    std::vector<Inset> m_insets;
     State m_state;
     bool m_drawsOutsideMask = false;
     std::vector<std::optional<Rect>> m_outerClips;

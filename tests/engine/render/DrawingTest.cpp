@@ -5,6 +5,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "support/RenderTest.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,34 @@ TEST_F(DrawingTest, PaintsEveryKindOfRenderer) {
                              Rect{4.5f, -3.5f, 3, 3}, Rect{1, -4, 2, 2}})
         EXPECT_EQ(DarkPixels(picture, *m_camera, area), 0) << area.x << ", " << area.y;
     EXPECT_EQ(ColorAt(picture, {-7.3f, -3}), "FFFFFF");
+}
+
+TEST_F(DrawingTest, AnImagePaintsWhatACameraSeesWithinItself) {
+    AddSprite("red", Color::Red);
+    AddSprite("blue", Color::Blue);
+    // Far off to the right, where the main camera does not look. The blue one reaches out of the view on three sides.
+    const auto portrait = Spawn(R"({"pos": [100, 0], "Camera": {"enabled": false, "size": 1},
+                                   "/Dot": {"pos": [0, 0.5], "SpriteRenderer": "red"},
+                                   "/Ground": {"pos": [0, -2], "scale": 4, "SpriteRenderer": "blue"}})");
+    // A third of a pixel to a unit: the first image covers 100 x 100 pixels about the middle of the screen.
+    const auto canvas = Spawn(R"({"Canvas": {}, "/Sharp": {"rect": [300, 300], "RawImage": {}},
+                                                "/Faded": {"at": [600, 0], "rect": [300, 300], "RawImage": {}}})");
+    for (const char* path : {"Sharp", "Faded"})
+        canvas->GetTransform()->Find(path)->GetComponent<RawImage>()->SetCamera(portrait->GetComponent<Camera>());
+    canvas->GetTransform()->Find("Faded")->GetComponent<RawImage>()->SetAlpha(0.5f);
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    const auto at = [&](int x, int y) { return picture.Pixel(x, y).ToHexRgb(); };
+    EXPECT_EQ(at(320, 205), "FF0000");
+    EXPECT_EQ(at(280, 205), "FFFFFF");
+    EXPECT_EQ(at(320, 155), "0000FF");
+    EXPECT_EQ(at(275, 135), "0000FF");
+    // Nothing of the ground spills out of the image.
+    for (const auto& [x, y] : {std::pair{320, 125}, {260, 155}, {380, 155}})
+        EXPECT_EQ(at(x, y), "FFFFFF") << x << ", " << y;
+    const Color faded = picture.Pixel(520, 205);
+    EXPECT_NEAR(faded.r, 1, 0.01f);
+    EXPECT_NEAR(faded.g, 0.5f, 0.02f);
 }
 
 TEST_F(DrawingTest, EdgesAreSmoothAndHaveNoDarkFringe) {

@@ -55,7 +55,7 @@ void AngerMeterVisualsController::OnAwake() {
 
 void AngerMeterVisualsController::OnFrame() {
     if (!updateCurrentBird || !m_sling->CurrentBird()) return;
-    currentBird->SetTexture(m_sling->CurrentBirdPicture());
+    currentBird->SetCamera(m_sling->CurrentBirdCamera());
     currentBird->SetAlpha(1);
 }
 

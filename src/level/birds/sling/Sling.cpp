@@ -13,8 +13,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Texture.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -38,19 +36,8 @@ DESCRIBE(Sling) {
     INJECTS(m_gameManager, m_inputImplementation, m_coreLevel, m_feature, m_cameraContoller);
 }
 
-namespace {
-
-constexpr Vector2Int PortraitSize{128, 128};
-
-} // namespace
-
 Sling::Sling() = default;
 Sling::~Sling() = default;
-
-void Sling::OnAwake() {
-    m_portrait = std::make_unique<RenderTarget>(PortraitSize, "CurrentBird");
-    m_currentBirdCamera->SetTarget(m_portrait.get());
-}
 
 void Sling::OnStart() {
     HideRubberBandAndAimHelper();
@@ -85,12 +72,12 @@ Vector3 Sling::SlingStartWorldPos() const {
     return m_slingStartPos->Position();
 }
 
-bool Sling::IsAnimating() const {
-    return m_isAnimating || m_gameManager->GameState() == GameState::RollToNextCheckpoint;
+Ref<Camera> Sling::CurrentBirdCamera() const {
+    return m_currentBirdCamera;
 }
 
-Ref<Texture> Sling::CurrentBirdPicture() const {
-    return m_portrait.get();
+bool Sling::IsAnimating() const {
+    return m_isAnimating || m_gameManager->GameState() == GameState::RollToNextCheckpoint;
 }
 
 void Sling::SetBird(Ref<Bird> bird, Ref<Bird> nextBird, bool switchBirds) {

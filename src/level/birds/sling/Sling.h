@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -18,8 +17,6 @@ class GameManager;
 class IInputTypeImplementation;
 class LineRenderer;
 class Material;
-class RenderTarget;
-class Texture;
 struct Event_GameStateChanged;
 
 // The slingshot on the cart. It holds the bird that is ready and the one behind it, hops them in and out, and is the
@@ -57,8 +54,8 @@ public:
     Vector3 SlingStartWorldPos() const;
     bool IsAnimating() const;
     bool IsValidSlingOverride() const { return m_allowInvalidSling || m_isMatchingPreviewAimline; }
-    // A live portrait of the current bird.
-    Ref<Texture> CurrentBirdPicture() const;
+    // It pictures the current bird, for an image to show.
+    Ref<Camera> CurrentBirdCamera() const;
 
     Ref<Transform> RubberbandFront() const { return m_rubberbandFront; }
     Ref<Transform> RubberbandBack() const { return m_rubberbandBack; }
@@ -76,7 +73,6 @@ private:
 
     enum class Hop { Load, Leave, Return };
 
-    void OnAwake() override;
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -118,5 +114,4 @@ private:
     bool m_allowInvalidSling = false;
     bool m_isAnimating = false;
     std::string m_birdAudioID;
-    std::unique_ptr<RenderTarget> m_portrait;
 };
