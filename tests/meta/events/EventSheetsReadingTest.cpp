@@ -103,6 +103,25 @@ TEST_P(EventSheetsReadingTest, TheRowsAndTheTipFollowTheReading) {
     }
 }
 
+// The tug of teams' tabs and its doubler lead their rows. Its two sides stay where they are, since each one holds its
+// end of the rope.
+TEST_P(EventSheetsReadingTest, TheTugOfTeamsRowsFollowTheReading) {
+    const float side = GetParam() == "ar" ? -1.0f : 1.0f;
+    if (GetParam() == "ar") Run("language ar");
+    Run("server config GameParameterData.sunflowerConfig.enabled false\nto-map\nserver level 6\nrestart\n"
+        "to TeamVsTeamEventStartPopup\nseconds 1.5\ntap TeamVsTeamEventStartPopup/Panel/Sides/SideA/Choose\n"
+        "wait TeamVsTeamEventInfoPopup\nseconds 1");
+    Picture("TeamVsTeamEventInfoPopup-" + GetParam());
+    const auto x = [](const std::string& path) { return At("TeamVsTeamEventInfoPopup/Panel/" + path).Center().x; };
+    const float middle = x("Pages");
+    EXPECT_LT(side * x("Top/Tabs"), side * middle);
+    EXPECT_LT(side * x("Top/Tabs/Rope"), side * x("Top/Tabs/Players"));
+    EXPECT_LT(side * x("Bottom/Doubler"), side * middle);
+    EXPECT_GT(side * x("Top/DaysLeft"), side * middle);
+    EXPECT_GT(side * x("Bottom/PlayGroup"), side * middle);
+    EXPECT_LT(x("Pages/Progress/PanelA"), x("Pages/Progress/PanelB"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EventSheetsReadingTest, testing::Values("en", "ar"));
 
 } // namespace
