@@ -10,7 +10,9 @@
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "meta/events/race/RaceEventManager.h"
@@ -41,6 +43,15 @@ DESCRIBE(RaceEventStartPopup) {
            m_introText, m_tierTags, m_zarroPlume);
     OPTIONAL_FIELDS(m_tierText, m_tierVfx, m_tierVfxPre);
     INJECTS(m_raceEventManager, m_operationManager, m_raceEventAssets);
+}
+
+// The row's mirror puts Zarro on the right where lines read from the right; there he looks left, at his tier.
+void RaceEventStartPopup::OnAwake() {
+    Super::OnAwake();
+    if (!RowLayout::IsRightToLeft()) return;
+    const Ref<Transform> zarro = m_zarroPlume->GetTransform();
+    const Vector3 scale = zarro->LocalScale();
+    zarro->SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 int RaceEventStartPopup::CurrentTierIndex() const {

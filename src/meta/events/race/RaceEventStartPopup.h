@@ -34,6 +34,7 @@ public:
     int NextTierIndex() const;
 
 protected:
+    void OnAwake() override;
     void OnAppeared() override;
     void OnDestroy() override;
 
