@@ -121,7 +121,7 @@ DrawList::~DrawList() {
 }
 
 bool DrawList::Sees(const Rect& rect) const {
-    const Rect inWorld = Extent::Of(rect, m_placed);
+    const Rect inWorld = Extent::Of(rect, m_transform);
     return inWorld.Overlaps(m_view) && (!m_state.clip || inWorld.Overlaps(*m_state.clip));
 }
 
@@ -209,8 +209,8 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float uni
     const SpriteAxis up{layout.size.y, layout.border.y, layout.border.w, layout.content.y, layout.content.height};
     std::vector<Slice> columns = SliceAxis(across, rect.x, rect.width, unitsPerPixel, tiled);
     std::vector<Slice> rows = SliceAxis(up, rect.y, rect.height, unitsPerPixel, tiled);
-    const Vector2 right = m_placed.TransformVector(VectorRight);
-    const Vector2 top = m_placed.TransformVector(VectorUp);
+    const Vector2 right = m_transform.TransformVector(VectorRight);
+    const Vector2 top = m_transform.TransformVector(VectorUp);
     if (IsSlanted(right * rect.width, m_pixelSize) && top != Vector2(0)) {
         AddRims(columns, m_pixelSize / Math::Length(right));
         AddRims(rows, m_pixelSize / Math::Length(top));
@@ -273,7 +273,7 @@ void DrawList::Replay(const Recording& recording) {
 }
 
 void DrawList::PushClip(const Rect& rect) {
-    const Rect inWorld = Extent::Of(rect, m_placed);
+    const Rect inWorld = Extent::Of(rect, m_transform);
     m_outerClips.push_back(m_state.clip);
     m_state.clip = m_state.clip ? m_state.clip->Intersection(inWorld) : inWorld;
 }
@@ -287,10 +287,10 @@ void DrawList::PopClip() {
 void DrawList::BeginInset(const Rect& view, const Rect& rect, Color tint) {
     PushClip(rect);
     const Vector2 scale = rect.Size() / view.Size();
-    const Matrix placing = m_placed * Matrix::Translation({rect.Min(), 0}) * Matrix::Scaling({scale, 1}) *
+    const Matrix placing = m_transform * Matrix::Translation({rect.Min(), 0}) * Matrix::Scaling({scale, 1}) *
                            Matrix::Translation({-view.Min(), 0});
     const float unitsPerUnit = Math::Length(placing.TransformVector(VectorUp));
-    m_insets.push_back({view, m_pixelSize / unitsPerUnit, placing, m_placedTint * tint, m_transform, m_tint});
+    m_insets.push_back({view, m_pixelSize / unitsPerUnit, placing, m_tint * tint, GetTransform(), Tint()});
     SetTransform({});
     SetTint(Color::White);
 }
@@ -302,6 +302,16 @@ void DrawList::EndInset() {
     SetTransform(inset.outerTransform);
     SetTint(inset.outerTint);
     PopClip();
+}
+
+void DrawList::SetInsetTransform(const Matrix& localToWorld) {
+    m_insetTransform = localToWorld;
+    m_transform = m_insets.back().placing * localToWorld;
+}
+
+void DrawList::SetInsetTint(Color tint) {
+    m_insetTint = tint;
+    m_tint = m_insets.back().tint * tint;
 }
 
 void DrawList::BeginMask() {
@@ -339,8 +349,8 @@ uint32_t DrawList::Append(std::span<const Vertex> vertices) {
     const auto first = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     // Copies, which the compiler need not read again after each write.
-    const Matrix transform = m_placed;
-    const Color tint = m_placedTint;
+    const Matrix transform = m_transform;
+    const Color tint = m_tint;
     for (Vertex& vertex : std::span(m_vertices).subspan(first)) {
         vertex.position = transform.TransformPoint(vertex.position);
         vertex.color = vertex.color * tint;

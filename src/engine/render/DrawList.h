@@ -86,17 +86,21 @@ public:
 
     // These hold for what is added next. Each renderer starts with its own transform and material, and white.
     void SetTransform(const Matrix& localToWorld) {
-        m_transform = localToWorld;
-        m_placed = m_insets.empty() ? localToWorld : m_insets.back().placing * localToWorld;
+        if (m_insets.empty())
+            m_transform = localToWorld;
+        else
+            SetInsetTransform(localToWorld);
     }
-    const Matrix& GetTransform() const { return m_transform; }
+    const Matrix& GetTransform() const { return m_insets.empty() ? m_transform : m_insetTransform; }
     void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
     // Multiplies every vertex colour.
     void SetTint(Color tint) {
-        m_tint = tint;
-        m_placedTint = m_insets.empty() ? tint : m_insets.back().tint * tint;
+        if (m_insets.empty())
+            m_tint = tint;
+        else
+            SetInsetTint(tint);
     }
-    Color Tint() const { return m_tint; }
+    Color Tint() const { return m_insets.empty() ? m_tint : m_insetTint; }
 
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     // Four vertices to a quad, going round it.
@@ -143,6 +147,8 @@ public:
     const std::vector<Batch>& Batches() const { return m_batches; }
 
 private:
+    void SetInsetTransform(const Matrix& localToWorld);
+    void SetInsetTint(Color tint);
     // Returns the index of the first one.
     uint32_t Append(std::span<const Vertex> vertices);
     // `indices` count from the vertex `first`.
@@ -163,11 +169,12 @@ private:
     // Of the list's own world, also within an inset.
     Rect m_view;
     float m_pixelSize;
-    // As set, and as they apply to what is added once the insets have placed it.
+    // As they apply to what is added, which within an inset is after it has placed it.
     Matrix m_transform;
     Color m_tint{1, 1, 1, 1};
-    Matrix m_placed;
-    Color m_placedTint{1, 1, 1, 1};
+    // Within an inset, as they were set.
+    Matrix m_insetTransform;
+    Color m_insetTint{1, 1, 1, 1};
     std::vector<Inset> m_insets;
     State m_state;
     bool m_drawsOutsideMask = false;
