@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::string_view HalfSizeKind = "halfsize";
+
 PerRun<SpriteAtlas::RequestSignal> s_requested;
 // The atlases that a page has asked for, and not yet got.
 PerRun<std::set<std::string>> s_awaited;
@@ -40,6 +42,11 @@ std::string ReadPage(const std::string& name, const std::string& atlas) {
     return AssetStore::Current().Read("image", name).value_or("");
 }
 
+// What the asset build made of the page for loading it at half size.
+std::string ReadHalfSizePage(const std::string& name) {
+    return AssetStore::Current().Read(HalfSizeKind, name).value_or("");
+}
+
 const AssetLoader<Texture> s_textureLoader([](const std::string& name) -> std::unique_ptr<Texture> {
     const Json record = ReadJson("texture", name);
     if (record.IsNull()) {
@@ -49,9 +56,10 @@ const AssetLoader<Texture> s_textureLoader([](const std::string& name) -> std::u
     const std::string atlas = record["atlas"].StringOr("");
     if (atlas.empty()) {
         return std::make_unique<Texture>(name, size, AssetStore::Current().Reader("image", name),
-                                         record["repeat"].AsBool());
+                                         record["repeat"].AsBool(), AssetStore::Current().Reader(HalfSizeKind, name));
     }
-    auto page = std::make_unique<Texture>(name, size, [name, atlas] { return ReadPage(name, atlas); });
+    auto page = std::make_unique<Texture>(
+        name, size, [name, atlas] { return ReadPage(name, atlas); }, false, [name] { return ReadHalfSizePage(name); });
     s_pages->push_back(page.get());
     return page;
 });

@@ -40,7 +40,8 @@ std::time_t FixedStamp() {
 }
 
 bool IsCompressedAlready(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") || bytes.starts_with("OggS");
+    // Pictures, their levels as the device takes them, and sounds.
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\x89LEVELS") || bytes.starts_with("OggS");
 }
 
 bool AddEntry(zip_t* archive, const std::string& name, std::string_view bytes) {

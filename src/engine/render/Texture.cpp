@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,18 +44,29 @@ void UploadInStrips(const Bitmap& pixels) {
 }
 
 // A software rasteriser takes far longer to make the smaller levels itself.
-void UploadWithSmallerLevels(Bitmap pixels) {
-    Allocate(0, pixels.Size(), pixels.Row(0));
+template <class Take>
+void ForEachLevel(Bitmap pixels, Take take) {
+    take(0, pixels);
     for (int level = 1; level <= DeepestAtlasLevel && pixels.Size() != Vector2Int(1); ++level) {
         pixels = detail::DevicePixels::Halved(pixels);
-        Allocate(level, pixels.Size(), pixels.Row(0));
+        take(level, pixels);
     }
+}
+
+void UploadWithSmallerLevels(Bitmap pixels) {
+    ForEachLevel(std::move(pixels),
+                 [](int level, const Bitmap& pixels) { Allocate(level, pixels.Size(), pixels.Row(0)); });
 }
 
 } // namespace
 
-Texture::Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats)
-    : m_name(std::move(name)), m_size(size), m_readFile(std::move(readFile)), m_repeats(repeats) {}
+Texture::Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats,
+                 std::function<std::string()> readHalfSize)
+    : m_name(std::move(name)),
+      m_size(size),
+      m_readFile(std::move(readFile)),
+      m_readHalfSize(std::move(readHalfSize)),
+      m_repeats(repeats) {}
 
 Texture::Texture(Bitmap pixels, std::string name)
     : m_name(std::move(name)), m_size(pixels.Size()), m_pixels(std::move(pixels)) {}
@@ -64,6 +76,14 @@ Texture::Texture(std::string name, Vector2Int size) : m_name(std::move(name)), m
 std::unique_ptr<Texture> Texture::Decode(std::string_view bytes) {
     std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
     return pixels ? std::make_unique<Texture>(std::move(*pixels)) : nullptr;
+}
+
+std::string Texture::HalfSizeLevels(std::string_view picture) {
+    std::optional<Bitmap> pixels = detail::DevicePixels::Decode(picture, true, true);
+    if (!pixels) return "";
+    std::vector<Bitmap> levels;
+    ForEachLevel(std::move(*pixels), [&levels](int, const Bitmap& level) { levels.push_back(level); });
+    return detail::DevicePixels::Pack(levels);
 }
 
 const Texture& Texture::White() {
@@ -109,6 +129,11 @@ unsigned Texture::DeviceTexture() const {
 
     const bool isFromFile = m_readFile != nullptr;
     BindWithSampling(isFromFile);
+    if (isFromFile && HalfSize() && m_readHalfSize &&
+        detail::DevicePixels::Unpack(
+            m_readHalfSize(), [](int level, Vector2Int size, const uint8_t* rows) { Allocate(level, size, rows); })) {
+        return m_handle.Id();
+    }
     if (isFromFile) {
         const std::string file = m_readFile();
         m_isStale = file.empty();

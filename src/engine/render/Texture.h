@@ -7,20 +7,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // A picture that can be drawn. Texture coordinate (0, 0) is its lower left corner. Nothing is decoded or sent to the
 // graphics device before it is first drawn. Whoever makes one at run time owns it; its users hold a Ref.
 class Texture : public Object {
 public:
     // From a picture file, read when needed. It is drawn smoothly at any size, and is clear while the file comes back
-    // empty.
-    Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats = false);
+    // empty. At half size it loads from what `readHalfSize` gives, if that is what HalfSizeLevels made of the file.
+    Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats = false,
+            std::function<std::string()> readHalfSize = nullptr);
     // From pixels that may change later, such as a glyph atlas or a video frame.
     explicit Texture(Bitmap pixels, std::string name = {});
 
     // From the bytes of a PNG or JPEG file; null when they are not a picture.
     static std::unique_ptr<Texture> Decode(std::string_view bytes);
     static const Texture& White();
+    // A picture file as the device holds it at half size, with its smaller levels: the same pixels, several times
+    // quicker to load. Empty when the bytes are not a picture. Safe on any thread.
+    static std::string HalfSizeLevels(std::string_view picture);
 
     // Makes textures from files load at half their resolution from now on, to save memory.
     static void SetHalfSize(bool halfSize);
@@ -53,6 +58,7 @@ private:
     std::string m_name;
     Vector2Int m_size;
     std::function<std::string()> m_readFile;
+    std::function<std::string()> m_readHalfSize;
     Bitmap m_pixels;
     bool m_repeats = false;
     mutable bool m_isStale = false;

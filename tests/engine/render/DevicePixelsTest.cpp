@@ -1,3 +1,4 @@
+#include "engine/render/Texture.h"
 #include "engine/render/internal/DevicePixels.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,42 @@ TEST(DevicePixelsTest, RefusesBrokenFiles) {
         EXPECT_FALSE(detail::DevicePixels::Decode(broken, false));
         EXPECT_FALSE(detail::DevicePixels::Decode(broken, true));
     }
+}
+
+// The levels that the asset build keeps for small screens are the very pixels that the picture's own file gives.
+TEST(DevicePixelsTest, HalfSizeLevelsHoldWhatTheFileDecodesTo) {
+    Bitmap picture({10, 6});
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.SetPixel(x, y, Color(x / 10.0f, y / 6.0f, 0.5f, (x + y) % 3 / 2.0f));
+        }
+    }
+    const std::string png = picture.EncodePng();
+    const std::string packed = Texture::HalfSizeLevels(png);
+    ASSERT_TRUE(detail::DevicePixels::IsPacked(packed));
+
+    std::vector<Bitmap> expected{detail::DevicePixels::Decode(png, true).value()};
+    for (int level = 1; level <= 2; ++level) {
+        expected.push_back(detail::DevicePixels::Halved(expected.back()));
+    }
+    std::vector<Bitmap> levels;
+    ASSERT_TRUE(detail::DevicePixels::Unpack(packed, [&](int level, Vector2Int size, const uint8_t* rows) {
+        EXPECT_EQ(level, static_cast<int>(levels.size()));
+        Bitmap& copy = levels.emplace_back(size);
+        std::copy(rows, rows + size.x * size.y * Bitmap::BytesPerPixel, copy.Row(0));
+    }));
+    ASSERT_EQ(levels.size(), expected.size());
+    for (size_t level = 0; level < levels.size(); ++level) {
+        EXPECT_TRUE(SameBytes(levels[level], expected[level])) << "level " << level;
+    }
+
+    std::string flipped = packed;
+    flipped[flipped.size() - 3] ^= 0x5A;
+    for (const std::string& broken :
+         {png, packed.substr(0, packed.size() - 4), packed.substr(0, 14), flipped, std::string()}) {
+        int taken = 0;
+        EXPECT_FALSE(detail::DevicePixels::Unpack(broken, [&](int, Vector2Int, const uint8_t*) { ++taken; }));
+        EXPECT_EQ(taken, 0);
+    }
+    EXPECT_EQ(Texture::HalfSizeLevels("not a picture"), "");
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace detail::DevicePixels {
 namespace {
@@ -224,8 +225,33 @@ private:
 
 PerRun<InflatedRows> s_inflated;
 
-std::optional<Bitmap> ReadWhole(const WholePng& png) {
-    uint8_t* rows = s_inflated->Get(png.InflatedBytes());
+// A signature and a checksum of the rest: the number of levels and each one's width and height, then the rows of them
+// all, deflated together.
+constexpr std::string_view PackedSignature("\x89LEVELS\n", 8);
+constexpr size_t PackedHeader = PackedSignature.size() + 4;
+constexpr size_t MostLevels = 16;
+constexpr int PackedCompression = 9;
+
+void PutNumber(std::string& bytes, uint32_t number) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes += static_cast<char>(number >> shift & 0xFF);
+    }
+}
+
+uint32_t NumberAt(std::string_view bytes, size_t at) {
+    uint32_t number = 0;
+    for (int index = 3; index >= 0; --index) {
+        number = number << 8 | static_cast<uint8_t>(bytes[at + index]);
+    }
+    return number;
+}
+
+size_t BytesOf(Vector2Int size) {
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * Channels;
+}
+
+std::optional<Bitmap> ReadWhole(const WholePng& png, InflatedRows& room) {
+    uint8_t* rows = room.Get(png.InflatedBytes());
     if (!png.Inflate(rows)) return std::nullopt;
     Bitmap pixels(png.Size());
     for (int y = pixels.Height() - 1; y >= 0; --y, rows += png.Stride()) {
@@ -235,8 +261,8 @@ std::optional<Bitmap> ReadWhole(const WholePng& png) {
     return pixels;
 }
 
-std::optional<Bitmap> ReadHalved(const WholePng& png) {
-    uint8_t* rows = s_inflated->Get(png.InflatedBytes());
+std::optional<Bitmap> ReadHalved(const WholePng& png, InflatedRows& room) {
+    uint8_t* rows = room.Get(png.InflatedBytes());
     if (!png.Inflate(rows)) return std::nullopt;
     Bitmap pixels(HalfOf(png.Size()));
     Bitmap pair({png.Size().x, 2});
@@ -271,11 +297,13 @@ std::optional<Bitmap> ReadHalved(PngRows& rows) {
 
 } // namespace
 
-std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize) {
+std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize, bool onAnyThread) {
     if (WholePng png; png.Open(bytes)) {
+        InflatedRows ownRoom;
+        InflatedRows& room = onAnyThread ? ownRoom : *s_inflated;
         if (halfSize && IsEven(png.Size())) {
-            if (std::optional<Bitmap> pixels = ReadHalved(png)) return pixels;
-        } else if (std::optional<Bitmap> pixels = ReadWhole(png)) {
+            if (std::optional<Bitmap> pixels = ReadHalved(png, room)) return pixels;
+        } else if (std::optional<Bitmap> pixels = ReadWhole(png, room)) {
             return halfSize ? Halved(*pixels) : pixels;
         }
     }
@@ -295,6 +323,65 @@ Bitmap Halved(const Bitmap& pixels) {
         HalveRows(pixels.Row(2 * y), pixels.Row(2 * y + 1), pixels.Width(), half.Row(y));
     }
     return half;
+}
+
+std::string Pack(const std::vector<Bitmap>& levels) {
+    std::string rows;
+    std::string packed(PackedHeader, '\0');
+    PutNumber(packed, static_cast<uint32_t>(levels.size()));
+    for (const Bitmap& level : levels) {
+        PutNumber(packed, static_cast<uint32_t>(level.Width()));
+        PutNumber(packed, static_cast<uint32_t>(level.Height()));
+        rows.append(reinterpret_cast<const char*>(level.Row(0)), BytesOf(level.Size()));
+    }
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> deflater(
+        libdeflate_alloc_compressor(PackedCompression), libdeflate_free_compressor);
+    if (!deflater) throw std::bad_alloc();
+    const size_t header = packed.size();
+    packed.resize(header + libdeflate_deflate_compress_bound(deflater.get(), rows.size()));
+    packed.resize(header + libdeflate_deflate_compress(deflater.get(), rows.data(), rows.size(), packed.data() + header,
+                                                       packed.size() - header));
+    std::string start(PackedSignature);
+    PutNumber(start, libdeflate_crc32(0, packed.data() + PackedHeader, packed.size() - PackedHeader));
+    return packed.replace(0, PackedHeader, start);
+}
+
+bool IsPacked(std::string_view bytes) {
+    return bytes.starts_with(PackedSignature);
+}
+
+bool Unpack(std::string_view bytes, const std::function<void(int level, Vector2Int size, const uint8_t* rows)>& take) {
+    if (!IsPacked(bytes) || bytes.size() < PackedHeader + 4 ||
+        libdeflate_crc32(0, bytes.data() + PackedHeader, bytes.size() - PackedHeader) !=
+            NumberAt(bytes, PackedSignature.size())) {
+        return false;
+    }
+    const size_t count = NumberAt(bytes, PackedHeader);
+    const size_t header = PackedHeader + 4 + count * 8;
+    if (count == 0 || count > MostLevels || bytes.size() < header) return false;
+    std::vector<Vector2Int> sizes;
+    size_t total = 0;
+    for (size_t level = 0; level < count; ++level) {
+        const size_t at = PackedHeader + 4 + level * 8;
+        const uint32_t width = NumberAt(bytes, at), height = NumberAt(bytes, at + 4);
+        if (width == 0 || height == 0 || width > LongestSide || height > LongestSide) return false;
+        const Vector2Int size(static_cast<int>(width), static_cast<int>(height));
+        if (level > 0 && size != HalfOf(sizes.back())) return false;
+        sizes.push_back(size);
+        total += BytesOf(size);
+    }
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    uint8_t* rows = s_inflated->Get(total);
+    if (!inflater || libdeflate_deflate_decompress(inflater.get(), bytes.data() + header, bytes.size() - header, rows,
+                                                   total, nullptr) != LIBDEFLATE_SUCCESS) {
+        return false;
+    }
+    for (size_t level = 0; level < count; ++level) {
+        take(static_cast<int>(level), sizes[level], rows);
+        rows += BytesOf(sizes[level]);
+    }
+    return true;
 }
 
 } // namespace detail::DevicePixels

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "engine/render/Texture.h"
 #include "programs/slingcart-assets/BuildStep.h"
 #include "programs/slingcart-assets/sprites/AtlasPacker.h"
 #include "programs/slingcart-assets/sprites/SheetLibrary.h"
@@ -124,7 +125,11 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
         build.AddAsset(*group.drawings[index]->source, "sprite", group.drawings[index]->name,
                        sprite.Set("texture", name).Dump());
     }
-    build.AddAsset(group.Source(), "image", name, build.Cached(key, [&] { return PaintPage(build, group, page); }));
+    const Content picture = build.Cached(key, [&] { return PaintPage(build, group, page); });
+    build.AddAsset(group.Source(), "image", name, picture);
+    // Small screens take the pages at half size, which loads far quicker from pixels that are ready for the device.
+    build.AddAsset(group.Source(), "halfsize", name,
+                   build.Cached("half size 2 " + key, [&] { return Texture::HalfSizeLevels(picture.Bytes()); }));
     build.AddAsset(
         group.Source(), "texture", name,
         Json::Object(
