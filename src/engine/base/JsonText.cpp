@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -41,13 +42,16 @@ public:
     bool key(string_t& name) override {
         Container& object = m_open.back();
         Json::MemberList& members = object.value.Members();
-        const auto [entry, isNew] = object.positions.try_emplace(name, members.size());
-        if (isNew) {
+        const std::optional<size_t> given = object.Find(name);
+        if (!given) {
+            object.current = members.size();
             members.emplace_back(std::move(name), Json());
+            object.Index(object.current);
         } else if (m_authored) {
             return Fail(fmt::format("the key \"{}\" is given twice", name));
+        } else {
+            object.current = *given;
         }
-        object.current = entry->second;
         return true;
     }
 
@@ -57,10 +61,36 @@ public:
     }
 
 private:
+    // Most objects have a few keys, which are quicker to compare one by one than to hash and keep.
     struct Container {
+        static constexpr size_t MostCompared = 16;
+
         Json value;
         std::unordered_map<std::string, size_t> positions;
         size_t current = 0;
+
+        std::optional<size_t> Find(const std::string& name) const {
+            const Json::MemberList& members = value.Members();
+            if (members.size() > MostCompared) {
+                const auto found = positions.find(name);
+                return found != positions.end() ? std::optional(found->second) : std::nullopt;
+            }
+            for (size_t index = 0; index < members.size(); ++index) {
+                if (members[index].first == name) return index;
+            }
+            return std::nullopt;
+        }
+
+        void Index(size_t added) {
+            const Json::MemberList& members = value.Members();
+            if (members.size() <= MostCompared) return;
+            if (positions.empty()) {
+                for (size_t index = 0; index < added; ++index) {
+                    positions.emplace(members[index].first, index);
+                }
+            }
+            positions.emplace(members[added].first, added);
+        }
     };
 
     bool Put(Json value) {
