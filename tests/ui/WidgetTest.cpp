@@ -5,6 +5,7 @@
 #include "core/events/assets/Variables.h"
 #include "core/events/records/MapEvents.h"
 #include "engine/animation/rig/RigRenderer.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -133,6 +134,21 @@ TEST_F(WidgetTest, TheShopsPicturesAreOffWhileTheyAreOutOfView) {
     Run("drag 300 150 1100 150\nseconds 2");
     EXPECT_TRUE(isDrawn("bundle_picnic"));
     EXPECT_FALSE(isDrawn("coins_giant"));
+}
+
+// A shine held still at the middle lights the middle of a card drawn in slices, and not its sides.
+TEST_F(WidgetTest, AShineCrossesTheWholeOfASlicedCard) {
+    Show(R"("/Card": {"rect": [900, 400], "Image": {"sprite": "card", "color": "#3A6E8C"},
+                      "ImageShine": {"shineMode": "BackAndForth", "shineSpeed": 0, "shineRotation": 0, "animateOnStart": true}})");
+    Run("frames 2");
+    const Bitmap picture = Graphics::CaptureScreen();
+    const auto lightAt = [&](float x) {
+        const Color color = picture.Sample(x, 0.5f);
+        return color.r + color.g + color.b;
+    };
+    EXPECT_GT(lightAt(0.5f), lightAt(0.35f) + 0.5f);
+    EXPECT_GT(lightAt(0.5f), lightAt(0.65f) + 0.5f);
+    EXPECT_NEAR(lightAt(0.35f), lightAt(0.65f), 0.05f);
 }
 
 TEST_F(WidgetTest, TheDownloadsSnailWalksWhileBytesArriveAndSleepsWhenNoneDo) {

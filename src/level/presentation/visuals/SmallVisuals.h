@@ -53,7 +53,7 @@ private:
     Ref<SortingGroup> ballSortingGroup;
 };
 
-// Gives the vertices of the graphic beside it their corners, counted on from quad to quad, as second coordinates.
+// Gives the four vertices of a plain picture beside it their corners as second coordinates.
 class VertIndexAsUV1 : public Behaviour, public IMeshEffect {
     DESCRIBED(VertIndexAsUV1, Behaviour)
 
