@@ -83,7 +83,7 @@ std::string Texture::HalfSizeLevels(std::string_view picture) {
     if (!pixels) return "";
     std::vector<Bitmap> levels;
     ForEachLevel(std::move(*pixels), [&levels](int, const Bitmap& level) { levels.push_back(level); });
-    return detail::DevicePixels::Pack(levels);
+    return detail::DevicePixels::Pack(levels, picture);
 }
 
 const Texture& Texture::White() {
@@ -129,14 +129,15 @@ unsigned Texture::DeviceTexture() const {
 
     const bool isFromFile = m_readFile != nullptr;
     BindWithSampling(isFromFile);
-    if (isFromFile && HalfSize() && m_readHalfSize &&
-        detail::DevicePixels::Unpack(
-            m_readHalfSize(), [](int level, Vector2Int size, const uint8_t* rows) { Allocate(level, size, rows); })) {
-        return m_handle.Id();
-    }
     if (isFromFile) {
         const std::string file = m_readFile();
         m_isStale = file.empty();
+        // Levels made from another picture, such as one given in code, give way to the file.
+        const auto upload = [](int level, Vector2Int size, const uint8_t* rows) { Allocate(level, size, rows); };
+        if (!m_isStale && HalfSize() && m_readHalfSize &&
+            detail::DevicePixels::Unpack(m_readHalfSize(), file, upload)) {
+            return m_handle.Id();
+        }
         UploadWithSmallerLevels(m_isStale ? Bitmap({1, 1})
                                           : OrBlank(detail::DevicePixels::Decode(file, HalfSize()), m_name));
     } else {

@@ -138,7 +138,7 @@ TEST(DevicePixelsTest, HalfSizeLevelsHoldWhatTheFileDecodesTo) {
         expected.push_back(detail::DevicePixels::Halved(expected.back()));
     }
     std::vector<Bitmap> levels;
-    ASSERT_TRUE(detail::DevicePixels::Unpack(packed, [&](int level, Vector2Int size, const uint8_t* rows) {
+    ASSERT_TRUE(detail::DevicePixels::Unpack(packed, png, [&](int level, Vector2Int size, const uint8_t* rows) {
         EXPECT_EQ(level, static_cast<int>(levels.size()));
         Bitmap& copy = levels.emplace_back(size);
         std::copy(rows, rows + size.x * size.y * Bitmap::BytesPerPixel, copy.Row(0));
@@ -153,8 +153,12 @@ TEST(DevicePixelsTest, HalfSizeLevelsHoldWhatTheFileDecodesTo) {
     for (const std::string& broken :
          {png, packed.substr(0, packed.size() - 4), packed.substr(0, 14), flipped, std::string()}) {
         int taken = 0;
-        EXPECT_FALSE(detail::DevicePixels::Unpack(broken, [&](int, Vector2Int, const uint8_t*) { ++taken; }));
+        EXPECT_FALSE(detail::DevicePixels::Unpack(broken, png, [&](int, Vector2Int, const uint8_t*) { ++taken; }));
         EXPECT_EQ(taken, 0);
     }
+    // Levels of another picture, such as the built one that a picture given in code hides, are not taken for it.
+    std::string otherPng = png;
+    otherPng[otherPng.size() / 2] ^= 1;
+    EXPECT_FALSE(detail::DevicePixels::Unpack(packed, otherPng, [](int, Vector2Int, const uint8_t*) {}));
     EXPECT_EQ(Texture::HalfSizeLevels("not a picture"), "");
 }

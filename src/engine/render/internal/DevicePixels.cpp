@@ -225,8 +225,8 @@ private:
 
 PerRun<InflatedRows> s_inflated;
 
-// A signature and a checksum of the rest: the number of levels and each one's width and height, then the rows of them
-// all, deflated together.
+// A signature and a checksum of the rest: a checksum of the picture file that they were made from, the number of
+// levels and each one's width and height, then the rows of them all, deflated together.
 constexpr std::string_view PackedSignature("\x89LEVELS\n", 8);
 constexpr size_t PackedHeader = PackedSignature.size() + 4;
 constexpr size_t MostLevels = 16;
@@ -325,9 +325,14 @@ Bitmap Halved(const Bitmap& pixels) {
     return half;
 }
 
-std::string Pack(const std::vector<Bitmap>& levels) {
+uint32_t ChecksumOf(std::string_view bytes) {
+    return libdeflate_crc32(0, bytes.data(), bytes.size());
+}
+
+std::string Pack(const std::vector<Bitmap>& levels, std::string_view picture) {
     std::string rows;
     std::string packed(PackedHeader, '\0');
+    PutNumber(packed, ChecksumOf(picture));
     PutNumber(packed, static_cast<uint32_t>(levels.size()));
     for (const Bitmap& level : levels) {
         PutNumber(packed, static_cast<uint32_t>(level.Width()));
@@ -342,7 +347,7 @@ std::string Pack(const std::vector<Bitmap>& levels) {
     packed.resize(header + libdeflate_deflate_compress(deflater.get(), rows.data(), rows.size(), packed.data() + header,
                                                        packed.size() - header));
     std::string start(PackedSignature);
-    PutNumber(start, libdeflate_crc32(0, packed.data() + PackedHeader, packed.size() - PackedHeader));
+    PutNumber(start, ChecksumOf(std::string_view(packed).substr(PackedHeader)));
     return packed.replace(0, PackedHeader, start);
 }
 
@@ -350,19 +355,21 @@ bool IsPacked(std::string_view bytes) {
     return bytes.starts_with(PackedSignature);
 }
 
-bool Unpack(std::string_view bytes, const std::function<void(int level, Vector2Int size, const uint8_t* rows)>& take) {
-    if (!IsPacked(bytes) || bytes.size() < PackedHeader + 4 ||
-        libdeflate_crc32(0, bytes.data() + PackedHeader, bytes.size() - PackedHeader) !=
-            NumberAt(bytes, PackedSignature.size())) {
+bool Unpack(std::string_view bytes, std::string_view picture,
+            const std::function<void(int level, Vector2Int size, const uint8_t* rows)>& take) {
+    constexpr size_t Sizes = PackedHeader + 8;
+    if (!IsPacked(bytes) || bytes.size() < Sizes ||
+        ChecksumOf(bytes.substr(PackedHeader)) != NumberAt(bytes, PackedSignature.size()) ||
+        ChecksumOf(picture) != NumberAt(bytes, PackedHeader)) {
         return false;
     }
-    const size_t count = NumberAt(bytes, PackedHeader);
-    const size_t header = PackedHeader + 4 + count * 8;
+    const size_t count = NumberAt(bytes, PackedHeader + 4);
+    const size_t header = Sizes + count * 8;
     if (count == 0 || count > MostLevels || bytes.size() < header) return false;
     std::vector<Vector2Int> sizes;
     size_t total = 0;
     for (size_t level = 0; level < count; ++level) {
-        const size_t at = PackedHeader + 4 + level * 8;
+        const size_t at = Sizes + level * 8;
         const uint32_t width = NumberAt(bytes, at), height = NumberAt(bytes, at + 4);
         if (width == 0 || height == 0 || width > LongestSide || height > LongestSide) return false;
         const Vector2Int size(static_cast<int>(width), static_cast<int>(height));

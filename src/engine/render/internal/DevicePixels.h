@@ -17,12 +17,13 @@ namespace detail::DevicePixels {
 std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize, bool onAnyThread = false);
 Bitmap Halved(const Bitmap& pixels);
 
-// A picture's levels, each half the one before and premultiplied, in a form that loads several times quicker than a
-// PNG: one inflation gives the rows as the device takes them.
-std::string Pack(const std::vector<Bitmap>& levels);
+// The levels of a picture file, each half the one before and premultiplied, in a form that loads several times quicker
+// than a PNG: one inflation gives the rows as the device takes them.
+std::string Pack(const std::vector<Bitmap>& levels, std::string_view picture);
 bool IsPacked(std::string_view bytes);
 // Hands each level's size and rows, from the largest down, to `take`; false, before the first, when the bytes are not
-// sound. The rows last until the next call. For the main thread.
-bool Unpack(std::string_view bytes, const std::function<void(int level, Vector2Int size, const uint8_t* rows)>& take);
+// sound or were made from another picture. The rows last until the next call. For the main thread.
+bool Unpack(std::string_view bytes, std::string_view picture,
+            const std::function<void(int level, Vector2Int size, const uint8_t* rows)>& take);
 
 } // namespace detail::DevicePixels

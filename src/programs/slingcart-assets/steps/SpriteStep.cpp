@@ -129,7 +129,7 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
     build.AddAsset(group.Source(), "image", name, picture);
     // Small screens take the pages at half size, which loads far quicker from pixels that are ready for the device.
     build.AddAsset(group.Source(), "halfsize", name,
-                   build.Cached("half size 2 " + key, [&] { return Texture::HalfSizeLevels(picture.Bytes()); }));
+                   build.Cached("half size 3 " + key, [&] { return Texture::HalfSizeLevels(picture.Bytes()); }));
     build.AddAsset(
         group.Source(), "texture", name,
         Json::Object(
