@@ -214,20 +214,6 @@ TEST_F(Downloads, OverlappingLoadsTransferAFileOnceAndKnowTheirTotalFromTheStart
     EXPECT_TRUE(Files::Exists(Files::Join(Folders::Persistent(), "Skerry/assets_service/shared")));
 }
 
-// A copy is hashed once while it stays as it was, and anew once it has changed on the device.
-TEST_F(Downloads, ACopyThatChangesOnTheDeviceIsFetchedAgain) {
-    Serve("shared", "12345");
-    Run("to-map");
-    for (int load = 0; load < 2; ++load) {
-        EXPECT_EQ(Outcome(Assets()->LoadAsset("shared")), "1 paths");
-    }
-    EXPECT_EQ(Transfers("shared"), 1);
-    Files::Write(SkerryAssetUtils::GetAssetPath("shared"), "torn");
-    EXPECT_EQ(Outcome(Assets()->LoadAsset("shared")), "1 paths");
-    EXPECT_EQ(Transfers("shared"), 2);
-    EXPECT_EQ(Files::Read(SkerryAssetUtils::GetAssetPath("shared")), "12345");
-}
-
 TEST_F(Downloads, AFileThatIsNoBundleGivesWayToTheShippedOne) {
     Serve(PopupBundle(), "no archive");
     Run("to-map\nback\nwait ExitGamePopup\nexpect-text Stay Stay");

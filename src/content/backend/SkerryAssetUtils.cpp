@@ -13,11 +13,6 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Time.h"
 
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <string>
-
 namespace {
 
 using SkerryAssetUtils::Info;
@@ -29,34 +24,6 @@ constexpr double StallSeconds = 1;
 
 // The files that are being checked or fetched.
 PerRun<std::set<std::string>> s_inFlight;
-
-// A local copy as it was when it was hashed. Each level's start measures what the next chapters still need, and a
-// copy that has not changed since need not be read and hashed again for that.
-struct HashedCopy {
-    std::int64_t size = -1;
-    std::int64_t modified = 0;
-    std::string hash;
-
-    static HashedCopy Of(const std::string& path) {
-        try {
-            return {Files::Size(path), Files::ModifiedTime(path)};
-        } catch (const FileError&) {
-            return {};
-        }
-    }
-    bool IsSameFile(const HashedCopy& other) const {
-        return size >= 0 && size == other.size && modified == other.modified;
-    }
-};
-
-// By path; for the main thread.
-PerRun<std::map<std::string, HashedCopy>> s_hashed;
-
-std::optional<std::string> KnownHashOf(const std::string& path) {
-    const auto known = s_hashed->find(path);
-    if (known == s_hashed->end() || !known->second.IsSameFile(HashedCopy::Of(path))) return std::nullopt;
-    return known->second.hash;
-}
 
 // Brings one file onto the device. A second download of it waits its turn, and then finds it there.
 class ObservableDownload {
@@ -83,11 +50,10 @@ private:
         Files::CreateFolder(SkerryAssetUtils::AssetsPath());
         try {
             co_await Transfer(temporary);
-            HashedCopy arrived = HashedCopy::Of(temporary);
-            arrived.hash = co_await WorkerPool::Run([temporary] { return SkerryAssetUtils::GetMD5(temporary); });
-            if (arrived.hash != m_assetInfo.Hash) throw std::runtime_error("What arrived is not the listed file");
+            const std::string hash =
+                co_await WorkerPool::Run([temporary] { return SkerryAssetUtils::GetMD5(temporary); });
+            if (hash != m_assetInfo.Hash) throw std::runtime_error("What arrived is not the listed file");
             Files::Move(temporary, target);
-            (*s_hashed)[target] = std::move(arrived);
         } catch (const std::exception&) {
             Files::Delete(temporary);
             throw;
@@ -239,14 +205,7 @@ std::string SkerryAssetUtils::GetMD5(const std::string& path) {
 
 Observable<bool> SkerryAssetUtils::HasDownloadedAsset(const Info& info) {
     if (!IsPlainFileName(info.Name) || !Files::Exists(GetAssetPath(info.Name))) return Streams::Just(false);
-    const std::string path = GetAssetPath(info.Name);
-    if (const std::optional<std::string> known = KnownHashOf(path)) return Streams::Just(*known == info.Hash);
-    // As it was before it was read, so that a change meanwhile has it hashed again next time.
-    const HashedCopy before = HashedCopy::Of(path);
-    return WorkerPool::Run([path] { return GetMD5(path); }).Map([path, before, hash = info.Hash](std::string found) {
-        (*s_hashed)[path] = {before.size, before.modified, found};
-        return found == hash;
-    });
+    return WorkerPool::Run([path = GetAssetPath(info.Name), hash = info.Hash] { return GetMD5(path) == hash; });
 }
 
 Observable<std::int64_t> SkerryAssetUtils::GetDownloadSize(const Info& info) {
