@@ -9,6 +9,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/inject/Container.h"
 #include "meta/economy/inventory/Inventory.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int NotYet = -1;
+// What the server gives a new player: more coins than all the rounds spend.
+constexpr int Plenty = 1'000'000;
 
 // In memory that a game shares with the test, which outlives it.
 struct Ledger {
@@ -31,11 +34,18 @@ struct Ledger {
     try {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Driver driver(LaunchOptions{.dataFolder = folder}, seed);
-        // A new player starts with coins enough for every round.
-        driver.ServerControl(
-            {"config", "GameParameterData.startingInventoryItems", R"([["Currency", "HardCoin", 1000000]])"});
+        // The server gives a new player coins enough for every round, but until its answer has come and been saved,
+        // the game holds only what it gave itself on its first start. No round before that has saved in the ledger,
+        // so the one that waits for it here is compared with nothing.
+        driver.ServerControl({"config", "GameParameterData.startingInventoryItems",
+                              Format(R"([{{"type": "Currency", "id": "HardCoin", "amount": {0}}}])", Plenty)});
         Command::Run(driver, {"to-map"});
         const Ref<Inventory> inventory = Container::Global().Resolve<Inventory>();
+        if (inventory->GetCoins() < Plenty / 2) {
+            Container::Global().Resolve<ClientOperationManager>()->Flush();
+            driver.RunUntil([&] { return inventory->GetCoins() >= Plenty / 2; }, "the server's coins");
+            driver.RunFrames(2);
+        }
         ledger.loadedCoins = inventory->GetCoins();
         ledger.savedCoins = inventory->GetCoins();
         while (true) {
@@ -60,6 +70,7 @@ TEST(KillTest, TheNextStartHoldsTheLastSaveAndNothingTwice) {
     void* memory = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Ledger& ledger = *new (memory) Ledger;
     RandomSource random(1);
+    int checked = 0;
 
     for (int round = 0; round <= Rounds(12, 200); ++round) {
         const int saved = ledger.savedCoins;
@@ -81,8 +92,13 @@ TEST(KillTest, TheNextStartHoldsTheLastSaveAndNothingTwice) {
         if (saved == NotYet || ledger.loadedCoins == NotYet) continue;
         ASSERT_LE(ledger.loadedCoins, saved) << "round " << round;
         ASSERT_GE(ledger.loadedCoins, saved - 1) << "round " << round;
+        ++checked;
     }
-    std::printf("%d coins at the end\n", ledger.savedCoins.load());
+    const int spent = Plenty - ledger.savedCoins;
+    std::printf("%d of %d rounds checked, %d coins spent\n", checked, Rounds(12, 200) + 1, spent);
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(spent, 0);
+    EXPECT_LT(spent, Plenty / 2);
     munmap(memory, sizeof(Ledger));
 }
 
