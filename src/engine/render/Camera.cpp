@@ -49,6 +49,12 @@ bool Camera::DrawsOnScreen() const {
     return !m_target || m_imageFilter;
 }
 
+bool Camera::ClearsWholeScreen() const {
+    const bool coversAll = m_viewport.x <= 0 && m_viewport.y <= 0 && m_viewport.x + m_viewport.width >= 1 &&
+                           m_viewport.y + m_viewport.height >= 1;
+    return !m_target && !m_imageFilter && m_clear == ClearMode::Color && m_size > 0 && coversAll;
+}
+
 bool Camera::DrawsLayer(std::string_view layer) const {
     const auto isIn = [&](const std::vector<std::string>& layers) {
         return std::find(layers.begin(), layers.end(), layer) != layers.end();

@@ -53,6 +53,8 @@ public:
     void SetHiddenLayers(std::vector<std::string> layers) { m_hiddenLayers = std::move(layers); }
     // Directly, or through its image filter.
     bool DrawsOnScreen() const;
+    // Whether its own clear covers all of the screen, so that nothing drawn before it can show.
+    bool ClearsWholeScreen() const;
     bool DrawsLayer(std::string_view layer) const;
     // Null for the screen.
     const Ref<RenderTarget>& Target() const { return m_target; }

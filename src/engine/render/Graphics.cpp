@@ -64,7 +64,8 @@ void DrawScreen() {
     const std::vector<Ref<Camera>> cameras = Camera::AllActive();
     const auto firstOnScreen = std::ranges::find_if(cameras, &Camera::DrawsOnScreen);
     std::for_each(cameras.begin(), firstOnScreen, Render);
-    Clear(nullptr, Color::Black);
+    // Clearing colour and stencil is a pass over every pixel for a software rasteriser, needless under a full clear.
+    if (firstOnScreen == cameras.end() || !(*firstOnScreen)->ClearsWholeScreen()) Clear(nullptr, Color::Black);
     std::for_each(firstOnScreen, cameras.end(), Render);
     Guarded("the overlays", DrawOverlays);
     s_state->isDrawing = false;

@@ -297,6 +297,18 @@ TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(DrawingTest, LeavesBlackWhatNoCameraClears) {
+    // A camera that clears the whole screen spares it the black; one that clears less must not leave the last picture.
+    EXPECT_EQ(Graphics::CaptureScreen().Sample(0.1f, 0.5f), Color::White);
+    m_camera->SetViewport({0.5f, 0, 0.5f, 1});
+    const Bitmap halved = Graphics::CaptureScreen();
+    EXPECT_EQ(halved.Sample(0.1f, 0.5f), Color::Black);
+    EXPECT_EQ(halved.Sample(0.9f, 0.5f), Color::White);
+    m_camera->SetViewport({0, 0, 1, 1});
+    m_camera->SetClearMode(Camera::ClearMode::Nothing);
+    EXPECT_EQ(Graphics::CaptureScreen().Sample(0.9f, 0.5f), Color::Black);
+}
+
 TEST(WindowTest, SaysPlainlyAndAloneWhenThereIsNothingToDrawWith) {
     // Without a display nor a place for a Wayland socket, and with a driver that has no OpenGL.
     const std::vector<std::pair<const char*, const char*>> cases[] = {
