@@ -7,10 +7,17 @@ vec3 Lay(vec3 behind, vec4 sheet, float above) {
     return mix(behind, sheet.rgb, clamp(-above * 60.0, 0.0, 1.0));
 }
 
+// Within a thousandth of sin(angle), and much cheaper on a software rasteriser, which pays for every pixel of the sky.
+float Wave(float angle) {
+    float t = fract(angle * 0.15915494 + 0.5) * 2.0 - 1.0;
+    float y = 4.0 * t * (1.0 - abs(t));
+    return y * (0.775 + 0.225 * abs(y));
+}
+
 vec4 Shade() {
     float x = vWorld.x - _CamPosX * 0.95;
-    float swell = sin(x * 0.36 + 0.6);
-    float ripple = sin(x * 0.29 + 0.2);
+    float swell = Wave(x * 0.36 + 0.6);
+    float ripple = Wave(x * 0.29 + 0.2);
     vec3 color = Lay(_Top.rgb, _High, vWorld.y - 9.9 - 0.35 * swell);
     color = Lay(color, _Low, vWorld.y - 7.6 - 0.4 * ripple);
     color = Lay(color, _Horizon, vWorld.y - 5.9 - 0.15 * (swell + ripple));
