@@ -20,6 +20,8 @@ namespace {
 PerRun<std::vector<Ref<Camera>>> s_cameras;
 // The memory of the last cameras' lists of renderers, for the next ones. One camera may paint within another's picture.
 PerRun<std::vector<std::vector<Renderer*>>> s_spareRenderers;
+// Whether the last camera draws each of the candidates' layers.
+PerRun<std::vector<char>> s_spareLayerAnswers;
 
 } // namespace
 
@@ -151,21 +153,21 @@ void Camera::AddPainted(const Rect& view, DrawList& list) const {
         s_spareRenderers->pop_back();
         renderers.clear();
     }
-    // Neighbours in the list are mostly on one layer, so the last answer is kept.
-    const std::string* lastLayer = nullptr;
-    bool drawsLastLayer = false;
-    const auto isDrawn = [&](const detail::PaintCandidate& candidate) {
-        if (!candidate.layer) return candidate.renderer->IsDrawnBy(*this);
-        if (!lastLayer || *candidate.layer != *lastLayer) {
-            lastLayer = candidate.layer;
-            drawsLastLayer = DrawsLayer(*lastLayer);
-        }
-        return drawsLastLayer;
-    };
-    for (const detail::PaintCandidate& candidate : detail::SharedCandidates::Get()) {
-        if (candidate.bounds.Overlaps(view) && isDrawn(candidate)) renderers.push_back(candidate.renderer);
+    std::vector<char> drawsLayer = std::exchange(*s_spareLayerAnswers, {});
+    drawsLayer.clear();
+    const std::vector<detail::PaintCandidate>& candidates = detail::SharedCandidates::Get();
+    for (const std::string* layer : detail::SharedCandidates::Layers())
+        drawsLayer.push_back(DrawsLayer(*layer));
+    for (const detail::PaintCandidate& candidate : candidates) {
+        if (!candidate.bounds.Overlaps(view)) continue;
+        const bool isDrawn = candidate.layer == detail::PaintCandidate::ChoosesCameras
+                                 ? candidate.renderer->IsDrawnBy(*this)
+                                 : drawsLayer[size_t(candidate.layer)];
+        if (isDrawn) renderers.push_back(candidate.renderer);
     }
-    detail::PaintInOrder(renderers, list);
+    *s_spareLayerAnswers = std::move(drawsLayer);
+    // They come in painting order.
+    detail::PaintAsOrdered(renderers, list);
     s_spareRenderers->push_back(std::move(renderers));
     m_isPainting = false;
 }

@@ -19,9 +19,15 @@ class Extent {
 public:
     // The extent of a rectangle once it is transformed.
     static Rect Of(const Rect& rect, const Matrix& transform) {
+        // The sums of Matrix::TransformPoint in the plane, with each corner's parts worked out once.
+        const Vector2 across(transform.columns[0]), up(transform.columns[1]), offset(transform.columns[3]);
+        const Vector2 lefts = across * rect.x, rights = across * (rect.x + rect.width);
+        const Vector2 bottoms = up * rect.y, tops = up * (rect.y + rect.height);
         Extent extent;
-        for (Vector2 corner : CornersOf(rect))
-            extent.Add(transform.TransformPoint(corner));
+        for (Vector2 side : {lefts, rights}) {
+            extent.Add(side + bottoms + offset);
+            extent.Add(side + tops + offset);
+        }
         return extent.ToRect();
     }
 

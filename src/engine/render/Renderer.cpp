@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +27,14 @@ Renderer::~Renderer() = default;
 
 const std::vector<Renderer*>& Renderer::AllActive() {
     return *s_active;
+}
+
+void Renderer::ArrangeActive(std::vector<Renderer*>& order) {
+    std::vector<Renderer*>& active = *s_active;
+    if (order.size() != active.size()) throw std::logic_error("Not all active renderers are arranged");
+    active.swap(order);
+    for (size_t index = 0; index < active.size(); ++index)
+        active[index]->m_indexAmongActive = index;
 }
 
 void Renderer::OnRunningChanged(bool runs) {

@@ -27,6 +27,8 @@ public:
 
     // Those that are active and enabled, in no particular order.
     static const std::vector<Renderer*>& AllActive();
+    // Gives them another order, for those who pass over them often. `order` must hold all of them, and is swapped in.
+    static void ArrangeActive(std::vector<Renderer*>& order);
 
     // The upright rectangle in the world that holds all that it paints.
     virtual Rect Bounds() const = 0;

@@ -95,8 +95,17 @@ void Transform::MarkWatched() {
 
 const Matrix& Transform::LocalToWorld() const {
     if (m_isStale) {
-        const Matrix local = Matrix::Compose(LocalPosition(), m_localAngles, m_localScale);
-        m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
+        if (m_parent && m_localAngles == Vector3(0) && m_localScale == Vector3(1)) {
+            // Only moved within its parent, which spares a product of matrices whose other columns are the parent's.
+            const Matrix& parent = m_parent->LocalToWorld();
+            m_localToWorld = parent;
+            m_localToWorld.columns[3] = parent * Vector4(LocalPosition(), 1);
+        } else {
+            const Matrix local = Matrix::Compose(LocalPosition(), m_localAngles, m_localScale);
+            const Matrix* parent = m_parent ? &m_parent->LocalToWorld() : nullptr;
+            // Containers mostly stay where they were made, at the origin.
+            m_localToWorld = parent && *parent != Matrix() ? *parent * local : local;
+        }
         m_isStale = false;
     }
     return m_localToWorld;
@@ -142,11 +151,17 @@ void Transform::SetRotation(float degrees) {
 }
 
 void Transform::SetPose2D(Vector2 position, float degrees) {
-    const Vector3 target(position, Position().z);
     const Vector3 before = LocalPosition();
-    const float turn = ToLocalRotation(degrees);
+    // Most of what moves lies at the top of its scene or in a container that leaves the world as it is, where the
+    // pose in the world is the local one.
+    const bool isPlain = !m_parent || m_parent->LocalToWorld() == Matrix();
+    const float turn = isPlain ? degrees : ToLocalRotation(degrees);
     const bool turned = std::exchange(m_localAngles.z, turn) != turn;
-    SetPosition(target);
+    if (isPlain) {
+        SetLocalPosition(Vector3(position, before.z));
+    } else {
+        SetPosition(Vector3(position, Position().z));
+    }
     if (turned && LocalPosition() == before) {
         MarkMoved();
     }

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 using DrawingTest = RenderTest;
@@ -204,6 +205,33 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
         EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FF0000") << front << back;
         for (const auto& object : objects)
             DestroyNow(object);
+    }
+}
+
+// The order of the last frame is kept for the next, so a change between frames must still be seen.
+TEST_F(DrawingTest, FollowsChangesOfPlaceBetweenFrames) {
+    AddSprite("red", Color::Red);
+    AddSprite("blue", Color::Blue);
+    const Ref<SpriteRenderer> red = Spawn(R"({"SpriteRenderer": "red"})")->GetComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> blue =
+        Spawn(R"({"SpriteRenderer": {"sprite": "blue", "order": 1}})")->GetComponent<SpriteRenderer>();
+    const Ref<SceneObject> group = Spawn(R"({"SortingGroup": {"order": 3}})");
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[] {}, "0000FF"},
+        {[&] { red->SetSortingOrder(2); }, "FF0000"},
+        {[&] {
+             blue->GetTransform()->SetPosition({0, 0, -1});
+         },
+         "FF0000"},
+        {[&] { blue->SetSortingOrder(2); }, "0000FF"},
+        {[&] { red->SetSortingLayer("UI"); }, "FF0000"},
+        {[&] { blue->GetTransform()->SetParent(group->GetTransform()); }, "FF0000"},
+        {[&] { red->SetSortingLayer(SortingLayers::Default); }, "0000FF"},
+        {[&] { blue->SetAlpha(0); }, "FF0000"},
+        {[&] { blue->SetAlpha(1); }, "0000FF"}};
+    for (const auto& [change, expected] : steps) {
+        change();
+        EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), expected) << expected;
     }
 }
 

@@ -94,27 +94,101 @@ public:
         return places;
     }
 
+    void Clear() { m_places.clear(); }
+
 private:
     std::unordered_map<const SortingGroup*, std::vector<Place>> m_places;
+};
+
+// The items of one sorting, the places of their groups, and their ranks, which point into the items.
+struct Sorting {
+    std::vector<Item> items;
+    std::vector<Ranked> order;
+    GroupPlaces groups;
+
+    void Clear() {
+        items.clear();
+        order.clear();
+        groups.Clear();
+    }
+    void Add(Renderer& renderer) { items.push_back({groups.Of(renderer.OuterGroup()), PlaceOf(renderer), &renderer}); }
+    // Sorts the ranks, and says whether they were out of order.
+    bool Sort() {
+        std::ranges::transform(items, std::back_inserter(order), RankedOf);
+        if (std::is_sorted(order.begin(), order.end())) return false;
+        std::sort(order.begin(), order.end());
+        return true;
+    }
+};
+
+// Gives each distinct object layer an index. Neighbours mostly share one, so the last answer is tried first.
+class LayerIndex {
+public:
+    explicit LayerIndex(std::vector<const std::string*>& layers) : m_layers(layers) { m_layers.clear(); }
+
+    int Of(const std::string* layer) {
+        if (!layer) return PaintCandidate::ChoosesCameras;
+        if (m_last < 0 || *m_layers[size_t(m_last)] != *layer) {
+            const auto known =
+                std::ranges::find_if(m_layers, [&](const std::string* other) { return *other == *layer; });
+            m_last = int(known - m_layers.begin());
+            if (known == m_layers.end()) m_layers.push_back(layer);
+        }
+        return m_last;
+    }
+
+private:
+    std::vector<const std::string*>& m_layers;
+    int m_last = -1;
 };
 
 struct Sharing {
     int openings = 0;
     bool isFound = false;
-    // Kept from frame to frame, with its memory.
+    // Kept from frame to frame, with their memory.
     std::vector<PaintCandidate> candidates;
+    std::vector<const std::string*> layers;
+    // By item, before they are put in order.
+    std::vector<PaintCandidate> found;
+    std::vector<Renderer*> passedOver;
+    std::vector<Renderer*> arranged;
+    Sorting sorting;
 };
 
 PerRun<Sharing> s_sharing;
-// The memory of the last list of items, for the next one to use.
-PerRun<std::vector<Item>> s_spareItems;
-PerRun<std::vector<Ranked>> s_spareOrder;
+// The memory of the last sorting of a single list, for the next one to use.
+PerRun<Sorting> s_spareSorting;
 
-void FindCandidates(std::vector<PaintCandidate>& candidates) {
-    candidates.clear();
+void Paint(Renderer& renderer, DrawList& list) {
+    list.SetTint(Color::White);
+    Guarded("drawing", [&] { renderer.DrawInto(list); });
+}
+
+// The active renderers are kept in the order in which the last finding painted them, so that in most frames they are
+// found in order already and need no sorting.
+void FindCandidates(Sharing& sharing) {
+    Sorting& sorting = sharing.sorting;
+    sorting.Clear();
+    sharing.found.clear();
+    sharing.passedOver.clear();
+    LayerIndex layers(sharing.layers);
     for (Renderer* renderer : Renderer::AllActive()) {
-        if (!renderer->IsBlank() && !renderer->IsOverlay())
-            candidates.push_back({renderer, renderer->Bounds(), renderer->CameraLayer()});
+        if (renderer->IsBlank() || renderer->IsOverlay() || renderer->IsEmbedded()) {
+            sharing.passedOver.push_back(renderer);
+            continue;
+        }
+        sorting.Add(*renderer);
+        sharing.found.push_back({renderer, renderer->Bounds(), layers.Of(renderer->CameraLayer())});
+    }
+    const bool wasOutOfOrder = sorting.Sort();
+    sharing.candidates.clear();
+    for (const Ranked& ranked : sorting.order)
+        sharing.candidates.push_back(sharing.found[size_t(ranked.item - sorting.items.data())]);
+    if (wasOutOfOrder) {
+        sharing.arranged.clear();
+        std::ranges::transform(sharing.candidates, std::back_inserter(sharing.arranged), &PaintCandidate::renderer);
+        std::ranges::copy(sharing.passedOver, std::back_inserter(sharing.arranged));
+        Renderer::ArrangeActive(sharing.arranged);
     }
 }
 
@@ -131,10 +205,14 @@ SharedCandidates::~SharedCandidates() {
 const std::vector<PaintCandidate>& SharedCandidates::Get() {
     Sharing& sharing = *s_sharing;
     if (!sharing.isFound || sharing.openings == 0) {
-        FindCandidates(sharing.candidates);
+        FindCandidates(sharing);
         sharing.isFound = true;
     }
     return sharing.candidates;
+}
+
+const std::vector<const std::string*>& SharedCandidates::Layers() {
+    return s_sharing->layers;
 }
 
 void SharedCandidates::Forget() {
@@ -142,26 +220,23 @@ void SharedCandidates::Forget() {
 }
 
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
-    // A canvas that paints may paint in order again, so each call has its own items.
-    std::vector<Item> items = std::exchange(*s_spareItems, {});
-    items.clear();
-    items.reserve(renderers.size());
-    GroupPlaces groups;
+    // A canvas that paints may paint in order again, so each call has its own sorting.
+    Sorting sorting = std::exchange(*s_spareSorting, {});
+    sorting.Clear();
     for (Renderer* renderer : renderers) {
-        if (renderer->IsEmbedded()) continue;
-        items.push_back({groups.Of(renderer->OuterGroup()), PlaceOf(*renderer), renderer});
+        if (!renderer->IsEmbedded()) sorting.Add(*renderer);
     }
-    std::vector<Ranked> order = std::exchange(*s_spareOrder, {});
-    order.clear();
-    std::ranges::transform(items, std::back_inserter(order), RankedOf);
-    std::sort(order.begin(), order.end());
-    for (const Ranked& ranked : order) {
-        list.SetTint(Color::White);
-        Guarded("drawing", [&] { ranked.item->renderer->DrawInto(list); });
-    }
+    sorting.Sort();
+    for (const Ranked& ranked : sorting.order)
+        Paint(*ranked.item->renderer, list);
     list.SetTint(Color::White);
-    if (items.capacity() > s_spareItems->capacity()) *s_spareItems = std::move(items);
-    if (order.capacity() > s_spareOrder->capacity()) *s_spareOrder = std::move(order);
+    if (sorting.items.capacity() > s_spareSorting->items.capacity()) *s_spareSorting = std::move(sorting);
+}
+
+void PaintAsOrdered(std::span<Renderer* const> renderers, DrawList& list) {
+    for (Renderer* renderer : renderers)
+        Paint(*renderer, list);
+    list.SetTint(Color::White);
 }
 
 } // namespace detail
