@@ -272,6 +272,59 @@ void DrawList::Replay(const Recording& recording) {
     m_vertices.insert(m_vertices.end(), recording.vertices.begin() + vertex, recording.vertices.end());
 }
 
+DrawList::Settings DrawList::CurrentSettings() const {
+    return {m_view, m_pixelSize, m_transform, m_tint, m_state, m_drawsOutsideMask};
+}
+
+void DrawList::TakeSettings(const Settings& settings) {
+    m_view = settings.view;
+    m_pixelSize = settings.pixelSize;
+    m_transform = settings.transform;
+    m_tint = settings.tint;
+    m_state = settings.state;
+    m_drawsOutsideMask = settings.drawsOutsideMask;
+}
+
+void DrawList::Restart(const Settings& settings) {
+    TakeSettings(settings);
+    m_insets.clear();
+    m_outerClips.clear();
+    m_masks.clear();
+    m_vertices.clear();
+    m_extras.clear();
+    m_indices.clear();
+    m_batches.clear();
+}
+
+void DrawList::Append(const DrawList& later) {
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    const size_t firstIndex = m_indices.size();
+    m_vertices.insert(m_vertices.end(), later.m_vertices.begin(), later.m_vertices.end());
+    if (!later.m_extras.empty()) {
+        m_extras.resize(first);
+        m_extras.insert(m_extras.end(), later.m_extras.begin(), later.m_extras.end());
+    }
+    AppendIndices(first, later.m_indices);
+    // Each batch joins the one before when they agree, and its vertices run on from the end of that one's, as they
+    // would have had its triangles been added here.
+    for (const Batch& batch : later.m_batches) {
+        Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+        const size_t vertexEnd = first + batch.firstVertex + batch.vertexCount;
+        if (!last || last->state != batch.state) {
+            const size_t firstVertex = last ? last->firstVertex + last->vertexCount : 0;
+            m_batches.push_back(
+                {.state = batch.state, .firstIndex = firstIndex + batch.firstIndex, .firstVertex = firstVertex});
+            last = &m_batches.back();
+        }
+        last->indexCount = firstIndex + batch.firstIndex + batch.indexCount - last->firstIndex;
+        last->vertexCount = vertexEnd - last->firstVertex;
+    }
+    for (const auto& [from, to] : later.m_masks)
+        m_masks.emplace_back(first + from, first + to);
+    m_outerClips.insert(m_outerClips.end(), later.m_outerClips.begin(), later.m_outerClips.end());
+    TakeSettings(later.CurrentSettings());
+}
+
 void DrawList::PushClip(const Rect& rect) {
     const Rect inWorld = Extent::Of(rect, m_transform);
     m_outerClips.push_back(m_state.clip);

@@ -73,6 +73,18 @@ public:
     struct Mark {
         size_t vertices, indices, batches;
     };
+    // What a list holds for the triangles that are added next, so that another list can go on from there apart and
+    // be added to this one later.
+    struct Settings {
+        Rect view;
+        float pixelSize = 1;
+        Matrix transform;
+        Color tint;
+        State state;
+        bool drawsOutsideMask = false;
+
+        bool operator==(const Settings&) const = default;
+    };
 
     // `view` is the part of the world that will be seen, and `pixelSize` the height of one pixel in it.
     DrawList(const Rect& view, float pixelSize);
@@ -123,6 +135,13 @@ public:
     // Adds the triangles as they were, leaving out the transform and the tint that they had then.
     void Replay(const Recording& recording);
 
+    Settings CurrentSettings() const;
+    // Empties the list, keeping its memory, and has it go on as one with those settings.
+    void Restart(const Settings& settings);
+    // Adds all of a list that was begun with this one's current settings, just as if it had been added here, and
+    // takes on the settings that it ended with. Neither may be within an inset.
+    void Append(const DrawList& later);
+
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -138,6 +157,7 @@ public:
     // transform and tint are those of that world, which starts untransformed and white. Insets nest.
     void BeginInset(const Rect& view, const Rect& rect, Color tint = Color::White);
     void EndInset();
+    bool IsInInset() const { return !m_insets.empty(); }
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     std::span<Vertex> EditVertices() { return m_vertices; }
@@ -155,6 +175,7 @@ private:
     void AppendIndices(uint32_t first, std::span<const uint32_t> indices);
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
+    void TakeSettings(const Settings& settings);
 
     // How an inset's world is placed in the list's, and what it had set outside.
     struct Inset {

@@ -5,9 +5,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/Font.h"
 
 // Paints one canvas's part of the tree.
 class CanvasPainter {
@@ -53,8 +56,8 @@ private:
             widget.Influence(state);
             m_widgets.push_back(&widget);
         });
-        if (state.tint.a > 0) {
-            const Matrix toWorld = state.distortion * transform.LocalToWorld();
+        const Matrix toWorld = state.distortion * transform.LocalToWorld();
+        if (state.tint.a > 0 && !Widget::Collapses(toWorld)) {
             const auto runStep = [&](void (Widget::*step)(DrawList&)) {
                 for (size_t i = firstWidget; i < m_widgets.size(); ++i) {
                     m_list.SetTransform(toWorld);
@@ -76,6 +79,8 @@ private:
     void PaintRenderers(const Transform& transform, const PaintState& state) {
         for (const Ref<Renderer>& renderer : transform.GetComponents<Renderer>()) {
             if (renderer->IsEnabled() && !renderer->PaintsDescendants()) {
+                // Nothing tells the canvas when another kind of renderer would paint something else.
+                Canvas::Repaint();
                 const size_t first = m_list.Vertices().size();
                 m_list.SetTint(state.tint);
                 renderer->DrawInto(m_list);
@@ -97,6 +102,9 @@ namespace {
 constexpr float BoundlessSize = 1e9f;
 
 PerRun<std::vector<Ref<Canvas>>> s_enabled;
+// How many times something that a canvas paints has changed.
+PerRun<uint64_t> s_changes;
+PerRun<int> s_paintings;
 
 void FitAllToScreen() {
     for (const Ref<Canvas>& canvas : Canvas::AllActive()) {
@@ -110,9 +118,54 @@ const FrameHook s_fit(FramePhase::Layout, FitAllToScreen, -10);
 
 } // namespace
 
+// What a canvas painted when it was last drawn, and what that depended on beyond its tree.
+struct Canvas::Picture {
+    DrawList list{Rect(), 1};
+    // Those of the list that it was painted for; none before the first painting.
+    std::optional<DrawList::Settings> start;
+    uint64_t changes = 0;
+    int fontGeneration = 0;
+    // The textures and materials that its triangles are drawn with.
+    std::vector<detail::LifeHandle> uses;
+
+    bool IsCurrentFor(const DrawList::Settings& settings) const {
+        return start == settings && changes == *s_changes && fontGeneration == Font::Generation() &&
+               std::ranges::all_of(uses, &detail::LifeHandle::IsAlive);
+    }
+
+    void Paint(const Canvas& canvas, const DrawList::Settings& settings) {
+        // A change made while painting, as by something that moves in time, shows in the next frame.
+        changes = *s_changes;
+        fontGeneration = Font::Generation();
+        start = settings;
+        list.Restart(settings);
+        ++*s_paintings;
+        CanvasPainter(canvas, list).Paint();
+        uses.clear();
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.state.texture) {
+                uses.push_back(batch.state.texture->LifeHandle());
+            }
+            uses.push_back(batch.state.material->LifeHandle());
+        }
+    }
+};
+
 DESCRIBE(Canvas) {
     FIELDS(m_cameraTag, m_match, m_inWorld, m_overrideSorting, m_hit);
     FIELD(m_camera).Optional();
+}
+
+Canvas::Canvas() = default;
+
+Canvas::~Canvas() = default;
+
+void Canvas::Repaint() {
+    ++*s_changes;
+}
+
+int Canvas::Paintings() {
+    return *s_paintings;
 }
 
 std::vector<Ref<Canvas>> Canvas::AllActive() {
@@ -125,11 +178,13 @@ std::vector<Ref<Canvas>> Canvas::AllActive() {
 
 void Canvas::OnEnable() {
     s_enabled->push_back(this);
+    Repaint();
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
     std::erase(*s_enabled, this);
+    Repaint();
 }
 
 Ref<Canvas> Canvas::Above(const Component* component) {
@@ -158,12 +213,18 @@ Ref<Camera> Canvas::GetCamera() const {
 
 void Canvas::SetCamera(Ref<Camera> camera) {
     m_camera = std::move(camera);
+    Repaint();
     FitToScreen();
 }
 
 void Canvas::SetMatch(std::optional<float> match) {
     m_match = match;
     FitToScreen();
+}
+
+void Canvas::SetOverridesSorting(bool overrides) {
+    m_overrideSorting = overrides;
+    Repaint();
 }
 
 float Canvas::ScaleFactor() const {
@@ -221,9 +282,22 @@ bool Canvas::IsOverlay() const {
 
 void Canvas::Draw(DrawList& list) {
     const bool allEnabled = std::ranges::all_of(GetComponentsInParent<Canvas>(), &Canvas::IsEnabled);
-    if (allEnabled && OverridesSorting()) {
-        CanvasPainter(*this, list).Paint();
+    if (!allEnabled || !OverridesSorting()) {
+        return;
     }
+    if (list.IsInInset()) {
+        // As a camera's view within an image, which shows the world's canvases only now and then.
+        CanvasPainter(*this, list).Paint();
+        return;
+    }
+    if (!m_picture) {
+        m_picture = std::make_unique<Picture>();
+    }
+    const DrawList::Settings settings = list.CurrentSettings();
+    if (!m_picture->IsCurrentFor(settings)) {
+        m_picture->Paint(*this, settings);
+    }
+    list.Append(m_picture->list);
 }
 
 Vector2 Canvas::PixelSize() const {

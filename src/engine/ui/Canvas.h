@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -19,6 +20,9 @@ class Canvas : public Renderer {
 
 public:
     static constexpr Vector2 ReferenceSize{1920, 1080};
+
+    Canvas();
+    ~Canvas() override;
 
     // Higher is painted later: overlay or not, camera depth, sorting layer, order, nearness, age.
     using Rank = std::tuple<bool, float, int, int, float, int>;
@@ -43,7 +47,7 @@ public:
 
     // Whether it takes its place by its own sorting layer and order, as a root does.
     bool OverridesSorting() const { return m_overrideSorting || IsRoot(); }
-    void SetOverridesSorting(bool overrides) { m_overrideSorting = overrides; }
+    void SetOverridesSorting(bool overrides);
     Rank GetRank() const;
 
     bool TakesHits() const { return m_hit; }
@@ -54,6 +58,12 @@ public:
 
     // Fits a root canvas to the screen now. It happens by itself before each frame's layout.
     void FitToScreen();
+
+    // A canvas shows what it painted last until something that it paints changes, which must call this: a widget's
+    // look, place, order or presence. Then every canvas paints its tree again when it is next drawn.
+    static void Repaint();
+    // How many times a canvas has painted its tree in this run.
+    static int Paintings();
 
     Rect Bounds() const override;
     bool IsDrawnBy(const Camera& camera) const override;
@@ -67,6 +77,8 @@ protected:
     void Draw(DrawList& list) override;
 
 private:
+    struct Picture;
+
     Vector2 PixelSize() const;
 
     Ref<Camera> m_camera;
@@ -77,4 +89,5 @@ private:
     bool m_inWorld = false;
     bool m_overrideSorting = false;
     bool m_hit = true;
+    std::unique_ptr<Picture> m_picture;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Selectable.h"
 
 DESCRIBE(CanvasGroup) {
@@ -10,7 +11,16 @@ DESCRIBE(CanvasGroup) {
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
-    m_alpha = Math::Clamp01(alpha);
+    const float clamped = Math::Clamp01(alpha);
+    if (std::exchange(m_alpha, clamped) != clamped) {
+        Canvas::Repaint();
+    }
+}
+
+void CanvasGroup::SetTint(Color tint) {
+    if (std::exchange(m_tint, tint) != tint) {
+        Canvas::Repaint();
+    }
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {

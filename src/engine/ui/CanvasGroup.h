@@ -10,7 +10,7 @@ public:
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha);
     Color Tint() const { return m_tint; }
-    void SetTint(Color tint) { m_tint = tint; }
+    void SetTint(Color tint);
 
     // Off, the controls beneath it are disabled, but still catch the pointer.
     bool IsInteractable() const { return m_interactable; }

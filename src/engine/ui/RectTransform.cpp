@@ -235,6 +235,11 @@ void RectTransform::FitTo(Vector2 contentSize) {
 void RectTransform::OnParentChanged() {
     m_isDriven[0] = m_isDriven[1] = false;
     NoticeSize();
+    Canvas::Repaint();
+}
+
+void RectTransform::OnChildrenChanged() {
+    Canvas::Repaint();
 }
 
 RectTransform* RectTransform::ParentRect() const {

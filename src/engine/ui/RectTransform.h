@@ -87,6 +87,8 @@ protected:
     void OnEnable() override { NotifyParent(); }
     void OnDisable() override { NotifyParent(); }
     void OnParentChanged() override;
+    // The order of the children is the order in which they are painted.
+    void OnChildrenChanged() override;
 
 private:
     void ReadBox(const Json& box);

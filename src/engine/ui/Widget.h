@@ -28,6 +28,10 @@ public:
     // Has UpdateLayout called before the next frame is drawn.
     void InvalidateLayout();
 
+    // Whether a transform takes the whole plane to one point, as a parent that is scaled to nothing does, so that
+    // nothing painted through it shows.
+    static bool Collapses(const Matrix& toWorld);
+
     template <class Function>
     static void ForEachOn(const Transform& transform, Function function) {
         const SceneObject* object = transform.GetSceneObject();
@@ -62,5 +66,12 @@ private:
     friend class HitSearch;
     friend class Layout;
 
+    // A widget that comes, goes or moves changes what its canvas shows.
+    void OnRunningChanged(bool runs) override;
+    void OnTransformChanged() override;
+
     bool m_awaitsLayout = false;
+    bool m_watchesTransform = false;
+    // Whether its transform collapsed, when it last moved.
+    bool m_isCollapsed = false;
 };

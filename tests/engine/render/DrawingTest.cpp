@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -268,6 +269,51 @@ TEST_F(DrawingTest, MasksAndClipsNestAndLeaveNothingBehind) {
     EXPECT_EQ(ColorAt(picture, {1, -1}), "FF0000");
     EXPECT_EQ(ColorAt(picture, {3.7f, 3.7f}), "000000");
     EXPECT_EQ(ColorAt(picture, {1, -3}), "0000FF");
+}
+
+TEST_F(DrawingTest, AListAddedToAnotherIsAsIfPaintedThere) {
+    const Ref<Sprite> disc = AddSprite("disc", Color::White, true);
+    const Rect all = m_camera->View();
+    // Begins with what the later list's first triangles join, and ends inside a mask and a clip that it leaves open.
+    const auto paintLater = [&](DrawList& list) {
+        list.AddRect(nullptr, {-2, -2, 4, 4}, {}, Color::Green);
+        list.SetTransform(Matrix::Translation({1, 1, 0}));
+        list.AddSprite(*disc, Color::Blue);
+        list.BeginMask();
+        list.AddSprite(*disc, {-4, -4, 8, 8}, Color::White);
+        list.EndMask();
+        list.PushClip({-9, 0, 18, 9});
+        list.AddRect(nullptr, all, {}, Color::Red);
+    };
+    DrawList direct(all, all.height / Screen::Height());
+    DrawList joined(all, all.height / Screen::Height());
+    for (DrawList* list : {&direct, &joined})
+        list->AddRect(nullptr, {-6, -6, 3, 3}, {}, Color::Red);
+    paintLater(direct);
+    DrawList later(all, 1);
+    later.Restart(joined.CurrentSettings());
+    paintLater(later);
+    joined.Append(later);
+    for (DrawList* list : {&direct, &joined}) {
+        list->PopClip();
+        list->PopMask();
+        list->AddRect(nullptr, {4, 4, 2, 2}, {}, Color::Green);
+    }
+
+    ASSERT_EQ(joined.Vertices().size(), direct.Vertices().size());
+    EXPECT_EQ(
+        std::memcmp(joined.Vertices().data(), direct.Vertices().data(), direct.Vertices().size() * sizeof(Vertex)), 0);
+    EXPECT_EQ(joined.Indices(), direct.Indices());
+    ASSERT_EQ(joined.Batches().size(), direct.Batches().size());
+    for (size_t i = 0; i < direct.Batches().size(); ++i) {
+        const DrawList::Batch& a = joined.Batches()[i];
+        const DrawList::Batch& b = direct.Batches()[i];
+        EXPECT_TRUE(a.state == b.state) << i;
+        EXPECT_EQ(std::tie(a.firstIndex, a.indexCount, a.firstVertex, a.vertexCount),
+                  std::tie(b.firstIndex, b.indexCount, b.firstVertex, b.vertexCount))
+            << i;
+    }
+    EXPECT_TRUE(joined.CurrentSettings() == direct.CurrentSettings());
 }
 
 TEST_F(DrawingTest, MaterialsFeedTheirShadersAndFilterACamera) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -75,6 +76,8 @@ void SetField(Component& component, const std::string& name, float value) {
         const Json json = old.IsBool() ? Json(value >= 0.5f) : old.IsInteger() ? Json(std::lround(value)) : Json(value);
         field.type->read(stored, ValueReader(json, style));
     });
+    // The field may be one that a canvas paints by.
+    Canvas::Repaint();
 }
 
 void SetLook(const ClipChannel& channel, float time, Transform& target) {

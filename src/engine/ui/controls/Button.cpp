@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void Button::OnPointerDown(const PointerEvent& event) {
     Super::OnPointerDown(event);
     if (CanBeUsed()) {
         m_pressedAt = Time::UnscaledNow();
+        Canvas::Repaint();
     }
 }
 
@@ -47,11 +49,16 @@ void Button::OnPointerUp(const PointerEvent& event) {
     Super::OnPointerUp(event);
     if (std::exchange(m_pressedAt, std::nullopt)) {
         m_releasedAt = Time::UnscaledNow();
+        Canvas::Repaint();
     }
 }
 
 void Button::Influence(PaintState& state) const {
     const float scale = SqueezeNow();
+    if (scale != 1) {
+        // It squeezes and springs back in time.
+        Canvas::Repaint();
+    }
     if (scale != 1 && !FillsParent(*GetRect())) {
         const Vector3 centre = GetTransform()->TransformPoint({GetRect()->LocalRect().Center(), 0});
         state.distortion = state.distortion * Matrix::Translation(centre) * Matrix::Scaling({scale, scale, 1}) *

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/pointer/Pointer.h"
 #include "engine/ui/text/Label.h"
 
@@ -66,6 +67,7 @@ void TextInput::BeginEditing() {
     Pointer::Select(GetSceneObject());
     m_textBeforeEditing = m_text;
     m_keyboard = ScreenKeyboard::Open(m_text, m_limit);
+    Canvas::Repaint();
     m_editBegan();
 }
 
@@ -74,6 +76,7 @@ void TextInput::EndEditing() {
     if (!keyboard) {
         return;
     }
+    Canvas::Repaint();
     SetText(keyboard->Status() == ScreenKeyboard::State::Canceled ? m_textBeforeEditing : keyboard->Text());
     const std::string text = m_text;
     if (keyboard->Status() == ScreenKeyboard::State::Done) {
@@ -119,6 +122,10 @@ void TextInput::OnFrame() {
 }
 
 void TextInput::AfterChildren(DrawList& list) {
+    if (m_keyboard) {
+        // The caret blinks.
+        Canvas::Repaint();
+    }
     if (!m_keyboard || std::fmod(Time::UnscaledNow(), BlinkSeconds) > BlinkSeconds / 2) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Mask.h"
 
 namespace {
@@ -22,6 +23,18 @@ DESCRIBE(Graphic) {
 
 DESCRIBE(HitArea) {}
 
+void Graphic::SetColor(Color color) {
+    if (m_color != color) {
+        m_color = color;
+        Canvas::Repaint();
+    }
+}
+
+void Graphic::SetMaterial(Ref<Material> material) {
+    m_material = std::move(material);
+    Canvas::Repaint();
+}
+
 Color Graphic::FadeColor() const {
     const auto elapsed = float(Clock(m_fade.unscaled) - m_fade.start);
     return elapsed >= m_fade.seconds ? m_fade.to : Color::Lerp(m_fade.from, m_fade.to, elapsed / m_fade.seconds);
@@ -29,6 +42,7 @@ Color Graphic::FadeColor() const {
 
 void Graphic::CrossFadeColor(Color target, float seconds, bool unscaled) {
     m_fade = {FadeColor(), target, Clock(unscaled), seconds, unscaled};
+    Canvas::Repaint();
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float seconds, bool unscaled) {
@@ -36,6 +50,9 @@ void Graphic::CrossFadeAlpha(float alpha, float seconds, bool unscaled) {
 }
 
 void Graphic::Paint(DrawList& list) {
+    if (Clock(m_fade.unscaled) - m_fade.start < m_fade.seconds) {
+        Canvas::Repaint();
+    }
     const Color color = GetColor() * FadeColor();
     const Ref<Mask> mask = GetComponent<Mask>();
     if (color.a <= 0 || (mask && mask->HidesGraphic())) {
@@ -47,6 +64,10 @@ void Graphic::Paint(DrawList& list) {
     AddGeometry(list, color);
     for (Component* component : GetSceneObject()->Components()) {
         auto* effect = dynamic_cast<IMeshEffect*>(component);
+        if (effect) {
+            // Nothing tells the canvas when an effect would change the vertices otherwise.
+            Canvas::Repaint();
+        }
         if (effect && component->IsEnabled()) {
             effect->ModifyMesh(list.EditVertices().subspan(first));
         }

@@ -21,7 +21,7 @@ class Graphic : public Widget {
 
 public:
     Color GetColor() const { return m_color ? *m_color : DefaultColor(); }
-    void SetColor(Color color) { m_color = color; }
+    void SetColor(Color color);
     float Alpha() const { return GetColor().a; }
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 
@@ -35,7 +35,7 @@ public:
     void SetTakesHits(bool takesHits) { m_hit = takesHits; }
 
     const Ref<Material>& GetMaterial() const { return m_material; }
-    void SetMaterial(Ref<Material> material) { m_material = std::move(material); }
+    void SetMaterial(Ref<Material> material);
 
 protected:
     virtual Color DefaultColor() const { return Color::White; }

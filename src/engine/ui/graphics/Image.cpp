@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace {
@@ -60,11 +61,32 @@ void Image::SetSprite(Ref<Sprite> sprite) {
     if (m_sprite != sprite) {
         m_sprite = std::move(sprite);
         InvalidateLayout();
+        Canvas::Repaint();
+    }
+}
+
+void Image::SetOverrideSprite(Ref<Sprite> sprite) {
+    if (m_override != sprite) {
+        m_override = std::move(sprite);
+        Canvas::Repaint();
     }
 }
 
 void Image::SetFillAmount(float amount) {
-    m_amount = std::isnan(amount) ? 0 : Math::Clamp01(amount);
+    const float clamped = std::isnan(amount) ? 0 : Math::Clamp01(amount);
+    if (std::exchange(m_amount, clamped) != clamped) {
+        Canvas::Repaint();
+    }
+}
+
+void Image::SetFill(ImageFill fill) {
+    m_fill = fill;
+    Canvas::Repaint();
+}
+
+void Image::SetKeepsAspect(bool keeps) {
+    m_keepAspect = keeps;
+    Canvas::Repaint();
 }
 
 bool Image::KeepsAspect() const {

@@ -18,15 +18,15 @@ public:
     const Ref<Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(Ref<Sprite> sprite);
     // Shown in place of the sprite while it is set.
-    void SetOverrideSprite(Ref<Sprite> sprite) { m_override = std::move(sprite); }
+    void SetOverrideSprite(Ref<Sprite> sprite);
 
     float FillAmount() const { return m_amount; }
     void SetFillAmount(float amount);
     ImageFill Fill() const { return m_fill; }
-    void SetFill(ImageFill fill) { m_fill = fill; }
+    void SetFill(ImageFill fill);
 
     bool KeepsAspect() const;
-    void SetKeepsAspect(bool keeps) { m_keepAspect = keeps; }
+    void SetKeepsAspect(bool keeps);
 
     // Makes the rectangle as large as the sprite was drawn.
     void SetNativeSize();

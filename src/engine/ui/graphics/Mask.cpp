@@ -2,10 +2,16 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
 
 DESCRIBE(Mask) {
     FIELDS(m_showGraphic);
+}
+
+void Mask::SetShowsGraphic(bool shows) {
+    m_showGraphic = shows;
+    Canvas::Repaint();
 }
 
 void Mask::BeforeChildren(DrawList& list) {

@@ -8,7 +8,7 @@ class Mask : public Widget {
 
 public:
     bool HidesGraphic() const { return IsEnabled() && !m_showGraphic; }
-    void SetShowsGraphic(bool shows) { m_showGraphic = shows; }
+    void SetShowsGraphic(bool shows);
 
 protected:
     void BeforeChildren(DrawList& list) override;

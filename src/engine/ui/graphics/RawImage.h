@@ -12,12 +12,12 @@ class RawImage : public Graphic {
 
 public:
     const Ref<Texture>& GetTexture() const { return m_texture; }
-    void SetTexture(Ref<Texture> texture) { m_texture = std::move(texture); }
+    void SetTexture(Ref<Texture> texture);
     // It shows the camera's view rather than the texture while it has one.
     const Ref<Camera>& GetCamera() const { return m_camera; }
-    void SetCamera(Ref<Camera> camera) { m_camera = std::move(camera); }
+    void SetCamera(Ref<Camera> camera);
     Rect UvRect() const { return m_uv; }
-    void SetUvRect(const Rect& uv) { m_uv = uv; }
+    void SetUvRect(const Rect& uv);
 
 protected:
     void AddGeometry(DrawList& list, Color color) override;

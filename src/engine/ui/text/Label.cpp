@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextPainter.h"
@@ -116,6 +117,7 @@ float Label::FontSize() const {
 void Label::SetFontSize(float size) {
     m_size = size;
     InvalidateLayout();
+    Canvas::Repaint();
 }
 
 Ref<InlineSprites> Label::Sprites() const {
@@ -131,6 +133,22 @@ void Label::SetRightToLeft(bool rightToLeft) {
 void Label::SetWraps(bool wraps) {
     m_wrap = wraps;
     InvalidateLayout();
+    Canvas::Repaint();
+}
+
+void Label::SetAlignment(Align alignment) {
+    m_align = alignment;
+    Canvas::Repaint();
+}
+
+void Label::SetGlyphPoses(std::vector<GlyphPose> poses) {
+    m_poses = std::move(poses);
+    Canvas::Repaint();
+}
+
+void Label::SetShine(const TextShine& shine) {
+    m_shine = shine;
+    Canvas::Repaint();
 }
 
 float Label::PreferredWidth() const {
@@ -307,4 +325,5 @@ Vector2 Label::Measure(float width) const {
 void Label::Reshape() {
     m_cache.reset();
     InvalidateLayout();
+    Canvas::Repaint();
 }

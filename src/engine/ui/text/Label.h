@@ -42,7 +42,7 @@ public:
     Ref<InlineSprites> Sprites() const;
 
     Align Alignment() const { return m_align; }
-    void SetAlignment(Align alignment) { m_align = alignment; }
+    void SetAlignment(Align alignment);
     // Off, each paragraph runs the way of its first letter.
     bool IsRightToLeft() const { return m_rightToLeft; }
     void SetRightToLeft(bool rightToLeft);
@@ -66,9 +66,9 @@ public:
     // Each glyph's advance by its font size, standing on the baseline, in local space and from left to right.
     std::vector<Rect> GlyphBoxes() const;
     // One for each glyph box, to bend the text. They last until they are set again.
-    void SetGlyphPoses(std::vector<GlyphPose> poses) { m_poses = std::move(poses); }
+    void SetGlyphPoses(std::vector<GlyphPose> poses);
     const TextShine& Shine() const { return m_shine; }
-    void SetShine(const TextShine& shine) { m_shine = shine; }
+    void SetShine(const TextShine& shine);
 
 protected:
     Color DefaultColor() const override;
