@@ -1,6 +1,7 @@
 #include "engine/scene/internal/Lifecycle.h"
 
 #include "engine/base/Guarded.h"
+#include "engine/base/PerRun.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/Engine.h"
 
@@ -35,6 +36,8 @@ SceneObject& CloneStructure(const SceneObject& original, Transform* parent, Clon
     return copy;
 }
 
+PerRun<std::uint64_t> s_lastComponentStamp;
+
 std::ptrdiff_t IndexOf(const Component& component) {
     const std::vector<Component*>& components = component.GetSceneObject()->Components();
     return std::ranges::find(components, &component) - components.begin();
@@ -67,6 +70,7 @@ Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> com
     attached.m_isDying = object.m_isDying;
     object.m_components.push_back(&attached);
     object.m_componentTypes.push_back(&attached.GetTypeInfo());
+    object.m_componentStamp = ++*s_lastComponentStamp;
     return attached;
 }
 
@@ -77,6 +81,7 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
     const auto index = IndexOf(old);
     object.m_components[index] = &fresh;
     object.m_componentTypes[index] = &fresh.GetTypeInfo();
+    object.m_componentStamp = ++*s_lastComponentStamp;
 
     if (Transform* oldTransform = object.m_transform; oldTransform == &old) {
         auto* transform = &dynamic_cast<Transform&>(fresh);
@@ -262,6 +267,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     SceneObject& object = *component.m_object;
     object.m_componentTypes.erase(object.m_componentTypes.begin() + IndexOf(component));
     std::erase(object.m_components, &component);
+    object.m_componentStamp = ++*s_lastComponentStamp;
     std::erase(object.m_transformWatchers, &component);
     Finish(component);
 }

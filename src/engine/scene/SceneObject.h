@@ -3,6 +3,7 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,9 @@ public:
     const std::vector<Component*>& Components() const { return m_components; }
     // Their classes, side by side, so that a search need not fetch each component from memory.
     const std::vector<const TypeInfo*>& ComponentTypes() const { return m_componentTypes; }
+    // Changes whenever a component is added, replaced or removed, and no two lists of a run share one, so that what
+    // was found among the components may be kept until then.
+    std::uint64_t ComponentStamp() const { return m_componentStamp; }
 
 private:
     friend class Component;
@@ -78,6 +82,7 @@ private:
     std::vector<Component*> m_components;
     std::vector<const TypeInfo*> m_componentTypes;
     std::vector<Component*> m_transformWatchers;
+    std::uint64_t m_componentStamp = 0;
     bool m_isActive = true;
     bool m_isActiveInHierarchy = false;
     bool m_isDying = false;

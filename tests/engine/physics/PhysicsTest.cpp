@@ -104,6 +104,29 @@ TEST_F(PhysicsTest, AListenerMayDestroyRetypeAndJoin) {
     EXPECT_NEAR(hung->Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, ListenersThatComeAndGoBetweenTouchesAreToldFromTheNextOne) {
+    Ground();
+    const Ref<PhysicsBody> box = Box({0, 1});
+    const Ref<Recorder> first = Listen(box);
+    Step(50);
+    ASSERT_EQ(first->begins.size(), 1u);
+
+    const Ref<Recorder> second = Listen(box);
+    const auto dropAgain = [&] {
+        box->SetPosition({0, 1});
+        Step(50);
+    };
+    dropAgain();
+    EXPECT_EQ(first->begins.size(), 2u);
+    EXPECT_EQ(second->begins.size(), 1u);
+    EXPECT_EQ(second->ends, 1);
+
+    DestroyNow(first.Get());
+    dropAgain();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second->begins.size(), 2u);
+}
+
 TEST_F(PhysicsTest, AFastTriggerNeverMissesAThinPlank) {
     const Ref<SceneObject> far = At({10.6f, 0}, R"("layer": "Block", "BoxCollider": [0.3, 40])");
     const Ref<SceneObject> near = At({10, 0}, R"("layer": "Block", "BoxCollider": [0.3, 40])");

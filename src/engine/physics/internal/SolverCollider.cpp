@@ -69,6 +69,10 @@ SolverCollider& SolverCollider::Of(const b2Fixture& fixture) {
     return *reinterpret_cast<SolverCollider*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 
+SolverCollider* SolverCollider::Of(const Collider& collider) {
+    return collider.m_solver.get();
+}
+
 void SolverCollider::MarkStale(Staleness staleness) {
     if (m_staleness == Fresh) {
         m_world.stalePlaces.push_back(this);

@@ -4,12 +4,31 @@
 #include "engine/base/Ref.h"
 #include "engine/physics/geometry/Shape.h"
 
+#include <cstdint>
 #include <memory>
 
 class b2Fixture;
 class Collider;
+class IContactListener;
+class IContactStayListener;
 class PhysicsWorld;
+class SceneObject;
 class SolverBody;
+
+// The components that hear of a collider's touches: those on its own object, then those on its body's. They are
+// found again only when the components of either object change, or the collider moves to another body.
+struct ContactListeners {
+    template <class Listener>
+    using List = std::shared_ptr<const std::vector<Ref<Listener>>>;
+
+    const SceneObject* object = nullptr;
+    std::uint64_t objectStamp = 0;
+    const SceneObject* bodyObject = nullptr;
+    std::uint64_t bodyStamp = 0;
+    // Shared, so that whoever walks one keeps it while a listener has it found anew.
+    List<IContactListener> touches;
+    List<IContactStayListener> stays;
+};
 
 // An enabled collider as the world knows it: its fixtures, which a trigger has none of, and its entry in the tree
 // that queries search. Changes are noted, and worked off together before the next step or query.
@@ -24,6 +43,8 @@ public:
     SolverCollider& operator=(const SolverCollider&) = delete;
 
     static SolverCollider& Of(const b2Fixture& fixture);
+    // Null while the collider is disabled.
+    static SolverCollider* Of(const Collider& collider);
 
     const Ref<Collider>& GetOwner() const { return m_owner; }
     int Id() const { return m_id; }
@@ -45,6 +66,8 @@ public:
     // After a change of who may touch whom.
     void Refilter();
     void Detach();
+
+    ContactListeners listeners;
 
 private:
     void Attach();

@@ -34,25 +34,52 @@ Collision Between(const Ref<Collider>& own, const Ref<Collider>& other, const Re
 }
 
 template <class Listener>
-std::vector<Ref<Listener>> ListenersOf(const Collider& collider, const Ref<PhysicsBody>& body) {
-    std::vector<Ref<Listener>> listeners = collider.GetComponents<Listener>();
-    if (body && body->GetSceneObject() != collider.GetSceneObject()) {
-        std::ranges::copy(body->GetComponents<Listener>(), std::back_inserter(listeners));
+ContactListeners::List<Listener> FindListeners(const SceneObject& object, const SceneObject* bodyObject) {
+    std::vector<Ref<Listener>> found = object.GetComponents<Listener>();
+    if (bodyObject) {
+        std::ranges::copy(bodyObject->GetComponents<Listener>(), std::back_inserter(found));
     }
+    return std::make_shared<const std::vector<Ref<Listener>>>(std::move(found));
+}
+
+// Kept on the collider while it is enabled, and found on the spot for one that is not.
+const ContactListeners& ListenersOf(const Collider& collider, const Ref<PhysicsBody>& body, ContactListeners& spare) {
+    const SceneObject& object = *collider.GetSceneObject();
+    const SceneObject* bodyObject = body && body->GetSceneObject() != &object ? body->GetSceneObject() : nullptr;
+    SolverCollider* solver = SolverCollider::Of(collider);
+    ContactListeners& listeners = solver ? solver->listeners : spare;
+    if (listeners.touches && listeners.object == &object && listeners.objectStamp == object.ComponentStamp() &&
+        listeners.bodyObject == bodyObject && (!bodyObject || listeners.bodyStamp == bodyObject->ComponentStamp())) {
+        return listeners;
+    }
+    listeners = {.object = &object,
+                 .objectStamp = object.ComponentStamp(),
+                 .bodyObject = bodyObject,
+                 .bodyStamp = bodyObject ? bodyObject->ComponentStamp() : 0,
+                 .touches = FindListeners<IContactListener>(object, bodyObject),
+                 .stays = FindListeners<IContactStayListener>(object, bodyObject)};
     return listeners;
 }
 
+bool HasStayListener(const Collider& collider, const Ref<PhysicsBody>& body) {
+    ContactListeners spare;
+    return !ListenersOf(collider, body, spare).stays->empty();
+}
+
 template <class Listener>
-bool HasListener(const Collider& collider, const Ref<PhysicsBody>& body) {
-    if (collider.GetComponent<Listener>()) {
-        return true;
+const ContactListeners::List<Listener>& Among(const ContactListeners& listeners) {
+    if constexpr (std::is_same_v<Listener, IContactStayListener>) {
+        return listeners.stays;
+    } else {
+        return listeners.touches;
     }
-    return body && body->GetSceneObject() != collider.GetSceneObject() && body->GetComponent<Listener>();
 }
 
 template <class Listener>
 void Tell(const Collision& collision, const Ref<PhysicsBody>& ownBody, void (Listener::*hook)(const Collision&)) {
-    for (const Ref<Listener>& listener : ListenersOf<Listener>(*collision.own, ownBody)) {
+    ContactListeners spare;
+    const ContactListeners::List<Listener> listeners = Among<Listener>(ListenersOf(*collision.own, ownBody, spare));
+    for (const Ref<Listener>& listener : *listeners) {
         if (listener && collision.own && collision.other) {
             Guarded("a contact listener", [&] { (listener.Get()->*hook)(collision); });
         }
@@ -251,8 +278,7 @@ void TouchTracker::Deliver(const Notice& notice) {
     }
     if (notice.phase == Phase::Begin) {
         found->told = true;
-        found->wantsStay = HasListener<IContactStayListener>(*touch.first, bodies.first) ||
-                           HasListener<IContactStayListener>(*touch.second, bodies.second);
+        found->wantsStay = HasStayListener(*touch.first, bodies.first) || HasStayListener(*touch.second, bodies.second);
         PutHardestFirst(touch.points);
     } else if (!trigger) {
         for (Collision& contact : touch.first->Contacts()) {
