@@ -54,6 +54,7 @@ struct TypeRegistry {
         }
         const int baseIndex = static_cast<int>(type.m_ancestors.size());
         type.m_ancestors.push_back({&base, -1, offset, isVirtual});
+        type.m_kin |= base.m_kin;
         for (TypeInfo::Ancestor inherited : base.m_ancestors) {
             inherited.via += baseIndex + 1;
             type.m_ancestors.push_back(inherited);
@@ -104,7 +105,11 @@ std::string_view SimpleName(std::string_view fullName) {
 } // namespace
 
 TypeInfo::TypeInfo(std::string fullName)
-    : m_name(SimpleName(fullName)), m_fullName(std::move(fullName)), m_members(new TypeMembers) {}
+    : m_name(SimpleName(fullName)),
+      m_fullName(std::move(fullName)),
+      m_bit(std::uint64_t{1} << (std::hash<std::string>()(m_fullName) % 64)),
+      m_kin(m_bit),
+      m_members(new TypeMembers) {}
 
 const TypeInfo& TypeInfo::Of(const std::type_info& type) {
     TypeRegistry& registry = TypeRegistry::Get();
@@ -132,6 +137,9 @@ std::vector<const TypeInfo*> TypeInfo::All() {
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
+    if ((m_kin & other.m_bit) == 0) {
+        return false;
+    }
     return this == &other || std::ranges::find(m_ancestors, &other, &Ancestor::type) != m_ancestors.end();
 }
 

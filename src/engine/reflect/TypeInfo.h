@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,10 @@ private:
     const TypeInfo* m_base = nullptr;
     const std::type_info* m_runtimeType = nullptr;
     std::vector<Ancestor> m_ancestors;
+    // One bit that stands for the type, and those of its ancestors and itself together, so that most types that it
+    // is not are told apart without a search.
+    std::uint64_t m_bit;
+    std::uint64_t m_kin;
     TypeMembers* m_members;
 
     friend class Object;
