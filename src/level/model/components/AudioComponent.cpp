@@ -12,16 +12,20 @@
 
 namespace {
 
-constexpr const char* BlockCollisionSound = "mat_block_collision";
-constexpr const char* BlockDestroySound = "mat_block_destroy";
+const std::string BlockCollisionSound = "mat_block_collision";
+const std::string BlockDestroySound = "mat_block_destroy";
+const std::string MaterialSwitch = "Material_Type";
+const std::string CollisionIntensity = "collision_intensity";
+const std::string DamageIntensity = "damage_intensity";
 
-const char* HandleOf(BlockMaterial material) {
+// The material's setting of the sounds' material switch.
+const char* SwitchOf(BlockMaterial material) {
     switch (material) {
-        case BlockMaterial::Metal: return "stone";
-        case BlockMaterial::Wood: return "wood";
-        case BlockMaterial::Glass: return "glass";
-        case BlockMaterial::Jelly: return "jelly";
-        default: return "gen";
+        case BlockMaterial::Metal: return "mat_stone";
+        case BlockMaterial::Wood: return "mat_wood";
+        case BlockMaterial::Glass: return "mat_glass";
+        case BlockMaterial::Jelly: return "mat_jelly";
+        default: return "mat_gen";
     }
 }
 
@@ -72,7 +76,7 @@ void AudioComponent::OnMaterialPropertiesChanged() {
 }
 
 void AudioComponent::SetBlockMaterialType() {
-    m_materialHandle = HandleOf(m_materialComponent->BlockMaterial());
+    m_materialSwitch = SwitchOf(m_materialComponent->BlockMaterial());
     m_isBlockMaterial = true;
 }
 
@@ -105,7 +109,7 @@ void AudioComponent::OnCollision(SceneObject*, const std::vector<ContactPoint>&)
         Math::InverseLerp(tuning.CollisionHeightMin, tuning.CollisionHeightMax, m_physicsComponent->PositionDelta().y);
     const float speedWeight = tuning.CollisionVelocityAverageWeight;
     const float fallWeight = tuning.CollisionHeightAverageWeight;
-    PlayWithIntensity(BlockCollisionSound, m_collisionSoundTrigger, "collision_intensity",
+    PlayWithIntensity(BlockCollisionSound, m_collisionSoundTrigger, CollisionIntensity,
                       (bySpeed * speedWeight + byFall * fallWeight) / (speedWeight + fallWeight));
 }
 
@@ -113,15 +117,15 @@ void AudioComponent::OnDestroyed() {
     StopSound(IdleSoundTrigger);
     StopSound(m_collisionSoundTrigger);
     StopSound(m_activationSoundTrigger);
-    PlayWithIntensity(BlockDestroySound, m_destroySoundTrigger, "damage_intensity", m_lastDamageValue);
+    PlayWithIntensity(BlockDestroySound, m_destroySoundTrigger, DamageIntensity, m_lastDamageValue);
 }
 
-void AudioComponent::PlayWithIntensity(const char* blockEvent, const std::string& ownEvent, const char* parameter,
-                                       float intensity) {
-    const std::string event = m_isBlockMaterial ? blockEvent : ownEvent;
+void AudioComponent::PlayWithIntensity(const std::string& blockEvent, const std::string& ownEvent,
+                                       const std::string& parameter, float intensity) {
+    const std::string& event = m_isBlockMaterial ? blockEvent : ownEvent;
     if (event.empty()) return;
     IAudioWrapper& audio = AudioWrapper::Instance();
-    if (m_isBlockMaterial) audio.SetSwitch("Material_Type", "mat_" + m_materialHandle, GetSceneObject());
+    if (m_isBlockMaterial) audio.SetSwitch(MaterialSwitch, m_materialSwitch, GetSceneObject());
     audio.SetParameter(parameter, intensity, GetSceneObject());
     audio.PostEvent(event, GetSceneObject());
 }

@@ -41,7 +41,8 @@ public:
 private:
     void SetBlockMaterialType();
     bool IsOnScreen() const;
-    void PlayWithIntensity(const char* blockEvent, const std::string& ownEvent, const char* parameter, float intensity);
+    void PlayWithIntensity(const std::string& blockEvent, const std::string& ownEvent, const std::string& parameter,
+                           float intensity);
 
     std::string m_destroySoundTrigger;
     std::string m_spawnSoundTrigger;
@@ -52,7 +53,7 @@ private:
     std::string m_customSoundTrigger;
 
     bool m_isBlockMaterial = false;
-    std::string m_materialHandle = "gen";
+    std::string m_materialSwitch = "mat_gen";
     // From 0 to 1.
     float m_lastDamageValue = 0;
 

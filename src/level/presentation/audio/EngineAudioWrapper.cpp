@@ -70,6 +70,18 @@ void EngineAudioWrapper::PostEvent(const std::string& eventName, Ref<SceneObject
         return;
     }
     if (event->Probability < 1 && CosmeticRandom().Value() > event->Probability) return;
+    // Once its bank is in, an event that is not late plays at once, without a routine.
+    const Ref<SoundbankManager> banks = SoundbankManager::Instance();
+    if (std::shared_ptr<AudioHandle> handle = banks ? banks->FindAudioHandle(event->Name) : nullptr) {
+        if (IsCoolingDown(*event, *handle)) return;
+        const float due = DueTime(*event, delaySeconds);
+        if (AudioWrapper::GetTimeInSeconds() < due) {
+            PostWhenDue(event->Name, EmitterOrSelf(std::move(emitter)), std::move(handle), due).Start(this);
+        } else {
+            Play(event->Name, EmitterOrSelf(std::move(emitter)), std::move(handle));
+        }
+        return;
+    }
     Post(*event, EmitterOrSelf(std::move(emitter)), delaySeconds).Start(this);
 }
 
@@ -82,15 +94,26 @@ Routine EngineAudioWrapper::Post(AudioEvent event, Ref<SceneObject> emitter, flo
         co_return;
     }
     if (IsCoolingDown(event, *handle)) co_return;
+    co_await PostWhenDue(event.Name, std::move(emitter), std::move(handle), DueTime(event, delaySeconds));
+}
 
+float EngineAudioWrapper::DueTime(const AudioEvent& event, float delaySeconds) {
     if (delaySeconds == 0) delaySeconds = CosmeticRandom().Range(event.Delay.Min, event.Delay.Max);
-    const float due = AudioWrapper::GetTimeInSeconds() + delaySeconds;
+    return AudioWrapper::GetTimeInSeconds() + delaySeconds;
+}
+
+Routine EngineAudioWrapper::PostWhenDue(std::string eventName, Ref<SceneObject> emitter,
+                                        std::shared_ptr<AudioHandle> handle, float due) {
     while (AudioWrapper::GetTimeInSeconds() < due)
         co_await NextFrame();
+    Play(eventName, emitter, std::move(handle));
+}
 
-    if (Mixer::Post(event.Name, emitter, this, [handle] { handle->DecreaseEventCount(); }) == Mixer::InvalidPlayingId) {
-        Log::Warning(LogPrefix + "Failed posting event: " + event.Name);
-        co_return;
+void EngineAudioWrapper::Play(const std::string& eventName, const Ref<SceneObject>& emitter,
+                              std::shared_ptr<AudioHandle> handle) {
+    if (Mixer::Post(eventName, emitter, this, [handle] { handle->DecreaseEventCount(); }) == Mixer::InvalidPlayingId) {
+        Log::Warning(LogPrefix + "Failed posting event: " + eventName);
+        return;
     }
     handle->IncreaseEventCount();
 }

@@ -53,6 +53,11 @@ private:
     void SetMuted(const char* group, bool mute);
     Ref<SceneObject> EmitterOrSelf(Ref<SceneObject> emitter) const;
     Routine Post(AudioEvent event, Ref<SceneObject> emitter, float delaySeconds);
+    // A delay of 0 is the event's own.
+    static float DueTime(const AudioEvent& event, float delaySeconds);
+    Routine PostWhenDue(std::string eventName, Ref<SceneObject> emitter, std::shared_ptr<AudioHandle> handle,
+                        float due);
+    void Play(const std::string& eventName, const Ref<SceneObject>& emitter, std::shared_ptr<AudioHandle> handle);
 
     bool m_is2dListener = false;
     // How far the listener stands off the camera, in world units.

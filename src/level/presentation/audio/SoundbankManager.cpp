@@ -60,8 +60,13 @@ void SoundbankManager::OnAwake() {
     }
 }
 
+std::shared_ptr<AudioHandle> SoundbankManager::FindAudioHandle(const std::string& eventName) const {
+    const auto found = m_audioHandles.find(eventName);
+    return found == m_audioHandles.end() ? nullptr : found->second;
+}
+
 Task<std::shared_ptr<AudioHandle>> SoundbankManager::GetAudioHandle(std::string eventName) {
-    if (m_audioHandles.contains(eventName)) co_return m_audioHandles[eventName];
+    if (std::shared_ptr<AudioHandle> known = FindAudioHandle(eventName)) co_return known;
 
     const std::optional<std::string> bankName = AudioWrapper::Instance().GetSoundbankName(eventName);
     if (!bankName) {

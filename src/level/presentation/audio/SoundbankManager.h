@@ -42,6 +42,8 @@ public:
 
     // Loads the event's bank if need be. Null when it has none, or that cannot be loaded.
     Task<std::shared_ptr<AudioHandle>> GetAudioHandle(std::string eventName);
+    // The same without waiting: null until the event's handle has been made.
+    std::shared_ptr<AudioHandle> FindAudioHandle(const std::string& eventName) const;
     Ref<SoundBank> GetSoundbank(const std::string& bankName) const;
     bool IsBankLoaded(const std::string& bankName) const;
 
