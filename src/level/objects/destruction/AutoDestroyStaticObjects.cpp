@@ -35,8 +35,9 @@ void AutoDestroyStaticObjects::Tick() {
     if (!m_activate || !m_physicsComponent) {
         return;
     }
-    const bool isOutOfView = GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), GetTransform()->Position());
-    if (!isOutOfView || !CanBeAutoDestroyed()) {
+    // Whether it rests is the cheaper question, and while things fall most of them do not.
+    if (!CanBeAutoDestroyed() ||
+        !GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), GetTransform()->Position())) {
         m_time = Time::Now();
     } else if (Time::Now() > m_time + m_gameDatabase->Config().StaticAutoDestroyLevelObject) {
         m_destroyComponent->DestroyObject();
