@@ -5,7 +5,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -23,8 +22,6 @@ DESCRIBE(TutorialMaskItem) {
 
 // The rectangle cut into a grid along the holes' edges; the cells that no hole covers are painted.
 void TutorialOverlayImage::AddGeometry(DrawList& list, Color color) {
-    // The holes follow what they show, wherever it goes.
-    Canvas::Repaint();
     const Rect whole = GetRect()->LocalRect();
     std::vector<Rect> holes;
     if (m_mask) {

@@ -16,6 +16,8 @@ public:
     void SetMask(Ref<TutorialMaskController> mask) { m_mask = std::move(mask); }
 
 protected:
+    // The holes follow what they show, wherever it goes.
+    bool PaintsLive() const override { return true; }
     void AddGeometry(DrawList& list, Color color) override;
 
 private:

@@ -298,31 +298,45 @@ void DrawList::Restart(const Settings& settings) {
 
 void DrawList::Append(const DrawList& later) {
     const auto first = static_cast<uint32_t>(m_vertices.size());
-    const size_t firstIndex = m_indices.size();
-    m_vertices.insert(m_vertices.end(), later.m_vertices.begin(), later.m_vertices.end());
-    if (!later.m_extras.empty()) {
-        m_extras.resize(first);
-        m_extras.insert(m_extras.end(), later.m_extras.begin(), later.m_extras.end());
-    }
-    AppendIndices(first, later.m_indices);
-    // Each batch joins the one before when they agree, and its vertices run on from the end of that one's, as they
-    // would have had its triangles been added here.
-    for (const Batch& batch : later.m_batches) {
-        Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
-        const size_t vertexEnd = first + batch.firstVertex + batch.vertexCount;
-        if (!last || last->state != batch.state) {
-            const size_t firstVertex = last ? last->firstVertex + last->vertexCount : 0;
-            m_batches.push_back(
-                {.state = batch.state, .firstIndex = firstIndex + batch.firstIndex, .firstVertex = firstVertex});
-            last = &m_batches.back();
-        }
-        last->indexCount = firstIndex + batch.firstIndex + batch.indexCount - last->firstIndex;
-        last->vertexCount = vertexEnd - last->firstVertex;
-    }
+    AppendPart(later, {0, 0, 0}, later.MarkNow(), later.CurrentSettings());
     for (const auto& [from, to] : later.m_masks)
         m_masks.emplace_back(first + from, first + to);
     m_outerClips.insert(m_outerClips.end(), later.m_outerClips.begin(), later.m_outerClips.end());
-    TakeSettings(later.CurrentSettings());
+}
+
+void DrawList::AppendPart(const DrawList& other, const Mark& from, const Mark& to, const Settings& end) {
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    const size_t firstIndex = m_indices.size();
+    m_vertices.insert(m_vertices.end(), other.m_vertices.begin() + from.vertices,
+                      other.m_vertices.begin() + to.vertices);
+    if (other.m_extras.size() > from.vertices) {
+        m_extras.resize(first);
+        m_extras.insert(m_extras.end(), other.m_extras.begin() + from.vertices,
+                        other.m_extras.begin() + std::min(to.vertices, other.m_extras.size()));
+    }
+    const auto added =
+        m_indices.insert(m_indices.end(), other.m_indices.begin() + from.indices, other.m_indices.begin() + to.indices);
+    std::for_each(added, m_indices.end(), [&](uint32_t& index) { index = index - from.vertices + first; });
+    // Each batch joins the one before when they agree, and its vertices run on from the end of that one's, as they
+    // would have had its triangles been added here. The first may have begun before the part, and the last go on.
+    for (size_t i = from.batches > 0 ? from.batches - 1 : 0; i < other.m_batches.size(); ++i) {
+        const Batch& batch = other.m_batches[i];
+        const size_t indexFrom = std::max(batch.firstIndex, from.indices);
+        const size_t indexTo = std::min(batch.firstIndex + batch.indexCount, to.indices);
+        if (indexTo <= indexFrom) continue;
+        Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+        if (!last || last->state != batch.state) {
+            const size_t firstVertex = last ? last->firstVertex + last->vertexCount : 0;
+            m_batches.push_back({.state = batch.state,
+                                 .firstIndex = firstIndex + indexFrom - from.indices,
+                                 .firstVertex = firstVertex});
+            last = &m_batches.back();
+        }
+        last->indexCount = firstIndex + indexTo - from.indices - last->firstIndex;
+        last->vertexCount =
+            first + std::min(batch.firstVertex + batch.vertexCount, to.vertices) - from.vertices - last->firstVertex;
+    }
+    TakeSettings(end);
 }
 
 void DrawList::PushClip(const Rect& rect) {

@@ -141,6 +141,9 @@ public:
     // Adds all of a list that was begun with this one's current settings, just as if it had been added here, and
     // takes on the settings that it ended with. Neither may be within an inset.
     void Append(const DrawList& later);
+    // Adds what was added to another list between two marks, in the same way, and takes on the settings that it had
+    // at the second.
+    void AppendPart(const DrawList& other, const Mark& from, const Mark& to, const Settings& end);
 
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);

@@ -12,14 +12,37 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/text/Font.h"
 
-// Paints one canvas's part of the tree.
+// A step that a picture paints afresh each time that it is shown, at a mark among the triangles that it keeps: one of
+// a widget's, or a renderer on the canvas.
+struct LiveStep {
+    DrawList::Mark mark;
+    DrawList::Settings settings;
+    Ref<Widget> widget;
+    void (Widget::*step)(DrawList&) = nullptr;
+    Ref<Renderer> renderer;
+    Matrix toWorld;
+    PaintState state;
+};
+
+// Paints one canvas's part of the tree. With a list of live steps, it leaves those out and lists them.
 class CanvasPainter {
 public:
-    CanvasPainter(const Canvas& canvas, DrawList& list) : m_canvas(canvas), m_list(list) {}
+    CanvasPainter(const Canvas& canvas, DrawList& list, std::vector<LiveStep>* live = nullptr)
+        : m_canvas(canvas), m_list(list), m_live(live) {}
 
     void Paint() {
         const Transform& top = *m_canvas.GetTransform();
         Visit(top, StateAt(top.Parent()));
+    }
+
+    static void PaintLive(const LiveStep& live, DrawList& list) {
+        if (live.widget) {
+            list.SetTransform(live.toWorld);
+            list.SetTint(live.state.tint);
+            ((*live.widget).*live.step)(list);
+        } else if (live.renderer) {
+            PaintRenderer(*live.renderer, live.state, list);
+        }
     }
 
 private:
@@ -41,9 +64,29 @@ private:
         return state;
     }
 
+    static void PaintRenderer(Renderer& renderer, const PaintState& state, DrawList& list) {
+        const size_t first = list.Vertices().size();
+        list.SetTint(state.tint);
+        renderer.DrawInto(list);
+        for (Vertex& vertex : list.EditVertices().subspan(first)) {
+            vertex.position = state.distortion.TransformPoint(vertex.position);
+        }
+    }
+
     bool IsMine(const Transform& transform) const {
         const Ref<Canvas> nested = transform.GetComponent<Canvas>();
         return !nested || nested == &m_canvas || (nested->IsEnabled() && !nested->OverridesSorting());
+    }
+
+    // Whether the step is left for later.
+    bool LeavesLive(const LiveStep& live) {
+        if (!m_live) {
+            return false;
+        }
+        m_live->push_back(live);
+        m_live->back().mark = m_list.MarkNow();
+        m_live->back().settings = m_list.CurrentSettings();
+        return true;
     }
 
     void Visit(const Transform& transform, PaintState state) {
@@ -60,9 +103,14 @@ private:
         if (state.tint.a > 0 && !Widget::Collapses(toWorld)) {
             const auto runStep = [&](void (Widget::*step)(DrawList&)) {
                 for (size_t i = firstWidget; i < m_widgets.size(); ++i) {
+                    Widget& widget = *m_widgets[i];
+                    if (widget.PaintsLive() &&
+                        LeavesLive({.widget = &widget, .step = step, .toWorld = toWorld, .state = state})) {
+                        continue;
+                    }
                     m_list.SetTransform(toWorld);
                     m_list.SetTint(state.tint);
-                    (m_widgets[i]->*step)(m_list);
+                    (widget.*step)(m_list);
                 }
             };
             runStep(&Widget::Paint);
@@ -76,23 +124,20 @@ private:
         m_widgets.resize(firstWidget);
     }
 
+    // Nothing tells the canvas when another kind of renderer would paint something else.
     void PaintRenderers(const Transform& transform, const PaintState& state) {
         for (const Ref<Renderer>& renderer : transform.GetComponents<Renderer>()) {
-            if (renderer->IsEnabled() && !renderer->PaintsDescendants()) {
-                // Nothing tells the canvas when another kind of renderer would paint something else.
+            if (renderer->IsEnabled() && !renderer->PaintsDescendants() &&
+                !LeavesLive({.renderer = renderer, .state = state})) {
                 Canvas::Repaint();
-                const size_t first = m_list.Vertices().size();
-                m_list.SetTint(state.tint);
-                renderer->DrawInto(m_list);
-                for (Vertex& vertex : m_list.EditVertices().subspan(first)) {
-                    vertex.position = state.distortion.TransformPoint(vertex.position);
-                }
+                PaintRenderer(*renderer, state, m_list);
             }
         }
     }
 
     const Canvas& m_canvas;
     DrawList& m_list;
+    std::vector<LiveStep>* m_live;
     std::vector<Widget*> m_widgets;
 };
 
@@ -127,6 +172,7 @@ struct Canvas::Picture {
     int fontGeneration = 0;
     // The textures and materials that its triangles are drawn with.
     std::vector<detail::LifeHandle> uses;
+    std::vector<LiveStep> live;
 
     bool IsCurrentFor(const DrawList::Settings& settings) const {
         return start == settings && changes == *s_changes && fontGeneration == Font::Generation() &&
@@ -140,7 +186,8 @@ struct Canvas::Picture {
         start = settings;
         list.Restart(settings);
         ++*s_paintings;
-        CanvasPainter(canvas, list).Paint();
+        live.clear();
+        CanvasPainter(canvas, list, &live).Paint();
         uses.clear();
         for (const DrawList::Batch& batch : list.Batches()) {
             if (batch.state.texture) {
@@ -148,6 +195,20 @@ struct Canvas::Picture {
             }
             uses.push_back(batch.state.material->LifeHandle());
         }
+    }
+
+    void Show(DrawList& target) const {
+        if (live.empty()) {
+            target.Append(list);
+            return;
+        }
+        DrawList::Mark from{0, 0, 0};
+        for (const LiveStep& step : live) {
+            target.AppendPart(list, from, step.mark, step.settings);
+            CanvasPainter::PaintLive(step, target);
+            from = step.mark;
+        }
+        target.AppendPart(list, from, list.MarkNow(), list.CurrentSettings());
     }
 };
 
@@ -297,7 +358,7 @@ void Canvas::Draw(DrawList& list) {
     if (!m_picture->IsCurrentFor(settings)) {
         m_picture->Paint(*this, settings);
     }
-    list.Append(m_picture->list);
+    m_picture->Show(list);
 }
 
 Vector2 Canvas::PixelSize() const {

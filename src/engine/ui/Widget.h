@@ -50,6 +50,9 @@ protected:
     // A direct child changed its size, or was shown or hidden.
     virtual void OnChildRectChanged() {}
 
+    // Whether what it paints may change in any frame without a word to its canvas, as a camera's view does. Its canvas
+    // then paints it afresh each time, between the triangles around it that it keeps.
+    virtual bool PaintsLive() const { return false; }
     // Each of these runs for all of an object's enabled widgets before the next does.
     virtual void Influence(PaintState& /*state*/) const {}
     virtual void Paint(DrawList& /*list*/) {}

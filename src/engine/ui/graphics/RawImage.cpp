@@ -33,10 +33,6 @@ void RawImage::SetUvRect(const Rect& uv) {
 }
 
 void RawImage::AddGeometry(DrawList& list, Color color) {
-    if (m_camera) {
-        // What a camera sees may change in any frame.
-        Canvas::Repaint();
-        return m_camera->PaintWithin(list, GetRect()->LocalRect(), m_uv, color);
-    }
+    if (m_camera) return m_camera->PaintWithin(list, GetRect()->LocalRect(), m_uv, color);
     list.AddRect(m_texture, GetRect()->LocalRect(), m_uv, color);
 }

@@ -20,6 +20,7 @@ public:
     void SetUvRect(const Rect& uv);
 
 protected:
+    bool PaintsLive() const override { return m_camera.IsSet(); }
     void AddGeometry(DrawList& list, Color color) override;
 
 private:
