@@ -77,6 +77,7 @@ const AssetLoader<Sprite> s_spriteLoader([](const std::string& name) -> std::uni
     layout.border = FromFour<Vector4>(sprite["border"]);
     layout.pixelsPerUnit = sprite["pixelsPerUnit"].AsFloat();
     layout.drawnAt = VectorOf(sprite["drawnAt"]);
+    layout.clearEdge = sprite["clearEdge"].BoolOr(false);
     return std::make_unique<Sprite>(name, AssetLibrary::Load<Texture>(sprite["texture"].AsString()), layout);
 });
 

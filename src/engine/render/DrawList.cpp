@@ -192,7 +192,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Texture* texture) {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Color color) {
-    AddRect(sprite.GetTexture(), sprite.ContentBounds(), sprite.Uv(), color);
+    AddSpriteQuad(sprite, sprite.ContentBounds(), color);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
@@ -200,7 +200,15 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
     const Vector2 scale = Vector2(rect.width, rect.height) / sprite.PixelSize();
     const Rect shown(rect.x + content.x * scale.x, rect.y + content.y * scale.y, content.width * scale.x,
                      content.height * scale.y);
-    AddRect(sprite.GetTexture(), shown, sprite.Uv(), color);
+    AddSpriteQuad(sprite, shown, color);
+}
+
+void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& shown, Color color) {
+    if (sprite.Layout().clearEdge) {
+        AddQuad(sprite.GetTexture(), QuadOf(shown, sprite.Uv(), color));
+    } else {
+        AddRect(sprite.GetTexture(), shown, sprite.Uv(), color);
+    }
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color, bool tiled) {

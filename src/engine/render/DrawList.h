@@ -23,6 +23,8 @@ struct Vertex {
     // Straight alpha.
     Color color{1, 1, 1, 1};
     Vector2 uv1{0, 0};
+
+    bool operator==(const Vertex&) const = default;
 };
 
 // Collects triangles in the order in which they are to be painted. Neighbours that agree in texture, material, clip
@@ -176,6 +178,8 @@ private:
     uint32_t Append(std::span<const Vertex> vertices);
     // `indices` count from the vertex `first`.
     void AppendIndices(uint32_t first, std::span<const uint32_t> indices);
+    // The sprite's content shown over `shown`, softened at its edges only when its picture does not fade out there.
+    void AddSpriteQuad(const Sprite& sprite, const Rect& shown, Color color);
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
     void TakeSettings(const Settings& settings);

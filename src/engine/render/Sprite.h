@@ -26,6 +26,9 @@ struct SpriteLayout {
     float pixelsPerUnit = DefaultPixelsPerUnit;
     // Where the pivot lies in the sheet's drawing, in art pixels with y up. Parts drawn together line up by it.
     Vector2 drawnAt{0, 0};
+    // Whether the pixels along the edge of `region` are all transparent, so that the sprite's own quad needs no
+    // softening where it lies aslant.
+    bool clearEdge = false;
 };
 
 // A named part of a texture, with a pivot and a size in the world.

@@ -1,11 +1,14 @@
 #include "engine/render/lines/Ribbon.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Extent.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Ribbon {
 namespace {
@@ -40,6 +43,14 @@ std::array<Vertex, 4> VerticesOf(const Rib& rib, float u, const Sprite* sprite, 
             vertex(core + pixel, 1, color.WithAlpha(0))};
 }
 
+// Kept from band to band, with their memory.
+struct BandMemory {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+PerRun<BandMemory> s_memory;
+
 bool IsInView(const DrawList& list, const Rib& from, const Rib& to) {
     Extent extent;
     for (const RibbonPoint* point : {&from.point, &to.point})
@@ -47,36 +58,53 @@ bool IsInView(const DrawList& list, const Rib& from, const Rib& to) {
     return extent.ToRect().Overlaps(list.View());
 }
 
-void AddPiece(DrawList& list, const Rib& from, const Rib& to, const Sprite* sprite, float firstU) {
-    if (!IsInView(list, from, to)) return;
-    const auto start = VerticesOf(from, from.point.u - firstU, sprite, list.PixelSize());
-    const auto end = VerticesOf(to, to.point.u - firstU, sprite, list.PixelSize());
-    const Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;
-    const std::array vertices{start[0], start[1], start[2], start[3], end[0], end[1], end[2], end[3]};
-    list.AddTriangles(texture, vertices, PieceIndices);
-}
+// A band's triangles, gathered before they go to the list. A piece that starts where the last one ended, with the
+// same picture there, shares its vertices.
+struct Band {
+    const DrawList& list;
+    const Sprite* sprite;
+    std::vector<Vertex>& vertices;
+    std::vector<uint32_t>& indices;
+    uint32_t lastEnd = 0;
 
-// An atlas cannot wrap, so the piece is cut wherever the sprite starts again.
-void AddRepeatingPiece(DrawList& list, const Rib& from, const Rib& to, const Sprite& sprite) {
-    const float span = to.point.u - from.point.u;
-    float repeat = std::floor(from.point.u);
-    Rib start = from;
-    for (int i = 0; repeat + 1 < to.point.u && i < MaxRepeatsPerPiece; ++i, ++repeat) {
-        const Rib cut = Between(from, to, (repeat + 1 - from.point.u) / span);
-        AddPiece(list, start, cut, &sprite, repeat);
-        start = cut;
+    uint32_t AddRib(const std::array<Vertex, 4>& rib) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        if (first >= rib.size() && std::equal(rib.begin(), rib.end(), vertices.begin() + lastEnd)) return lastEnd;
+        vertices.insert(vertices.end(), rib.begin(), rib.end());
+        return first;
     }
-    AddPiece(list, start, to, &sprite, repeat);
-}
 
-// One pixel that fades out beyond an end: `side` is -1 at the start and 1 at the finish.
-void AddEndRim(DrawList& list, const Rib& end, float side, const Sprite* sprite) {
-    Rib rim = end;
-    rim.point.position += Vector2(end.mitre.y, -end.mitre.x) * (side * list.PixelSize());
-    rim.point.color.a = 0;
-    const float firstU = side < 0 ? std::floor(end.point.u) : std::ceil(end.point.u) - 1;
-    AddPiece(list, end, rim, sprite, sprite ? firstU : 0);
-}
+    void AddPiece(const Rib& from, const Rib& to, float firstU) {
+        if (!IsInView(list, from, to)) return;
+        const uint32_t start = AddRib(VerticesOf(from, from.point.u - firstU, sprite, list.PixelSize()));
+        const uint32_t end = AddRib(VerticesOf(to, to.point.u - firstU, sprite, list.PixelSize()));
+        for (uint32_t index : PieceIndices)
+            indices.push_back(index < 4 ? start + index : end + index - 4);
+        lastEnd = end;
+    }
+
+    // An atlas cannot wrap, so the piece is cut wherever the sprite starts again.
+    void AddRepeatingPiece(const Rib& from, const Rib& to) {
+        const float span = to.point.u - from.point.u;
+        float repeat = std::floor(from.point.u);
+        Rib start = from;
+        for (int i = 0; repeat + 1 < to.point.u && i < MaxRepeatsPerPiece; ++i, ++repeat) {
+            const Rib cut = Between(from, to, (repeat + 1 - from.point.u) / span);
+            AddPiece(start, cut, repeat);
+            start = cut;
+        }
+        AddPiece(start, to, repeat);
+    }
+
+    // One pixel that fades out beyond an end: `side` is -1 at the start and 1 at the finish.
+    void AddEndRim(const Rib& end, float side) {
+        Rib rim = end;
+        rim.point.position += Vector2(end.mitre.y, -end.mitre.x) * (side * list.PixelSize());
+        rim.point.color.a = 0;
+        const float firstU = side < 0 ? std::floor(end.point.u) : std::ceil(end.point.u) - 1;
+        AddPiece(end, rim, sprite ? firstU : 0);
+    }
+};
 
 } // namespace
 
@@ -99,19 +127,24 @@ void Draw(DrawList& list, std::span<const RibbonPoint> points, const Sprite* spr
         return Rib{points[i], Mitre(points[previous].position, points[i].position, points[next].position)};
     };
 
-    const Matrix transform = list.GetTransform();
-    list.SetTransform(Matrix());
+    BandMemory& memory = *s_memory;
+    memory.vertices.clear();
+    memory.indices.clear();
+    Band band{list, sprite, memory.vertices, memory.indices};
     for (size_t i = 0; i + 1 < count; ++i) {
         if (sprite) {
-            AddRepeatingPiece(list, ribAt(i), ribAt(i + 1), *sprite);
+            band.AddRepeatingPiece(ribAt(i), ribAt(i + 1));
         } else {
-            AddPiece(list, ribAt(i), ribAt(i + 1), nullptr, 0);
+            band.AddPiece(ribAt(i), ribAt(i + 1), 0);
         }
     }
     if (!closed) {
-        AddEndRim(list, ribAt(0), -1, sprite);
-        AddEndRim(list, ribAt(count - 1), 1, sprite);
+        band.AddEndRim(ribAt(0), -1);
+        band.AddEndRim(ribAt(count - 1), 1);
     }
+    const Matrix transform = list.GetTransform();
+    list.SetTransform(Matrix());
+    list.AddTriangles(sprite ? sprite->GetTexture().Get() : nullptr, band.vertices, band.indices);
     list.SetTransform(transform);
 }
 

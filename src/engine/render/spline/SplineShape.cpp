@@ -19,6 +19,10 @@ namespace {
 constexpr float GentleSlope = 40;
 // A shorter run shows the start of its picture, and not all of it squeezed.
 constexpr float FewestRepeats = 0.7f;
+// How far, in pixels, a border may leave its samples where it is drawn with fewer of them.
+constexpr float Flatness = 0.25f;
+// Keeps the search for samples to leave out short on long straight ground.
+constexpr size_t MostSamplesJoined = 32;
 
 float ScaleOf(const Matrix& transform) {
     return Math::Length(transform.TransformVector(VectorUp));
@@ -51,6 +55,36 @@ void ThinOnSlopes(std::vector<SplineSample>& run, float maxSlope) {
         const float steepness = Math::InverseLerp(GentleSlope, maxSlope, slope);
         run[i].height *= 1 - steepness * steepness;
     }
+}
+
+// Whether a piece from `from` to `to` would pass the samples between them within the tolerances.
+bool Covers(std::span<const SplineSample> run, size_t from, size_t to, float tolerance, float heightTolerance) {
+    const Vector2 start = run[from].position;
+    const Vector2 along = run[to].position - start;
+    const float lengthSquared = Math::LengthSquared(along);
+    for (size_t i = from + 1; i < to; ++i) {
+        const Vector2 offset = run[i].position - start;
+        const float t = lengthSquared > 0 ? Math::Clamp01(Math::Dot(offset, along) / lengthSquared) : 0;
+        if (Math::Distance(offset, along * t) > tolerance ||
+            std::abs(run[i].height - Math::Lerp(run[from].height, run[to].height, t)) > heightTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Leaves out the samples that the band would pass closely anyway, as along straight or gently curving ground.
+std::vector<SplineSample> Straightened(std::span<const SplineSample> run, float tolerance, float heightTolerance) {
+    std::vector<SplineSample> kept{run.front()};
+    size_t anchor = 0;
+    for (size_t end = 2; end < run.size(); ++end) {
+        if (end - anchor > MostSamplesJoined || !Covers(run, anchor, end, tolerance, heightTolerance)) {
+            anchor = end - 1;
+            kept.push_back(run[anchor]);
+        }
+    }
+    if (run.size() > 1) kept.push_back(run.back());
+    return kept;
 }
 
 // Lays a sprite along samples, clockwise, with its pivot's height on them and a whole number of repeats.
@@ -229,6 +263,9 @@ void SplineShape::DrawBorder(DrawList& list) const {
         std::rotate(samples.begin(), samples.begin() + start, samples.end());
         samples.push_back(samples.front());
     }
+    // Local units to a pixel.
+    const float scale = ScaleOf(list.GetTransform());
+    const float pixel = scale > 0 ? list.PixelSize() / scale : 0;
     // The sides go under the top.
     for (bool sides : {true, false}) {
         for (size_t first = 0, end = 0; first + 1 < samples.size(); first = end) {
@@ -237,10 +274,11 @@ void SplineShape::DrawBorder(DrawList& list) const {
                 ++end;
             if (!sprite || (m_sideBorder == sprite) != sides) continue;
             const auto run = std::span(samples).subspan(first, end - first + 1);
-            std::vector<SplineSample> cut =
-                m_upright ? std::vector(run.begin(), run.end()) : WithCornerCuts(run, sprite->Size().y);
-            const bool closed = !m_spline.isOpen && run.size() == samples.size();
+            std::vector<SplineSample> cut(run.begin(), run.end());
             if (m_upright) ThinOnSlopes(cut, m_maxSlope);
+            cut = Straightened(cut, pixel * Flatness, pixel * Flatness / std::max(sprite->Size().y, pixel));
+            if (!m_upright) cut = WithCornerCuts(cut, sprite->Size().y);
+            const bool closed = !m_spline.isOpen && run.size() == samples.size();
             DrawBorderRun(list, cut, *sprite, m_color, closed, m_upright);
         }
     }

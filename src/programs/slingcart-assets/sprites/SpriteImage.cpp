@@ -168,3 +168,14 @@ std::string SpriteImage::KeyOf(const SpriteDrawing& drawing) {
     }
     return key + drawing.markup;
 }
+
+bool SpriteImage::HasClearEdge(const SpriteDrawing& drawing, const Json& layout) {
+    if (drawing.IsTexture() || !drawing.Setting("slice").empty()) return false;
+    if (!AuthoredBox(drawing)) return true;
+    const double width = layout["size"][0].AsDouble();
+    const double height = layout["size"][1].AsDouble();
+    const Json& content = layout["content"];
+    const double x = content[0].AsDouble();
+    const double y = content[1].AsDouble();
+    return x > 0 && y > 0 && x + content[2].AsDouble() < width && y + content[3].AsDouble() < height;
+}

@@ -15,6 +15,9 @@ public:
 
     // Changes whenever the image does.
     static std::string KeyOf(const SpriteDrawing& drawing);
+    // Whether the pixels along the edge of what it keeps are all transparent. A trimmed sprite keeps a transparent
+    // pixel around its picture, and one drawn without a box was measured with room to spare.
+    static bool HasClearEdge(const SpriteDrawing& drawing, const Json& layout);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -122,6 +122,7 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
         const int index = sprite["drawing"].AsInt();
         key += group.digests[index] + sprite["region"].Dump();
         sprite.Remove("drawing");
+        if (SpriteImage::HasClearEdge(*group.drawings[index], sprite)) sprite.Set("clearEdge", true);
         build.AddAsset(*group.drawings[index]->source, "sprite", group.drawings[index]->name,
                        sprite.Set("texture", name).Dump());
     }
