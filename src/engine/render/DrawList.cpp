@@ -204,10 +204,27 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
 }
 
 void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& shown, Color color) {
-    if (sprite.Layout().clearEdge) {
-        AddQuad(sprite.GetTexture(), QuadOf(shown, sprite.Uv(), color));
+    const Rect& uv = sprite.Uv();
+    std::array<Vertex, 4> quad = QuadOf(shown, uv, color);
+    const bool clearEdge = sprite.Layout().clearEdge;
+    if (const Vector4& overhang = m_state.material->Overhang();
+        clearEdge && overhang != Vector4(0) && shown.width > 0 && shown.height > 0) {
+        // The texture goes on beyond the sprite's region as it runs over it, into the atlas's padding, which is as
+        // transparent as the sprite's edge.
+        const Vector2 uvPerUnit = Vector2(uv.width, uv.height) / shown.Size();
+        const Vector2 low(overhang.x, overhang.y);
+        const Vector2 high(overhang.z, overhang.w);
+        const Rect grown = Rect::FromMinMax(shown.Min() - low, shown.Max() + high);
+        quad = QuadOf(grown, Rect::FromMinMax(uv.Min() - low * uvPerUnit, uv.Max() + high * uvPerUnit), color);
+        for (Vertex& vertex : quad)
+            vertex.uv1 = (vertex.position - shown.Min()) / shown.Size();
+    }
+    for (Vertex& vertex : quad)
+        vertex.color2 = m_color2;
+    if (clearEdge) {
+        AddQuad(sprite.GetTexture(), quad);
     } else {
-        AddRect(sprite.GetTexture(), shown, sprite.Uv(), color);
+        AddSmoothQuad(sprite.GetTexture(), quad);
     }
 }
 

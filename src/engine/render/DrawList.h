@@ -23,6 +23,8 @@ struct Vertex {
     // Straight alpha.
     Color color{1, 1, 1, 1};
     Vector2 uv1{0, 0};
+    // For a shader that paints two things at once, as a picture and its shadow. Straight alpha, and never tinted.
+    std::array<uint8_t, 4> color2{0, 0, 0, 0};
 
     bool operator==(const Vertex&) const = default;
 };
@@ -115,6 +117,8 @@ public:
             SetInsetTint(tint);
     }
     Color Tint() const { return m_insets.empty() ? m_tint : m_insetTint; }
+    // The second colour of the sprites added next; clear unless set.
+    void SetSecondColor(Color color) { m_color2 = color.a > 0 ? color.ToBytes() : std::array<uint8_t, 4>{}; }
 
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     // Four vertices to a quad, going round it.
@@ -125,7 +129,8 @@ public:
     void AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void AddMesh(const Mesh& mesh, const Texture* texture = nullptr);
 
-    // At its own size in world units, around its pivot. `uv1` runs from 0 to 1 across a sprite.
+    // At its own size in world units, around its pivot. `uv1` runs from 0 to 1 across a sprite, and on over the
+    // material's overhang, which its quad also covers.
     void AddSprite(const Sprite& sprite, Color color = Color::White);
     void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
     // The sprite's border keeps its size, at `unitsPerPixel`; the rest is stretched or, when tiled, repeated.
@@ -204,6 +209,7 @@ private:
     Matrix m_insetTransform;
     Color m_insetTint{1, 1, 1, 1};
     std::vector<Inset> m_insets;
+    std::array<uint8_t, 4> m_color2{0, 0, 0, 0};
     State m_state;
     bool m_drawsOutsideMask = false;
     std::vector<std::optional<Rect>> m_outerClips;

@@ -29,6 +29,7 @@ std::unique_ptr<Material> Material::Copy() const {
     auto copy = std::make_unique<Material>(isPlain ? nullptr : m_shader, m_name);
     static_cast<MaterialProperties&>(*copy) = *this;
     copy->m_blend = m_blend;
+    copy->m_overhang = m_overhang;
     copy->m_keywords = m_keywords;
     return copy;
 }

@@ -28,6 +28,10 @@ public:
     const Shader& GetShader() const;
     BlendMode Blend() const { return m_blend; }
     void SetBlend(BlendMode blend) { m_blend = blend; }
+    // How far the quad of a sprite whose edge is clear reaches beyond its picture, for a shader that paints there too:
+    // left, bottom, right and top, in the renderer's units. It should stay within the atlas's padding of 4 pixels.
+    const Vector4& Overhang() const { return m_overhang; }
+    void SetOverhang(const Vector4& overhang) { m_overhang = overhang; }
 
     // Keywords are macros that the shader tests with #ifdef.
     const std::vector<std::string>& Keywords() const { return m_keywords; }
@@ -38,5 +42,6 @@ private:
     std::string m_name;
     Ref<const Shader> m_shader;
     BlendMode m_blend = BlendMode::Normal;
+    Vector4 m_overhang{0, 0, 0, 0};
     std::vector<std::string> m_keywords;
 };

@@ -37,6 +37,8 @@ std::unique_ptr<Material> ReadMaterial(const std::string& name, const Json& json
             const std::optional<BlendMode> blend = ParseEnum<BlendMode>(value.AsString());
             if (!blend) throw JsonError("there is no blend mode \"" + value.AsString() + "\"");
             material->SetBlend(*blend);
+        } else if (key == "overhang") {
+            material->SetOverhang(FromJson<Vector4>(value));
         } else if (key == "keywords") {
             for (const Json& keyword : value.Items())
                 material->SetKeyword(keyword.AsString(), true);

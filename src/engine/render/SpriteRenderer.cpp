@@ -22,6 +22,7 @@ Rect SpriteRenderer::Bounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
     if (IsBlank()) return;
     list.SetTransform(Placement());
+    list.SetSecondColor(m_secondColor);
     if (m_size == OwnSize) {
         list.AddSprite(*m_sprite, m_color);
     } else if (m_tiled || m_sprite->Border() != Vector4(0)) {
@@ -29,6 +30,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     } else {
         list.AddSprite(*m_sprite, LocalRect(), m_color);
     }
+    list.SetSecondColor(Color::Clear);
 }
 
 Rect SpriteRenderer::LocalRect() const {

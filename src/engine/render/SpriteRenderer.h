@@ -16,6 +16,10 @@ public:
     void SetColor(Color color) { m_color = color; }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
+    // A colour that the material may paint with beside the sprite's own, as for a shadow; clear unless set. A sliced
+    // sprite leaves it out.
+    Color SecondColor() const { return m_secondColor; }
+    void SetSecondColor(Color color) { m_secondColor = color; }
     // Mirrored about the pivot.
     bool FlipX() const { return m_flipX; }
     void SetFlipX(bool flip) { m_flipX = flip; }
@@ -42,6 +46,7 @@ private:
 
     Ref<Sprite> m_sprite;
     Color m_color;
+    Color m_secondColor = Color::Clear;
     bool m_flipX = false;
     bool m_flipY = false;
     Vector2 m_size = OwnSize;

@@ -21,6 +21,8 @@ using MaskUse = DrawList::MaskUse;
 
 constexpr GLuint FirstExtraAttribute = 4;
 constexpr GLuint AttributeCount = 8;
+// Every vertex has it, but it comes after the extras.
+constexpr GLuint SecondColorAttribute = 8;
 
 // A buffer that is filled anew for each list. It only grows, since the driver clears all storage that it hands out.
 class StreamBuffer {
@@ -104,6 +106,9 @@ void UploadVertices(const DrawList& list) {
     SetAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
     SetAttribute<Vertex>(2, 4, offsetof(Vertex, color));
     SetAttribute<Vertex>(3, 2, offsetof(Vertex, uv1));
+    glVertexAttribPointer(SecondColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color2)));
+    glEnableVertexAttribArray(SecondColorAttribute);
 
     if (list.Extras().empty()) return;
     using Extras = DrawList::VertexExtras;

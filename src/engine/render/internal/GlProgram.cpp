@@ -22,7 +22,7 @@ uniform float _Time;
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
 VARYING vec2 vWorld, vUv, vUv1, vUv2, vUv3, vUv4;
-VARYING vec4 vColor, vStraightColor, vTangent;
+VARYING vec4 vColor, vStraightColor, vTangent, vColor2;
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 )";
 
@@ -35,10 +35,12 @@ layout(location = 4) in vec2 aUv2;
 layout(location = 5) in vec2 aUv3;
 layout(location = 6) in vec2 aUv4;
 layout(location = 7) in vec4 aTangent;
+layout(location = 8) in vec4 aColor2;
 void main() {
     vUv = aUv; vUv1 = aUv1; vUv2 = aUv2; vUv3 = aUv3; vUv4 = aUv4;
     vStraightColor = aColor;
     vColor = Premultiplied(aColor);
+    vColor2 = Premultiplied(aColor2);
     vTangent = aTangent;
     vWorld = Place(aPosition);
     gl_Position = vec4((vWorld - _View.xy) / _View.zw * 2.0 - 1.0, 0.0, 1.0);

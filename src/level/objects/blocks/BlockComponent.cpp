@@ -66,6 +66,8 @@ void BlockComponent::SetupMaterial() {
     renderer->SetColor(viewData->GetSelfshadowColor(material));
     renderer->SetMaterial(viewData->GetElementMaterial(material));
     blockOutlineSpriteRenderer->SetColor(viewData->GetOutlineColor(material));
+    // The block's material paints the outline with the view, in one quad.
+    renderer->SetSecondColor(viewData->GetOutlineColor(material));
     UpdateSprite();
 }
 
