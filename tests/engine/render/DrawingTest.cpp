@@ -316,6 +316,45 @@ TEST_F(DrawingTest, AListAddedToAnotherIsAsIfPaintedThere) {
     EXPECT_TRUE(joined.CurrentSettings() == direct.CurrentSettings());
 }
 
+TEST_F(DrawingTest, AMaterialsOverhangGivesItsShaderRoomToPaintTheSecondColourBesideASprite) {
+    AssetStore::Current().Add("glsl", "shadowed", R"(
+        vec4 Shade() {
+            vec4 color = MainTexture(vUv) * vColor;
+            return color + vColor2 * (1.0 - color.a);
+        })");
+    AssetStore::Current().Add("material", "Shadowed", R"({"shader": "shadowed", "overhang": [0, 0.5, 0.5, 0]})");
+    // A red square in the middle of a clear texture, so that its quad's edges are clear.
+    Bitmap pixels({80, 80});
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 20; x < 60; ++x)
+            pixels.SetPixel(x, y, Color::Red);
+    }
+    const Ref<Texture> texture =
+        Adopt(std::make_unique<Texture>("square", pixels.Size(), [png = pixels.EncodePng()] { return png; }));
+    SpriteLayout layout{.region = {0, 0, 80, 80}, .size = {80, 80}, .content = {0, 0, 80, 80}, .clearEdge = true};
+    const Ref<Sprite> square = Adopt(std::make_unique<Sprite>("square", texture, layout));
+    const auto spawn = [&](Vector2 at) {
+        const auto object = Spawn(R"({"SpriteRenderer": {"material": "Shadowed"}})");
+        object->GetTransform()->SetPosition2D(at);
+        const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();
+        renderer->SetSprite(square);
+        renderer->SetSecondColor(Color::Blue);
+        return renderer;
+    };
+    spawn({-3, 0});
+    const Ref<SpriteRenderer> plain = spawn({3, 0});
+    plain->SetSecondColor(Color::Clear);
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(ColorAt(picture, {-3, 0}), "FF0000");
+    // Within the sprite's clear edge, and in the overhang to the right and below; none to the left.
+    for (Vector2 beside : {Vector2(0.4f, 0), Vector2(0.8f, 0), Vector2(0, -0.8f), Vector2(0.8f, -0.8f)})
+        EXPECT_EQ(ColorAt(picture, Vector2(-3, 0) + beside), "0000FF") << beside.x << ", " << beside.y;
+    for (Vector2 beyond : {Vector2(-0.8f, 0), Vector2(0, 0.8f), Vector2(1.2f, 0), Vector2(0, -1.2f)})
+        EXPECT_EQ(ColorAt(picture, Vector2(-3, 0) + beyond), "FFFFFF") << beyond.x << ", " << beyond.y;
+    EXPECT_EQ(ColorAt(picture, {3.8f, 0}), "FFFFFF");
+}
+
 TEST_F(DrawingTest, MaterialsFeedTheirShadersAndFilterACamera) {
     AssetStore::Current().Add("glsl", "paint", R"(uniform vec4 _Paint;
         vec4 Shade() {

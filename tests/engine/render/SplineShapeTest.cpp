@@ -37,6 +37,39 @@ TEST_F(SplineShapeTest, FollowsItsSplineAndRefusesAPointOnItsNeighbour) {
     EXPECT_FLOAT_EQ(shape->Bounds().x, -9);
 }
 
+TEST_F(SplineShapeTest, ABorderAlongStraightGroundIsDrawnWithFewVerticesAndACurvedOneKeepsItsShape) {
+    AddSprite("turf", Color::Green);
+    // Grass laid along the ground: a point every half unit, each of them rounded.
+    const auto spawn = [&](float bulge) {
+        const Ref<SplineShape> shape =
+            Spawn(R"({"SplineShape": {"borders": ["turf"], "upright": true}})")->GetComponent<SplineShape>();
+        ShapeSpline& spline = shape->EditSpline();
+        spline.isOpen = true;
+        spline.points.clear();
+        for (int i = 0; i <= 24; ++i) {
+            const float x = -6 + i * 0.5f;
+            spline.points.push_back({.position = {x, bulge * std::cos(x / 4), 0}, .mode = TangentMode::Continuous});
+        }
+        return shape;
+    };
+    const Ref<SplineShape> straight = spawn(0);
+    DrawList list(m_camera->View(), m_camera->View().height / Screen::Height());
+    straight->DrawInto(list);
+    // Twelve repeats of the turf and the ends, where a sample every eighth of a unit would have given over 3,000.
+    EXPECT_LT(list.Vertices().size(), 200u);
+    DestroyNow(straight->GetSceneObject());
+
+    spawn(2);
+    const Bitmap picture = Graphics::CaptureScreen();
+    for (float x = -5.75f; x < 6; x += 0.5f) {
+        const float ground = 2 * std::cos(x / 4);
+        EXPECT_EQ(ColorAt(picture, {x, ground + 0.4f}), "00FF00") << x;
+        EXPECT_EQ(ColorAt(picture, {x, ground - 0.4f}), "00FF00") << x;
+        EXPECT_EQ(ColorAt(picture, {x, ground + 0.6f}), "FFFFFF") << x;
+        EXPECT_EQ(ColorAt(picture, {x, ground - 0.6f}), "FFFFFF") << x;
+    }
+}
+
 TEST_F(SplineShapeTest, ABorderDrawnAgainIsDrawnAsAFreshOneWouldBe) {
     AddSprite("turf", Color::Green);
     const auto spawn = [&] {
