@@ -2,6 +2,8 @@
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "level/results/Meter.h"
 #include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/chests/SunChestManager.h"
 #include "meta/economy/rewards/RewardManager.h"
@@ -196,7 +198,14 @@ TEST_F(MapFlowTest, TheWelcomeChestOpensAfterTheFirstWinAndIsExplainedOnce) {
     Run("wait SpeechBubbleTooltip\nseconds 1");
     Picture("welcome-tooltip");
     EXPECT_GT(Coins(), before);
-    Run("expect-text StarChestBar 1/3\nrestart\nto-map\nseconds 1\nexpect-gone SpeechBubbleTooltip");
+    // The welcome chest's star is a third of the bar, as its count says, and stays so after a restart.
+    const auto starFill = [] {
+        return Scenes::Find("StarChestBar/FillMeter")->GetComponent<Meter>()->GetCurrentFill();
+    };
+    Run("expect-text StarChestBar 1/3");
+    EXPECT_NEAR(starFill(), 1 / 3.0f, 0.01f);
+    Run("restart\nto-map\nseconds 1\nexpect-gone SpeechBubbleTooltip\nexpect-text StarChestBar 1/3");
+    EXPECT_NEAR(starFill(), 1 / 3.0f, 0.01f);
 }
 
 TEST_F(MapFlowTest, TheSunBarHandsOutWhatItPassesAndWraps) {

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr float PauseAfterUpdateSeconds = 1;
-// The star that opened the welcome chest also counts towards the first real one.
-constexpr float FillAfterWelcomeChest = 0.05f;
 
 } // namespace
 
@@ -173,8 +171,9 @@ Routine UIStarChestProgressBar::FillAndOpenChest(int stars, int limit) {
     if (m_introManager->WelcomeStarChestFlowActive()) {
         co_await Present(m_rewardManager->GetExistingRewardBundle(m_introManager->GetRewardBundleName()), {});
         stars = 0;
-        ShowAmount(1, m_starChestManager->GetStarChestIntervalFromConfig(m_coreProgress->CurrentSagaLevel()));
-        m_fillMeter->SetMeter(FillAfterWelcomeChest);
+        // The star that opened the welcome chest also counts towards the first real one, and is filled in as any
+        // other star, so that the bar shows it as it will after a restart.
+        ShowStars(1, m_starChestManager->GetStarChestIntervalFromConfig(m_coreProgress->CurrentSagaLevel()));
     } else {
         co_await ClaimStarChest();
         m_starChestData.lastStarAmountProgress = 0;
