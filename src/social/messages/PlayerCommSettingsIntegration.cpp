@@ -17,6 +17,7 @@
 #include "social/messages/SettingsMessageButton.h"
 #include "social/messages/Tabs.h"
 #include "ui/localization/Localizer.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayerCommSettingsIntegration::IconName) {
     FIELDS(name, sprite);
@@ -24,8 +25,8 @@ DESCRIBE(PlayerCommSettingsIntegration::IconName) {
 
 DESCRIBE(PlayerCommSettingsIntegration) {
     FIELDS(m_settingContainer, m_inboxContainer, m_messageView, m_messageButtonTemplate, m_buttonMessageContainer,
-           m_emptyInbox, m_offlineMessage, m_tabContainer, m_tabs, m_inboxToggle, m_icons, m_iconNotification,
-           m_number);
+           m_emptyInbox, m_offlineMessage, m_tabContainer, m_tabs, m_inboxToggle, m_icons, m_iconNotification, m_number,
+           m_title, m_inboxTitle);
     INJECTS(m_ctrl, m_localizer, m_skerryService, m_skerryServices);
 }
 
@@ -38,6 +39,7 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 } // namespace
 
 void PlayerCommSettingsIntegration::Init(bool newSupportMessage) {
+    if (m_title && m_settingsTitle.empty()) m_settingsTitle = m_title->LocalizationKey();
     Show(m_settingContainer, true);
     Show(m_tabContainer, true);
     Show(m_inboxContainer, false);
@@ -96,6 +98,7 @@ void PlayerCommSettingsIntegration::OnPageSwitch(bool inboxOn) {
     Show(m_settingContainer, !inboxOn);
     Show(m_inboxContainer, inboxOn);
     Show(m_messageView->GetSceneObject(), false);
+    if (m_title && !m_settingsTitle.empty()) m_title->SetText(inboxOn ? m_inboxTitle.Value : m_settingsTitle);
     if (const Ref<ScrollView> scroll = m_inboxContainer->GetComponentInChildren<ScrollView>())
         scroll->SetVerticalPosition(1);
 }

@@ -7,9 +7,11 @@
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/localization/LocalizationKey.h"
 
 class IPlayerCommController;
 class Label;
+class LocalizedRichText;
 class MessageData;
 class MessageView;
 class RectTransform;
@@ -74,6 +76,9 @@ private:
     std::vector<IconName> m_icons;
     Ref<SceneObject> m_iconNotification;
     Ref<Label> m_number;
+    // The popup's title, which names the page shown: its own text on the settings page, the inbox's on the inbox.
+    Ref<LocalizedRichText> m_title;
+    LocalizationKey m_inboxTitle;
 
     Inject<IPlayerCommController> m_ctrl;
     Inject<Kestrom::Localizer> m_localizer;
@@ -82,6 +87,7 @@ private:
 
     std::vector<std::shared_ptr<MessageData>> m_messageData;
     std::shared_ptr<MessageData> m_current;
+    std::string m_settingsTitle;
     // The first button's own action, while the list's reset is chained after it.
     std::function<void()> m_unchained;
     bool m_claimListening = false;
