@@ -17,6 +17,7 @@
 #include "level/objects/locks/LockComponent.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
+#include "level/objects/pigs/PigComponent.h"
 #include "level/objects/rails/Escorts.h"
 #include "level/objects/rails/MoveAlongRail.h"
 #include "level/objects/rails/RailHook.h"
@@ -193,6 +194,25 @@ TEST_F(ConnectionsTest, APlatformKeepsToItsRailAndMovesOnePointEachTurn) {
     idle->MoveToNextPoint();
     idle->MoveToNextPoint();
     EXPECT_EQ(idle->GoalPoint(), 0);
+}
+
+// Until its checkpoint is played, the bodies there are out of the physics, and a hook would pass through them.
+TEST_F(ConnectionsTest, AHookWaitsForItsCheckpointThenSweepsWhatIsInItsWayToTheGate) {
+    Open("hook");
+    RunSeconds(3);
+    Run("next-checkpoint");
+    RunSeconds(2);
+    const auto hook = At<RailHook>(13, 8.5f);
+    EXPECT_LT(Math::Distance(PlaceOf(hook), {13.8f, 8.5f}), 0.3f);
+    EXPECT_FALSE(hook->HasReachedEnd());
+
+    const auto pig = At<PigComponent>(19.5f, 8.5f);
+    FirstHit();
+    Break(At<BlockComponent>(14.3f, 8.5f));
+    ASSERT_TRUE(RunUntil([&] { return hook->HasReachedEnd(); }, 10));
+    Picture("hook-at-gate");
+    EXPECT_NEAR(PlaceOf(hook).x, 24.4f, 0.3f);
+    EXPECT_TRUE(!pig || PlaceOf(pig).y < 5);
 }
 
 TEST(Spline, PassesThroughItsPointsAndWrapsOnlyWhenItLoops) {

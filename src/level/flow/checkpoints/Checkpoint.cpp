@@ -198,6 +198,7 @@ void Checkpoint::StartCheckpoint() {
 }
 
 void Checkpoint::EnablePhysics(bool simulate) {
+    m_simulated = simulate;
     const std::vector<Ref<PhysicsComponent>> bodies = BodiesOf(m_levelObjects);
     for (const Ref<PhysicsComponent>& body : bodies) {
         body->SimulateRigidbody(simulate);

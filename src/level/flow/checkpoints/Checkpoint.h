@@ -48,6 +48,8 @@ public:
     void StartCheckpoint();
 
     void EnablePhysics(bool simulate);
+    // Whether its objects' bodies take part in the physics; they do not until its first turn.
+    bool IsSimulated() const { return m_simulated; }
     void ResetPhysicsElementDrag();
 
     void AddNewElement(const Ref<LevelObject>& element, bool addGoals);
@@ -101,6 +103,7 @@ private:
     Inject<ILevelGoalManager> m_levelGoalManager;
 
     bool m_isReady = false;
+    bool m_simulated = true;
     bool m_goalsInitialized = false;
     GoalCounts m_initialGoals;
     GoalCounts m_goalCounts;

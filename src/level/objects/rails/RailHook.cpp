@@ -42,6 +42,7 @@ void RailHook::OnLevelDataLoaded(CoreLevel& level) {
 
 void RailHook::MoveToCheckpoint(Checkpoint& newCheckpoint) {
     GetTransform()->SetParent(newCheckpoint.GetTransform());
+    parentCheckpoint = &newCheckpoint;
 }
 
 void RailHook::SetAtStart() {
@@ -52,8 +53,12 @@ void RailHook::SetAtStart() {
     targetJoint->SetTarget(place);
 }
 
+void RailHook::OnStart() {
+    parentCheckpoint = GetComponentInParent<Checkpoint>();
+}
+
 void RailHook::OnFixedStep() {
-    if (!hasReachedEnd && rail) {
+    if (!hasReachedEnd && rail && (!parentCheckpoint || parentCheckpoint->IsSimulated())) {
         const float step = (rail->Direction() ? -maxSpeed : maxSpeed) * Time::FixedDelta();
         targetJoint->SetTarget(GetTransform()->Position2D() + currentTangent * step);
     }

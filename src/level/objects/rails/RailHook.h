@@ -36,6 +36,7 @@ public:
     void OnLevelDataLoaded(CoreLevel& level) override;
 
 private:
+    void OnStart() override;
     void OnFixedStep() override;
     void OnContactBegin(const Collision& collision) override;
     void OnTriggerEnter(const Collision& collision) override { OnContactBegin(collision); }
@@ -52,4 +53,6 @@ private:
     std::vector<int> attachedObjectIds;
     std::vector<Ref<PhysicsComponent>> attachedObject;
     bool hasReachedEnd = false;
+    // It waits while its checkpoint's bodies are out of the physics, or it would pass through them.
+    Ref<Checkpoint> parentCheckpoint;
 };
