@@ -68,7 +68,8 @@ TEST(SagaContentTest, TheLevelsUseAllThatTheGameHas) {
              "BigBlock Cloud storey sty tnt MaterialBox FloatyBox StickySpreaderBox MysteryBox Coin CoinTrap ExtraMove",
              "chick cage balloon IceHatchling FireflyCage FireflyMother Mask",
              "pig spotted ginger helmet JellyPig ParachutePig BubbleGumPig MagicianPig SummonerPig",
-             "Rope Chain locked Key Joint WarningSign SawWheel RailPlatform EscortArea LightSource Reflector Smoke "
+             "Rope Chain locked Key Joint WarningSign SawWheel RailPlatform RailHook EscortArea LightSource Reflector "
+             "Smoke "
              "Vine",
              "BuilderBox SapperBox BalloonBox CagedBalloon Frog Duplicator",
              "ground island rock phantom bouncy",
