@@ -35,6 +35,8 @@ constexpr double CalmSeconds = 0.5;
 constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0", "AcceptButton", "ConfirmButton", "ClaimButton",
                             "TapToOpenButton", "Claim", "Choose", "Continue", "Ok", "Close", "CloseButton",
                             "TapOutArea", "TapArea", "Home", "TapToContinue",
+                            // An open tool tip covers the screen; a tap beside it closes it.
+                            "PopupHost/ToolTips",
                             // What a tutorial on the map says goes at a tap anywhere.
                             "CobbSpeechBubble"};
 
