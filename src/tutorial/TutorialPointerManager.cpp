@@ -63,7 +63,7 @@ void TutorialPointerManager::Clear() {
     PointerType& pointer = Current();
     pointer.Image->SetColor(Color{1, 1, 1, 0});
     if (pointer.Animator) pointer.Animator->Stop();
-    if (pointer.Text) pointer.Text->SetEnabled(false);
+    SetLabelShown(pointer, false);
     m_pointerDefinition = nullptr;
     m_canvas->SetEnabled(false);
 }
@@ -112,6 +112,29 @@ Routine TutorialPointerManager::Glide(Vector3 from, Vector3 to, float duration, 
     }
 }
 
+// Shows the definition's words, if it has any. One without hides the label, so that it never shows what the one
+// before it said.
+bool TutorialPointerManager::ShowLabel(PointerType& pointer, ITutorialPointerDefinition& definition) {
+    if (!pointer.Text) return false;
+    const std::string key = definition.LocalizationKey();
+    SetLabelShown(pointer, !key.empty());
+    if (key.empty()) return false;
+    pointer.Text->SetText(key);
+    return true;
+}
+
+// The label's object goes with it, so that nothing of a hidden label takes room or is proofread.
+void TutorialPointerManager::SetLabelShown(PointerType& pointer, bool shown) {
+    if (!pointer.Text) return;
+    pointer.Text->SetEnabled(shown);
+    pointer.Text->GetSceneObject()->SetActive(shown);
+}
+
+// The label turns and flips with the pointer, which keeps it clear of the pointer, but reads level on screen.
+void TutorialPointerManager::KeepLabelUpright(PointerType& pointer) {
+    if (pointer.Text) pointer.Text->GetTransform()->SetRotation(pointer.Rect->Rotation());
+}
+
 Routine TutorialPointerManager::OneTargetSequence() {
     if (!m_pointerDefinition) co_return;
     ITutorialPointerDefinition& definition = *m_pointerDefinition;
@@ -119,9 +142,7 @@ Routine TutorialPointerManager::OneTargetSequence() {
     pointer.Image->SetColor(pointer.Image->GetColor().WithAlpha(0));
     SetPointerPosition(TargetPosition(definition.GetTargetElements().front()), KeepsInBounds());
     if (pointer.Animator) pointer.Animator->Play();
-    if (pointer.Text && !definition.LocalizationKey().empty()) {
-        pointer.Text->SetEnabled(true);
-        pointer.Text->SetText(definition.LocalizationKey());
+    if (ShowLabel(pointer, definition)) {
         const AuthoredArgument argument = definition.Argument();
         if (!argument.name.empty()) {
             if (argument.value.find('/') != std::string::npos)
@@ -136,6 +157,7 @@ Routine TutorialPointerManager::OneTargetSequence() {
         if (pointer.Text) pointer.Text->GetTransform()->SetLocalScale(scale);
         root->SetLocalScale(scale);
         root->SetLocalRotation(definition.Rotation());
+        KeepLabelUpright(pointer);
     }
     co_await RealSeconds(definition.WaitBeforeSequence());
     co_await Fade(0, 1);
@@ -147,13 +169,14 @@ Routine TutorialPointerManager::SeveralTargetsSequence() {
     PointerType& pointer = Current();
     pointer.Image->SetColor(pointer.Image->GetColor().WithAlpha(0));
     if (pointer.Animator) pointer.Animator->Play();
-    if (pointer.Text && !definition.LocalizationKey().empty()) {
-        pointer.Text->SetEnabled(true);
-        pointer.Text->SetText(definition.LocalizationKey());
+    if (ShowLabel(pointer, definition)) {
         const AuthoredArgument argument = definition.Argument();
         if (!argument.name.empty()) pointer.Text->SetArgument(argument.name, argument.value);
     }
-    if (const Ref<Transform> root = pointer.Root()) root->SetLocalRotation(definition.Rotation());
+    if (const Ref<Transform> root = pointer.Root()) {
+        root->SetLocalRotation(definition.Rotation());
+        KeepLabelUpright(pointer);
+    }
     co_await RealSeconds(definition.WaitBeforeSequence());
     std::vector<TutorialTargetElement>& targets = definition.GetTargetElements();
     const int last = static_cast<int>(targets.size()) - 1;

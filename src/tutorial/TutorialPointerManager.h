@@ -76,6 +76,9 @@ private:
     Routine Fade(float from, float to);
     Routine Glide(Vector3 from, Vector3 to, float duration, bool keepInScreenBounds);
     Vector3 TargetPosition(TutorialTargetElement& element) const;
+    static bool ShowLabel(PointerType& pointer, ITutorialPointerDefinition& definition);
+    static void KeepLabelUpright(PointerType& pointer);
+    static void SetLabelShown(PointerType& pointer, bool shown);
     bool KeepsInBounds() const;
     PointerType& Current() { return GetPointer(m_pointerDefinition->PointerType()); }
 
