@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/events/teamvsteam/TeamVsTeamProgressScreen.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -103,14 +104,18 @@ TEST_P(EventSheetsReadingTest, TheRowsAndTheTipFollowTheReading) {
     }
 }
 
-// The tug of teams' tabs and its doubler lead their rows. Its two sides stay where they are, since each one holds its
-// end of the rope.
+// The tug of teams' tabs and its doubler lead their rows, and so does the first answer's side on every page: its
+// card, its end of the rope and its score, its players. The flag moves towards the side that is losing.
 TEST_P(EventSheetsReadingTest, TheTugOfTeamsRowsFollowTheReading) {
     const float side = GetParam() == "ar" ? -1.0f : 1.0f;
     if (GetParam() == "ar") Run("language ar");
     Run("server config GameParameterData.sunflowerConfig.enabled false\nto-map\nserver level 6\nrestart\n"
-        "to TeamVsTeamEventStartPopup\nseconds 1.5\ntap TeamVsTeamEventStartPopup/Panel/Sides/SideA/Choose\n"
-        "wait TeamVsTeamEventInfoPopup\nseconds 1");
+        "to TeamVsTeamEventStartPopup\nseconds 1.5");
+    const auto sides = [](const std::string& path) {
+        return At("TeamVsTeamEventStartPopup/Panel/Sides/" + path).Center().x;
+    };
+    EXPECT_LT(side * sides("SideA"), side * sides("SideB"));
+    Run("tap TeamVsTeamEventStartPopup/Panel/Sides/SideA/Choose\nwait TeamVsTeamEventInfoPopup\nseconds 1");
     Picture("TeamVsTeamEventInfoPopup-" + GetParam());
     const auto x = [](const std::string& path) { return At("TeamVsTeamEventInfoPopup/Panel/" + path).Center().x; };
     const float middle = x("Pages");
@@ -119,7 +124,20 @@ TEST_P(EventSheetsReadingTest, TheTugOfTeamsRowsFollowTheReading) {
     EXPECT_LT(side * x("Bottom/Doubler"), side * middle);
     EXPECT_GT(side * x("Top/DaysLeft"), side * middle);
     EXPECT_GT(side * x("Bottom/PlayGroup"), side * middle);
-    EXPECT_LT(x("Pages/Progress/PanelA"), x("Pages/Progress/PanelB"));
+    for (const char* path : {"PanelA", "Meter/ScoreA", "Meter/Left", "MembersA"})
+        EXPECT_LT(side * x(std::string("Pages/Progress/") + path), side * middle) << path;
+    for (const char* path : {"PanelB", "Meter/ScoreB", "Meter/Right", "MembersB"})
+        EXPECT_GT(side * x(std::string("Pages/Progress/") + path), side * middle) << path;
+
+    // Side A's share shown at 5 of the cap leaves its bar short, and the flag stands on its half of the rope.
+    Find("TeamVsTeamEventInfoPopup/Panel/Pages/Progress/Meter")->GetComponent<CompetitionMeter>()->SetTugOfWarScore(5);
+    const Rect left = At("TeamVsTeamEventInfoPopup/Panel/Pages/Progress/Meter/Left");
+    const Rect right = At("TeamVsTeamEventInfoPopup/Panel/Pages/Progress/Meter/Right");
+    EXPECT_LT(left.width, right.width);
+    EXPECT_LT(side * x("Pages/Progress/Meter/Knot"), side * x("Pages/Progress/Meter"));
+
+    Run("tap TeamVsTeamEventInfoPopup/Panel/Top/Tabs/Players\nseconds 1");
+    EXPECT_LT(side * x("Pages/Players/SideA"), side * x("Pages/Players/SideB"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventSheetsReadingTest, testing::Values("en", "ar"));

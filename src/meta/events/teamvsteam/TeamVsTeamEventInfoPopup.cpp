@@ -301,7 +301,8 @@ Routine TeamVsTeamEventInfoPopup::SpawnRewardFlyers(std::vector<Ref<RewardObject
             continue;
         }
         flyer->SetDelayedStart(true);
-        flyer->SetReverse(winner == TvT::Team::TeamB);
+        // The reward bends the other way from a token, which flies into the rope.
+        flyer->SetReverse(!m_progressScreen->GetCompetitionMeter()->BendsFlyerBack(winner));
     }
     onCreated();
     co_await Until([remaining] { return *remaining <= 0; });

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/RightToLeftMirror.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
@@ -105,7 +106,8 @@ void CompetitionMeter::SetTugOfWarValue(int score) {
     m_value = static_cast<float>(score) / static_cast<float>(cap) * 2 - 1;
     m_teamMeterLeft->SetSizeDelta({m_meterLeftOrigLength + m_length * m_value, m_teamMeterLeft->SizeDelta().y});
     m_teamMeterRight->SetSizeDelta({m_meterRightOrigLength - m_length * m_value, m_teamMeterRight->SizeDelta().y});
-    m_flagCounter->SetAnchoredPosition({m_length * m_value, m_flagCounter->AnchoredPosition().y});
+    const float towardsB = IsMirrored() ? -1.0f : 1.0f;
+    m_flagCounter->SetAnchoredPosition({towardsB * m_length * m_value, m_flagCounter->AnchoredPosition().y});
     m_tugOfWarScore = score;
     m_currentTugOfWarScore.SetValueAndNotify(score);
 }
@@ -144,6 +146,11 @@ void CompetitionMeter::OnFrame() {
     }
     SetTugOfWarValue(m_tugOfWarScore + (target > m_tugOfWarScore ? 1 : -1));
     m_tugOfWarAnimationTimer = 0;
+}
+
+bool CompetitionMeter::IsMirrored() const {
+    const Ref<RightToLeftMirror> mirror = GetSceneObject()->GetComponent<RightToLeftMirror>();
+    return mirror && mirror->IsMirrored();
 }
 
 Ref<RectTransform> CompetitionMeter::GetFlyerTarget(TvT::Team team) const {
@@ -293,7 +300,7 @@ void TeamVsTeamProgressScreen::SpawnTokenFlyer(Ref<TeamVsTeamPlayerAvatar> avata
     if (const auto token = flyer->GetSceneObject()->GetComponentInChildren<TeamVsTeamEventToken>()) {
         token->SetTeam(avatar->PlayerTeam, *m_spriteMapping);
     }
-    flyer->SetReverse(avatar->PlayerTeam == TvT::Team::TeamA);
+    flyer->SetReverse(m_competitionMeter->BendsFlyerBack(avatar->PlayerTeam));
 }
 
 Ref<RectTransform> TeamVsTeamProgressScreen::GetTeamFlyerTarget(TvT::Team team) const {

@@ -56,8 +56,9 @@ private:
     Color m_tokenCountOrigColor;
 };
 
-// The rope between the two sides: side A's bar grows to the right as its share rises, and the flag marks the middle.
-// It walks towards its targets one point at a time.
+// The rope between the two sides: side A's bar grows towards side B's as its share rises, and the flag marks the
+// middle. Mirrored where lines read from the right, side A stands on the right and the flag moves the other way. It
+// walks towards its targets one point at a time.
 class CompetitionMeter : public Behaviour {
     DESCRIBED(CompetitionMeter, Behaviour)
 
@@ -74,6 +75,10 @@ public:
     bool IsTugOfWarAnimationInProgress() const { return !m_tugOfWarTargets.empty(); }
     Ref<RectTransform> GetFlyerTarget(TvT::Team team) const;
     Ref<RectTransform> FlyerTarget() const { return m_flagCounter; }
+    // Side A on the right.
+    bool IsMirrored() const;
+    // A token's path bends away from the middle on its side's half of the screen.
+    bool BendsFlyerBack(TvT::Team team) const { return (team == TvT::Team::TeamA) != IsMirrored(); }
 
 private:
     void OnAwake() override;
