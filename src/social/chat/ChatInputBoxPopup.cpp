@@ -59,8 +59,9 @@ void ChatInputBoxPopup::Follow(const std::string& text) {
     UpdateMessage();
 }
 
+// Before the first word the preview keeps a blank line, so that it stands as tall as a row of the chat does.
 void ChatInputBoxPopup::UpdateMessage() {
-    m_chatMessageRow->SetMessageContent(m_previousText);
+    m_chatMessageRow->SetMessageContent(m_previousText.empty() ? " " : m_previousText);
 }
 
 void ChatInputBoxPopup::Submit() {
