@@ -22,7 +22,7 @@ constexpr float ClaimPanelDelaySeconds = 0.6f;
 DESCRIBE(ChestPopup) {
     FIELDS(touchArea, m_postOpen, m_claimButton, m_tapToOpenButton, m_tapToOpenText, m_chestsParent, m_chest,
            m_chestAnimation, m_skeletonEventName);
-    OPTIONAL_FIELDS(m_overlay, m_glowAnimation, m_chestParticles, m_raysParticles, m_onEndEvent, Position, Scaling,
+    OPTIONAL_FIELDS(m_overlay, m_tapToOpenPlate, m_glowAnimation, m_chestParticles, m_raysParticles, m_onEndEvent, Position, Scaling,
                     CurveAmount, SpeedRandomization, SpeedMultiplierPerX, SpeedMultiplierPerY);
     STATE(m_phase);
 }
@@ -52,7 +52,7 @@ void ChestPopup::SetupInternal(const PaddockMeta::Reward& reward) {
 
 void ChestPopup::OnAppeared() {
     Super::OnAppeared();
-    m_tapToOpenText->GetSceneObject()->SetActive(false);
+    ShowTapToOpen(false);
     touchArea->SetActive(true);
     StartRoutine(OpeningSequence());
 }
@@ -61,14 +61,14 @@ Routine ChestPopup::OpeningSequence() {
     m_chest->GetSceneObject()->SetActive(true);
     co_await Until([this] { return m_chest->HasInitialized(); });
     m_chest->SetAnimation(IdleAnimation());
-    m_tapToOpenText->GetSceneObject()->SetActive(true);
+    ShowTapToOpen(true);
     m_phase = Phase::WaitToOpenChest;
     co_await Until([this] { return m_phase == Phase::ChestPreparation; });
 
     if (m_glowAnimation) m_glowAnimation->Play();
     PlaySound("ui_meta_reward_chest_gen_preopen");
     PlayStinger("meta_reward_chest_gen_open", OpenStingerDelaySeconds);
-    m_tapToOpenText->GetSceneObject()->SetActive(false);
+    ShowTapToOpen(false);
     m_phase = Phase::ChestOpen;
     co_await ChestOpeningSequence();
 
@@ -99,6 +99,11 @@ void ChestPopup::OnParticleEvent() {
 
     m_particlesInstance = Instantiate(m_chestParticles, GetTransform());
     if (m_raysParticles) m_raysParticlesInstance = Instantiate(m_raysParticles, m_chestsParent);
+}
+
+void ChestPopup::ShowTapToOpen(bool shown) {
+    m_tapToOpenText->GetSceneObject()->SetActive(shown);
+    if (m_tapToOpenPlate) m_tapToOpenPlate->SetActive(shown);
 }
 
 void ChestPopup::CopyFlightCurves(RewardObjectFloater& floater) const {

@@ -42,6 +42,7 @@ private:
     Routine OpeningSequence();
     Routine ChestOpeningSequence();
     void OnParticleEvent();
+    void ShowTapToOpen(bool shown);
     void CopyFlightCurves(RewardObjectFloater& floater) const;
 
     Ref<Image> m_overlay;
@@ -51,6 +52,8 @@ private:
     Ref<Button> m_claimButton;
     Ref<Button> m_tapToOpenButton;
     Ref<LocalizedRichText> m_tapToOpenText;
+    // The pill behind the tap text, where the chest opens over the map; it comes and goes with the text.
+    Ref<SceneObject> m_tapToOpenPlate;
     Ref<Transform> m_chestsParent;
     Ref<SkeletonGraphicAnimator> m_chest;
     Ref<ClipPlayer> m_chestAnimation;
