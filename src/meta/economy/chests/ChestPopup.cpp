@@ -22,8 +22,8 @@ constexpr float ClaimPanelDelaySeconds = 0.6f;
 DESCRIBE(ChestPopup) {
     FIELDS(touchArea, m_postOpen, m_claimButton, m_tapToOpenButton, m_tapToOpenText, m_chestsParent, m_chest,
            m_chestAnimation, m_skeletonEventName);
-    OPTIONAL_FIELDS(m_overlay, m_tapToOpenPlate, m_glowAnimation, m_chestParticles, m_raysParticles, m_onEndEvent, Position, Scaling,
-                    CurveAmount, SpeedRandomization, SpeedMultiplierPerX, SpeedMultiplierPerY);
+    OPTIONAL_FIELDS(m_overlay, m_tapToOpenPlate, m_glowAnimation, m_chestParticles, m_raysParticles, m_onEndEvent,
+                    Position, Scaling, CurveAmount, SpeedRandomization, SpeedMultiplierPerX, SpeedMultiplierPerY);
     STATE(m_phase);
 }
 
