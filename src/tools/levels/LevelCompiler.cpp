@@ -74,7 +74,12 @@ std::vector<CheckpointData::BirdData> ToBirds(const std::vector<std::string>& wo
 void NoteGoal(CheckpointData& checkpoint, GoalType type) {
     const auto isOfType = [type](const CheckpointData::GoalData& goal) { return goal.type == type; };
     if (type == GoalType::None || std::ranges::any_of(checkpoint.goals, isOfType)) return;
-    CheckpointData::GoalData& goal = checkpoint.goals.emplace_back();
+    // In the order of their kinds, as the level's goal counter shows them, so that the popup before a level lists
+    // them alike.
+    const auto after = std::ranges::find_if(checkpoint.goals, [type](const CheckpointData::GoalData& goal) {
+        return static_cast<int>(goal.type) > static_cast<int>(type);
+    });
+    CheckpointData::GoalData& goal = *checkpoint.goals.insert(after, CheckpointData::GoalData());
     goal.type = type;
     goal.amount = -1;
 }

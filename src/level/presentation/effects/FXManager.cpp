@@ -7,6 +7,7 @@
 #include "engine/async/Streams.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
@@ -140,7 +141,9 @@ FXManager::Effect& FXManager::ProcessParticleEffect(const SceneObject& particles
 FXManager::ParticleSystemContainer FXManager::CreateParticleSystemContainer(ParticleSystem& system,
                                                                             const std::string& effectName) const {
     const ParticleSystemContainer container{.System = &system, .StartDelay = system.delay, .Bursts = {}};
-    system.SetSortingLayer(ParticleLayer);
+    // An effect that was given a layer of its own keeps it: the debris of a block stays behind the ground, as the block
+    // was.
+    if (system.SortingLayerName() == SortingLayers::Default) system.SetSortingLayer(ParticleLayer);
     FinalizeParticleSystemConversion(system, m_concurrentEffectsPerType);
 
     MoveParticleSystemToNewContainer(system, effectName);
