@@ -10,7 +10,8 @@ LevelData Compile(const std::string& source) {
         "CameraArea": {}, "Ground": {}, "Checkpoint": {}, "Strap": {"JointComponent": {}},
         "Cube": {"BoxCollider": [1, 1], "BlockComponent": {}},
         "Plank": {"template": "Cube", "BoxCollider": [4, 0.5]},
-        "Pig": {"CircleCollider": 0.5, "LevelGoalComponent": {}}
+        "Pig": {"CircleCollider": 0.5, "LevelGoalComponent": {}},
+        "Cage": {"BoxCollider": [1, 1], "LevelGoalComponent": {"goalType": "DropToBreak"}}
     })");
     const Json words = Json::Parse(R"({"pieces": {"post": "Plank.up"}, "marks": {
         "tough": {"damageComponents": {"indestructible": true}},
@@ -45,6 +46,18 @@ TEST(LevelCompilerTest, ATieHoldsThePiecesAtItsPointsInTheirOwnSpace) {
     EXPECT_EQ(joint.connectedObjectB, level.levelObjects[2].instanceId);
     EXPECT_NEAR(joint.connectedObjectAPos.x, 1, 0.01f);
     EXPECT_NEAR(joint.connectedObjectBPos.x, -0.25f, 0.01f);
+}
+
+// The popup before a level lists the goals as they are written, and the level's counter in the order of their kinds.
+TEST(LevelCompilerTest, ACheckpointsGoalsAreWrittenOnceEachInTheOrderOfTheirKinds) {
+    const LevelData level = Compile("put Cage 14,1\nput Pig 18,1\nput Cage 20,1\ngoal Light\nput Pig 22,1\n");
+    ASSERT_EQ(level.checkpoints.size(), 1u);
+    std::vector<GoalType> kinds;
+    for (const auto& goal : level.checkpoints[0].goals) {
+        kinds.push_back(goal.type);
+        EXPECT_EQ(goal.amount, -1);
+    }
+    EXPECT_EQ(kinds, (std::vector{GoalType::DestroyToCollect, GoalType::DropToBreak, GoalType::Light}));
 }
 
 TEST(LevelCompilerTest, WhatWouldNotStandOrIsUnknownFailsWithItsLine) {
