@@ -347,6 +347,15 @@ TEST_F(Downloads, TheKitsAtlasIsHeldFromTheStart) {
     EXPECT_EQ(sprite->Name(), "button-primary");
 }
 
+TEST(DownloadSizes, ReadInMegaBytesWithTheLanguagesDecimalMark) {
+    const double bytes = 4.6 * 1024 * 1024;
+    for (const auto& [locale, text] : std::vector<std::pair<std::string, std::string>>{
+             {"", "4.60"}, {"en-EN", "4.60"}, {"ar-AE", "4.60"}, {"de-DE", "4,60"}, {"ru-RU", "4,60"}}) {
+        EXPECT_EQ(DownloadBar::BytesToMegaBytes(bytes, locale), text) << locale;
+    }
+    EXPECT_EQ(DownloadBar::BytesToMegaBytes(1024 * 1024 * 1024.0 + 5 * 1024, "de-DE"), "1024,00");
+}
+
 TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
     const Json bundles = Json::Parse(Served(ContentPreloader::CATALOG))["bundles"];
     const std::string bundle = bundles["biome_beach"]["file"].AsString();

@@ -95,6 +95,6 @@ void AssetDownloadPopup::SetState(DownloadState state) {
 }
 
 void AssetDownloadPopup::ShowSize(double bytes) {
-    m_infoLabel->SetArgument("assetSize", DownloadBar::BytesToMegaBytes(bytes));
+    m_infoLabel->SetArgument("assetSize", m_progressBar->MegaBytes(bytes));
     m_progressBar->Show(0, bytes);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/async/Subscription.h"
 #include "engine/base/Ref.h"
+#include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+class ILocalizer;
 class LocalizedRichText;
 class ProgressAnimator;
 class SizeFill;
@@ -16,8 +19,10 @@ class DownloadBar : public Behaviour {
     DESCRIBED(DownloadBar, Behaviour)
 
 public:
-    // With two decimals.
-    static std::string BytesToMegaBytes(double bytes);
+    // With two decimals, and the decimal mark of the locale: "4,60" in German.
+    static std::string BytesToMegaBytes(double bytes, std::string_view locale = {});
+    // The same in the player's language.
+    std::string MegaBytes(double bytes) const;
 
     void Show(double bytesLoaded, double bytesTotal);
 
@@ -28,6 +33,7 @@ private:
     Ref<SizeFill> m_fill;
     Ref<LocalizedRichText> m_label;
     Ref<ProgressAnimator> m_snail;
+    InjectOptional<ILocalizer> m_localizer;
 
     float m_farthestFill = 0;
     bool m_isSnailAwake = false;

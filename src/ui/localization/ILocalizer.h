@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/async/Observable.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/TextArguments.h"
@@ -12,6 +14,10 @@ struct LocaleParameters {
     std::string translation;
     LocalizationMeta::Parameters parameters;
 };
+
+// The mark between the whole and the fraction of a number in a locale such as "de-DE": a comma where the language
+// writes one, else a point.
+char DecimalMark(std::string_view locale);
 
 // Gives texts in the player's language. One that the language lacks comes in English, and failing that is empty.
 // Arabic needs no preparing: labels join and order it themselves.
