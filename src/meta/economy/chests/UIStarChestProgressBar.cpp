@@ -54,8 +54,11 @@ void UIStarChestProgressBar::OnMenuToggle(const Event_MenuToggle& event) {
 }
 
 void UIStarChestProgressBar::Setup() {
+    // The bar never writes a count below nought; a record with one was spoilt outside the game, and the bar starts
+    // afresh.
     const auto saved = TryFromJsonText<StarChestData>(m_userPrefs->GetString(StarChestData::Key));
-    m_starChestData = saved ? *saved : FirstRecord();
+    const bool sound = saved && saved->lastStarAmountProgress >= 0 && saved->lastShownSagaRewardProgress >= 0;
+    m_starChestData = sound ? *saved : FirstRecord();
     SaveRecord();
     SetupInitialValues();
 }
