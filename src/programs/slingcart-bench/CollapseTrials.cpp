@@ -126,17 +126,45 @@ Figures Trial::Collapse() {
             {"growth_1000_vs_100", many / few, fmt::format("{:.1f} us a body at 1,000, {:.1f} us at 100", many, few)}};
 }
 
+// A fixed piece of arithmetic that touches no memory, so that it costs the same whenever the processor runs at its
+// usual pace. On a shared machine the processor now and then runs many times slower for some tens of milliseconds;
+// this tells when.
+double Yardstick() {
+    return Meters::ThreadCostOf([] {
+        volatile unsigned value = 1;
+        for (int i = 0; i < 100'000; ++i)
+            value = value * 1664525u + 1013904223u;
+    });
+}
+
 Figures Trial::Explosion() {
     constexpr int StepOfBlast = 10;
+    // A frame is taken as measured on a slowed processor when the yardstick before or after it took more than this many
+    // times its best.
+    constexpr double SlowedYardstick = 3;
     BenchGame game;
     game.OpenLevelSource(TowersLevel(300, "", "tnt"));
     Topple(game);
-    std::vector<double> frames;
+    std::vector<double> frames, yardsticks{Yardstick()};
     for (int step = 0; step < Steps; ++step) {
         const double blast = step == StepOfBlast ? Meters::ThreadCostOf(SetOffCrate) : 0;
         frames.push_back(blast + game.StepWithoutRasterising());
+        yardsticks.push_back(Yardstick());
     }
-    const double worst = std::ranges::max(frames);
+    const double best = std::ranges::min(yardsticks);
+    double worst = 0;
+    int slowed = 0;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        if (std::max(yardsticks[frame], yardsticks[frame + 1]) > best * SlowedYardstick) {
+            ++slowed;
+        } else {
+            worst = std::max(worst, frames[frame]);
+        }
+    }
+    // Should the processor have been slowed throughout, no frame is passed over.
+    if (slowed > Steps / 4) worst = std::ranges::max(frames);
     const double median = Meters::Median(frames);
-    return {{"worst_frame_vs_median", worst / median, fmt::format("worst {:.2f} ms, median {:.2f} ms", worst, median)}};
+    return {{"worst_frame_vs_median", worst / median,
+             fmt::format("worst {:.2f} ms, median {:.2f} ms; {} of {} frames passed over, on a slowed processor", worst,
+                         median, slowed > Steps / 4 ? 0 : slowed, Steps)}};
 }
