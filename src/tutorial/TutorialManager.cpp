@@ -4,6 +4,7 @@
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/InterfaceEvents.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/util/runtime/TimeManager.h"
 #include "level/flow/GameState.h"
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/TABehaviour.h"
@@ -76,6 +77,8 @@ void TutorialManager::OnAwake() {
 }
 
 void TutorialManager::OnDestroy() {
+    // A tutorial's slow motion belongs to its scene; leaving mid-tutorial must not keep the next one slowed.
+    Lumo::TimeManager::SetTimeScale(Lumo::TimeManager::TimeScaleType::Tutorial, 1);
     m_onTutorialStep.Complete();
     m_onTutorialCompleted.Complete();
 }

@@ -62,6 +62,10 @@ void TutorialMaskController::Lift(HighlightedItem& item, Renderer& renderer, int
 
 void TutorialMaskController::SetDataInternal(const TutorialTargetElement& element, Vector2 offset, Vector2 size,
                                              bool animate, bool) {
+    // A name highlighted again lets go of what it held first, or its cut-out would stay for good and a lifted bird's
+    // raised layers would become the ones to go back to.
+    if (const auto stored = m_highlightElements.find(element.Name); stored != m_highlightElements.end())
+        RemoveInternal(stored->second.Target, false);
     HighlightedItem item;
     item.Offset = offset;
     item.Size = size;
@@ -132,9 +136,13 @@ void TutorialMaskController::SetDataInternal(const TutorialTargetElement& elemen
             break;
         }
     }
-    if (!item.HasTarget) return;
+    if (!item.HasTarget) {
+        if (m_highlightElements.empty() && m_overlayElement && m_overlayElement->IsFaded()) m_overlayElement->FadeOut();
+        return;
+    }
     m_highlightElements.insert_or_assign(target.Name, std::move(item));
-    if (m_overlayElement && !m_overlayElement->IsFaded()) m_overlayElement->FadeIn();
+    if (m_overlayElement && (!m_overlayElement->IsFaded() || m_overlayElement->IsFadingOut()))
+        m_overlayElement->FadeIn();
     UpdateCanvas();
 }
 
@@ -182,7 +190,7 @@ void TutorialMaskController::UpdateCanvas() {
     if (maskCamera) maskCamera->SetEnabled(any);
 }
 
-void TutorialMaskController::RemoveInternal(TutorialTargetElement element) {
+void TutorialMaskController::RemoveInternal(TutorialTargetElement element, bool fade) {
     const auto found = m_highlightElements.find(element.Name);
     if (found == m_highlightElements.end()) return;
     HighlightedItem& item = found->second;
@@ -221,7 +229,7 @@ void TutorialMaskController::RemoveInternal(TutorialTargetElement element) {
         }
     }
     m_highlightElements.erase(found);
-    if (m_highlightElements.empty() && m_overlayElement) m_overlayElement->FadeOut();
+    if (fade && m_highlightElements.empty() && m_overlayElement) m_overlayElement->FadeOut();
 }
 
 void TutorialMaskController::Remove(int id) {

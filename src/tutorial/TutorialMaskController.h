@@ -74,7 +74,7 @@ public:
 
     void SetDataInternal(const TutorialTargetElement& element, Vector2 offset, Vector2 size, bool animate,
                          bool add = true);
-    void RemoveInternal(TutorialTargetElement element);
+    void RemoveInternal(TutorialTargetElement element, bool fade = true);
     void Remove(int id);
 
     void RegisterOverlayElement(const Ref<TutorialOverlayElement>& overlay) { m_overlayElement = overlay; }

@@ -68,6 +68,7 @@ void TutorialOverlayElement::OnAwake() {
 void TutorialOverlayElement::CancelFade() {
     if (m_currentTweenId.IsRunning()) m_currentTweenId.Cancel(true);
     m_currentTweenId = {};
+    m_fadingOut = false;
 }
 
 void TutorialOverlayElement::FadeIn() {
@@ -83,6 +84,7 @@ void TutorialOverlayElement::FadeOut() {
         imageOverlay->SetEnabled(false);
         return;
     }
+    m_fadingOut = true;
     m_currentTweenId = Tween::Alpha(imageOverlay, 0.f, 0.1f)
                            .Ease(Ease::Sinusoidal::InOut)
                            .RealTime()

@@ -33,6 +33,8 @@ public:
     void FadeOut();
     // Whether the dimming shows.
     bool IsFaded() const;
+    // Whether it is on its way out: it still shows, but goes at the end of the fade.
+    bool IsFadingOut() const { return m_fadingOut && m_currentTweenId.IsRunning(); }
     const Ref<TutorialOverlayImage>& ImageOverlay() const { return imageOverlay; }
 
 private:
@@ -44,6 +46,7 @@ private:
     float alpha = 0.6f;
     bool m_smoothFade = true;
     Tween m_currentTweenId;
+    bool m_fadingOut = false;
 };
 
 // A cut-out of the mask, which can pulse.

@@ -11,6 +11,7 @@
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Destroy.h"
 
 #include <gmock/gmock.h>
 
@@ -192,6 +193,19 @@ TEST_F(TutorialManagerTest, AWaitForSecondsGoesOnWhileTheGameIsPaused) {
     EXPECT_TRUE(Lumo::TimeManager::IsPaused());
     RunSeconds(0.2);
     EXPECT_FALSE(Lumo::TimeManager::IsPaused());
+}
+
+TEST_F(TutorialManagerTest, ATutorialsSlowMotionEndsWithItsScene) {
+    m_children = R"(, "/slow": {"TASetTimescaleBehaviour": {"actionDef": {"Type": "Tutorial", "Timescale": 0.25}}},
+                      "/wait": {"TAWaitForSecondsBehaviour": {"actionDef": {"Seconds": 5}}})";
+    Graph("Slowed", R"("slow", "wait")");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Lumo::TimeManager::GetTimeScale(Lumo::TimeManager::TimeScaleType::Tutorial), 0.25F);
+    Lumo::TimeManager::SetTimeScale(Lumo::TimeManager::TimeScaleType::Gameplay, 2);
+    Destroy(m_manager->GetSceneObject());
+    RunFrames();
+    EXPECT_FLOAT_EQ(Lumo::TimeManager::GetTimeScale(Lumo::TimeManager::TimeScaleType::Tutorial), 1);
+    EXPECT_FLOAT_EQ(Lumo::TimeManager::TimeScale(), 2);
 }
 
 TEST_F(TutorialManagerTest, APendingTutorialStartsForEachSubscriberAndReleasesThemWhenCleared) {

@@ -211,4 +211,59 @@ TEST_F(TutorialStepsTest, APreviewShowsTheArcToAPigThatTheLevelNames) {
     EXPECT_FALSE(line->IsEnabled());
 }
 
+// A wait that the roll to the next stop ends while the aim is off leaves the sling as it was before any tutorial, so
+// that the next stop's shots are not refused.
+TEST_F(TutorialStepsTest, AnAimWaitThatEndsWithTheStopHandsTheSlingBack) {
+    OpenWith("Stops", R"("turn", "aim")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/aim": {"TAWaitForPlayerInputAimlineReleaseBehaviour": {"actionDef": {"PrecisionFactorDirection": 0.1,
+                                                                                  "PrecisionFactorForce": 0.5}}})",
+             "two-stops");
+    Run("frames 6");
+    const Ref<Sling> sling = Service<Sling>();
+    EXPECT_FALSE(sling->IsValidSlingOverride());
+    Run("next-checkpoint");
+    Run("frames 6");
+    EXPECT_TRUE(Service<TutorialManager>()->IsCompleted());
+    EXPECT_TRUE(sling->IsValidSlingOverride());
+}
+
+// A name highlighted again takes the place of its highlight: one cut-out, and the bird's own layers to go back to. A
+// highlight that comes while the dimming fades out brings it back.
+TEST_F(TutorialStepsTest, HighlightingANameAgainReplacesItsHighlightAndKeepsTheDimming) {
+    const std::string bird = R"({"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Type": "CurrentBird"},
+                                                                               "Highlight": true}}})";
+    const std::string button = R"({"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "Pause"},
+                                                                                 "Highlight": true}}})";
+    OpenWith("Again",
+             R"("turn", "settle", "bird", "bird2", "button", "button2", "wait", "dropBird", "dropButton", "button3")",
+             R"(, "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}})"
+             R"(, "/settle": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}})"
+             R"(, "/bird": )" +
+                 bird + R"(, "/bird2": )" + bird + R"(, "/button": )" + button + R"(, "/button2": )" + button +
+                 R"(, "/button3": )" + button + R"(
+        , "/wait": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/dropBird": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Type": "CurrentBird"}}}}
+        , "/dropButton": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "Pause"}}}})");
+    const Ref<Renderer> lifted = Service<GameManager>()->CurrentBird()->GetRenderer();
+    const std::string layer = lifted->SortingLayerName();
+    const int order = lifted->SortingOrder();
+    ASSERT_NE(layer, "Tutorial1");
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("seconds 0.3");
+    const Ref<TutorialMaskController> mask = Service<TutorialManager>()->MaskController();
+    EXPECT_EQ(mask->CutoutCount(), 1);
+    EXPECT_EQ(lifted->SortingLayerName(), "Tutorial1");
+    EXPECT_EQ(lifted->SortingOrder(), order + 10);
+
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("seconds 0.5");
+    EXPECT_EQ(lifted->SortingLayerName(), layer);
+    EXPECT_EQ(lifted->SortingOrder(), order);
+    EXPECT_EQ(mask->CutoutCount(), 1);
+    const Ref<TutorialOverlayImage> dim = Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>();
+    EXPECT_TRUE(dim->IsEnabled());
+    EXPECT_GT(dim->Alpha(), 0.5f);
+}
+
 } // namespace

@@ -191,6 +191,11 @@ void TAWaitForPlayerInputAimlineRelease::OnUpdate(float) {
         m_isDone = true;
 }
 
+// However the wait ended (a booster or the stop's roll may have spoilt the aim), the sling takes every shot again.
+void TAWaitForPlayerInputAimlineRelease::OnEnd() {
+    if (m_sling) m_sling->SetMatchPreviewLine(true, false);
+}
+
 void TAWaitForFeatureFlag::OnUpdate(float) {
     if (m_feature->IsEnabled(FeatureName) == Enable) m_isDone = true;
 }

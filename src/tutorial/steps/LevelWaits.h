@@ -200,7 +200,7 @@ struct TAWaitForPlayerInputAimlineRelease : ITutorialActionDefinitionWith<GameMa
     bool IsDone() const override { return m_isDone; }
     void OnStart() override { m_isDone = false; }
     void OnUpdate(float) override;
-    void OnEnd() override {}
+    void OnEnd() override;
     void Inject(const Ref<GameManager>& gameManager, const Ref<TutorialManager>& tutorialManager,
                 const Ref<Sling>& sling) override;
 
