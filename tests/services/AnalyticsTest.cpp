@@ -1,3 +1,4 @@
+#include "backend/save/IUserPrefs.h"
 #include "engine/base/Json.h"
 #include "engine/base/Object.h"
 #include "engine/base/Strings.h"
@@ -82,6 +83,21 @@ TEST_F(Analytics, AConversionIsSentOnceAndOnlyOnTheFirstDay) {
     EXPECT_EQ(conversions(), Lines{"mean_moves_used_android"});
     Run("skip 86400");
     Service<AttributionAnalytics>()->OnLevelCompleted(100, 100);
+    EXPECT_EQ(conversions(), Lines{});
+}
+
+// A first launch may start the services before its save has a player, and the date of the first start is then kept
+// at the first look at the history that comes after.
+TEST_F(Analytics, AFirstStartThatTheSaveMissedIsKeptAtTheNextLook) {
+    const auto conversions = [this] { return News("attribution_info", {"event"}); };
+    Run("to-map");
+    Service<IUserPrefs>()->DeleteKey("Key");
+    Service<AttributionAnalytics>()->OnSessionStarted();
+    EXPECT_NE(Service<IUserPrefs>()->GetString("Key").find("\"firstInitializeDate\":\"20"), std::string::npos)
+        << Service<IUserPrefs>()->GetString("Key");
+    Run("skip 90000");
+    for (int session = 0; session < 3; ++session)
+        Service<AttributionAnalytics>()->OnSessionStarted();
     EXPECT_EQ(conversions(), Lines{});
 }
 

@@ -4,7 +4,9 @@
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/device/DesktopDevice.h"
 #include "services/notifications/GameNotificationsManager.h"
+#include "services/notifications/NotificationsPermissionPopup.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -55,6 +57,17 @@ TEST_F(NotificationsTest, TheDeviceGetsThemWhenTheGameLeavesInOrderOfTime) {
     EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, int>>{
                                {"Ending soon", 1}, {"Ending soon", 2}, {"Your lives are full", 3}}));
     EXPECT_TRUE(Manager()->PendingNotifications().empty());
+}
+
+// Whoever waits on the question goes on however it is closed.
+TEST_F(NotificationsTest, TheQuestionIsAnsweredNoByEveryCloseButYes) {
+    for (const char* close : {"back", "close-popups", "tap Buttons/No"}) {
+        bool done = false;
+        PopupHost::Show<NotificationsPermissionPopup>()->DoneAsObservable().SubscribeToCompletion(Owner::Run(),
+                                                                                                  [&] { done = true; });
+        Run(std::string("wait-tappable Buttons/Yes\n") + close + "\nwait-gone NotificationsPermissionPopup\nframes 2");
+        EXPECT_TRUE(done) << close;
+    }
 }
 
 } // namespace

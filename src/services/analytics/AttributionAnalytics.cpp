@@ -96,10 +96,7 @@ float AttributionAnalytics::GetTriggerThresholdFor(Event event) {
 }
 
 void AttributionAnalytics::OnContextStart() {
-    if (AttributionUserHistory history = LoadHistory(); !history.FirstStart()) {
-        history.firstInitializeDate = Now().ToString("yyyy/MM/dd HH:mm:ss");
-        SaveHistory(history);
-    }
+    LoadHistory();
     m_timeAnalytics->OneSecondTick.Add(this, &AttributionAnalytics::OnTrackTimeSpent);
 }
 
@@ -126,9 +123,16 @@ void AttributionAnalytics::OnLevelCompleted(int movesUsed, int superChargeCount)
     SaveHistory(history);
 }
 
-auto AttributionAnalytics::LoadHistory() const -> AttributionUserHistory {
-    return TryFromJsonText<AttributionUserHistory>(m_userPrefs->GetString(HistoryKey))
-        .value_or(AttributionUserHistory());
+// A first launch may start before its save has a player, which drops the date of the first start; so the first look
+// at the history once there is one keeps it.
+auto AttributionAnalytics::LoadHistory() -> AttributionUserHistory {
+    AttributionUserHistory history =
+        TryFromJsonText<AttributionUserHistory>(m_userPrefs->GetString(HistoryKey)).value_or(AttributionUserHistory());
+    if (!history.FirstStart() && m_userPrefs->IsInit()) {
+        history.firstInitializeDate = Now().ToString("yyyy/MM/dd HH:mm:ss");
+        SaveHistory(history);
+    }
+    return history;
 }
 
 void AttributionAnalytics::SaveHistory(const AttributionUserHistory& history) {

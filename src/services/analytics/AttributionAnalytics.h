@@ -42,7 +42,7 @@ public:
     struct AttributionUserHistory;
 
 private:
-    AttributionUserHistory LoadHistory() const;
+    AttributionUserHistory LoadHistory();
     void SaveHistory(const AttributionUserHistory& history);
     void OnTrackTimeSpent(double seconds);
     void IncreaseTrackedEvent(AttributionEvents event, AttributionUserHistory& history, int amount);

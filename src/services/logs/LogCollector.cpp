@@ -104,7 +104,12 @@ void LogCollector::FlushToFile() {
         m_importantLogs.push_back(std::move(entry));
     }
     m_logsToSave.clear();
-    Files::Append(CurrentFilePath(), text);
+    // A file that cannot be written loses these lines. Saying so through the log would only bring us back here, and
+    // the code that logged must never fail for it.
+    try {
+        Files::Append(CurrentFilePath(), text);
+    } catch (const std::exception&) {
+    }
 }
 
 std::string LogCollector::FormatEntry(const LogEntry& entry) {

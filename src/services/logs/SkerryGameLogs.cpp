@@ -15,6 +15,8 @@
 #include "ui/popups/generic/MessagePopup.h"
 #include "ui/popups/generic/SpinnerPopup.h"
 
+#include <cctype>
+
 DESCRIBE(SkerryGameLogs) {
     INJECTS(m_userPrefs, m_playerProfile, m_skerryServices);
 }
@@ -30,6 +32,17 @@ void ShowOutcome(const std::string& title, const std::string& message) {
             label->GetComponent<Label>()->SetText(text);
         }
     }
+}
+
+// A typed tag as a file name: each character that is not a plain letter, a digit, "-" or "_" becomes "_".
+std::string FileNameOf(const std::string& tag) {
+    std::string name;
+    for (const char c : tag) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80) continue; // the rest of a character already replaced
+        name += std::isalnum(byte) != 0 || c == '-' || c == '_' ? c : '_';
+    }
+    return name;
 }
 
 } // namespace
@@ -70,7 +83,7 @@ std::vector<Skerry::GameLogs::Item> SkerryGameLogs::TaggedReportItems(const std:
     } catch (const std::exception&) {
         // A report without the save data still tells the most.
     }
-    if (!tag.empty()) items.push_back({"Tag", tag + ".txt", "text/plain", tag});
+    if (!tag.empty()) items.push_back({"Tag", FileNameOf(tag) + ".txt", "text/plain", tag});
     return items;
 }
 

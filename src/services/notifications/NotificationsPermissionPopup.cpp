@@ -13,12 +13,14 @@ DESCRIBE(NotificationsPermissionPopup) {
 void NotificationsPermissionPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_yesButton->Clicks().First().Subscribe(this, [this] {
+        m_answeredYes = true;
         Close();
         m_notificationsManager->SetNotificationsPermission(true, true,
                                                            {Owner::Run(), [done = m_doneSubject] { done.Complete(); }});
     });
-    m_noButton->Clicks().First().Subscribe(this, [this] {
-        Close();
-        m_doneSubject.Complete();
+    m_noButton->Clicks().First().Subscribe(this, [this] { Close(); });
+    // Every other close, the back key's too, answers no: whoever waits on the question must go on.
+    OnCloseAsObservable().Subscribe(this, [this] {
+        if (!m_answeredYes) m_doneSubject.Complete();
     });
 }

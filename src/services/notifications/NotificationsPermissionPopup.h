@@ -5,7 +5,7 @@
 
 class IGameNotificationsManager;
 
-// Asks whether the game may send notifications. Either answer closes it; only yes changes the setting.
+// Asks whether the game may send notifications. Any close but yes is a no, which changes no setting.
 class NotificationsPermissionPopup : public UI::Popup {
     DESCRIBED(NotificationsPermissionPopup, UI::Popup)
 
@@ -19,4 +19,5 @@ private:
     Ref<Button> m_noButton;
     Inject<IGameNotificationsManager> m_notificationsManager;
     Subject<> m_doneSubject;
+    bool m_answeredYes = false;
 };

@@ -35,7 +35,7 @@ DESCRIBE(ConsoleLog) {
     FIELDS(m_ui, m_listUI, m_panel, m_element, m_scrollRect, m_popup);
     OPTIONAL_FIELDS(m_spinner, m_spinnerText);
     METHODS(SendLogClicked, SendShortLog, ClosePopup);
-    STATE(m_show, m_hasError);
+    STATE(m_show, m_hasError, m_formAddress);
 }
 
 struct ConsoleLog::Incoming {
@@ -47,6 +47,7 @@ struct ConsoleLog::Upload {
     std::string id;
     std::vector<std::string> chunks;
     std::size_t next = 0;
+    std::size_t failed = 0;
 };
 
 namespace {
@@ -288,7 +289,7 @@ std::vector<std::string> ConsoleLog::Chunks(const std::string& container) {
     return chunks;
 }
 
-// One send at a time; the console closes when it ends, whatever chunks were lost.
+// One send at a time; the console closes when it ends, and says whether every chunk arrived.
 void ConsoleLog::CoSendLog(const std::string& log) {
     if (m_sending) return;
     m_sending = true;
@@ -313,28 +314,34 @@ void ConsoleLog::PostChunk(std::shared_ptr<Upload> upload) {
                             {"entry.156834351", BuildConfig::BuildVersion()},
                             {"entry.1238749279", Crypto::ToBase64(upload->chunks[upload->next])}};
     ++upload->next;
-    if (BuildSettings::LogFormUrl().empty()) {
+    if (m_formAddress.empty()) {
         Debug::LogError("Error while sending log: there is no form to send it to");
+        ++upload->failed;
         return PostChunk(upload);
     }
-    Http::Send(HttpRequest::PostForm(std::string(BuildSettings::LogFormUrl()), fields), this,
-               [this, upload](const HttpResponse& response) {
-                   if (response.Succeeded()) return PostChunk(upload);
-                   // One attempt a chunk: after a pause it is dropped, and the rest go on.
-                   RoutineExtensions::Invoke(
-                       GetSceneObject(),
-                       [this, upload, error = Format("{0} - {1}", response.status, response.error)] {
-                           Debug::LogError("Error while sending log: " + error);
-                           PostChunk(upload);
-                       },
-                       0.2f);
-               });
+    Http::Send(HttpRequest::PostForm(m_formAddress, fields), this, [this, upload](const HttpResponse& response) {
+        if (response.Succeeded()) return PostChunk(upload);
+        // One attempt a chunk: after a pause it is dropped, and the rest go on.
+        RoutineExtensions::Invoke(
+            GetSceneObject(),
+            [this, upload, error = Format("{0} - {1}", response.status, response.error)] {
+                Debug::LogError("Error while sending log: " + error);
+                ++upload->failed;
+                PostChunk(upload);
+            },
+            0.2f);
+    });
 }
 
 void ConsoleLog::FinishUpload(const std::shared_ptr<Upload>& upload) {
     m_sending = false;
     if (m_spinner) m_spinner->SetActive(false);
-    DebugPopup::Show("Log Sent", upload->id);
+    if (upload->failed == 0) {
+        DebugPopup::Show("Log Sent", upload->id);
+    } else {
+        DebugPopup::Show("Log Not Sent", Format("{0} of {1} parts of log {2} could not be sent.", upload->failed,
+                                                upload->chunks.size(), upload->id));
+    }
     m_listUI->SetActive(true);
     if (m_ui) m_ui->Toggle();
 }

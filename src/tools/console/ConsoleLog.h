@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/settings/BuildSettings.h"
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/base/Color.h"
 #include "engine/base/DateTime.h"
@@ -98,6 +99,8 @@ private:
     bool m_show = false;
     bool m_hasError = false;
     bool m_sending = false;
+    // Where the chunks are posted; none when empty.
+    std::string m_formAddress{BuildSettings::LogFormUrl()};
     // Lines logged on other threads wait here for the next frame.
     struct Incoming;
     std::shared_ptr<Incoming> m_incoming;

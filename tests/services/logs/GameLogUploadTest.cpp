@@ -106,6 +106,22 @@ TEST_F(GameLogUpload, ATaggedReportHoldsTheSaveDataAndTheTagAndSaysHowItWent) {
     EXPECT_EQ(LatestReport().files.size(), 1u);
 }
 
+// A tag is typed by hand, so only its text goes in as it is, and its file name keeps what a file name may hold.
+TEST_F(GameLogUpload, ATagsFileNameHoldsOnlyLettersDigitsAndDashes) {
+    const std::vector<std::array<std::string, 2>> cases = {
+        {"wobbly-tower_2", "wobbly-tower_2.txt"},
+        {"../../etc/passwd", "______etc_passwd.txt"},
+        {"tower 2/\xC3\xA9\xE2\x82\xAC", "tower_2___.txt"},
+    };
+    for (const auto& [tag, name] : cases) {
+        m_sender->SendLogsWithTag(tag);
+        Run("wait MessagePopup\ntap Ok\nwait-gone MessagePopup");
+        const Report report = LatestReport();
+        ASSERT_FALSE(report.files.empty());
+        EXPECT_EQ(report.files.back(), (std::array<std::string, 3>{name, "text/plain", tag}));
+    }
+}
+
 TEST_F(GameLogUpload, AReportFromTheConsoleHoldsItsLogAndThePictureTakenAsItOpenedAndClosesIt) {
     const Ref<ConsoleLog> console = ConsoleLog::Instance();
     ASSERT_TRUE(console);

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Guarded.h"
+#include "engine/base/Log.h"
 #include "engine/device/Folders.h"
 #include "services/logs/GZipStreamUtil.h"
 #include "services/logs/LogCollector.h"
@@ -48,6 +49,21 @@ TEST_F(LogCollection, AnExceptionThatTheEngineCatchesIsCollectedAsOne) {
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_NE(Written().find(" | Exception | Exception in the sling's update: the rubber snapped\n"),
               std::string::npos);
+}
+
+// A log file that cannot be written costs its lines, and never the code that logged them.
+TEST_F(LogCollection, AFlushThatFailsDropsItsTextAndReachesNobody) {
+    m_collector.Activate();
+    Files::CreateFolder(m_collector.CurrentFilePath());
+    EXPECT_NO_THROW(Log::Error("the cart lost a wheel"));
+    EXPECT_NO_THROW(Guarded("the sling's update", [] { throw std::runtime_error("the rubber snapped"); }));
+    EXPECT_NO_THROW(m_collector.OnLogMessage("the wheel is gone", "", Type::Exception));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    Files::DeleteFolder(m_collector.CurrentFilePath());
+    m_collector.OnLogMessage("the next error", "", Type::Error);
+    EXPECT_EQ(Count(Written(), " | Error | "), 1);
+    EXPECT_EQ(Count(Written(), "the next error"), 1);
+    EXPECT_EQ(m_collector.ImportantLogs().size(), 4u);
 }
 
 TEST_F(LogCollection, OnlyTheLatestDebugLinesAreKeptInTheShortListBesideEveryError) {
