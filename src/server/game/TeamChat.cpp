@@ -39,6 +39,8 @@ std::string TypeOf(const Json& request) {
 
 TeamChat::TeamChat(Host& host, TeamDirectory& teams) : m_host(host), m_teams(teams) {
     m_teams.onChatPost = [this](const std::string& teamId, const Json& message) { Broadcast(teamId, message); };
+    // For trying a client against a chat server that takes its sockets but never answers them.
+    host.controls.AddAction("chat-silent on|off", [this](const auto& words) { m_silent = words[0] == "on"; });
 }
 
 int TeamChat::Open(const Request& request, const std::shared_ptr<ServerSocket>& socket) {
@@ -52,6 +54,7 @@ void TeamChat::Receive(int id, const std::string& text) {
     const auto found = m_sessions.find(id);
     if (found == m_sessions.end()) return;
     Session& session = found->second;
+    if (m_silent) return;
     const std::optional<Json> request = Json::TryParse(text);
     if (!request || !request->IsObject()) return Refuse(id, "Not a request");
     const std::string type = TypeOf(*request);

@@ -52,6 +52,7 @@ private:
     // By tag, when each member's latest messages came.
     std::map<std::string, std::deque<std::int64_t>> m_recentPosts;
     int m_lastSession = 0;
+    bool m_silent = false;
 };
 
 } // namespace Server

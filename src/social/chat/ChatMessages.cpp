@@ -145,6 +145,8 @@ std::shared_ptr<Chat::Message> CompositeMessage::Convert() const {
         case ListMessages: {
             auto message = WithBase<ChatMessageList>(*this);
             for (const CompositeMessage& item : Messages) {
+                // A history is one flat list; what would read a list in a list has no place for it.
+                if (item.Type == ListMessages) throw Chat::FormatError("A message list inside a message list");
                 message->Messages.push_back(item.Convert());
             }
             return message;

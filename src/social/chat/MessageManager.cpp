@@ -28,8 +28,6 @@ DESCRIBE(MessageManager) {
 namespace {
 
 constexpr double PollSeconds = 0.1;
-// The server is expected to answer a handshake at once; this only keeps a silent one from hanging the client.
-constexpr double HandshakeTimeoutSeconds = 10;
 
 } // namespace
 
@@ -116,6 +114,7 @@ std::int64_t MessageManager::GetMaintenanceEndTime() const {
 }
 
 void MessageManager::Disconnect() {
+    ++m_attempt;
     if (m_connection) m_connection->Close(WebSocket::NormalClosure);
     m_connection.reset();
     m_state = ConnectionState::None;
@@ -137,6 +136,9 @@ Task<> MessageManager::OpenConnection() {
     if (!IsChatEnabled() || !m_teamManager->HasTeam() || m_teamManager->OwnTeam()->chatToken.empty()) co_return;
     m_connection.reset();
     m_state = ConnectionState::Connecting;
+    // A disconnect, as for a change of team, abandons this attempt: it must neither take its socket nor give up
+    // for the attempt that follows it.
+    const int attempt = ++m_attempt;
 
     struct Progress {
         std::weak_ptr<WebSocket> socket;
@@ -154,14 +156,19 @@ Task<> MessageManager::OpenConnection() {
     const std::shared_ptr<WebSocket> socket = WebSocket::Connect(std::move(options), this);
     progress->socket = socket;
 
-    co_await Until([socket, progress] { return socket->IsOpen() || progress->closed; });
+    co_await Until(
+        [this, socket, progress, attempt] { return socket->IsOpen() || progress->closed || attempt != m_attempt; });
+    if (attempt != m_attempt) {
+        socket->Close(WebSocket::NormalClosure);
+        co_return;
+    }
     if (!socket->IsOpen()) {
         m_state = ConnectionState::None;
         co_return;
     }
     m_messages.clear();
     m_connection = socket;
-    if (!co_await Handshake()) m_state = ConnectionState::None;
+    if (!co_await Handshake() && attempt == m_attempt) m_state = ConnectionState::None;
 }
 
 Task<bool> MessageManager::Handshake() {
@@ -175,13 +182,16 @@ Task<bool> MessageManager::Handshake() {
     }
     const double since = Time::RealNow();
     co_await Until([this, socket, since] {
-        return m_firstMessage || m_connection != socket || Time::RealNow() - since > HandshakeTimeoutSeconds;
+        // A silent server would otherwise hold the chat in Connecting, and every check and send behind it.
+        return m_firstMessage || m_connection != socket || Time::RealNow() - since > StatusTimeoutSeconds;
     });
+    // Left behind by a disconnect: the slot for the first message is now the next attempt's.
+    if (m_connection != socket) co_return false;
     m_awaitingFirstMessage = false;
     const std::shared_ptr<Chat::Message> first = m_firstMessage.value_or(nullptr);
     m_firstMessage.reset();
 
-    if (std::dynamic_pointer_cast<ChatUserList>(first) && m_connection == socket) {
+    if (std::dynamic_pointer_cast<ChatUserList>(first)) {
         m_userPrefs->SetLong(ChatMaintenanceKey, 0);
         m_membersOnline.OnNewMessage(first);
         m_moreHistoryAvailable = true;
@@ -194,10 +204,8 @@ Task<bool> MessageManager::Handshake() {
         m_userPrefs->SetLong(ChatMaintenanceKey, control->EndTime);
         AddMessage(control);
     }
-    if (m_connection == socket) {
-        m_connection.reset();
-        socket->Close(WebSocket::PolicyViolation, "First message from server was not ChatUserList");
-    }
+    m_connection.reset();
+    socket->Close(WebSocket::PolicyViolation, "First message from server was not ChatUserList");
     co_return false;
 }
 

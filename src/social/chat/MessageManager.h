@@ -110,6 +110,8 @@ private:
     std::vector<std::shared_ptr<Chat::Message>> m_messages;
     std::optional<std::string> m_lastTeamId;
     std::int64_t m_requestCounter = 0;
+    // Counts the connection attempts, and the disconnects that abandon them.
+    int m_attempt = 0;
     std::map<std::int64_t, std::shared_ptr<Chat::RequestStatus>> m_requestStatuses;
     // The first frame of a connection, which the handshake waits for.
     std::optional<std::shared_ptr<Chat::Message>> m_firstMessage;

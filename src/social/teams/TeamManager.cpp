@@ -44,8 +44,11 @@ void TeamManager::LoadSavedTeam() {
     Announce();
 }
 
+// The chat token stays out of the save file, which the game logs send as it is.
 void TeamManager::SaveTeam() {
-    m_userPrefs->SetString(TeamDataKey, ToJsonText(m_team));
+    std::optional<Teams::Team> saved = m_team;
+    if (saved) saved->chatToken.clear();
+    m_userPrefs->SetString(TeamDataKey, ToJsonText(saved));
 }
 
 void TeamManager::Announce() {
@@ -135,38 +138,46 @@ void TeamManager::JoinTeam(const Teams::Team& team, ResponseCallback callback) {
 }
 
 void TeamManager::LeaveTeam(ResponseCallback callback) {
-    m_teamRequest->Leave(TeamOrEmpty(), Applying(Rule::TeamWithErrors, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->Leave(*m_team, Applying(Rule::TeamWithErrors, callback));
 }
 
 void TeamManager::RequestLives(ResponseCallback callback) {
-    m_teamRequest->RequestLives(TeamOrEmpty(), Applying(Rule::TeamWithErrors, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->RequestLives(*m_team, Applying(Rule::TeamWithErrors, callback));
 }
 
 void TeamManager::KickMember(const Member& member, ResponseCallback callback) {
-    m_teamRequest->Kick(TeamOrEmpty(), member.playerTag, Applying(Rule::Member, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->Kick(*m_team, member.playerTag, Applying(Rule::Member, callback));
 }
 
 void TeamManager::PromoteMember(const Member& member, ResponseCallback callback) {
-    m_teamRequest->Promote(TeamOrEmpty(), member.playerTag, Applying(Rule::Member, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->Promote(*m_team, member.playerTag, Applying(Rule::Member, callback));
 }
 
 void TeamManager::AcceptMember(const std::string& playerTag, ResponseCallback callback) {
-    m_teamRequest->AcceptJoin(TeamOrEmpty(), playerTag, Applying(Rule::Member, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->AcceptJoin(*m_team, playerTag, Applying(Rule::Member, callback));
 }
 
 void TeamManager::RejectMember(const std::string& playerTag, ResponseCallback callback) {
-    m_teamRequest->RejectJoin(TeamOrEmpty(), playerTag, Applying(Rule::Member, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->RejectJoin(*m_team, playerTag, Applying(Rule::Member, callback));
 }
 
 void TeamManager::SendLives(const std::string& lifeRequestId, ResponseCallback callback) {
-    m_teamRequest->SendLives(TeamOrEmpty(), lifeRequestId, Applying(Rule::Member, callback));
+    if (!m_team) return callback(Response{});
+    m_teamRequest->SendLives(*m_team, lifeRequestId, Applying(Rule::Member, callback));
 }
 
 void TeamManager::ReportMemberMessage(const std::string& /*targetTag*/, std::int64_t messageId,
                                       ReportMessageRequest::Topic topic, ReportMessageRequest::ReportType reportType,
                                       Delegate<void(bool)> callback) {
+    if (!m_team) return callback(false);
     const ReportMessageRequest report{
-        .type = reportType, .topic = topic, .chatToken = TeamOrEmpty().chatToken, .messageId = messageId};
+        .type = reportType, .topic = topic, .chatToken = m_team->chatToken, .messageId = messageId};
     m_teamRequest->ReportMessage(ToJsonText(report), {this, [callback](TeamRequest::ReportResponse answer) {
                                                           callback(answer.status == TeamRequest::Status::Success);
                                                       }});

@@ -58,6 +58,7 @@ public:
     // The test team's mode of the chat screen: every request succeeds with the present team.
     void UseMockRequestHandler();
 
+    // Those that act on the own team send nothing without one, and call back Failed (a report, false).
     void RecommendTeam(TeamsCallback callback);
     void SearchTeam(const std::string& keyword, const std::optional<TeamRequest::SearchParameters>& parameters,
                     TeamsCallback callback);

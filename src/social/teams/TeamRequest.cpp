@@ -27,6 +27,11 @@ namespace {
 
 const std::string EmptyBody = "{}";
 
+// A value pasted into a path as one segment. An empty one, "." or ".." would name another resource, and is never sent.
+bool IsSegment(const std::string& value) {
+    return !value.empty() && value != "." && value != "..";
+}
+
 std::string TeamPath(const Teams::Team& team) {
     return "teams/" + Url::Escape(team.teamId);
 }
@@ -53,15 +58,15 @@ void TeamRequest::Create(const Teams::Team& team, Delegate<void(Response)> callb
 }
 
 void TeamRequest::Update(const Teams::Team& team, Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team), ToJsonText(team), callback);
+    PostToTeam(team, "", ToJsonText(team), callback);
 }
 
 void TeamRequest::Leave(const Teams::Team& team, Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team) + "/leave", EmptyBody, callback);
+    PostToTeam(team, "/leave", EmptyBody, callback);
 }
 
 void TeamRequest::Join(const Teams::Team& team, Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team) + "/join", EmptyBody, callback);
+    PostToTeam(team, "/join", EmptyBody, callback);
 }
 
 void TeamRequest::AcceptJoin(const Teams::Team& team, const std::string& playerTag, Delegate<void(Response)> callback) {
@@ -81,12 +86,13 @@ void TeamRequest::Kick(const Teams::Team& team, const std::string& playerTag, De
 }
 
 void TeamRequest::RequestLives(const Teams::Team& team, Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team) + "/lives", EmptyBody, callback);
+    PostToTeam(team, "/lives", EmptyBody, callback);
 }
 
 void TeamRequest::SendLives(const Teams::Team& team, const std::string& lifeRequestId,
                             Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team) + "/lives/" + Url::Escape(lifeRequestId), EmptyBody, callback);
+    if (!IsSegment(lifeRequestId)) return callback(Response{});
+    PostToTeam(team, "/lives/" + Url::Escape(lifeRequestId), EmptyBody, callback);
 }
 
 void TeamRequest::ReportMessage(const std::string& data, Delegate<void(ReportResponse)> callback) {
@@ -95,7 +101,15 @@ void TeamRequest::ReportMessage(const std::string& data, Delegate<void(ReportRes
 
 void TeamRequest::PostToPlayer(const Teams::Team& team, const std::string& playerTag, const std::string& action,
                                Delegate<void(Response)> callback) {
-    Post<Response>(TeamPath(team) + "/players/" + Url::Escape(playerTag) + action, EmptyBody, callback);
+    if (!IsSegment(playerTag)) return callback(Response{});
+    PostToTeam(team, "/players/" + Url::Escape(playerTag) + action, EmptyBody, callback);
+}
+
+// Answers Failed at once, sending nothing, for a team without a usable id.
+void TeamRequest::PostToTeam(const Teams::Team& team, const std::string& rest, const std::string& data,
+                             Delegate<void(Response)> callback) {
+    if (!IsSegment(team.teamId)) return callback(Response{});
+    Post<Response>(TeamPath(team) + rest, data, callback);
 }
 
 template <class Answer>

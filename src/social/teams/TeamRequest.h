@@ -103,6 +103,8 @@ private:
     RawCallback Decoding(Delegate<void(Answer)> callback);
     void PostToPlayer(const Teams::Team& team, const std::string& playerTag, const std::string& action,
                       Delegate<void(Response)> callback);
+    void PostToTeam(const Teams::Team& team, const std::string& rest, const std::string& data,
+                    Delegate<void(Response)> callback);
 
     ServerRequestHandler* m_handler;
 };

@@ -53,6 +53,8 @@ TEST(ChatMessagesTest, WhatIsNoMessageOfAKnownKindIsRefused) {
              Case{R"({"id":1,"type":9,"time":1})", "out of range"},
              Case{R"({"id":1,"type":4,"time":1,"messages":[{"id":2,"type":6,"time":1}]})",
                   "Invalid message type to convert: RequestStatus"},
+             Case{R"({"id":1,"type":4,"time":1,"messages":[{"id":2,"type":4,"time":1,"messages":[]}]})",
+                  "A message list inside a message list"},
              Case{R"(not json)", "Message could not be deserialized: \"not json\""},
          }) {
         try {

@@ -1,6 +1,8 @@
 #include "social/chat/MessageManager.h"
 
+#include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
+#include "engine/async/Wait.h"
 #include "social/teams/TeamManager.h"
 #include "support/GameTest.h"
 
@@ -93,6 +95,62 @@ TEST_F(MessageManagerTest, AForgedTokenIsTurnedAwayAndLeavingTheTeamDisconnects)
     WaitFor([&left] { return left; });
     EXPECT_FALSE(Chat()->IsConnectionOpen());
     EXPECT_EQ(Chat()->MembersOnline().Count(), 0);
+}
+
+// A silent server gives up the handshake after the time that any reply has, and a change of team while a
+// connection is being made leaves that attempt behind for one to the new team.
+TEST_F(MessageManagerTest, ASilentHandshakeFailsInTimeAndAChangeOfTeamWhileConnectingReachesTheNewTeam) {
+    using enum MessageManager::ConnectionState;
+    JoinSeededTeam();
+    const Teams::Team first = *Service<TeamManager>()->OwnTeam();
+    std::optional<Teams::Team> other;
+    Service<TeamManager>()->RecommendTeam({Owner::Run(), [&other](std::optional<std::vector<Teams::Team>> teams) {
+                                               for (const Teams::Team& team :
+                                                    teams.value_or(std::vector<Teams::Team>{}))
+                                                   if (team.type == TeamType::open && team.tag != "ACORN1")
+                                                       other = team;
+                                           }});
+    WaitFor([&other] { return other.has_value(); });
+
+    Run("server chat-silent on");
+    bool done = false;
+    Service<TeamManager>()->JoinTeam(*other, {Owner::Run(), [&done](auto) { done = true; }});
+    WaitFor([&done] { return done; });
+    ASSERT_TRUE(Sync());
+    Run("seconds 1");
+    EXPECT_EQ(Chat()->State(), Connecting);
+    Run("seconds 4");
+    EXPECT_EQ(Chat()->State(), None);
+
+    // Moved back to the first team, as from another device, while the handshake waits.
+    Chat()->CheckConnection().Start(Owner::Run());
+    Run("frames 5");
+    ASSERT_EQ(Chat()->State(), Connecting);
+    Run("server chat-silent off");
+    TeamRequest request(*Service<ServerRequestHandler>());
+    done = false;
+    request.Join(first, {Owner::Run(), [&done](auto) { done = true; }});
+    WaitFor([&done] { return done; });
+    EXPECT_EQ(Chat()->State(), Connecting);
+    // From the change of team on, every frame is in the new attempt's hands until it has connected.
+    std::vector<MessageManager::ConnectionState> states;
+    const auto watch = [](std::vector<MessageManager::ConnectionState>& seen) -> Task<> {
+        co_await Until([&seen] {
+            seen.push_back(Chat()->State());
+            return seen.back() == Connected;
+        });
+    };
+    Service<TeamManager>()->OnTeamUpdated.Add(Owner::Run(), [&] {
+        if (states.empty()) watch(states).Start(Owner::Run());
+    });
+    ASSERT_TRUE(Sync());
+    ASSERT_EQ(Service<TeamManager>()->OwnTeam()->teamId, first.teamId);
+    WaitFor([] { return Chat()->State() == Connected; });
+    EXPECT_FALSE(states.empty());
+    EXPECT_EQ(std::ranges::count(states, None), 0);
+    // Nothing of the abandoned attempt comes back to close it.
+    Run("seconds 4");
+    EXPECT_EQ(Chat()->State(), Connected);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "social/teams/TeamManager.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/requests/ServerRequestHandler.h"
+#include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
 #include "engine/scene/Transform.h"
 #include "social/chat/ChatBlockHandler.h"
@@ -60,6 +62,12 @@ TEST_F(TeamManagerTest, ASeededTeamIsJoinedAndLeftAndThePlayerStateCarriesItWith
     EXPECT_EQ(Teams()->OwnTeam()->tag, open->tag);
     EXPECT_FALSE(Teams()->OwnTeam()->chatToken.empty());
 
+    // The token is the server's to give in each run: the save file, which the game logs carry, never holds it.
+    Service<UserPrefs>()->Save();
+    const std::string saved = Service<UserPrefs>()->GetString(TeamManager::TeamDataKey);
+    EXPECT_NE(saved.find(open->tag), std::string::npos);
+    EXPECT_EQ(saved.find(Teams()->OwnTeam()->chatToken), std::string::npos);
+
     // Within the refresh interval the server is not asked.
     Run("seconds 5");
     const auto left = Await<TeamManager::Response>([](auto callback) { Teams()->LeaveTeam(callback); });
@@ -67,6 +75,58 @@ TEST_F(TeamManagerTest, ASeededTeamIsJoinedAndLeftAndThePlayerStateCarriesItWith
     EXPECT_FALSE(Teams()->HasTeam());
     ASSERT_TRUE(Sync());
     EXPECT_FALSE(Teams()->OwnTeam());
+}
+
+// A request that must not go out is told by a forged success that the server would give it.
+TEST_F(TeamManagerTest, NoRequestGoesOutForAnUnusableIdOrWithoutATeam) {
+    using Status = TeamRequest::Status;
+    const auto forge = [this] { Run(R"(server answer-next /game/ 200 {"result":"Success","status":"Success"})"); };
+    TeamRequest request(*Service<ServerRequestHandler>());
+    for (const std::string bad : {"", ".", ".."}) {
+        SCOPED_TRACE("id \"" + bad + "\"");
+        const Teams::Team badTeam{.teamId = bad};
+        const Teams::Team goodTeam{.teamId = "T1"};
+        const std::vector<std::function<void(Delegate<void(TeamRequest::Response)>)>> calls = {
+            [&](auto callback) { request.Leave(badTeam, callback); },
+            [&](auto callback) { request.Join(badTeam, callback); },
+            [&](auto callback) { request.Update(badTeam, callback); },
+            [&](auto callback) { request.RequestLives(badTeam, callback); },
+            [&](auto callback) { request.Kick(badTeam, "PLAYER1", callback); },
+            [&](auto callback) { request.Kick(goodTeam, bad, callback); },
+            [&](auto callback) { request.Promote(goodTeam, bad, callback); },
+            [&](auto callback) { request.AcceptJoin(goodTeam, bad, callback); },
+            [&](auto callback) { request.RejectJoin(goodTeam, bad, callback); },
+            [&](auto callback) { request.SendLives(goodTeam, bad, callback); },
+        };
+        for (std::size_t call = 0; call < calls.size(); ++call) {
+            SCOPED_TRACE("call " + std::to_string(call));
+            forge();
+            EXPECT_EQ(Await<TeamRequest::Response>(calls[call]).result, Status::Failed);
+        }
+    }
+
+    ASSERT_FALSE(Teams()->HasTeam());
+    const Member someone{.playerTag = "PLAYER1"};
+    const std::vector<std::function<void(TeamManager::ResponseCallback)>> calls = {
+        [](auto callback) { Teams()->LeaveTeam(callback); },
+        [](auto callback) { Teams()->RequestLives(callback); },
+        [&](auto callback) { Teams()->KickMember(someone, callback); },
+        [&](auto callback) { Teams()->PromoteMember(someone, callback); },
+        [](auto callback) { Teams()->AcceptMember("PLAYER1", callback); },
+        [](auto callback) { Teams()->RejectMember("PLAYER1", callback); },
+        [](auto callback) { Teams()->SendLives("REQUEST1", callback); },
+    };
+    for (std::size_t call = 0; call < calls.size(); ++call) {
+        SCOPED_TRACE("without a team, call " + std::to_string(call));
+        forge();
+        EXPECT_EQ(Await<TeamManager::Response>(calls[call]).result, Status::Failed);
+    }
+    forge();
+    EXPECT_FALSE(Await<bool>([](auto callback) {
+        Teams()->ReportMemberMessage("PLAYER1", 7, ReportMessageRequest::Topic{}, ReportMessageRequest::ReportType{},
+                                     callback);
+    }));
+    Run("fails expect-shown TeamErrorPopup");
 }
 
 TEST_F(TeamManagerTest, AClosedTeamTakesARequestAndATooHighLevelIsRefused) {
