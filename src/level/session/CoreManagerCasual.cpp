@@ -160,8 +160,9 @@ void CoreManagerCasual::LoadEndGameLevel() {
     LoadLevel(::LevelType::EndGameEvent, m_endGameEventManager->GetNextLevelIndex());
 }
 
+// With the event over, or its set done, there is no level to go on to: back to the map.
 void CoreManagerCasual::LoadSltLevel() {
-    m_sltManager->StartLevel();
+    if (!m_sltManager->StartLevel()) Raise(abandonLevelEvent);
 }
 
 void CoreManagerCasual::LoadEditorLevel() {

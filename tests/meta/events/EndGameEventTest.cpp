@@ -7,12 +7,16 @@
 #include "engine/reflect/Serialize.h"
 #include "level/model/LevelType.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "level/results/Meter.h"
 #include "level/session/CoreManagerCasual.h"
+#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "meta/events/endgame/EndGameEventManager.h"
+#include "meta/events/endgame/EndGameEventPopups.h"
 #include "support/MapTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -213,4 +217,26 @@ TEST_F(EndGameEvent, OnlyTheRewardsOfEventsNoLongerListedAreClaimedAsPast) {
     const int coins = Coins();
     EXPECT_EQ(Manager()->ClaimPastEventRewards(), 2);
     EXPECT_EQ(Coins(), coins + 11);
+}
+
+// The group's meter of an event whose only mark asks for nothing: the mark is reached at once, and of its three
+// rewards only the two that its slots show fly into the chest.
+TEST_F(EndGameEvent, AMarkOfNoPointsFillsTheMeterAndOnlyTheRewardsOnItFly) {
+    EndGameEventResponse event = Event("A", -10, AnHour);
+    event.CooperativeRewards = {{0, {CoinItem(7), {ItemType::PowerUp, 2, "ChillingWind"}, CoinItem(3)}}};
+    Join(event);
+    Run("tap EndGameEventStatus/Open\nwait EndGameEventInfoPopup");
+    const Ref<EndGameEventInfoPopup> popup = PopupHost::GetOpenedPopup<EndGameEventInfoPopup>();
+    ASSERT_TRUE(popup);
+
+    std::size_t mostInFlight = 0;
+    m_driver.RunUntil(
+        [&] {
+            mostInFlight = std::max(mostInFlight, popup->GetComponentsInChildren<RewardObjectFloater>().size());
+            return Manager()->IsCooperativeRewardClaimed(0) &&
+                   popup->GetComponentsInChildren<RewardObjectFloater>().empty();
+        },
+        "the mark's rewards to land");
+    EXPECT_EQ(mostInFlight, 2U);
+    EXPECT_FLOAT_EQ(popup->GetComponentInChildren<Meter>()->GetCurrentFill(), 1.F);
 }

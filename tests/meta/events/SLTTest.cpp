@@ -8,8 +8,11 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
+#include "core/util/logging/Debug.h"
 #include "engine/base/Strings.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "level/session/CoreManagerCasual.h"
+#include "meta/economy/inventory/Inventory.h"
 #include "meta/events/slt/SLTEventPopup.h"
 #include "meta/events/slt/SLTLifeManager.h"
 #include "meta/events/slt/SLTProgress.h"
@@ -67,6 +70,17 @@ TEST_F(SLTTest, ASetIsDrawnByDifficultyFromTheLevelsWonTheSameEachTimeAndAvoidsT
     Service<IUserPrefs>()->DeleteKey(SLTEventManager::LEVELS_KEY);
     Slt()->LoadLevelSetData("none");
     std::vector<LevelPoolItem> again;
+    ASSERT_TRUE(Slt()->TryCreateLevelList(1, again));
+    EXPECT_EQ(NumbersOf(again), NumbersOf(set));
+
+    // Sets that cannot be read are reported, and forgotten: the draw is the same as without them.
+    Lifetime listening;
+    std::vector<std::string> errors;
+    Debug::ErrorLogged().Add(listening, [&errors](std::string_view text) { errors.emplace_back(text); });
+    Service<IUserPrefs>()->SetString(SLTEventManager::LEVELS_KEY, "{\"LevelSets\": [{\"EventId\": ");
+    Slt()->LoadLevelSetData("none");
+    EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& error) { return error.starts_with("[SLT]"); }), 1);
+    EXPECT_TRUE(Slt()->EnumeratePlayedLevelNumbers().empty());
     ASSERT_TRUE(Slt()->TryCreateLevelList(1, again));
     EXPECT_EQ(NumbersOf(again), NumbersOf(set));
 
@@ -225,6 +239,58 @@ TEST_F(SLTTest, LivesComeBackOneAtATimeOnTheServersClock) {
     lives->SetPlayerStateResponse(state);
     lives->ConsumeLife();
     EXPECT_EQ(lives->Lives(), 0);
+}
+
+// The server takes an SLT life for each level that it is told of: it hears of none while another level is loading, nor
+// once the event is over, when the level on offer cannot be played and the player goes back to the map.
+TEST_F(SLTTest, OnlyALevelThatBeginsToLoadCostsALife) {
+    Run("network off");
+    const Ref<SLTLifeManager> lives = Service<SLTLifeManager>();
+    const int before = lives->Lives();
+    ASSERT_TRUE(Slt()->StartLevel());
+    ASSERT_TRUE(Slt()->StartLevel());
+    EXPECT_EQ(lives->Lives(), before - 1);
+    Run("wait-turn");
+
+    PlayerStateResponse over = StateOf("gone", {});
+    over.SinglePlayerEvents.clear();
+    Slt()->SetData(over);
+    ASSERT_FALSE(Slt()->GetCurrentEvent());
+    Service<CoreManagerCasual>()->LoadNextLevel();
+    Run("wait-tappable PlayButton");
+    EXPECT_EQ(lives->Lives(), before - 1);
+    EXPECT_FALSE(Slt()->StartLevel());
+    Run("frames 2");
+    EXPECT_FALSE(Service<CoreManagerCasual>()->IsLoadingLevel());
+    EXPECT_EQ(lives->Lives(), before - 1);
+}
+
+// A chest popup of the kind already stands, so the reward manager shows and claims nothing: the chest is still owed,
+// and the event goes on.
+TEST_F(SLTTest, AChestThatWasNotHandedOverIsNotRecordedAsClaimed) {
+    Run("network off");
+    Slt()->SetData(StateOf("e", {.LevelsCompleted = 3, .TotalEventsCompleted = 1, .LastCompletedEventId = "e"}));
+    Service<Inventory>()->AddBundle(BundleSourceType::SltEvent, "mini", "", "", {{ItemType::Currency, 5, "HardCoin"}});
+    ASSERT_TRUE(PopupHost::Show<SLTMiniChestPopup>());
+    bool done = false;
+    Slt()->ClaimMiniReward().Subscribe(Owner::Run(), [&done] { done = true; });
+    Run("seconds 1");
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Slt()->Progress().LastClaimedSmallChestEvent(), "");
+    EXPECT_TRUE(Slt()->ShouldHaveMiniReward());
+    EXPECT_TRUE(Slt()->GetCurrentEvent()) << "The event was cancelled";
+}
+
+// A chest that is owed but not yet granted holds the close button only while the popup asks the server for it. The
+// tip tells the whole hours that a life takes.
+TEST_F(SLTTest, ThePopupCanBeLeftWhenTheOwedChestDoesNotComeAndTellsTheRefillInWholeHours) {
+    Run("server config GameParameterData.sltConfig.lifeRefillSeconds 93600\nrestart\nto-map");
+    Slt()->Progress().SetLastClaimedSmallChestEvent("");
+    Slt()->SetData(StateOf("e", {.LevelsCompleted = 1, .TotalEventsCompleted = 1, .LastCompletedEventId = "old"}));
+    ASSERT_TRUE(Slt()->ShouldHaveMiniReward());
+    Run("tap SLTEventButton\nwait SLTEventPopup\nseconds 2\ntap SLTEventPopup/Panel/Trip/Info\nseconds 0.5");
+    Run("expect-text SLTEventPopup/Panel/TipSide/Tooltip/Bubble/Text every 26 hours");
+    Run("tap SLTEventPopup/Panel/Close\nwait-gone SLTEventPopup");
 }
 
 } // namespace

@@ -58,8 +58,9 @@ constexpr float ChestBounceScale = 1.5F;
 constexpr float ChestBounceSeconds = 0.2F;
 constexpr float ChestSettleSeconds = 0.1F;
 
+// With no threshold above nought, every threshold is reached from the start and the meter stands full.
 float Fraction(int amount, int max) {
-    return max > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(max), 0.F, 1.F) : 0.F;
+    return max > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(max), 0.F, 1.F) : 1.F;
 }
 
 } // namespace
@@ -234,12 +235,14 @@ void EndGameEventInfoPopup::OnUpdateMeter(float fill) {
     }
 }
 
-// The rewards fly from their slots into the group's chest, and the slots light up as each lands.
+// The rewards fly from their slots into the group's chest, and the slots light up as each lands. Items past the
+// threshold's slots are not shown on it, and so do not fly either.
 Routine EndGameEventInfoPopup::ClaimCooperativeRewardsAnimation(std::size_t reward) {
     const std::vector<InventoryItemStacked> items = m_activeEvent->CooperativeRewards[reward].Items;
     const std::vector<RewardItem> forms = RewardManager::CreateRewardItemList(items);
     const Ref<UIThresholdItem> threshold = m_thresholdItems[reward];
-    for (std::size_t slot = 0; slot < forms.size(); ++slot) {
+    const std::size_t shown = std::min({forms.size(), items.size(), threshold->SlotCount()});
+    for (std::size_t slot = 0; slot < shown; ++slot) {
         const Ref<RewardObjectFloater> flier = RewardObjectFloater::Spawn(
             m_rewardFlyerTemplate, m_flyerSpawnParent, threshold->GetRewardPosition(slot), *m_sceneObjectFactory);
         flier->GetTransform()->SetLocalScale(Vector3(1));

@@ -69,6 +69,7 @@ public:
     void SetData(int threshold, const std::vector<InventoryItemStacked>& items, bool available);
     void UpdateRewardState(std::size_t slot, const InventoryItemStacked& item, bool available);
     Vector3 GetRewardPosition(std::size_t slot) const;
+    std::size_t SlotCount() const { return m_rewards.size(); }
 
 private:
     Ref<SceneObject> m_enabledRoot;

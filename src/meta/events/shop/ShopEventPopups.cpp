@@ -196,6 +196,12 @@ void ShopEventInfoPopup::SetRowsInteractable(bool interactable) {
     }
 }
 
+void ShopEventInfoPopup::SetCloseButtonsInteractable(bool interactable) {
+    for (const Ref<Button>& close : m_closeButtons) {
+        close->SetInteractable(interactable);
+    }
+}
+
 void ShopEventInfoPopup::OnPurchase(std::string eventId, int rewardIndex) {
     Purchase(std::move(eventId), rewardIndex).Start(this);
 }
@@ -203,46 +209,40 @@ void ShopEventInfoPopup::OnPurchase(std::string eventId, int rewardIndex) {
 // The server takes the price and gives the reward; the rows only come back once the answer is shown.
 Routine ShopEventInfoPopup::Purchase(std::string eventId, int rewardIndex) {
     SetRowsInteractable(false);
-    for (const Ref<Button>& close : m_closeButtons) {
-        close->SetInteractable(false);
-    }
+    SetCloseButtonsInteractable(false);
     m_clientOperationManager->Apply<ClientOperations::PurchaseShopEventRewardOperation>(eventId, rewardIndex);
     const ReplaySubject<bool> flushed;
     m_clientOperationManager->Flush({this, [flushed](bool success) { flushed.CompleteWith(success); }});
-    const bool succeeded = co_await flushed;
-    const Event event = m_shopEventManager->GetEvent(eventId);
-    const auto bundle = m_shopEventManager->GetExistingRewardBundle(eventId, rewardIndex);
-    if (!succeeded || !event || !bundle) {
-        for (const Ref<Button>& close : m_closeButtons) {
-            close->SetInteractable(true);
-        }
+    if (!co_await flushed) {
+        SetCloseButtonsInteractable(true);
         PopupHost::Show<GenericErrorPopup>({{"title", "ERRORS/errorConnection"}, {"message", "ERRORS/errorTryAgain"}});
         co_return;
     }
+    const Event event = m_shopEventManager->GetEvent(eventId);
     RefreshUI(event, true);
-    m_rewardManager->ClaimReward(RewardManager::CreateRewardFromBundle(*bundle));
-    const auto row = std::ranges::find(m_shopItems, rewardIndex, &ShopEventItem::Index);
-    const Vector2 from = row != m_shopItems.end() ? (*row)->GetTransform()->Position2D() : Vector2(0);
-    // The rows and the close buttons come back once the reward has landed.
-    SetRowsInteractable(false);
-    ShowRewardAnimation(*bundle, from, {this, [this, eventId] {
-                                            RefreshUI(m_shopEventManager->GetEvent(eventId), false);
-                                            for (const Ref<Button>& close : m_closeButtons) {
-                                                close->SetInteractable(true);
-                                            }
-                                        }});
-    if (m_character) m_character->SetCelebration();
-    m_shopEventManager->UpdateProgress(event, rewardIndex);
-    if (!ShopEventManager::HasPurchasesLeft(event)) m_shopEventManager->CompleteEventWhenEventActive(event);
+    const auto bundle = event ? m_shopEventManager->GetExistingRewardBundle(eventId, rewardIndex) : std::nullopt;
+    if (bundle) {
+        m_rewardManager->ClaimReward(RewardManager::CreateRewardFromBundle(*bundle));
+        const auto row = std::ranges::find(m_shopItems, rewardIndex, &ShopEventItem::Index);
+        const Vector2 from = row != m_shopItems.end() ? (*row)->GetTransform()->Position2D() : Vector2(0);
+        // The rows and the close buttons come back once the reward has landed.
+        SetRowsInteractable(false);
+        ShowRewardAnimation(*bundle, from, {this, [this, eventId] {
+                                                RefreshUI(m_shopEventManager->GetEvent(eventId), false);
+                                                SetCloseButtonsInteractable(true);
+                                            }});
+        if (m_character) m_character->SetCelebration();
+        m_shopEventManager->UpdateProgress(event, rewardIndex);
+    } else {
+        // The server answered without the reward: the rows show what it holds now, and nothing lands.
+        SetCloseButtonsInteractable(true);
+    }
+    if (event && !ShopEventManager::HasPurchasesLeft(event)) m_shopEventManager->CompleteEventWhenEventActive(event);
 
     if (m_rewardManager->IsUnclaimedShopEventBundleAvailable()) {
-        for (const Ref<Button>& close : m_closeButtons) {
-            close->SetInteractable(false);
-        }
+        SetCloseButtonsInteractable(false);
         co_await Seconds(GiftDelaySeconds);
-        for (const Ref<Button>& close : m_closeButtons) {
-            close->SetInteractable(true);
-        }
+        SetCloseButtonsInteractable(true);
         GiveLoyaltyGift();
     }
 }

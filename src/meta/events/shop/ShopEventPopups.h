@@ -99,6 +99,7 @@ private:
     void ShowRewardAnimation(const InventoryItemBundle& bundle, Vector2 position, Delegate<> onComplete);
     Routine Purchase(std::string eventId, int rewardIndex);
     void SetRowsInteractable(bool interactable);
+    void SetCloseButtonsInteractable(bool interactable);
 
     Ref<Label> m_durationLeft;
     Ref<Label> m_balance;

@@ -77,7 +77,10 @@ void SLTEventManager::OnContextStart() {
         m_disposables, [this](const Event_OnStartLoadingLevel& loading) {
             if (loading.levelType != LevelType::SLT) {
                 m_eventIdAtLevelStart = "";
-            } else if (const Event event = GetCurrentEvent()) {
+                return;
+            }
+            ++m_sltLoadsBegun;
+            if (const Event event = GetCurrentEvent()) {
                 m_eventIdAtLevelStart = event->EventId;
             } else {
                 m_eventIdAtLevelStart.reset();
@@ -164,21 +167,31 @@ void SLTEventManager::CancelEvent(const std::string& reason) {
     m_isCancelled = true;
 }
 
-void SLTEventManager::StartLevel() {
+// The server takes a life for each level that it is told of, so it hears only of a level that began to load: not of
+// one that the session refused, for want of lives or because another was loading.
+bool SLTEventManager::StartLevel() {
+    const Event event = GetCurrentEvent();
+    if (!event) {
+        Debug::LogError("[SLT] No event to play a level of");
+        return false;
+    }
     const int index = m_progress->LevelsCompleted();
     if (index < 0 || index >= std::ssize(m_levelList)) {
-        return Debug::LogErrorFormat("[SLT] Invalid levelsCompleted: {0} (levels list count is {1})", index,
-                                     m_levelList.size());
+        Debug::LogErrorFormat("[SLT] Invalid levelsCompleted: {0} (levels list count is {1})", index,
+                              m_levelList.size());
+        return false;
     }
     const int level = m_levelContentManager->GetLevelNumber(m_levelList[index].LevelName);
     m_levelStartedFromPopup = true;
     m_sltLevelNumber = index + 1;
     StartLevelPreloading(level);
 
-    const Event event = GetCurrentEvent();
-    m_coreManager->LoadLevel(LevelType::SLT, level, event ? GetBiomeOverride(event->EventId) : "");
+    const int loadsBefore = m_sltLoadsBegun;
+    m_coreManager->LoadLevel(LevelType::SLT, level, GetBiomeOverride(event->EventId));
+    if (m_sltLoadsBegun == loadsBefore) return true;
     m_clientOperationManager->Apply<ClientOperations::SLTJoinEventOperation>(EventIdAtLevelStart(), *this);
     m_clientOperationManager->Flush();
+    return true;
 }
 
 void SLTEventManager::StartLevelPreloading(int level) {
@@ -316,7 +329,9 @@ Observable<> SLTEventManager::ClaimChestReward(BundleSourceType bundleSource, Ch
 
     const PaddockMeta::Reward reward = RewardManager::CreateRewardFromBundle(*bundle);
     const auto completion = std::make_shared<ReplaySubject<>>();
-    const auto finish = [this, bundleSource, completion](bool) {
+    // A chest that the reward manager did not hand over is still owed: nothing is recorded, and the event goes on.
+    const auto finish = [this, bundleSource, completion](bool claimed) {
+        if (!claimed) return completion->CompleteWith();
         const std::string completed = m_playerResponse ? m_playerResponse->LastCompletedEventId : "";
         if (bundleSource == BundleSourceType::SltEventEpic) {
             m_progress->SetLastClaimedBigChestEvent(completed);
@@ -330,7 +345,7 @@ Observable<> SLTEventManager::ClaimChestReward(BundleSourceType bundleSource, Ch
     if (reward.items.empty()) {
         // The chest popup would show nothing and never answer: take the empty bundle quietly.
         m_rewardManager->ClaimReward(reward);
-        finish(false);
+        finish(true);
     } else {
         m_rewardManager->ApplyReward(chestType, reward, {0, 0}, {this, finish});
     }
@@ -368,7 +383,9 @@ void SLTEventManager::OnFlushCompleted(bool success) {
 void SLTEventManager::LoadLevelSetData(const std::string& eventId) {
     const std::string stored = m_userPrefs->GetString(LEVELS_KEY);
     // What cannot be read is forgotten: the sets drawn from now on are stored afresh.
-    m_saveData = stored.empty() ? SaveData() : TryFromJsonText<SaveData>(stored).value_or(SaveData());
+    std::optional<SaveData> read = stored.empty() ? SaveData() : TryFromJsonText<SaveData>(stored);
+    if (!read) Debug::LogError("[SLT] The stored level sets cannot be read, and are forgotten");
+    m_saveData = std::move(read).value_or(SaveData());
 
     const auto set = std::ranges::find(m_saveData.LevelSets, eventId, &SaveItem::EventId);
     if (set == m_saveData.LevelSets.end()) return;

@@ -121,8 +121,9 @@ public:
     Observable<> EventCancelledObservable() const { return m_eventCancelled; }
     bool CanParticipateInSLT() const;
 
-    // Plays the next level of the set, for an SLT life.
-    void StartLevel();
+    // Plays the next level of the set, for an SLT life. False when there is none to play: no event runs, or its set is
+    // done.
+    bool StartLevel();
     virtual void StartLevelPreloading(int level);
     // Completes once the popup is up; `callbackOnClose` is called when it closes.
     Task<> ShowPopup(Delegate<> callbackOnClose);
@@ -193,6 +194,8 @@ private:
     // Empty for a level of another kind, null when an SLT level began without an event.
     std::optional<std::string> m_eventIdAtLevelStart;
     std::optional<LevelType> m_loadedLevelType;
+    // SLT levels that began to load in this run.
+    int m_sltLoadsBegun = 0;
     int m_sltLevelNumber = 0;
     bool m_levelStartedFromPopup = false;
     bool m_shouldClaimMiniReward = false;

@@ -44,7 +44,6 @@ namespace {
 
 constexpr double FlushSeconds = 30;
 constexpr int SecondsPerHour = 3600;
-constexpr int HoursPerDay = 24;
 
 } // namespace
 
@@ -126,7 +125,7 @@ void SLTEventPopup::UpdateTexts() {
     m_bigChestProgressText->SetArgument("current", shown);
     m_bigChestProgressText->SetArgument("total", sets);
     const auto& config = m_sltManager->Config();
-    m_tooltipText->SetArgument("hours", config ? config->lifeRefillSeconds / SecondsPerHour % HoursPerDay : 0);
+    m_tooltipText->SetArgument("hours", config ? config->lifeRefillSeconds / SecondsPerHour : 0);
     m_tooltipText->SetArgument("totalLevels", sets);
 }
 
@@ -167,7 +166,9 @@ void SLTEventPopup::ClaimWhenGranted(BundleSourceType source, const std::functio
         .Subscribe(
             m_disposables,
             [this, source, claim] {
-                if (m_rewardManager->IsRewardBundleAvailable(source)) claim();
+                // Without the chest there is nothing to claim yet, and the popup can be left as usual.
+                if (!m_rewardManager->IsRewardBundleAvailable(source)) return m_closeButton->SetInteractable(true);
+                claim();
             },
             [this](const StreamError&) {
                 m_closeButton->SetInteractable(true);
