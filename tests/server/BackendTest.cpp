@@ -86,6 +86,34 @@ TEST_F(BackendTest, HostileRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(Send("GET", "/ping").body, "ok");
 }
 
+// What the game sends of itself is kept per player: one player's flood of events or logs pushes out only their own.
+TEST_F(BackendTest, OnePlayersFloodOfEventsAndLogsLeavesTheOthersKept) {
+    const auto quiet = Register();
+    const auto loud = Register();
+    const auto send = [this](const Session& session, const std::string& path, const std::string& body) {
+        const HttpFields token = {{"Authorization", "Bearer " + session.GetAccessToken().Token}};
+        EXPECT_EQ(Send("POST", "/cloud/" + path, body, token).status / 100, 2) << path;
+    };
+    const std::string app = "/apps/" + Parameters().ClientId;
+    send(*quiet, "analytics/1" + app + "/events", R"({"events": [{"name": "quiet_event", "parameters": {}}]})");
+    send(*quiet, "gamelogs/1" + app + "/player/logs", R"({"lines": "quiet log"})");
+
+    Json events = Json::Array();
+    for (int index = 0; index < 6000; ++index) {
+        events.Add(Json::Object({{"name", "loud_event"}, {"parameters", Json::Object()}}));
+    }
+    send(*loud, "analytics/1" + app + "/events", Json::Object({{"events", events}}).Dump());
+    for (int index = 0; index < 30; ++index) {
+        send(*loud, "gamelogs/1" + app + "/player/logs", R"({"lines": "loud log"})");
+    }
+    EXPECT_THAT(Control("events quiet_event"), HasSubstr("quiet_event"));
+    const std::string logs = Control("game-logs");
+    EXPECT_THAT(logs, HasSubstr("quiet log"));
+    EXPECT_EQ(std::ranges::count(logs, '\n'), 21);
+    const std::string loudEvents = Control("events loud_event");
+    EXPECT_EQ(std::ranges::count(loudEvents, '\n'), 5000);
+}
+
 TEST_F(BackendTest, NoTokenIsStoredInTheClear) {
     const auto session = Register();
     m_server.reset();

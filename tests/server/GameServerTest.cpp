@@ -86,6 +86,71 @@ TEST_F(GameServerTest, ABatchSentTwiceHasItsEffectOnceAndOutlivesTheServer) {
     EXPECT_EQ(CoinsIn(Post({}, "operation/apply", other.get())), othersCoins);
 }
 
+// The once-later free bird is given to a player past the unlock level who never had one, and is no more refunded than
+// the one of the unlock level. A bought one is, even while a free one is held.
+TEST_F(GameServerTest, TheFreeExtraBirdGivenLaterBringsNoCoinsBack) {
+    Post();
+    Control("level 12");
+    const int coins = CoinsIn(Post());
+    PlayerStateResponse state = Post({ExtraBird(1, "InventoryDeposit"), ExtraBird(2, "InventoryRefund")});
+    EXPECT_EQ(state.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    EXPECT_EQ(CoinsIn(state), coins);
+
+    const Json buy = Operation(0, "InventoryPurchase", Json::Object({{"productId", "ExtraBird"}}));
+    state = Post({Json(buy).Set("id", 3), ExtraBird(4, "InventoryRefund"), ExtraBird(5, "InventoryRefund")});
+    EXPECT_EQ(state.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    EXPECT_EQ(CoinsIn(state), coins);
+    state = Post({ExtraBird(6, "InventoryWithdraw"), Json(buy).Set("id", 7), ExtraBird(8, "InventoryRefund")});
+    EXPECT_FALSE(state.Error);
+    EXPECT_EQ(CoinsIn(state), coins);
+}
+
+// Only the level to be played next is won, and a level brings no more experience than a level can.
+TEST_F(GameServerTest, NoLevelIsSkippedAndNoneGivesMoreExperienceThanItCan) {
+    const auto progressOf = [](const PlayerStateResponse& state) {
+        InventoryItemList list;
+        list.stackedItems = state.Inventory->Items;
+        return std::pair(list.SagaLevel(), list.CountOf(ItemType::Progress, "PlayerXP"));
+    };
+    const auto won = [](int id, int level, int xp) {
+        return Operation(id, "SagaLevel", Json::Object({{"level", level}, {"xpGained", xp}}));
+    };
+    const std::pair<int, int> fresh = progressOf(Post());
+    ASSERT_EQ(fresh.first, 1);
+    const PlayerStateResponse skipped = Post({won(1, 999'999, 100), won(2, 1, 5000)});
+    EXPECT_EQ(skipped.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    EXPECT_EQ(progressOf(skipped), fresh);
+    // A replay is no error, and earns nothing.
+    const PlayerStateResponse played = Post({won(3, 1, 120), won(4, 2, 110), won(5, 1, 120)});
+    EXPECT_FALSE(played.Error);
+    EXPECT_EQ(progressOf(played), std::pair(3, fresh.second + 230));
+}
+
+// The user values go out whole with every state, so their count and size are bounded.
+TEST_F(GameServerTest, UserValuesAreKeptWithinTheirBounds) {
+    const auto set = [](int id, Json data) { return Operation(id, "SetUserValue", Json::Object({{"data", data}})); };
+    Json many = Json::Object();
+    for (int key = 0; key < 50; ++key) {
+        many.Set(Format("key{0}", key), std::string(4096, 'v'));
+    }
+    PlayerStateResponse state = Post({set(1, many)});
+    EXPECT_FALSE(state.Error);
+    EXPECT_EQ(state.UserData.size(), 50);
+
+    const Json refused[] = {
+        Json::Object({{"huge", std::string(7 << 20, 'v')}}),
+        Json::Object({{"key0", std::string(4097, 'v')}}),
+        Json::Object({{std::string(65, 'k'), "v"}}),
+        Json::Object({{"one too many", "v"}}),
+    };
+    int id = 1;
+    for (const Json& data : refused) {
+        state = Post({set(++id, data)});
+        EXPECT_EQ(state.Error.value_or(OperationError()).code, OperationError::InternalError) << id;
+        EXPECT_EQ(state.UserData.size(), 50);
+    }
+}
+
 TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
     const std::pair<Json, int> refusals[] = {
         {Coins(0, "InventoryWithdraw", 99'999), OperationError::InventoryAmountTooSmall},

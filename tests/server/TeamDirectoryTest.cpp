@@ -42,6 +42,43 @@ protected:
         list.stackedItems = state.Inventory->Items;
         return list.CountOf(ItemType::Currency, "HardCoin");
     }
+
+    struct Heard {
+        bool opened = false;
+        std::vector<Json> messages;
+        int closedWith = 0;
+
+        bool HasHeard(const char* type) const {
+            return std::ranges::any_of(messages, [type](const Json& message) { return message["type"] == type; });
+        }
+    };
+
+    // The socket is not among what the frames wait for, so it is given real time.
+    void AwaitSocket(const std::function<bool()>& isDone) {
+        for (int tick = 0; tick < 5000 && !isDone(); ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            RunFrames();
+        }
+        ASSERT_TRUE(isDone());
+    }
+
+    // A chat socket on the channel, started with the chat token.
+    std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<Heard>> OpenChat(const std::string& channel,
+                                                                           const std::string& token,
+                                                                           int messageCount = 10) {
+        auto heard = std::make_shared<Heard>();
+        auto socket = WebSocket::Connect(
+            {.url = "ws" + m_server->Url().substr(4) + "/game/chat",
+             .headers = {{"Kestrom-Vorn-Channel-Id", channel}},
+             .onOpened = [heard] { heard->opened = true; },
+             .onMessage = [heard](const std::string& text) { heard->messages.push_back(Json::Parse(text)); },
+             .onClosed = [heard](int code, const std::string&) { heard->closedWith = code; }},
+            Owner::Run());
+        AwaitSocket([heard] { return heard->opened || heard->closedWith != 0; });
+        socket->Send(
+            Json::Object({{"type", "StartChat"}, {"chatToken", token}, {"messageCount", messageCount}}).Dump());
+        return std::pair(socket, heard);
+    }
 };
 
 TEST_F(TeamDirectoryTest, ALifeSentPaysTheGiverOnceAndOnlyAMemberActsOnTheTeam) {
@@ -118,32 +155,8 @@ TEST_F(TeamDirectoryTest, APlayerWhoseAccountIsDeletedLeavesTheTeamWithTheirLead
 TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
     const Player member = LoggedIn();
     const std::string token = Post(member, std::string(OpenTeam) + "/join").At("team").At("chatToken").AsString();
-    struct Heard {
-        bool opened = false;
-        std::vector<Json> messages;
-        int closedWith = 0;
-    };
-    // The socket is not among what the frames wait for, so it is given real time.
-    const auto await = [this](const std::function<bool()>& isDone) {
-        for (int tick = 0; tick < 5000 && !isDone(); ++tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            RunFrames();
-        }
-        ASSERT_TRUE(isDone());
-    };
-    const auto open = [&](const std::string& channel) {
-        auto heard = std::make_shared<Heard>();
-        auto socket = WebSocket::Connect(
-            {.url = "ws" + m_server->Url().substr(4) + "/game/chat",
-             .headers = {{"Kestrom-Vorn-Channel-Id", channel}},
-             .onOpened = [heard] { heard->opened = true; },
-             .onMessage = [heard](const std::string& text) { heard->messages.push_back(Json::Parse(text)); },
-             .onClosed = [heard](int code, const std::string&) { heard->closedWith = code; }},
-            Owner::Run());
-        await([heard] { return heard->opened || heard->closedWith != 0; });
-        socket->Send(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
-        return std::pair(socket, heard);
-    };
+    const auto await = [this](const std::function<bool()>& isDone) { AwaitSocket(isDone); };
+    const auto open = [&](const std::string& channel) { return OpenChat(channel, token); };
     const auto statusOf = [](const Heard& heard, int requestId) {
         for (const Json& message : heard.messages) {
             if (message["type"].StringOr("") == "RequestStatus" && message["requestId"].IntOr(0) == requestId)
@@ -176,17 +189,18 @@ TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
     ASSERT_NE(said, heard->messages.end());
     EXPECT_EQ(said->At("message").AsString(), typed);
 
-    // Twenty messages a minute are let through, and the team keeps its newest thousand.
+    // Twenty lines of a member a minute are let through, the line that told of the join among them, and the team keeps
+    // its newest thousand.
     const auto say = [&](int requestId) {
         socket->Send(Json::Object({{"type", "SendMessage"}, {"requestId", requestId}, {"message", "hi"}}).Dump());
     };
-    for (int requestId = 4; requestId <= 23; ++requestId) {
+    for (int requestId = 4; requestId <= 22; ++requestId) {
         say(requestId);
     }
-    await([&] { return !statusOf(*heard, 23).empty(); });
-    EXPECT_EQ(statusOf(*heard, 22), "Ok");
-    EXPECT_EQ(statusOf(*heard, 23), "GeneralError");
-    int requestId = 23;
+    await([&] { return !statusOf(*heard, 22).empty(); });
+    EXPECT_EQ(statusOf(*heard, 21), "Ok");
+    EXPECT_EQ(statusOf(*heard, 22), "GeneralError");
+    int requestId = 22;
     for (int minute = 0; minute < 50; ++minute) {
         Control("advance 61");
         for (int message = 0; message < 20; ++message) {
@@ -204,6 +218,85 @@ TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
     ASSERT_NE(listed, (heard->messages | std::views::reverse).end());
     EXPECT_TRUE(listed->At("messages").Items().empty());
     socket->Close();
+}
+
+// One who is kicked, leaves or is banned hears nothing more of the team, even with the socket kept open.
+TEST_F(TeamDirectoryTest, AKickALeaveAndABanCloseThatPlayersChatAtOnce) {
+    const auto tagOf = [this](const Player& player) {
+        return FromJson<PlayerStateResponse>(Post(player, "/game/operation/apply", R"({"operations": []})"))
+            .PlayerProfile->Tag;
+    };
+    const Player founder = LoggedIn();
+    Control("inventory Currency HardCoin 1000");
+    const Json made = Post(founder, "/game/teams", R"({"name": "Hollow Oaks", "type": "open", "country": "XD"})");
+    const std::string teamId = made.At("team").At("teamId").AsString();
+    const std::string team = "/game/teams/" + teamId;
+
+    const std::function<void(const Player&)> parts[] = {
+        [&](const Player& member) { Post(founder, team + "/players/" + tagOf(member) + "/kick"); },
+        [&](const Player& member) { Post(member, team + "/leave"); },
+        [&](const Player&) { Control("ban"); },
+    };
+    for (const auto& part : parts) {
+        const Player member = LoggedIn();
+        const std::string token = Post(member, team + "/join").At("team").At("chatToken").AsString();
+        const auto [socket, heard] = OpenChat(teamId, token);
+        AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+        part(member);
+        AwaitSocket([&] { return heard->closedWith != 0; });
+        EXPECT_EQ(heard->closedWith, WebSocket::PolicyViolation);
+        // Nor does the old token open the chat again.
+        const auto [again, heardAgain] = OpenChat(teamId, token);
+        AwaitSocket([&] { return heardAgain->closedWith != 0; });
+        EXPECT_FALSE(heardAgain->HasHeard("ChatUserList"));
+    }
+}
+
+// The day between two requests for lives, the inbox's size and the chat's twenty lines a minute hold for one who
+// leaves and comes back over and over, and a refused request to join stands for the join cooldown.
+TEST_F(TeamDirectoryTest, LeavingAndRejoiningBendsNoneOfTheTeamsLimits) {
+    const Player asker = LoggedIn();
+    const std::string tag =
+        FromJson<PlayerStateResponse>(Post(asker, "/game/operation/apply", R"({"operations": []})")).PlayerProfile->Tag;
+    const std::string team = OpenTeam;
+    const auto inbox = [&] {
+        return Json::Parse(Send("GET", "/game/inbox", {}, asker.token).body).At("inboxMessages");
+    };
+    std::string token = Post(asker, team + "/join").At("team").At("chatToken").AsString();
+    EXPECT_EQ(Post(asker, team + "/lives").At("result").AsString(), "Success");
+    EXPECT_EQ(inbox().Size(), 2u);
+    for (int round = 0; round < 25; ++round) {
+        Post(asker, team + "/leave");
+        token = Post(asker, team + "/join").At("team").At("chatToken").AsString();
+        EXPECT_EQ(Post(asker, team + "/lives").At("result").AsString(), "RequestLivesFailed");
+    }
+    EXPECT_EQ(inbox().Size(), 2u);
+    const auto [socket, heard] = OpenChat("acorn1", token, 30);
+    AwaitSocket([&] { return heard->HasHeard("ListMessages"); });
+    const auto listed =
+        std::ranges::find_if(heard->messages, [](const Json& message) { return message["type"] == "ListMessages"; });
+    const auto& lines = listed->At("messages").Items();
+    EXPECT_EQ(lines.size(), 30u);
+    EXPECT_LE(std::ranges::count_if(lines, [&](const Json& line) { return line["tag"] == tag; }), 20);
+    socket->Close();
+
+    for (int day = 0; day < 5; ++day) {
+        Control("advance 86401");
+        EXPECT_EQ(Post(asker, team + "/lives").At("result").AsString(), "Success");
+    }
+    EXPECT_EQ(inbox().Size(), 10u);
+
+    Control("inventory Currency HardCoin 1000");
+    const Json made = Post(asker, "/game/teams", R"({"name": "Hollow Oaks", "type": "request", "country": "XD"})");
+    const std::string closed = "/game/teams/" + made.At("team").At("teamId").AsString();
+    const Player mate = LoggedIn();
+    const std::string mateTag =
+        FromJson<PlayerStateResponse>(Post(mate, "/game/operation/apply", R"({"operations": []})")).PlayerProfile->Tag;
+    EXPECT_EQ(Post(mate, closed + "/join").At("result").AsString(), "JoinRequestPending");
+    EXPECT_EQ(Post(asker, closed + "/players/" + mateTag + "/reject").At("result").AsString(), "Success");
+    EXPECT_EQ(Post(mate, closed + "/join").At("result").AsString(), "Failed");
+    Control("advance 86401");
+    EXPECT_EQ(Post(mate, closed + "/join").At("result").AsString(), "JoinRequestPending");
 }
 
 TEST_F(TeamDirectoryTest, AReportKeepsNoChatToken) {

@@ -10,6 +10,7 @@ namespace Server {
 namespace {
 
 constexpr std::int64_t AccessTokenLifetime = 24 * 3600 * MillisecondsPerSecond;
+constexpr std::int64_t MostSessions = 20;
 constexpr std::int64_t DefaultBanLength = 7 * 24 * 3600 * MillisecondsPerSecond;
 constexpr int CheatingBanReason = 1;
 
@@ -64,6 +65,7 @@ void Accounts::AddControls() {
     m_host.controls.AddAction("ban [SECONDS]", [this](const auto& words) {
         const std::int64_t until = m_host.Now() + (words.empty() ? DefaultBanLength : ParseMilliseconds(words[0]));
         m_host.database.Run("UPDATE players SET banned_until = ? WHERE id = ?", {until, LatestPlayer()});
+        if (onBanned) onBanned(LatestPlayer());
     });
     m_host.controls.AddAction("delete-player", [this](const auto&) {
         m_host.database.Run("DELETE FROM players WHERE id = ?", {LatestPlayer()});
@@ -137,6 +139,15 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
     database.Run("DELETE FROM access_tokens WHERE expires <= ?", {now});
     database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
                  {Crypto::Sha256Hex(accessToken), playerId, now + AccessTokenLifetime});
+    // A player's newest sessions stay open, on as many devices as anyone has.
+    database.Run(
+        "DELETE FROM refresh_tokens WHERE player = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM refresh_tokens WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {playerId, MostSessions});
+    database.Run(
+        "DELETE FROM access_tokens WHERE player = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM access_tokens WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {playerId, MostSessions});
 
     return Response::Of(Json::Object({
         {"sessionId", NewId()},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -27,6 +28,9 @@ public:
 
     // The player last heard from: the one that controls act on.
     const std::string& LatestPlayer() const;
+
+    // Told of each player banned, with the player's id.
+    std::function<void(const std::string& playerId)> onBanned;
 
 private:
     struct NetworkAccount {

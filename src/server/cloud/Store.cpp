@@ -10,6 +10,8 @@ namespace Server {
 namespace {
 
 constexpr double MicrosPerDollar = 1e6;
+// Each player's newest purchases, far more than anyone makes while one waits to be credited.
+constexpr std::int64_t MostKeptPurchases = 1000;
 
 } // namespace
 
@@ -90,6 +92,10 @@ Response Store::Purchase(const Request& request) {
         if (!m_prices.Has(productId)) status = "Unavailable";
         m_host.database.Run("INSERT INTO purchases (player, transaction_id, product, status) VALUES (?, ?, ?, ?)",
                             {playerId, transactionId, productId, status});
+        m_host.database.Run(
+            "DELETE FROM purchases WHERE player = ?1 AND rowid NOT IN "
+            "(SELECT rowid FROM purchases WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+            {playerId, MostKeptPurchases});
     }
     return Response::Of(Json::Object({{"status", status}}));
 }

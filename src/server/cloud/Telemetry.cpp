@@ -8,6 +8,7 @@
 namespace Server {
 namespace {
 
+// Each player's newest, so that no one player's flood pushes out what the others sent.
 constexpr std::int64_t EventsKept = 5000;
 constexpr std::int64_t LogsKept = 20;
 
@@ -19,6 +20,8 @@ Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(
         name TEXT NOT NULL, parameters TEXT NOT NULL))");
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS game_logs (
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, body TEXT NOT NULL))");
+    host.database.Run("CREATE INDEX IF NOT EXISTS analytics_events_of_player ON analytics_events (player, id)");
+    host.database.Run("CREATE INDEX IF NOT EXISTS game_logs_of_player ON game_logs (player, id)");
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS push_devices (
         player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, type TEXT NOT NULL))");
 
@@ -36,8 +39,10 @@ Response Telemetry::TakeEvents(const Request& request) {
         m_host.database.Run("INSERT INTO analytics_events (player, name, parameters) VALUES (?, ?, ?)",
                             {playerId, event.At("name").AsString(), event["parameters"].Dump()});
     }
-    m_host.database.Run("DELETE FROM analytics_events WHERE id <= (SELECT max(id) FROM analytics_events) - ?",
-                        {EventsKept});
+    m_host.database.Run(
+        "DELETE FROM analytics_events WHERE player = ?1 AND id <= "
+        "(SELECT id FROM analytics_events WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {playerId, EventsKept});
     return Response::Done();
 }
 
@@ -47,7 +52,10 @@ Response Telemetry::TakeLog(const Request& request) {
                                 .First("INSERT INTO game_logs (player, body) VALUES (?, ?) RETURNING id",
                                        {playerId, request.BodyObject().Dump()})
                                 ->Int(0);
-    m_host.database.Run("DELETE FROM game_logs WHERE id <= ?", {id - LogsKept});
+    m_host.database.Run(
+        "DELETE FROM game_logs WHERE player = ?1 AND id <= "
+        "(SELECT id FROM game_logs WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {playerId, LogsKept});
     return Response::Of(Json::Object({{"id", id}}));
 }
 

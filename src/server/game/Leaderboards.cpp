@@ -4,10 +4,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
-#include "engine/reflect/Serialize.h"
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
-#include "server/game/PlayerRecord.h"
 
 namespace Server {
 namespace {
@@ -56,9 +54,8 @@ Leaderboards::Leaderboards(Host& host, Accounts& accounts)
 
 std::vector<Leaderboards::Entry> Leaderboards::Everyone() const {
     std::vector<Entry> players = m_simulated;
-    for (const Row& row : m_host.database.Run("SELECT record FROM player_records")) {
-        if (const auto record = TryFromJsonText<PlayerRecord>(row.Text(0)))
-            players.push_back({record->tag, record->nick, record->avatar, record->economy.inventory.SagaLevel()});
+    for (const Row& row : m_host.database.Run("SELECT tag, nick, avatar, saga_level FROM player_standings")) {
+        players.push_back({row.Text(0), row.Text(1), static_cast<int>(row.Int(2)), static_cast<int>(row.Int(3))});
     }
     // Ties go by tag, so that the order holds from one answer to the next.
     std::ranges::sort(players, [](const Entry& a, const Entry& b) {
@@ -69,16 +66,16 @@ std::vector<Leaderboards::Entry> Leaderboards::Everyone() const {
 
 Response Leaderboards::Top(const Request& request) {
     const std::string playerId = m_accounts.AuthenticateToken(request.Header("kestrom-access-token"));
-    const auto own = m_host.database.First("SELECT record FROM player_records WHERE player = ?", {playerId});
+    const auto own = m_host.database.First("SELECT tag, saga_level FROM player_standings WHERE player = ?", {playerId});
     if (!own) throw Refusal(Status::NotFound, "PlayerNotFound");
-    const PlayerRecord record = FromJsonText<PlayerRecord>(own->Text(0));
+    const std::string tag = own->Text(0);
 
     std::vector<Entry> board = Everyone();
     if (request.Value("global") != "true") {
-        const int level = record.economy.inventory.SagaLevel();
+        const int level = static_cast<int>(own->Int(1));
         std::erase_if(board, [level](const Entry& entry) { return std::abs(entry.sagaLevel - level) > NearbyLevels; });
     }
-    const auto mine = std::ranges::find(board, record.tag, &Entry::tag);
+    const auto mine = std::ranges::find(board, tag, &Entry::tag);
     Json players = Json::Array();
     for (std::size_t index = 0; index < board.size() && index < ListedPlayers; ++index) {
         players.Items().push_back(OnTheWire(board[index]));

@@ -30,6 +30,11 @@ const std::set<std::string> OperationsOfIdleFeatures = {
     "ClaimInboxRewards",
 };
 
+// What the user values may hold.
+constexpr std::size_t MostUserValues = 50;
+constexpr std::size_t LongestUserKey = 64;
+constexpr std::size_t LongestUserValue = 4096;
+
 // What a report of another player may hold.
 constexpr std::size_t LongestReportText = 1000;
 constexpr std::size_t MostReportReasons = 16;
@@ -162,11 +167,16 @@ void OperationRunner::Deposit(const Json& operation) {
     Require(level == bird->UnlockLevel || (level > bird->UnlockLevel && m_player.GrantOnce("free-extra-bird")),
             OperationError::ConfigError, "The extra bird is not free");
     m_player.economy.Deposit(item, TimeOf(operation));
+    ++m_player.freeExtraBirds;
 }
 
+// A bird spent is taken from the free ones first, so that what is left to refund is never more than was paid for.
 void OperationRunner::Withdraw(const Json& operation) {
-    Require(m_player.economy.Withdraw(ItemOf(operation, AmountOf(operation.At("amount")))),
-            OperationError::InventoryAmountTooSmall, "Too few are held");
+    const InventoryItemStacked item = ItemOf(operation, AmountOf(operation.At("amount")));
+    Require(m_player.economy.Withdraw(item), OperationError::InventoryAmountTooSmall, "Too few are held");
+    if (item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird)) {
+        m_player.freeExtraBirds = std::max(0, m_player.freeExtraBirds - item.count);
+    }
 }
 
 void OperationRunner::Purchase(const Json& operation) {
@@ -186,8 +196,12 @@ void OperationRunner::Refund(const Json& operation) {
     Require(product != products.end(), OperationError::ConfigError, "The item is not sold singly");
     // At its unlock level the extra bird is always free, so one held there was never paid for.
     const auto& bird = m_config.extraBird;
-    Require(!item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird) || !bird ||
-                m_player.economy.inventory.SagaLevel() != bird->UnlockLevel,
+    const bool isExtraBird = item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird);
+    Require(!isExtraBird || !bird || m_player.economy.inventory.SagaLevel() != bird->UnlockLevel,
+            OperationError::ConfigError, "A free extra bird is not refunded");
+    // Nor is the one given once later, to a player who never had one.
+    Require(!isExtraBird || m_player.economy.inventory.CountOf(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird) >
+                                m_player.freeExtraBirds,
             OperationError::ConfigError, "A free extra bird is not refunded");
     Require(m_player.economy.Withdraw(item), OperationError::InventoryAmountTooSmall, "The item is not held");
     m_player.economy.Deposit({product->costItemType, product->costAmount, product->costItemID}, m_now);
@@ -198,10 +212,15 @@ void OperationRunner::ClaimBundle(const Json& operation) {
             OperationError::InventoryBundleNotFound, "No such bundle");
 }
 
+// The game keeps a few small facts there (the end of unlimited lives, the chat's block list, the win streak), and the
+// whole of it goes out with every state, so it stays small.
 void OperationRunner::SetUserValues(const Json& operation) {
     for (const auto& [key, value] : operation["data"].Members()) {
+        Require(key.size() <= LongestUserKey && value.AsString().size() <= LongestUserValue,
+                OperationError::InternalError, "A user value is too long");
         m_player.userData.Set(key, value.AsString());
     }
+    Require(m_player.userData.size() <= MostUserValues, OperationError::InternalError, "Too many user values");
 }
 
 void OperationRunner::DeleteUserValues(const Json& operation) {
@@ -210,9 +229,11 @@ void OperationRunner::DeleteUserValues(const Json& operation) {
     }
 }
 
+// Only the level to be played next moves the saga on; one below it is a replay, which the rules let earn nothing.
 void OperationRunner::CompleteSagaLevel(const Json& operation) {
     const int level = AmountOf(operation.At("level"));
-    if (m_player.economy.CompleteSagaLevel(level, AmountOf(operation.At("xpGained")), m_config.Tuning())) {
+    Require(level <= m_player.economy.inventory.SagaLevel(), OperationError::ConfigError, "The level is not yet open");
+    if (m_player.economy.CompleteSagaLevel(level, XpOf(operation), m_config.Tuning())) {
         GrantUnlockedPowerUps(level);
     }
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
@@ -222,7 +243,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
 
 // The experience of an event's level, and the tokens that it brought.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
-    m_player.economy.GainXp(AmountOf(operation.At("xpGained")), m_config.Tuning());
+    m_player.economy.GainXp(XpOf(operation), m_config.Tuning());
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
     TallyTeamTokens(operation);
@@ -370,6 +391,22 @@ void OperationRunner::SpendPaidCoinsFirst(int spent) {
     const int paid = CoinsOf(m_player, ItemIds::CurrencyHardCoinPaid);
     if (spent <= 0 || paid == 0) return;
     m_player.economy.Withdraw({ItemType::Currency, std::min(spent, paid), ItemIds::CurrencyHardCoinPaid});
+}
+
+// A won level's experience: that of winning, of the moves left and of a hard level, with the daily reward's bonus.
+int OperationRunner::XpOf(const Json& operation) const {
+    const EconomyParameters& parameters = m_config.parameters;
+    int bonus = 0;
+    for (const Json& day : m_config.sunflower["dailyRewards"].Items()) {
+        bonus = std::max(bonus, day["bonusXpPerLevel"].IntOr(0));
+    }
+    const int most =
+        parameters.playerXpFromSagaLevelComplete + parameters.maxPlayerXpFromRemainingMove +
+        std::max({0, parameters.playerXpFromSagaHardLevelComplete, parameters.playerXpFromSagaExtremeLevelComplete}) +
+        bonus;
+    const int xp = AmountOf(operation.At("xpGained"));
+    Require(xp <= most, OperationError::ConfigError, "More experience than a level gives");
+    return xp;
 }
 
 // When the player did it, so that a timed item started offline is not started again. Never in the future.

@@ -75,6 +75,8 @@ private:
 
     void GrantUnlockedPowerUps(int wonLevel);
     void SpendPaidCoinsFirst(int spent);
+    // Refuses more than any won level gives.
+    int XpOf(const Json& operation) const;
     std::int64_t TimeOf(const Json& operation) const;
 
     PlayerRecord& m_player;

@@ -65,6 +65,10 @@ struct PlayerRecord {
     // The lives that team mates have sent, until the player claims them.
     std::vector<InboxManager::InboxMessage> inbox;
     int inboxCount = 0;
+    // When the player last asked a team for lives, in whichever team: leaving one does not make the day shorter.
+    std::int64_t lastLivesRequest = 0;
+    // How many of the extra birds held were given for free, and so bring nothing back as a refund.
+    int freeExtraBirds = 0;
 };
 
 } // namespace Server

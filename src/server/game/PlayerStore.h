@@ -19,6 +19,8 @@ public:
     void Remove(const std::string& playerId);
 
 private:
+    void SaveStanding(const std::string& playerId, const PlayerRecord& record);
+
     Database& m_database;
 };
 

@@ -13,9 +13,6 @@ namespace {
 
 constexpr int PolicyViolation = 1008;
 constexpr std::int64_t LongestHistory = 30;
-// Far more than anyone types, over any minute.
-constexpr std::size_t MostPostsAMinute = 20;
-constexpr std::int64_t MillisecondsPerMinute = 60'000;
 // The members of a seeded team who are always about.
 constexpr std::size_t SimulatedOnline = 2;
 
@@ -41,6 +38,11 @@ TeamChat::TeamChat(Host& host, TeamDirectory& teams) : m_host(host), m_teams(tea
     m_teams.onChatPost = [this](const std::string& teamId, const Json& message) { Broadcast(teamId, message); };
     // For trying a client against a chat server that takes its sockets but never answers them.
     host.controls.AddAction("chat-silent on|off", [this](const auto& words) { m_silent = words[0] == "on"; });
+    m_teams.onMemberGone = [this](const std::string& teamId, const std::string& tag) {
+        for (auto& [id, session] : m_sessions) {
+            if (session.channel == teamId && session.tag == tag) Refuse(id, "Not a member");
+        }
+    };
 }
 
 int TeamChat::Open(const Request& request, const std::shared_ptr<ServerSocket>& socket) {
@@ -71,7 +73,8 @@ void TeamChat::Receive(int id, const std::string& text) {
 
     if (type == "SendMessage") {
         const std::string message = (*request)["message"].StringOr("");
-        if (!IsAcceptableChatText(message) || !TakePost(session.tag)) return Reply(session, requestId, "GeneralError");
+        if (!IsAcceptableChatText(message) || !m_teams.TakeChatLine(session.tag))
+            return Reply(session, requestId, "GeneralError");
         const auto [nick, avatar] = m_teams.DetailsOf(session.channel, session.tag);
         m_teams.AddChatMessage(session.channel, Json::Object({{"type", "ChatMessage"},
                                                               {"tag", session.tag},
@@ -159,17 +162,6 @@ void TeamChat::Closed(int id) {
                                              {"time", m_host.Now()},
                                              {"tag", session.tag},
                                              {"status", "Leave"}}));
-}
-
-bool TeamChat::TakePost(const std::string& tag) {
-    std::deque<std::int64_t>& recent = m_recentPosts[tag];
-    const std::int64_t now = m_host.Now();
-    while (!recent.empty() && recent.front() <= now - MillisecondsPerMinute) {
-        recent.pop_front();
-    }
-    if (recent.size() >= MostPostsAMinute) return false;
-    recent.push_back(now);
-    return true;
 }
 
 void TeamChat::Broadcast(const std::string& teamId, const Json& message, int except) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,14 +42,10 @@ private:
     void Refuse(int id, const std::string& reason);
     // To every started socket of the team, but the one left out.
     void Broadcast(const std::string& teamId, const Json& message, int except = 0);
-    // Notes a message of the member now, unless the member has written as many as are let through in a minute.
-    bool TakePost(const std::string& tag);
 
     Host& m_host;
     TeamDirectory& m_teams;
     std::map<int, Session> m_sessions;
-    // By tag, when each member's latest messages came.
-    std::map<std::string, std::deque<std::int64_t>> m_recentPosts;
     int m_lastSession = 0;
     bool m_silent = false;
 };

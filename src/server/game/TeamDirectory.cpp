@@ -21,6 +21,9 @@ namespace {
 constexpr int DefaultCreateCost = 150;
 constexpr int DefaultLivesIntervalMinutes = 1440;
 constexpr int DefaultMaxInboxMessages = 10;
+constexpr int DefaultJoinCooldownMinutes = 1440;
+// Far more than anyone types, over any minute: what a member writes, asks or does that the chat shows.
+constexpr std::size_t MostChatLinesAMinute = 20;
 constexpr int DefaultLivesDonateReward = 1;
 constexpr std::int64_t MillisecondsPerMinute = 60'000;
 constexpr std::int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
@@ -182,6 +185,11 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
         }
     });
     AddRoutes();
+    // A banned player stays in the team, but hears nothing of it until the ban ends.
+    accounts.onBanned = [this](const std::string& playerId) {
+        const auto row = m_host.database.First("SELECT team, tag FROM team_members WHERE player = ?", {playerId});
+        if (row && onMemberGone) onMemberGone(row->Text(0), row->Text(1));
+    };
 }
 
 void TeamDirectory::Seed() {
@@ -375,9 +383,9 @@ std::optional<Teams::Team> TeamDirectory::TeamOfTag(const std::string& tag) {
 
 std::optional<std::pair<std::string, std::string>> TeamDirectory::CheckChatToken(const std::string& token) {
     if (token.empty()) return std::nullopt;
-    const auto row =
-        m_host.database.First("SELECT team, tag FROM team_members WHERE chat_token = ?", {Crypto::Sha256Hex(token)});
-    if (!row) return std::nullopt;
+    const auto row = m_host.database.First("SELECT team, tag, player FROM team_members WHERE chat_token = ?",
+                                           {Crypto::Sha256Hex(token)});
+    if (!row || m_accounts.IsBanned(row->Text(2))) return std::nullopt;
     return std::pair(row->Text(0), row->Text(1));
 }
 
@@ -473,6 +481,22 @@ void TeamDirectory::RemoveMember(Teams::Team& team, const std::string& tag) {
     // A team is never left without a leader.
     if (wasLeader && !team.members.empty() && !team.FindLeader()) team.members.front().role = Role::leader;
     m_host.database.Run("DELETE FROM team_members WHERE tag = ? AND team = ?", {tag, team.teamId});
+    if (onMemberGone) onMemberGone(team.teamId, tag);
+}
+
+bool TeamDirectory::TakeChatLine(const std::string& tag) {
+    std::deque<std::int64_t>& recent = m_recentChatLines[tag];
+    const std::int64_t now = m_host.Now();
+    while (!recent.empty() && recent.front() <= now - MillisecondsPerMinute) {
+        recent.pop_front();
+    }
+    if (recent.size() >= MostChatLinesAMinute) return false;
+    recent.push_back(now);
+    return true;
+}
+
+int TeamDirectory::MostInboxMessages() {
+    return m_configuration.Document()["GameParameterData"]["MaxInboxMessages"].IntOr(DefaultMaxInboxMessages);
 }
 
 void TeamDirectory::PostStatus(const Teams::Team& team, const Member& member, const std::string& status) {
@@ -589,6 +613,15 @@ Response TeamDirectory::Join(const Request& request) {
     }
     if (static_cast<int>(team->members.size()) >= MaxMembers) return AnswerOwn("JoinFailedTeamFull", viewer);
     if (team->type == TeamType::request) {
+        // A request stands, answered or not, for the join cooldown; only then may the player ask again.
+        const std::int64_t cooldown = m_configuration.Document()["GameParameterData"]["teamJoinCooldownMinutes"].IntOr(
+                                          DefaultJoinCooldownMinutes) *
+                                      MillisecondsPerMinute;
+        const auto asked = std::ranges::find(team->teamRequests, viewer.tag, &Teams::TeamJoinRequest::playerTag);
+        if (asked != team->teamRequests.end() && m_host.Now() - asked->created < cooldown) {
+            if (asked->status == TeamJoinRequestStatus::pending) return Answer("JoinRequestPending", team, viewer);
+            if (asked->status == TeamJoinRequestStatus::rejected) return AnswerOwn("Failed", viewer);
+        }
         std::erase_if(team->teamRequests, [&viewer](const auto& each) { return each.playerTag == viewer.tag; });
         team->teamRequests.push_back({.playerTag = viewer.tag,
                                       .name = viewer.record.nick,
@@ -605,7 +638,8 @@ Response TeamDirectory::Join(const Request& request) {
     }
     AddMember(*team, viewer, Role::member);
     Save(*team);
-    PostStatus(*team, team->members.back(), "JoinTeam");
+    // One who comes and goes over and over is not let to fill the chat with it.
+    if (TakeChatLine(viewer.tag)) PostStatus(*team, team->members.back(), "JoinTeam");
     return Answer("Success", team, viewer);
 }
 
@@ -682,6 +716,9 @@ Response TeamDirectory::RequestLives(const Request& request) {
     for (const LifeRequest& old : team.livesRequests) {
         if (old.playerTag == viewer.tag && now - old.created < interval) return AnswerOwn("RequestLivesFailed", viewer);
     }
+    if (now - viewer.record.lastLivesRequest < interval || !TakeChatLine(viewer.tag)) {
+        return AnswerOwn("RequestLivesFailed", viewer);
+    }
     std::erase_if(team.livesRequests, [&viewer](const LifeRequest& old) { return old.playerTag == viewer.tag; });
     LifeRequest asked{.nick = viewer.record.nick,
                       .avatar = viewer.record.avatar,
@@ -708,8 +745,11 @@ Response TeamDirectory::RequestLives(const Request& request) {
     }
     std::ranges::sort(helpers, [](const Member* a, const Member* b) { return a->livesSent > b->livesSent; });
     PlayerRecord record = viewer.record;
+    record.lastLivesRequest = now;
     LifeRequest& answered = team.livesRequests.back();
-    for (std::size_t index = 0; index < helpers.size() && index < 2; ++index) {
+    const std::size_t room =
+        static_cast<std::size_t>(std::max(0, MostInboxMessages() - static_cast<int>(record.inbox.size())));
+    for (std::size_t index = 0; index < helpers.size() && index < 2 && index < room; ++index) {
         Member& helper = *helpers[index];
         helper.livesSent += 1;
         answered.senderTags.push_back(helper.playerTag);
@@ -743,9 +783,9 @@ Response TeamDirectory::SendLives(const Request& request) {
                                            {asked->playerTag, team.teamId});
     if (row) {
         std::optional<PlayerRecord> asker = m_players.Find(row->Text(0));
-        const int most =
-            m_configuration.Document()["GameParameterData"]["MaxInboxMessages"].IntOr(DefaultMaxInboxMessages);
-        if (!asker || static_cast<int>(asker->inbox.size()) >= most) return AnswerOwn("SendLivesFailed", viewer);
+        if (!asker || static_cast<int>(asker->inbox.size()) >= MostInboxMessages()) {
+            return AnswerOwn("SendLivesFailed", viewer);
+        }
         asker->inbox.push_back({.messageId = Format("{0}-{1}", asker->tag, ++asker->inboxCount),
                                 .created = m_host.Now(),
                                 .senderTag = viewer.tag,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +55,12 @@ public:
     std::vector<std::string> SimulatedMembers(const std::string& teamId);
     // The nick and badge of a member, as the chat shows them.
     std::pair<std::string, int> DetailsOf(const std::string& teamId, const std::string& tag);
+    // Notes a line of the member in the chat now, unless the member has had as many as are let through in a minute.
+    bool TakeChatLine(const std::string& tag);
 
     ChatPost onChatPost;
+    // Told when a member leaves, is kicked, is banned or goes with their account: the team's id and the member's tag.
+    std::function<void(const std::string& teamId, const std::string& tag)> onMemberGone;
 
 private:
     struct Viewer {
@@ -78,6 +84,8 @@ private:
     void AddMember(Teams::Team& team, const Viewer& viewer, Role role);
     void RemoveMember(Teams::Team& team, const std::string& tag);
     void PostStatus(const Teams::Team& team, const Member& member, const std::string& status);
+    // The lives that a player's inbox holds at most.
+    int MostInboxMessages();
 
     Response Recommend(const Request& request);
     Response Search(const Request& request);
@@ -96,6 +104,8 @@ private:
     Accounts& m_accounts;
     Configuration& m_configuration;
     PlayerStore m_players;
+    // By tag, when each member's latest lines in the chat came.
+    std::map<std::string, std::deque<std::int64_t>> m_recentChatLines;
 };
 
 } // namespace Server
