@@ -1,6 +1,7 @@
 #include "social/chat/ChatBlockHandler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/save/UserPrefs.h"
 #include "engine/base/DateTime.h"
@@ -31,10 +32,12 @@ ChatBlockHandler::ChatBlockHandler(TeamManager& teamManager, UserData& userData,
     m_reported =
         m_userPrefs->Deserialize<ReportedUsers>("ChatBlockHandler", ReportedUsersKey).value_or(ReportedUsers{});
     m_userData->OnUserDataUpdated.Add(this, &ChatBlockHandler::OnUserDataUpdated);
+    m_teamManager->OnTeamUpdated.Add(this, &ChatBlockHandler::OnTeamUpdated);
 }
 
 void ChatBlockHandler::Dispose() {
     m_userData->OnUserDataUpdated.Remove(this, &ChatBlockHandler::OnUserDataUpdated);
+    m_teamManager->OnTeamUpdated.Remove(this, &ChatBlockHandler::OnTeamUpdated);
 }
 
 void ChatBlockHandler::OnUserDataUpdated() {
@@ -42,6 +45,12 @@ void ChatBlockHandler::OnUserDataUpdated() {
     if (const std::optional<std::string> stored = m_userData->GetString(BlockedKey); stored && !stored->empty()) {
         m_blocked = TryFromJsonText<BlockedUsers>(*stored).value_or(BlockedUsers{});
     }
+    // A player state hands out the user data before its team: the list is held against the team that comes with it.
+    m_teamPending = true;
+}
+
+void ChatBlockHandler::OnTeamUpdated() {
+    if (!std::exchange(m_teamPending, false)) return;
     const auto& team = m_teamManager->OwnTeam();
     if (!m_teamManager->HasTeam() || m_blocked.TeamId != team->teamId) ResetStoredList();
 }

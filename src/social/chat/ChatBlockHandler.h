@@ -53,6 +53,7 @@ public:
 
 private:
     void OnUserDataUpdated();
+    void OnTeamUpdated();
     void SaveBlocked();
     void ResetStoredList();
     void SaveReported();
@@ -65,4 +66,6 @@ private:
     UserPrefs* m_userPrefs;
     BlockedUsers m_blocked;
     ReportedUsers m_reported;
+    // The user data came, and its team is still to come.
+    bool m_teamPending = false;
 };

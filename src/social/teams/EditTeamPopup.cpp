@@ -16,15 +16,16 @@ void EditTeamPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_spinner->SetActive(false);
     m_saveButton->OnClick().Add(this, &EditTeamPopup::Save);
-    if (Teams::Team* team = m_teamManager->EditableOwnTeam()) {
-        m_teamDetails->SetTeam(team);
-        m_teamDetails->SetDescriptionInput(team->description);
+    if (const std::optional<Teams::Team>& own = m_teamManager->OwnTeam()) {
+        m_draft = *own;
+        m_teamDetails->SetTeam(&m_draft);
+        m_teamDetails->SetDescriptionInput(m_draft.description);
         m_teamDetails->Refresh();
     }
 }
 
 void EditTeamPopup::Save() {
-    if (!m_teamDetails || !m_teamManager->EditableOwnTeam()) return;
+    if (!m_teamDetails || !m_teamManager->OwnTeam()) return;
     m_spinner->SetActive(true);
     Teams::Team& team = m_teamDetails->Team();
     team.Validate();

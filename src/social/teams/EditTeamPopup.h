@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/inject/Inject.h"
+#include "social/teams/TeamRecords.h"
 #include "ui/popups/Popup.h"
 
 class Button;
@@ -21,4 +22,6 @@ private:
     Ref<SceneObject> m_spinner;
     Ref<TeamDetails> m_teamDetails;
     Ref<Button> m_saveButton;
+    // The form's copy of the own team: the own record changes only when the server has taken the edit.
+    Teams::Team m_draft;
 };

@@ -5,6 +5,7 @@
 #include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
 #include "engine/scene/Transform.h"
+#include "meta/economy/profile/UserData.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "support/GameTest.h"
@@ -168,6 +169,56 @@ TEST_F(TeamManagerTest, AFoundedTeamCostsCoinsAndItsLeaderAsksForLivesOncePerInt
     Member stranger{.playerTag = "ZNOBODY"};
     Teams()->ChatBlockHandler().BlockMember(stranger);
     EXPECT_TRUE(Teams()->ChatBlockHandler().IsBlocked("ZNOBODY"));
+}
+
+// A device that knows no team yet, such as a second one, is handed the user data before the team in its first player
+// state; the blocked members stay blocked.
+TEST_F(TeamManagerTest, TheBlockListOutlivesAPlayerStateThatBringsTheTeamAfterTheUserData) {
+    const std::vector<Teams::Team> teams = Recommended();
+    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
+    ASSERT_NE(open, teams.end());
+    ASSERT_TRUE(Join(*open).Success());
+    ASSERT_TRUE(Sync());
+    const auto mate = std::ranges::find_if(Teams()->OwnTeam()->members,
+                                           [](const Member& member) { return member.playerTag != *Teams()->OwnTag(); });
+    ASSERT_NE(mate, Teams()->OwnTeam()->members.end());
+    const Member blocked = *mate;
+    Teams()->ChatBlockHandler().BlockMember(blocked);
+    ASSERT_TRUE(Sync());
+
+    Teams()->SetServerTeamData(std::nullopt);
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Teams()->HasTeam());
+    EXPECT_TRUE(Teams()->ChatBlockHandler().IsBlocked(blocked));
+    EXPECT_NE(Service<UserData>()->GetString(ChatBlockHandler::BlockedKey).value_or(""), "");
+    ASSERT_TRUE(Sync());
+    EXPECT_NE(Service<UserData>()->GetString(ChatBlockHandler::BlockedKey).value_or(""), "");
+
+    // Out of the team, the list goes at the next player state.
+    ASSERT_TRUE(Await<TeamManager::Response>([](auto callback) { Teams()->LeaveTeam(callback); }).Success());
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Service<UserData>()->GetString(ChatBlockHandler::BlockedKey).value_or(""), "");
+}
+
+TEST_F(TeamManagerTest, AnEditThatTheServerRefusesLeavesTheTeamAsItWas) {
+    Run("server live-events off");
+    Teams::Team wanted{.name = "Quill Drivers", .emblem = 4, .description = "We write"};
+    ASSERT_TRUE(
+        Await<TeamManager::Response>([&wanted](auto callback) { Teams()->CreateTeam(wanted, callback); }).Success());
+    const Teams::Team before = *Teams()->OwnTeam();
+    Run("show EditTeamPopup\nwait-tappable EditTeamPopup/Panel/Save");
+    Run("tap EditTeamPopup/Panel/Form/Rows/Type/Switch\ntap EditTeamPopup/Panel/Form/Rows/Level/More");
+    Run(R"(server answer-next /game/teams/ 200 {"result":"UpdateTeamFailed"})");
+    Run("tap EditTeamPopup/Panel/Save\nwait TeamErrorPopup\ntap TeamErrorPopup/Panel/Buttons/Ok\nwait-gone "
+        "TeamErrorPopup");
+    Run("expect-shown EditTeamPopup");
+    EXPECT_EQ(Teams()->OwnTeam()->type, before.type);
+    EXPECT_EQ(Teams()->OwnTeam()->requiredPlayerLevel, before.requiredPlayerLevel);
+
+    // Taken, the edit becomes the team's.
+    Run("tap EditTeamPopup/Panel/Save\nwait-gone EditTeamPopup");
+    EXPECT_NE(Teams()->OwnTeam()->type, before.type);
+    EXPECT_GT(Teams()->OwnTeam()->requiredPlayerLevel, before.requiredPlayerLevel);
 }
 
 TEST_F(TeamManagerTest, TheRecommendedTabAsksTheServerAgainOnlyAfterACoupleOfSeconds) {
