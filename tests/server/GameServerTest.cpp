@@ -337,7 +337,7 @@ TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
     // From just after a tug of war's week has begun, so that it is open to join.
     const auto tug = Post().TeamVsTeamEvents.back();
     Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
-    Control("level 6");
+    Control("level 16");
     const PlayerStateResponse fresh = Post();
     const std::string shop = Running(fresh.SinglePlayerEvents).EventId;
     const std::string tugId = fresh.TeamVsTeamEvents.back()->EventId;
@@ -478,7 +478,7 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
 
 TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChests) {
     Post({}, "login");
-    Control("level 12");
+    Control("level 22");
     const auto sltEvents = [](const PlayerStateResponse& state) {
         std::vector<SinglePlayerEventResponse> events;
         for (const auto& listed : state.SinglePlayerEvents) {

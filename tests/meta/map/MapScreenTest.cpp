@@ -220,7 +220,7 @@ TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
 }
 
 TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {
-    Begin(9);
+    Begin(2);
     BookWin();
     ReturnToMap();
     Run("wait UnlockBirdsPopup\nseconds 0.6\ntap 640 360\nseconds 0.3\nexpect-shown UnlockBirdsPopup");
@@ -230,7 +230,7 @@ TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {
 }
 
 TEST_F(MapScreenTest, APowerUpsUnlockBringsTheServersGift) {
-    Begin(6);
+    Begin(11);
     BookWin();
     ASSERT_TRUE(Sync());
     const int before = Service<Inventory>()->GetItemCount(ItemType::PowerUp, "ChillingWind");

@@ -1,6 +1,11 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/intro/IntroComicPopup.h"
 #include "app/intro/IntroVideoPopup.h"
 #include "app/scenes/LandingScreen.h"
+#include "engine/base/Lifetime.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Screen.h"
@@ -54,13 +59,15 @@ bool CloseConsole(Driver& driver) {
     return true;
 }
 
-void StepPastPopup(Driver& driver) {
-    if (CloseConsole(driver)) return;
+// False when nothing on the screen offered a way on.
+bool StepPastPopup(Driver& driver) {
+    if (CloseConsole(driver)) return true;
     if (PopupHost::IsOpen<IntroComicPopup>() || PopupHost::IsOpen<IntroVideoPopup>()) {
         const Vector2 middle = Vector2(Screen::Size()) / 2.f;
         Finger::Pull(driver, middle, middle);
         driver.RunSeconds(1.2);
-        return Finger::Release(driver, middle);
+        Finger::Release(driver, middle);
+        return true;
     }
     // Any age will do, and the continue button takes none until one is chosen.
     if (const Ref<AgeCheckPopup> ageCheck = PopupHost::GetOpenedPopup<AgeCheckPopup>()) {
@@ -68,8 +75,12 @@ void StepPastPopup(Driver& driver) {
             slider->SetValue(30);
     }
     for (const char* name : WaysOn) {
-        if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
+        if (const Ref<SceneObject> button = Finger::FindTappable(name)) {
+            Finger::Tap(driver, *button);
+            return true;
+        }
     }
+    return false;
 }
 
 // A level that is won or lost goes on to the map by its popups; one still being played has to be given up first.
@@ -81,16 +92,70 @@ bool IsLevelBeingPlayed() {
            !PopupHost::IsOpen<CloudTransitionPopup>();
 }
 
-void GoToMap(Driver& driver) {
+// What stood in a player's way, one screen after another: each popup that opened, and each time that a tutorial
+// began to speak on the map.
+class InTheWay {
+public:
+    // A screen that offers no way on for this long can be neither closed nor answered.
+    static constexpr double StuckSeconds = 15;
+
+    InTheWay() {
+        PopupHost::OnPopupOpened().Add(m_life, [this](const Ref<UI::Popup>& popup) { Note(popup->Name()); });
+    }
+
+    void Look() {
+        const bool speaks = Finger::FindTappable("CobbSpeechBubble").IsAlive();
+        if (speaks && !m_spoke) Note("CobbSpeechBubble");
+        m_spoke = speaks;
+    }
+
+    // After each step past a screen, with whether the step found a way on.
+    void Stepped(bool foundWayOn) {
+        const Ref<UI::Popup> top = PopupHost::GetTopPopup();
+        if (foundWayOn || !top || top != m_stuckOn) m_stuckSince = Time::RealNow();
+        m_stuckOn = top;
+        if (top && Time::RealNow() - m_stuckSince > StuckSeconds)
+            throw DriveFailure("{0} can be neither closed nor answered", top->Name());
+    }
+
+    const std::vector<std::string>& Screens() const { return m_screens; }
+    std::string Joined() const {
+        std::string joined;
+        for (const std::string& name : m_screens) joined += (joined.empty() ? "" : ", ") + name;
+        return joined;
+    }
+
+private:
+    void Note(const std::string& name) {
+        // The results that the way begins with, and the clouds on the way, ask nothing of the player.
+        if (name == "CloudTransitionPopup" || name == "LevelCompletePopup") return;
+        m_screens.push_back(name);
+    }
+
+    Lifetime m_life;
+    std::vector<std::string> m_screens;
+    bool m_spoke = false;
+    Ref<UI::Popup> m_stuckOn;
+    double m_stuckSince = 0;
+};
+
+void GoToMap(Driver& driver, std::optional<int> mostScreens = {}) {
     if (IsLevelBeingPlayed()) throw DriveFailure("A level is being played: go-home gives it up and goes to the map");
+    InTheWay inTheWay;
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!IsMapFree() || driver.TryRunUntil([] { return !IsMapFree(); }, CalmSeconds)) {
         if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the map");
+        inTheWay.Look();
         if (PopupHost::AnyPopupVisible() || DesktopDevice::Current().OpenDialog() ||
             Finger::FindTappable("CobbSpeechBubble"))
-            StepPastPopup(driver);
+            inTheWay.Stepped(StepPastPopup(driver));
         driver.RunFrames(FramesBetweenSteps);
     }
+    if (!mostScreens) return;
+    driver.Print(Format("{0} on the way: {1}", inTheWay.Screens().size(), inTheWay.Joined()));
+    if (std::ssize(inTheWay.Screens()) > *mostScreens)
+        throw DriveFailure("{0} screens stood in the way, more than {1}: {2}", inTheWay.Screens().size(), *mostScreens,
+                           inTheWay.Joined());
 }
 
 // The pause menu is no popup, and the popups that ask would be closed again.
@@ -149,7 +214,10 @@ void StepTowardsWin(Driver& driver) {
         if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
     }
     if (IsMapFree()) {
-        if (const Ref<SceneObject> button = Finger::FindTappable("PlayButton")) Finger::Tap(driver, *button);
+        // A tool tip lets a tap through to what is under it, but takes the first one itself.
+        for (const char* name : {"PlayButton", "PopupHost/ToolTips"}) {
+            if (const Ref<SceneObject> button = Finger::FindTappable(name)) return Finger::Tap(driver, *button);
+        }
     } else if (game && game->GameState() == GameState::PlayerTurn && !PopupHost::AnyPopupVisible()) {
         Command::Run(driver, {"autoplay"});
     } else if (!PopupHost::IsOpen<OutOfMovesPopup>() && !PopupHost::IsOpen<PreLevelPopup>()) {
@@ -171,10 +239,12 @@ void WinNextLevel(Driver& driver, const Words&) {
 
 const Command s_win("win", "From wherever the game is, plays until the current saga level is won", WinNextLevel);
 
-const Command s_toMap("to-map",
+const Command s_toMap("to-map [MOST]",
                       "Goes through the splash and whatever pops up, until the map is free; fails in a level that "
-                      "is still being played",
-                      [](Driver& driver, const Words&) { GoToMap(driver); });
+                      "is still being played, and if more than MOST popups and tutorial words stood in the way",
+                      [](Driver& driver, const Words& words) {
+                          GoToMap(driver, words.empty() ? std::optional<int>() : words.Integer(0));
+                      });
 
 const Command s_goHome("go-home", "The same from anywhere: gives up the level, if one is being played", GoHome);
 
