@@ -115,10 +115,10 @@ void ClientOperationManager::Flush(Delegate<void(bool)> onComplete, RequestType 
     SendOperationQueueToServer(std::move(onComplete), type).Start(this);
 }
 
-Routine ClientOperationManager::FlushRoutine(RequestType type) {
-    const ReplaySubject<> answered;
-    Flush({this, [answered] { answered.CompleteWith(); }}, type);
-    co_await answered;
+Task<bool> ClientOperationManager::FlushRoutine(RequestType type) {
+    const ReplaySubject<bool> answered;
+    Flush({this, [answered](bool success) { answered.CompleteWith(success); }}, type);
+    co_return co_await answered;
 }
 
 Observable<> ClientOperationManager::FlushAsObservable(RequestType type) {

@@ -74,7 +74,8 @@ public:
     // FlushCompleted.
     void Flush();
     void Flush(Delegate<void(bool success)> onComplete, RequestType type = RequestType::Optional);
-    Routine FlushRoutine(RequestType type = RequestType::Optional);
+    // Whether the server answered.
+    Task<bool> FlushRoutine(RequestType type = RequestType::Optional);
     // Ticks and completes, or fails with a SkerryFlushException.
     Observable<> FlushAsObservable(RequestType type = RequestType::Optional);
     const ReactiveValue<bool>& FlushCompleted() const { return m_flushCompleted; }

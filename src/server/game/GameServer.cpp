@@ -135,6 +135,23 @@ void GameServer::AddControls() {
         m_liveEvents = LiveEvents(document);
         m_configRevision = 0;
     });
+    // The kind's running event gives way to a gap, and the next starts that many seconds from now.
+    m_host.controls.AddAction("live-event-next bonfire|kiosk|challenge SECONDS", [this](const auto& words) {
+        Json document = m_host.ReadDocument(LiveEventsFile);
+        for (const char* kind : {"bonfire", "shop", "endGame"}) {
+            Json& section = document[kind];
+            if (section["idPrefix"].StringOr(kind) != words[0]) continue;
+            const std::int64_t hours = section["everyHours"].Int64Or(0);
+            const std::int64_t period = hours * 3600;
+            if (period <= 0) return;
+            const std::int64_t next = m_host.Now() / 1000 + std::stoll(words[1]);
+            section.Set("offsetHours", Json(0));
+            section.Set("offsetSeconds", Json(((next % period) + period) % period));
+            // The one before ended a little over an hour before the next begins.
+            section.Set("lastsHours", Json(std::max<std::int64_t>(hours - 2 - std::stoll(words[1]) / 3600, 1)));
+        }
+        m_liveEvents = LiveEvents(document);
+    });
     m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
         m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
         m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());

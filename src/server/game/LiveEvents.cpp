@@ -37,7 +37,8 @@ LiveEvents::LiveEvents(const Json& document) {
         return Schedule{.idPrefix = section["idPrefix"].StringOr(std::string(name)),
                         .period = section["everyHours"].Int64Or(0) * MillisecondsPerHour,
                         .length = section["lastsHours"].Int64Or(section["everyHours"].Int64Or(0)) * MillisecondsPerHour,
-                        .offset = section["offsetHours"].Int64Or(0) * MillisecondsPerHour};
+                        .offset = section["offsetHours"].Int64Or(0) * MillisecondsPerHour +
+                                  section["offsetSeconds"].Int64Or(0) * 1000};
     };
     m_bonfire = schedule("bonfire");
     m_bonfirePrototype = ReadPrototype<CollectionEventResponse>(document["bonfire"]);

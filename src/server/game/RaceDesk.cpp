@@ -50,7 +50,7 @@ RaceDesk::RaceDesk(const Json& document)
 
 RaceEventResponse RaceDesk::EventOfRound(std::int64_t round) const {
     RaceEventResponse evt = m_template;
-    // No "_" in the id: a tier's bundle is named by the race's id, "_" and the tier.
+    // A tier's bundle is named by the race's id, "_" and the tier.
     evt.EventId = Format("{0}{1}", m_idPrefix, round);
     evt.Start = round * m_period;
     evt.End = evt.Start + m_period;

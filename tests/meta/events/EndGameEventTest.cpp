@@ -172,17 +172,15 @@ TEST_F(EndGameEvent, NoLevelIsDrawnFromAFaultyEventAndNoneIsStarted) {
     Run("wait-tappable PlayButton");
 }
 
-TEST_F(EndGameEvent, ItsEndWaitsForTheRewardsThatAreDueButNotForEver) {
+TEST_F(EndGameEvent, ItsEndGivesThePlacesChestAndClaimsTheGroupsEmptyShare) {
     EndGameEventResponse event = Event("A", -10, 20);
     event.Progress.Score = 3;
     Join(event);
-    Run("seconds 30\nwait-tappable ChallengePlayButton");
-    EXPECT_FALSE(EndWasShown("A"));
-
     const int coins = Coins();
     Grant(BundleSourceType::EndGameEvent, "A", "A", 50);
     Grant(BundleSourceType::EndGameEventCoOp, "A_co-op", "A", 0);
     Refresh();
+    Run("seconds 30");
     // The end popup's chest gives the place's coins.
     Run("to EndGameEventEndPopup\nto-map");
     m_driver.RunUntil([] { return EndWasShown("A"); }, "the event's end");

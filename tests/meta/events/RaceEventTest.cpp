@@ -3,21 +3,29 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/LandingScreen.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/MapEvents.h"
+#include "core/util/random/GameRandom.h"
+#include "engine/animation/rig/RigRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "meta/economy/floaters/RewardObjectTarget.h"
 #include "meta/economy/floaters/RewardObjectTargets.h"
 #include "meta/economy/inventory/Inventory.h"
+#include "meta/events/race/RaceEventEndPopup.h"
+#include "meta/events/race/RaceEventInfoPopup.h"
+#include "meta/events/race/RaceEventStartPopup.h"
 #include "meta/events/race/RaceEventTierStartPopup.h"
 #include "meta/events/race/RaceSimulation.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "support/GameTest.h"
+#include "ui/popups/generic/NetworkErrorPopup.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {
@@ -103,6 +111,13 @@ TEST(RaceSimulationTest, OpponentsRunAtAnEvenPaceAndThePlayerIsPlacedAmongThem) 
     EXPECT_EQ(GetTotalCompletionTimeForOpponent(0, evt), NoTime);
     EXPECT_EQ(GetPlacement(evt, At(1000), false), 7);
 
+    // A tier that gives no start still draws the extra attempts, from a seed of 1.
+    evt.Progress->TierIndex = 0;
+    evt.Progress->TierStartedOn = 0;
+    const int extra = GameRandom(1).NextInt(6);
+    ASSERT_NE(extra, 0) << "The draw of a seed of 1 must tell it from no draw";
+    EXPECT_EQ(GetTotalCompletionTimeForOpponent(3, evt), (18 + 1 + extra) * 180 - 60);
+
     evt.Progress = nullptr;
     EXPECT_EQ(GetPlacement(evt, At(1000), false), -1);
     EXPECT_EQ(GetCurrentLevelForOpponent(0, evt, At(1000)), -1);
@@ -116,6 +131,37 @@ protected:
     static Ref<RaceEventManager> Races() { return Service<RaceEventManager>(); }
 
     static bool HasMessage(const IMessage& message) { return Service<InternalMailbox>()->HasMessage(message); }
+
+    // A race of three tiers that the server knows nothing of, its tier started a minute ago, joined unless said.
+    static RaceEventManager::Event Unlisted(const std::string& id, int levelIndex = -1) {
+        const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
+        auto evt = std::make_shared<RaceEventResponse>(Example(levelIndex));
+        evt->EventId = id;
+        evt->Start = now - 60000;
+        evt->End = now + 86400000;
+        evt->Tiers.push_back(evt->Tiers.back());
+        evt->Progress->TierStartedOn = evt->Start;
+        evt->Progress->LastLevelCompletionTime = now - 1000;
+        return evt;
+    }
+    static void List(const std::vector<RaceEventManager::Event>& races) {
+        PlayerStateResponse state;
+        state.RaceEvents = races;
+        Races()->SetData(state);
+    }
+    static void GrantChest(const std::string& id) {
+        Service<Inventory>()->AddBundle(BundleSourceType::RaceEventTier, id, "1", "", {{ItemType::Currency, 5, "HardCoin"}});
+    }
+    static bool IsShown(const std::string& path) {
+        const Ref<RaceEventInfoPopup> info = PopupHost::GetOpenedPopup<RaceEventInfoPopup>();
+        return info->GetTransform()->Find(path)->GetSceneObject()->IsActiveInHierarchy();
+    }
+    static Ref<RaceEventInfoPopup> ShowInfo(const RaceEventManager::Event& evt, int& endedFlows) {
+        const Ref<RaceEventInfoPopup> info = PopupHost::Show<RaceEventInfoPopup>();
+        info->EndFlowCompleted().Subscribe(Owner::Run(), [&endedFlows] { ++endedFlows; });
+        info->Setup(evt);
+        return info;
+    }
 
     // Waits for a command's answer.
     RaceEventManager::Event Await(const Observable<RaceEventManager::Event>& command) {
@@ -240,6 +286,128 @@ TEST_F(RaceEventTest, TheStartsLivesAreClaimedWithNoCounterToFlyTo) {
     Run("wait-tappable RaceEventTierStartPopup/Panel/Claim\ntap RaceEventTierStartPopup/Panel/Claim");
     Run("wait-gone RaceEventTierStartPopup");
     EXPECT_FALSE(Service<Inventory>()->HasBundle(BundleSourceType::RaceEventStart));
+}
+
+TEST_F(RaceEventTest, ATierChestBelongsToTheRaceThatItsIdAndAnUnderscoreBeginWith) {
+    List({Unlisted("E1"), Unlisted("E10"), Unlisted("cart_rally_7")});
+    const auto rewarded = [] {
+        const RaceEventManager::Event evt = Races()->GetEventWithUnclaimedRewards();
+        return evt ? evt->EventId : "none";
+    };
+    GrantChest("E10_0");
+    EXPECT_FALSE(Races()->EventHasUnclaimedRewards(Races()->GetEvent("E1")));
+    EXPECT_TRUE(Races()->EventHasUnclaimedRewards(Races()->GetEvent("E10")));
+    EXPECT_EQ(rewarded(), "E10");
+
+    Service<Inventory>()->ClaimBundle("E10_0");
+    GrantChest("cart_rally_7_2");
+    EXPECT_TRUE(Races()->EventHasUnclaimedRewards(Races()->GetEvent("cart_rally_7")));
+    EXPECT_EQ(rewarded(), "cart_rally_7");
+}
+
+// A race that was never joined, or that the server has stopped listing, leaves its screens nothing to show: each
+// closes and ends its flow, rather than showing what it was given.
+TEST_F(RaceEventTest, TheRacesScreensCloseAndEndTheirFlowsOverARaceThatIsGone) {
+    Run("close-popups");
+    int endedFlows = 0;
+    RaceEventManager::Event unjoined = Unlisted("lost");
+    unjoined->Progress = nullptr;
+    ShowInfo(unjoined, endedFlows);
+    Run("wait-gone RaceEventInfoPopup\nframes 2");
+    EXPECT_EQ(endedFlows, 1);
+
+    // The tier is over, and its conclusion finds the race gone from the server's state.
+    const RaceEventManager::Event finished = Unlisted("lost", 9);
+    List({finished});
+    ShowInfo(finished, endedFlows);
+    Run("wait-gone RaceEventInfoPopup\nframes 2");
+    EXPECT_EQ(endedFlows, 2);
+    EXPECT_FALSE(PopupHost::IsOpen<NetworkErrorPopup>());
+
+    // Joining one finds nothing to start.
+    List({unjoined});
+    const Ref<RaceEventStartPopup> start = PopupHost::Show<RaceEventStartPopup>();
+    bool started = false;
+    start->StartFlowCompleted().DefaultIfEmpty().Subscribe(Owner::Run(), [&started] { started = true; });
+    start->Setup(unjoined, false);
+    Run("wait-tappable RaceEventStartPopup/Panel/Buttons/JoinLives\ntap RaceEventStartPopup/Panel/Buttons/JoinLives");
+    Run("wait-gone RaceEventStartPopup\nseconds 1");
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(PopupHost::IsOpen<RaceEventTierStartPopup>());
+    EXPECT_FALSE(PopupHost::IsOpen<RaceEventInfoPopup>());
+}
+
+// When the server cannot be reached to conclude a tier, the map's queue goes on once the player has left the
+// network's error.
+TEST_F(RaceEventTest, AFailedConclusionFreesTheMapWhenItsErrorCloses) {
+    Await(Races()->JoinEvent(Races()->GetCurrentEvent()));
+    // The opponents finish the tier.
+    Run("close-popups\nskip 10000\nserver down /game/");
+    Service<InternalMailbox>()->Post<RaceEventTierEndMessage>();
+    EventManager::Send(Event_RequestSequenceRun());
+    Run("wait NetworkErrorPopup\nseconds 1");
+    EXPECT_FALSE(PopupHost::IsOpen<RaceEventInfoPopup>());
+    EXPECT_FALSE(Service<LandingScreen>()->ButtonsInteractable());
+    Run("server up\ntap NetworkErrorPopup/Panel/Buttons/Ok\nwait-gone NetworkErrorPopup\nseconds 2");
+    EXPECT_TRUE(Service<LandingScreen>()->ButtonsInteractable());
+}
+
+// The race's goodbye gives the server its 30 s from the press of a button, not from the moment it opened.
+TEST_F(RaceEventTest, TheEndsWaitForTheServerStartsAtThePress) {
+    const RaceEventManager::Event missed = Unlisted("missed", 2);
+    List({missed});
+    Run("server delay 60 /game/");
+    PopupHost::Show<RaceEventEndPopup>()->Setup(missed);
+    Run("seconds 20\ntap RaceEventEndPopup/Panel/Ok\nseconds 20");
+    EXPECT_TRUE(PopupHost::IsOpen<RaceEventEndPopup>());
+    EXPECT_FALSE(PopupHost::IsOpen<NetworkErrorPopup>());
+    Run("seconds 11");
+    EXPECT_FALSE(PopupHost::IsOpen<RaceEventEndPopup>());
+    EXPECT_TRUE(PopupHost::IsOpen<NetworkErrorPopup>());
+}
+
+// After the last tier the screens show the last one, and runners and podium places that no opponent fills stay empty.
+TEST_F(RaceEventTest, AfterTheLastTierTheScreensShowItAndOnlyTheOpponentsThatThereAreRun) {
+    const RaceEventManager::Event done = Unlisted("done", 9);
+    done->Progress->TierIndex = 3;
+    done->Progress->LastRewardedTierIndex = 2;
+    done->Progress->TierConcluded = true;
+    done->Progress->Placement = 1;
+    done->Progress->Members.resize(1);
+    List({done});
+    GrantChest("done_2");
+    int endedFlows = 0;
+    const Ref<RaceEventInfoPopup> info = ShowInfo(done, endedFlows);
+    Run("seconds 1");
+    RaceEventResponse last = *done;
+    last.Progress = std::make_shared<RaceEventProgress>(*done->Progress);
+    last.Progress->TierIndex = 2;
+    EXPECT_NE(RaceEventInfoPopup::TierText(last), RaceEventInfoPopup::TierText(Example()));
+    EXPECT_EQ(RaceEventInfoPopup::TierText(*done), RaceEventInfoPopup::TierText(last));
+    const auto skin = [&info](const std::string& path) {
+        return info->GetTransform()->Find(path)->GetSceneObject()->GetComponent<RigRenderer>()->Player().SkinName();
+    };
+    EXPECT_EQ(skin("Panel/Body/End/Podium/Chest"), "Chest_03_01");
+    EXPECT_EQ(skin("Panel/Body/Chests/First/Chest"), "Chest_03_01");
+    EXPECT_TRUE(IsShown("Panel/Body/End/Avatars/First/You"));
+    EXPECT_TRUE(IsShown("Panel/Body/End/Avatars/Second"));
+    EXPECT_FALSE(IsShown("Panel/Body/End/Avatars/Third")) << "The second opponent there is not";
+    info->CloseImmediate();
+
+    const Ref<RaceEventStartPopup> start = PopupHost::Show<RaceEventStartPopup>();
+    start->Setup(done, false);
+    Run("seconds 1\nexpect-shown RaceEventStartPopup/Panel/Top/Tiers/Tier3");
+    start->CloseImmediate();
+
+    const RaceEventManager::Event racing = Unlisted("racing", 0);
+    racing->Progress->Members.resize(2);
+    List({racing});
+    ShowInfo(racing, endedFlows);
+    Run("seconds 1");
+    EXPECT_TRUE(IsShown("Panel/Body/Regular/Runners/Rival2"));
+    EXPECT_FALSE(IsShown("Panel/Body/Regular/Runners/Rival3"));
+    EXPECT_FALSE(IsShown("Panel/Body/Regular/Runners/Rival4"));
+    EXPECT_EQ(endedFlows, 0);
 }
 
 } // namespace

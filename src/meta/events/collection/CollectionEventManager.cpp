@@ -23,7 +23,7 @@ DESCRIBE(CollectionEventManager) {
 
 namespace {
 
-// How often the server is asked for rewards that are due, before the matter is left for the next visit to the map.
+// How often the server is asked for rewards that are due, before the end is shown without them.
 constexpr int MaxCompletionAttempts = 3;
 
 std::string KindOf(const std::shared_ptr<EventResponse>& event) {
@@ -96,15 +96,15 @@ void CollectionEventManager::CompleteEvent(const Event& event, Delegate<> onDone
     Complete(event).AsObservable().Subscribe(this, onDone);
 }
 
-// Waits while the server still owes the player a reward, but not for ever: then it is left for another visit.
+// Asks the server for a reward that it still owes, a few times. Unreached, it leaves the end for another visit; if it
+// answers without the reward, the end is shown as it stands.
 Routine CollectionEventManager::Complete(Event event) {
     if (!event || !HasEventEnded(*event) || HasEventEndBeenShown(event)) co_return;
 
-    for (int attempt = 0; ShouldHaveRewardsToClaim(*event) && !HaveRewardsToClaim(); ++attempt) {
-        if (attempt == MaxCompletionAttempts) co_return;
-
+    for (int attempt = 0; attempt < MaxCompletionAttempts && ShouldHaveRewardsToClaim(*event) && !HaveRewardsToClaim();
+         ++attempt) {
         m_clientOperationManager->Apply<ClientOperations::CompleteEventOperation>();
-        co_await m_clientOperationManager->FlushRoutine();
+        if (!co_await m_clientOperationManager->FlushRoutine()) co_return;
         if (const Event updated = GetEvent(event->EventId)) event = updated;
     }
     CancelNotification();

@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* EndNotificationId = "brisas_challenge_event_end";
 constexpr const char* LastScreenShownKey = "LastScreenShown";
-// How often the server is asked for rewards that are due, before the matter is left for the next visit to the map.
+// How often the server is asked for rewards that are due, before the end is shown without them.
 constexpr int MaxCompletionAttempts = 3;
 
 } // namespace
@@ -295,13 +295,13 @@ Routine EndGameEventManager::HandleLeaderboardsRewardOnComplete(Event event) {
     }
 }
 
-// False when the server still owes the player a reward.
+// Asks the server a few times for a reward that it still owes. False when it could not be reached: the end waits for
+// another visit then. An answer without the reward shows the end as it stands.
 Task<bool> EndGameEventManager::FetchRewards(Event event) {
-    for (int attempt = 0; ShouldHaveRewardsToClaim(*event) && !HaveRewardsToClaim(); ++attempt) {
-        if (attempt == MaxCompletionAttempts) co_return false;
-
+    for (int attempt = 0; attempt < MaxCompletionAttempts && ShouldHaveRewardsToClaim(*event) && !HaveRewardsToClaim();
+         ++attempt) {
         m_clientOperationManager->Apply<ClientOperations::CompleteEventOperation>();
-        co_await m_clientOperationManager->FlushRoutine();
+        if (!co_await m_clientOperationManager->FlushRoutine()) co_return false;
         if (const Event updated = GetEvent(event->EventId)) *event = *updated;
     }
     co_return true;

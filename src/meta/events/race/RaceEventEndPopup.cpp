@@ -19,14 +19,14 @@ DESCRIBE(RaceEventEndPopup) {
     INJECTS(m_raceEventManager);
 }
 
+// The server is given its time from the press: reading the goodbye takes none of it.
 void RaceEventEndPopup::Setup(const std::shared_ptr<RaceEventResponse>& evt) {
     m_okButton->Clicks()
         .Merge(m_closeButton->Clicks())
         .Merge(m_backButtonPressed)
         .First()
-        .SelectObservable([this, evt] { return ConcludeAndEndRace(evt); })
-        .First()
-        .Timeout(RealSeconds(ServerTimeoutSeconds))
+        .SelectObservable(
+            [this, evt] { return ConcludeAndEndRace(evt).First().Timeout(RealSeconds(ServerTimeoutSeconds)); })
         .Catch([this] {
             OnNetworkError();
             return Streams::Empty<Unit>();
@@ -42,8 +42,9 @@ Observable<> RaceEventEndPopup::ConcludeAndEndRace(const std::shared_ptr<RaceEve
         return Streams::Just();
     }
     return m_raceEventManager->ConcludeTier(evt)
-        .Do([this, evt](const std::shared_ptr<RaceEventResponse>& updated) {
-            m_raceEventManager->CompleteEvent(updated ? updated : evt);
+        .Do([this](const std::shared_ptr<RaceEventResponse>& updated) {
+            // A race that the server no longer lists has nothing left to complete.
+            if (updated) m_raceEventManager->CompleteEvent(updated);
         })
         .AsUnit();
 }

@@ -69,8 +69,13 @@ DESCRIBE(RaceEventInfoPopup) {
             m_userPrefs, m_mailbox, m_tutorialManager, m_tutorialTargetController);
 }
 
+int RaceEventInfoPopup::ShownTierIndex(const RaceEventResponse& evt) {
+    const int last = std::max(static_cast<int>(evt.Tiers.size()) - 1, 0);
+    return evt.Progress ? std::clamp(evt.Progress->TierIndex, 0, last) : 0;
+}
+
 std::string RaceEventInfoPopup::TierText(const RaceEventResponse& evt) {
-    const int tier = evt.Progress ? evt.Progress->TierIndex + 1 : 1;
+    const int tier = ShownTierIndex(evt) + 1;
     return tier == static_cast<int>(evt.Tiers.size()) ? LastTierSprite : StringUtils::IntegerToRomanNumerals(tier);
 }
 
@@ -80,6 +85,8 @@ std::string RaceEventInfoPopup::GetSkinNameForChest(int tierIndex, int placement
 }
 
 void RaceEventInfoPopup::Setup(const Event& evt) {
+    // A race that was never joined has nothing to show here.
+    if (!evt || !evt->Progress) return CloseAndCompleteFlow();
     m_event = evt;
     SetupRaceLength(evt);
     SetupButtons(evt);
@@ -170,9 +177,8 @@ void RaceEventInfoPopup::SetupButtons(const Event& evt) {
 }
 
 void RaceEventInfoPopup::SetupChests(const Event& evt) {
-    if (!evt || !evt->Progress) return;
-    const int tier = evt->Progress->TierIndex;
-    if (tier < 0 || tier >= static_cast<int>(evt->Tiers.size())) return;
+    if (!evt || !evt->Progress || evt->Tiers.empty()) return;
+    const int tier = ShownTierIndex(*evt);
     const auto& configs = evt->Tiers[tier].PlacementConfigs;
     const std::size_t count = std::min({configs.size(), m_chestButtons.size(), m_chestTooltips.size()});
     for (std::size_t i = 0; i < count; ++i) {
@@ -222,11 +228,13 @@ void RaceEventInfoPopup::SetupMode(const Event& evt) {
             HandleNetworkError();
             return Streams::Empty<Event>();
         })
-        .Subscribe(m_disposables, [this, evt, remembered](const Event& updated) {
+        .Subscribe(m_disposables, [this, remembered](const Event& updated) {
+            // The server no longer lists the race.
+            if (!updated || !updated->Progress) return CloseAndCompleteFlow();
             for (const auto& [button, interactable] : remembered) {
                 if (button) button->SetInteractable(interactable);
             }
-            SetupRewards(updated ? updated : evt);
+            SetupRewards(updated);
         });
 }
 
@@ -239,17 +247,21 @@ void RaceEventInfoPopup::SetupAvatarsInPodium(const Event& evt) {
     int placement = evt->Progress ? evt->Progress->Placement : 0;
     if (placement < 1) placement = m_raceEventManager->GetPlacement(evt);
 
+    const auto& members = evt->Progress->Members;
     auto next = order.begin();
     for (int slot = 0; slot < static_cast<int>(m_podiumAvatars.size()); ++slot) {
         int avatar = 0;
         const bool isPlayer = placement == slot + 1;
+        bool occupied = isPlayer;
         if (isPlayer) {
             avatar = m_playerProfile->GetPlayerAvatar();
         } else if (next != order.end()) {
-            const auto& members = evt->Progress->Members;
-            avatar = *next < static_cast<int>(members.size()) ? members[*next].Avatar : 0;
+            occupied = *next < static_cast<int>(members.size());
+            if (occupied) avatar = members[*next].Avatar;
             ++next;
         }
+        // A place that nobody took stands empty: its plinth goes with its avatar.
+        PodiumSlot(slot)->SetActive(occupied);
         if (slot < static_cast<int>(m_podiumHighlightFrames.size())) {
             m_podiumHighlightFrames[slot]->SetActive(isPlayer);
         }
@@ -262,7 +274,7 @@ void RaceEventInfoPopup::SetupRewardChest(const Event& evt) {
     if (!evt || !evt->Progress) return;
     const int stored = evt->Progress->Placement;
     const int placement = stored >= 1 && stored <= PodiumPlaces ? stored : m_raceEventManager->GetPlacement(evt);
-    SetSkin(m_rewardChest, GetSkinNameForChest(evt->Progress->TierIndex, placement));
+    SetSkin(m_rewardChest, GetSkinNameForChest(ShownTierIndex(*evt), placement));
 }
 
 void RaceEventInfoPopup::SetupRewards(const Event& evt) {
@@ -285,7 +297,7 @@ void RaceEventInfoPopup::SetupRewards(const Event& evt) {
         m_continueButtonRoot->SetActive(false);
         m_claimButtonRoot->SetActive(true);
         m_claimButton->SetInteractable(true);
-        const std::string skin = GetSkinNameForChest(evt->Progress->TierIndex, placement);
+        const std::string skin = GetSkinNameForChest(ShownTierIndex(*evt), placement);
         m_claimButton->Clicks().First().Subscribe(m_disposables, [this, reward, skin, evt] {
             m_claimButton->SetInteractable(false);
             m_rewardManager->ApplyRewardAsObservable(ChestType::RaceEventChest, reward, Vector2(0), std::any(skin))
@@ -333,7 +345,21 @@ void RaceEventInfoPopup::HandleRaceEnd(const Event& evt) {
                               Close();
                           });
     }
-    // Not the popup's: it outlives it.
+    CompleteFlowOnceNoPopupShows();
+}
+
+// One that has not yet appeared goes at once: its entrance would outlast its exit.
+void RaceEventInfoPopup::CloseAndCompleteFlow() {
+    if (IsAppearing()) {
+        CloseImmediate();
+    } else {
+        Close();
+    }
+    CompleteFlowOnceNoPopupShows();
+}
+
+// Not the popup's: it outlives it.
+void RaceEventInfoPopup::CompleteFlowOnceNoPopupShows() {
     const Subject<> completed = m_endFlowCompleted;
     const Ref<IInternalMailbox> mailbox = m_mailbox.Get();
     After(Owner::Run(), Until([] { return !PopupHost::AnyPopupVisible(); }), [completed, mailbox] {
@@ -341,6 +367,11 @@ void RaceEventInfoPopup::HandleRaceEnd(const Event& evt) {
         if (mailbox) mailbox->Post<SunChestUpdateAfterRewardsMessage>();
         ::EventManager::Send(Event_RequestSequenceRun());
     });
+}
+
+Ref<SceneObject> RaceEventInfoPopup::PodiumSlot(int slot) const {
+    const Ref<Transform> avatar = m_podiumAvatars[slot]->GetTransform();
+    return avatar->Parent()->GetSceneObject();
 }
 
 std::function<void()> RaceEventInfoPopup::PointAtPlayButton() const {
@@ -392,16 +423,18 @@ void RaceEventInfoPopup::SetupPlayers(const Event& evt, bool usePreviousPlacemen
             continue;
         }
         const int index = opponent++;
+        // A runner without an opponent to stand for stays off the track.
+        const bool raced = index < static_cast<int>(evt->Progress->Members.size());
+        runner->GetSceneObject()->SetActive(raced);
+        if (!raced) continue;
         const int position = hasSaved && index < static_cast<int>(saved.opponentPlacements.size())
                                  ? saved.opponentPlacements[index]
                                  : m_raceEventManager->GetCurrentLevelForOpponent(index, evt);
         runner->SetPosition(static_cast<float>(position), maximum, animate);
-        if (evt->Progress && index < static_cast<int>(evt->Progress->Members.size())) {
-            const RaceEventMember& member = evt->Progress->Members[index];
-            const Badge* badge = m_badgeSpriteMapping->GetPlayerBadge(member.Avatar);
-            runner->SetPlayerAvatar(badge ? badge->sprite : Ref<Sprite>());
-            runner->SetPlayerName(member.Nick);
-        }
+        const RaceEventMember& member = evt->Progress->Members[index];
+        const Badge* badge = m_badgeSpriteMapping->GetPlayerBadge(member.Avatar);
+        runner->SetPlayerAvatar(badge ? badge->sprite : Ref<Sprite>());
+        runner->SetPlayerName(member.Nick);
         if (usePreviousPlacement) continue;
         // Each second, where the opponent is now; only a move shows, and is kept.
         auto last = std::make_shared<int>(m_raceEventManager->GetCurrentLevelForOpponent(index, evt));

@@ -54,6 +54,8 @@ public:
         std::vector<int> opponentPlacements;
     };
 
+    // The tier that the race's screens show: after the last, still the last.
+    static int ShownTierIndex(const RaceEventResponse& evt);
     // The tier as the race's screens name it: a Roman numeral, or the crown of the last tier.
     static std::string TierText(const RaceEventResponse& evt);
     // The skin of a tier's chest for a place: "Chest_01_02" for the first tier's second place.
@@ -88,6 +90,10 @@ private:
     void SetPlacementTexts(int placement);
     void EnableCloseButtons(bool enable, bool hideWhenDisabled);
     void HandleRaceEnd(const Event& evt);
+    void CloseAndCompleteFlow();
+    void CompleteFlowOnceNoPopupShows();
+    // The frame of a podium place, its avatar's parent.
+    Ref<SceneObject> PodiumSlot(int slot) const;
     void HandleNetworkError();
     void SetSkin(const Ref<RigRenderer>& chest, const std::string& skin) const;
     // Puts a hand on the map's play button for a moment, unless a tutorial is showing something.

@@ -30,9 +30,9 @@ namespace {
 
 constexpr int PodiumPlaces = 3;
 
-// The race that a tier chest's id names: what comes before its first "_".
-std::string RaceOfBundle(const std::string& bundleId) {
-    return bundleId.substr(0, bundleId.find('_'));
+// A tier chest's id is its race's id, "_" and the tier; the race's own id may hold a "_" too.
+bool IsChestOfRace(const InventoryItemBundle& bundle, const std::string& eventId) {
+    return bundle.Id.size() > eventId.size() && bundle.Id.starts_with(eventId) && bundle.Id[eventId.size()] == '_';
 }
 
 } // namespace
@@ -138,7 +138,7 @@ int RaceEventManager::CurrentTierIndex(const Event& evt) const {
 bool RaceEventManager::EventHasUnclaimedRewards(const Event& evt) const {
     const std::string& id = Checked(evt).EventId;
     return std::ranges::any_of(m_inventory->GetBundles(BundleSourceType::RaceEventTier),
-                               [&id](const auto& bundle) { return !bundle.Id.empty() && bundle.Id.starts_with(id); });
+                               [&id](const auto& bundle) { return IsChestOfRace(bundle, id); });
 }
 
 bool RaceEventManager::EventHasActions(const Event& evt) const {
@@ -149,8 +149,9 @@ bool RaceEventManager::EventHasActions(const Event& evt) const {
 auto RaceEventManager::GetEventWithUnclaimedRewards() const -> Event {
     std::vector<Event> found;
     for (const InventoryItemBundle& bundle : m_inventory->GetBundles(BundleSourceType::RaceEventTier)) {
-        if (bundle.Id.empty()) continue;
-        if (const Event evt = GetEvent(RaceOfBundle(bundle.Id))) found.push_back(evt);
+        for (const Event& evt : Events()) {
+            if (IsChestOfRace(bundle, evt->EventId)) found.push_back(evt);
+        }
     }
     std::ranges::stable_sort(found, {}, &RaceEventResponse::End);
     return found.empty() ? nullptr : found.front();

@@ -55,7 +55,7 @@ void RaceEventStartPopup::OnAwake() {
 }
 
 int RaceEventStartPopup::CurrentTierIndex() const {
-    return m_event && m_event->Progress ? m_event->Progress->TierIndex : 0;
+    return m_event ? RaceEventInfoPopup::ShownTierIndex(*m_event) : 0;
 }
 
 int RaceEventStartPopup::NextTierIndex() const {
@@ -157,7 +157,15 @@ void RaceEventStartPopup::OnOkPressed() {
             HandleNetworkError();
             return Streams::Empty<Event>();
         })
-        .Subscribe(m_disposables, [this](const Event& updated) { OnEventJoined(updated ? updated : m_event); });
+        .Subscribe(m_disposables, [this](const Event& updated) {
+            // The server no longer lists the race: there is nothing to start.
+            if (!updated) {
+                CompleteStartFlow();
+                Close();
+                return;
+            }
+            OnEventJoined(updated);
+        });
 }
 
 void RaceEventStartPopup::HandleNetworkError() {

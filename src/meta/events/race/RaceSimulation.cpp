@@ -37,9 +37,9 @@ int GetTotalAttempts(int opponent, const RaceEventResponse& evt) {
     if (!tier || tier->PlacementConfigs.empty()) return 0;
     const auto& configs = tier->PlacementConfigs;
     if (opponent < static_cast<int>(configs.size())) return configs[opponent].TotalAttemptsAllowed;
-    // The same draw for each opponent beyond the list, all tier long. A tier that never started has no seed.
-    const std::int64_t seed = evt.Progress->TierStartedOn;
-    const int extra = seed == 0 ? 0 : GameRandom(seed).NextInt(ExtraAttemptsLimit);
+    // The same draw for each opponent beyond the list, all tier long. The generator takes no seed of 0.
+    const std::int64_t started = evt.Progress->TierStartedOn;
+    const int extra = GameRandom(started == 0 ? 1 : started).NextInt(ExtraAttemptsLimit);
     return configs.back().TotalAttemptsAllowed + 1 + extra;
 }
 
