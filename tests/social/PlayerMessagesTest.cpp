@@ -91,6 +91,29 @@ TEST(PlayerMessages, TheButtonsFollowWhatTheMessageHolds) {
     EXPECT_EQ(*linked->GetMessageAnalytics("message_acted", "none").Find("rewards"), "HardCoin x5, HardCoin x5");
 }
 
+TEST(PlayerMessages, OnlyAWebPagesAddressIsTakenAsALink) {
+    const std::pair<const char*, bool> cases[] = {{"https://example.org/news?a=1", true},
+                                                  {"HTTP://example.org", true},
+                                                  {"file:///etc/passwd", false},
+                                                  {"javascript:alert(1)", false},
+                                                  {"mailto:a@example.org", false},
+                                                  {"https://exa mple.org", false},
+                                                  {"https://example.org/\n--x", false},
+                                                  {"https://", false},
+                                                  {"example.org", false},
+                                                  {"-oProxyCommand=x", false}};
+    for (const auto& [link, kept] : cases) {
+        SCOPED_TRACE(link);
+        const std::string quoted = Json::Quote(link);
+        const auto model = Model(Texts + "," +
+                                 Custom("weblink", R"({"label": "webpage", "android_link": )" + quoted +
+                                                       R"(, "web_link": )" + quoted + "}"));
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->url, kept ? link : "");
+        EXPECT_EQ(model->backUpUrl, kept ? link : "");
+    }
+}
+
 TEST(PlayerMessages, TitlesAreCutAtAWord) {
     const std::string long45 = "Forty five letters of a title that runs on on";
     EXPECT_EQ(SettingsMessageButton::TruncateAtWord(long45, 30), "Forty five letters of a title\u2026");
@@ -134,6 +157,17 @@ TEST_F(PlayerCommTest, PinnedUnreadComeFirstAndReadOnesLast) {
     Controller()->ResetAllMessagesSorted();
     EXPECT_EQ(Sorted(), (std::vector<std::string>{"pinned", "welcome_gift", "welcome", "plain"}));
     EXPECT_EQ(Controller()->UnreadCount(), 2);
+}
+
+TEST_F(PlayerCommTest, AReloginKeepsTheInboxAndItsSync) {
+    Run("to-map\nseconds 2");
+    const std::vector<std::string> before = Sorted();
+    ASSERT_FALSE(before.empty());
+    Run("call GameLoader.ReLogin 0\nwait Logo\nto-map\nseconds 2");
+    EXPECT_EQ(Sorted(), before);
+    Message("later", "{}");
+    Run("skip 601\nseconds 2");
+    EXPECT_EQ(std::ranges::count(Sorted(), "later"), 1);
 }
 
 TEST_F(PlayerCommTest, AMessageOpensByItselfOnceAndFirstWhenPutOff) {

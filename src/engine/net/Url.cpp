@@ -30,6 +30,13 @@ std::optional<Url> Url::Parse(const std::string& text) {
                .target = PartOf(url.get(), CURLUPART_PATH) + (query.empty() ? "" : "?" + query)};
 }
 
+bool Url::IsWebLink(std::string_view text) {
+    if (std::ranges::any_of(text, [](unsigned char character) { return character <= ' ' || character == 0x7F; }))
+        return false;
+    const std::optional<Url> url = Parse(std::string(text));
+    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
+}
+
 std::string Url::Escape(std::string_view text) {
     constexpr std::string_view PlainMarks = "-._~";
     std::string escaped;

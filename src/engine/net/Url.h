@@ -19,6 +19,9 @@ struct Url {
     std::string target;
 
     static std::optional<Url> Parse(const std::string& text);
+    // Whether the text is the address of a web page, http or https with a host, and holds no space or control
+    // character: the only kind of link from outside that is handed to a browser.
+    static bool IsWebLink(std::string_view text);
     // Percent-encodes all but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
     // "a=1&b=x%20y": a query without its question mark, or the body of a form.

@@ -3,6 +3,7 @@
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/net/Url.h"
 #include "engine/scene/Time.h"
 #include "social/messages/PlayerCommControllerLogic.h"
 
@@ -34,6 +35,10 @@ std::string Property(const Skerry::CustomContentElement* element, const char* ke
     return found == element->Properties.end() ? std::string() : found->second;
 }
 
+std::string WebLinkOrNone(std::string link) {
+    return Url::IsWebLink(link) ? link : std::string();
+}
+
 std::string RewardText(const Skerry::RewardContentElement& reward) {
     return Format("{0} x{1}", reward.ProductName, reward.ProductQuantity);
 }
@@ -57,8 +62,9 @@ bool MessageData::Init(std::shared_ptr<Skerry::Message> kitMessage, PlayerCommCo
         return true;
     }
     const Skerry::CustomContentElement* weblink = GetCustomElement(elements, "weblink");
-    url = Property(weblink, "android_link");
-    backUpUrl = Property(weblink, "web_link");
+    // The message's links come from outside: one that is no web page's address is as good as none.
+    url = WebLinkOrNone(Property(weblink, "android_link"));
+    backUpUrl = WebLinkOrNone(Property(weblink, "web_link"));
     GetButtonData(elements, logic);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Utf8.h"
 #include "engine/device/Device.h"
+#include "engine/net/Url.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -59,7 +60,8 @@ void OpenHyperlink::OnStart() {
 
 void OpenHyperlink::OnPointerClick(const PointerEvent& event) {
     if (!m_text) return;
-    if (const std::optional<std::string> link = m_text->LinkAt(event.position)) Device::Current().OpenUrl(*link);
+    const std::optional<std::string> link = m_text->LinkAt(event.position);
+    if (link && Url::IsWebLink(*link)) Device::Current().OpenUrl(*link);
 }
 
 void MessageView::OnAwake() {

@@ -52,16 +52,23 @@ void PlayerCommController::Dispose() {
     m_disposables.Clear();
 }
 
-// Only the first login makes the logic; it then lasts the run.
+// Only the first login makes the logic; it then lasts the run. A relogin may bring the kit a new message service,
+// empty and unsynced: its feeds are fetched, synced and watched again.
 void PlayerCommController::InitAsync() {
-    if (m_logic) return;
+    if (!m_logic) MakeLogic();
+    const Ref<Skerry::PlayerComm> comm = m_skerryServices->PlayerComm();
+    if (m_setUpComm && m_setUpComm == comm) return;
+    m_setUpComm = comm;
+    m_logic->InitPlayerComm({this, [this] {
+                                 if (m_proxy) m_logic->InitParseMessages(m_proxy);
+                             }});
+}
+
+void PlayerCommController::MakeLogic() {
     m_logic = std::make_unique<PlayerCommControllerLogic>(this);
     m_logic->OnNotificationChange.Add(this, [this](int count) { m_onNotificationChange(count); });
     m_logic->OnClaimSuccessful.Add(this, [this](const MessagePtr& message) { m_onClaimSuccessful(message); });
     m_logic->OnSurveyLoaded.Add(this, [this] { m_onRemoveLoadingScreen(); });
-    m_logic->InitPlayerComm({this, [this] {
-                                 if (m_proxy) m_logic->InitParseMessages(m_proxy);
-                             }});
     m_logic->MessagesParsedObservable().First().Subscribe(this, [this] { m_logic->UpdateForceOpenMessages(); });
     m_logic->MessagesParsedObservable().Subscribe(this, [this] { OnParsed(); });
     EventManager::AsObservable<Event_OnTransitionStarted>().Subscribe(

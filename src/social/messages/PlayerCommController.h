@@ -21,9 +21,13 @@ class PlayerCommControllerLogic;
 class ShopSpriteMapping;
 class SkerryService;
 class SkerryServices;
+namespace Skerry {
+class PlayerComm;
+}
 
-// The feed of messages from the maker: fetched after the first login and then every ten minutes, merged with what
-// the player did with them on this device, counted for the badges and opened by the map's landing sequence.
+// The feed of messages from the maker: fetched after the first login, again after a relogin that brings a new message
+// service, and then every ten minutes; merged with what the player did with them on this device, counted for the
+// badges and opened by the map's landing sequence.
 class PlayerCommController : public Object, public IInitializable, public IPlayerCommController {
     DESCRIBED(PlayerCommController, Object)
 
@@ -77,11 +81,14 @@ public:
 
 private:
     void InitAsync();
+    void MakeLogic();
     // A parse that finds something for the map while it is shown has the landing sequence run again.
     void OnParsed();
 
     Ref<IPlayerCommProxy> m_proxy;
     std::unique_ptr<PlayerCommControllerLogic> m_logic;
+    // The kit's message service that the logic was last set up on.
+    Ref<Skerry::PlayerComm> m_setUpComm;
     Signal<int> m_onNotificationChange;
     Signal<MessagePtr> m_onClaimSuccessful;
     Signal<> m_onRemoveLoadingScreen;
