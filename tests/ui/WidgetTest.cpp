@@ -11,6 +11,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "level/results/fail/EggRescueFloater.h"
+#include "meta/events/EventPurchasableObject.h"
+#include "meta/events/SinglePlayerEventStage.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/MapTest.h"
@@ -24,6 +26,33 @@ namespace {
 
 using WidgetTest = InterfaceTest;
 using LobbyTest = MapTest;
+
+// A tile of an event's rewards that costs nothing can be taken whatever the purse holds, and a purchase bounces it. A
+// stage's unlock swells its number away in the first half, and lifts its lock and shade in the second.
+TEST_F(WidgetTest, AFreeTileCanBeTakenAndAStageOpensInTwoHalves) {
+    Show(R"("/Tile": {"template": "ShopEventItem"}, "/Stage": {"template": "ShopEventStage"})");
+    const Ref<EventPurchasableObject> tile = At<EventPurchasableObject>("Tile");
+    tile->Setup({}, "3", 0, false);
+    Run("frames 1\nexpect-shown Tile/Buy/Free\nexpect-shown Tile/Buy/Can\nexpect-gone Tile/Buy/Cannot");
+    Run("expect-gone Tile/Buy/Cost\nexpect-gone Tile/Bought\nexpect-text Tile/Count 3");
+    tile->SetBought(true);
+    Run("frames 6");
+    EXPECT_GT(tile->GetTransform()->LocalScale().x, 1.05F);
+    Run("seconds 0.6\nexpect-gone Tile/Buy\nexpect-shown Tile/Bought");
+    EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, 1.F);
+
+    const Ref<SinglePlayerEventStage> stage = At<SinglePlayerEventStage>("Stage");
+    stage->SetLockedState(true);
+    Run("frames 1\nexpect-shown Stage/Locked/Label\nexpect-gone Stage/Unlocked");
+    stage->Unlock(1);
+    Run("seconds 0.55\nexpect-shown Stage/Unlocked");
+    EXPECT_EQ(At<LocalizedRichText>("Stage/Locked/Label")->Alpha(), 0);
+    EXPECT_NEAR(At<Transform>("Stage/Locked/Label")->LocalScale().x, 2, 0.01);
+    EXPECT_GT(At<Image>("Stage/Locked/Shade")->Alpha(), 0.5F);
+    Run("seconds 0.6");
+    EXPECT_EQ(At<Image>("Stage/Locked/Shade")->Alpha(), 0);
+    EXPECT_EQ(At<Image>("Stage/Locked/Lock")->Alpha(), 0);
+}
 
 TEST_F(WidgetTest, RowsAreOffWhileTheyAreOutsideTheViewport) {
     std::string list = R"("/List": {"template": "ScrollList", "ScrollViewCulling": {})";

@@ -27,7 +27,9 @@
 #include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/sprites/ShopSpriteMapping.h"
+#include "meta/events/EventPurchasableObject.h"
 #include "meta/events/MetaUtils.h"
+#include "meta/events/SinglePlayerEventStage.h"
 #include "meta/events/shop/KioskCharacter.h"
 #include "meta/events/shop/SeasonalShopPopups.h"
 #include "meta/events/shop/ShopEventGiftPopups.h"
@@ -41,15 +43,14 @@
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 
 DESCRIBE(ShopEventItem) {
-    FIELDS(m_index, m_itemSprite, m_itemCount, m_itemPriceRoot, m_itemPrice, m_purchaseButton, m_purchasedState,
-           m_notPurchasedState, m_notEnoughTokensState);
+    FIELDS(m_index, m_tile);
     INJECTS(m_spriteMapping);
 }
 
 DESCRIBE(ShopEventInfoPopup) {
     FIELDS(m_durationLeft, m_balance, m_closeButtons, m_infoButton, m_tooltip, m_loyaltyMeter, m_purchases, m_floater,
            m_floaterRoot, m_coinRewardComponent, m_shopItemsContainer);
-    OPTIONAL_FIELDS(m_character);
+    OPTIONAL_FIELDS(m_character, m_stages);
     INJECTS(m_shopEventManager, m_clientOperationManager, m_rewardManager, m_mailbox, m_spriteMapping,
             m_sceneObjectFactory);
 }
@@ -67,26 +68,34 @@ namespace {
 
 // The gift of a kiosk that has been bought out waits this long after the last purchase.
 constexpr double GiftDelaySeconds = 1.0;
+// A stage of the meter opens while the meter fills up to it.
+constexpr float StageUnlockSeconds = 0.8F;
 
 } // namespace
 
 void ShopEventItem::Initialize(const InventoryItemStacked& item, int price) {
-    m_itemPrice->SetText(ToText(price));
-    m_itemSprite->SetSprite(m_spriteMapping->GetItemSprite(item.itemType, item.itemID));
-    m_itemCount->SetText(item.GetItemType() == ItemType::Timed ? Inventory::GetItemCountText(item)
-                                                               : ToText(item.count));
+    const std::string amount =
+        item.GetItemType() == ItemType::Timed ? Inventory::GetItemCountText(item) : ToText(item.count);
+    m_tile->Setup(m_spriteMapping->GetItemSprite(item.itemType, item.itemID), amount, price, false);
+    m_shownBought.reset();
 }
 
 void ShopEventItem::SetPurchaseState(bool purchased, bool purchasable) {
-    m_purchaseButton->SetInteractable(purchasable && !purchased);
-    m_purchasedState->SetActive(purchased);
-    m_notPurchasedState->SetActive(purchasable && !purchased);
-    m_notEnoughTokensState->SetActive(!purchased && !purchasable);
-    m_itemPriceRoot->SetActive(!purchased);
+    if (purchased) {
+        m_tile->SetBought(m_shownBought == false);
+    } else {
+        m_tile->UpdateAffordableStatus(purchasable);
+    }
+    m_shownBought = purchased;
+    SetInteractable(purchasable && !purchased);
 }
 
 void ShopEventItem::SetInteractable(bool interactable) {
-    m_purchaseButton->SetInteractable(interactable);
+    PurchaseButton()->SetInteractable(interactable);
+}
+
+Ref<Button> ShopEventItem::PurchaseButton() const {
+    return m_tile->PurchaseButton();
 }
 
 // Where lines read from the right, the keeper stands at the other corner of the sheet and looks back into it.
@@ -188,6 +197,23 @@ void ShopEventInfoPopup::RefreshUI(const Event& event, bool animate) {
         m_loyaltyMeter->SetMeter(share);
     }
     m_purchases->SetText(Format("{0}/{1}", bought.size(), event->PricedRewards.size()));
+    RefreshStages(bought.size(), event->PricedRewards.size(), animate);
+}
+
+// Stage k of n opens once k / n of the rewards are bought, where the meter's fill reaches it.
+void ShopEventInfoPopup::RefreshStages(std::size_t bought, std::size_t rewards, bool animate) {
+    const bool first = m_stagesOpen.size() != m_stages.size();
+    if (first) m_stagesOpen.assign(m_stages.size(), false);
+    for (std::size_t index = 0; index < m_stages.size(); ++index) {
+        const bool open = rewards > 0 && bought * m_stages.size() >= (index + 1) * rewards;
+        if (!first && open == m_stagesOpen[index]) continue;
+        if (open && animate && !first) {
+            m_stages[index]->Unlock(StageUnlockSeconds);
+        } else {
+            m_stages[index]->SetLockedState(!open);
+        }
+        m_stagesOpen[index] = open;
+    }
 }
 
 void ShopEventInfoPopup::SetRowsInteractable(bool interactable) {

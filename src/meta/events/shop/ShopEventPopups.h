@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "ui/popups/PopupHost.h"
 
 class Button;
+class EventPurchasableObject;
+class SinglePlayerEventStage;
 class ClientOperationManager;
 class CoinRewardComponent;
 class SceneObjectFactory;
@@ -32,28 +35,24 @@ class ShopEventManager;
 class ShopSpriteMapping;
 struct InventoryItemStacked;
 
-// One reward of the kiosk: what it gives, its price, and whether it has been bought or can be.
+// One reward of the kiosk at the row's index: a tile of the event's screen, bought with leaves.
 class ShopEventItem : public Behaviour {
     DESCRIBED(ShopEventItem, Behaviour)
 
 public:
     void Initialize(const InventoryItemStacked& item, int price);
+    // A purchase seen while the kiosk is open bounces the tile.
     void SetPurchaseState(bool purchased, bool purchasable);
     void SetInteractable(bool interactable);
     int Index() const { return m_index; }
-    Ref<Button> PurchaseButton() const { return m_purchaseButton; }
+    Ref<Button> PurchaseButton() const;
 
 private:
     int m_index = 0;
-    Ref<Image> m_itemSprite;
-    Ref<Label> m_itemCount;
-    Ref<SceneObject> m_itemPriceRoot;
-    Ref<Label> m_itemPrice;
-    Ref<Button> m_purchaseButton;
-    Ref<SceneObject> m_purchasedState;
-    Ref<SceneObject> m_notPurchasedState;
-    Ref<SceneObject> m_notEnoughTokensState;
+    Ref<EventPurchasableObject> m_tile;
     Inject<ShopSpriteMapping> m_spriteMapping;
+    // Whether the tile shows the reward as bought; unknown until the first state after `Initialize`.
+    std::optional<bool> m_shownBought;
 };
 
 // The kiosk: the purse, a row for each reward, a meter of what has been bought and the time left.
@@ -93,6 +92,7 @@ protected:
 private:
     void InitShopItems(const Event& event);
     void RefreshUI(const Event& event, bool animate);
+    void RefreshStages(std::size_t bought, std::size_t rewards, bool animate);
     void StartCountdown(const Event& event);
     void OnPurchase(std::string eventId, int rewardIndex);
     // Flies the bought reward from the row to its counter or button.
@@ -120,6 +120,9 @@ private:
     Ref<KioskCharacter> m_character;
     Ref<SceneObject> m_shopItemsContainer;
     std::vector<Ref<ShopEventItem>> m_shopItems;
+    // Along the meter, in order: each opens once its share of the rewards is bought, and the last brings the gift.
+    std::vector<Ref<SinglePlayerEventStage>> m_stages;
+    std::vector<bool> m_stagesOpen;
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<RewardManager> m_rewardManager;
     Inject<InternalMailbox> m_mailbox;
