@@ -25,7 +25,7 @@ namespace {
 
 class SLTTest : public GameTest {
 protected:
-    void SetUp() override { Run("map-at 20"); }
+    void SetUp() override { Run("map-at 22"); }
 
     static Ref<SLTEventManager> Slt() { return Service<SLTEventManager>(); }
     static std::int64_t Now() { return Service<ClientOperationManager>()->ServerUTCTime(); }
@@ -59,7 +59,7 @@ TEST_F(SLTTest, ASetIsDrawnByDifficultyFromTheLevelsWonTheSameEachTimeAndAvoidsT
 
     std::vector<int> difficulties;
     for (const LevelPoolItem& level : set) {
-        EXPECT_LE(level.LevelNumber, 19);
+        EXPECT_LE(level.LevelNumber, 21);
         EXPECT_EQ(level.LevelName, content->GetNameByIndex(level.LevelNumber - 1));
         EXPECT_FALSE(Strings::Contains(Strings::ToLower(level.LevelName), "tutorial"));
         difficulties.push_back(static_cast<int>(content->GetLevelDifficulty(level.LevelNumber)));
@@ -100,8 +100,8 @@ TEST_F(SLTTest, ASetIsDrawnByDifficultyFromTheLevelsWonTheSameEachTimeAndAvoidsT
 
     // An offset that leaves no level, or too few of a difficulty, draws nothing.
     std::vector<LevelPoolItem> none;
-    EXPECT_FALSE(Slt()->TryCreateLevelList(20, none));
-    EXPECT_FALSE(Slt()->TryCreateLevelList(14, none));
+    EXPECT_FALSE(Slt()->TryCreateLevelList(22, none));
+    EXPECT_FALSE(Slt()->TryCreateLevelList(16, none));
 }
 
 TEST_F(SLTTest, TheBiomeComesFromAChapterBehindThePlayerAndStaysWithItsEvent) {
