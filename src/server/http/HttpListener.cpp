@@ -1,12 +1,17 @@
 #include "server/http/HttpListener.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
 #include <deque>
+#include <list>
 #include <sstream>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -22,6 +27,46 @@ using asio::ip::tcp;
 
 constexpr std::uint64_t MaxBodyBytes = 8 << 20;
 constexpr std::chrono::seconds TransferTimeout{30};
+// Files that the process keeps for itself beyond the connections: the database, its journal, logs, the game's own.
+constexpr rlim_t FilesKeptBack = 256;
+constexpr int MostConnections = 4096;
+constexpr int FewestConnections = 16;
+// After running out of files, the wait before the next accept, doubling while it lasts.
+constexpr std::chrono::milliseconds FirstBackOff{10};
+constexpr std::chrono::milliseconds LongestBackOff{1000};
+
+int ConnectionsThatFit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return MostConnections;
+    const rlim_t room = files.rlim_cur > FilesKeptBack ? (files.rlim_cur - FilesKeptBack) / 2 : 0;
+    return static_cast<int>(std::clamp<rlim_t>(room, FewestConnections, MostConnections));
+}
+
+class Connection;
+
+// The connections and sockets open at once, and those that have not yet sent their request, oldest first. Only the
+// listener's thread touches the list; the count goes down wherever a connection ends.
+struct Admission {
+    std::atomic<int> open = 0;
+    std::list<std::weak_ptr<Connection>> waiting;
+
+    // Closes the connection that has waited longest for its request; false when none waits.
+    bool EvictOldest();
+};
+
+// Counts one open connection or socket for as long as it lives.
+class AdmissionTicket {
+public:
+    explicit AdmissionTicket(std::shared_ptr<Admission> admission) : m_admission(std::move(admission)) {
+        ++m_admission->open;
+    }
+    AdmissionTicket(const AdmissionTicket&) = delete;
+    AdmissionTicket& operator=(const AdmissionTicket&) = delete;
+    ~AdmissionTicket() { --m_admission->open; }
+
+private:
+    std::shared_ptr<Admission> m_admission;
+};
 
 http::response<http::string_body> MessageOf(Response response) {
     http::response<http::string_body> message;
@@ -48,7 +93,8 @@ Request RequestOf(const http::request<http::string_body>& message) {
 
 class SocketSession final : public ServerSocket, public std::enable_shared_from_this<SocketSession> {
 public:
-    explicit SocketSession(beast::tcp_stream stream) : m_socket(std::move(stream)) {}
+    SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission)
+        : m_socket(std::move(stream)), m_ticket(std::move(admission)) {}
 
     void Accept(http::request<http::string_body> upgrade, const HttpListener::SocketHandler& handler) {
         beast::get_lowest_layer(m_socket).expires_never();
@@ -118,6 +164,7 @@ private:
     }
 
     websocket::stream<beast::tcp_stream> m_socket;
+    AdmissionTicket m_ticket;
     beast::flat_buffer m_incoming;
     std::deque<std::string> m_outgoing;
     websocket::close_reason m_closeReason;
@@ -127,14 +174,27 @@ private:
 
 class Connection final : public Exchange, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const HttpListener::Handler& handler, const HttpListener::SocketHandler& sockets)
-        : m_stream(std::move(socket)), m_handler(handler), m_socketHandler(sockets) {}
+    Connection(tcp::socket socket, const HttpListener::Handler& handler, const HttpListener::SocketHandler& sockets,
+               std::shared_ptr<Admission> admission)
+        : m_stream(std::move(socket)),
+          m_handler(handler),
+          m_socketHandler(sockets),
+          m_admission(admission),
+          m_ticket(std::move(admission)) {}
 
     void Read() {
         m_parser.body_limit(MaxBodyBytes);
-        m_stream.expires_after(TransferTimeout);
+        m_stream.expires_after(std::chrono::seconds(HttpListener::RequestSeconds));
+        m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
         http::async_read(m_stream, m_buffer, m_parser,
                          [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+    }
+
+    // Closes a connection that has not sent its request, to make room for another.
+    void Evict() {
+        m_isEvicted = true;
+        beast::error_code ignored;
+        m_stream.socket().close(ignored);
     }
 
     void Answer(Response response) override {
@@ -159,9 +219,11 @@ public:
 
 private:
     void OnRead(beast::error_code error) {
-        if (error == http::error::end_of_stream || error == beast::error::timeout) return;
+        if (!m_isEvicted) m_admission->waiting.erase(m_waiting);
+        if (m_isEvicted || error == http::error::end_of_stream || error == beast::error::timeout) return;
         if (!error && m_socketHandler && websocket::is_upgrade(m_parser.get())) {
-            std::make_shared<SocketSession>(std::move(m_stream))->Accept(m_parser.release(), m_socketHandler);
+            std::make_shared<SocketSession>(std::move(m_stream), m_admission)
+                ->Accept(m_parser.release(), m_socketHandler);
             return;
         }
 
@@ -216,6 +278,10 @@ private:
     beast::tcp_stream m_stream;
     const HttpListener::Handler& m_handler;
     const HttpListener::SocketHandler& m_socketHandler;
+    std::shared_ptr<Admission> m_admission;
+    AdmissionTicket m_ticket;
+    std::list<std::weak_ptr<Connection>>::iterator m_waiting;
+    bool m_isEvicted = false;
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
@@ -224,6 +290,18 @@ private:
     std::deque<std::string> m_parts;
     bool m_isLastPartQueued = false;
 };
+
+bool Admission::EvictOldest() {
+    while (!waiting.empty()) {
+        const std::shared_ptr<Connection> oldest = waiting.front().lock();
+        waiting.pop_front();
+        if (oldest) {
+            oldest->Evict();
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -238,20 +316,45 @@ struct HttpListener::Core {
     SocketHandler socketHandler;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
+    asio::steady_timer pause{context};
+    std::shared_ptr<Admission> admission = std::make_shared<Admission>();
+    int maxConnections = 0;
+    std::chrono::milliseconds backOff = FirstBackOff;
     int port = 0;
     std::thread thread;
 
     void Accept() {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-            if (!error) std::make_shared<Connection>(std::move(socket), handler, socketHandler)->Read();
+            if (error == asio::error::operation_aborted) return;
+            if (error) return BackOff();
+            backOff = FirstBackOff;
+            // A connection beyond the bound takes the place of the longest idle one, or is not kept.
+            if (admission->open >= maxConnections && !admission->EvictOldest()) {
+                socket.close(error);
+            } else {
+                std::make_shared<Connection>(std::move(socket), handler, socketHandler, admission)->Read();
+            }
             Accept();
+        });
+    }
+
+    // Out of files, or some other failure to accept: an idle connection gives up its file, and the next accept waits
+    // a while rather than failing again at once.
+    void BackOff() {
+        admission->EvictOldest();
+        pause.expires_after(backOff);
+        backOff = std::min(backOff * 2, LongestBackOff);
+        pause.async_wait([this](beast::error_code error) {
+            if (!error) Accept();
         });
     }
 };
 
-HttpListener::HttpListener(int port, Handler handler, SocketHandler socketHandler) : m_core(std::make_unique<Core>()) {
+HttpListener::HttpListener(int port, Handler handler, SocketHandler socketHandler, int maxConnections)
+    : m_core(std::make_unique<Core>()) {
     m_core->handler = std::move(handler);
     m_core->socketHandler = std::move(socketHandler);
+    m_core->maxConnections = maxConnections > 0 ? maxConnections : ConnectionsThatFit();
     const tcp::endpoint loopback(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
     m_core->acceptor = tcp::acceptor(m_core->context, loopback);
     m_core->port = m_core->acceptor.local_endpoint().port();

@@ -41,6 +41,10 @@ std::string ToWire(const Response& response);
 
 // Accepts HTTP connections on the loopback address, on a thread of its own, and hands each request to the handler on
 // that thread. A connection carries one request, or becomes a socket when it asks for one and there is a handler.
+//
+// It holds only so many connections at once. A new one beyond them, or one that finds no file left, makes room by
+// closing the connection that has waited longest without sending its request, so that a crowd of idle connections
+// never keeps a real request out; and one that has sent nothing is closed after a few seconds anyway.
 class HttpListener {
 public:
     using Handler = std::function<void(Request, std::shared_ptr<Exchange>)>;
@@ -48,9 +52,12 @@ public:
 
     // A longer message closes its socket.
     static constexpr std::size_t MaxSocketMessageBytes = 64 * 1024;
+    // How long a connection may take to send its whole request.
+    static constexpr int RequestSeconds = 10;
 
-    // Port 0 picks a free one. Throws when the port cannot be had.
-    HttpListener(int port, Handler handler, SocketHandler socketHandler = {});
+    // Port 0 picks a free one. Throws when the port cannot be had. Without a bound on the connections, the files
+    // that the process may open set one.
+    HttpListener(int port, Handler handler, SocketHandler socketHandler = {}, int maxConnections = 0);
     ~HttpListener();
 
     int Port() const;
