@@ -5,18 +5,24 @@
 #include "app/scenes/GlobalState.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
+#include "backend/save/UserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
 #include "level/model/LevelType.h"
 #include "meta/economy/inventory/Inventory.h"
+#include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
+#include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamLocalProgress.h"
 #include "meta/events/teamvsteam/TugOfWarScoreMapper.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -207,6 +213,98 @@ TEST_F(TeamVsTeamTest, TheCacheOfScoresGivesEachGainOnce) {
     Manager()->SetActiveRound("ev1", 4);
     Manager()->SetActiveRound("ev1", 2);
     EXPECT_EQ(Manager()->GetActiveRound("ev1"), 4);
+}
+
+TEST_F(TeamVsTeamTest, TheRecordIsThatOfTheSaveFilesPlayerAndNeverWrittenOverItUnread) {
+    const Ref<UserPrefs> prefs = Service<UserPrefs>();
+    const std::string player = prefs->CurrentUserId();
+    Manager()->OnEventJoined("ev1", 2, 1, 7, Now());
+
+    // At the game's start the save file is not open yet; the first look after it is reads the player's record.
+    prefs->Reset();
+    Manager()->LoadLocalProgress();
+    prefs->LeanInit();
+    Manager()->SaveLocalProgress();
+    EXPECT_TRUE(Strings::Contains(prefs->GetString(TeamVsTeamEventManager::LOCAL_PROGRESS_KEY), "ev1"));
+    EXPECT_TRUE(Manager()->HasLocalProgress("ev1"));
+
+    // Another player's save file has a record of its own, and this one is not written into it.
+    ASSERT_TRUE(prefs->SwitchToAccount("second-player"));
+    EXPECT_FALSE(Manager()->HasAnyLocalProgress());
+    Manager()->SaveLocalProgress();
+    EXPECT_FALSE(Strings::Contains(prefs->GetString(TeamVsTeamEventManager::LOCAL_PROGRESS_KEY), "ev1"));
+
+    ASSERT_TRUE(prefs->SwitchToAccount(player));
+    EXPECT_EQ(Manager()->GetLocalTeamForRound("ev1", 1), TvT::Team::TeamB);
+}
+
+TEST_F(TeamVsTeamTest, ARecordOfAnEventThatIsOverNeitherScoresForTheNextNorKeepsItsServerJoinOut) {
+    Manager()->OnEventJoined("ev0", 1, 1, 7, Now() - 10 * Day);
+    Manager()->GetLocalProgress("ev0")->collectedTokens = 5;
+
+    Receive(2 * Day + Day / 2);
+    EXPECT_EQ(Manager()->CurrentEventScore(), 0);
+
+    // Joined on another device: the server's record takes the place of the old one.
+    const std::int64_t selected = Now() - Day / 2;
+    Receive(2 * Day + Day / 2, Format(R"({{"team": 2, "teamSelectedOn": {0}, "scoreTime": {0}}})", selected));
+    EXPECT_EQ(Manager()->GetLocalTeamForRound("ev1", 3), TvT::Team::TeamB);
+    EXPECT_EQ(Manager()->CurrentEventScore(), 0);
+}
+
+// Each popup of the event hands its flow on to the other, or ends it: one that finds the other open already ends its
+// own, or the map's action that waits for it would wait for ever.
+TEST_F(TeamVsTeamTest, APopupThatFindsTheOtherOpenAlreadyEndsItsFlow) {
+    Run("map-at 12\nserver level 16\nrestart\nto TeamVsTeamEventStartPopup\n"
+        "tap TeamVsTeamEventStartPopup/Panel/Sides/SideB/Choose\nwait TeamVsTeamEventInfoPopup\n"
+        "tap TeamVsTeamEventInfoPopup/Panel/Close\nwait-gone TeamVsTeamEventInfoPopup\n"
+        "server tvt-bot-tokens 0\nserver advance 86400\nrestart\nwait TeamVsTeamEventInfoPopup");
+    const auto ended = [](const Observable<>& flow) {
+        const auto done = std::make_shared<bool>(false);
+        flow.SubscribeToCompletion(Owner::Run(), [done] { *done = true; });
+        return done;
+    };
+
+    // The map's action waits on the popup that concludes the last round, while the start of the next is open.
+    const Ref<TeamVsTeamEventInfoPopup> info = PopupHost::GetOpenedPopup<TeamVsTeamEventInfoPopup>();
+    ASSERT_TRUE(info && info->FlowCompleted());
+    const auto infoEnded = ended(*info->FlowCompleted());
+    ASSERT_TRUE(TeamVsTeamEventStartPopup::Show(Manager()->GetCurrentEvent(), std::nullopt));
+    Run("wait TeamVsTeamEventInfoPopup/RewardScreen\ncall TeamVsTeamRewardScreen.OnClose\n"
+        "wait-gone TeamVsTeamEventInfoPopup");
+    EXPECT_TRUE(*infoEnded);
+
+    // And the start popup, with a side chosen, finds an info popup open.
+    const Ref<TeamVsTeamEventStartPopup> start = PopupHost::GetOpenedPopup<TeamVsTeamEventStartPopup>();
+    ASSERT_TRUE(start);
+    const auto startEnded = ended(start->FlowCompleted());
+    ASSERT_TRUE(TeamVsTeamEventInfoPopup::Show(Manager()->GetCurrentEvent(), std::nullopt));
+    ::EventManager::Send(Event_CelebritySelected(TvT::Team::TeamA));
+    Run("wait-gone TeamVsTeamEventStartPopup");
+    EXPECT_TRUE(*startEnded);
+    EXPECT_TRUE(PopupHost::IsOpen<TeamVsTeamEventInfoPopup>());
+}
+
+// The rope opens on the score that the player saw last, holds it while the others' tokens fly in, and only then walks
+// to the server's.
+TEST_F(TeamVsTeamTest, TheRopeOpensOnTheScoreLastSeenAndWalksOnOnlyOnceTheTokensHaveLanded) {
+    Run("map-at 12\nserver level 16\nrestart\nto TeamVsTeamEventStartPopup\n"
+        "tap TeamVsTeamEventStartPopup/Panel/Sides/SideB/Choose\nwait TeamVsTeamEventInfoPopup\nseconds 5");
+    const std::string seen = Run("print CompetitionMeter.m_tugOfWarScore");
+    Run("tap TeamVsTeamEventInfoPopup/Panel/Close\nwait-gone TeamVsTeamEventInfoPopup\n"
+        "to-map");
+
+    // Hours later the others have won tokens of their own.
+    Run("server advance 7200\ntap TeamVsTeamEventButton\nwait TeamVsTeamEventInfoPopup");
+    const auto score = [this] { return Run("print CompetitionMeter.m_tugOfWarScore"); };
+    while (Run("print CompetitionMeter.m_tugOfWarAnimationEnabled") == "false") {
+        ASSERT_EQ(score(), seen);
+        Run("frames 5");
+    }
+    Run("seconds 5");
+    const auto event = Manager()->GetCurrentEvent();
+    ASSERT_TRUE(event && event->Progress);
+    EXPECT_EQ(score(), std::to_string(event->Progress->TugOfWarScore));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ struct Reward {
 
 // A reward item with its picture.
 struct RewardForm {
+    DESCRIBED(RewardForm)
+
     Ref<Sprite> sprite;
     int amount = 0;
     ItemType itemType = ItemType::Currency;

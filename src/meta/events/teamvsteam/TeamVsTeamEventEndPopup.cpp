@@ -27,6 +27,7 @@
 DESCRIBE(TeamVsTeamEventEndPopup) {
     FIELDS(m_claimButton, m_avatarReward, m_rewardContainer, m_coinRewardComponent);
     INJECTS(m_eventManager, m_spriteMapping, m_rewardManager, m_operationManager, m_sceneObjectFactory);
+    STATE(m_items, m_rewards);
 }
 
 Ref<TeamVsTeamEventEndPopup> TeamVsTeamEventEndPopup::Show(const Event& event) {
@@ -42,14 +43,13 @@ void TeamVsTeamEventEndPopup::Init(const ContentTable& content) {
     m_completionBundle = m_eventManager->FindExistingCompletionBundle(m_activeEvent->EventId);
     if (const auto badge = GetAvatarRewardFromBundle(m_completionBundle)) {
         m_avatarReward->SetPlayerBadge(*badge);
-        onClose.push_back({Owner::Run(), [bundle = m_completionBundle] { ShowAvatarUnlockPopup(bundle); }});
     } else {
         Destroy(m_avatarReward->GetSceneObject());
     }
     m_claimButton->SetInteractable(false);
     m_claimButton->Clicks().Subscribe(m_disposables, [this] { OnClaimClicked(); });
     OnAppearedAsObservable().Subscribe(m_disposables, [this] {
-        if (!m_claiming) m_claimButton->SetInteractable(true);
+        if (!*m_claimed) m_claimButton->SetInteractable(true);
     });
     m_operationManager->Apply<ClientOperations::TeamEventRoundConcludeOperation>(m_activeEvent->EventId);
     SyncWithServer([this] { ShowLastDayRewards(); });
@@ -98,18 +98,21 @@ void TeamVsTeamEventEndPopup::ShowLastDayRewards() {
             if (item.itemType != EnumName(ItemType::Avatar)) shown.Items.push_back(item);
         }
     }
-    SetupItems(shown.Items);
-    SetupRewards(RewardManager::CreateRewardFromBundle(shown).items);
+    // A form for every view, and none for an item left out, as the two are paired by position.
+    SetupRewards(RewardManager::CreateRewardItemList(SetupItems(shown.Items)));
 }
 
-void TeamVsTeamEventEndPopup::SetupItems(const std::vector<InventoryItemStacked>& items) {
+std::vector<InventoryItemStacked> TeamVsTeamEventEndPopup::SetupItems(const std::vector<InventoryItemStacked>& items) {
     m_items.clear();
+    std::vector<InventoryItemStacked> drawn;
     for (const InventoryItemStacked& item : items) {
-        const Ref<Sprite> sprite = m_spriteMapping->GetItemSprite(item);
+        const Ref<Sprite> sprite = item.GetItemType() ? m_spriteMapping->GetItemSprite(item) : Ref<Sprite>();
         if (!sprite) continue;
         m_items.push_back(
             ItemViews::Add(*m_sceneObjectFactory, *m_rewardContainer, sprite, "x" + std::to_string(item.count)));
+        drawn.push_back(item);
     }
+    return drawn;
 }
 
 void TeamVsTeamEventEndPopup::SetupRewards(const std::vector<RewardItem>& items) {
@@ -119,10 +122,15 @@ void TeamVsTeamEventEndPopup::SetupRewards(const std::vector<RewardItem>& items)
     }
 }
 
+// The badge is announced only for a claim: a popup closed without one is offered again.
 void TeamVsTeamEventEndPopup::OnClaimClicked() {
-    m_claiming = true;
+    if (*m_claimed) return;
     m_claimButton->SetInteractable(false);
     ClaimBundles();
+    *m_claimed = true;
+    if (GetAvatarRewardFromBundle(m_completionBundle)) {
+        onClose.push_back({Owner::Run(), [bundle = m_completionBundle] { ShowAvatarUnlockPopup(bundle); }});
+    }
     SyncWithServer([this] { Close(); });
 }
 

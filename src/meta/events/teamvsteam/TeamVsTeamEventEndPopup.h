@@ -33,6 +33,8 @@ public:
 
     void Init(const ContentTable& content) override;
     bool GetAvatarReward(int& badge) const;
+    // Set once the bundles were claimed; read after the popup has gone.
+    std::shared_ptr<const bool> Claimed() const { return m_claimed; }
     Routine TakeScreenshots(Ref<ILocalizationScreenshots> tool) override;
     ContentTable GetScreenshotsContent() const override { return {}; }
 
@@ -44,7 +46,8 @@ private:
     static std::optional<int> GetAvatarRewardFromBundle(const std::optional<InventoryItemBundle>& bundle);
     void SyncWithServer(std::function<void()> onSuccess);
     void ShowLastDayRewards();
-    void SetupItems(const std::vector<InventoryItemStacked>& items);
+    // Gives the items that it could draw.
+    std::vector<InventoryItemStacked> SetupItems(const std::vector<InventoryItemStacked>& items);
     void SetupRewards(const std::vector<RewardItem>& items);
     void OnClaimClicked();
     void ClaimBundles();
@@ -67,6 +70,6 @@ private:
     std::optional<InventoryItemBundle> m_lastRoundRewardBundle;
     std::vector<Ref<SceneObject>> m_items;
     std::vector<RewardForm> m_rewards;
-    bool m_claiming = false;
+    std::shared_ptr<bool> m_claimed = std::make_shared<bool>(false);
     SubscriptionBag m_disposables;
 };

@@ -41,8 +41,8 @@ DESCRIBE(TeamVsTeamEventInfoPopup) {
     OPTIONAL_FIELDS(m_progressTab, m_globalAnswersTab, m_participantsTab);
     INJECTS(m_eventManager, m_operationManager, m_mailbox, m_rewardManager, m_sceneObjectFactory, m_tutorialManager,
             m_tutorialTargetController);
-    STATE(m_currentDay, m_completedDay, m_completionRequestDay, m_claimingInProgress, m_completionInProgress,
-          m_networkError, m_openStartPopupOnClose);
+    STATE(m_currentDay, m_completedDay, m_completionRequestDay, m_conclusionRequestedDay, m_claimingInProgress,
+          m_completionInProgress, m_networkError, m_openStartPopupOnClose);
     METHODS(ShowProgress, ShowGlobalAnswers, ShowParticipants, EnableInputBlocker);
 }
 
@@ -209,24 +209,28 @@ void TeamVsTeamEventInfoPopup::CheckForRewardBundles() {
     const int day = m_currentDay;
     if (day < current && current <= LastDay()) {
         m_completionInProgress = true;
-        if (HasCurrentDayRewardBundle()) {
+        if (HasCurrentDayRewardBundle() || m_completionRequestDay == day) {
             CompleteCurrentDay();
-        } else if (m_eventManager->IsDayCompleted(eventId, day)) {
-            if (m_completionRequestDay == day) CompleteCurrentDay();
         } else {
-            m_eventManager->CompleteDay(eventId, day);
-            m_operationManager->Apply<ClientOperations::TeamEventRoundConcludeOperation>(eventId);
-            SyncWithServer([this, day] { m_completionRequestDay = day; });
+            RequestConclusion(day, [this, day] { m_completionRequestDay = day; });
         }
         return;
     }
     if (current <= LastDay()) return;
 
     m_completionInProgress = true;
-    if (m_eventManager->IsDayCompleted(eventId, day)) return;
+    RequestConclusion(day, [this, eventId, day] { m_eventManager->ResolveDay(eventId, day); });
+}
+
+// Once a popup. A round that an earlier popup marked completed may never have reached the server, if that popup's
+// flush failed or it closed first; the server concludes a round only once, so asking again is harmless.
+void TeamVsTeamEventInfoPopup::RequestConclusion(int day, std::function<void()> onAcknowledged) {
+    if (m_conclusionRequestedDay == day) return;
+    m_conclusionRequestedDay = day;
+    const std::string& eventId = m_activeEvent->EventId;
     m_eventManager->CompleteDay(eventId, day);
     m_operationManager->Apply<ClientOperations::TeamEventRoundConcludeOperation>(eventId);
-    SyncWithServer([this, eventId, day] { m_eventManager->ResolveDay(eventId, day); });
+    SyncWithServer(std::move(onAcknowledged));
 }
 
 void TeamVsTeamEventInfoPopup::CompleteCurrentDay() {
@@ -362,10 +366,10 @@ void TeamVsTeamEventInfoPopup::OnDisappeared() {
     const Event event = m_activeEvent;
     const auto flow = m_flowCompletedSubject;
     const bool nextRound = !m_networkError && m_openStartPopupOnClose;
+    // A start popup that is open already has a flow of its own, so this one ends here.
     onClose.push_back({Owner::Run(), [event, flow, nextRound] {
-                           if (nextRound) {
-                               if (!PopupHost::IsOpen<TeamVsTeamEventStartPopup>())
-                                   TeamVsTeamEventStartPopup::Show(event, flow);
+                           if (nextRound && !PopupHost::IsOpen<TeamVsTeamEventStartPopup>()) {
+                               TeamVsTeamEventStartPopup::Show(event, flow);
                                return;
                            }
                            if (flow) flow->CompleteWith();

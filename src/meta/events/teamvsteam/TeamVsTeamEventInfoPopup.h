@@ -86,6 +86,7 @@ private:
     void OnEventChanged(const Event& event);
     void SetDay(int day);
     void CheckForRewardBundles();
+    void RequestConclusion(int day, std::function<void()> onAcknowledged);
     void CompleteCurrentDay();
     Routine CompleteCurrentDayFlow(std::optional<InventoryItemBundle> bundle);
     Routine SpawnRewardFlyers(std::vector<Ref<RewardObjectFloater>> items, TvT::Team winner, Delegate<> onCreated);
@@ -125,6 +126,8 @@ private:
     int m_currentDay = 0;
     int m_completedDay = 0;
     int m_completionRequestDay = 0;
+    // The round whose conclusion this popup has sent to the server.
+    int m_conclusionRequestedDay = 0;
     bool m_claimingInProgress = false;
     bool m_completionInProgress = false;
     bool m_networkError = false;

@@ -31,6 +31,8 @@
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "tutorial/steps/FlowSteps.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/gifts/UnlockPopup.h"
 
 DESCRIBE(TeamVsTeamEventManager) {
     INJECTS(m_coreProgress, m_inventory, m_metaGameParameters);
@@ -64,7 +66,6 @@ std::optional<std::pair<std::string, std::string>> SplitBundleId(const std::stri
 
 void TeamVsTeamEventManager::OnContextStart() {
     Super::OnContextStart();
-    LoadLocalProgress();
 
     ::EventManager::Connect<Event_OnStartLoadingLevel>(this, [this](const Event_OnStartLoadingLevel&) {
         const Event event = GetCurrentEvent();
@@ -95,24 +96,30 @@ void TeamVsTeamEventManager::SetData(const PlayerStateResponseBase& state) {
     for (const Event& event : events) {
         listed.push_back(event);
         SetEvents(listed);
-        RebuildFromServer(event);
+        RebuildFromServer(event, events);
     }
     m_lastDataSyncTime = Now();
     RefreshCurrentEvent();
     ClaimPastEventRewards();
 }
 
-// A player who joined on another device, or whose save was lost, takes up the server's record of the event.
-void TeamVsTeamEventManager::RebuildFromServer(const Event& event) {
+// A player who joined on another device, or whose save was lost, takes up the server's record of the event. A record
+// of an event that no longer runs gives way to it, or that player would earn nothing and be asked for a side on every
+// visit to the map.
+void TeamVsTeamEventManager::RebuildFromServer(const Event& event, const std::vector<Event>& events) {
     const std::int64_t now = Now();
-    if (HasAnyLocalProgress() || !event->Progress || event->Progress->Team == static_cast<int>(TvT::Team::Undefined) ||
-        event->Start > now || now >= event->End) {
+    const auto runs = [now](const Event& each) { return each->Start <= now && now < each->End; };
+    const bool heldRuns = std::ranges::any_of(events, [&](const Event& each) {
+        return HasAnyLocalProgress() && each->EventId == Local().eventId && runs(each);
+    });
+    if (heldRuns || !event->Progress || event->Progress->Team == static_cast<int>(TvT::Team::Undefined) ||
+        !runs(event)) {
         return;
     }
     const auto round = static_cast<int>(RoundOf(*event, event->Progress->TeamSelectedOn) + 1);
     OnEventJoined(event->EventId, event->Progress->Team, round, GetLastRewardDay(event),
                   event->Progress->TeamSelectedOn);
-    m_localProgress.day = GetScoreDay(event);
+    Local().day = GetScoreDay(event);
     m_userPrefs->SetString(StartShownKey(), event->EventId);
 }
 
@@ -152,7 +159,7 @@ int TeamVsTeamEventManager::GetRemainingDays(const Event& event) const {
 }
 
 int TeamVsTeamEventManager::GetJoinDay(const Event& event) const {
-    return event && HasLocalProgress(event->EventId) ? GetDay(event, m_localProgress.joinTime) : 0;
+    return event && HasLocalProgress(event->EventId) ? GetDay(event, Local().joinTime) : 0;
 }
 
 bool TeamVsTeamEventManager::WasJoined(const Event& event, int day) const {
@@ -261,11 +268,11 @@ void TeamVsTeamEventManager::JoinEvent(const std::string& eventId, TvT::Team tea
 
 void TeamVsTeamEventManager::OnEventJoined(const std::string& eventId, int team, int round, int maxRound,
                                            std::int64_t joinTime) {
-    m_localProgress = TeamVsTeamLocalProgress(maxRound);
-    m_localProgress.eventId = eventId;
-    m_localProgress.joinTime = joinTime;
-    m_localProgress.activeRound = round;
-    m_localProgress.SetTeamForRound(static_cast<TvT::Team>(team), round);
+    Local() = TeamVsTeamLocalProgress(maxRound);
+    Local().eventId = eventId;
+    Local().joinTime = joinTime;
+    Local().activeRound = round;
+    Local().SetTeamForRound(static_cast<TvT::Team>(team), round);
     SaveLocalProgress();
     m_onJoinSubject.CompleteWith(static_cast<TvT::Team>(team));
 }
@@ -349,39 +356,66 @@ int TeamVsTeamEventManager::ClaimPastEventRewards() {
 void TeamVsTeamEventManager::CompleteEvent(const Event& event, Delegate<> onDone) {
     if (!event || !HasEventEnded(*event) || HasEventEndBeenShown(event)) return onDone();
 
-    ShowEventEndPopup(event).SubscribeToCompletion(this, [this, event, onDone] {
+    auto claimed = std::make_shared<const bool>(false);
+    ShowEventEndPopup(event, claimed).SubscribeToCompletion(this, [this, event, claimed, onDone] {
+        // Closed with nothing claimed (the back key, or no connection): the end is offered again later.
+        if (!*claimed) return onDone();
         SendEventEndAnalytics(*event);
         m_userPrefs->SetString(EndShownKey(), event->EventId);
         ResetEvent();
-        DeleteLocalProgress();
+        // A record that a later event has taken over stays.
+        if (HasLocalProgress(event->EventId)) DeleteLocalProgress();
         KeyValueStore::DeleteKey(EVENT_ON_KEY);
-        ::EventManager::Send(Event_RequestSequenceRun());
-        onDone();
+        // The badge won is announced before whatever the map has next, which would cover it.
+        const auto next = [onDone] {
+            ::EventManager::Send(Event_RequestSequenceRun());
+            onDone();
+        };
+        if (const Ref<UnlockPopup> unlock = PopupHost::GetOpenedPopup<UnlockPopup>()) {
+            unlock->OnCloseAsObservable().SubscribeToCompletion(this, next);
+        } else {
+            next();
+        }
     });
 }
 
-Observable<> TeamVsTeamEventManager::ShowEventEndPopup(const Event& event) {
+Observable<> TeamVsTeamEventManager::ShowEventEndPopup(const Event& event, std::shared_ptr<const bool>& claimed) {
     const Ref<TeamVsTeamEventEndPopup> popup = TeamVsTeamEventEndPopup::Show(event);
-    return popup ? popup->OnCloseAsObservable() : Streams::Just();
+    if (!popup) return Streams::Just();
+    claimed = popup->Claimed();
+    return popup->OnCloseAsObservable();
 }
 
 // ---- The record on the device ----
 
 const TeamVsTeamLocalProgress* TeamVsTeamEventManager::OwnProgress(const std::string& eventId) const {
-    return HasLocalProgress(eventId) ? &m_localProgress : nullptr;
+    return HasLocalProgress(eventId) ? &Local() : nullptr;
 }
 
 TeamVsTeamLocalProgress* TeamVsTeamEventManager::OwnProgress(const std::string& eventId) {
-    return HasLocalProgress(eventId) ? &m_localProgress : nullptr;
+    return HasLocalProgress(eventId) ? &Local() : nullptr;
+}
+
+// The save file has no player until the loader has opened it, and a login may switch it to another player's: the
+// record is read whenever the file's player is not the one it was read for.
+TeamVsTeamLocalProgress& TeamVsTeamEventManager::Local() const {
+    if (m_userPrefs->IsInit() && !m_userPrefs->CurrentUserId().empty() &&
+        m_userPrefs->CurrentUserId() != m_progressUserId) {
+        const_cast<TeamVsTeamEventManager*>(this)->LoadLocalProgress();
+    }
+    return m_localProgress;
 }
 
 // A damaged record is dropped: the next player state rebuilds what the server knows.
 void TeamVsTeamEventManager::LoadLocalProgress() {
+    m_progressUserId = m_userPrefs->IsInit() ? m_userPrefs->CurrentUserId() : "";
     m_localProgress = TryFromJsonText<TeamVsTeamLocalProgress>(m_userPrefs->GetString(LOCAL_PROGRESS_KEY, "{}"))
                           .value_or(TeamVsTeamLocalProgress());
 }
 
+// Never before the record was read from the file it would go to, which it would then overwrite.
 void TeamVsTeamEventManager::SaveLocalProgress() {
+    if (m_progressUserId.empty() || m_progressUserId != m_userPrefs->CurrentUserId()) return;
     m_userPrefs->SetString(LOCAL_PROGRESS_KEY, ToJsonText(m_localProgress));
 }
 
@@ -390,7 +424,7 @@ void TeamVsTeamEventManager::DeleteLocalProgress() {
 }
 
 bool TeamVsTeamEventManager::HasLocalProgress(const std::string& eventId) const {
-    return !m_localProgress.eventId.empty() && m_localProgress.eventId == eventId;
+    return !Local().eventId.empty() && Local().eventId == eventId;
 }
 
 TeamVsTeamLocalProgress* TeamVsTeamEventManager::GetLocalProgress(const std::string& eventId) {
@@ -449,8 +483,8 @@ int TeamVsTeamEventManager::GetLastRegisteredRound(const std::string& eventId) {
 }
 
 bool TeamVsTeamEventManager::GetLocalTugOfWarScore(const std::string& eventId, int day, int& score) const {
-    score = m_localProgress.tugOfWarScore;
-    return HasLocalProgress(eventId) && day == m_localProgress.day;
+    score = Local().tugOfWarScore;
+    return HasLocalProgress(eventId) && day == Local().day;
 }
 
 void TeamVsTeamEventManager::SetTugOfWarScore(const std::string& eventId, int day, int score) {
@@ -495,8 +529,9 @@ void TeamVsTeamEventManager::SaveGroupData(const std::string& eventId, const Tea
 
 // ---- Tokens ----
 
+// The tokens of another event than the current one are not its score.
 int TeamVsTeamEventManager::CurrentEventScore() const {
-    return m_localProgress.collectedTokens;
+    return HasLocalProgress(EventId()) ? Local().collectedTokens : 0;
 }
 
 void TeamVsTeamEventManager::OnLevelCompleted(const std::string& eventId) {
@@ -525,7 +560,7 @@ void TeamVsTeamEventManager::OnCollectedTokensVisualized(const std::string& even
 
 void TeamVsTeamEventManager::OnBackToLobby(const Event_OnTransitionStarted& transition) {
     if (transition.toState != GlobalState::Meta) return;
-    if (m_localProgress.collectedTokens > m_localProgress.visualizedTokens) {
+    if (Local().collectedTokens > Local().visualizedTokens) {
         m_mailbox->AddMessage(std::make_shared<TeamVsTeamTokenFlowMessage>());
     }
 }
@@ -550,8 +585,8 @@ void TeamVsTeamEventManager::CheckTokenDoublerStatus() {
     if (active) {
         const TimeSpan left = GetTokenDoublerLocalEndTime() - DateTimeUtils::LocalNow();
         m_tokenDoublerCheck.Add(After(this, RealSeconds(left), [this] { CheckTokenDoublerStatus(); }));
-    } else if (m_localProgress.tokenDoublerSeconds != 0) {
-        m_localProgress.tokenDoublerSeconds = 0;
+    } else if (Local().tokenDoublerSeconds != 0) {
+        Local().tokenDoublerSeconds = 0;
         SaveLocalProgress();
     }
 }
@@ -561,15 +596,15 @@ double TeamVsTeamEventManager::TokenDoublerSecondsLeft() const {
 }
 
 void TeamVsTeamEventManager::OnPurchaseBegin() {
-    m_localProgress.tokenDoublerSeconds = TokenDoublerSecondsLeft();
+    Local().tokenDoublerSeconds = TokenDoublerSecondsLeft();
 }
 
 void TeamVsTeamEventManager::OnPurchaseCompleted() {
     const double remaining = TokenDoublerSecondsLeft();
-    if (remaining <= m_localProgress.tokenDoublerSeconds) return;
-    m_localProgress.tokenDoublerSeconds = remaining;
-    ++m_localProgress.purchasedTokenDoublers;
-    ++m_localProgress.dailyPurchasedTokenDoublers;
+    if (remaining <= Local().tokenDoublerSeconds) return;
+    Local().tokenDoublerSeconds = remaining;
+    ++Local().purchasedTokenDoublers;
+    ++Local().dailyPurchasedTokenDoublers;
     SaveLocalProgress();
 }
 
@@ -686,8 +721,8 @@ AnalyticsParameters TeamVsTeamEventManager::GetBaseAnalyticsData(const EventResp
     AnalyticsParameters parameters;
     parameters.Set("leaderboard_id", progress ? ToText(progress->GroupId) : "");
     parameters.Set("opponent_id", progress ? ToText(progress->OpponentGroupId) : "");
-    parameters.Set("points_total", ToText(m_localProgress.collectedTokens));
-    parameters.Set("rewards_reached", ToText(m_localProgress.rewardsReached));
+    parameters.Set("points_total", ToText(Local().collectedTokens));
+    parameters.Set("rewards_reached", ToText(Local().rewardsReached));
     parameters.Set("score", local ? ToText(local->tugOfWarScore) : "0");
     return parameters;
 }
@@ -695,7 +730,7 @@ AnalyticsParameters TeamVsTeamEventManager::GetBaseAnalyticsData(const EventResp
 AnalyticsParameters TeamVsTeamEventManager::GetAnalyticsParametersProgressEvent(const EventResponse& event,
                                                                                 int pointCollected) const {
     AnalyticsParameters parameters = GetBaseAnalyticsData(event);
-    TeamVsTeamLocalProgress local = m_localProgress;
+    TeamVsTeamLocalProgress local = Local();
     parameters.Set("points_collected", ToText(pointCollected));
     parameters.Set("token_doubler", ToText(local.dailyPurchasedTokenDoublers));
     parameters.Set("char_name", Format("round{0}_{1}", local.day, EnumName(local.GetTeamForRound(local.day))));
@@ -704,7 +739,7 @@ AnalyticsParameters TeamVsTeamEventManager::GetAnalyticsParametersProgressEvent(
 
 AnalyticsParameters TeamVsTeamEventManager::GetAnalyticsParametersEndEvent(const EventResponse& event) const {
     AnalyticsParameters parameters = GetBaseAnalyticsData(event);
-    TeamVsTeamLocalProgress local = m_localProgress;
+    TeamVsTeamLocalProgress local = Local();
     parameters.Set("token_doubler", ToText(local.purchasedTokenDoublers));
     parameters.Set("char_count", ToText(local.GetTeamsCount()));
     parameters.Set("char_change_count", ToText(local.GetTeamsChangeCount()));

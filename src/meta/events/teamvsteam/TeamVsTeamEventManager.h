@@ -109,7 +109,7 @@ public:
     bool HasLocalProgress(const std::string& eventId) const;
     // Null unless it belongs to that event.
     TeamVsTeamLocalProgress* GetLocalProgress(const std::string& eventId);
-    bool HasAnyLocalProgress() const { return !m_localProgress.eventId.empty(); }
+    bool HasAnyLocalProgress() const { return !Local().eventId.empty(); }
     int GetActiveRound(const std::string& eventId) const;
     // Only ever forward.
     void SetActiveRound(const std::string& eventId, int round);
@@ -155,7 +155,8 @@ public:
     std::vector<Event> PastEvents() const;
     int ClaimPastEventRewards();
     void CompleteEvent(const Event& event, Delegate<> onDone);
-    Observable<> ShowEventEndPopup(const Event& event);
+    // Its close stream; once that ends, claimed tells whether the player took the rewards.
+    Observable<> ShowEventEndPopup(const Event& event, std::shared_ptr<const bool>& claimed);
 
     AnalyticsParameters GetBaseAnalyticsData(const EventResponse& event) const;
 
@@ -169,7 +170,9 @@ protected:
 private:
     std::int64_t RoundLength(const EventResponse& event) const;
     std::int64_t RoundOf(const EventResponse& event, std::int64_t time) const;
-    void RebuildFromServer(const Event& event);
+    void RebuildFromServer(const Event& event, const std::vector<Event>& events);
+    // The record of the save file's player.
+    TeamVsTeamLocalProgress& Local() const;
     const TeamVsTeamLocalProgress* OwnProgress(const std::string& eventId) const;
     TeamVsTeamLocalProgress* OwnProgress(const std::string& eventId);
     double TokenDoublerSecondsLeft() const;
@@ -181,7 +184,9 @@ private:
     Subject<TvT::Team> m_onJoinSubject;
     ReactiveValue<bool> m_tokenDoublerSubject{false};
     SubscriptionBag m_tokenDoublerCheck;
-    TeamVsTeamLocalProgress m_localProgress;
+    mutable TeamVsTeamLocalProgress m_localProgress;
+    // The player whose save file the record was read from; empty until one was.
+    mutable std::string m_progressUserId;
     std::int64_t m_lastDataSyncTime = 0;
     std::set<std::string> m_claimedBundleIds;
     // The event that the level being played counts for; empty when none.

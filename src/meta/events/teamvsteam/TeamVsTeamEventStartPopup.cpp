@@ -131,10 +131,10 @@ void TeamVsTeamEventStartPopup::OnDisappeared() {
     const Event event = m_activeEvent;
     const ReplaySubject<> flow = m_flowCompletedSubject;
     const bool handOver = !m_networkError && m_openInfoPopupOnClose;
+    // An info popup that is open already has a flow of its own, so this one ends here.
     onClose.push_back({Owner::Run(), [event, flow, handOver] {
-                           if (handOver) {
-                               if (!PopupHost::IsOpen<TeamVsTeamEventInfoPopup>())
-                                   TeamVsTeamEventInfoPopup::Show(event, flow);
+                           if (handOver && !PopupHost::IsOpen<TeamVsTeamEventInfoPopup>()) {
+                               TeamVsTeamEventInfoPopup::Show(event, flow);
                                return;
                            }
                            flow.CompleteWith();

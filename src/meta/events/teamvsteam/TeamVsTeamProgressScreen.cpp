@@ -238,9 +238,11 @@ void TeamVsTeamProgressScreen::UpdateCurrentDay() {
     m_teamB->SetIsSelected(OwnTeam() == TvT::Team::TeamB);
 }
 
+// The rope opens on the score that the player saw last, and walks to the server's only once the tokens have landed;
+// until the popup has appeared it only stands there, so that its first frame shows no other score.
 void TeamVsTeamProgressScreen::InitTugOfWarScore() {
     const Event event = ActiveEvent();
-    if (!m_appeared || !event || !event->Progress) return;
+    if (!event || !event->Progress) return;
 
     int serverScore = event->Progress->TugOfWarScore;
     if (serverScore < 0 || serverScore > m_infoPopup->TugOfWarCap())
@@ -252,6 +254,7 @@ void TeamVsTeamProgressScreen::InitTugOfWarScore() {
 
     m_competitionMeter->SetTugOfWarAnimationEnabled(false);
     m_competitionMeter->SetTugOfWarScore(start);
+    if (!m_appeared) return;
     if (scoreDay == CurrentDay()) m_eventManager->SetTugOfWarScore(event->EventId, scoreDay, serverScore);
     m_competitionMeter->UpdateTugOfWarScore(serverScore);
     AnimatePlayerContributions().Start(this);
