@@ -34,14 +34,23 @@ TEST_F(GiftMessagesTest, AGiftShowsInThePopupOfItsKindInThePlayersLanguageAndIsC
     Run("restart\nto-map\nseconds 2\nexpect-gone WelcomeGiftPopup");
 }
 
-TEST_F(GiftMessagesTest, AGiftThatCannotBeShownIsClaimedUnseenUnlessItsMessageIsBroken) {
+TEST_F(GiftMessagesTest, AGiftOfAKindWithoutAPopupIsClaimedUnseenAndAnUnreadableOneBlocksNoOther) {
+    const int before = ServerCount("Currency", "HardCoin");
     Gift("update", Json::Parse(R"({"messageType": 2})"));
-    Gift("broken", Json("not a message"));
     Run("restart\nto-map\nseconds 2\nexpect-gone GenericGiftPopup");
+    // The unreadable message is offered as a plain gift, without its texts, and the next gift follows it.
+    Gift("broken", Json("not a message"));
+    Gift("welcome", Json::Parse(R"({"messageType": 0, "title": [{"lang": "en-EN", "text": "Hello"}]})"));
+    Run("restart\nwait GenericGiftPopup\nseconds 1");
+    Run("tap GenericGiftPopup/Panel/Buttons/Ok\nwait-gone GenericGiftPopup");
+    Run("restart\nwait WelcomeGiftPopup\nseconds 1\nexpect-text WelcomeGiftPopup/Panel/Ribbon/Title Hello");
+    Run("tap WelcomeGiftPopup/Panel/Buttons/Ok\nwait-gone WelcomeGiftPopup\nseconds 2");
     EXPECT_TRUE(Sync());
     const std::string bundles = m_driver.ServerControl({"state", "inventory"});
-    EXPECT_EQ(bundles.find("\"update\""), std::string::npos);
-    EXPECT_NE(bundles.find("\"broken\""), std::string::npos);
+    for (const char* id : {"\"update\"", "\"broken\"", "\"welcome\""})
+        EXPECT_EQ(bundles.find(id), std::string::npos) << id;
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), before + 75);
+    Run("restart\nto-map\nseconds 2\nexpect-gone GenericGiftPopup\nexpect-gone WelcomeGiftPopup");
 }
 
 } // namespace

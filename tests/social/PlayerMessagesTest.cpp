@@ -159,6 +159,35 @@ TEST_F(PlayerCommTest, PinnedUnreadComeFirstAndReadOnesLast) {
     EXPECT_EQ(Controller()->UnreadCount(), 2);
 }
 
+// A message with a reward shows the loading overlay while its button's action runs; a close, or a survey whose page
+// could not be shown, leaves nothing to wait for.
+class LoadingOverlayTest : public PlayerCommTest,
+                           public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(LoadingOverlayTest, GoesWhenTheButtonLeavesNothingToWaitFor) {
+    const auto [id, element] = GetParam();
+    const std::string reward = R"({"type": "Reward", "name": "coins", "product": "HardCoin", "quantity": 5})";
+    Run("to-map");
+    m_driver.ServerControl({"player-message", std::string(R"({"id": ")") + id + R"(", "elements": [)" +
+                                                  Custom("title", std::string(R"({"en-EN": ")") + id + R"("})") + "," +
+                                                  Custom("body", R"({"en-EN": "Text"})") + "," +
+                                                  Custom("properties", R"({"pinned": "1"})") + "," + reward + "," +
+                                                  element + "]}"});
+    Run("restart\nto-map\nseconds 2\ndevice-answers browser failed");
+    Run("tap SettingsButton\nwait-tappable InboxEntry\ntap InboxEntry\nwait-tappable Buttons/Action");
+    Run(std::string("expect-text Message/Title ") + id + "\ntap Buttons/Action\nseconds 1");
+    Run("expect-gone Message/Loading");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerCommTest, LoadingOverlayTest,
+    testing::Values(
+        std::pair<std::string, std::string>{
+            "closing", R"({"type": "Custom", "name": "button", "properties": {"Label": "close", "Action": "close"}})"},
+        std::pair<std::string, std::string>{
+            "surveyed", R"({"type": "Survey", "name": "survey", "id": "s", "url": "https://example.org/s"})"}),
+    [](const auto& info) { return info.param.first; });
+
 TEST_F(PlayerCommTest, AReloginKeepsTheInboxAndItsSync) {
     Run("to-map\nseconds 2");
     const std::vector<std::string> before = Sorted();

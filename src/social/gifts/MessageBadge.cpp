@@ -64,18 +64,13 @@ void MessageBadge::OpenMessage(Delegate<> onDone) {
     ShowGiftPopup(*gift, onDone);
 }
 
-// A message that is not a gift's is left alone, so that the next check finds the gift again; a kind without a popup
-// is claimed unseen.
+// A gift whose message is missing or cannot be read is offered in the plain gift popup, without texts, so that it
+// never stands before the gifts behind it; a kind without a popup is claimed unseen.
 void MessageBadge::ShowGiftPopup(const InventoryItemBundle& bundle, Delegate<> onDone) {
-    std::optional<Messages> messages;
-    Ref<GenericGiftPopup> popup;
-    if (bundle.Message.empty()) {
-        popup = PopupHost::Show<GenericGiftPopup>();
-    } else {
-        messages = TryFromJsonText<Messages>(bundle.Message);
-        if (!messages) return onDone();
-        popup = ShowPopupOf(messages->messageType);
-    }
+    const std::optional<Messages> messages =
+        bundle.Message.empty() ? std::nullopt : TryFromJsonText<Messages>(bundle.Message);
+    const Ref<GenericGiftPopup> popup =
+        messages ? ShowPopupOf(messages->messageType) : PopupHost::Show<GenericGiftPopup>();
     if (popup && !bundle.Items.empty()) {
         if (messages) {
             const std::string& language = Kestrom::Localizer::Instance()->CurrentLocale();

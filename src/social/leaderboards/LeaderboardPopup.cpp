@@ -51,7 +51,10 @@ void LeaderboardPopup::ShowDuration() {
 
 void LeaderboardPopup::Pull() {
     if (!m_serverRequestHandler->IsLoggedIn()) return;
-    m_leaderboardManager->Pull(m_global).Subscribe(this, [this] { RefreshLeaderboard(); });
+    // A pull that ends after the player has switched boards is for a board no longer in view.
+    m_leaderboardManager->Pull(m_global).Subscribe(this, [this, global = m_global] {
+        if (global == m_global) RefreshLeaderboard();
+    });
 }
 
 void LeaderboardPopup::RefreshLeaderboard(bool global) {

@@ -37,6 +37,8 @@ public:
     // Empty without a map.
     virtual std::string Language() const = 0;
     virtual bool IsSurveyOpen() const = 0;
+    // Whether what a message's button started still runs: a claim, a survey's page or a link being opened.
+    virtual bool IsActionUnderWay() const = 0;
     // A message waits to open by itself before the player may play again.
     virtual bool ForceSequence() const = 0;
     // The map has something to show: a message to open by itself, or claimed rewards.

@@ -73,10 +73,12 @@ void MessageView::OnAwake() {
     m_actionBtn->OnClick().Add(this, [this] {
         m_surveyClaimBtn->SetInteractable(true);
         if (m_actionBtnPress) m_actionBtnPress();
+        HideLoadingScreenWhenIdle();
     });
     m_surveyClaimBtn->OnClick().Add(this, [this] {
         SetLoadingScreen();
         if (m_surveyBtnPress) m_surveyBtnPress();
+        HideLoadingScreenWhenIdle();
     });
     m_loading->SetActive(false);
 }
@@ -221,6 +223,11 @@ void MessageView::ShowPicture(bool loaded, const std::string& path) {
 
 void MessageView::SetLoadingScreen() {
     m_loading->SetActive(true);
+}
+
+// An action that closes, reads or was stopped offline leaves nothing to wait for.
+void MessageView::HideLoadingScreenWhenIdle() {
+    if (!m_playerComm || !m_playerComm->IsActionUnderWay()) SetLoadingScreenOff();
 }
 
 void MessageView::SetLoadingScreenOff() {

@@ -64,6 +64,7 @@ public:
     Vector2 GetRewardPosition(int index) const;
     void SetLoadingScreen();
     void SetLoadingScreenOff();
+    void HideLoadingScreenWhenIdle();
     void SetLoadingOff(const PlayerCommEndClaim& claim);
     static bool IsTextArabic(std::string_view text);
     void SetTimer(std::optional<std::int64_t> scheduleEnd);

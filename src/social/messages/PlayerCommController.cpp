@@ -144,7 +144,16 @@ Routine PlayerCommController::LandingSequence() {
 }
 
 void PlayerCommController::ProcessUrl(const std::string& url, const std::string& backupUrl) {
-    if (m_proxy) m_proxy->ProcessUrl(url, backupUrl, {this, [this] { m_onRemoveLoadingScreen(); }});
+    if (!m_proxy) return;
+    m_isOpeningPage = true;
+    m_proxy->ProcessUrl(url, backupUrl, {this, [this] {
+                                             m_isOpeningPage = false;
+                                             m_onRemoveLoadingScreen();
+                                         }});
+}
+
+bool PlayerCommController::IsActionUnderWay() const {
+    return m_isOpeningPage || (m_logic && m_logic->IsBusy());
 }
 
 void PlayerCommController::RemoveMessage(MessagePtr message) {

@@ -46,6 +46,7 @@ public:
     std::vector<MessagePtr> SortedMessages() const override;
     std::string Language() const override;
     bool IsSurveyOpen() const override;
+    bool IsActionUnderWay() const override;
     bool ForceSequence() const override;
     bool RequireSequence() const override;
     void SetMessageRead(MessagePtr message) override;
@@ -93,6 +94,7 @@ private:
     Signal<MessagePtr> m_onClaimSuccessful;
     Signal<> m_onRemoveLoadingScreen;
     bool m_isInit = false;
+    bool m_isOpeningPage = false;
     SubscriptionBag m_disposables;
 
     Inject<::Inventory> m_inventory;

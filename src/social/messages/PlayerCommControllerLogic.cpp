@@ -293,6 +293,8 @@ Routine PlayerCommControllerLogic::ProcessSurveyAsync(MessagePtr message) {
     const std::optional<Skerry::PlayerComm::Result> result =
         co_await Skerry().LoadPage(message->message, {m_lifetime, [this] { OnSurveyLoaded(); }});
     m_isSurveyOpen = false;
+    // Shown or not, the page is no longer awaited: the overlay that waited for it goes, unless a claim still runs.
+    if (!m_isClaiming) OnSurveyLoaded();
     if (!result || !result->Success) co_return;
     Skerry().ProcessSurvey(
         message->message, {m_lifetime, [this, message] { Save(m_localStorage.SetLocalMessageSurveyOpened(*message)); }},
@@ -311,6 +313,7 @@ Routine PlayerCommControllerLogic::ClaimMessageRewardAsync(MessagePtr message) {
     if (!message->HasRewards()) co_return;
     m_retryCount = ClaimAttempts;
     m_claimState = ServerResponse::Retry;
+    m_isClaiming = true;
     while (m_claimState == ServerResponse::Retry) {
         m_claimState = ServerResponse::Waiting;
         const double began = Time::UnscaledNow();
@@ -337,6 +340,7 @@ Routine PlayerCommControllerLogic::ClaimMessageRewardAsync(MessagePtr message) {
         }
         if (m_claimState == ServerResponse::Retry) co_await RealSeconds(ClaimRetrySeconds);
     }
+    m_isClaiming = false;
     EventManager::Send(PlayerCommEndClaim{m_claimState == ServerResponse::Success});
     if (m_claimState == ServerResponse::Failed) {
         if (const Ref<PlayerCommErrorPopup> popup = PopupHost::Show<PlayerCommErrorPopup>()) {

@@ -67,6 +67,8 @@ public:
     const Ref<IPlayerCommProxy>& Proxy() const { return m_proxy; }
     std::string StoreURL() const;
     bool IsSurveyOpen() const { return m_isSurveyOpen; }
+    // A claim is being tried, or a survey's page loads.
+    bool IsBusy() const { return m_isClaiming || m_isSurveyOpen; }
     bool ForceSequence() const;
     bool RequireSequence() const;
     Observable<> MessagesParsedObservable() const { return m_messagesParsedSubject; }
@@ -90,6 +92,7 @@ private:
     Subject<Unit> m_messagesParsedSubject;
     int m_unreadCount = 0;
     bool m_isSurveyOpen = false;
+    bool m_isClaiming = false;
     std::set<std::string> m_ids;
     int m_retryCount = 0;
     ServerResponse m_claimState = ServerResponse::Waiting;
