@@ -1,5 +1,6 @@
 #include "backend/save/UserPrefs.h"
 
+#include "core/util/logging/Debug.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Folders.h"
@@ -22,6 +23,18 @@ protected:
         m_prefs->Init({});
     }
     std::vector<std::string> Users() const { return Files::ListFolders(Files::Join(m_folder.Path(), "users")); }
+    std::vector<std::string> Companions() const {
+        std::vector<std::string> names = Files::List(m_prefs->UserDataPath());
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("prefs.json."); });
+        return names;
+    }
+    // The save as another write would have left it.
+    std::string Encrypted(const std::string& text) const {
+        const TemporaryFolder folder;
+        const std::string path = Files::Join(folder.Path(), "prefs.json");
+        SaveFile(path, m_prefs->CurrentUserId()).WriteAllText(text);
+        return Files::Read(path);
+    }
 
     TemporaryFolder m_folder;
     Ref<UserPrefs> m_prefs = DataAsset::Create<UserPrefs>();
@@ -58,6 +71,107 @@ TEST_F(UserPrefsTest, SetsAnUnreadableSaveAsideBeforeWritingOverIt) {
     Reopen([](const std::string& path) { Files::Write(path, "ENdamaged"); });
     m_prefs->Save();
     EXPECT_EQ(Files::Read(m_prefs->PrefsFilePath() + ".unreadable"), "ENdamaged");
+    TakeErrors();
+}
+
+TEST_F(UserPrefsTest, ARefusedSaveIsTriedLessOftenLeavesOneCompanionAndIsToldOnce) {
+    int told = 0;
+    m_prefs->DiskErrorGameEvent = DataAsset::Create<GameEvent>();
+    m_prefs->DiskErrorGameEvent->OnEvent.Add(Owner::Run(), [&told] { ++told; });
+    const std::string path = m_prefs->PrefsFilePath();
+    Files::Delete(path);
+    Files::CreateFolder(Files::Join(path, "in-the-way"));
+
+    int refused = 0;
+    Debug::ErrorLogged().Add(Owner::Run(), [&refused](std::string_view line) {
+        refused += Strings::Contains(line, "Tried to save user data") ? 1 : 0;
+    });
+    for (int second = 0; second < 50; ++second) {
+        m_prefs->SetInt("Level", second);
+        RunSeconds(1);
+    }
+    EXPECT_LE(refused, 10);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Companions().size(), 1u);
+    TakeErrors();
+
+    // The companion is all there is of this play, at the next start and at the one after the folder has gone.
+    Reopen();
+    EXPECT_EQ(m_prefs->GetInt("Level"), 49);
+    Reopen([](const std::string& save) { Files::DeleteFolder(save); });
+    EXPECT_EQ(m_prefs->GetInt("Level"), 49);
+    EXPECT_TRUE(Files::Exists(path));
+    TakeErrors();
+}
+
+// Truncated, with bytes flipped, and with text that is no JSON.
+TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
+    const std::vector<std::function<std::string(std::string)>> spoils = {
+        [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+        [](std::string bytes) {
+            for (std::size_t at = 2; at < bytes.size(); at += 7) bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+            return bytes;
+        },
+        [notJson = Encrypted(R"({"Nickname": "Thistledown", "Level": )")](const std::string&) { return notJson; },
+    };
+    std::vector<std::string> logged;
+    Debug::ErrorLogged().Add(Owner::Run(), [&logged](std::string_view line) { logged.emplace_back(line); });
+    for (std::size_t spoil = 0; spoil < spoils.size(); ++spoil) {
+        SCOPED_TRACE(spoil);
+        m_prefs->SetString("Nickname", "Thistledown");
+        m_prefs->Save();
+        std::string spoilt;
+        Reopen([&](const std::string& path) { Files::Write(path, spoilt = spoils[spoil](Files::Read(path))); });
+        EXPECT_EQ(m_prefs->GetString("Nickname"), "");
+        EXPECT_TRUE(m_prefs->TakeUnreadableSave());
+        EXPECT_FALSE(m_prefs->TakeUnreadableSave());
+        EXPECT_EQ(Files::Read(m_prefs->PrefsFilePath() + ".unreadable"), spoilt);
+    }
+    for (const std::string& line : TakeErrors()) logged.push_back(line);
+    for (const std::string& line : logged) {
+        EXPECT_FALSE(Strings::Contains(line, "Thistledown") || Strings::Contains(line, "LastVersion")) << line;
+    }
+}
+
+// A write leaves its TEMP and ALT at one time stamp; the TEMP is its newer half.
+TEST_F(UserPrefsTest, RecoveryTakesTheNewestCompanionThatReadsAndDeletesNoGoodCopyBeforeThat) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        int level;
+        std::vector<std::string> left;
+    };
+    const std::string good5 = Encrypted(R"({"Level": 5})");
+    const std::string good6 = Encrypted(R"({"Level": 6})");
+    const std::string good7 = Encrypted(R"({"Level": 7})");
+    const std::string cut = good7.substr(0, good7.size() - 5);
+    const Case cases[] = {
+        {"a cut-off TEMP and a whole ALT",
+         {{".TEMP.200.txt", cut}, {".ALT.200.txt", good6}},
+         6,
+         {"prefs.json"}},
+        {"the newest of several writes",
+         {{".TEMP.100.txt", good5}, {".TEMP.300.txt", good7}, {".ALT.300.txt", good6}, {".ALT.20.txt", good5}},
+         7,
+         {"prefs.json"}},
+        {"a spoilt save beside a whole TEMP",
+         {{"", "ENspoilt"}, {".TEMP.300.txt", good7}},
+         7,
+         {"prefs.json", "prefs.json.unreadable"}},
+        {"nothing that reads",
+         {{".TEMP.300.txt", cut}, {".ALT.300.txt", "EN"}},
+         0,
+         {"prefs.json", "prefs.json.ALT.300.txt", "prefs.json.TEMP.300.txt"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Reopen([&](const std::string& path) {
+            Files::DeleteFolder(Files::FolderOf(path));
+            for (const auto& [ending, bytes] : test.files) Files::Write(path + ending, bytes);
+        });
+        EXPECT_EQ(m_prefs->GetInt("Level"), test.level);
+        EXPECT_EQ(Files::List(m_prefs->UserDataPath()), test.left);
+    }
     TakeErrors();
 }
 

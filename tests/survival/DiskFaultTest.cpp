@@ -53,24 +53,25 @@ using DiskFaultTest = EngineTest;
 // A fault that lasts is also what a power cut leaves behind.
 TEST_F(DiskFaultTest, AFaultAtAnyStepOfASaveLeavesTheOldTextOrTheNew) {
     constexpr int Steps = 7;
+    const std::string Old = R"({"text": "old"})", New = R"({"text": "new"})", Next = R"({"text": "next"})";
     for (int step = 1; step <= Steps + 1; ++step) {
         for (const int last : {step, 1000}) {
             SCOPED_TRACE(testing::Message() << "steps " << step << " to " << last);
             const TemporaryFolder folder;
             const std::string path = Files::Join(folder.Path(), "prefs.json");
             SaveFile file(path, "player");
-            ASSERT_TRUE(file.WriteAllText("old"));
+            ASSERT_TRUE(file.WriteAllText(Old));
 
             DiskFaults faults{step, last};
             s_faults = &faults;
-            const bool written = file.WriteAllText("new");
+            const bool written = file.WriteAllText(New);
             s_faults = nullptr;
             EXPECT_EQ(written, step > Steps);
 
             const std::optional<std::string> text = SaveFile(path, "player").ReadAllText();
-            EXPECT_TRUE(text == "new" || (text == "old" && !written)) << text.value_or("unreadable");
-            EXPECT_TRUE(file.WriteAllText("next"));
-            EXPECT_EQ(SaveFile(path, "player").ReadAllText(), "next");
+            EXPECT_TRUE(text == New || (text == Old && !written)) << text.value_or("unreadable");
+            EXPECT_TRUE(file.WriteAllText(Next));
+            EXPECT_EQ(SaveFile(path, "player").ReadAllText(), Next);
         }
     }
     TakeErrors();

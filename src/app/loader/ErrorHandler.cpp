@@ -3,6 +3,7 @@
 #include "app/loader/GameLoader.h"
 #include "app/popups/DiskErrorPopup.h"
 #include "core/events/assets/GameEventPayloads.h"
+#include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupHost.h"
@@ -30,6 +31,11 @@ void ErrorHandler::OnNetworkError(Ref<CallbackData> data) {
 }
 
 void ErrorHandler::OnDiskError() {
+    // Until the loader is through, the popup would have no texts, and the start goes on without it anyway.
+    if (const Ref<GameLoader> loader = GameLoader::LoaderInstance(); loader && !loader->IsInitialized()) {
+        m_diskErrorWait = After(this, Until([loader] { return loader->IsInitialized(); }), [this] { OnDiskError(); });
+        return;
+    }
     const bool wasOpen = PopupHost::IsOpen<DiskErrorPopup>();
     m_diskPopup = PopupHost::GetOpenedPopup<DiskErrorPopup>(/*showIfNotOpen=*/true);
     if (!wasOpen) m_diskPopup->onClose.push_back([] { GameLoader::LoaderInstance()->ReLogin(); });

@@ -4,6 +4,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/assets/GameEventListener.h"
 #include "core/events/records/BackendEvents.h"
+#include "engine/async/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
 class CallbackData;
@@ -31,4 +32,5 @@ private:
     std::vector<GameEventListener> ErrorListeners;
     Ref<UI::Popup> m_networkPopup;
     Ref<UI::Popup> m_diskPopup;
+    SubscriptionSlot m_diskErrorWait;
 };

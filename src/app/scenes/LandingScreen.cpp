@@ -6,6 +6,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/IUserPrefs.h"
+#include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
@@ -29,11 +30,12 @@
 #include "services/ads/SkerryAds.h"
 #include "services/analytics/AudioAnalytics.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/GenericErrorPopup.h"
 
 DESCRIBE(LandingScreen) {
     OPTIONAL_FIELDS(m_sceneCamera, m_playScreen, m_badgeGroup, m_profileBar, m_starChestProgressBar);
     STATE(m_buttonsInteractable);
-    INJECTS(m_userPrefs, m_parameters, m_clientOperationManager, m_serverRequestHandler, m_initializables,
+    INJECTS(m_userPrefs, m_saveFile, m_parameters, m_clientOperationManager, m_serverRequestHandler, m_initializables,
             m_skerryServices, m_skerryService, m_skerrySessionManager, m_mailboxConsumer, m_resourceBar,
             m_eventConfigManager);
 }
@@ -145,8 +147,16 @@ void LandingScreen::OnLobbyReady() {
     m_eventConfigManager->CloseIfCloudTransitionVisible();
     m_isPaused = false;
     SplashScreen::LandingScreenLoaded();
+    TellOfUnreadableSave();
     RunLandingScreenActionSequence();
     FlushWhileIdle().Start(this);
+}
+
+// Online, the server's state has already put the player's progress back.
+void LandingScreen::TellOfUnreadableSave() {
+    if (m_saveFile->TakeUnreadableSave() && !m_skerryServices->IsLoggedIn()) {
+        PopupHost::Show<GenericErrorPopup>({{"title", "DISK/unreadableTitle"}, {"message", "DISK/unreadable"}});
+    }
 }
 
 void LandingScreen::OnBackButtonPressed() {

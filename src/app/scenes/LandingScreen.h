@@ -13,6 +13,7 @@ class IEventConfigurationManager;
 class ILobbyAsyncInitializable;
 class InternalMailboxConsumer;
 class IUserPrefs;
+class UserPrefs;
 class MetaGameParameters;
 class ResourceBar;
 class ServerRequestHandler;
@@ -45,6 +46,7 @@ private:
 
     void OnLobbyReady();
     void OnBackButtonPressed();
+    void TellOfUnreadableSave();
     Routine FlushWhileIdle();
     void FlushIfUnsent();
     bool NeedsRelogin() const;
@@ -59,6 +61,7 @@ private:
     Ref<Transform> m_starChestProgressBar;
 
     Inject<IUserPrefs> m_userPrefs;
+    Inject<UserPrefs> m_saveFile;
     Inject<MetaGameParameters> m_parameters;
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<ServerRequestHandler> m_serverRequestHandler;

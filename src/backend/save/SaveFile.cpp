@@ -3,6 +3,7 @@
 #include "backend/settings/BuildSettings.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 
@@ -14,19 +15,31 @@ constexpr const char* AltMark = ".ALT.";
 constexpr const char* UnreadableSuffix = ".unreadable";
 constexpr const char* EmptyObject = "{}";
 
-// The path of the companion with the earliest time stamp; empty when there is none.
-std::string FindCompanion(const std::string& folder, const char* mark) {
-    std::string candidate;
-    std::optional<std::int64_t> lowest;
+// The companions of a write, the newest first. A write's TEMP is newer than its ALT; a name without a readable time
+// stamp counts as the oldest.
+std::vector<std::string> CompanionsNewestFirst(const std::string& folder) {
+    std::vector<std::tuple<std::int64_t, bool, std::string>> companions;
     for (const std::string& name : Files::List(folder)) {
-        if (!Strings::Contains(name, mark)) continue;
+        const bool isTemp = Strings::Contains(name, TempMark);
+        if (!isTemp && !Strings::Contains(name, AltMark)) continue;
         const std::vector<std::string> parts = Strings::Split(name, ".");
-        const std::optional<std::int64_t> stamp = Strings::ParseInt64(parts[parts.size() - 2]);
-        if (stamp && lowest && *stamp >= *lowest) continue;
-        candidate = Files::Join(folder, name);
-        if (stamp) lowest = stamp;
+        const std::int64_t stamp = Strings::ParseInt64(parts[parts.size() - 2]).value_or(-1);
+        companions.emplace_back(stamp, isTemp, Files::Join(folder, name));
     }
-    return candidate;
+    std::ranges::sort(companions, std::greater());
+    std::vector<std::string> paths;
+    for (auto& companion : companions) {
+        paths.push_back(std::move(std::get<2>(companion)));
+    }
+    return paths;
+}
+
+void DeleteQuietly(const std::string& path) {
+    try {
+        Files::Delete(path);
+    } catch (const FileError& error) {
+        DEBUG_WARNING("[UserPrefs] Could not delete {0}: {1}", Files::NameOf(path), error.what());
+    }
 }
 
 } // namespace
@@ -34,28 +47,72 @@ std::string FindCompanion(const std::string& folder, const char* mark) {
 SaveFile::SaveFile(std::string path, const std::string& userId)
     : m_path(std::move(path)), m_cryptoUtility(userId + std::string(BuildSettings::SaveFileSuffix())) {}
 
-std::optional<std::string> SaveFile::ReadAllText() const {
-    try {
-        if (Files::Exists(m_path)) {
+std::optional<std::string> SaveFile::ReadAllText() {
+    const bool exists = Files::Exists(m_path);
+    if (std::optional<std::string> text = exists ? ReadReadable(m_path) : std::nullopt) {
+        try {
             DeleteCompanions();
-        } else {
-            RecoverInterruptedWrite();
+        } catch (const FileError& error) {
+            DEBUG_WARNING("[UserPrefs] Could not tidy the user folder: {0}", error.what());
         }
-    } catch (const FileError& error) {
-        DEBUG_WARNING("[UserPrefs] Could not tidy the user folder: {0}", error.what());
+        return text;
     }
-    if (!Files::Exists(m_path)) {
-        EnsureFile();
-        return EmptyObject;
+    if (exists) {
+        try {
+            SetAside();
+        } catch (const FileError& error) {
+            DEBUG_WARNING("[UserPrefs] Could not set the unreadable save aside: {0}", error.what());
+            m_keepsCopy = true;
+        }
     }
+    if (std::optional<std::string> text = RecoverFromCompanion()) return text;
+    // Companions that could not be read stay, in case they can be put right by hand.
+    if (exists || !CompanionsNewestFirst(Files::FolderOf(m_path)).empty()) return std::nullopt;
+    EnsureFile();
+    return EmptyObject;
+}
 
-    const std::optional<std::string> bytes = Files::TryRead(m_path);
-    if (!bytes) return std::nullopt;
-    if (bytes->empty()) {
-        Debug::LogError("Save file is empty");
-        return EmptyObject;
+std::string SaveFile::AsidePath() const {
+    return m_path + UnreadableSuffix;
+}
+
+std::optional<std::string> SaveFile::ReadReadable(const std::string& path) const {
+    const std::optional<std::string> bytes = Files::TryRead(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    std::optional<std::string> text =
+        bytes->starts_with(EncryptedMark) ? m_cryptoUtility.Decrypt(*bytes, EncryptedMark.size()) : bytes;
+    if (!text) return std::nullopt;
+    const std::optional<Json> table = Json::TryParse(*text);
+    if (!table || !table->IsObject()) return std::nullopt;
+    return text;
+}
+
+// The newest companion that can be read takes the file's place. When it cannot, it is read where it lies, and stays
+// until a write has put its text in place.
+std::optional<std::string> SaveFile::RecoverFromCompanion() {
+    std::vector<std::string> companions;
+    try {
+        companions = CompanionsNewestFirst(Files::FolderOf(m_path));
+    } catch (const FileError& error) {
+        DEBUG_WARNING("[UserPrefs] Could not look for an interrupted write: {0}", error.what());
     }
-    return bytes->starts_with(EncryptedMark) ? m_cryptoUtility.Decrypt(*bytes, EncryptedMark.size()) : bytes;
+    for (const std::string& companion : companions) {
+        std::optional<std::string> text = ReadReadable(companion);
+        if (!text) continue;
+        try {
+            Files::Move(companion, m_path);
+            DeleteCompanions();
+        } catch (const FileError& error) {
+            DEBUG_WARNING("[UserPrefs] Could not put an interrupted write in place: {0}", error.what());
+            if (!Files::Exists(m_path)) m_strandedCompanion = companion;
+        }
+        return text;
+    }
+    return std::nullopt;
+}
+
+void SaveFile::SetAside() const {
+    Files::Replace(AsidePath(), Files::Read(m_path));
 }
 
 bool SaveFile::WriteAllText(const std::string& text) {
@@ -68,12 +125,17 @@ bool SaveFile::WriteAllText(const std::string& text) {
     const std::string alt = m_path + AltMark + ending;
     try {
         const bool replaces = Files::Exists(m_path);
-        if (replaces && m_keepsCopy) Files::Replace(m_path + UnreadableSuffix, Files::Read(m_path));
+        if (replaces && m_keepsCopy) SetAside();
         m_keepsCopy = false;
 
         Files::Replace(temp, std::string(EncryptedMark) + m_cryptoUtility.Encrypt(text));
+        // The new companion holds everything that the one that an earlier refused write left did.
+        if (const std::string earlier = std::exchange(m_strandedCompanion, temp); !earlier.empty() && earlier != temp) {
+            DeleteQuietly(earlier);
+        }
         if (replaces) Files::Move(m_path, alt);
         Files::Move(temp, m_path);
+        m_strandedCompanion.clear();
         Files::Delete(alt);
         return true;
     } catch (const FileError& error) {
@@ -89,14 +151,6 @@ void SaveFile::DeleteCompanions() const {
             Files::Delete(Files::Join(folder, name));
         }
     }
-}
-
-void SaveFile::RecoverInterruptedWrite() const {
-    const std::string temp = FindCompanion(Files::FolderOf(m_path), TempMark);
-    const std::string alt = FindCompanion(Files::FolderOf(m_path), AltMark);
-    if (temp.empty() || alt.empty()) return;
-    Files::Move(temp, m_path);
-    Files::Delete(alt);
 }
 
 void SaveFile::EnsureFile() const {

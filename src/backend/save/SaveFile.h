@@ -11,19 +11,27 @@ class SaveFile {
 public:
     SaveFile(std::string path, const std::string& userId);
 
-    // A missing file is created, and reads as an empty object. Nothing when the file cannot be read or decrypted.
-    std::optional<std::string> ReadAllText() const;
-    // False when the text did not reach the disk.
+    // A missing file is created, and reads as an empty object. When the file is missing or cannot be read, the newest
+    // companion that can stands in for it. Nothing when neither the file nor a companion can be read.
+    std::optional<std::string> ReadAllText();
+    // False when the text did not reach the disk. The companion that a refused write leaves then holds the text, in
+    // place of the one that an earlier refused write left.
     bool WriteAllText(const std::string& text);
-    // The next write first sets a copy of the present file aside, since its content could not be used.
-    void KeepCopyBeforeNextWrite() { m_keepsCopy = true; }
+    // Where a file that could not be read is set aside.
+    std::string AsidePath() const;
 
 private:
+    // The text of a save or a companion that decrypts to a JSON object.
+    std::optional<std::string> ReadReadable(const std::string& path) const;
     void DeleteCompanions() const;
-    void RecoverInterruptedWrite() const;
+    std::optional<std::string> RecoverFromCompanion();
+    void SetAside() const;
     void EnsureFile() const;
 
     std::string m_path;
     CryptoUtility m_cryptoUtility;
+    // The companion that holds the newest text, when it could not take the file's place.
+    std::string m_strandedCompanion;
+    // The next write first sets the unreadable file aside, which the read could not.
     bool m_keepsCopy = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -22,6 +23,8 @@ constexpr const char* LastCustomerIdKey = "LastCustomerId";
 constexpr const char* LastVersionKey = "LastVersion";
 constexpr const char* RetryCountKey = "CoreManagerLevelRetryCount";
 constexpr const char* PlayerNameKey = "PlayerName";
+constexpr double FirstRetrySeconds = 2;
+constexpr double LastRetrySeconds = 60;
 
 bool IsFolderName(const std::string& id) {
     constexpr std::string_view separators("/\\\0", 3);
@@ -31,7 +34,7 @@ bool IsFolderName(const std::string& id) {
 } // namespace
 
 DESCRIBE(UserPrefs) {
-    FIELDS(TestUsersFolder);
+    FIELDS(TestUsersFolder, DiskErrorGameEvent);
     type.State("CurrentUserId", &UserPrefs::m_currentUserId);
     INJECTS(m_skerryServices);
 }
@@ -109,9 +112,19 @@ void UserPrefs::TryUpdatePrefs() {
     SetString(LastVersionKey, m_clientCurrentVersion);
 }
 
+// A save that the disk refuses is tried again less and less often, and the values wait in memory meanwhile.
 Routine UserPrefs::SaveEveryFrame() {
+    double pause = FirstRetrySeconds;
     while (true) {
-        if (!m_changedUserIds.empty()) Guarded("saving the user's prefs", [this] { Save(); });
+        if (!m_changedUserIds.empty()) {
+            Guarded("saving the user's prefs", [this] { Save(); });
+            if (!m_changedUserIds.empty()) {
+                co_await RealSeconds(pause);
+                pause = std::min(pause * 2, LastRetrySeconds);
+                continue;
+            }
+            pause = FirstRetrySeconds;
+        }
         co_await EndOfFrame();
     }
 }
@@ -201,7 +214,7 @@ void UserPrefs::DeleteKey(const std::string& key) {
 }
 
 void UserPrefs::LogDeserializationError(const std::string& context, const JsonError& error, const std::string& text) {
-    Debug::LogError("Deserialization error in " + context + ", error: " + error.what() + ", json: " + text);
+    Debug::LogError(Format("Deserialization error in {0}, error: {1}, {2} bytes", context, error.what(), text.size()));
 }
 
 std::string UserPrefs::GetUserDataAsJson(const std::string& userId) {
@@ -221,12 +234,13 @@ UserPrefs::User* UserPrefs::LoadUserData(const std::string& userId) {
     if (const auto cached = m_usersData.find(userId); cached != m_usersData.end()) return &cached->second;
 
     User user{FileOf(userId), Json::Object()};
-    const std::optional<std::string> text = user.file.ReadAllText();
-    if (std::optional<Json> table = Json::TryParse(text.value_or("")); table && table->IsObject()) {
-        user.table = std::move(*table);
+    // What the file holds stays out of the log.
+    if (const std::optional<std::string> text = user.file.ReadAllText()) {
+        user.table = Json::Parse(*text);
     } else {
-        Debug::LogError("Corrupt json file: \n" + text.value_or(""));
-        user.file.KeepCopyBeforeNextWrite();
+        Debug::LogError("[UserPrefs] The save file could not be read; it is kept as " +
+                        Files::NameOf(user.file.AsidePath()));
+        if (userId == m_currentUserId) m_saveWasUnreadable = true;
     }
     return &m_usersData.emplace(userId, std::move(user)).first->second;
 }
@@ -239,6 +253,10 @@ bool UserPrefs::SaveUserData(const std::string& userId) {
 void UserPrefs::Save() {
     if (!m_currentUserId.empty()) OnBeforeSave();
     std::erase_if(m_changedUserIds, [this](const std::string& userId) { return SaveUserData(userId); });
+    // Once in a run is enough: the player can do nothing about it that a second telling would help with.
+    if (!m_changedUserIds.empty() && !std::exchange(m_toldOfRefusedSave, true) && DiskErrorGameEvent) {
+        DiskErrorGameEvent->Raise(this);
+    }
 }
 
 void UserPrefs::OnSkerryLogin() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loader/IInitializable.h"
+#include "core/events/assets/GameEvent.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/save/SaveFile.h"
 #include "core/util/runtime/DisposableDataAsset.h"
@@ -86,6 +87,11 @@ public:
     Signal<> OnBeforeSave;
     // Replaces the name of the users folder.
     std::string TestUsersFolder;
+    // Raised at the first save in a run that the disk refuses.
+    Ref<GameEvent> DiskErrorGameEvent;
+    // Whether the current user's save could not be read since the game started, and was set aside; true once. A reset
+    // keeps it, since the next read finds the file that replaced the unreadable one.
+    bool TakeUnreadableSave() { return std::exchange(m_saveWasUnreadable, false); }
 
 private:
     struct User {
@@ -120,4 +126,6 @@ private:
     std::set<std::string> m_changedUserIds;
     Lifetime m_saving;
     bool m_isInit = false;
+    bool m_saveWasUnreadable = false;
+    bool m_toldOfRefusedSave = false;
 };
