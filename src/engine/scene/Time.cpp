@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -107,6 +108,15 @@ float Time::FixedStepFraction() {
 
 void Time::Skip(double seconds) {
     s_clocks->skipped += seconds;
+}
+
+void Time::Block(double seconds) {
+    if (!(seconds > 0)) return;
+    if (s_clocks->isVirtual) {
+        s_clocks->skipped += seconds;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void Time::BeginRun(bool virtualClock, std::int64_t startUtcMilliseconds) {

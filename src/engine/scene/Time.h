@@ -31,6 +31,9 @@ public:
 
     // Lets real and calendar time pass without any frame, as when the app is in the background.
     static void Skip(double seconds);
+    // Holds up the calling thread for that long. On a virtual clock nothing waits, and the time passes on the clock
+    // instead, as it would have for a thread that was held up.
+    static void Block(double seconds);
 
 private:
     friend class Engine;

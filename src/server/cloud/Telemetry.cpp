@@ -30,6 +30,7 @@ Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(
     AddPushRoutes();
     host.controls.Add("events [NAME]", std::bind_front(&Telemetry::ListEvents, this));
     host.controls.Add("game-logs", std::bind_front(&Telemetry::ListLogs, this));
+    host.controls.Add("push-devices", std::bind_front(&Telemetry::ListPushDevices, this));
 }
 
 Response Telemetry::TakeEvents(const Request& request) {
@@ -74,6 +75,14 @@ void Telemetry::AddPushRoutes() {
         m_accounts.Authenticate(request);
         return Response::Done();
     });
+}
+
+// Each registered player with the kind of device, one a line.
+std::string Telemetry::ListPushDevices(const Controls::Arguments&) const {
+    std::string lines;
+    for (const Row& device : m_host.database.Run("SELECT player, type FROM push_devices ORDER BY player", {}))
+        lines += device.Text(0) + " " + device.Text(1) + "\n";
+    return lines;
 }
 
 std::string Telemetry::ListEvents(const Controls::Arguments& arguments) const {

@@ -22,6 +22,7 @@ private:
     std::string ListEvents(const Controls::Arguments& arguments) const;
     // One line each, oldest first: the id, then the report as it came, its files in Base64.
     std::string ListLogs(const Controls::Arguments& arguments) const;
+    std::string ListPushDevices(const Controls::Arguments& arguments) const;
 
     Host& m_host;
     Accounts& m_accounts;

@@ -56,6 +56,7 @@ DESCRIBE(MetaCheatTab) {
     STATE(m_inventoryModified);
 }
 DESCRIBE(SDKsCheatTab) {
+    INJECTS(m_crashReportManager);
     STATE(m_throwFakeExceptions, m_lastTime);
 }
 DESCRIBE(CoreCheatTab) {
@@ -176,15 +177,19 @@ void SDKsCheatTab::AddCrashReportAppReport() {
     IDevice& device = Device::Current();
     std::string report = "===== Crash reports =====\n";
     const std::string userId = device.CrashUserId();
-    if (userId.empty()) {
+    const CrashReportApp* app = m_crashReportManager ? m_crashReportManager->AppInstance() : nullptr;
+    if (!app) {
         report += "The crash reports' app instance is missing: the service may not have been initialised.\n";
+        if (m_crashReportManager)
+            report += Format("Dependencies: {0}\n", EnumName(m_crashReportManager->DependencyStatus()));
         AddWideInfoLabel(report, 2, 4);
         return;
     }
-    report += "Default app: Slingcart\n";
+    report += Format("Default app: {0}\n", app->name);
     report += Format("Log level: {0}\n", device.CrashReportsEnabled() ? "errors and exceptions" : "none");
     report += "App instance: the device's crash log\n";
-    report += "App name: Slingcart\n";
+    report += Format("App name: {0}\n", app->name);
+    report += Format("Dependencies: {0}\n", EnumName(m_crashReportManager->DependencyStatus()));
     report += "Options:\n";
     report += Format("\tUser: {0}\n", userId);
     report += Format("\tUsage figures: {0}\n", device.CrashAnalyticsEnabled() ? "collected" : "not collected");

@@ -16,6 +16,7 @@ class EndGameEventManager;
 class GameEvent;
 class GlobalAudioHandler;
 class ICoreCheatManager;
+class ICrashReportManager;
 class INetworkProviderManager;
 class Inventory;
 class ISunflowerManager;
@@ -70,6 +71,7 @@ private:
 
     bool m_throwFakeExceptions = false;
     float m_lastTime = 0;
+    InjectOptional<ICrashReportManager> m_crashReportManager;
 };
 
 // Where the player stands in the meta-game: the level last played, the saga, the chests, the chapters and the events.

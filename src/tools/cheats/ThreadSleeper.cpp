@@ -1,11 +1,9 @@
 #include "tools/cheats/ThreadSleeper.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/util/random/CosmeticRandom.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 
 DESCRIBE(ThreadSleeper) {
     OPTIONAL_FIELDS(sleepTimeMs, variationPercentage);
@@ -17,7 +15,7 @@ void ThreadSleeper::SetSleepTimeout(int sleepMs, float variation) {
 }
 
 void ThreadSleeper::Sleep(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    Time::Block(milliseconds / 1000.0);
 }
 
 // Drawn from the cosmetic source, so that a slow device plays a seeded run as a fast one does.
