@@ -151,6 +151,40 @@ TEST_F(GameServerTest, UserValuesAreKeptWithinTheirBounds) {
     }
 }
 
+// A video-ad chest pays only for an ad of its placement that the server served and heard was watched, each ad once,
+// and no more often than the chest comes round.
+TEST_F(GameServerTest, AVideoChestPaysOnlyForAnAdServedAndWatchedAndOnlyAsOftenAsItComes) {
+    Post();
+    Control("level 20");
+    const HttpFields bearer = {{"Authorization", "Bearer " + m_session->GetAccessToken().Token}};
+    const std::string placements = "/cloud/ads/1/apps/" + Parameters().ClientId + "/placements/";
+    const auto watch = [&](const std::string& placement, const std::string& ad = {}) {
+        const HttpResponse served = Send("GET", placements + placement, {}, bearer);
+        const std::string id = ad.empty() ? Json::Parse(served.body).At("ad").AsString() : ad;
+        return Send("POST", placements + placement + "/views", Json::Object({{"ad", id}}).Dump(), bearer).status;
+    };
+    const auto chests = [&](int firstId, const char* chest, int count) {
+        Json::ItemList operations;
+        for (int index = 0; index < count; ++index) {
+            operations.push_back(Operation(firstId + index, "VideoReward",
+                                           Json::Object({{"chestType", chest}, {"rewardIndex", index % 2}})));
+        }
+        return BundlesIn(Post(std::move(operations)), BundleSourceType::VideoAdReward);
+    };
+
+    EXPECT_EQ(chests(1, "WIN_CHEST", 200), 0);
+    EXPECT_EQ(watch("RewardVideo.WinChest", "forged"), 404);
+    EXPECT_EQ(watch("RewardVideo.WinChest"), 200);
+    EXPECT_EQ(chests(201, "LOSE_CHEST", 1), 0);
+    EXPECT_EQ(chests(202, "WIN_CHEST", 200), 1);
+    EXPECT_EQ(watch("RewardVideo.LoseChest"), 200);
+    EXPECT_EQ(watch("RewardVideo.WinChest"), 200);
+    EXPECT_EQ(chests(402, "LOSE_CHEST", 1), 2);
+    EXPECT_EQ(chests(403, "WIN_CHEST", 1), 2);
+    Control("advance 1200");
+    EXPECT_EQ(chests(404, "WIN_CHEST", 1), 3);
+}
+
 TEST_F(GameServerTest, ARefusedOperationIsCountedAndLeavesTheRestWhole) {
     const std::pair<Json, int> refusals[] = {
         {Coins(0, "InventoryWithdraw", 99'999), OperationError::InventoryAmountTooSmall},

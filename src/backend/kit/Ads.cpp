@@ -43,8 +43,11 @@ bool Ads::Show(const std::string& id) {
     Report(id, State::Shown);
     Device::Current().ShowDialog(std::move(dialog), placement.showing, [this, id, &placement](int button) {
         if (button != 0) return Finish(id, RewardResult::RewardCanceled);
-        Device::Current().ShowAd(id, placement.showing,
-                                 [this, id](const DeviceAnswer& answer) { Finish(id, ResultOf(answer.outcome)); });
+        Device::Current().ShowAd(id, placement.showing, [this, id, &placement](const DeviceAnswer& answer) {
+            const RewardResult result = ResultOf(answer.outcome);
+            if (result == RewardResult::RewardCompleted && placement.isRewarded) return Confirm(id);
+            Finish(id, result);
+        });
     });
     return true;
 }
@@ -68,6 +71,7 @@ void Ads::Load(const std::string& id) {
     Send({"GET", "ads/1", PathWithId("placements/", id, "")}, [this, id](const Reply& reply) {
         const std::string kind = reply.body["kind"].StringOr("none");
         m_placements.at(id).isRewarded = kind == "rewarded";
+        m_placements.at(id).ad = reply.body["ad"].StringOr("");
         Report(id, kind == "none" ? State::Failed : State::Ready);
         if (const int newItems = reply.body["newItems"].IntOr(0)) m_onNewContent(id, newItems);
         if (reply.IsNetworkFailure()) PostEvent([this, id] { Load(id); }, ReloadSeconds);
@@ -82,6 +86,15 @@ void Ads::Finish(const std::string& id, RewardResult result) {
     Report(id, State::Hidden);
     // Callers look at the state once a frame, so Hidden has to stand for one before Ready can replace it.
     PostEvent([this, id] { Load(id); });
+}
+
+void Ads::Confirm(const std::string& id) {
+    Send({"POST", "ads/1", PathWithId("placements/", id, "/views"), Json::Object({{"ad", m_placements.at(id).ad}})},
+         [this, id](const Reply& reply) {
+             // Unless the ad was hidden meanwhile, which finished it already.
+             if (m_placements.at(id).state != State::Shown) return;
+             Finish(id, reply.Succeeded() ? RewardResult::RewardConfirmed : RewardResult::RewardFailed);
+         });
 }
 
 void Ads::Report(const std::string& id, State state) {

@@ -10,7 +10,8 @@
 namespace Skerry {
 
 // The ad placements. The backend says which of them it can fill; an ad itself is simulated by a dialog of the device.
-// A filled placement goes Ready, Shown, Hidden and Ready again; one that cannot be filled is Failed.
+// A filled placement goes Ready, Shown, Hidden and Ready again; one that cannot be filled is Failed. A rewarded ad
+// that was watched is confirmed by the backend, which rewards nothing else.
 class Ads : public Service {
 public:
     enum class State { Hidden, Shown, Expanded, Ready, Failed };
@@ -40,6 +41,8 @@ private:
     struct Placement {
         State state = State::Hidden;
         bool isRewarded = false;
+        // The backend's id of the ad that it served for a rewarded placement, which it must hear was watched.
+        std::string ad;
         Rect area{0, 0, 1, 1};
         // Owns the dialog of the ad that is showing.
         Lifetime showing;
@@ -47,6 +50,8 @@ private:
 
     void Load(const std::string& id);
     void Finish(const std::string& id, RewardResult result);
+    // Tells the backend that a rewarded ad was played through, and finishes once it has confirmed that.
+    void Confirm(const std::string& id);
     void Report(const std::string& id, State state);
 
     std::map<std::string, Placement> m_placements;

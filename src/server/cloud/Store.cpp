@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr double MicrosPerDollar = 1e6;
 // Each player's newest purchases, far more than anyone makes while one waits to be credited.
 constexpr std::int64_t MostKeptPurchases = 1000;
+// The rewarded ads that a player has watched and not yet been rewarded for, the newest kept. The game rewards each
+// at once; the videos of the out-of-moves and out-of-lives popups are rewarded on the device, and simply age out.
+constexpr std::int64_t MostWatchedAds = 10;
 
 } // namespace
 
@@ -26,7 +30,12 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
     host.AddCloudRoute("GET", "billing/1", "catalog", std::bind_front(&Store::Catalog, this));
     host.AddCloudRoute("GET", "billing/1", "wallet", std::bind_front(&Store::Wallet, this));
     host.AddCloudRoute("POST", "billing/1", "purchases", std::bind_front(&Store::Purchase, this));
+    // The one ad of a rewarded placement that a player has been served and may watch, and those watched.
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS ad_views (
+        player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, placement TEXT NOT NULL, ad TEXT NOT NULL,
+        watched INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, ad)))");
     host.AddCloudRoute("GET", "ads/1", "placements/{placement}", std::bind_front(&Store::Placement, this));
+    host.AddCloudRoute("POST", "ads/1", "placements/{placement}/views", std::bind_front(&Store::Watched, this));
     AddControls();
 }
 
@@ -100,13 +109,49 @@ Response Store::Purchase(const Request& request) {
     return Response::Of(Json::Object({{"status", status}}));
 }
 
+// A rewarded placement is served one ad at a time, under an id of its own, which replaces one not yet watched.
 Response Store::Placement(const Request& request) {
-    m_accounts.Authenticate(request);
+    const std::string playerId = m_accounts.Authenticate(request);
+    const std::string& placement = request.Value("placement");
     Json kind = "none";
     for (const auto& [prefix, prefixKind] : m_adKinds.Members()) {
-        if (request.Value("placement").starts_with(prefix)) kind = prefixKind;
+        if (placement.starts_with(prefix)) kind = prefixKind;
     }
-    return Response::Of(Json::Object({{"kind", kind}}));
+    Json answer = Json::Object({{"kind", kind}});
+    if (kind == "rewarded") {
+        const std::string ad = Crypto::ToHex(Crypto::RandomBytes(12));
+        m_host.database.Run("DELETE FROM ad_views WHERE player = ? AND placement = ? AND watched = 0",
+                            {playerId, placement});
+        m_host.database.Run("INSERT INTO ad_views (player, placement, ad) VALUES (?, ?, ?)", {playerId, placement, ad});
+        answer.Set("ad", ad);
+    }
+    return Response::Of(answer);
+}
+
+// The device has played the ad through.
+Response Store::Watched(const Request& request) {
+    const std::string playerId = m_accounts.Authenticate(request);
+    const std::string ad = request.BodyObject().At("ad").AsString();
+    if (!m_host.database.First("UPDATE ad_views SET watched = ?1 WHERE player = ?2 AND placement = ?3 AND ad = ?4 "
+                               "AND watched = 0 RETURNING ad",
+                               {m_host.Now(), playerId, request.Value("placement"), ad})) {
+        throw Refusal(Status::NotFound, "NoSuchAd");
+    }
+    m_host.database.Run(
+        "DELETE FROM ad_views WHERE player = ?1 AND watched > 0 AND rowid NOT IN "
+        "(SELECT rowid FROM ad_views WHERE player = ?1 AND watched > 0 ORDER BY watched DESC, rowid DESC "
+        "LIMIT ?2)",
+        {playerId, MostWatchedAds});
+    return Response::Done();
+}
+
+bool Store::SpendWatchedAd(const std::string& playerId, const std::string& placement) {
+    const auto oldest = m_host.database.First(
+        "SELECT rowid FROM ad_views WHERE player = ? AND placement = ? AND watched > 0 ORDER BY watched, rowid LIMIT 1",
+        {playerId, placement});
+    if (!oldest) return false;
+    m_host.database.Run("DELETE FROM ad_views WHERE rowid = ?", {oldest->Int(0)});
+    return true;
 }
 
 } // namespace Server

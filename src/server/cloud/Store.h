@@ -24,6 +24,8 @@ public:
 
     // The purchases that are paid and not yet credited. They count as credited once the request's transaction commits.
     std::vector<PaidPurchase> TakePaidPurchases(const std::string& playerId);
+    // Uses up the oldest rewarded ad of the placement that the player was served and watched; false when there is none.
+    bool SpendWatchedAd(const std::string& playerId, const std::string& placement);
 
 private:
     void AddControls();
@@ -31,6 +33,7 @@ private:
     Response Wallet(const Request& request);
     Response Purchase(const Request& request);
     Response Placement(const Request& request);
+    Response Watched(const Request& request);
 
     Host& m_host;
     Accounts& m_accounts;

@@ -24,6 +24,10 @@ GameConfig::GameConfig(const Json& document)
         extraBird = FromJson<PreLevelExtraBirdConfig>(bird);
     if (const Json& tokens = document["GameParameterData"]["TokenDistributorConfig"]; !tokens.IsNull())
         this->tokens = FromJson<CollectionEventConfig>(tokens);
+    if (const Json& chests = document["GameParameterData"]["videoAdChestConfig"]; !chests.IsNull())
+        videoAdChests = FromJson<VideoAdChestConfig>(chests);
+    winChestPlacement = document["GameParameterData"]["WinVideoAdChestPlacement"].StringOr("");
+    loseChestPlacement = document["GameParameterData"]["LoseVideoAdChestPlacement"].StringOr("");
 }
 
 std::vector<InventoryItemStacked> GameConfig::ItemsOfProduct(std::string_view productId) const {

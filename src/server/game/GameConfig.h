@@ -6,6 +6,7 @@
 
 #include "backend/responses/EventConfigs.h"
 #include "engine/base/Json.h"
+#include "meta/economy/chests/VideoAdChestConfig.h"
 #include "meta/economy/rules/EconomyParameters.h"
 #include "meta/economy/rules/RewardConfigData.h"
 #include "meta/economy/rules/RewardRules.h"
@@ -30,6 +31,10 @@ struct GameConfig {
     Json sunflower;
     std::optional<SLTEventConfig> slt;
     std::optional<PreLevelExtraBirdConfig> extraBird;
+    // When the video-ad chests are offered, and the ad placements that they play.
+    std::optional<VideoAdChestConfig> videoAdChests;
+    std::string winChestPlacement;
+    std::string loseChestPlacement;
     // How many tokens of the live events a level holds.
     std::optional<CollectionEventConfig> tokens;
     // The server's own calendar and chests of the SLT event.

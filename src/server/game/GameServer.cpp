@@ -194,7 +194,11 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     const std::int64_t now = m_host.Now();
     SltEvents::Advance(player, Config(), now);
     OperationRunner runner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now);
-    const auto refusal = runner.WithRaces(m_raceDesk).WithTeamVsTeam(m_teamVsTeam).Run(body["operations"]);
+    const auto refusal =
+        runner.WithRaces(m_raceDesk)
+            .WithTeamVsTeam(m_teamVsTeam)
+            .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })
+            .Run(body["operations"]);
     for (const Json& report : runner.Reports()) {
         m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
     }

@@ -30,6 +30,10 @@ const std::set<std::string> OperationsOfIdleFeatures = {
     "ClaimInboxRewards",
 };
 
+constexpr std::int64_t MillisecondsPerMinute = 60'000;
+// How long a player may look at a video-ad chest before watching its ad.
+constexpr std::int64_t ChestLookingTime = 5 * MillisecondsPerMinute;
+
 // What the user values may hold.
 constexpr std::size_t MostUserValues = 50;
 constexpr std::size_t LongestUserKey = 64;
@@ -303,15 +307,32 @@ void OperationRunner::CompleteSltLevel(const Json& operation) {
     CompleteEventLevel(operation);
 }
 
+// A chest's reward comes only for an ad of its placement that this player was served and watched, and no more often
+// than the chest is offered: after the shortest of its pauses, less the while that a player may look at the chest
+// before watching.
 void OperationRunner::GrantVideoReward(const Json& operation) {
     const std::string& chest = operation.At("chestType").AsString();
     const int index = operation.At("rewardIndex").AsInt();
     Require(chest == "WIN_CHEST" || chest == "LOSE_CHEST", OperationError::ConfigError, "Unknown chest");
-    const RewardBucket* bucket =
-        RewardRules::BucketAt(chest == "WIN_CHEST" ? m_config.rewards.LevelWinVideoAdChestRewards
-                                                   : m_config.rewards.LevelLossVideoAdChestRewards,
-                              index);
+    const bool isWin = chest == "WIN_CHEST";
+    const RewardBucket* bucket = RewardRules::BucketAt(
+        isWin ? m_config.rewards.LevelWinVideoAdChestRewards : m_config.rewards.LevelLossVideoAdChestRewards, index);
     Require(bucket && !bucket->items.empty(), OperationError::ConfigError, "No such reward");
+
+    const auto& chests = m_config.videoAdChests;
+    const VideoAdChestParametersBase* parameters = nullptr;
+    if (chests && isWin && chests->winVideoAdChestParams) parameters = &*chests->winVideoAdChestParams;
+    if (chests && !isWin && chests->loseVideoAdChestParams) parameters = &*chests->loseVideoAdChestParams;
+    Require(parameters && parameters->enabled && m_player.economy.inventory.SagaLevel() >= chests->minimumSagaLevel,
+            OperationError::ConfigError, "The chest is not offered");
+    const std::int64_t pause = parameters->minCooldown * MillisecondsPerMinute - ChestLookingTime;
+    const std::int64_t* last = m_player.videoChestTimes.Find(chest);
+    Require(!last || m_now - *last >= pause, OperationError::ConfigError, "The chest is not offered again yet");
+    const std::string& placement = isWin ? m_config.winChestPlacement : m_config.loseChestPlacement;
+    Require(m_spendWatchedAd && !placement.empty() && m_spendWatchedAd(placement), OperationError::ConfigError,
+            "No ad of the chest was watched");
+
+    m_player.videoChestTimes.Set(chest, m_now);
     m_player.economy.inventory.AddBundle(
         {Format("{0}_{1}", chest, index), BundleSourceType::VideoAdReward, "ad_chest", {}, bucket->items});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
         return *this;
     }
     // Without it the team-vs-team event's operations are refused, and levels count no tokens for it.
+    // Uses up an ad of the placement that the player has watched; without it, no video brings a reward.
+    OperationRunner& WithWatchedAds(std::function<bool(const std::string& placement)> spendWatchedAd) {
+        m_spendWatchedAd = std::move(spendWatchedAd);
+        return *this;
+    }
     OperationRunner& WithTeamVsTeam(const TeamVsTeamRounds& rounds) {
         m_teamVsTeam = &rounds;
         return *this;
@@ -87,6 +93,7 @@ private:
     std::int64_t m_now;
     const RaceDesk* m_races = nullptr;
     const TeamVsTeamRounds* m_teamVsTeam = nullptr;
+    std::function<bool(const std::string& placement)> m_spendWatchedAd;
 };
 
 } // namespace Server

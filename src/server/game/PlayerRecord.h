@@ -67,6 +67,8 @@ struct PlayerRecord {
     int inboxCount = 0;
     // When the player last asked a team for lives, in whichever team: leaving one does not make the day shorter.
     std::int64_t lastLivesRequest = 0;
+    // By chest type, when the player last had the reward of a video-ad chest.
+    OrderedMap<std::string, std::int64_t> videoChestTimes;
     // How many of the extra birds held were given for free, and so bring nothing back as a refund.
     int freeExtraBirds = 0;
 };
