@@ -225,7 +225,9 @@ void TeamVsTeamProgressScreen::OnAppeared() {
     InitTugOfWarScore();
 }
 
+// The rows stand from the popup's first frame, beside the rope's score.
 void TeamVsTeamProgressScreen::UpdateCurrentDay() {
+    if (!m_built && GetSceneObject()->IsActiveInHierarchy()) BuildAvatars();
     const Event event = ActiveEvent();
     const auto* prompt = TeamVsTeamEventManager::GetPromptAndResponses(event, CurrentDay());
     m_nameTeamA->SetLocalizableArgument("answer",
