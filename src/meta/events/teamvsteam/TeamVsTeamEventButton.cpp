@@ -4,6 +4,7 @@
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
@@ -130,6 +131,18 @@ void TeamVsTeamEventButton::HideTooltip() {
     m_tooltip->SetActive(false);
 }
 
+namespace {
+
+// The play button hangs from its corner, and a token leaves from its middle.
+Vector3 MiddleOf(const Ref<Transform>& transform) {
+    const Ref<RectTransform> rect = transform.As<RectTransform>();
+    if (!rect) return transform->Position();
+    const std::array<Vector3, 4> corners = rect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+} // namespace
+
 Routine TeamVsTeamEventButton::ParticleFlow(Delegate<> callback) {
     if (!m_activeEvent) co_return;
     const EventPointer event = m_activeEvent;
@@ -140,7 +153,7 @@ Routine TeamVsTeamEventButton::ParticleFlow(Delegate<> callback) {
     for (int index = 0; index < count; ++index) {
         if (!m_playButton) continue;
         const Ref<SceneObject> made = m_sceneObjectFactory->Create(m_flyingTokenTemplate->GetSceneObject(),
-                                                                   m_playButton->Position(), 0, m_flyingTokenContainer);
+                                                                   MiddleOf(m_playButton), 0, m_flyingTokenContainer);
         const Ref<RewardObjectFloater> flyer = made->GetComponent<RewardObjectFloater>();
         if (const auto token = made->GetComponentInChildren<TeamVsTeamEventToken>()) {
             token->SetTeam(event->Progress ? static_cast<TvT::Team>(event->Progress->Team) : TvT::Team::Undefined,
