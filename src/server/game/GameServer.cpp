@@ -145,8 +145,9 @@ void GameServer::AddControls() {
             const std::int64_t period = hours * 3600;
             if (period <= 0) return;
             const std::int64_t next = m_host.Now() / 1000 + std::stoll(words[1]);
+            // Its rounds are numbered far from those of the usual schedule, whose ids the player may have seen.
             section.Set("offsetHours", Json(0));
-            section.Set("offsetSeconds", Json(((next % period) + period) % period));
+            section.Set("offsetSeconds", Json(((next % period) + period) % period - 1000 * period));
             // The one before ended a little over an hour before the next begins.
             section.Set("lastsHours", Json(std::max<std::int64_t>(hours - 2 - std::stoll(words[1]) / 3600, 1)));
         }

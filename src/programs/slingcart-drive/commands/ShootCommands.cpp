@@ -36,11 +36,12 @@ const Command s_shoot("shoot DEGREES PULL", "Aims, lets go, and waits for the tu
                           shooter.AwaitTurn();
                       });
 
-void Autoplay(Driver& driver, const Words&) {
+void Autoplay(Driver& driver, const Words& words) {
     Shooter shooter(driver);
     ShotPlanner planner(shooter);
     std::string shots;
-    for (int refusals = 0; shooter.AwaitTurn();) {
+    const int most = words.empty() ? -1 : words.Integer(0);
+    for (int refusals = 0, shot = 0; shot != most && shooter.AwaitTurn(); ++shot) {
         if (const Ref<SceneObject> anger = Finger::FindTappable("AngerButton")) Finger::Tap(driver, *anger);
         if (!shooter.AwaitTurn()) break;
         const Ref<Bird> bird = shooter.Game().Sling()->CurrentBird();
@@ -51,9 +52,10 @@ void Autoplay(Driver& driver, const Words&) {
         if (refusals > MostRefusals) throw DriveFailure("The sling does not let the bird go");
     }
     driver.Print("Shots at checkpoints:" + shots);
-    driver.Print(shooter.HasWon() ? "won" : "lost");
+    if (!shooter.AwaitTurn()) driver.Print(shooter.HasWon() ? "won" : "lost");
 }
 
-const Command s_autoplay("autoplay", "Shoots at the goals until the level is over; prints won or lost", Autoplay);
+const Command s_autoplay("autoplay [SHOTS]",
+                         "Shoots at the goals until the level is over, or that many times; prints won or lost", Autoplay);
 
 } // namespace
