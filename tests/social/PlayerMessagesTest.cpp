@@ -1,11 +1,13 @@
 #include "backend/kit/PlayerComm.h"
 #include "backend/save/IUserPrefs.h"
 #include "engine/base/Json.h"
+#include "engine/ui/text/Font.h"
 #include "services/settings/SettingsPopup.h"
 #include "social/messages/PlayerCommController.h"
 #include "social/messages/PlayerCommControllerLogic.h"
 #include "social/messages/SettingsMessageButton.h"
 #include "support/GameTest.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {
@@ -187,6 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair<std::string, std::string>{
             "surveyed", R"({"type": "Survey", "name": "survey", "id": "s", "url": "https://example.org/s"})"}),
     [](const auto& info) { return info.param.first; });
+
+TEST_F(PlayerCommTest, AMessageInAScriptThatNoLanguageOfTheGameUsesGetsItsFont) {
+    Run("to-map");
+    const Ref<Font> font = Kestrom::Localizer::Instance()->DefaultFont();
+    EXPECT_FALSE(font->HasCharacter(U'안'));
+    m_driver.ServerControl({"player-message", R"({"id": "east", "elements": [)" +
+                                                  Custom("title", R"({"en-EN": "안녕 你好"})") + "," +
+                                                  Custom("body", R"({"en-EN": "春"})") + "]}"});
+    Run("restart\nto-map\nseconds 2");
+    for (const char32_t letter : {U'안', U'你', U'春'})
+        EXPECT_TRUE(Kestrom::Localizer::Instance()->DefaultFont()->HasCharacter(letter)) << std::uint32_t(letter);
+}
 
 TEST_F(PlayerCommTest, AReloginKeepsTheInboxAndItsSync) {
     Run("to-map\nseconds 2");

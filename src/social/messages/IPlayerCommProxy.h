@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/async/Streams.h"
 #include "engine/base/Delegate.h"
 
 // What the feed's controller needs of the map: the language, the store's link, links opened with a fallback, the
-// player's state brought up to date after a claim, and a popup for claimed rewards still to be shown.
+// player's state brought up to date after a claim, a popup for claimed rewards still to be shown, and fonts for the
+// characters of the messages' texts.
 class IPlayerCommProxy {
 public:
     virtual ~IPlayerCommProxy() = default;
@@ -18,4 +20,6 @@ public:
     virtual void ProcessUrl(const std::string& url, const std::string& backupUrl, Delegate<> onLoaded) = 0;
     // Whether a popup for claimed rewards was shown; then the callback runs once it has gone.
     virtual bool CreatePopupForPendingBundles(Delegate<> onDone) = 0;
+    // Yields once the game's fonts can draw every character of the text, loading what they lack.
+    virtual Observable<bool> EnsureFontAtlas(const std::string& text) = 0;
 };

@@ -51,8 +51,22 @@ void PlayerCommControllerLogic::ParseMessages() {
     CheckPlayerPrefsForNotification(models);
     m_messageData.clear();
     m_messageData = GetAllMessagesSorted(models);
+    CheckForAtlas();
     OnNotificationChange(m_unreadCount);
     m_messagesParsedSubject.Emit();
+}
+
+// Not only for the East Asian languages: a message may be written in a script that none of the game's languages
+// uses, whatever the player's language, and its characters would otherwise show as boxes.
+void PlayerCommControllerLogic::CheckForAtlas() {
+    if (!m_proxy || m_messageData.empty()) return;
+    std::string language = m_proxy->Language();
+    if (language.empty()) language = MessageData::EnglishLanguage;
+    std::string text;
+    for (const MessagePtr& message : m_messageData) {
+        text += message->GetTitle(language) + message->GetBody(language);
+    }
+    m_proxy->EnsureFontAtlas(text).Subscribe(m_lifetime, [](bool) {});
 }
 
 std::vector<PlayerCommControllerLogic::MessagePtr> PlayerCommControllerLogic::GetAllMessages() {

@@ -36,6 +36,8 @@ public:
     // Fetches the feeds and syncs once; the periodic sync follows only if both worked.
     void InitPlayerComm(Delegate<> onDone);
     void ParseMessages();
+    // Has the fonts load what they lack for the sorted messages' texts, in any script that a message is written in.
+    void CheckForAtlas();
     void InitParseMessages(Ref<IPlayerCommProxy> proxy);
     std::vector<MessagePtr> GetAllMessages();
     void GetMessages(const std::vector<std::shared_ptr<Skerry::Message>>& kitMessages, std::vector<MessagePtr>& list,

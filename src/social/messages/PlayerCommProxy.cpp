@@ -102,6 +102,10 @@ bool PlayerCommProxy::CreatePopupForPendingBundles(Delegate<> onDone) {
     return true;
 }
 
+Observable<bool> PlayerCommProxy::EnsureFontAtlas(const std::string& text) {
+    return m_localizer->EnsureFontAtlas(text);
+}
+
 void PlayerCommProxy::ProcessUrl(const std::string& url, const std::string& backupUrl, Delegate<> onLoaded) {
     m_onLoaded = std::move(onLoaded);
     m_openingPage = true;

@@ -28,6 +28,7 @@ public:
     std::string StoreURL() const override;
     void ProcessUrl(const std::string& url, const std::string& backupUrl, Delegate<> onLoaded) override;
     bool CreatePopupForPendingBundles(Delegate<> onDone) override;
+    Observable<bool> EnsureFontAtlas(const std::string& text) override;
 
     void SetNotificationIcon(int count);
     // After a claim: the reward is shown, flown to its counters and claimed.

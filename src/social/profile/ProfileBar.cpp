@@ -12,6 +12,7 @@
 DESCRIBE(ProfileBar) {
     FIELDS(m_badge);
     INJECTS(m_playerProfile);
+    METHODS(OnClickEditButton);
 }
 
 void ProfileBar::OnEnable() {
@@ -19,6 +20,10 @@ void ProfileBar::OnEnable() {
         UpdateProfile();
     });
     m_badge->onClick = {WhileEnabled(), [this] { EditPlayerInfo(); }};
+}
+
+void ProfileBar::OnClickEditButton() {
+    EditPlayerInfo();
 }
 
 void ProfileBar::EditPlayerInfo() {

@@ -8,10 +8,14 @@ namespace PaddockMeta {
 class PlayerProfile;
 }
 
-// The player's avatar, in the corner of the map. A tap on it edits the profile.
+// The player's avatar, in the corner of the map. A tap on it, or on its pencil, edits the profile.
 class ProfileBar : public Banner {
     DESCRIBED(ProfileBar, Banner)
 
+public:
+    void OnClickEditButton();
+
+private:
     void OnEnable() override;
     void UpdateProfile();
     void EditPlayerInfo();

@@ -11,6 +11,7 @@
 #include "engine/ui/text/Label.h"
 #include "social/teams/Inbox.h"
 #include "social/teams/InboxButton.h"
+#include "social/teams/TeamPopup.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 
 DESCRIBE(TeamsUnlockedPopup) {
@@ -29,7 +30,11 @@ void TeamsUnlockedPopup::Init(const ContentTable& content) {
 void TeamsUnlockedPopup::Setup(std::function<void()> sequenceCompletedCallback) {
     m_sequenceCompletedCallback = std::move(sequenceCompletedCallback);
     m_navigationState = SequencePhase::popup;
-    if ((m_inboxButton = Scenes::FindComponent<InboxButton>(Inactive::Include))) {
+    // The team screen's own inbox tab, not the count on the map's team button.
+    for (const Ref<InboxButton>& button : Scenes::FindComponents<InboxButton>(Inactive::Include)) {
+        if (button->GetComponentInParent<TeamPopup>(Inactive::Include)) m_inboxButton = button;
+    }
+    if (m_inboxButton) {
         m_inboxButtonButton = m_inboxButton->GetComponent<Button>();
         m_inboxButtonParent = m_inboxButton->GetTransform()->Parent();
         m_inboxButtonSiblingIndex = m_inboxButton->GetTransform()->SiblingIndex();

@@ -66,7 +66,8 @@ void Localizer::OnContextStart() {
 
 SupportFonts& Localizer::Fonts() {
     if (!m_supportFonts) {
-        m_supportFonts = std::make_unique<SupportFonts>(m_usedFontAssets, m_defaultFontReference, m_assetCache);
+        m_supportFonts = std::make_unique<SupportFonts>(m_usedFontAssets, m_defaultFontReference, m_assetCache,
+                                                        m_scriptFontReferences);
     }
     return *m_supportFonts;
 }

@@ -32,6 +32,7 @@ DESCRIBE(Localizer::LocalizationData) {
 
 DESCRIBE(Localizer) {
     FIELDS(m_localizations, m_usedFontAssets, m_defaultFont, m_defaultFontReference);
+    OPTIONAL_FIELDS(m_scriptFontReferences);
     STATE(m_currentLocale, m_isInit);
     INJECTS(m_userPrefs);
 }

@@ -118,6 +118,9 @@ protected:
     Ref<Font> m_defaultFont;
     // Loaded when a text has characters that the used fonts lack.
     AssetReference m_defaultFontReference;
+    // Loaded after it, when characters are still missing: the fonts of scripts that no locale of the game is written
+    // in, such as those of the East Asian languages that a message from the maker may use.
+    std::vector<AssetReference> m_scriptFontReferences;
     Inject<IUserPrefs> m_userPrefs;
 
     Table m_englishLocalization;

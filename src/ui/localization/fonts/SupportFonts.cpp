@@ -25,8 +25,12 @@ void RemoveFallback(Font& target, const Ref<Font>& fallback) {
 
 } // namespace
 
-SupportFonts::SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defaultFont, Ref<IAddressableCache> cache)
-    : m_usedFonts(std::move(usedFonts)), m_defaultFont(std::move(defaultFont)), m_cache(std::move(cache)) {}
+SupportFonts::SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defaultFont, Ref<IAddressableCache> cache,
+                           std::vector<AssetReference> scriptFonts)
+    : m_usedFonts(std::move(usedFonts)),
+      m_defaultFont(std::move(defaultFont)),
+      m_cache(std::move(cache)),
+      m_scriptFonts(std::move(scriptFonts)) {}
 
 std::u32string SupportFonts::GetMissingChars(std::u32string characters) const {
     std::erase_if(characters, [this](char32_t character) {
@@ -38,6 +42,16 @@ std::u32string SupportFonts::GetMissingChars(std::u32string characters) const {
 Task<bool> SupportFonts::GenerateAtlas(std::u32string characters, AssetReference localeFont) {
     if (!GetMissingChars(characters).empty()) {
         GenerateSupportFonts(co_await GetFonts(localeFont));
+    }
+    // The script fonts are large, and loaded only for a text that needs them.
+    if (!GetMissingChars(characters).empty() && !m_scriptFonts.empty()) {
+        std::vector<Observable<Ref<Font>>> downloads;
+        for (const AssetReference& reference : m_scriptFonts) {
+            downloads.push_back(Download(reference));
+        }
+        std::vector<Ref<Font>> fonts = co_await Streams::Collect<Ref<Font>>(std::move(downloads));
+        std::erase(fonts, nullptr);
+        GenerateSupportFonts(fonts);
     }
     co_return GetMissingChars(characters).empty();
 }

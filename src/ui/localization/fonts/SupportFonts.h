@@ -11,9 +11,11 @@ class SupportFonts : public Object {
 public:
     using ExtraFallbacks = std::vector<Kestrom::Localizer::ExtraFallback>;
 
-    SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defaultFont, Ref<IAddressableCache> cache);
+    SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defaultFont, Ref<IAddressableCache> cache,
+                 std::vector<AssetReference> scriptFonts = {});
 
-    // Whether all the characters can be drawn, after loading the locale's and the default font if any was missing.
+    // Whether all the characters can be drawn, after loading the locale's and the default font if any was missing,
+    // and then the script fonts if any still is.
     Task<bool> GenerateAtlas(std::u32string characters, AssetReference localeFont);
     // Starts the loads that have not been started, and gives the fonts that could be had, the locale's first.
     Observable<std::vector<Ref<Font>>> GetFonts(const AssetReference& localeFont);
@@ -34,6 +36,7 @@ private:
     std::vector<Ref<Font>> m_usedFonts;
     AssetReference m_defaultFont;
     Ref<IAddressableCache> m_cache;
+    std::vector<AssetReference> m_scriptFonts;
     std::map<AssetReference, ReplaySubject<Ref<Font>>> m_fontDownloads;
     SubscriptionBag m_running;
     std::vector<Ref<Font>> m_supportFonts;
