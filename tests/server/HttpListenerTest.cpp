@@ -1,5 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -14,25 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "server/http/HttpListener.h"
+#include "support/Loopback.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A plain connection to the listener, or -1.
-int Connect(int port) {
-    const int file = socket(AF_INET, SOCK_STREAM, 0);
-    if (file < 0) return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(file, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(file);
-        return -1;
-    }
-    return file;
-}
 
 // What arrives before the other side closes, or before the time is up.
 std::string ReadAll(int file, std::chrono::milliseconds within) {
@@ -51,11 +35,11 @@ std::string ReadAll(int file, std::chrono::milliseconds within) {
 
 // The body of the answer to a ping, asked as the game would, or nothing when none came in time.
 std::string Ping(int port) {
-    int file = Connect(port);
+    int file = ConnectToLoopback(port);
     // Out of files, this side may have to wait for one as well.
     for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
         std::this_thread::sleep_for(20ms);
-        file = Connect(port);
+        file = ConnectToLoopback(port);
     }
     if (file < 0) return {};
     const std::string request = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -83,7 +67,7 @@ struct IdleCrowd {
 
     void Grow(int port, int count) {
         for (int index = 0; index < count; ++index) {
-            const int file = Connect(port);
+            const int file = ConnectToLoopback(port);
             if (file < 0) return;
             files.push_back(file);
         }
@@ -122,7 +106,7 @@ TEST(HttpListenerTest, OutOfFilesTheListenerStillAnswers) {
         char byte = 0;
         if (read(go[0], &byte, 1) != 1) _exit(1);
         for (int index = 0; index < 300; ++index) {
-            Connect(listener.Port());
+            ConnectToLoopback(listener.Port());
         }
         if (write(ready[1], &byte, 1) != 1) _exit(1);
         // Until the test is over.

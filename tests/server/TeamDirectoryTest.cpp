@@ -42,43 +42,6 @@ protected:
         list.stackedItems = state.Inventory->Items;
         return list.CountOf(ItemType::Currency, "HardCoin");
     }
-
-    struct Heard {
-        bool opened = false;
-        std::vector<Json> messages;
-        int closedWith = 0;
-
-        bool HasHeard(const char* type) const {
-            return std::ranges::any_of(messages, [type](const Json& message) { return message["type"] == type; });
-        }
-    };
-
-    // The socket is not among what the frames wait for, so it is given real time.
-    void AwaitSocket(const std::function<bool()>& isDone) {
-        for (int tick = 0; tick < 5000 && !isDone(); ++tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            RunFrames();
-        }
-        ASSERT_TRUE(isDone());
-    }
-
-    // A chat socket on the channel, started with the chat token.
-    std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<Heard>> OpenChat(const std::string& channel,
-                                                                           const std::string& token,
-                                                                           int messageCount = 10) {
-        auto heard = std::make_shared<Heard>();
-        auto socket = WebSocket::Connect(
-            {.url = "ws" + m_server->Url().substr(4) + "/game/chat",
-             .headers = {{"Kestrom-Vorn-Channel-Id", channel}},
-             .onOpened = [heard] { heard->opened = true; },
-             .onMessage = [heard](const std::string& text) { heard->messages.push_back(Json::Parse(text)); },
-             .onClosed = [heard](int code, const std::string&) { heard->closedWith = code; }},
-            Owner::Run());
-        AwaitSocket([heard] { return heard->opened || heard->closedWith != 0; });
-        socket->Send(
-            Json::Object({{"type", "StartChat"}, {"chatToken", token}, {"messageCount", messageCount}}).Dump());
-        return std::pair(socket, heard);
-    }
 };
 
 TEST_F(TeamDirectoryTest, ALifeSentPaysTheGiverOnceAndOnlyAMemberActsOnTheTeam) {

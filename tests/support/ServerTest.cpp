@@ -1,5 +1,9 @@
 #include "support/ServerTest.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "backend/kit/Application.h"
 #include "backend/settings/BuildSettings.h"
 #include "backend/settings/ServerAddress.h"
@@ -56,4 +60,31 @@ HttpResponse ServerTest::Send(const std::string& method, const std::string& path
     const auto transfer = Http::Send(std::move(request), Owner::Run());
     Await([&] { return transfer->IsDone(); });
     return transfer->Response();
+}
+
+bool ServerTest::Heard::HasHeard(const char* type) const {
+    return std::ranges::any_of(messages, [type](const Json& message) { return message["type"] == type; });
+}
+
+void ServerTest::AwaitSocket(const std::function<bool()>& isDone) {
+    for (int tick = 0; tick < 5000 && !isDone(); ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        RunFrames();
+    }
+    ASSERT_TRUE(isDone());
+}
+
+std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<ServerTest::Heard>> ServerTest::OpenChat(
+    const std::string& channel, const std::string& token, int messageCount) {
+    auto heard = std::make_shared<Heard>();
+    auto socket = WebSocket::Connect(
+        {.url = "ws" + m_server->Url().substr(4) + "/game/chat",
+         .headers = {{"Kestrom-Vorn-Channel-Id", channel}},
+         .onOpened = [heard] { heard->opened = true; },
+         .onMessage = [heard](const std::string& text) { heard->messages.push_back(Json::Parse(text)); },
+         .onClosed = [heard](int code, const std::string&) { heard->closedWith = code; }},
+        Owner::Run());
+    AwaitSocket([heard] { return heard->opened || heard->closedWith != 0; });
+    socket->Send(Json::Object({{"type", "StartChat"}, {"chatToken", token}, {"messageCount", messageCount}}).Dump());
+    return std::pair(socket, heard);
 }

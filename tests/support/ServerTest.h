@@ -6,7 +6,9 @@
 
 #include "backend/kit/Session.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/net/Http.h"
+#include "engine/net/WebSocket.h"
 #include "programs/common/GameHost.h"
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
@@ -29,6 +31,22 @@ protected:
     void Await(const std::function<bool()>& isDone);
     HttpResponse Send(const std::string& method, const std::string& path, const std::string& body = {},
                       const HttpFields& headers = {});
+
+    // What a team chat socket has heard.
+    struct Heard {
+        bool opened = false;
+        std::vector<Json> messages;
+        int closedWith = 0;
+
+        bool HasHeard(const char* type) const;
+    };
+
+    // The socket is not among what the frames wait for, so it is given real time.
+    void AwaitSocket(const std::function<bool()>& isDone);
+    // A chat socket on the team's channel, started with the chat token, asking for that many of the newest messages.
+    std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<Heard>> OpenChat(const std::string& channel,
+                                                                           const std::string& token,
+                                                                           int messageCount = 10);
 
     TemporaryFolder m_serverData;
     std::optional<Server::LocalServer> m_server;

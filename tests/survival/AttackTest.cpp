@@ -1,0 +1,279 @@
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "backend/responses/PlayerStateResponse.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/Serialize.h"
+#include "meta/economy/rules/InventoryItemList.h"
+#include "support/Loopback.h"
+#include "support/ServerTest.h"
+#include "survival/Rounds.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The attacks of a client that sends what the game never would, each at the scale that it was first seen at, against
+// a real server over loopback. Each prints what it measured; scripts/survive gathers the lines.
+class AttackTest : public ServerTest {
+protected:
+    struct Player {
+        std::unique_ptr<Skerry::Session> session;
+        HttpFields token;
+        HttpFields bearer;
+        std::string tag;
+    };
+
+    Player LoggedIn() {
+        Player player{.session = Register()};
+        player.token = {{"Kestrom-Access-Token", player.session->GetAccessToken().Token}};
+        player.bearer = {{"Authorization", "Bearer " + player.session->GetAccessToken().Token}};
+        player.tag = Apply(player).PlayerProfile->Tag;
+        return player;
+    }
+
+    PlayerStateResponse Apply(const Player& player, Json::ItemList operations = {}) {
+        const Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(operations))}});
+        const HttpResponse response = Send("POST", "/game/operation/apply", body.Dump(), player.token);
+        EXPECT_EQ(response.status, 200) << response.body.substr(0, 200);
+        m_lastStateBytes = response.body.size();
+        return FromJsonText<PlayerStateResponse>(response.body);
+    }
+
+    Json Team(const Player& player, const std::string& path) {
+        const HttpResponse response = Send("POST", "/game/teams/" + path, "{}", player.token);
+        EXPECT_EQ(response.status, 200) << path << " " << response.body.substr(0, 200);
+        return Json::Parse(response.body);
+    }
+
+    Json Operation(const char* type, Json members) { return members.Set("id", ++m_lastId).Set("type", type); }
+
+    static int Count(const PlayerStateResponse& state, ItemType type, const std::string& id) {
+        InventoryItemList list;
+        list.stackedItems = state.Inventory->Items;
+        return list.CountOf(type, id);
+    }
+
+    static void Figure(const std::string& line) { std::printf("figure: %s\n", line.c_str()); }
+
+    std::size_t m_lastStateBytes = 0;
+    int m_lastId = 0;
+};
+
+// Coins and lives from ads never watched; a level far ahead; the free bird refunded; a record grown without bound.
+TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
+    const Player liar = LoggedIn();
+    Control("level 20");
+    PlayerStateResponse state = Apply(liar);
+    const int coins = Count(state, ItemType::Currency, "HardCoin");
+
+    const int chests = Rounds(20, 200);
+    Json::ItemList rewards;
+    for (int index = 0; index < chests; ++index) {
+        rewards.push_back(Operation("VideoReward", Json::Object({{"chestType", index % 2 ? "LOSE_CHEST" : "WIN_CHEST"},
+                                                                 {"rewardIndex", index % 2}})));
+    }
+    state = Apply(liar, std::move(rewards));
+    Json::ItemList claims;
+    for (const InventoryItemBundle& bundle : state.Inventory->Bundles) {
+        if (bundle.Source == BundleSourceType::VideoAdReward)
+            claims.push_back(Operation("ClaimBundle", Json::Object({{"bundleId", bundle.Id}})));
+    }
+    state = Apply(liar, std::move(claims));
+    const int gained = Count(state, ItemType::Currency, "HardCoin") - coins;
+    EXPECT_EQ(gained, 0);
+    EXPECT_TRUE(state.Inventory->TimedItems.empty());
+    Figure(Format("{0} video rewards without an ad: {1} coins, {2} timed items", chests, gained,
+                  state.Inventory->TimedItems.size()));
+
+    state = Apply(liar, {Operation("SagaLevel", Json::Object({{"level", 999'999}, {"xpGained", 100}}))});
+    const Json board = Json::Parse(Send("GET", "/game/players/top?global=true", {}, liar.token).body);
+    const int level = Count(state, ItemType::Progress, "SagaLevel");
+    EXPECT_EQ(level, 20);
+    Figure(Format("level 999999 won from level 20: level {0}, place {1} on the global board", level,
+                  board.At("playerPosition").AsInt()));
+
+    const Json bird = Json::Object({{"itemType", "PreLevelBooster"}, {"itemId", "ExtraBird"}, {"amount", 1}});
+    const int before = Count(Apply(liar), ItemType::Currency, "HardCoin");
+    state = Apply(liar, {Operation("InventoryDeposit", bird), Operation("InventoryRefund", bird)});
+    EXPECT_EQ(Count(state, ItemType::Currency, "HardCoin"), before);
+    Figure(Format("the once-later free bird refunded: {0} coins back",
+                  Count(state, ItemType::Currency, "HardCoin") - before));
+
+    const int bigValues = Rounds(2, 6);
+    for (int index = 0; index < bigValues; ++index) {
+        Apply(liar, {Operation(
+                        "SetUserValue",
+                        Json::Object({{"data", Json::Object({{Format("v{0}", index), std::string(7 << 20, 'x')}})}}))});
+    }
+    Apply(liar);
+    const std::size_t answered = m_lastStateBytes;
+    EXPECT_LT(answered, 1u << 20);
+    Figure(Format("{0} user values of 7 MB: the state answers {1} KB", bigValues, answered / 1024));
+}
+
+// Everyone's board stays quick however much the players keep.
+TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
+    const int players = Rounds(10, 200);
+    Player last;
+    for (int index = 0; index < players; ++index) {
+        last = LoggedIn();
+        Json values = Json::Object();
+        for (int key = 0; key < 50; ++key) {
+            values.Set(Format("k{0}", key), std::string(4000, 'x'));
+        }
+        Apply(last, {Operation("SetUserValue", Json::Object({{"data", values}}))});
+    }
+    std::vector<double> seconds;
+    for (int ask = 0; ask < 20; ++ask) {
+        const auto began = Clock::now();
+        EXPECT_EQ(Send("GET", "/game/players/top?global=true", {}, last.token).status, 200);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[10], 0.5);
+    Figure(Format("the global board among {0} players with 200 KB records: median {1:F3} s, slowest {2:F3} s", players,
+                  seconds[10], seconds.back()));
+}
+
+// A kicked member's chat; lives asked, leaving and rejoining; the shared telemetry flooded.
+TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
+    const Player leader = LoggedIn();
+    Control("inventory Currency HardCoin 1000");
+    const Json made = Json::Parse(
+        Send("POST", "/game/teams", R"({"name": "Crows", "type": "open", "country": "XD"})", leader.token).body);
+    const std::string teamId = made.At("team").At("teamId").AsString();
+    const Player kicked = LoggedIn();
+    const std::string token = Team(kicked, teamId + "/join").At("team").At("chatToken").AsString();
+    const auto [socket, heard] = OpenChat(teamId, token);
+    AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+    const auto kickedAt = Clock::now();
+    Team(leader, teamId + "/players/" + kicked.tag + "/kick");
+    AwaitSocket([&] { return heard->closedWith != 0; });
+    const double closedIn = std::chrono::duration<double>(Clock::now() - kickedAt).count();
+    const std::size_t heardBefore = heard->messages.size();
+    Team(leader, teamId + "/lives");
+    RunFrames(10);
+    EXPECT_EQ(heard->messages.size(), heardBefore);
+    Figure(Format("a kicked member's chat closed in {0:F3} s, and heard {1} messages after", closedIn,
+                  heard->messages.size() - heardBefore));
+
+    const Player asker = LoggedIn();
+    const int rounds = Rounds(10, 10);
+    int granted = 0;
+    for (int round = 0; round < rounds; ++round) {
+        Team(asker, "acorn1/join");
+        granted += Team(asker, "acorn1/lives").At("result") == "Success";
+        Team(asker, "acorn1/leave");
+    }
+    for (int round = 0; round < 3 * rounds; ++round) {
+        Team(asker, "acorn1/join");
+        Team(asker, "acorn1/leave");
+    }
+    const std::string chatToken = Team(asker, "acorn1/join").At("team").At("chatToken").AsString();
+    const auto [chat, history] = OpenChat("acorn1", chatToken, 30);
+    AwaitSocket([&] { return history->HasHeard("ListMessages"); });
+    const auto listed =
+        std::ranges::find_if(history->messages, [](const Json& message) { return message["type"] == "ListMessages"; });
+    const auto lines = std::ranges::count_if(listed->At("messages").Items(),
+                                             [&](const Json& line) { return line["tag"] == asker.tag; });
+    const Json inbox = Json::Parse(Send("GET", "/game/inbox", {}, asker.token).body).At("inboxMessages");
+    EXPECT_EQ(granted, 1);
+    EXPECT_LE(inbox.Size(), 10u);
+    EXPECT_LE(lines, 20);
+    Figure(
+        Format("{0} requests for lives, each after a leave and a rejoin, then {1} more rejoins: {2} granted, {3} "
+               "lives in the inbox, {4} of the newest 30 chat lines the asker's",
+               rounds, 3 * rounds, granted, inbox.Size(), lines));
+
+    const std::string app = "/apps/" + Parameters().ClientId;
+    Send("POST", "/cloud/analytics/1" + app + "/events", R"({"events": [{"name": "quiet_one", "parameters": {}}]})",
+         leader.bearer);
+    Send("POST", "/cloud/gamelogs/1" + app + "/player/logs", R"({"lines": "quiet log"})", leader.bearer);
+    const int floods = Rounds(2, 20);
+    Json events = Json::Array();
+    for (int index = 0; index < 1000; ++index) {
+        events.Add(Json::Object({{"name", "flood"}, {"parameters", Json::Object()}}));
+    }
+    const std::string flood = Json::Object({{"events", events}}).Dump();
+    for (int index = 0; index < floods; ++index) {
+        Send("POST", "/cloud/analytics/1" + app + "/events", flood, asker.bearer);
+        Send("POST", "/cloud/gamelogs/1" + app + "/player/logs", R"({"lines": "flood"})", asker.bearer);
+    }
+    const bool kept = Control("events quiet_one").find("quiet_one") != std::string::npos &&
+                      Control("game-logs").find("quiet log") != std::string::npos;
+    EXPECT_TRUE(kept);
+    Figure(Format("{0} analytics events and {1} game logs from one player: the others' {2}", floods * 1000, floods,
+                  kept ? "kept" : "lost"));
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Idle connections by the thousand, from another process as they would come: the game's own requests still pass.
+TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
+    const int port = std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1));
+    const int wanted = Rounds(300, 19'000);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t crowd = fork();
+    ASSERT_GE(crowd, 0);
+    if (crowd == 0) {
+        close(ready[0]);
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        int opened = 0;
+        for (int index = 0; index < wanted; ++index) {
+            opened += ConnectToLoopback(port) >= 0;
+        }
+        if (write(ready[1], &opened, sizeof opened) != sizeof opened) _exit(1);
+        // Until the test is over, at most a minute.
+        for (int second = 0; second < 60 && getppid() != 1; ++second) {
+            sleep(1);
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    int opened = 0;
+    ASSERT_EQ(read(ready[0], &opened, sizeof opened), static_cast<ssize_t>(sizeof opened));
+    close(ready[0]);
+
+    const double cpuBefore = CpuSeconds();
+    const auto began = Clock::now();
+    std::vector<double> pings;
+    for (int ping = 0; ping < 20; ++ping) {
+        const auto asked = Clock::now();
+        const HttpResponse answer = Send("GET", "/ping");
+        EXPECT_EQ(answer.body, "ok");
+        pings.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        std::this_thread::sleep_for(100ms);
+    }
+    const double spent = std::chrono::duration<double>(Clock::now() - began).count();
+    const double busy = (CpuSeconds() - cpuBefore) / spent;
+    kill(crowd, SIGKILL);
+    waitpid(crowd, nullptr, 0);
+    std::ranges::sort(pings);
+    EXPECT_LT(pings.back(), 2.0);
+    EXPECT_LT(busy, 0.5);
+    Figure(
+        Format("{0} idle connections: ping median {1:F3} s, slowest {2:F3} s; the server's process used {3:F0} % "
+               "of a core",
+               opened, pings[10], pings.back(), busy * 100));
+}
+
+} // namespace
