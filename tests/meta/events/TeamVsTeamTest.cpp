@@ -16,9 +16,11 @@
 #include "engine/reflect/Serialize.h"
 #include "level/model/LevelType.h"
 #include "meta/economy/inventory/Inventory.h"
+#include "meta/economy/profile/PlayerProfile.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamLocalProgress.h"
+#include "meta/events/teamvsteam/TeamVsTeamProgressScreen.h"
 #include "meta/events/teamvsteam/TugOfWarScoreMapper.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "support/GameTest.h"
@@ -291,6 +293,13 @@ TEST_F(TeamVsTeamTest, TheRopeOpensOnTheScoreLastSeenAndWalksOnOnlyOnceTheTokens
     Run("map-at 12\nserver level 16\nrestart\nto TeamVsTeamEventStartPopup\n"
         "tap TeamVsTeamEventStartPopup/Panel/Sides/SideB/Choose\nwait TeamVsTeamEventInfoPopup\nseconds 5");
     const std::string seen = Run("print CompetitionMeter.m_tugOfWarScore");
+    // The player's own badge stands in the middle of the side that they chose.
+    const Ref<Transform> row = PopupHost::GetOpenedPopup<TeamVsTeamEventInfoPopup>()
+                                   ->ProgressScreen()
+                                   ->GetTeamMembersContainer(TvT::Team::TeamB);
+    ASSERT_EQ(row->ChildCount(), 5);
+    EXPECT_EQ(row->Child(2)->GetSceneObject()->GetComponent<TeamVsTeamPlayerAvatar>()->PlayerTag,
+              Service<PaddockMeta::PlayerProfile>()->GetPlayerTag());
     Run("tap TeamVsTeamEventInfoPopup/Panel/Close\nwait-gone TeamVsTeamEventInfoPopup\n"
         "to-map");
 
