@@ -294,9 +294,9 @@ TEST_F(TeamVsTeamTest, TheRopeOpensOnTheScoreLastSeenAndWalksOnOnlyOnceTheTokens
         "tap TeamVsTeamEventStartPopup/Panel/Sides/SideB/Choose\nwait TeamVsTeamEventInfoPopup\nseconds 5");
     const std::string seen = Run("print CompetitionMeter.m_tugOfWarScore");
     // The player's own badge stands in the middle of the side that they chose.
-    const Ref<Transform> row = PopupHost::GetOpenedPopup<TeamVsTeamEventInfoPopup>()
-                                   ->ProgressScreen()
-                                   ->GetTeamMembersContainer(TvT::Team::TeamB);
+    const Ref<TeamVsTeamProgressScreen> screen =
+        PopupHost::GetOpenedPopup<TeamVsTeamEventInfoPopup>()->ProgressScreen();
+    const Ref<Transform> row = screen->GetTeamMembersContainer(TvT::Team::TeamB);
     ASSERT_EQ(row->ChildCount(), 5);
     EXPECT_EQ(row->Child(2)->GetSceneObject()->GetComponent<TeamVsTeamPlayerAvatar>()->PlayerTag,
               Service<PaddockMeta::PlayerProfile>()->GetPlayerTag());
