@@ -39,7 +39,9 @@ constexpr double CalmSeconds = 0.5;
 // What takes a player past the popups on the way, tried in this order.
 constexpr std::array WaysOn{"DeviceDialog/Panel/Buttons/Button0", "AcceptButton", "ConfirmButton", "ClaimButton",
                             "TapToOpenButton", "Claim", "Choose", "Continue", "Ok", "Close", "CloseButton",
-                            "TapOutArea", "TapArea", "Home", "TapToContinue",
+                            // Asked whether the game may send reminders, a player on the way says no.
+                            "NotificationsPermissionPopup/Panel/Buttons/No", "TapOutArea", "TapArea", "Home",
+                            "TapToContinue",
                             // An open tool tip covers the screen; a tap beside it closes it.
                             "PopupHost/ToolTips",
                             // What a tutorial on the map says goes at a tap anywhere.
