@@ -65,10 +65,11 @@ TEST_F(AgreementTest, NoOperationIsLostOrDoubledOnABadNetwork) {
         "server drop-next-answer /game", "server down /game", "server up",           "server delay 3 /game",
         "server delay 40 /game",         "server delay 0",    "server expire-tokens"};
     RandomSource random(2);
-    Run("server inventory Currency HardCoin 100000\nrestart\nto-map");
+    // Enough for every amount of the long form, 1 to 2,000 coins.
+    Run("server inventory Currency HardCoin 3000000\nrestart\nto-map");
     int coins = Service<Inventory>()->GetCoins();
-    ASSERT_EQ(coins, 100000);
-    for (int operation = 0; operation < Rounds(60, 200); ++operation) {
+    ASSERT_EQ(coins, 3000000);
+    for (int operation = 0; operation < Rounds(60, 2000); ++operation) {
         // No two amounts are alike, so a loss and a double cannot cancel out.
         const int amount = -1 - operation;
         Service<Inventory>()->ApplyInventoryOperation(ItemType::Currency, amount, "HardCoin");

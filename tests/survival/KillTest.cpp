@@ -72,14 +72,14 @@ TEST(KillTest, TheNextStartHoldsTheLastSaveAndNothingTwice) {
     RandomSource random(1);
     int checked = 0;
 
-    for (int round = 0; round <= Rounds(12, 200); ++round) {
+    for (int round = 0; round <= Rounds(12, 2000); ++round) {
         const int saved = ledger.savedCoins;
         ledger.loadedCoins = NotYet;
         const pid_t game = fork();
         if (game == 0) PlayUntilKilled(folder.Path(), round + 1, ledger);
 
         // One kill in three falls into the start-up, the very first launch included.
-        const bool isEarly = round % 3 == 0 && round < Rounds(12, 200);
+        const bool isEarly = round % 3 == 0 && round < Rounds(12, 2000);
         while (!isEarly && ledger.loadedCoins == NotYet && !HasEnded(game)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -95,7 +95,7 @@ TEST(KillTest, TheNextStartHoldsTheLastSaveAndNothingTwice) {
         ++checked;
     }
     const int spent = Plenty - ledger.savedCoins;
-    std::printf("%d of %d rounds checked, %d coins spent\n", checked, Rounds(12, 200) + 1, spent);
+    std::printf("%d of %d rounds checked, %d coins spent\n", checked, Rounds(12, 2000) + 1, spent);
     EXPECT_GT(checked, 0);
     EXPECT_GT(spent, 0);
     EXPECT_LT(spent, Plenty / 2);

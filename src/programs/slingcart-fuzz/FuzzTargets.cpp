@@ -1,5 +1,7 @@
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 
+#include "app/loader/GameLoader.h"
+#include "app/loader/IInitializable.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/operations/LevelOperations.h"
@@ -11,6 +13,9 @@
 #include "engine/inject/Container.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"
+#include "engine/scene/Scenes.h"
+#include "level/model/CoreLevel.h"
+#include "level/model/CoreLevelLoader.h"
 #include "level/model/content/PackagedLevelContentManager.h"
 #include "level/session/CoreManagerBase.h"
 #include "programs/slingcart-drive/Command.h"
@@ -21,8 +26,8 @@ using namespace ClientOperations;
 namespace {
 
 constexpr double LoadSeconds = 5;
-constexpr double StartSeconds = 8;
-constexpr int FramesAfterInput = 30;
+constexpr int FramesInLevel = 5;
+constexpr int FramesAfterRead = 1;
 
 template <class T>
 Ref<T> Service() {
@@ -55,6 +60,8 @@ FuzzTargets::FuzzTargets(const std::string& target)
     Command::Run(m_driver, {"to-map"});
     m_userFolder = Service<UserPrefs>()->UserDataPath();
     m_driver.AllowError("");
+    // Offline, so that the server does not put right what the files hold.
+    if (target == "save" || target == "config") m_driver.ServerControl({"down"});
 }
 
 FuzzTargets::Target FuzzTargets::Find(const std::string& name) {
@@ -80,12 +87,30 @@ std::vector<std::string> FuzzTargets::Levels() {
     return levels;
 }
 
+// The level scene is loaded once, and each level is built in it in place of the one before.
 void FuzzTargets::PlayLevel(const std::string& input) {
+    const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
+    if (!level) return OpenLevel(input);
+    const Ref<CoreLevelLoader> loader = level->LevelLoader();
+    loader->UnloadCurrentLevel();
+    auto ended = std::make_shared<bool>(false);
+    loader->LoadLevelFromJsonAsync(level->CurrentLevelName(), LevelType::Saga, input, "")
+        .Subscribe(
+            Owner::Run(), [] {}, [ended](const StreamError&) { *ended = true; }, [ended] { *ended = true; });
+    if (m_driver.TryRunUntil([ended] { return *ended; }, LoadSeconds)) {
+        m_driver.RunFrames(FramesInLevel);
+    } else {
+        m_driver.Restart(Driver::Ending::Kill);
+        Command::Run(m_driver, {"to-map"});
+    }
+}
+
+void FuzzTargets::OpenLevel(const std::string& input) {
     const auto session = Service<CommonCore::CoreManagerBase>();
     Service<PackagedLevelContentManager>()->StandIn(1, "fuzzed.json", input);
     session->LoadLevel(1, LevelType::Saga, "");
     if (m_driver.TryRunUntil([session] { return !session->IsLoadingLevel(); }, LoadSeconds)) {
-        m_driver.RunFrames(FramesAfterInput);
+        m_driver.RunFrames(FramesInLevel);
     } else {
         m_driver.Restart(Driver::Ending::Kill);
         Command::Run(m_driver, {"to-map"});
@@ -113,8 +138,16 @@ std::vector<std::string> FuzzTargets::Saves() {
     return {Json::Parse(prefs->GetUserDataAsJson(prefs->CurrentUserId())).Dump(), Files::Read(prefs->PrefsFilePath())};
 }
 
+// The services that keep the player's state are reset and started again, as at a start, so that they read the file;
+// the game around them runs on and does not load anew.
 void FuzzTargets::StartWithSave(const std::string& input) {
-    StartWith(UserPrefs::PrefsFileName, input);
+    const std::vector<Ref<IInitializable>> services = Container::Global().ResolveAll<IInitializable>();
+    GameLoader::LoaderInstance()->ResetScriptables();
+    Files::Write(Files::Join(m_userFolder, UserPrefs::PrefsFileName), input);
+    for (const Ref<IInitializable>& service : services) {
+        service->Init({Owner::Run(), [](const TypeInfo&) {}});
+    }
+    m_driver.RunFrames(FramesAfterRead);
 }
 
 std::vector<std::string> FuzzTargets::States() {
@@ -136,14 +169,12 @@ std::vector<std::string> FuzzTargets::Configs() {
     return {Json::Parse(Files::Read(Files::Join(m_userFolder, "appConfig.json"))).Dump()};
 }
 
+// Offline the game takes the configuration that it keeps, as at a start, and hands it to everything that reads it.
 void FuzzTargets::StartWithConfig(const std::string& input) {
-    StartWith("appConfig.json", input);
-}
-
-void FuzzTargets::StartWith(const std::string& userFile, const std::string& content) {
-    m_driver.ServerControl({"down"});
-    m_driver.Restart(Driver::Ending::Kill, [&] { Files::Write(Files::Join(m_userFolder, userFile), content); });
-    m_driver.RunSeconds(StartSeconds);
+    Files::Write(Files::Join(m_userFolder, "appConfig.json"), input);
+    const TaskHandle<void> load = Service<SkerryServices>()->LoadAppConfigData().Start(Owner::Run());
+    m_driver.RunUntil([load] { return !load.IsRunning(); }, "the configuration");
+    m_driver.RunFrames(FramesAfterRead);
 }
 
 std::vector<std::string> FuzzTargets::Requests() {

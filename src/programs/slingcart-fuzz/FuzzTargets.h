@@ -24,6 +24,7 @@ private:
 
     std::vector<std::string> Levels();
     void PlayLevel(const std::string& input);
+    void OpenLevel(const std::string& input);
     std::vector<std::string> Packs();
     void ReadPack(const std::string& input);
     std::vector<std::string> Saves();
@@ -34,9 +35,6 @@ private:
     void StartWithConfig(const std::string& input);
     std::vector<std::string> Requests();
     void SendRequest(const std::string& input);
-
-    // Offline, so that the server does not put right what the file holds.
-    void StartWith(const std::string& userFile, const std::string& content);
 
     Target m_target;
     TemporaryFolder m_folder;
