@@ -61,7 +61,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_players(host.database),
       m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)),
       m_liveEvents(host.ReadDocument(LiveEventsFile)),
-      m_raceDesk(host.ReadDocument(RaceEventsFile)),
+      m_raceDocument(host.ReadDocument(RaceEventsFile)),
+      m_raceDesk(m_raceDocument),
       m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)) {
     // A player's reports of others, kept for whoever looks into them.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
@@ -119,10 +120,10 @@ void GameServer::AddControls() {
                               [this](const auto& words) { m_plantedState.Set(words[0], Json::Parse(words[1])); });
     AddPlayerControl("user-value KEY VALUE",
                      [](PlayerRecord& player, const auto& words) { player.userData.Set(words[0], words[1]); });
+    // Each bends the race further, until the races are switched off or on.
     m_host.controls.AddAction("race KEY VALUE", [this](const auto& words) {
-        Json document = m_host.ReadDocument(RaceEventsFile);
-        document.Set(words[0], Json::Parse(words[1]));
-        m_raceDesk = RaceDesk(document);
+        m_raceDocument.Set(words[0], Json::Parse(words[1]));
+        m_raceDesk = RaceDesk(m_raceDocument);
     });
     AddPlayerControl("live-event-score bonfire|kiosk|challenge SCORE", [this](PlayerRecord& player, const auto& words) {
         if (const auto id = m_liveEvents.RunningEventId(words[0], m_host.Now())) {
@@ -155,7 +156,8 @@ void GameServer::AddControls() {
     });
     m_host.controls.AddAction("live-events on|off", [this](const auto& words) {
         m_liveEvents = LiveEvents(words[0] == "on" ? m_host.ReadDocument(LiveEventsFile) : Json::Object());
-        m_raceDesk = RaceDesk(words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object());
+        m_raceDocument = words[0] == "on" ? m_host.ReadDocument(RaceEventsFile) : Json::Object();
+        m_raceDesk = RaceDesk(m_raceDocument);
         m_runsSltEvents = words[0] == "on";
         m_configRevision = 0;
         m_teamVsTeam = TeamVsTeamRounds(words[0] == "on" ? m_host.ReadDocument(TeamVsTeamFile) : Json::Object());

@@ -60,6 +60,8 @@ private:
     PlayerStore m_players;
     SeasonalCalendar m_seasonalCalendar;
     LiveEvents m_liveEvents;
+    // The race's schedule, as the controls have bent it.
+    Json m_raceDocument;
     RaceDesk m_raceDesk;
     TeamVsTeamRounds m_teamVsTeam;
     // Members that a control has put into the state of every player.

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/events/race/RaceEventManager.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/NetworkErrorPopup.h"
 
@@ -16,11 +17,14 @@ constexpr double ServerTimeoutSeconds = 30;
 
 DESCRIBE(RaceEventEndPopup) {
     FIELDS(m_okButton, m_closeButton);
+    OPTIONAL_FIELDS(m_body);
     INJECTS(m_raceEventManager);
 }
 
 // The server is given its time from the press: reading the goodbye takes none of it.
 void RaceEventEndPopup::Setup(const std::shared_ptr<RaceEventResponse>& evt) {
+    // A player who finished, or whose chest waited for the end, was not beaten to the line.
+    if (m_body && evt && !m_raceEventManager->PlayerMissedTheRace(evt)) m_body->SetText("ZARRO_RALLY_EVENT/endBodyRaced");
     m_okButton->Clicks()
         .Merge(m_closeButton->Clicks())
         .Merge(m_backButtonPressed)

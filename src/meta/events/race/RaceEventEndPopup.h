@@ -9,6 +9,7 @@
 #include "ui/popups/Popup.h"
 
 class Button;
+class LocalizedRichText;
 class RaceEventManager;
 
 // Says goodbye to a race that is over: any way out concludes its open tier with the server and completes the event.
@@ -28,6 +29,8 @@ private:
 
     Ref<Button> m_okButton;
     Ref<Button> m_closeButton;
+    // Says whether the rivals took the podium, or the player raced to the end.
+    Ref<LocalizedRichText> m_body;
     Inject<RaceEventManager> m_raceEventManager;
     Subject<> m_backButtonPressed;
     SubscriptionBag m_disposables;
