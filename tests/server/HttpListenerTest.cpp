@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -50,11 +51,16 @@ std::string Ping(int port) {
     return body == std::string::npos ? std::string() : answer.substr(body + 4);
 }
 
+// Whether the other side closes the connection within the time, whatever it sent before.
 bool IsClosedByPeer(int file, std::chrono::milliseconds within) {
-    pollfd wanted{.fd = file, .events = POLLIN};
-    if (poll(&wanted, 1, static_cast<int>(within.count())) <= 0) return false;
-    char byte = 0;
-    return recv(file, &byte, 1, MSG_DONTWAIT) <= 0;
+    const auto end = std::chrono::steady_clock::now() + within;
+    do {
+        pollfd wanted{.fd = file, .events = POLLIN};
+        if (poll(&wanted, 1, 10) <= 0) continue;
+        char buffer[512];
+        if (recv(file, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
 }
 
 Server::HttpListener::Handler AnswersOk() {
@@ -88,6 +94,25 @@ TEST(HttpListenerTest, IdleConnectionsBeyondTheBoundMakeRoomForARealRequest) {
     // The oldest went to make room, and the newest are left until they have waited too long.
     EXPECT_TRUE(IsClosedByPeer(crowd.files.front(), 2s));
     EXPECT_FALSE(IsClosedByPeer(crowd.files.back(), 0ms));
+}
+
+// A socket that has said nothing yet is as idle as a connection without a request.
+TEST(HttpListenerTest, SilentSocketsMakeRoomForARealRequestToo) {
+    Server::HttpListener listener(
+        0, AnswersOk(), [](Server::Request, std::shared_ptr<Server::ServerSocket>) {}, 32);
+    IdleCrowd crowd;
+    crowd.Grow(listener.Port(), 40);
+    const std::string upgrade =
+        "GET /chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+        "Sec-WebSocket-Version: 13\r\n\r\n";
+    for (const int file : crowd.files) {
+        send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Ping(listener.Port()), "ok");
+    const auto closed = std::ranges::count_if(crowd.files, [](int file) { return IsClosedByPeer(file, 10ms); });
+    EXPECT_GE(closed, 9);
 }
 
 // With no file left for a connection, the listener gives one up that only waits, and so still answers. The crowd

@@ -262,6 +262,21 @@ TEST_F(TeamDirectoryTest, LeavingAndRejoiningBendsNoneOfTheTeamsLimits) {
     EXPECT_EQ(Post(mate, closed + "/join").At("result").AsString(), "JoinRequestPending");
 }
 
+// One more socket than a player has devices for takes the place of the oldest.
+TEST_F(TeamDirectoryTest, APlayerKeepsOnlyAFewChatSocketsOpen) {
+    const Player member = LoggedIn();
+    const std::string token = Post(member, std::string(OpenTeam) + "/join").At("team").At("chatToken").AsString();
+    std::vector<std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<Heard>>> sockets;
+    for (int index = 0; index < 4; ++index) {
+        sockets.push_back(OpenChat("acorn1", token));
+        AwaitSocket([&] { return sockets.back().second->HasHeard("ChatUserList"); });
+    }
+    AwaitSocket([&] { return sockets.front().second->closedWith != 0; });
+    for (std::size_t index = 1; index < sockets.size(); ++index) {
+        EXPECT_EQ(sockets[index].second->closedWith, 0) << index;
+    }
+}
+
 TEST_F(TeamDirectoryTest, AReportKeepsNoChatToken) {
     const Player reporter = LoggedIn();
     const std::string token = Post(reporter, std::string(OpenTeam) + "/join").At("team").At("chatToken").AsString();

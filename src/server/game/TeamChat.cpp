@@ -13,6 +13,7 @@ namespace {
 
 constexpr int PolicyViolation = 1008;
 constexpr std::int64_t LongestHistory = 30;
+constexpr std::size_t MostSocketsOfAPlayer = 3;
 // The members of a seeded team who are always about.
 constexpr std::size_t SimulatedOnline = 2;
 
@@ -100,6 +101,12 @@ void TeamChat::Start(int id, Session& session, const Json& request) {
     if (!member || member->first != session.channel || !m_teams.IsMember(session.channel, member->second)) return;
     session.tag = member->second;
     session.started = true;
+    // A player has a socket or two at most, on a device or two; one more takes the place of the oldest.
+    std::vector<int> own;
+    for (const auto& [otherId, other] : m_sessions) {
+        if (other.started && other.tag == session.tag) own.push_back(otherId);
+    }
+    if (own.size() > MostSocketsOfAPlayer) Refuse(own.front(), "Too many sockets");
 
     Json users = Json::Array();
     std::vector<std::string> tags;

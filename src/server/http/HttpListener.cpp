@@ -42,13 +42,18 @@ int ConnectionsThatFit() {
     return static_cast<int>(std::clamp<rlim_t>(room, FewestConnections, MostConnections));
 }
 
-class Connection;
+// A connection, or a socket, that may be closed to make room while it has said nothing yet.
+class Evictable {
+public:
+    virtual ~Evictable() = default;
+    virtual void Evict() = 0;
+};
 
-// The connections and sockets open at once, and those that have not yet sent their request, oldest first. Only the
-// listener's thread touches the list; the count goes down wherever a connection ends.
+// The connections and sockets open at once, and those that have not yet sent their request or first message, oldest
+// first. Only the listener's thread touches the list; the count goes down wherever a connection ends.
 struct Admission {
     std::atomic<int> open = 0;
-    std::list<std::weak_ptr<Connection>> waiting;
+    std::list<std::weak_ptr<Evictable>> waiting;
 
     // Closes the connection that has waited longest for its request; false when none waits.
     bool EvictOldest();
@@ -91,12 +96,20 @@ Request RequestOf(const http::request<http::string_body>& message) {
     return request;
 }
 
-class SocketSession final : public ServerSocket, public std::enable_shared_from_this<SocketSession> {
+class SocketSession final : public ServerSocket, public Evictable, public std::enable_shared_from_this<SocketSession> {
 public:
     SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission)
-        : m_socket(std::move(stream)), m_ticket(std::move(admission)) {}
+        : m_socket(std::move(stream)), m_admission(admission), m_ticket(std::move(admission)) {}
+
+    // Until its first message, a socket is as idle as a connection without a request.
+    void Evict() override {
+        m_isEvicted = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_socket).socket().close(ignored);
+    }
 
     void Accept(http::request<http::string_body> upgrade, const HttpListener::SocketHandler& handler) {
+        m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
         beast::get_lowest_layer(m_socket).expires_never();
         beast::error_code ignored;
         beast::get_lowest_layer(m_socket).socket().set_option(tcp::no_delay(true), ignored);
@@ -105,7 +118,7 @@ public:
         m_socket.text(true);
         auto request = std::make_shared<http::request<http::string_body>>(std::move(upgrade));
         m_socket.async_accept(*request, [self = shared_from_this(), request, &handler](beast::error_code error) {
-            if (error) return;
+            if (error) return self->StopWaiting();
             handler(RequestOf(*request), self);
             self->Read();
         });
@@ -128,8 +141,13 @@ public:
     }
 
 private:
+    void StopWaiting() {
+        if (!m_isEvicted && std::exchange(m_isWaiting, false)) m_admission->waiting.erase(m_waiting);
+    }
+
     void Read() {
         m_socket.async_read(m_incoming, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->StopWaiting();
             if (error) return self->Closed();
             std::string text = beast::buffers_to_string(self->m_incoming.data());
             self->m_incoming.consume(self->m_incoming.size());
@@ -164,7 +182,11 @@ private:
     }
 
     websocket::stream<beast::tcp_stream> m_socket;
+    std::shared_ptr<Admission> m_admission;
     AdmissionTicket m_ticket;
+    std::list<std::weak_ptr<Evictable>>::iterator m_waiting;
+    bool m_isWaiting = true;
+    bool m_isEvicted = false;
     beast::flat_buffer m_incoming;
     std::deque<std::string> m_outgoing;
     websocket::close_reason m_closeReason;
@@ -172,7 +194,7 @@ private:
     bool m_isClosed = false;
 };
 
-class Connection final : public Exchange, public std::enable_shared_from_this<Connection> {
+class Connection final : public Exchange, public Evictable, public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, const HttpListener::Handler& handler, const HttpListener::SocketHandler& sockets,
                std::shared_ptr<Admission> admission)
@@ -191,7 +213,7 @@ public:
     }
 
     // Closes a connection that has not sent its request, to make room for another.
-    void Evict() {
+    void Evict() override {
         m_isEvicted = true;
         beast::error_code ignored;
         m_stream.socket().close(ignored);
@@ -280,7 +302,7 @@ private:
     const HttpListener::SocketHandler& m_socketHandler;
     std::shared_ptr<Admission> m_admission;
     AdmissionTicket m_ticket;
-    std::list<std::weak_ptr<Connection>>::iterator m_waiting;
+    std::list<std::weak_ptr<Evictable>>::iterator m_waiting;
     bool m_isEvicted = false;
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
@@ -293,7 +315,7 @@ private:
 
 bool Admission::EvictOldest() {
     while (!waiting.empty()) {
-        const std::shared_ptr<Connection> oldest = waiting.front().lock();
+        const std::shared_ptr<Evictable> oldest = waiting.front().lock();
         waiting.pop_front();
         if (oldest) {
             oldest->Evict();
