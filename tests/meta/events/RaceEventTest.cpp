@@ -137,6 +137,7 @@ protected:
         const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
         auto evt = std::make_shared<RaceEventResponse>(Example(levelIndex));
         evt->EventId = id;
+        evt->Type = EventType::RACE_EVENT;
         evt->Start = now - 60000;
         evt->End = now + 86400000;
         evt->Tiers.push_back(evt->Tiers.back());
@@ -335,6 +336,14 @@ TEST_F(RaceEventTest, TheRacesScreensCloseAndEndTheirFlowsOverARaceThatIsGone) {
     EXPECT_TRUE(started);
     EXPECT_FALSE(PopupHost::IsOpen<RaceEventTierStartPopup>());
     EXPECT_FALSE(PopupHost::IsOpen<RaceEventInfoPopup>());
+
+    // Its goodbye closes without completing a race that the server no longer knows.
+    const RaceEventManager::Event gone = Unlisted("gone", 9);
+    List({gone});
+    PopupHost::Show<RaceEventEndPopup>()->Setup(gone);
+    Run("wait-tappable RaceEventEndPopup/Panel/Ok\ntap RaceEventEndPopup/Panel/Ok\nwait-gone RaceEventEndPopup\nseconds 2");
+    EXPECT_FALSE(PopupHost::IsOpen<NetworkErrorPopup>());
+    EXPECT_EQ(m_driver.ServerControl({"events", "event_complete"}).find("gone"), std::string::npos);
 }
 
 // When the server cannot be reached to conclude a tier, the map's queue goes on once the player has left the
