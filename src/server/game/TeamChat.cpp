@@ -1,6 +1,7 @@
 #include "server/game/TeamChat.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/Json.h"
 #include "engine/base/Utf8.h"
@@ -37,13 +38,45 @@ std::string TypeOf(const Json& request) {
 
 TeamChat::TeamChat(Host& host, TeamDirectory& teams) : m_host(host), m_teams(teams) {
     m_teams.onChatPost = [this](const std::string& teamId, const Json& message) { Broadcast(teamId, message); };
-    // For trying a client against a chat server that takes its sockets but never answers them.
-    host.controls.AddAction("chat-silent on|off", [this](const auto& words) { m_silent = words[0] == "on"; });
     m_teams.onMemberGone = [this](const std::string& teamId, const std::string& tag) {
+        m_present[teamId].erase(tag);
         for (auto& [id, session] : m_sessions) {
             if (session.channel == teamId && session.tag == tag) Refuse(id, "Not a member");
         }
     };
+    AddControls(host);
+}
+
+// A player whose own client is not running can still be online and write, so that one client meets another.
+void TeamChat::AddControls(Host& host) {
+    // For trying a client against a chat server that takes its sockets but never answers them.
+    host.controls.AddAction("chat-silent on|off", [this](const auto& words) { m_silent = words[0] == "on"; });
+    const auto member = [this](const std::string& name) {
+        const auto found = m_teams.MemberNamed(name);
+        if (!found) throw std::invalid_argument("No player in a team is called " + name);
+        return *found;
+    };
+    host.controls.AddAction("chat-say NAME TEXT", [this, member](const auto& words) {
+        const auto [teamId, tag] = member(words[0]);
+        const auto [nick, avatar] = m_teams.DetailsOf(teamId, tag);
+        m_teams.AddChatMessage(
+            teamId,
+            Json::Object(
+                {{"type", "ChatMessage"}, {"tag", tag}, {"nick", nick}, {"avatar", avatar}, {"message", words[1]}}));
+    });
+    host.controls.AddAction("chat-online NAME on|off", [this, member](const auto& words) {
+        const auto [teamId, tag] = member(words[0]);
+        const bool online = words[1] == "on";
+        if (online ? !m_present[teamId].insert(tag).second : m_present[teamId].erase(tag) == 0) return;
+        const auto [nick, avatar] = m_teams.DetailsOf(teamId, tag);
+        Broadcast(teamId, Json::Object({{"id", 0},
+                                        {"type", "ChatStatusMessage"},
+                                        {"time", m_host.Now()},
+                                        {"tag", tag},
+                                        {"nick", nick},
+                                        {"avatar", avatar},
+                                        {"status", online ? "Join" : "Leave"}}));
+    });
 }
 
 int TeamChat::Open(const Request& request, const std::shared_ptr<ServerSocket>& socket) {
@@ -114,6 +147,9 @@ void TeamChat::Start(int id, Session& session, const Json& request) {
         if (other.started && other.channel == session.channel && std::ranges::count(tags, other.tag) == 0) {
             tags.push_back(other.tag);
         }
+    }
+    for (const std::string& tag : m_present[session.channel]) {
+        if (std::ranges::count(tags, tag) == 0) tags.push_back(tag);
     }
     std::size_t simulated = 0;
     for (const std::string& tag : m_teams.SimulatedMembers(session.channel)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "server/http/HttpMessages.h"
@@ -42,12 +43,15 @@ private:
     void Refuse(int id, const std::string& reason);
     // To every started socket of the team, but the one left out.
     void Broadcast(const std::string& teamId, const Json& message, int except = 0);
+    void AddControls(Host& host);
 
     Host& m_host;
     TeamDirectory& m_teams;
     std::map<int, Session> m_sessions;
     int m_lastSession = 0;
     bool m_silent = false;
+    // By team, the players whom the controls keep online in the chat though no socket of theirs is open.
+    std::map<std::string, std::set<std::string>> m_present;
 };
 
 } // namespace Server

@@ -415,6 +415,13 @@ std::pair<std::string, int> TeamDirectory::DetailsOf(const std::string& teamId, 
     return member ? std::pair(member->name, member->avatar) : std::pair(tag, 0);
 }
 
+std::optional<std::pair<std::string, std::string>> TeamDirectory::MemberNamed(const std::string& name) {
+    for (const Row& row : m_host.database.Run("SELECT team, tag FROM team_members ORDER BY team, tag")) {
+        if (DetailsOf(row.Text(0), row.Text(1)).first == name) return std::pair(row.Text(0), row.Text(1));
+    }
+    return std::nullopt;
+}
+
 Json TeamDirectory::AddChatMessage(const std::string& teamId, Json message) {
     const auto last = m_host.database.First("SELECT MAX(id) FROM team_chat WHERE team = ?", {teamId});
     const std::int64_t id = (last ? last->Int(0) : 0) + 1;

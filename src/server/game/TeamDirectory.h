@@ -55,6 +55,8 @@ public:
     std::vector<std::string> SimulatedMembers(const std::string& teamId);
     // The nick and badge of a member, as the chat shows them.
     std::pair<std::string, int> DetailsOf(const std::string& teamId, const std::string& tag);
+    // The team and tag of the player in a team who goes by the name, for the controls that speak for them.
+    std::optional<std::pair<std::string, std::string>> MemberNamed(const std::string& name);
     // Notes a line of the member in the chat now, unless the member has had as many as are let through in a minute.
     bool TakeChatLine(const std::string& tag);
 
