@@ -109,7 +109,8 @@ TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
     const std::vector<std::function<std::string(std::string)>> spoils = {
         [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
         [](std::string bytes) {
-            for (std::size_t at = 2; at < bytes.size(); at += 7) bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+            for (std::size_t at = 2; at < bytes.size(); at += 7)
+                bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
             return bytes;
         },
         [notJson = Encrypted(R"({"Nickname": "Thistledown", "Level": )")](const std::string&) { return notJson; },
@@ -127,7 +128,8 @@ TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
         EXPECT_FALSE(m_prefs->TakeUnreadableSave());
         EXPECT_EQ(Files::Read(m_prefs->PrefsFilePath() + ".unreadable"), spoilt);
     }
-    for (const std::string& line : TakeErrors()) logged.push_back(line);
+    for (const std::string& line : TakeErrors())
+        logged.push_back(line);
     for (const std::string& line : logged) {
         EXPECT_FALSE(Strings::Contains(line, "Thistledown") || Strings::Contains(line, "LastVersion")) << line;
     }
@@ -146,10 +148,7 @@ TEST_F(UserPrefsTest, RecoveryTakesTheNewestCompanionThatReadsAndDeletesNoGoodCo
     const std::string good7 = Encrypted(R"({"Level": 7})");
     const std::string cut = good7.substr(0, good7.size() - 5);
     const Case cases[] = {
-        {"a cut-off TEMP and a whole ALT",
-         {{".TEMP.200.txt", cut}, {".ALT.200.txt", good6}},
-         6,
-         {"prefs.json"}},
+        {"a cut-off TEMP and a whole ALT", {{".TEMP.200.txt", cut}, {".ALT.200.txt", good6}}, 6, {"prefs.json"}},
         {"the newest of several writes",
          {{".TEMP.100.txt", good5}, {".TEMP.300.txt", good7}, {".ALT.300.txt", good6}, {".ALT.20.txt", good5}},
          7,
@@ -167,7 +166,8 @@ TEST_F(UserPrefsTest, RecoveryTakesTheNewestCompanionThatReadsAndDeletesNoGoodCo
         SCOPED_TRACE(test.name);
         Reopen([&](const std::string& path) {
             Files::DeleteFolder(Files::FolderOf(path));
-            for (const auto& [ending, bytes] : test.files) Files::Write(path + ending, bytes);
+            for (const auto& [ending, bytes] : test.files)
+                Files::Write(path + ending, bytes);
         });
         EXPECT_EQ(m_prefs->GetInt("Level"), test.level);
         EXPECT_EQ(Files::List(m_prefs->UserDataPath()), test.left);
@@ -202,6 +202,42 @@ TEST_F(UserPrefsTest, TheFirstLoginCarriesUnsavedProgressOverToTheAccount) {
     EXPECT_EQ(m_prefs->GetInt("Level"), 0);
     ASSERT_TRUE(m_prefs->SwitchToAccount("first"));
     EXPECT_EQ(m_prefs->GetInt("Level"), 7);
+}
+
+// The account's folder, and its save, stand in the way of the carry-over.
+TEST_F(UserPrefsTest, ALoginWhoseCarryOverIsRefusedStaysLocalUntilTheCopyIsWritten) {
+    const std::string account = Files::Join(m_folder.Path(), "users/first");
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> obstacles = {
+        {[account] { Files::Write(account, "in the way"); }, [account] { Files::Delete(account); }},
+        {[account] { Files::CreateFolder(Files::Join(account, "prefs.json/in-the-way")); },
+         [account] { Files::DeleteFolder(Files::Join(account, "prefs.json")); }},
+    };
+    for (std::size_t obstacle = 0; obstacle < obstacles.size(); ++obstacle) {
+        SCOPED_TRACE(obstacle);
+        m_prefs->DeleteAll();
+        const std::string local = m_prefs->CurrentUserId();
+        m_prefs->SetInt("Level", 7);
+        obstacles[obstacle].first();
+        ASSERT_TRUE(m_prefs->SwitchToAccount("first"));
+        EXPECT_EQ(m_prefs->CurrentUserId(), local);
+        m_prefs->SetInt("Level", 8);
+        RunSeconds(1);
+
+        // The next start reads the local progress again, and its login carries it over once the way is clear.
+        Reopen();
+        EXPECT_EQ(m_prefs->CurrentUserId(), local);
+        EXPECT_EQ(m_prefs->GetInt("Level"), 8);
+        ASSERT_TRUE(m_prefs->SwitchToAccount("first"));
+        EXPECT_EQ(m_prefs->CurrentUserId(), local);
+        obstacles[obstacle].second();
+        RunSeconds(3);
+        EXPECT_EQ(m_prefs->CurrentUserId(), "first");
+        Reopen();
+        EXPECT_EQ(m_prefs->CurrentUserId(), "first");
+        EXPECT_EQ(Users(), std::vector<std::string>{"first"});
+        EXPECT_EQ(m_prefs->GetInt("Level"), 8);
+        TakeErrors();
+    }
 }
 
 TEST_F(UserPrefsTest, RefusesAnAccountIdThatIsNoFolderName) {

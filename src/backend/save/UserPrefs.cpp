@@ -81,6 +81,7 @@ void UserPrefs::Reset() {
     m_persistentDataPath.clear();
     m_usersData.clear();
     m_changedUserIds.clear();
+    m_pendingAccountId.clear();
     m_isInit = false;
 }
 
@@ -252,7 +253,10 @@ bool UserPrefs::SaveUserData(const std::string& userId) {
 
 void UserPrefs::Save() {
     if (!m_currentUserId.empty()) OnBeforeSave();
-    std::erase_if(m_changedUserIds, [this](const std::string& userId) { return SaveUserData(userId); });
+    if (!m_pendingAccountId.empty()) SwitchToAccount(std::string(m_pendingAccountId));
+    std::erase_if(m_changedUserIds, [this](const std::string& userId) {
+        return SaveUserData(userId) && !(userId == m_currentUserId && !m_pendingAccountId.empty());
+    });
     // Once in a run is enough: the player can do nothing about it that a second telling would help with.
     if (!m_changedUserIds.empty() && !std::exchange(m_toldOfRefusedSave, true) && DiskErrorGameEvent) {
         DiskErrorGameEvent->Raise(this);
@@ -272,22 +276,34 @@ void UserPrefs::OnSkerryLogin() {
 
 bool UserPrefs::SwitchToAccount(const std::string& accountId) {
     if (!IsFolderName(accountId)) return false;
-    // A companion of an interrupted write counts as a save.
-    const bool hasSave = std::ranges::any_of(Files::List(GetUserDataPath(accountId)),
-                                             [](const std::string& name) { return name.starts_with("prefs."); });
-    if (IsLocalUserId(m_currentUserId) && !hasSave) CarryLocalUserOver(accountId);
+    m_pendingAccountId.clear();
+    // A companion of an interrupted write counts as a save, unless the local progress is still on the disk: then it
+    // is what a carry-over that did not finish left, and the local save is as new as it or newer.
+    const bool localSaved = IsLocalUserId(m_currentUserId) && Files::Exists(PrefsFilePath());
+    const bool hasSave = std::ranges::any_of(Files::List(GetUserDataPath(accountId)), [localSaved](const auto& name) {
+        return name == PrefsFileName || (!localSaved && name.starts_with("prefs."));
+    });
+    if (IsLocalUserId(m_currentUserId) && !hasSave && !CarryLocalUserOver(accountId)) {
+        // The local user stays current, so that the progress is read again at the next start, until its copy has
+        // reached the account's folder. It counts as unsaved till then, so that it is tried again as a refused save.
+        m_pendingAccountId = accountId;
+        m_changedUserIds.insert(m_currentUserId);
+        return true;
+    }
     m_currentUserId = accountId;
     KeyValueStore::SetString(LastUserIdKey, accountId);
     return true;
 }
 
-// The local folder goes last, so that the progress is on the disk under one of the two ids at every moment.
-void UserPrefs::CarryLocalUserOver(const std::string& accountId) {
+// The local folder goes last, so that the progress is on the disk under one of the two ids at every moment. False
+// when the account's copy could not be written.
+bool UserPrefs::CarryLocalUserOver(const std::string& accountId) {
     const std::string localFolder = UserDataPath();
-    m_usersData.insert_or_assign(accountId, User{FileOf(accountId), LoadUserData(m_currentUserId)->table});
-    m_changedUserIds.insert(accountId);
-    if (!SaveUserData(accountId)) return;
+    User copy{FileOf(accountId), LoadUserData(m_currentUserId)->table};
+    if (!copy.file.WriteAllText(copy.table.Dump(2))) return false;
 
+    m_usersData.insert_or_assign(accountId, std::move(copy));
+    m_changedUserIds.erase(accountId);
     m_usersData.erase(m_currentUserId);
     m_changedUserIds.erase(m_currentUserId);
     try {
@@ -300,6 +316,7 @@ void UserPrefs::CarryLocalUserOver(const std::string& accountId) {
     } catch (const FileError& error) {
         Debug::LogError(error.what());
     }
+    return true;
 }
 
 void UserPrefs::DeleteCurrentUser() {
@@ -309,6 +326,7 @@ void UserPrefs::DeleteCurrentUser() {
     m_usersData.erase(m_currentUserId);
     m_changedUserIds.erase(m_currentUserId);
     m_currentUserId.clear();
+    m_pendingAccountId.clear();
     m_lastRefreshToken.clear();
 }
 
@@ -316,5 +334,6 @@ void UserPrefs::DeleteAll() {
     LocateUsersFolder();
     Files::DeleteFolder(m_persistentDataPath);
     m_usersData.clear();
+    m_pendingAccountId.clear();
     BeginLocalUser();
 }

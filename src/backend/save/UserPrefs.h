@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/loader/IInitializable.h"
-#include "core/events/assets/GameEvent.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/save/SaveFile.h"
+#include "core/events/assets/GameEvent.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Task.h"
 #include "engine/base/Signal.h"
@@ -111,7 +111,7 @@ private:
     // Null for the empty id.
     User* LoadUserData(const std::string& userId);
     bool SaveUserData(const std::string& userId);
-    void CarryLocalUserOver(const std::string& accountId);
+    bool CarryLocalUserOver(const std::string& accountId);
     const Json& Get(const std::string& key);
     void Set(const std::string& key, Json value);
 
@@ -124,6 +124,8 @@ private:
     std::string m_clientCurrentVersion;
     std::map<std::string, User> m_usersData;
     std::set<std::string> m_changedUserIds;
+    // The account that the local progress is still to be carried over to.
+    std::string m_pendingAccountId;
     Lifetime m_saving;
     bool m_isInit = false;
     bool m_saveWasUnreadable = false;
