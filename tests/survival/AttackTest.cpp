@@ -226,12 +226,18 @@ double CpuSeconds() {
 // Idle connections by the thousand, from another process as they would come: the game's own requests still pass.
 TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
     const int port = std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1));
-    const int wanted = Rounds(300, 19'000);
+    // Two crowds, as one process may not open so many files.
+    const int wanted = Rounds(150, 10'500);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    const pid_t crowd = fork();
-    ASSERT_GE(crowd, 0);
-    if (crowd == 0) {
+    std::vector<pid_t> crowds;
+    for (int crowd = 0; crowd < 2; ++crowd) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child > 0) {
+            crowds.push_back(child);
+            continue;
+        }
         close(ready[0]);
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
@@ -250,7 +256,11 @@ TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
     }
     close(ready[1]);
     int opened = 0;
-    ASSERT_EQ(read(ready[0], &opened, sizeof opened), static_cast<ssize_t>(sizeof opened));
+    for (std::size_t crowd = 0; crowd < crowds.size(); ++crowd) {
+        int count = 0;
+        ASSERT_EQ(read(ready[0], &count, sizeof count), static_cast<ssize_t>(sizeof count));
+        opened += count;
+    }
     close(ready[0]);
 
     const double cpuBefore = CpuSeconds();
@@ -265,8 +275,10 @@ TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
     }
     const double spent = std::chrono::duration<double>(Clock::now() - began).count();
     const double busy = (CpuSeconds() - cpuBefore) / spent;
-    kill(crowd, SIGKILL);
-    waitpid(crowd, nullptr, 0);
+    for (const pid_t crowd : crowds) {
+        kill(crowd, SIGKILL);
+        waitpid(crowd, nullptr, 0);
+    }
     std::ranges::sort(pings);
     EXPECT_LT(pings.back(), 2.0);
     EXPECT_LT(busy, 0.5);
