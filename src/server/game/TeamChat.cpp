@@ -56,13 +56,18 @@ void TeamChat::AddControls(Host& host) {
         if (!found) throw std::invalid_argument("No player in a team is called " + name);
         return *found;
     };
-    host.controls.AddAction("chat-say NAME TEXT", [this, member](const auto& words) {
+    // With a count, that many texts, each numbered after the text.
+    host.controls.AddAction("chat-say NAME TEXT [COUNT]", [this, member](const auto& words) {
         const auto [teamId, tag] = member(words[0]);
         const auto [nick, avatar] = m_teams.DetailsOf(teamId, tag);
-        m_teams.AddChatMessage(
-            teamId,
-            Json::Object(
-                {{"type", "ChatMessage"}, {"tag", tag}, {"nick", nick}, {"avatar", avatar}, {"message", words[1]}}));
+        const int count = words.size() > 2 ? std::stoi(words[2]) : 0;
+        for (int number = count > 0 ? 1 : 0; number <= count; ++number) {
+            const std::string text = number > 0 ? words[1] + " " + std::to_string(number) : words[1];
+            m_teams.AddChatMessage(
+                teamId,
+                Json::Object(
+                    {{"type", "ChatMessage"}, {"tag", tag}, {"nick", nick}, {"avatar", avatar}, {"message", text}}));
+        }
     });
     host.controls.AddAction("chat-online NAME on|off", [this, member](const auto& words) {
         const auto [teamId, tag] = member(words[0]);

@@ -419,6 +419,13 @@ std::optional<std::pair<std::string, std::string>> TeamDirectory::MemberNamed(co
     for (const Row& row : m_host.database.Run("SELECT team, tag FROM team_members ORDER BY team, tag")) {
         if (DetailsOf(row.Text(0), row.Text(1)).first == name) return std::pair(row.Text(0), row.Text(1));
     }
+    // The invented members live only in their teams' records.
+    for (const Row& row : m_host.database.Run("SELECT id FROM team_records ORDER BY id")) {
+        const std::optional<Teams::Team> team = Load(row.Text(0));
+        for (const Member& member : team ? team->members : std::vector<Member>{}) {
+            if (member.name == name && IsSimulated(member.playerTag)) return std::pair(team->teamId, member.playerTag);
+        }
+    }
     return std::nullopt;
 }
 
