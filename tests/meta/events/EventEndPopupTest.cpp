@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/reflect/Serialize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
@@ -18,7 +19,7 @@ namespace {
 class EventEndPopupTest : public GameTest {
 protected:
     void SetUp() override {
-        Run("to-map\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok");
+        Run("to-map\nserver level 10\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok");
         Run("wait-gone BonfireEventStartPopup\nserver advance 259200\nrestart\nto BonfireEventEndPopup");
         // The one that came by itself makes way for the one that each case sets up.
         PopupHost::GetOpenedPopup<BonfireEventEndPopup>()->CloseImmediate();
@@ -27,18 +28,21 @@ protected:
 
     static Ref<BonfireEventManager> Bonfire() { return Service<BonfireEventManager>(); }
 
-    // A chest of coins for the ended fire, or an empty bundle. A place's bundle takes its event's id.
-    static void Grant(int coins) {
+    // A chest of coins for the ended fire, or an empty bundle. A place's bundle takes its event's id. The server holds
+    // it, so that the player states that the other events bring keep it.
+    void Grant(int coins) {
         std::vector<InventoryItemStacked> items;
         if (coins > 0) items.emplace_back(ItemType::Currency, coins, "HardCoin");
         Grant(items);
     }
 
-    static void Grant(const std::vector<InventoryItemStacked>& items) {
+    void Grant(const std::vector<InventoryItemStacked>& items) {
         const auto ended = Bonfire()->GetEndedEvent();
         ASSERT_TRUE(ended);
-        Service<Inventory>()->AddBundle(BundleSourceType::BonfireEvent, ended->EventId,
-                                        Meta::EventManagerBase::CreateEventSourceData(*ended), "", items);
+        const InventoryItemBundle bundle{ended->EventId, BundleSourceType::BonfireEvent,
+                                         Meta::EventManagerBase::CreateEventSourceData(*ended), "", items};
+        m_driver.ServerControl({"put-bundle", ToJsonText(bundle)});
+        ASSERT_TRUE(Sync());
     }
 
     Ref<BonfireEventEndPopup> Show() {

@@ -31,8 +31,8 @@ TEST(UITooltipRewardsTest, ItemsOfOneIdBecomeOneInTheOrderTheyFirstCame) {
 class EventInfoLeaderboardPopupTest : public GameTest {
 protected:
     void SetUp() override {
-        Run("to-map\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok");
-        Run("wait-gone BonfireEventStartPopup");
+        Run("to-map\nserver level 10\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok");
+        Run("wait-gone BonfireEventStartPopup\nto-map");
     }
 
     Ref<BonfireEventInfoPopup> Open() {

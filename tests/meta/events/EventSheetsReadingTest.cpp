@@ -25,14 +25,6 @@ struct Sheet {
 
 // In the order of the levels that they open at.
 const Sheet s_sheets[] = {
-    {"BonfireEventInfoPopup",
-     "map-at 3\nserver level 5\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
-     "wait-gone BonfireEventStartPopup",
-     "tap BonfireEventButton",
-     "Panel/Header/Info",
-     "Panel/TipSide/Tip",
-     {"Panel/Header/Fire"},
-     {"Panel/Header/Info"}},
     {"ShopEventInfoPopup",
      "map-at 5\nserver live-event-skin kiosk default\nserver level 7\nrestart\nto ShopEventStartPopup\n"
      "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
@@ -41,8 +33,16 @@ const Sheet s_sheets[] = {
      "Panel/TipSide/Tip",
      {"Panel/Header/Purse", "Panel/Keeper"},
      {"Panel/Header/Info"}},
+    {"BonfireEventInfoPopup",
+     "map-at 8\nserver level 10\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
+     "wait-gone BonfireEventStartPopup",
+     "tap BonfireEventButton",
+     "Panel/Header/Info",
+     "Panel/TipSide/Tip",
+     {"Panel/Header/Fire"},
+     {"Panel/Header/Info"}},
     {"SLTEventPopup",
-     "server tvt off\nmap-at 12",
+     "server tvt off\nmap-at 22",
      "tap SLTEventButton",
      "Panel/Trip/Info",
      "Panel/TipSide/Tooltip",
