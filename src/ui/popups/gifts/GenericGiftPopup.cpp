@@ -33,7 +33,9 @@ namespace {
 void ShowAsItIs(const Ref<Label>& label, const std::string& text) {
     if (!label || text.empty()) return;
     if (auto* localized = dynamic_cast<LocalizedRichText*>(label.Get())) localized->SetText(std::string());
-    label->SetText(Markup::Escape(text));
+    // The server's words, not an id: their own letters give their direction, as English in an Arabic game.
+    label->SetRightToLeft(false);
+    label->Label::SetText(Markup::Escape(text));
 }
 
 } // namespace
