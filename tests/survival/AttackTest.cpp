@@ -140,7 +140,7 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
         seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[10], 0.5);
+    EXPECT_LT(seconds[10], 0.1);
     Figure(Format("the global board among {0} players with 200 KB records: median {1:F3} s, slowest {2:F3} s", players,
                   seconds[10], seconds.back()));
 }
