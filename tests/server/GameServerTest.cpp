@@ -512,7 +512,7 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
 
 TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChests) {
     Post({}, "login");
-    Control("level 22");
+    Control("level 20");
     const auto sltEvents = [](const PlayerStateResponse& state) {
         std::vector<SinglePlayerEventResponse> events;
         for (const auto& listed : state.SinglePlayerEvents) {

@@ -103,9 +103,9 @@ TEST_F(BoosterTest, FlowersRiseFromTheSlopeAndUpsetATower) {
 }
 
 TEST_F(BoosterTest, AnEmptyBoosterIsBoughtAndTheServerAgrees) {
-    Run("map-at 7");
+    Run("map-at 12");
     Open("booster-yard");
-    Run("tap Buttons/DucklingRain\nseconds 0.5\nexpect-text ToolTip 12");
+    Run("tap Buttons/DucklingRain\nseconds 0.5\nexpect-text ToolTip 21");
     Picture("booster-locked");
     Run("tap Buttons/ChillingWind\nwait-tappable Buy\nseconds 0.5");
     Picture("booster-purchase");

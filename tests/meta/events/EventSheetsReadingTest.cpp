@@ -25,21 +25,21 @@ struct Sheet {
 
 // In the order of the levels that they open at.
 const Sheet s_sheets[] = {
-    {"ShopEventInfoPopup",
-     "map-at 5\nserver live-event-skin kiosk default\nserver level 7\nrestart\nto ShopEventStartPopup\n"
-     "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
-     "tap ShopEventButton",
-     "Panel/Header/Info",
-     "Panel/TipSide/Tip",
-     {"Panel/Header/Purse", "Panel/Keeper"},
-     {"Panel/Header/Info"}},
     {"BonfireEventInfoPopup",
-     "map-at 8\nserver level 10\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
+     "map-at 5\nserver level 7\nrestart\nto BonfireEventStartPopup\ntap BonfireEventStartPopup/Panel/Ok\n"
      "wait-gone BonfireEventStartPopup",
      "tap BonfireEventButton",
      "Panel/Header/Info",
      "Panel/TipSide/Tip",
      {"Panel/Header/Fire"},
+     {"Panel/Header/Info"}},
+    {"ShopEventInfoPopup",
+     "map-at 7\nserver live-event-skin kiosk default\nserver level 8\nrestart\nto ShopEventStartPopup\n"
+     "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
+     "tap ShopEventButton",
+     "Panel/Header/Info",
+     "Panel/TipSide/Tip",
+     {"Panel/Header/Purse", "Panel/Keeper"},
      {"Panel/Header/Info"}},
     {"SLTEventPopup",
      "server tvt off\nmap-at 22",

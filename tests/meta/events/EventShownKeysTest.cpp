@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(EventShownKeysTest, TheKiosksStartScreenAndEndAreKeptUnderItsNameAndComeOnce) {
-    Run("to-map\nserver live-event-skin kiosk default\nserver level 7\nrestart\nto ShopEventStartPopup");
+    Run("to-map\nserver live-event-skin kiosk default\nserver level 8\nrestart\nto ShopEventStartPopup");
     const auto kiosk = Service<ShopEventManager>()->GetCurrentEvent();
     ASSERT_TRUE(kiosk);
     Run("tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup");

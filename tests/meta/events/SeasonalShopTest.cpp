@@ -21,7 +21,7 @@ namespace {
 class SeasonalShopTest : public GameTest {
 protected:
     void SetUp() override {
-        Run("to-map\nserver live-event-skin kiosk winter\nserver level 7\nrestart\nto SeasonalShopStartPopup");
+        Run("to-map\nserver live-event-skin kiosk winter\nserver level 8\nrestart\nto SeasonalShopStartPopup");
         Run("tap SeasonalShopStartPopup/Panel/Ok\nwait-gone SeasonalShopStartPopup");
     }
 

@@ -304,7 +304,7 @@ protected:
     AdChestTest() {
         Run(R"(server config GameParameterData.videoAdChestConfig.winVideoAdChestParams )"
             R"({"enabled":true,"probability":0,"minCooldown":30,"maxCooldown":30,"guaranteedAfterWins":1})");
-        Begin(10);
+        Begin(16);
     }
     static bool IsOffered() {
         EventManager::Send(SimpleEvent::LevelCompleted);
