@@ -1,4 +1,6 @@
 #include "core/util/runtime/TimeManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
@@ -7,6 +9,7 @@
 #include "level/objects/pigs/PigComponent.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
+#include "ui/localization/GameLocalizer.h"
 
 namespace {
 
@@ -43,6 +46,29 @@ TEST_F(HudTest, TheBarAndTheGoalsFollowTheCheckpoints) {
     Picture("fast-forward");
     Run("wait-until GameManager.gameState GameOver");
     EXPECT_EQ(Lumo::TimeManager::TimeScale(), 1);
+}
+
+// A level runs from the left in every language, and so does the bar of its stops; the pause menu's buttons keep
+// their places too.
+TEST_F(HudTest, InArabicTheStopsStillRunFromTheLeftAndThePauseButtonsKeepTheirPlaces) {
+    Open("three-stops");
+    Service<UI::Localizer>()->SetLocale("ar-AE", {});
+    Run("wait-turn\nseconds 0.5");
+    const auto x = [](const std::string& name) {
+        const Ref<SceneObject> found = Scenes::Find(name);
+        EXPECT_TRUE(found) << name;
+        return found ? RectTransform::Of(found.Get())->ScreenRect().Center().x : 0.f;
+    };
+    for (const char* row : {"Empty", "Filled", "Current"}) {
+        const std::string points = std::string("Checkpoints/") + row + "/";
+        EXPECT_LT(x(points + "1"), x(points + "2")) << row;
+        EXPECT_LT(x(points + "2"), x(points + "3")) << row;
+    }
+    Picture("arabic-stops");
+    Run("tap Pause\nseconds 1");
+    EXPECT_LT(x("Buttons/Quit"), x("Buttons/Music"));
+    EXPECT_LT(x("Buttons/Sound"), x("Buttons/Haptics"));
+    Picture("arabic-pause");
 }
 
 // The level does not wait for the banner: a shot may go under it, and it leaves on time. A tap hurries it.

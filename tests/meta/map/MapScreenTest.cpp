@@ -163,12 +163,24 @@ TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
     Service<UI::Localizer>()->SetLocale("ar-AE", {});
     Run("seconds 2");
     Picture("arabic-map");
-    // The play button reads from the right as well: its arrow leads, on the right, and points into the label.
+    // The play button reads from the right as well: its arrow leads, on the right, and still points right, as a sign
+    // to play does in every language.
     const Ref<SceneObject> arrow = Scenes::Find("PlayButton/Face/Icon");
     const Ref<SceneObject> label = Scenes::Find("PlayButton/Face/Text");
     ASSERT_TRUE(arrow && label);
     EXPECT_GT(arrow->GetTransform()->Position().x, label->GetTransform()->Position().x);
-    EXPECT_LT(arrow->GetTransform()->WorldScale().x, 0);
+    EXPECT_GT(arrow->GetTransform()->WorldScale().x, 0);
+    // The settings' side tabs stand at the right, and their close button at the left.
+    Run("tap SettingsButton\nseconds 1.5");
+    const auto x = [](const char* name) {
+        const Ref<SceneObject> found = Scenes::Find(name);
+        EXPECT_TRUE(found) << name;
+        return found ? RectTransform::Of(found.Get())->ScreenRect().Center().x : 0.f;
+    };
+    EXPECT_GT(x("SettingsPopup/Panel/Tabs"), x("SettingsPopup/Panel/Inbox"));
+    EXPECT_LT(x("SettingsPopup/Panel/Close"), x("SettingsPopup/Panel/Ribbon"));
+    Picture("arabic-settings");
+    Run("close-popups\nseconds 1");
     Run("tap ChaptersButton\nseconds 1");
     Picture("arabic-menu");
     Run("drag 1000 360 300 360\nseconds 1\nwait-tappable Replay");
@@ -220,7 +232,7 @@ TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
 }
 
 TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {
-    Begin(2);
+    Begin(9);
     BookWin();
     ReturnToMap();
     Run("wait UnlockBirdsPopup\nseconds 0.6\ntap 640 360\nseconds 0.3\nexpect-shown UnlockBirdsPopup");

@@ -19,7 +19,7 @@ float GrowOf(const RectTransform& item) {
 } // namespace
 
 DESCRIBE(LineLayout) {
-    FIELDS(m_spacing, m_stretch, m_wrap);
+    FIELDS(m_spacing, m_stretch, m_wrap, m_alwaysFromLeft);
 }
 
 DESCRIBE(RowLayout) {}
@@ -88,7 +88,7 @@ std::vector<LineLayout::Items> LineLayout::Lines(const Items& items, float room)
 void LineLayout::ArrangeLine(const Items& line, const Rect& area, float across) {
     // A row that is read from the right places its first child there.
     Items items = line;
-    if (m_axis == 0 && RowLayout::IsRightToLeft()) std::ranges::reverse(items);
+    if (m_axis == 0 && RowLayout::IsRightToLeft() && !m_alwaysFromLeft) std::ranges::reverse(items);
     const Vector2 alignment = Alignment().Fraction();
     const float length = Measure(items)[m_axis];
     const float start = area.PointAt(alignment)[m_axis] - length * alignment[m_axis];

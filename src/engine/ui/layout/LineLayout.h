@@ -27,6 +27,9 @@ private:
     // Makes every child as broad as the group.
     bool m_stretch = false;
     bool m_wrap = false;
+    // A row whose order stands for something that runs from the left whatever the language, such as the stops of a
+    // road through a level, or buttons that keep their places, keeps it where lines read from the right.
+    bool m_alwaysFromLeft = false;
     int m_axis;
 };
 

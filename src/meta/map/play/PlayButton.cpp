@@ -9,11 +9,10 @@
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
-#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayButton) {
-    FIELDS(m_localizedText, m_arrow, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
+    FIELDS(m_localizedText, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
     INJECTS(m_difficultyContent);
 }
 
@@ -44,14 +43,5 @@ int PlayButton::GetNextLevelIndex() const {
 }
 
 void PlayButton::OnStart() {
-    LayOutForReading();
-    Kestrom::Localizer::OnLocalizationChanged().Add(this, &PlayButton::LayOutForReading);
     RaiseNewState(m_difficultyAssets.header && m_difficultyAssets.header->GetSceneObject()->IsActive());
-}
-
-// Right to left, the arrow comes first on the right, as rows are read from there, and points on into the label.
-void PlayButton::LayOutForReading() {
-    const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
-    const bool rightToLeft = localizer && localizer->IsArabic();
-    m_arrow->GetTransform()->SetLocalScale(Vector3(rightToLeft ? -1.0f : 1.0f, 1, 1));
 }

@@ -27,11 +27,7 @@ private:
     void OnStart() override;
     void ShowNoMoreLevels();
 
-    void LayOutForReading();
-
     Ref<LocalizedRichText> m_localizedText;
-    // The arrow and the label, which lead with the arrow in the reading direction.
-    Ref<SceneObject> m_arrow;
     // Covers the button when there is no level to play.
     Ref<SceneObject> m_noMoreLevels;
     Ref<SceneObject> m_levelChangeParticles;
