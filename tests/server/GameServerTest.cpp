@@ -512,7 +512,7 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
 
 TEST_F(GameServerTest, AnSltSetIsCountedLevelByLevelOnItsOwnLivesAndEarnsItsChests) {
     Post({}, "login");
-    Control("level 20");
+    Control("level 22");
     const auto sltEvents = [](const PlayerStateResponse& state) {
         std::vector<SinglePlayerEventResponse> events;
         for (const auto& listed : state.SinglePlayerEvents) {

@@ -116,14 +116,21 @@ public:
         const Ref<UI::Popup> top = PopupHost::GetTopPopup();
         if (foundWayOn || !top || top != m_stuckOn) m_stuckSince = Time::RealNow();
         m_stuckOn = top;
-        if (top && Time::RealNow() - m_stuckSince > StuckSeconds)
-            throw DriveFailure("{0} can be neither closed nor answered", top->Name());
+        if (!top || Time::RealNow() - m_stuckSince <= StuckSeconds) return;
+        std::string buttons;
+        for (const Ref<SceneObject>& button : Finger::AllTappable()) {
+            if (button->GetTransform()->IsChildOf(top->GetTransform()))
+                buttons += (buttons.empty() ? "" : ", ") + button->Name();
+        }
+        if (buttons.empty()) throw DriveFailure("{0} can be neither closed nor answered", top->Name());
+        throw DriveFailure("{0} offers only what the driver does not know to take: {1}", top->Name(), buttons);
     }
 
     const std::vector<std::string>& Screens() const { return m_screens; }
     std::string Joined() const {
         std::string joined;
-        for (const std::string& name : m_screens) joined += (joined.empty() ? "" : ", ") + name;
+        for (const std::string& name : m_screens)
+            joined += (joined.empty() ? "" : ", ") + name;
         return joined;
     }
 
