@@ -109,7 +109,7 @@ TEST_P(EventSheetsReadingTest, TheRowsAndTheTipFollowTheReading) {
 TEST_P(EventSheetsReadingTest, TheTugOfTeamsRowsFollowTheReading) {
     const float side = GetParam() == "ar" ? -1.0f : 1.0f;
     if (GetParam() == "ar") Run("language ar");
-    Run("server config GameParameterData.sunflowerConfig.enabled false\nto-map\nserver level 6\nrestart\n"
+    Run("server config GameParameterData.sunflowerConfig.enabled false\nto-map\nserver level 16\nrestart\n"
         "to TeamVsTeamEventStartPopup\nseconds 1.5");
     const auto sides = [](const std::string& path) {
         return At("TeamVsTeamEventStartPopup/Panel/Sides/" + path).Center().x;
