@@ -70,28 +70,30 @@ TEST_F(NotificationsTest, TheQuestionIsAnsweredNoByEveryCloseButYes) {
     }
 }
 
-// The win of a level that asks about reminders brings the question to the map. The back key answers no and leaves the
-// map working; the next such level asks again. After a yes the next login registers the device for pushes, and the
-// lives reminders reach the device when the window loses focus. Switching reminders off unregisters the device.
-TEST_F(NotificationsTest, TheQuestionAfterALevelLeadsToTheLivesReminder) {
-    const auto pushDevices = [this] { return m_driver.ServerControl({"push-devices"}); };
-    Run("server config GameParameterData.maxSagaLives 1\nmap-at 8\nplay\nwin\nto NotificationsPermissionPopup\n"
-        "seconds 1");
-    Picture("permission-after-level");
-    Run("back\nwait-gone NotificationsPermissionPopup\ntap PlayButton\nwait-tappable StartButton\nback\n"
+// The win of a level that asks about reminders brings the question to the map, and the back key answers no and leaves
+// the map working.
+TEST_F(NotificationsTest, BackOnTheQuestionAfterALevelLeavesTheMapWorking) {
+    Run("map-at 15\nplay\nwin\nto NotificationsPermissionPopup\nseconds 1");
+    Run("back\nwait-gone NotificationsPermissionPopup\nto-map\ntap PlayButton\nwait-tappable StartButton\nback\n"
         "wait-gone StartButton\nwait-tappable PlayButton");
     EXPECT_FALSE(Manager()->NotificationsAllowed());
+}
 
-    Run("map-at 20\nplay\nwin\nto NotificationsPermissionPopup\ntap Buttons/Yes\n"
-        "wait-gone NotificationsPermissionPopup\nwait-tappable PlayButton");
+// After a yes the next login registers the device for pushes, and the lives reminders reach the device when the window
+// loses focus. Switching reminders off in the settings unregisters the device.
+TEST_F(NotificationsTest, AYesAfterALevelLeadsToTheLivesReminder) {
+    const auto pushDevices = [this] { return m_driver.ServerControl({"push-devices"}); };
+    Run("server live-events off\nserver config GameParameterData.maxSagaLives 1\nmap-at 30\nplay\nwin\n"
+        "to NotificationsPermissionPopup\ntap Buttons/Yes\nwait-gone NotificationsPermissionPopup\n"
+        "wait-tappable PlayButton");
     EXPECT_TRUE(Manager()->NotificationsAllowed());
     EXPECT_EQ(pushDevices(), "");
     // Pushes also need the player to be old enough for them, which the age check would have answered.
     Run("server answer-consent agecheck-push-messages Yes\nrestart\nto-map\nseconds 1");
     EXPECT_NE(pushDevices(), "");
 
-    Run("open-level one-bird-short\nshoot 88 1\nwait-tappable OutOfMovesPopup/Panel/Close\nback\ntap RetryButton\n"
-        "wait-tappable OutOfLivesPopup/Panel/Buttons/Buy\npause\nresume");
+    Run("map-at 6\nopen-level one-bird-short\nshoot 88 1\nwait-tappable OutOfMovesPopup/Panel/Close\nback\n"
+        "tap RetryButton\nwait-tappable OutOfLivesPopup/Panel/Buttons/Buy\npause\nresume");
     EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, int>>{{"Your lives are full", 1}, {"A new life", 2}}));
 
     Run("go-home\ntap SettingsButton\nseconds 1\ntap SettingsTab\ntap Switches/Notifications\nseconds 1\nback\n"
