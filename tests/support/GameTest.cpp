@@ -7,9 +7,7 @@
 #include "meta/economy/inventory/Inventory.h"
 #include "programs/slingcart-drive/Command.h"
 
-GameTest::GameTest(std::uint64_t seed) : m_driver(LaunchOptions{.dataFolder = m_saves.Path()}, seed) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
+GameTest::GameTest(std::uint64_t seed) : m_driver(LaunchOptions{.dataFolder = m_saves.Path()}, seed) {}
 
 std::string GameTest::Run(const std::string& script) {
     for (const std::string& line : Strings::Split(script, "\n")) {

@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/inject/Container.h"
 #include "programs/slingcart-drive/Driver.h"
+#include "support/ScopedVariable.h"
 
 // Runs the real game against the real server, through the driver, for tests that also reach into its services. An
 // engine error fails the test.
@@ -27,6 +28,7 @@ protected:
     bool Sync();
     int ServerCount(const std::string& type, const std::string& id);
 
+    ScopedVariable m_offScreen{"SDL_VIDEODRIVER", "offscreen"};
     TemporaryFolder m_saves;
     Driver m_driver;
 };

@@ -52,6 +52,11 @@ TEST(Process, DrainsBothPipesAndPassesWordsUnchanged) {
     EXPECT_EQ(result.output, "a $b; c");
     EXPECT_EQ(result.errors.size(), 200000u);
     EXPECT_EQ(result.exitCode, 3);
+}
+
+TEST(Process, TellsThatAProgramIsMissing) {
+    // Under a user-mode emulator the child that is started is the emulator, which finds nothing to run and exits 127.
+    if (const char* emulator = std::getenv("SLINGCART_EMULATOR")) GTEST_SKIP() << "Run under " << emulator;
     EXPECT_FALSE(Process::Run({"no-such-program"}).started);
 }
 

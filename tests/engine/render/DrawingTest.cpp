@@ -7,13 +7,13 @@
 #include "engine/render/Window.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/RenderTest.h"
+#include "support/ScopedVariable.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
-#include <optional>
 
 using DrawingTest = RenderTest;
 
@@ -428,12 +428,9 @@ TEST(WindowTest, SaysPlainlyAndAloneWhenThereIsNothingToDrawWith) {
         {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_RUNTIME_DIR", nullptr}},
         {{"SDL_VIDEODRIVER", "dummy"}}};
     for (const auto& environment : cases) {
-        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-        for (const auto& [name, value] : environment) {
-            const char* old = std::getenv(name);
-            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            value ? setenv(name, value, 1) : unsetenv(name);
-        }
+        std::deque<ScopedVariable> variables;
+        for (const auto& [name, value] : environment)
+            variables.emplace_back(name, value);
         testing::internal::CaptureStderr();
         EXPECT_THAT(
             [] {
@@ -441,8 +438,6 @@ TEST(WindowTest, SaysPlainlyAndAloneWhenThereIsNothingToDrawWith) {
             },
             testing::ThrowsMessage<GraphicsUnavailable>(testing::HasSubstr("OpenGL ES 3")));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        for (const auto& [name, value] : saved)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 }
 
