@@ -1,15 +1,34 @@
 #include <set>
 
 #include "backend/save/UserPrefs.h"
+#include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
+#include "backend/signin/EditorSignInManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/reflect/Describe.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "support/GameTest.h"
 
 namespace {
+
+// Signs in, and then either breaks down or has nothing to show the backend.
+class WaywardNetwork : public EditorSignInManager {
+    DESCRIBED(WaywardNetwork, EditorSignInManager)
+
+public:
+    bool throws = false;
+
+    Task<NetworkProviderManagerResult> Authenticate() override {
+        if (throws) throw std::runtime_error("The sign-in service is out of order");
+        return EditorSignInManager::Authenticate();
+    }
+    std::optional<Skerry::NetworkCredentials> GetNetworkCredentials() const override { return std::nullopt; }
+};
+
+DESCRIBE(WaywardNetwork) {}
 
 class SignInTest : public GameTest {
 protected:
@@ -45,6 +64,25 @@ TEST_F(SignInTest, EveryFailureIsToldOnceAndLeavesNoBusyPopup) {
     EXPECT_EQ(SignIn(), failed);
     EXPECT_FALSE(IsLinked());
     EXPECT_FALSE(Network()->Connected());
+}
+
+// A network that fails in its own ways, for a manager of its own.
+TEST_F(SignInTest, ALinkThatThrowsOrHasNoCredentialsIsAnsweredAndTold) {
+    Run("to-map\nallow-error No credentials\nallow-error out of order");
+    for (const bool throws : {true, false}) {
+        SCOPED_TRACE(throws);
+        const auto network = std::make_shared<WaywardNetwork>();
+        network->throws = throws;
+        const auto manager =
+            Container::Global().CreateByType<SkerrySessionManager>(TypeOf<SkerrySessionManager>(), network.get());
+        std::vector<bool> answers;
+        manager->LoginWithNetwork(network->Provider(), {Owner::Run(), [&](bool linked) { answers.push_back(linked); }});
+        Run("seconds 1");
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        if (!throws) EXPECT_TRUE(Strings::Contains(Run("tree GenericErrorPopup"), "Something went wrong."));
+        Run("close-popups\nseconds 0.5");
+        EXPECT_FALSE(IsLinked());
+    }
 }
 
 TEST_F(SignInTest, GoogleStaysSignedInUntilThePlayerSignsOut) {

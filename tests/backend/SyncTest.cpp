@@ -103,9 +103,14 @@ TEST_F(SyncTest, AnAnswerFromBeforeAReloginLeavesTheQueueAlone) {
     BookWin();
     Run("server delay 8 /game/operation");
     Service<ClientOperationManager>()->Flush();
-    Run("seconds 0.5\ncall GameLoader.Restart 0\nseconds 1\nto-map");
+    Run("seconds 0.5\ncall GameLoader.Restart 0\nseconds 1\nto-map\nserver delay 20 /game/operation");
     BookWin();
-    Run("seconds 10\nto-map");
+    Service<ClientOperationManager>()->Flush();
+    // The old answer has come while the new session's send is still out.
+    Run("seconds 9");
+    EXPECT_TRUE(Service<ClientOperationManager>()->IsSending());
+    EXPECT_EQ(Level(), 3);
+    Run("server delay 0\nseconds 25\nto-map");
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Level(), 3);
     ExpectServerAgrees();
