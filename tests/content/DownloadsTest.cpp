@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "backend/kit/Assets.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "content/backend/SkerryAssetUtils.h"
@@ -284,6 +285,19 @@ TEST_F(Downloads, AListedNameNeverLeadsOutOfTheFolder) {
           Strings::Replace(Served(LevelPackFiles::MANIFEST), Packs().front(), "../stray.zip"));
     StartAgainWithLevelsFrom("Build");
     EXPECT_EQ(Transfers("../stray.zip"), 0);
+
+    // The backend's own client already lists no such name, and finds no file by one.
+    Skerry::Assets kit(*Service<SkerryServices>()->Session(), false);
+    std::optional<Skerry::Assets::Metadata> listed;
+    kit.LoadMetadata({Owner::Run(), [&listed](const Skerry::Assets::Metadata& metadata) { listed = metadata; }},
+                     {Owner::Run(), [](const auto&, const auto&, auto, const std::string&) {}});
+    Run("seconds 2");
+    ASSERT_TRUE(listed && listed->contains(Packs().front()));
+    EXPECT_FALSE(listed->contains("../stray.zip"));
+    Files::Write(Files::Join(Skerry::Assets::LocalFolder(), "../stray.zip"), "beside the folder");
+    EXPECT_EQ(kit.Get("../stray.zip"), std::nullopt);
+    Files::Write(Files::Join(Skerry::Assets::LocalFolder(), "stray.zip"), "in the folder");
+    EXPECT_EQ(kit.Get("stray.zip"), Files::Join(Skerry::Assets::LocalFolder(), "stray.zip"));
 }
 
 TEST_F(Downloads, AnOfferKeyThatFailedOfflineResolvesAfterALogin) {
