@@ -5,12 +5,14 @@
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/EditorSignInManager.h"
 #include "backend/signin/INetworkProviderManager.h"
+#include "backend/signin/SignInChooseSaveFilePopup.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "meta/economy/inventory/Inventory.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -82,6 +84,20 @@ TEST_F(SignInTest, ALinkThatThrowsOrHasNoCredentialsIsAnsweredAndTold) {
         if (!throws) EXPECT_TRUE(Strings::Contains(Run("tree GenericErrorPopup"), "Something went wrong."));
         Run("close-popups\nseconds 0.5");
         EXPECT_FALSE(IsLinked());
+    }
+}
+
+// Closing the choice of saves without confirming one, by its button or by the back key, reports Cancel once.
+TEST_F(SignInTest, TheChoiceOfSavesClosedUnconfirmedReportsCancelOnce) {
+    Run("to-map");
+    for (const char* close : {"back", "tap Close"}) {
+        SCOPED_TRACE(close);
+        std::vector<CloudProgress> picked;
+        PopupHost::Show<SignInChooseSaveFilePopup>()->SetData(
+            {"Robin", 0, 3, 10}, {"Robin", 0, 1, 10},
+            {Owner::Run(), [&picked](CloudProgress progress) { picked.push_back(progress); }});
+        Run(std::string("wait-tappable SelectRemoteSafeButton\n") + close + "\nwait-gone SignInChooseSaveFilePopup");
+        EXPECT_EQ(picked, std::vector{CloudProgress::Cancel});
     }
 }
 
