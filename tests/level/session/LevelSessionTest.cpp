@@ -7,12 +7,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/pointer/Pointer.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
@@ -32,6 +34,7 @@
 #include "meta/economy/lives/LifeManager.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
+#include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
 #include <set>
 
@@ -72,6 +75,18 @@ protected:
         }
     }
     static bool Shows(const std::string& name) { return Scenes::Find(name).IsAlive(); }
+    // The key goes up in the frame after the click.
+    void TapAndPressBack(const std::string& button) {
+        const std::optional<Vector2> point = Pointer::FindTapPoint(*Finger::FindTappable(button));
+        ASSERT_TRUE(point) << button;
+        Input::Post(InputEvent::PointerDown(*point));
+        RunFrames(1);
+        Input::Post(InputEvent::PointerUp(*point));
+        Input::Post(InputEvent::KeyDown(InputKey::Back));
+        RunFrames(1);
+        Input::Post(InputEvent::KeyUp(InputKey::Back));
+        RunFrames(2);
+    }
     float Loudness(double seconds) {
         Mixer::StartRecording();
         RunSeconds(seconds);
@@ -237,6 +252,33 @@ TEST_F(LevelSessionTest, LeavingTheCoinsPopupLeadsBackToTheLivesPopup) {
     }
     Run("wait-tappable OutOfLivesPopup/Panel/Buttons/Buy");
     Picture("back-to-lives");
+}
+
+// The back key in the very frame after Retry or Buy, while the popup is still closing, neither leaves the level nor
+// declines the lives.
+TEST_F(LevelSessionTest, TheBackKeyJustAfterRetryOrBuyLeavesTheLevelBeingRetried) {
+    Run("server config GameParameterData.maxSagaLives 1\nmap-at 6");
+    Open("one-bird-short");
+    RunOutOfMoves();
+    GiveUp();
+    int declined = 0;
+    const auto countDeclines = [this, &declined](const std::string& popup) {
+        Run("wait-tappable " + popup);
+        Ref<TwoButtonCallbackPopup> shown = Scenes::Find(popup)->GetComponent<TwoButtonCallbackPopup>();
+        shown->callback2 = {Owner::Run(), [&declined, decline = shown->callback2] {
+                                ++declined;
+                                decline();
+                            }};
+    };
+    countDeclines("LevelFailPopup");
+    TapAndPressBack("RetryButton");
+    countDeclines("OutOfLivesPopup");
+    EXPECT_EQ(Scenes::Active().Name(), "CoreLevelLoader");
+    TapAndPressBack("OutOfLivesPopup/Panel/Buttons/Buy");
+    Run("wait-until CoreLevelManager.movesAmount 1\nwait-turn");
+    EXPECT_EQ(declined, 0);
+    EXPECT_FALSE(Shows("OutOfLivesPopup"));
+    EXPECT_EQ(Lives(), 0);
 }
 
 TEST_F(LevelSessionTest, TheBirdOrderIsFixedPerLevelOrPerAttempt) {
