@@ -45,6 +45,16 @@ TEST_F(Analytics, EachStepThroughTheInterfaceIsReportedOnceAlsoAfterARelogin) {
     }
 }
 
+// The settings open on the click itself, before the click is heard, so their opening names no element.
+TEST_F(Analytics, OpeningAndClosingTheSettingsIsReportedOnceEachAlsoAfterARelogin) {
+    for (const char* arrival : {"to-map", "pause\nskip 86400\nresume\nwait Logo\nto-map"}) {
+        Run(arrival);
+        Actions();
+        Run("tap SettingsButton\nwait-tappable SettingsPopup/Panel/Close\ntap SettingsPopup/Panel/Close\nwait-gone SettingsPopup");
+        EXPECT_EQ(Actions(), (Lines{"paddock_meta automatic settings_popup", "settings_popup close paddock_meta"}));
+    }
+}
+
 TEST_F(Analytics, AClickThatOpensNothingIsReportedWithItsScreen) {
     Run("level 2");
     Actions();
