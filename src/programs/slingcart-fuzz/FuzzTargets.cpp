@@ -10,6 +10,8 @@
 #include "backend/session/SkerryServices.h"
 #include "backend/settings/BuildSettings.h"
 #include "content/levels/LevelPackFiles.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
 #include "engine/inject/Container.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"
@@ -94,10 +96,14 @@ void FuzzTargets::PlayLevel(const std::string& input) {
     const Ref<CoreLevelLoader> loader = level->LevelLoader();
     loader->UnloadCurrentLevel();
     auto ended = std::make_shared<bool>(false);
+    auto stands = std::make_shared<bool>(false);
     loader->LoadLevelFromJsonAsync(level->CurrentLevelName(), LevelType::Saga, input, "")
         .Subscribe(
-            Owner::Run(), [] {}, [ended](const StreamError&) { *ended = true; }, [ended] { *ended = true; });
+            Owner::Run(), [] {}, [ended](const StreamError&) { *ended = true; },
+            [ended, stands] { *ended = *stands = true; });
     if (m_driver.TryRunUntil([ended] { return *ended; }, LoadSeconds)) {
+        // As when the level scene has loaded it, so that the level's play begins.
+        if (*stands) EventManager::Send(Event_OnLevelLoaded(level, LevelType::Saga));
         m_driver.RunFrames(FramesInLevel);
     } else {
         m_driver.Restart(Driver::Ending::Kill);

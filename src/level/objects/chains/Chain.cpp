@@ -6,6 +6,7 @@
 #include "core/util/geometry/MathUtils.h"
 #include "core/util/rules/BlockKinds.h"
 #include "engine/async/Streams.h"
+#include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/physics/Joint.h"
@@ -41,6 +42,8 @@ namespace {
 constexpr float FloatingMassFactor = 0.18f;
 constexpr float LinkDepthStep = -0.01f;
 constexpr size_t WatchedAnchors = 2;
+// Far more than any chain of a level that fits on the screen; a damaged level would otherwise ask for millions.
+constexpr int MostLinksBetweenAnchors = 500;
 
 Ref<PhysicsBody> BodyOf(const Component& part) {
     const auto physics = part.GetComponent<PhysicsComponent>();
@@ -156,7 +159,11 @@ void Chain::CreateLinks() {
 void Chain::CreateLinksBetween(const AnchorComponent& from, const AnchorComponent& to) {
     const Vector3 span = to.Position() - from.Position();
     const Vector3 start = from.Position() + Math::Normalized(span) * (linkWidth / 2);
-    const int count = Math::CeilToInt(Math::Length(span) / (linkWidth + spaceBetweenLinks));
+    const float links = std::ceil(Math::Length(span) / (linkWidth + spaceBetweenLinks));
+    if (!(links <= static_cast<float>(MostLinksBetweenAnchors))) {
+        throw std::runtime_error(Format("A chain would need {0} links between two anchors", links));
+    }
+    const int count = static_cast<int>(links);
     Ref<PhysicsBody> previous = BodyOf(from);
     for (int index = 0; index < count; ++index) {
         const auto link =
