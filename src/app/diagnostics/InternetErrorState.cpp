@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/text/Label.h"
 #include "services/payments/SkerryPayments.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(InternetErrorState) {
     FIELDS(RunPingAutomatically, UpdateAutomatically, RunDiagnosticPings, m_searchEngineUrl, m_resolverUrl);
@@ -87,9 +88,15 @@ std::string InternetErrorState::GetEncodedState() const {
                   m_clientOperationManager->GetSystemState());
 }
 
+// A label that is a text of the game's says what the code is for, such as "Support code: {code}".
 void InternetErrorState::UpdateStatusText() {
     *s_lastEncodedState = GetEncodedState();
-    if (StatusText) StatusText->SetText(*s_lastEncodedState);
+    if (!StatusText) return;
+    if (const Ref<LocalizedRichText> localized = StatusText->GetComponent<LocalizedRichText>()) {
+        localized->SetArgument("code", *s_lastEncodedState);
+    } else {
+        StatusText->SetText(*s_lastEncodedState);
+    }
 }
 
 Routine InternetErrorState::ContinuousPing() {

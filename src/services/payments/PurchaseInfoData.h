@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/kit/Billing.h"
 #include "meta/offers/Offer.h"
@@ -44,9 +45,11 @@ inline const std::string& GetId(const Skerry::Billing::Product& product) {
     return product.VirtualProductName;
 }
 
-inline const std::string& GetPriceString(const Skerry::Billing::Product& product) {
-    return product.Price.LocalizedPrice;
-}
+// As the player's language writes it: "$2.99" in English, "2,99 $" in German and Russian. A currency whose sign the
+// game does not know keeps the store's own text.
+std::string GetPriceString(const Skerry::Billing::Product& product);
+// The same in a locale such as "de-DE".
+std::string PriceIn(const Skerry::Billing::CatalogPrice& price, std::string_view locale);
 
 inline float GetReferencePrice(const Skerry::Billing::Product& product) {
     return static_cast<float>(static_cast<double>(product.Price.PriceAmountMicros) / 1e6);

@@ -112,6 +112,9 @@ void PopupHost::OnUpdate() {
         // A dialog of the device lies over every popup, and the key is its own while it is open.
         if (DesktopDevice::Current().OpenDialog()) {
             DeviceDialogView::AnswerBack();
+        } else if (m_toolTipContainer && m_toolTipContainer->IsShowingToolTip()) {
+            // A tooltip lies over the popups that it was opened from, and the key puts it away first.
+            m_toolTipContainer->CloseToolTip();
         } else if (const Ref<UI::Popup> top = GetTopPopup()) {
             top->BackButtonPress();
         } else {

@@ -18,6 +18,7 @@ public:
     // At the pointer, in place of any other.
     Ref<ToolTip> ShowToolTip(const Ref<ToolTip>& original, const std::string& context);
     void CloseToolTip();
+    bool IsShowingToolTip() const { return m_currentToolTip.IsAlive(); }
 
     void OnEnable() override;
     void OnPointerDown(const PointerEvent& event) override;

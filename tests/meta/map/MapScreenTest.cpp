@@ -158,6 +158,13 @@ TEST_F(MapScreenTest, TheBrowserCrossesTheCompletedChapters) {
     Run("tap LeftButton\nseconds 2\nwait-tappable RightButton");
 }
 
+// The back key puts an open tooltip away before it asks whether the player is leaving, and the next tap acts.
+TEST_F(MapScreenTest, TheBackKeyPutsAToolTipAwayFirst) {
+    Begin(1);
+    Run("tap StarChestBar/StarChest/Image\nwait SpeechBubbleTooltip\nback\nseconds 0.5");
+    Run("expect-gone SpeechBubbleTooltip\nexpect-gone ExitGamePopup\ntap ChaptersButton\nwait ChapterMenuPopup");
+}
+
 TEST_F(MapScreenTest, InArabicTheMenuRunsFromRightToLeft) {
     Begin(1);
     Service<UI::Localizer>()->SetLocale("ar-AE", {});

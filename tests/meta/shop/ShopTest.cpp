@@ -8,6 +8,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "services/payments/PurchaseInfoData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -50,6 +51,21 @@ TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
     // The row of bundles reads from the right by itself; the grid of packs is turned about.
     EXPECT_EQ(ShownInOrder("Scroller/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
     EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_large", "ShopMoreCard", "coins_medium", "coins_small"}));
+}
+
+// A price is written as the player's language writes it, in the shop too.
+TEST(Prices, AreWrittenAsTheLanguageWritesThem) {
+    const Skerry::Billing::CatalogPrice dollars{{"USD", 2'990'000}, "US", "$2.99"};
+    EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "en-US"), "$2.99");
+    EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "de-DE"), "2,99 $");
+    EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "ru-RU"), "2,99 $");
+    EXPECT_EQ(BillingProductExtensions::PriceIn({{"EUR", 24'990'000}, "DE", "24,99 EUR"}, "de-DE"), "24,99 €");
+    // A currency without a known sign keeps the store's text.
+    EXPECT_EQ(BillingProductExtensions::PriceIn({{"JPY", 300'000'000}, "JP", "JP¥300"}, "de-DE"), "JP¥300");
+}
+
+TEST_F(ShopTest, APriceInGermanHasADecimalComma) {
+    Run("language de\nto-map\ntap CoinsArea\nwait More\nseconds 1\nexpect-text bundle_picnic/Buy/Price \"2,99 $\"");
 }
 
 TEST_F(ShopTest, TheMusicIsLowOnlyWhileTheShopIsOpen) {
