@@ -28,13 +28,29 @@ void PrintTree(Driver& driver, const Words& words) {
     driver.Print(text);
 }
 
-void ExpectText(Driver&, const Words& words) {
+// The texts of the labels on or beneath what the path finds, each in quotes.
+std::string TextsShown(const std::string& path) {
     std::string seen;
-    for (const Ref<SceneObject>& object : Finger::FindShown(words[0])) {
+    for (const Ref<SceneObject>& object : Finger::FindShown(path)) {
         seen += "\"" + Finger::TextsWithin(*object) + "\" ";
     }
+    return seen;
+}
+
+void ExpectText(Driver&, const Words& words) {
+    const std::string seen = TextsShown(words[0]);
     if (!Strings::Contains(seen, words.From(1).Joined()))
         throw DriveFailure("It shows {0}", seen.empty() ? "nothing" : seen);
+}
+
+// What the server pushes over a socket, such as a team mate's text, arrives when it arrives: no request of the game's
+// waits for it, so the clock does not hold still for it either.
+void WaitText(Driver& driver, const Words& words) {
+    const std::string text = words.From(1).Joined();
+    if (driver.TryRunUntil([&] { return Strings::Contains(TextsShown(words[0]), text); }, Driver::PatienceSeconds))
+        return;
+    const std::string seen = TextsShown(words[0]);
+    throw DriveFailure("It still shows {0}", seen.empty() ? "nothing" : seen);
 }
 
 // An interface element that has no canvas of its own gets one above everything else.
@@ -115,6 +131,8 @@ const Command s_expectGone("expect-gone OBJECT", "Fails if it shows", [](Driver&
 
 const Command s_expectText("expect-text OBJECT TEXT", "Fails unless a label on or beneath it holds the text",
                            ExpectText);
+
+const Command s_waitText("wait-text OBJECT TEXT", "Runs until a label on or beneath it holds the text", WaitText);
 
 const Command s_tree("tree [PART]", "Lists the shown texts and buttons, or all shown objects whose path holds PART",
                      PrintTree);
