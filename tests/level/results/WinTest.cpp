@@ -95,6 +95,9 @@ TEST_F(WinTest, WinsRaiseTheStreakAndAKilledLevelEndsItOnce) {
     Sync();
     Run("server user-value win_streak_progress 2\nrestart\nto-map");
     EXPECT_EQ(Streak(), 2);
+    // The killed level was settled once: a start with no server to say otherwise keeps the streak.
+    Run("server down\nrestart\nto-map");
+    EXPECT_EQ(Streak(), 2);
 }
 
 TEST_F(WinTest, TheRatingNamesTheWonLevelAndTapsBringOneInterstitial) {
@@ -104,21 +107,53 @@ TEST_F(WinTest, TheRatingNamesTheWonLevelAndTapsBringOneInterstitial) {
     Run("wait-tappable Like\nseconds 10");
     Picture("rating");
     Run("tap Like\nexpect-shown Thanks/Liked\ntap TapArea\nwait DeviceDialog");
-    Run("call LevelCompletePopup.ButtonClicked\nframes 2\nexpect-shown LevelCompletePopup");
+    // A second tap while the ad shows asks for no other, and does not leave before the ad has closed.
+    Run("call LevelCompletePopup.ButtonClicked\nseconds 3\nexpect-shown LevelCompletePopup\nexpect-shown DeviceDialog");
     Run("tap Button0\nwait PlayButton\nexpect-gone DeviceDialog\nseconds 60");
     EXPECT_THAT(Run("server events level_rating"), testing::HasSubstr(R"("level_name":")" + name + '"'));
 }
 
+// The return trip's level is named as it is, not by the saga level.
+TEST_F(WinTest, TheRatingOfATripLevelNamesThatLevel) {
+    Run("server tvt off\nserver config GameParameterData.levelRating true\nmap-at 22\ntap SLTEventButton\n"
+        "wait SLTEventPopup\nseconds 1\ntap SLTEventPopup/Panel/Bottom/Play\nwait Hud\nwait-turn\nautoplay\n"
+        "wait-tappable Like\ntap Like\nexpect-shown Thanks/Liked");
+    const std::string name = Strings::Replace(Service<ILevelContentManager>()->GetNameByIndex(10), ".json", "");
+    Run("seconds 60");
+    EXPECT_THAT(Run("server events level_rating"), testing::HasSubstr(R"("level_name":")" + name + '"'));
+}
+
+// A level left by a kill is settled at the next start by the server's configuration, not the one built in, which
+// knows only three streak levels.
+TEST_F(WinTest, AKilledLevelOfALongStreakIsSettledByTheServersConfiguration) {
+    const std::vector<std::string> levels(8, R"({"AngeredShots":1})");
+    Run("server config GameParameterData.WinStreakConfig.Levels [" + Strings::Join(levels, ",") + "]\nmap-at 14");
+    Sync();
+    Run("server user-value win_streak_progress 8\nrestart\nto-map\nopen-level one-move\nwait-turn\nkill\nto-map");
+    EXPECT_EQ(Streak(), 0);
+    EXPECT_EQ(Service<IWinStreakManager>()->PreviousLevel(), 8);
+}
+
+// In the stages' look the stake is one of three angered birds, and the last stands for every streak past it.
 TEST_F(WinTest, AStreakLongerThanItsMeterIsStillLost) {
     const std::vector<std::string> levels(8, R"({"AngeredShots":9})");
     Run("server config GameParameterData.WinStreakConfig.Levels [" + Strings::Join(levels, ",") + "]\nmap-at 14");
-    Sync();
-    Run("server user-value win_streak_progress 8\nrestart\nto-map");
-    ASSERT_EQ(Streak(), 8);
-    Run("open-level one-bird-short\nshoot 88 1\ntap OutOfMovesPopup/Panel/Close\nseconds 2");
-    Picture("long-streak");
-    Run("tap OutOfMovesPopup/Panel/Close\nwait LevelFailPopup\nseconds 8");
-    EXPECT_EQ(Streak(), 0);
+    for (const bool stages : {false, true}) {
+        SCOPED_TRACE(stages);
+        Run(std::string("server config GameParameterData.WinStreakConfig.WinStreakBrisa ") +
+            (stages ? "true" : "false"));
+        Sync();
+        Run("server user-value win_streak_progress 8\nrestart\nto-map");
+        ASSERT_EQ(Streak(), 8);
+        // The stages' look first shows the stages going dark, and then what is at stake.
+        Run("open-level one-bird-short\nshoot 88 1\ntap OutOfMovesPopup/Panel/Close\nseconds " +
+            std::string(stages ? "5" : "2"));
+        Picture(stages ? "long-streak-stages" : "long-streak");
+        if (stages) Run("expect-shown StakeIcons/GoalIcon/Bird3 1\nexpect-gone Bird1\nexpect-gone Bird2");
+        Run("tap OutOfMovesPopup/Panel/Close\nwait LevelFailPopup\nseconds 8");
+        EXPECT_EQ(Streak(), 0);
+        Run("go-home");
+    }
 }
 
 } // namespace
