@@ -28,6 +28,8 @@ void ChatInputBoxPopup::Init(const ContentTable& content) {
     m_keyboard->SetCharacterLimit(KeyboardLimit);
     m_keyboard->ValueChanged().Add(this, &ChatInputBoxPopup::Follow);
     m_keyboard->Submitted().Add(this, [this](const std::string&) { Submit(); });
+    // The field has the keys from the start, so Escape reaches it first: it leaves the popup as the back key does.
+    m_keyboard->Canceled().Add(this, &ChatInputBoxPopup::Cancel);
     m_sendButton->OnClick().Add(this, &ChatInputBoxPopup::Submit);
 }
 
@@ -47,8 +49,16 @@ void ChatInputBoxPopup::Open(const Member* member, int avatar, const std::string
     UpdateMessage();
     m_onDone = std::move(onDone);
     m_keyboard->SetText("");
-    m_keyboard->BeginEditing();
     m_waitingForInput = true;
+    StartRoutine(FocusField());
+}
+
+// The field takes the keys from the first frame in which the popup lets it, so that no letter typed is lost.
+Routine ChatInputBoxPopup::FocusField() {
+    while (m_waitingForInput && !IsClosing() && !m_keyboard->IsEditing()) {
+        m_keyboard->BeginEditing();
+        if (!m_keyboard->IsEditing()) co_await NextFrame();
+    }
 }
 
 void ChatInputBoxPopup::Follow(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/Task.h"
 #include "ui/popups/Popup.h"
 
 class Button;
@@ -36,6 +37,7 @@ public:
 private:
     void Follow(const std::string& text);
     void Open(const Member* member, int avatar, const std::string& nick, Completion onDone);
+    Routine FocusField();
 
     Ref<TextInput> m_keyboard;
     Ref<Button> m_sendButton;

@@ -81,6 +81,8 @@ void TextInput::EndEditing() {
     const std::string text = m_text;
     if (keyboard->Status() == ScreenKeyboard::State::Done) {
         m_submitted(text);
+    } else if (keyboard->Status() == ScreenKeyboard::State::Canceled) {
+        m_canceled();
     }
     m_onEndEdit.Invoke(text);
     m_editEnded(text);

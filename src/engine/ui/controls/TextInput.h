@@ -36,6 +36,8 @@ public:
     Signal<const std::string&>& EditEnded() { return m_editEnded; }
     // By Enter only, before EditEnded.
     Signal<const std::string&>& Submitted() { return m_submitted; }
+    // By Escape only, once the earlier text is back, before EditEnded.
+    Signal<>& Canceled() { return m_canceled; }
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnDeselect() override;
@@ -62,4 +64,5 @@ private:
     Signal<> m_editBegan;
     Signal<const std::string&> m_editEnded;
     Signal<const std::string&> m_submitted;
+    Signal<> m_canceled;
 };
