@@ -50,7 +50,8 @@ TEST_F(Analytics, OpeningAndClosingTheSettingsIsReportedOnceEachAlsoAfterARelogi
     for (const char* arrival : {"to-map", "pause\nskip 86400\nresume\nwait Logo\nto-map"}) {
         Run(arrival);
         Actions();
-        Run("tap SettingsButton\nwait-tappable SettingsPopup/Panel/Close\ntap SettingsPopup/Panel/Close\nwait-gone SettingsPopup");
+        Run("tap SettingsButton\nwait-tappable SettingsPopup/Panel/Close\ntap SettingsPopup/Panel/Close\nwait-gone "
+            "SettingsPopup");
         EXPECT_EQ(Actions(), (Lines{"paddock_meta automatic settings_popup", "settings_popup close paddock_meta"}));
     }
 }

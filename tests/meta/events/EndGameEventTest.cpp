@@ -69,7 +69,7 @@ protected:
     void Join(const EndGameEventResponse& event) {
         Announce({event});
         ReturnToMap();
-        Run("to EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok");
+        Run("to EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\nto-map");
         m_driver.RunUntil([] { return Manager()->IsParticipatingInEvent() && !IsLocked(); }, "the event to be joined");
     }
     static void StartLevel(int number) { Service<CoreManagerCasual>()->LoadLevel(LevelType::EndGameEvent, number); }

@@ -35,7 +35,7 @@ const Sheet s_sheets[] = {
      {"Panel/Header/Info"}},
     {"ShopEventInfoPopup",
      "map-at 7\nserver live-event-skin kiosk default\nserver level 8\nrestart\nto ShopEventStartPopup\n"
-     "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto ShopEventButton",
+     "tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nto-map",
      "tap ShopEventButton",
      "Panel/Header/Info",
      "Panel/TipSide/Tip",
@@ -50,7 +50,7 @@ const Sheet s_sheets[] = {
      {"Panel/Trip/Info", "Panel/Bottom/Play", "Panel/BigChest/Row/Count"}},
     {"EndGameEventInfoPopup",
      "map-at 45\nserver level 46\nrestart\nto EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\n"
-     "wait ChallengePlayButton",
+     "to-map\nwait ChallengePlayButton",
      "tap EndGameEventStatus/Open",
      "Panel/Header/Info",
      "Panel/TipSide/Tip",

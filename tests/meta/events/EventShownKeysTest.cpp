@@ -25,7 +25,7 @@ TEST_F(EventShownKeysTest, TheKiosksStartScreenAndEndAreKeptUnderItsNameAndComeO
     Run("tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup");
     EXPECT_EQ(Kept("ShopIdStartShown"), kiosk->EventId);
 
-    Run("to ShopEventButton\ntap ShopEventButton\nwait ShopEventInfoPopup\nseconds 1\n"
+    Run("to-map\ntap ShopEventButton\nwait ShopEventInfoPopup\nseconds 1\n"
         "tap ShopEventInfoPopup/Panel/Close\nwait-gone ShopEventInfoPopup");
     EXPECT_EQ(Count("ShopEventScreenUIOpened"), 1);
 

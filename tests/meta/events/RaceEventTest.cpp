@@ -25,8 +25,8 @@
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "support/GameTest.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/NetworkErrorPopup.h"
 
 namespace {
 
@@ -151,7 +151,8 @@ protected:
         Races()->SetData(state);
     }
     static void GrantChest(const std::string& id) {
-        Service<Inventory>()->AddBundle(BundleSourceType::RaceEventTier, id, "1", "", {{ItemType::Currency, 5, "HardCoin"}});
+        Service<Inventory>()->AddBundle(BundleSourceType::RaceEventTier, id, "1", "",
+                                        {{ItemType::Currency, 5, "HardCoin"}});
     }
     static bool IsShown(const std::string& path) {
         const Ref<RaceEventInfoPopup> info = PopupHost::GetOpenedPopup<RaceEventInfoPopup>();
@@ -341,7 +342,8 @@ TEST_F(RaceEventTest, TheRacesScreensCloseAndEndTheirFlowsOverARaceThatIsGone) {
     const RaceEventManager::Event gone = Unlisted("gone", 9);
     List({gone});
     PopupHost::Show<RaceEventEndPopup>()->Setup(gone);
-    Run("wait-tappable RaceEventEndPopup/Panel/Ok\ntap RaceEventEndPopup/Panel/Ok\nwait-gone RaceEventEndPopup\nseconds 2");
+    Run("wait-tappable RaceEventEndPopup/Panel/Ok\ntap RaceEventEndPopup/Panel/Ok\nwait-gone "
+        "RaceEventEndPopup\nseconds 2");
     EXPECT_FALSE(PopupHost::IsOpen<NetworkErrorPopup>());
     EXPECT_EQ(m_driver.ServerControl({"events", "event_complete"}).find("gone"), std::string::npos);
 }

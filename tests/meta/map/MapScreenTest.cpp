@@ -270,7 +270,9 @@ TEST_F(MapScreenTest, PastTheLastLevelThereIsNothingToPlay) {
     Run("expect-text SagaEndPlate 45/45\nexpect-gone StarChest/Scroll\nexpect-shown NoMoreLevels");
     Picture("the-end");
 
-    Run("restart\nwait-tappable PlayButton\nseconds 3\nexpect-gone ChapterCompletePopup\nexpect-text SagaEndPlate "
+    // Past the levels that ask about reminders, the question comes at the next start.
+    Run("restart\nto NotificationsPermissionPopup\ntap NotificationsPermissionPopup/Panel/Buttons/No\nwait-tappable "
+        "PlayButton\nseconds 3\nexpect-gone ChapterCompletePopup\nexpect-text SagaEndPlate "
         "45/45");
     Run("tap PlayButton\nwait NoMoreLevelsPopup");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), 5);

@@ -24,7 +24,8 @@ DESCRIBE(RaceEventEndPopup) {
 // The server is given its time from the press: reading the goodbye takes none of it.
 void RaceEventEndPopup::Setup(const std::shared_ptr<RaceEventResponse>& evt) {
     // A player who finished, or whose chest waited for the end, was not beaten to the line.
-    if (m_body && evt && !m_raceEventManager->PlayerMissedTheRace(evt)) m_body->SetText("ZARRO_RALLY_EVENT/endBodyRaced");
+    if (m_body && evt && !m_raceEventManager->PlayerMissedTheRace(evt))
+        m_body->SetText("ZARRO_RALLY_EVENT/endBodyRaced");
     m_okButton->Clicks()
         .Merge(m_closeButton->Clicks())
         .Merge(m_backButtonPressed)

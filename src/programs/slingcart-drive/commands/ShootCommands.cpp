@@ -56,6 +56,7 @@ void Autoplay(Driver& driver, const Words& words) {
 }
 
 const Command s_autoplay("autoplay [SHOTS]",
-                         "Shoots at the goals until the level is over, or that many times; prints won or lost", Autoplay);
+                         "Shoots at the goals until the level is over, or that many times; prints won or lost",
+                         Autoplay);
 
 } // namespace
