@@ -1,4 +1,4 @@
-# The third-party libraries. All come from the packages in scripts/packages.txt.
+# The third-party libraries. All come from the packages in scripts/packages.txt, except Box2D.
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -6,8 +6,27 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED QUIET IMPORTED_TARGET
-    box2d egl freetype2 fribidi glesv2 harfbuzz libcrypto libcurl libssl libzip ogg openal pugixml sdl2 SDL2_image sndfile
+    egl freetype2 fribidi glesv2 harfbuzz libcrypto libcurl libssl libzip ogg openal pugixml sdl2 SDL2_image sndfile
     theoradec zlib libpng libdeflate x11)
 pkg_check_modules(SERVER_LIBRARIES REQUIRED QUIET IMPORTED_TARGET sqlite3)
 pkg_check_modules(ASSET_LIBRARIES REQUIRED QUIET IMPORTED_TARGET librsvg-2.0 ogg pugixml sndfile theoraenc libpng)
-pkg_check_modules(BENCH_LIBRARIES REQUIRED QUIET IMPORTED_TARGET box2d glesv2)
+pkg_check_modules(BENCH_LIBRARIES REQUIRED QUIET IMPORTED_TARGET glesv2)
+
+# Box2D is built from Debian's own source of the version that it packages, which scripts/install-packages fetches,
+# with the game's floating-point flags: Debian builds it with fused multiply-adds for some processors and not for
+# others, and then the same seed and input play a different game on a phone. Optimised as Debian builds it, in every
+# preset, and left out of the sanitizers' and the fuzzer's instrumentation, as Debian's library was.
+file(GLOB box2d_folders ${SLINGCART_CACHE_DIR}/box2d/*/include/box2d/box2d.h)
+if(NOT box2d_folders)
+    message(FATAL_ERROR "The source of Box2D is missing from ${SLINGCART_CACHE_DIR}/box2d: run scripts/install-packages")
+endif()
+list(SORT box2d_folders COMPARE NATURAL)
+list(POP_BACK box2d_folders box2d_header)
+cmake_path(GET box2d_header PARENT_PATH box2d_root)
+cmake_path(GET box2d_root PARENT_PATH box2d_root)
+cmake_path(GET box2d_root PARENT_PATH box2d_root)
+file(GLOB_RECURSE box2d_sources ${box2d_root}/src/*.cpp)
+add_library(box2d SHARED ${box2d_sources})
+set_target_properties(box2d PROPERTIES OUTPUT_NAME slingcart-box2d)
+target_include_directories(box2d SYSTEM PUBLIC ${box2d_root}/include PRIVATE ${box2d_root}/src)
+target_compile_options(box2d PRIVATE -O2 -w -fno-sanitize=all)
