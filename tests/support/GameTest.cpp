@@ -9,6 +9,9 @@
 
 GameTest::GameTest(std::uint64_t seed) : m_driver(LaunchOptions{.dataFolder = m_saves.Path()}, seed) {}
 
+GameTest::GameTest(std::uint64_t seed, Vector2Int screenSize)
+    : m_driver(LaunchOptions{.dataFolder = m_saves.Path(), .screenSize = screenSize}, seed) {}
+
 std::string GameTest::Run(const std::string& script) {
     for (const std::string& line : Strings::Split(script, "\n")) {
         const auto words = Strings::Split(line, " ");

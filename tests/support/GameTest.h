@@ -12,6 +12,8 @@
 class GameTest : public testing::Test {
 protected:
     explicit GameTest(std::uint64_t seed = 1);
+    // On a screen of that many pixels.
+    GameTest(std::uint64_t seed, Vector2Int screenSize);
 
     // Lines of a driver's script, without quotes. Gives what was last printed.
     std::string Run(const std::string& script);

@@ -34,6 +34,9 @@ namespace {
 // A runner that has once run out of tutorials takes no more, so the first ones come with the level.
 class TutorialStepsTest : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+    TutorialStepsTest() = default;
+
     Ref<SceneObject> Graph(const std::string& name, const std::string& steps, const std::string& children) {
         AssetLibrary::AddFile(name + ".template.json",
                               R"({"name": ")" + name + R"(", "TAGraph": {"steps": [)" + steps + "]}" + children + "}");
@@ -265,5 +268,42 @@ TEST_F(TutorialStepsTest, HighlightingANameAgainReplacesItsHighlightAndKeepsTheD
     EXPECT_TRUE(dim->IsEnabled());
     EXPECT_GT(dim->Alpha(), 0.5f);
 }
+
+// With the lock on, a real click reaches only the listed button, which shows through a cut-out that fits it on
+// screens of either shape.
+class LockedTutorialTest : public TutorialStepsTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    LockedTutorialTest() : TutorialStepsTest(1, GetParam()) {}
+};
+
+TEST_P(LockedTutorialTest, OnlyTheListedButtonTakesAClickAndShowsThroughItsCutout) {
+    OpenWith("Locked", R"("turn", "go", "lock", "button", "wait")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/go": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/lock": {"TABlockInputBehaviour": {"actionDef": {"BlockInput": true, "WhiteListElements": [{"Name": "Pause"}]}}}
+        , "/button": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "Pause"}, "Highlight": true,
+                                                                     "Offset": [0.2, 0.5]}}}
+        , "/wait": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}})");
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("frames 12");
+    Picture("locked-" + std::to_string(GetParam().x));
+    const Rect button = Scenes::Find("Pause")->GetComponent<RectTransform>()->ScreenRect();
+    const std::vector<Rect> cutouts = Service<TutorialManager>()->MaskController()->CutoutScreenRects();
+    ASSERT_EQ(cutouts.size(), 1u);
+    EXPECT_NEAR(cutouts[0].width, button.width * 1.2f, 1);
+    EXPECT_NEAR(cutouts[0].height, button.height * 1.5f, 1);
+    EXPECT_NEAR(cutouts[0].Center().x, button.Center().x, 1);
+    EXPECT_NEAR(cutouts[0].Center().y, button.Center().y, 1);
+
+    Run("fails tap BirdInfo");
+    EXPECT_NE(Game().GameState(), GameState::Paused);
+    Run("tap Pause\nseconds 1");
+    EXPECT_EQ(Game().GameState(), GameState::Paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LockedTutorialTest, testing::Values(Vector2Int{1280, 720}, Vector2Int{1024, 768}),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y);
+                         });
 
 } // namespace
