@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "backend/save/IUserPrefs.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/complete/SeamlessPlayRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
+#include "level/session/CoreManagerBase.h"
 #include "meta/economy/chests/SunChestManager.h"
 #include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/economy/inventory/Inventory.h"
@@ -77,6 +79,25 @@ TEST_F(WinTest, SeamlessPlayStopsAfterTheLastInstalledLevel) {
         }
     }
     EXPECT_FALSE(Container::Current().Create<SeamlessPlayRules>()->CanContinueToNextLevel());
+}
+
+// A saga that the server has cut short in the middle of a chapter: nothing else waits after its last level, and only
+// that there is no next one stops seamless play.
+TEST_F(WinTest, SeamlessPlayGoesOnOnlyToALevelThatExists) {
+    Run("use-level one-move");
+    const std::string level = Service<ILevelContentManager>()->LoadLevelJsonSyncByName("one-move.json");
+    std::vector<ZipArchive::Entry> files = {{"manifest.json", R"({"levels": ["first.json", "second.json"]})"}};
+    for (const char* name : {"first.json", "second.json"})
+        files.emplace_back(name, level);
+    m_driver.ServerControl({"put-file", "LevelPack1.zip", ZipArchive::Pack(files)});
+    m_driver.ServerControl({"put-file", "levels_manifest.json", R"({"tag":"short","levelpacks":["LevelPack1.zip"]})"});
+    Run("server config GameParameterData.videoAdChestConfig null\nserver config "
+        "GameParameterData.PreLevelExtraBirdConfig.Enabled false\nrestart\nmap-at 2");
+    const auto canContinue = [] { return Container::Current().Create<SeamlessPlayRules>()->CanContinueToNextLevel(); };
+    ASSERT_EQ(Service<CommonCore::CoreManagerBase>()->TotalLevelCount(), 2);
+    ASSERT_TRUE(canContinue());
+    Win();
+    EXPECT_FALSE(canContinue());
 }
 
 TEST_F(WinTest, WinsRaiseTheStreakAndAKilledLevelEndsItOnce) {
