@@ -1,12 +1,14 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/records/LevelObjectEvents.h"
+#include "engine/inject/Container.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/cart/Cart.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/collectables/ExtraMovesComponent.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
 #include "level/flow/goals/HatchlingComponent.h"
+#include "level/hud/LevelUI.h"
 #include "level/objects/pigs/PigComponent.h"
 #include "support/LevelTest.h"
 
@@ -89,6 +91,18 @@ TEST_F(DeadEndsTest, AnExtraMoveThatBreaksJustBeforeTheRollIsCollectedFirst) {
     Break(At<ExtraMovesComponent>(21, 5.5));
     ASSERT_TRUE(Reaches(GameState::RollToNextCheckpoint));
     EXPECT_EQ(Game().MovesLeft(), 2);
+}
+
+// A move whose block is taken away in mid-flight holds the level's interface no longer.
+TEST_F(DeadEndsTest, AnExtraMoveTakenAwayInFlightHoldsNothing) {
+    Open("late-move");
+    const Ref<ExtraMovesComponent> block = At<ExtraMovesComponent>(21, 5.5);
+    const Ref<LevelUI> ui = Container::Current().Resolve<LevelUI>();
+    Break(block.Get());
+    ASSERT_TRUE(RunUntil([&ui] { return ui->IsElementAnimating(); }, 5));
+    Destroy(block->GetSceneObject());
+    RunFrames(2);
+    EXPECT_FALSE(ui->IsElementAnimating());
 }
 
 // Its flight takes longer than what is left of the last turn.

@@ -1,6 +1,7 @@
 #include "core/util/runtime/TimeManager.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
+#include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "level/birds/sling/Sling.h"
@@ -10,6 +11,7 @@
 #include "level/flow/collectables/ExtraMovesComponent.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
 #include "level/flow/goals/HatchlingComponent.h"
+#include "level/model/CoreLevel.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/pigs/PigComponent.h"
 #include "level/presentation/camera/CameraController.h"
@@ -207,6 +209,29 @@ TEST_F(LevelFlowTest, TheLastMoveRollsOnFromNoGoalsAndACartThatFallsIsPutOnItsMa
     }
     ASSERT_TRUE(Reaches(GameState::GameOver));
     EXPECT_NEAR(CartPlace().x, Cart::GetCartPositionWP(*Game().CurrentCheckpoint()).x, 1);
+}
+
+// A record that names a goal type twice keeps the first, and a bird whose type has no template is never dealt.
+TEST_F(LevelFlowTest, AStageKeepsAGoalNamedTwiceOnceAndDealsOnlyBirdsThatHaveATemplate) {
+    Open("one-move");
+    const Ref<Checkpoint> stage = Game().CurrentCheckpoint();
+    CheckpointData record = stage->Data();
+    record.goals = {{GoalType::DestroyToCollect, -1}, {GoalType::DestroyToCollect, 0}};
+    record.birds = {{BirdType::Flick, 1}, {BirdType::None, 1000}};
+    stage->SetData(record);
+    stage->OnLevelDataLoaded(*Container::Current().Resolve<CoreLevel>());
+
+    stage->RefreshData();
+    const std::vector<CheckpointData::GoalData>& goals = stage->Data().goals;
+    EXPECT_EQ(std::ranges::count(goals, GoalType::DestroyToCollect, &CheckpointData::GoalData::type), 1);
+    EXPECT_EQ(std::ranges::find(goals, GoalType::DestroyToCollect, &CheckpointData::GoalData::type)->amount, -1);
+    EXPECT_EQ(stage->Data().birds.size(), 1u);
+    for (int deal = 0; deal < 50; ++deal) {
+        const BirdTemplateConfig* bird = stage->GetRandomBird(BlockColor::Grey);
+        ASSERT_TRUE(bird && bird->birdTemplate);
+    }
+    ASSERT_TRUE(stage->GetBird(BlockColor::Grey) && stage->GetBird(BlockColor::Grey)->birdTemplate);
+    EXPECT_EQ(stage->GetBirdWithType(BirdType::None), nullptr);
 }
 
 } // namespace
