@@ -121,6 +121,36 @@ TEST_F(LocalizationTest, ATimeSpanIsToldInItsTwoLargestUnits) {
     }
 }
 
+// Each language gives a counted word its own forms: Russian three, Arabic six, English and German two.
+TEST_F(LocalizationTest, ACountedWordTakesTheFormOfItsLanguage) {
+    const std::map<std::string, std::vector<std::pair<std::string, std::string>>> cases = {
+        {"en-EN", {{"1", "+1 bird"}, {"2", "+2 birds"}, {"21", "+21 birds"}}},
+        {"de-DE", {{"1", "+1 Vogel"}, {"5", "+5 Vögel"}}},
+        {"ru-RU",
+         {{"1", "+1 птица"},
+          {"3", "+3 птицы"},
+          {"5", "+5 птиц"},
+          {"11", "+11 птиц"},
+          {"12", "+12 птиц"},
+          {"20", "+20 птиц"},
+          {"21", "+21 птица"},
+          {"22", "+22 птицы"},
+          {"111", "+111 птиц"}}},
+        {"ar-AE",
+         {{"1", "1 طائر إضافي"},
+          {"2", "2 طائران إضافيان"},
+          {"3", "3 طيور إضافية"},
+          {"11", "11 طائرًا إضافيًا"},
+          {"100", "100 طائر إضافي"}}},
+    };
+    for (const auto& [locale, counts] : cases) {
+        Choose(locale);
+        for (const auto& [count, text] : counts) {
+            EXPECT_EQ(UI::Localizer::Localize("OUTOFMOVES/plusMoves", {{"amount", count}}), text) << locale;
+        }
+    }
+}
+
 TEST_F(LocalizationTest, EveryLanguageHasEveryText) {
     const auto textCount = [](const std::string& locale) {
         return FromJsonText<Localization>(AssetLibrary::Load<TextAsset>(locale)->Text()).AllStrings().size();

@@ -108,7 +108,8 @@ void Input::Post(const WindowEvent& event) {
         case WindowEvent::Kind::PointerMove: return Post(InputEvent::PointerMove(event.position));
         case WindowEvent::Kind::PointerUp: return Post(InputEvent::PointerUp(event.position));
         case WindowEvent::Kind::Wheel: return Post(InputEvent::Wheel(event.position));
-        case WindowEvent::Kind::KeyDown: return Post(InputEvent::KeyDown(KeyNamed(event.text)));
+        case WindowEvent::Kind::KeyDown:
+            return Post(InputEvent::KeyDown(KeyNamed(event.text), event.shift, event.control));
         case WindowEvent::Kind::KeyUp: return Post(InputEvent::KeyUp(KeyNamed(event.text)));
         case WindowEvent::Kind::Text: return Post(InputEvent::Text(event.text));
         default: return;

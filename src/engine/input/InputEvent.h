@@ -38,7 +38,9 @@ struct InputEvent {
     static InputEvent PointerMove(Vector2 position) { return {Kind::PointerMove, position}; }
     static InputEvent PointerUp(Vector2 position) { return {Kind::PointerUp, position}; }
     static InputEvent Wheel(Vector2 notches) { return {Kind::Wheel, notches}; }
-    static InputEvent KeyDown(InputKey key) { return {Kind::KeyDown, {}, key}; }
+    static InputEvent KeyDown(InputKey key, bool shift = false, bool control = false) {
+        return {Kind::KeyDown, {}, key, {}, shift, control};
+    }
     static InputEvent KeyUp(InputKey key) { return {Kind::KeyUp, {}, key}; }
     static InputEvent Text(std::string text) { return {Kind::Text, {}, InputKey::None, std::move(text)}; }
 
@@ -47,4 +49,7 @@ struct InputEvent {
     Vector2 position{0};
     InputKey key = InputKey::None;
     std::string text;
+    // Held with a key that went down.
+    bool shift = false;
+    bool control = false;
 };

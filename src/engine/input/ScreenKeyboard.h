@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,17 +26,27 @@ public:
 
     // How many code points lie before the caret.
     int Caret() const { return int(m_caret); }
+    // Moves the caret and leaves nothing selected.
     void SetCaret(int caret);
+    // The selected code points run from the anchor to the caret, whichever comes first; typing replaces them.
+    int SelectionStart() const { return int(std::min(m_anchor, m_caret)); }
+    int SelectionEnd() const { return int(std::max(m_anchor, m_caret)); }
+    bool HasSelection() const { return m_anchor != m_caret; }
+    void SelectAll();
 
     void Handle(const InputEvent& stroke);
 
 private:
     void Insert(const std::string& text);
-    void Press(InputKey key);
+    void EraseSelection();
+    // With Shift the anchor stays, and the selection grows or shrinks.
+    void MoveCaret(int caret, bool select);
+    void Press(const InputEvent& stroke);
     void Finish(State status);
 
     std::u32string m_text;
     size_t m_caret = 0;
+    size_t m_anchor = 0;
     int m_limit = 0;
     State m_status = State::Visible;
 };

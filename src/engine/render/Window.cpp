@@ -42,7 +42,11 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
         case SDL_MOUSEWHEEL: return WindowEvent{Kind::Wheel, Vector2(event.wheel.preciseX, event.wheel.preciseY), {}};
         case SDL_KEYDOWN:
             if (event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) return std::nullopt;
-            return WindowEvent{Kind::KeyDown, {}, SDL_GetKeyName(event.key.keysym.sym)};
+            return WindowEvent{Kind::KeyDown,
+                               {},
+                               SDL_GetKeyName(event.key.keysym.sym),
+                               (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                               (event.key.keysym.mod & KMOD_CTRL) != 0};
         case SDL_KEYUP: return WindowEvent{Kind::KeyUp, {}, SDL_GetKeyName(event.key.keysym.sym)};
         case SDL_TEXTINPUT: return WindowEvent{Kind::Text, {}, event.text.text};
         case SDL_WINDOWEVENT:

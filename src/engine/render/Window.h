@@ -21,6 +21,9 @@ struct WindowEvent {
     Vector2 position{0, 0};
     // Text: what was typed, in UTF-8. Keys: the key's name ("Escape", "Backspace", "Return", "Left", "A").
     std::string text;
+    // Keys: whether Shift or Control was held.
+    bool shift = false;
+    bool control = false;
 };
 
 // The desktop window. While one exists, every frame of the engine is drawn and shown in it: the logical screen,

@@ -114,8 +114,8 @@ void Release(Driver& driver, Vector2 point) {
     driver.RunFrames(FramesToSettle);
 }
 
-void PressKey(Driver& driver, InputKey key) {
-    Send(driver, InputEvent::KeyDown(key));
+void PressKey(Driver& driver, InputKey key, bool shift, bool control) {
+    Send(driver, InputEvent::KeyDown(key, shift, control));
     Send(driver, InputEvent::KeyUp(key));
     driver.RunFrames(FramesToSettle);
 }

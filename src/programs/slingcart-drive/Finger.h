@@ -33,7 +33,7 @@ void Tap(Driver& driver, const SceneObject& object);
 // Presses and moves, and leaves the pointer down.
 void Pull(Driver& driver, Vector2 from, Vector2 to);
 void Release(Driver& driver, Vector2 point);
-void PressKey(Driver& driver, InputKey key);
+void PressKey(Driver& driver, InputKey key, bool shift = false, bool control = false);
 void PressBack(Driver& driver);
 
 } // namespace Finger

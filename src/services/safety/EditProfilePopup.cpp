@@ -48,7 +48,11 @@ void EditProfilePopup::Init(const ContentTable& content) {
     if (!IsEligibleForTextInput()) {
         m_profileNameInput->SetInteractable(false);
         m_profileNameEditIcon->SetActive(false);
+        return;
     }
+    // While the player types, the count of letters takes the pencil's place.
+    m_profileNameInput->EditBegan().Add(this, [this] { m_profileNameEditIcon->SetActive(false); });
+    m_profileNameInput->EditEnded().Add(this, [this](const std::string&) { m_profileNameEditIcon->SetActive(true); });
 }
 
 bool EditProfilePopup::IsEligibleForTextInput() const {

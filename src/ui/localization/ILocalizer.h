@@ -8,12 +8,21 @@
 
 // A text as it was looked up.
 struct LocaleParameters {
-    // Replaces each "{name}", one argument after the other.
+    // Replaces each "{name}", one argument after the other, and each "{name|form|form...}" by the form that the
+    // language gives the argument's number (PluralForm).
     std::string InsertArguments(const TextArguments& arguments) const;
 
     std::string translation;
     LocalizationMeta::Parameters parameters;
+    // The table's, such as "ru-RU"; the forms of a word follow its language.
+    std::string locale;
 };
+
+// Which of a word's forms goes with a number in a locale's language, counted from 0, as the texts list them:
+// English and German "one|other"; Russian "one|few|many" (1, 21: one; 2-4, 22-24: few; 0, 5-20, 25-30: many);
+// Arabic "zero|one|two|few|many|other" (3-10 and 11-99 of each hundred). A number with a fraction takes the last
+// form, and so does one past the forms given.
+size_t PluralForm(std::string_view locale, std::string_view number);
 
 // The mark between the whole and the fraction of a number in a locale such as "de-DE": a comma where the language
 // writes one, else a point.

@@ -101,7 +101,8 @@ LocaleParameters Localizer::Resolve(const Table& table, const std::string& textI
         return table->localeId == ENGLISH_LOCALE_ID ? LocaleParameters() : Resolve(m_englishLocalization, textId);
     }
     const auto& meta = table->localizationMeta;
-    return {std::move(text), meta ? meta->GetStringParameters(textId) : LocalizationMeta::Parameters()};
+    return {std::move(text), meta ? meta->GetStringParameters(textId) : LocalizationMeta::Parameters(),
+            table->localeId};
 }
 
 Localizer::Table Localizer::ToLocalization(Localization localization, const std::string& id) const {

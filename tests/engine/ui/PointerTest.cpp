@@ -180,4 +180,41 @@ TEST_F(PointerTest, TypingKeepsToTheLimitAndEscapeOnlyCancelsIt) {
     EXPECT_TRUE(Input::KeyWentUp(InputKey::Back));
 }
 
+// A tap selects the old text of a field that asks for it, so that typing replaces it; Shift with an arrow and Ctrl+A
+// select, and a selection gives way to what is typed, within the limit.
+TEST_F(PointerTest, TypingReplacesTheSelectionThatATapAndTheKeysMake) {
+    const Ref<TextInput> input = Show(R"({"rect": [400, 80], "TextInput": {"limit": 6, "selectOnFocus": true},
+                                          "/Text": {"rect": "fill", "RichText": {}}})")
+                                     ->GetComponent<TextInput>();
+    input->SetText("Robin");
+    const auto press = [](InputKey key, bool shift = false, bool control = false) {
+        Input::Post(InputEvent::KeyDown(key, shift, control));
+        Input::Post(InputEvent::KeyUp(key));
+    };
+
+    Tap(Middle);
+    Input::Post(InputEvent::Text("Wren"));
+    PlayInput();
+    EXPECT_EQ(input->Text(), "Wren");
+
+    press(InputKey::Left, true);
+    press(InputKey::Left, true);
+    Input::Post(InputEvent::Text("ynn"));
+    PlayInput();
+    EXPECT_EQ(input->Text(), "Wrynn");
+
+    press(InputKey::A, false, true);
+    Input::Post(InputEvent::Text("Starling"));
+    PlayInput();
+    EXPECT_EQ(input->Text(), "Starli");
+
+    press(InputKey::Home);
+    press(InputKey::End, true);
+    press(InputKey::Backspace);
+    Input::Post(InputEvent::Text("Kite"));
+    press(InputKey::Enter);
+    PlayInput();
+    EXPECT_EQ(input->Text(), "Kite");
+}
+
 } // namespace

@@ -18,8 +18,8 @@ constexpr Rect CaretShape{-0.035f, -0.2f, 0.07f, 1.13f};
 } // namespace
 
 DESCRIBE(TextInput) {
-    OPTIONAL_FIELDS(m_label, m_placeholder);
-    FIELDS(m_text, m_limit, m_onChange, m_onEndEdit);
+    OPTIONAL_FIELDS(m_label, m_placeholder, m_counter);
+    FIELDS(m_text, m_limit, m_selectOnFocus, m_onChange, m_onEndEdit, m_selectionColor, m_counterFullColor);
     METHODS(SetText, BeginEditing);
 }
 
@@ -67,7 +67,12 @@ void TextInput::BeginEditing() {
     Pointer::Select(GetSceneObject());
     m_textBeforeEditing = m_text;
     m_keyboard = ScreenKeyboard::Open(m_text, m_limit);
+    if (m_selectOnFocus) {
+        m_keyboard->SelectAll();
+    }
+    m_blinkFrom = Time::UnscaledNow();
     Canvas::Repaint();
+    ShowCounter();
     m_editBegan();
 }
 
@@ -78,6 +83,7 @@ void TextInput::EndEditing() {
     }
     Canvas::Repaint();
     SetText(keyboard->Status() == ScreenKeyboard::State::Canceled ? m_textBeforeEditing : keyboard->Text());
+    ShowCounter();
     const std::string text = m_text;
     if (keyboard->Status() == ScreenKeyboard::State::Done) {
         m_submitted(text);
@@ -105,10 +111,12 @@ void TextInput::OnDeselect() {
 void TextInput::OnEnable() {
     Super::OnEnable();
     ShowText();
+    ShowCounter();
 }
 
 void TextInput::OnDisable() {
     m_keyboard = nullptr;
+    ShowCounter();
     Super::OnDisable();
 }
 
@@ -118,29 +126,81 @@ void TextInput::OnFrame() {
     }
     if (m_keyboard->IsActive() && CanBeUsed()) {
         SetText(m_keyboard->Text());
+        if (m_keyboard->Caret() != m_shownCaret || m_keyboard->SelectionStart() != m_shownAnchor) {
+            m_shownCaret = m_keyboard->Caret();
+            m_shownAnchor = m_keyboard->SelectionStart();
+            m_blinkFrom = Time::UnscaledNow();
+        }
     } else {
         EndEditing();
     }
 }
 
 void TextInput::AfterChildren(DrawList& list) {
-    if (m_keyboard) {
-        // The caret blinks.
-        Canvas::Repaint();
-    }
-    if (!m_keyboard || std::fmod(Time::UnscaledNow(), BlinkSeconds) > BlinkSeconds / 2) {
+    if (!m_keyboard) {
         return;
     }
+    // The caret blinks.
+    Canvas::Repaint();
     const Ref<Label> label = TextLabel();
-    const Vector3 footInWorld = label->GetTransform()->TransformPoint({label->CaretPosition(m_keyboard->Caret()), 0});
-    const Vector2 foot(GetTransform()->InverseTransformPoint(footInWorld));
     const float size = label->ShownFontSize();
     list.SetMaterial(nullptr);
+    if (m_keyboard->HasSelection()) {
+        DrawSelection(list, *label, size);
+        return;
+    }
+    if (std::fmod(Time::UnscaledNow() - m_blinkFrom, BlinkSeconds) > BlinkSeconds / 2) {
+        return;
+    }
+    const Vector3 footInWorld = label->GetTransform()->TransformPoint({label->CaretPosition(m_keyboard->Caret()), 0});
+    const Vector2 foot(GetTransform()->InverseTransformPoint(footInWorld));
     list.AddRect(nullptr, Rect::FromMinMax(foot + CaretShape.Min() * size, foot + CaretShape.Max() * size),
                  {0, 0, 1, 1}, label->GetColor());
 }
 
+// A box for each selected letter, so that a selection that runs over lines or against the writing still covers
+// just its letters.
+void TextInput::DrawSelection(DrawList& list, const Label& label, float size) const {
+    const auto local = [&](int caret) {
+        const Vector3 inWorld = label.GetTransform()->TransformPoint({label.CaretPosition(caret), 0});
+        return Vector2(GetTransform()->InverseTransformPoint(inWorld));
+    };
+    for (int letter = m_keyboard->SelectionStart(); letter < m_keyboard->SelectionEnd(); ++letter) {
+        const Vector2 from = local(letter);
+        Vector2 to = local(letter + 1);
+        if (std::abs(to.y - from.y) > size / 2) {
+            // The letter ends its line.
+            continue;
+        }
+        const float left = std::min(from.x, to.x);
+        const float right = std::max(from.x, to.x);
+        list.AddRect(
+            nullptr,
+            Rect::FromMinMax({left, from.y + CaretShape.Min().y * size}, {right, from.y + CaretShape.Max().y * size}),
+            {0, 0, 1, 1}, m_selectionColor);
+    }
+}
+
+void TextInput::ShowCounter() {
+    if (!m_counter) {
+        return;
+    }
+    if (!m_counterColor) {
+        m_counterColor = m_counter->GetColor();
+    }
+    m_counter->GetSceneObject()->SetActive(m_keyboard != nullptr && m_limit > 0);
+    if (!m_keyboard || m_limit <= 0) {
+        return;
+    }
+    const size_t used = Utf8::Utf16Length(m_keyboard->Text());
+    m_counter->SetText(std::to_string(used) + "/" + std::to_string(m_limit));
+    m_counter->SetColor(used >= size_t(m_limit) ? m_counterFullColor : *m_counterColor);
+}
+
 void TextInput::ShowText() {
+    if (m_keyboard) {
+        ShowCounter();
+    }
     const Ref<Label> label = TextLabel();
     label->SetRich(false);
     label->SetText(m_text);

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/reflect/CallList.h"
 #include "engine/ui/controls/Selectable.h"
 
 class Label;
 class ScreenKeyboard;
 
-// A field that the player types in. A tap starts the editing; Enter or a tap elsewhere ends it, and Escape ends it and
-// brings back the earlier text. Its label never obeys tags.
+// A field that the player types in. A tap starts the editing, with the caret at the end or, where the field asks for
+// it, with all of the text selected so that typing replaces it; a tap inside then places the caret, Shift with the
+// arrows, Home and End selects, and Ctrl+A selects all. Enter or a tap elsewhere ends it, and Escape ends it and brings
+// back the earlier text. Its label never obeys tags. A counter, where there is one, shows how much of the limit is
+// used while the player types.
 class TextInput : public Selectable, public IClickListener {
     DESCRIBED(TextInput, Selectable)
 
@@ -50,11 +55,23 @@ protected:
 
 private:
     void ShowText();
+    void ShowCounter();
+    void DrawSelection(DrawList& list, const Label& label, float size) const;
 
     Ref<Label> m_label;
     Ref<Graphic> m_placeholder;
+    Ref<Label> m_counter;
+    Color m_selectionColor{0.22f, 0.6f, 0.86f, 0.35f};
+    Color m_counterFullColor{0.78f, 0.2f, 0.16f, 1};
+    // The counter's own colour, for when it is not full.
+    std::optional<Color> m_counterColor;
+    // The caret shows at once after each change, and then blinks.
+    double m_blinkFrom = 0;
+    int m_shownCaret = -1;
+    int m_shownAnchor = -1;
     std::string m_text;
     int m_limit = 0;
+    bool m_selectOnFocus = false;
     CallList m_onChange;
     CallList m_onEndEdit;
 

@@ -22,7 +22,8 @@ using TextsById = std::map<std::string, Text>;
 std::set<std::string> PlaceholdersOf(const std::string& text) {
     std::set<std::string> names;
     for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        names.insert(text.substr(open, text.find('}', open) - open));
+        // "{count|bird|birds}" chooses a form for the argument "count".
+        names.insert(text.substr(open, text.find_first_of("}|", open) - open));
     }
     return names;
 }

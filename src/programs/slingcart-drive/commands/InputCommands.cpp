@@ -59,11 +59,24 @@ const Command s_release("release", "Lets go after \"hold\"",
 
 const Command s_back("back", "Presses the back key", [](Driver& driver, const Words&) { Finger::PressBack(driver); });
 
-const Command s_key("key NAME", "Presses a key of a keyboard, such as Space or K",
+const Command s_key("key NAME", "Presses a key of a keyboard, such as Space, K, Ctrl+A or Shift+Left",
                     [](Driver& driver, const Words& words) {
-                        const InputKey key = Input::KeyNamed(words.Joined());
+                        std::string name = words.Joined();
+                        bool shift = false;
+                        bool control = false;
+                        for (bool found = true; found;) {
+                            found = false;
+                            if (name.starts_with("Shift+")) {
+                                shift = found = true;
+                                name.erase(0, 6);
+                            } else if (name.starts_with("Ctrl+")) {
+                                control = found = true;
+                                name.erase(0, 5);
+                            }
+                        }
+                        const InputKey key = Input::KeyNamed(name);
                         if (key == InputKey::None) throw DriveFailure("There is no key named {0}", words.Joined());
-                        Finger::PressKey(driver, key);
+                        Finger::PressKey(driver, key, shift, control);
                     });
 
 const Command s_holdKey("hold-key NAME FRAMES", "Holds a key down for so many frames, and lets it go",
