@@ -22,8 +22,13 @@ bool CheatConditional::CheatsAreCompiledIn() {
     return s_cheatsAreCompiledIn;
 }
 
-void CheatConditional::LeaveCheatsOut() {
+void CheatConditional::LeaveCheatsOut(bool leaveOut) {
+#ifdef NDEBUG
     s_cheatsAreCompiledIn = false;
+    (void)leaveOut;
+#else
+    s_cheatsAreCompiledIn = !leaveOut;
+#endif
 }
 
 bool ConditionCheck::Check(Condition condition, bool state) {

@@ -22,7 +22,8 @@ public:
     // the driver and the tests are, while the game that players start is not unless it is configured with
     // SLINGCART_TESTERS_TOOLS; its main says so once, before the first scene.
     static bool CheatsAreCompiledIn();
-    static void LeaveCheatsOut();
+    // True from the start of a program that has no testers' tools; a test puts them back with false.
+    static void LeaveCheatsOut(bool leaveOut = true);
 
 private:
     void OnStart() override;
