@@ -269,6 +269,27 @@ TEST_F(TutorialStepsTest, HighlightingANameAgainReplacesItsHighlightAndKeepsTheD
     EXPECT_GT(dim->Alpha(), 0.5f);
 }
 
+// A tutorial that takes only the previewed shot hands a pull off the arc back: the bird returns to the sling and the
+// move is not spent.
+TEST_F(TutorialStepsTest, APullOffTheArcIsHandedBackWhenOnlyTheArcIsAllowed) {
+    OpenWith("Strict", R"("turn", "settle", "show", "aim")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/settle": {"TAWaitForSecondsBehaviour": {"actionDef": {"Seconds": 0.6}}}
+        , "/show": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": true, "Velocity": 8,
+                     "Target": {"Type": "TutorialReference", "Name": "road_pig"}}}}
+        , "/aim": {"TAWaitForPlayerInputAimlineReleaseBehaviour": {"actionDef": {"PrecisionFactorDirection": 0.02,
+                                                                                  "PrecisionFactorForce": 1.5}}})",
+             "tutorial_on_the_road");
+    Run("seconds 1");
+    const int moves = Game().MovesLeft();
+    Run("aim 80 1\nframes 2");
+    EXPECT_FALSE(Service<Sling>()->IsValidSlingOverride());
+    Run("let-go\nseconds 2");
+    EXPECT_EQ(Game().GameState(), GameState::PlayerTurn);
+    EXPECT_EQ(Game().MovesLeft(), moves);
+    EXPECT_FALSE(Service<TutorialManager>()->IsCompleted());
+}
+
 // With the lock on, a real click reaches only the listed button, which shows through a cut-out that fits it on
 // screens of either shape.
 class LockedTutorialTest : public TutorialStepsTest, public testing::WithParamInterface<Vector2Int> {
