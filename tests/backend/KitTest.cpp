@@ -22,6 +22,14 @@ TEST(KitPaths, AnIdIsOneSegmentOrNoPathAtAll) {
     }
 }
 
+// Unlike the signatures, which drop it, the URL form keeps its padding.
+TEST(KitPaths, TheUrlFormOfBase64KeepsItsPadding) {
+    EXPECT_EQ(SkerryServices::Base64URLEncode("\xfb\xff"), "-_8=");
+    EXPECT_EQ(SkerryServices::Base64URLEncode("ab"), "YWI=");
+    EXPECT_EQ(SkerryServices::Base64URLEncode("a"), "YQ==");
+    EXPECT_EQ(SkerryServices::Base64URLEncode(""), "");
+}
+
 TEST_F(KitTest, APeriodicSyncTellsOnlyOfNewMessages) {
     // Beside the game's own, which already syncs.
     const auto service =

@@ -91,6 +91,8 @@ public:
     AppConfigStatus CurrentAppConfigStatus() const { return m_appConfigStatus; }
     bool IsAppConfigFetched() const { return m_appConfigStatus == AppConfigStatus::Fetched; }
     std::string CalculateSignature(const std::string& contents) const;
+    // URL-safe Base64 of the text's bytes, padded with "=".
+    static std::string Base64URLEncode(std::string_view content);
     // Writes the built-in document to the user's folder, to compare with the cached one.
     void ComparePackagedConfigs() const;
     // At the end of every load that found a configuration, fetched or not.

@@ -9,6 +9,7 @@
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "core/util/logging/Debug.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 
 namespace {
@@ -102,6 +103,13 @@ const DefaultAppConfig& SkerryServices::BuiltInAppConfig() const {
 
 std::string SkerryServices::CalculateSignature(const std::string& contents) const {
     return Skerry::Signatures::OfConfiguration(m_skerryService->GetSkerrySecret(), contents);
+}
+
+std::string SkerryServices::Base64URLEncode(std::string_view content) {
+    std::string text = Crypto::ToBase64(content);
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
 }
 
 void SkerryServices::ComparePackagedConfigs() const {

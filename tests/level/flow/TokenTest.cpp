@@ -54,4 +54,14 @@ TEST_F(TokenTest, AFaultyConfigurationStillLoadsTheLevel) {
     EXPECT_EQ(OpenWithTokens(R"({"minTokens":3,"maxTokens":1,"minMultiplier":0,"maxMultiplier":0})"), 3);
 }
 
+// The events' share of the seed is the product of their hashes, and nothing at all without an event.
+TEST_F(TokenTest, TheEventsHashIsTheProductOfTheirsAndNoneWithoutEvents) {
+    Open("one-move");
+    EXPECT_EQ(Container::Current().Create<TokenDistributor>()->GetEventHash(), 0u);
+    OpenWithTokens(R"({"minTokens":4,"maxTokens":5,"minMultiplier":0,"maxMultiplier":0})");
+    const auto bonfire = static_cast<uint32_t>(Service<BonfireLevelSpawner>()->GetHash());
+    const auto shop = static_cast<uint32_t>(Service<ShopEventLevelSpawner>()->GetHash());
+    EXPECT_EQ(Service<TokenDistributor>()->GetEventHash(), bonfire * shop);
+}
+
 } // namespace

@@ -83,13 +83,18 @@ void TokenDistributor::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
     }
 }
 
-uint32_t TokenDistributor::CalculateSeed() {
+uint32_t TokenDistributor::GetEventHash() const {
+    if (m_tokenRequesters.empty()) return 0;
     uint32_t eventHash = 1;
     for (const Ref<ITokenRequester>& requester : m_tokenRequesters) {
         eventHash *= static_cast<uint32_t>(requester->GetHash());
     }
+    return eventHash;
+}
+
+uint32_t TokenDistributor::CalculateSeed() {
     const auto level = static_cast<uint32_t>(m_coreProgress->CurrentSagaLevel());
-    return (static_cast<uint32_t>(GetTryCount()) * TryFactor) ^ eventHash ^ (level * LevelFactor);
+    return (static_cast<uint32_t>(GetTryCount()) * TryFactor) ^ GetEventHash() ^ (level * LevelFactor);
 }
 
 int TokenDistributor::GetTryCount() {

@@ -48,6 +48,8 @@ public:
     void OnContextStart() override;
     int TotalTokenSpawned() const;
     int GetTokensSpawnedPerCheckpoint(int index) const { return m_tokenSpawned.GetOr(index); }
+    // The product of the requesters' hashes, wrapping; 0 without any.
+    uint32_t GetEventHash() const;
 
 private:
     void OnLevelLoaded(const Event_OnLevelLoaded& loaded);
