@@ -7,7 +7,9 @@
 #include "core/util/rules/BlockKinds.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
+#include "engine/inject/Container.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -43,6 +45,7 @@
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/ParachuteComponent.h"
+#include "level/objects/zones/KillZone.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -368,6 +371,28 @@ TEST_F(CharacterTest, ASummonerCountsItsPigsBeforeTheyCome) {
     RunSeconds(4.5);
     Picture("summoner-pigs");
     EXPECT_EQ(Goals(), 5);
+}
+
+// The box and the frog look at the first five zones around them for the right-hand edge, and no further.
+TEST_F(CharacterTest, TheSearchForTheRightHandEdgeLooksAtFiveZonesAtMost) {
+    Open("one-move");
+    for (const char* direction : {"Left", "Right"}) {
+        AssetLibrary::AddFile(
+            std::string(direction) + "Zone.template.json",
+            std::string(R"({"template": "KillZone", "KillZone": {"Direction": ")") + direction + R"("}})");
+    }
+    const auto place = [](const char* zone, Vector2 where) {
+        Container::Current().Instantiate(AssetLibrary::Load<SceneObject>(zone).Get(), Vector3(where, 0), 0);
+    };
+    for (const auto& [leftZones, where] : {std::pair(4, Vector2(400, 400)), std::pair(5, Vector2(600, 400))}) {
+        for (int zone = 0; zone < leftZones; ++zone) {
+            place("LeftZone", where);
+        }
+        place("RightZone", where);
+    }
+    RunFrames(2);
+    EXPECT_TRUE(KillZone::IsNearRightEdge({400, 400}, 1));
+    EXPECT_FALSE(KillZone::IsNearRightEdge({600, 400}, 1));
 }
 
 } // namespace

@@ -86,7 +86,9 @@ void KillZone::BounceBird(Bird* bird) {
 }
 
 bool KillZone::IsNearRightEdge(Vector2 point, float radius) {
-    return std::ranges::any_of(Physics::OverlapCircle(point, radius, {"KillZone"}), [](const Ref<Collider>& collider) {
+    constexpr int MostZones = 5;
+    const Physics::ColliderList zones = Physics::OverlapCircle(point, radius, {"KillZone"}, MostZones);
+    return std::ranges::any_of(zones, [](const Ref<Collider>& collider) {
         const auto zone = collider->GetComponent<KillZone>();
         return zone && zone->Direction() == KillZoneDirection::Right;
     });

@@ -23,7 +23,7 @@ public:
     BirdInteractionMode BirdMode() const { return birdInteractionMode; }
     // On the damage that an object does itself by hitting the zone.
     float DamageMultiplier() const { return damageMultiplier; }
-    // Whether the zone at the right edge lies within that radius of the point.
+    // Whether the zone at the right edge lies within that radius of the point, among the first five zones there.
     static bool IsNearRightEdge(Vector2 point, float radius);
 
     void BounceBird(Bird* bird);
