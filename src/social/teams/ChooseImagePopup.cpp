@@ -9,6 +9,7 @@
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(ChooseImagePopup) {
     FIELDS(m_imagesRoot, m_badgePrefab, m_nextUnlockPlayerLevelLabel, m_nextUnlockLine);
@@ -47,7 +48,12 @@ void ChooseImagePopup::Setup(const std::vector<Badge>* badges, Callback callback
     const int next = m_playerProfile->GetNextLevelToUnlockAvatar();
     const bool shown = showNextUnlock && next > 0 && m_coreProgressBase->CurrentSagaLevel() < next;
     m_nextUnlockLine->SetActive(shown);
-    if (shown) m_nextUnlockPlayerLevelLabel->SetText(std::to_string(next));
+    if (!shown) return;
+    if (const Ref<LocalizedRichText> line = m_nextUnlockPlayerLevelLabel->GetComponent<LocalizedRichText>()) {
+        line->SetArgument("level", next);
+    } else {
+        m_nextUnlockPlayerLevelLabel->SetText(std::to_string(next));
+    }
 }
 
 void ChooseImagePopup::AddBadge(const Badge& badge) {
