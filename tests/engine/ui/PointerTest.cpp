@@ -217,4 +217,20 @@ TEST_F(PointerTest, TypingReplacesTheSelectionThatATapAndTheKeysMake) {
     EXPECT_EQ(input->Text(), "Kite");
 }
 
+// A field that is told to take the keys while its popup still holds the pointer back takes them at once: in a real
+// window the first letter typed just after Write was lost.
+TEST_F(PointerTest, AFieldTakesTheKeysWhileItsPopupComesIn) {
+    const Ref<SceneObject> shown = Show(R"({"rect": [400, 80], "CanvasGroup": {"interactable": false},
+        "/Field": {"rect": "fill", "TextInput": {}, "/Text": {"rect": "fill", "RichText": {}}}})");
+    const Ref<TextInput> input = At<TextInput>("Field");
+    input->BeginEditing();
+    Input::Post(InputEvent::Text("H"));
+    PlayInput();
+    shown->GetComponent<CanvasGroup>()->SetInteractable(true);
+    Input::Post(InputEvent::Text("ello"));
+    PlayInput();
+    EXPECT_TRUE(input->IsEditing());
+    EXPECT_EQ(input->Text(), "Hello");
+}
+
 } // namespace

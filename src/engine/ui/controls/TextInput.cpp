@@ -61,9 +61,10 @@ Ref<Label> TextInput::TextLabel() const {
 }
 
 void TextInput::BeginEditing() {
-    if (m_keyboard || !CanBeUsed()) {
+    if (m_keyboard || !IsActiveAndEnabled() || !IsInteractable()) {
         return;
     }
+    m_comingIn = !CanBeUsed();
     Pointer::Select(GetSceneObject());
     m_textBeforeEditing = m_text;
     m_keyboard = ScreenKeyboard::Open(m_text, m_limit);
@@ -124,7 +125,9 @@ void TextInput::OnFrame() {
     if (!m_keyboard) {
         return;
     }
-    if (m_keyboard->IsActive() && CanBeUsed()) {
+    m_comingIn = m_comingIn && !CanBeUsed();
+    const bool usable = CanBeUsed() || (m_comingIn && IsActiveAndEnabled() && IsInteractable());
+    if (m_keyboard->IsActive() && usable) {
         SetText(m_keyboard->Text());
         if (m_keyboard->Caret() != m_shownCaret || m_keyboard->SelectionStart() != m_shownAnchor) {
             m_shownCaret = m_keyboard->Caret();

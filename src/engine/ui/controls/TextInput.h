@@ -32,6 +32,7 @@ public:
     const Ref<Graphic>& Placeholder() const { return m_placeholder; }
 
     bool IsEditing() const { return m_keyboard != nullptr; }
+    // Asked while the field cannot take the pointer yet, as while its popup comes in, it takes the keys at once.
     void BeginEditing();
     void EndEditing();
 
@@ -69,6 +70,8 @@ private:
     double m_blinkFrom = 0;
     int m_shownCaret = -1;
     int m_shownAnchor = -1;
+    // Editing began before the field could take the pointer.
+    bool m_comingIn = false;
     std::string m_text;
     int m_limit = 0;
     bool m_selectOnFocus = false;
