@@ -19,6 +19,7 @@
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/goals/LevelGoalComponent.h"
+#include "level/model/components/AudioComponent.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/presentation/audio/HapticManager.h"
 #include "level/presentation/blur/BlurMaker.h"
@@ -392,6 +393,28 @@ TEST_F(LevelPresentationTest, HeapsOfScreenEffectsAreThinnedOutAndAFullScreenOne
     EXPECT_NEAR(Graphics::CaptureScreen().Sample(0.3f, 0.95f).g, 1 - sky.g, 0.03f);
     RunSeconds(1.1);
     EXPECT_FALSE(Scenes::FindComponent<PostProcessingLayer>()->IsEnabled());
+}
+
+// Damage is kept for the destroy sound of a block or of an object with a sound of its own, and for nothing else.
+TEST_F(LevelPresentationTest, OnlyAnObjectWithADestroySoundKeepsItsLastDamage) {
+    Open("one-move");
+    const std::pair<const char*, float> cases[] = {
+        {R"({"AudioComponent": {}})", 0},
+        {R"({"AudioComponent": {"destroySoundTrigger": "cha_pig_destroy"}})", 1},
+        {R"({"MaterialComponent": "Wood", "AudioComponent": {}})", 1},
+    };
+    int made = 0;
+    for (const auto& [objectTemplate, kept] : cases) {
+        SCOPED_TRACE(objectTemplate);
+        const std::string name = "Sounding" + std::to_string(++made);
+        AssetLibrary::AddFile(name + ".template.json", objectTemplate);
+        const Ref<AudioComponent> audio = Container::Current()
+                                              .Instantiate(AssetLibrary::Load<SceneObject>(name).Get())
+                                              ->GetComponent<AudioComponent>();
+        audio->Initialize();
+        audio->OnDamageReceived(20);
+        EXPECT_EQ(audio->LastDamageValue(), kept);
+    }
 }
 
 } // namespace

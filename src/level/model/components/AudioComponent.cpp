@@ -89,7 +89,9 @@ void AudioComponent::PlayIdleSound() {
     AudioWrapper::Instance().PostEvent(IdleSoundTrigger, GetSceneObject());
 }
 
+// Only a block's or a destroy trigger's sound follows the damage.
 void AudioComponent::OnDamageReceived(float damage) {
+    if (!m_isBlockMaterial && m_destroySoundTrigger.empty()) return;
     const CoreGameParameterData& tuning = m_gameParameters->Data();
     m_lastDamageValue = Math::InverseLerp(tuning.DamageThresholdMin, tuning.DamageThresholdMax, damage);
 }

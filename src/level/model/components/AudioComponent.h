@@ -35,6 +35,8 @@ public:
     void Initialize() override;
     void OnMaterialPropertiesChanged() override;
     void OnDamageReceived(float damage) override;
+    // The last damage, from 0 to 1, at which the destroy sound plays.
+    float LastDamageValue() const { return m_lastDamageValue; }
     void OnCollision(SceneObject* collisionObject, const std::vector<ContactPoint>& contacts) override;
     void OnDestroyed() override;
 
