@@ -5,9 +5,11 @@
 #include "engine/scene/Time.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/config/RewardConfig.h"
+#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/lives/LifeManager.h"
 #include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/profile/UserData.h"
+#include "meta/economy/rules/ItemIds.h"
 #include "meta/economy/rules/PlayerEconomy.h"
 #include "support/MapTest.h"
 
@@ -169,6 +171,26 @@ TEST_F(EconomyTest, OnlyAnAcceptedNicknameIsKept) {
     profile()->UpdatePlayerProfile("Thistledown", 1, {});
     Run("seconds 1\nrestart\nto-map");
     EXPECT_EQ(profile()->GetPlayerName(), "Thistledown");
+}
+
+// A claim tells the gain of each item id once, of the kind of the first item with it, and its coins and experience.
+TEST_F(EconomyTest, AClaimTellsEachItemIdOnceAsTheKindItFirstCameAs) {
+    const Ref<Inventory> inventory = Service<Inventory>();
+    inventory->AddBundle(BundleSourceType::Gift, "told", "", "",
+                         {{ItemType::PowerUp, 2, ItemIds::PowerUpChillingWind},
+                          {ItemType::Currency, 5, ItemIds::CurrencyHardCoin},
+                          {ItemType::Timed, 3, ItemIds::PowerUpChillingWind},
+                          {ItemType::PowerUp, 1, ItemIds::PowerUpChillingWind}});
+    inventory->ApplyClaimBundleOperation("told");
+    Run("seconds 60");
+    const std::vector<std::string> gains = Strings::Split(Run("server events item_gain"), "\n");
+    ASSERT_EQ(std::ranges::count_if(gains, [](const std::string& line) { return Strings::Contains(line, "chill"); }),
+              1);
+    const auto told =
+        std::ranges::find_if(gains, [](const std::string& line) { return Strings::Contains(line, "chill"); });
+    EXPECT_TRUE(Strings::Contains(*told, R"("item":"chilling_cloud")") &&
+                Strings::Contains(*told, R"("amount_item":"6")"))
+        << *told;
 }
 
 } // namespace

@@ -139,21 +139,28 @@ void Inventory::SendClaimAnalytics(const InventoryItemBundle& bundle) const {
     const ShopProduct* product = m_shopConfig->TryGetShopProduct(bundle.SourceData);
     const bool isOffer = product && product->offer;
 
-    InventoryItemListNonPersistent tally;
+    // The gains of items are told by id alone: the kind is that of the first item with the id.
+    int coins = 0;
+    int experience = 0;
+    std::vector<InventoryItemStacked> gains;
     for (const InventoryItemStacked& item : bundle.Items) {
-        tally.GetItem(item.itemType, item.itemID, true)->count += item.count;
+        if (item.Is(ItemType::Currency, CurrencyHardCoin)) {
+            coins += item.count;
+        } else if (item.Is(ItemType::Progress, PlayerXP)) {
+            experience += item.count;
+        } else if (!KindOfGain(item).empty()) {
+            const auto same = std::ranges::find(gains, item.itemID, &InventoryItemStacked::itemID);
+            same == gains.end() ? gains.push_back(item) : void(same->count += item.count);
+        }
     }
-    const int coins = tally.GetItemCount(EnumName(ItemType::Currency), CurrencyHardCoin);
     const int paid = bundle.Source == BundleSourceType::IAP ? coins : 0;
     SendCurrencyGainAnalytics(coins - paid, paid, CurrencyHardCoin, actions.action,
                               isOffer ? "offer" : CurrencyHardCoin, actions.subAction);
-    for (const InventoryItemStacked& item : tally.stackedItems) {
-        const std::string kind = KindOfGain(item);
-        if (kind.empty()) continue;
+    for (const InventoryItemStacked& item : gains) {
         const ItemType type = *item.GetItemType();
         SendItemGainAnalytics(GetItemAnalyticName(type, item.itemID, item.count),
-                              type == ItemType::PowerUp ? item.count : 1, actions.action, isOffer ? "offer" : kind,
-                              actions.subAction);
+                              type == ItemType::PowerUp ? item.count : 1, actions.action,
+                              isOffer ? "offer" : KindOfGain(item), actions.subAction);
     }
-    SendSunGainAnalytics(tally.GetItemCount(EnumName(ItemType::Progress), PlayerXP), actions.action);
+    SendSunGainAnalytics(experience, actions.action);
 }
