@@ -1,5 +1,7 @@
 #include "server/game/TeamVsTeamRounds.h"
 
+#include <set>
+
 #include "engine/base/Json.h"
 #include "server/game/PlayerRecord.h"
 
@@ -11,7 +13,7 @@ constexpr std::int64_t Start = 2 * 7 * Day;
 
 Server::TeamVsTeamRounds Calendar(int botTokens) {
     return Server::TeamVsTeamRounds(Json::Parse(R"({
-        "everyDays": 7, "groupSize": 3, "botTokensPerRound": )" +
+        "everyDays": 7, "groupSize": 3, "botNames": ["Ash", "Birch", "Cedar", "Dock", "Elm", "Fern"], "botTokensPerRound": )" +
                                                 std::to_string(botTokens) + R"(,
         "completionItems": [[{"type": "Currency", "id": "HardCoin", "amount": 30}],
                             [{"type": "Currency", "id": "HardCoin", "amount": 20}]],
@@ -52,6 +54,13 @@ TEST(TeamVsTeamRounds, ListsTheRunningEventWithTheGroupsOfAPlayerWhoJoined) {
     // The same for everyone who asks at the same moment.
     EXPECT_EQ(calendar.EventsFor(player, Start + Day / 2)[0]->Progress->Opponents[1].Score,
               progress->Opponents[1].Score);
+    // No name stands twice on the rope, on either side.
+    std::set<std::string> names;
+    for (const auto* side : {&progress->Members, &progress->Opponents}) {
+        for (const auto& member : *side)
+            names.insert(member.Nick);
+    }
+    EXPECT_EQ(names.size(), progress->Members.size() + progress->Opponents.size());
 }
 
 TEST(TeamVsTeamRounds, RefusesWhatThePlayerMayNotDo) {

@@ -129,13 +129,17 @@ std::vector<TeamVsTeamMember> TeamVsTeamRounds::Group(const PlayerRecord& player
         group.push_back({{player.tag, player.nick, player.avatar}, entry ? At(entry->scores, round) : 0});
     }
     const std::string seed = Format("{0}/{1}/{2}/{3}", event.EventId, player.tag, round, own ? "own" : "other");
+    // The round's names are dealt in turn from a place of its own in the list, the other side's after this side's, so
+    // that no name stands twice on the rope while the list holds enough.
+    const std::size_t firstName = Draw(Format("{0}/{1}/{2}", event.EventId, player.tag, round)) % m_botNames.size() +
+                                  (own ? 0 : static_cast<std::size_t>(m_groupSize));
     while (static_cast<int>(group.size()) < m_groupSize) {
         const std::string who = Format("{0}/{1}", seed, group.size());
         const std::uint32_t draw = Draw(who);
         const int best = static_cast<int>(draw % static_cast<std::uint32_t>(m_botTokensPerRound + 1));
         TeamVsTeamMember bot;
         bot.Tag = "R" + Crypto::Sha256Hex(who).substr(0, 9);
-        bot.Nick = m_botNames[(draw >> 8) % m_botNames.size()];
+        bot.Nick = m_botNames[(firstName + group.size()) % m_botNames.size()];
         bot.Avatar = FirstBotBadge + static_cast<int>((draw >> 16) % BotBadges);
         bot.Score = static_cast<int>(best * elapsed);
         group.push_back(bot);
