@@ -17,6 +17,7 @@
 #include "level/birds/Bird.h"
 #include "level/birds/abilities/Bubble.h"
 #include "level/birds/abilities/CobbInfluenceBlockComponent.h"
+#include "level/birds/abilities/CobbTargeting.h"
 #include "level/birds/abilities/ContactExplosion.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/birds/sling/Sling.h"
@@ -31,6 +32,28 @@
 #include "support/LevelTest.h"
 
 namespace {
+
+// A goal above a block is worth the more the nearer it is; one whose lower side is out of reach is worth nothing, and
+// one centred out of reach but within it by its lower side counts below 0.
+TEST(CobbTargetingScore, AHeldGoalIsWorthLessTheFartherItIsAndNothingOutOfReach) {
+    const auto above = [](float centre) { return Rect::FromCenter({0, centre}, {4, 20}); };
+    const struct {
+        std::vector<Rect> goals;
+        float worth;
+    } cases[] = {
+        {{above(5)}, 1.5f},
+        {{above(25)}, -0.5f},
+        {{above(35)}, 0},
+        {{above(35), above(25)}, -0.5f},
+        {{above(25), above(5)}, 1.5f},
+        {{above(-5)}, 0},
+    };
+    for (const auto& [goals, worth] : cases) {
+        EXPECT_FLOAT_EQ(CobbTargeting::GetExtraScore(goals, {0, 0}, 1), worth)
+            << goals.size() << " " << goals[0].Center().y;
+    }
+    EXPECT_FLOAT_EQ(CobbTargeting::GetExtraScore({above(-5)}, {0, 0}, -1), 1.5f);
+}
 
 class AbilityTest : public LevelTest {
 protected:

@@ -105,13 +105,16 @@ float CobbTargeting::Worth(const LevelObject& object, const HeldGoals& goals) co
 }
 
 float CobbTargeting::GetExtraScore(const std::vector<Rect>& goals, Vector2 position, float yMultiplier) {
-    float best = 0;
+    std::optional<float> best;
     for (const Rect& goal : goals) {
         const float height = (goal.Center().y - position.y) * yMultiplier;
-        if (height > 0 && position.x > goal.XMin() && position.x < goal.XMax())
-            best = std::max(best, HoldingWorth * (1 - height / HoldingRange));
+        if (height > 0 && position.x > goal.XMin() && position.x < goal.XMax() &&
+            height - goal.Extents().y < HoldingRange) {
+            best = std::max(best.value_or(-std::numeric_limits<float>::infinity()),
+                            HoldingWorth * (1 - height / HoldingRange));
+        }
     }
-    return best;
+    return best.value_or(0);
 }
 
 float CobbTargeting::GetExtraScoreForChainedItem(const LevelObject& object) const {

@@ -26,6 +26,10 @@ public:
     Ref<LevelObject> Choose(Vector2 centre, float radius, bool isFirstHit) const;
     Objects TargetsWithin(Vector2 centre, float radius) const;
 
+    // For the nearest of those that lies straight above the position, or with -1 below it, and whose near side is
+    // within reach: the farther, the less, below 0 for a goal centred out of reach. 0 when none is.
+    static float GetExtraScore(const std::vector<Rect>& goals, Vector2 position, float yMultiplier);
+
 private:
     // The bounds of the goals that blocks may be holding.
     struct HeldGoals {
@@ -36,8 +40,6 @@ private:
     bool IsValidTarget(const Ref<LevelObject>& object) const;
     HeldGoals FindHeldGoals() const;
     float Worth(const LevelObject& object, const HeldGoals& goals) const;
-    // For the nearest of those that lies straight above the position, or with -1 below it.
-    static float GetExtraScore(const std::vector<Rect>& goals, Vector2 position, float yMultiplier);
     float GetExtraScoreForChainedItem(const LevelObject& object) const;
     Ref<LevelObject> RandomIgnoredSurvivor() const;
 
