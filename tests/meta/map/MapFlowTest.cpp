@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "level/results/Meter.h"
 #include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/chests/SunChestManager.h"
@@ -10,6 +11,7 @@
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/MessageAction.h"
 #include "meta/map/mailbox/Messages.h"
+#include "meta/map/menu/ChapterMenuPopup.h"
 #include "support/MapTest.h"
 
 class FailingAction : public MessageAction {
@@ -42,6 +44,26 @@ void PostEach(InternalMailbox& mailbox) {
 }
 
 using MapFlowTest = MapTest;
+
+// The chapter menu counts its pages from the left in every language: the intro, the chapters, the end-game event's page
+// and the coming soon.
+TEST_F(MapFlowTest, TheChapterMenuCountsItsPagesFromTheLeftInEveryLanguage) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Run(std::string("language ") + language + "\nto-map\ntap ChaptersButton\nseconds 1");
+        const Ref<ChapterMenuPopup> menu = Scenes::FindComponent<ChapterMenuPopup>();
+        ASSERT_TRUE(menu);
+        const int first = menu->ChapterIndexToDioramaIndex(0);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(menu->DioramaIndexToChapterIndex(0), -1);
+        for (int chapter = 0; chapter < 3; ++chapter) {
+            EXPECT_EQ(menu->DioramaIndexToChapterIndex(first + chapter), chapter);
+        }
+        EXPECT_EQ(menu->DioramaIndexToChapterIndex(first + 3), -1);
+        EXPECT_EQ(ChapterMenuPopup::GetNextDioramaIndex(first), first + 1);
+        Run("close-popups");
+    }
+}
 
 TEST_F(MapFlowTest, NothingStartsBehindTheCloudsAndAnIdleMapUnlocksAtOnce) {
     Begin(1);

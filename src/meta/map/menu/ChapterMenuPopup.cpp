@@ -84,7 +84,7 @@ void ChapterMenuPopup::OnStart() {
     PreloadEarlierChapters();
 
     m_scrollSnap->ArrangePages();
-    m_scrollSnap->JumpToPage(m_firstChapterPage + m_chapterIndex);
+    m_scrollSnap->JumpToPage(ChapterIndexToDioramaIndex(m_chapterIndex));
     m_scrollSnap->PageChanged().Add(this, &ChapterMenuPopup::OnPageChanged);
     m_scrollRect->ValueChanged().Add(this, &ChapterMenuPopup::OnScrolled);
     OnPageChanged(m_scrollSnap->CurrentPage());
@@ -149,23 +149,24 @@ void ChapterMenuPopup::OnPageChanged(int current) {
     }
 }
 
-bool ChapterMenuPopup::HoldsChapter(int page) const {
-    return page >= m_firstChapterPage && page < m_firstChapterPage + m_chaptersAmount;
+int ChapterMenuPopup::DioramaIndexToChapterIndex(int page) const {
+    const int chapter = page - m_firstChapterPage;
+    return chapter >= 0 && chapter < m_chaptersAmount ? chapter : -1;
 }
 
 Routine ChapterMenuPopup::UnlockRoutine() {
-    const int finished = m_firstChapterPage + m_chapterIndex;
-    const int next = finished + 1;
+    const int finished = ChapterIndexToDioramaIndex(m_chapterIndex);
+    const int next = GetNextDioramaIndex(finished);
     co_await Seconds(1);
-    if (HoldsChapter(finished)) m_pages[finished].item->Complete();
+    if (DioramaIndexToChapterIndex(finished) >= 0) m_pages[finished].item->Complete();
     PlaySound("ui_meta_progress_chapter_node_complete");
     co_await Seconds(PauseSeconds);
-    if (HoldsChapter(next)) co_await ScrollToDiorama(next);
+    if (DioramaIndexToChapterIndex(next) >= 0) co_await ScrollToDiorama(next);
     co_await Seconds(PauseSeconds);
 
     m_raysAnimator->SetTrigger("Start");
     co_await FlyKey();
-    if (HoldsChapter(next)) m_pages[next].item->Unlock(m_currentStarAmount + 1);
+    if (DioramaIndexToChapterIndex(next) >= 0) m_pages[next].item->Unlock(m_currentStarAmount + 1);
     PlaySound("ui_meta_progress_chapter_node_unlock");
     Instantiate(m_UnlockConfetti, m_confettiParent);
     m_overrideDisappearAnimName = m_unlockOverrideDisappearAnimName;

@@ -31,6 +31,12 @@ class ChapterMenuPopup : public GenericCallbackPopup {
     DESCRIBED(ChapterMenuPopup, GenericCallbackPopup)
 
 public:
+    // Pages count from the left in either direction: the page-snapping controller lays them out from the right for a
+    // language that is read from the right. The intro page, when there is one, comes first.
+    int ChapterIndexToDioramaIndex(int chapter) const { return m_firstChapterPage + chapter; }
+    // -1 for a page that holds no chapter: the intro, the end-game event and the coming soon.
+    int DioramaIndexToChapterIndex(int page) const;
+    static int GetNextDioramaIndex(int page) { return page + 1; }
     // Call it right after showing the popup. For an unlock, pass the progress as it was before the last win.
     void SetData(int chapterIndex, int snippetAmount, int starAmount, int chapterAmount, bool unlockMode,
                  bool videoMode);
@@ -54,7 +60,6 @@ private:
     void PreloadEarlierChapters() const;
     void OnScrolled();
     void OnPageChanged(int current);
-    bool HoldsChapter(int page) const;
 
     Routine UnlockRoutine();
     Routine VideoSequence();
