@@ -180,6 +180,34 @@ TEST_F(WidgetTest, AShineCrossesTheWholeOfASlicedCard) {
     EXPECT_NEAR(lightAt(0.35f), lightAt(0.65f), 0.05f);
 }
 
+// A button a little shorter or taller than its corners keeps its round ends: no row of its straight sides sticks out
+// beside them, as one did in the teams' Search button.
+TEST_F(WidgetTest, ARoundEndedButtonNearlyAsTallAsItsCornersShowsNoSliver) {
+    for (const int height : {99, 100, 101, 104}) {
+        Show(R"("/Back": {"rect": [1920, 1080], "Image": {"color": "#FFF7E3"}},
+                "/Button": {"template": "ButtonPrimary", "size": [600, )" +
+             std::to_string(height) + "]}");
+        Run("frames 2");
+        const Bitmap picture = Graphics::CaptureScreen();
+        const auto unlike = [&](Color color, int x, int y) {
+            const Color here = picture.Pixel(x, y);
+            return std::abs(here.r - color.r) + std::abs(here.g - color.g) + std::abs(here.b - color.b);
+        };
+        const Color back = picture.Pixel(2, picture.Height() / 2);
+        const int middle = picture.Height() / 2;
+        int edge = 0;
+        while (edge < picture.Width() / 2 && unlike(back, edge, middle - 8) < 0.3f)
+            ++edge;
+        // Just inside the side, every row is of the button's own colour.
+        const Color side = picture.Pixel(edge + 2, middle - 8);
+        float farthest = 0;
+        for (int y = middle - 4; y <= middle + 4; ++y) {
+            farthest = std::max(farthest, unlike(side, edge + 2, y));
+        }
+        EXPECT_LT(farthest, 0.3f) << height;
+    }
+}
+
 TEST_F(WidgetTest, TheDownloadsSnailWalksWhileBytesArriveAndSleepsWhenNoneDo) {
     Show(R"("/Bar": {"template": "DownloadBar", "scale": 2})");
     const auto bar = At<DownloadBar>("Bar");

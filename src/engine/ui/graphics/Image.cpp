@@ -17,10 +17,19 @@ bool IsSliced(const Sprite& sprite) {
     return sprite.Border() != Vector4(0);
 }
 
-// Corners that are too large for the rectangle's height shrink both ways, so that round ends stay round.
+// Under this, in the rectangle's units, the stretch between the top and bottom corners is left out: squeezed into a
+// few pixels, it drew the sides' straight edges as slivers beside round ends.
+constexpr float ShortestMiddle = 8;
+
+// Corners that are too large for the rectangle's height shrink both ways, so that round ends stay round, and those that
+// nearly fill it grow to meet.
 float FittingBorderScale(const Sprite& sprite, const Rect& rect, float wanted) {
     const float bordersHeight = sprite.Border().y + sprite.Border().w;
-    return bordersHeight > 0 ? std::min(wanted, rect.height / bordersHeight) : wanted;
+    if (bordersHeight <= 0) {
+        return wanted;
+    }
+    const float fitting = rect.height / bordersHeight;
+    return rect.height < bordersHeight * wanted + ShortestMiddle ? fitting : wanted;
 }
 
 Rect FilledPart(const Rect& rect, ImageFill fill, float amount) {
