@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
 #include "level/birds/Bird.h"
 #include "level/birds/abilities/Bubble.h"
 #include "level/birds/abilities/CobbInfluenceBlockComponent.h"
@@ -252,6 +253,28 @@ TEST_F(AbilityTest, EveryAngeredBirdDoesHarmAndEndsItsTurn) {
         ASSERT_TRUE(FinishTurn());
         EXPECT_LT(All<DamageComponent>().size(), standing);
     }
+}
+
+// The fill moves only towards its target, though its easing first swings back, and goes on while the meter is hidden.
+TEST_F(AbilityTest, TheAngerMeterFillsOnlyForwardsAndGoesOnWhileHidden) {
+    Open("one-move");
+    Run("wait-turn");
+    const Ref<GrumbleMeterManager> anger = Container::Current().Resolve<GrumbleMeterManager>();
+    const Ref<Image> fill = Scenes::Find("AngerMeter/Dial/Fill")->GetComponent<Image>();
+    anger->SetGrumbleMeter(0.4f);
+    RunSeconds(1);
+    ASSERT_NEAR(fill->FillAmount(), 0.4f, 0.01f);
+    anger->SetGrumbleMeter(0.8f);
+    const Ref<SceneObject> meter = Scenes::Find("AngerMeter");
+    meter->SetActive(false);
+    float lowest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, fill->FillAmount());
+    }
+    meter->SetActive(true);
+    EXPECT_GE(lowest, 0.4f - 1e-4f);
+    EXPECT_NEAR(fill->FillAmount(), 0.8f, 0.01f);
 }
 
 } // namespace
