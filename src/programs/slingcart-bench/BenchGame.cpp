@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Vector2Int ScreenSize{1280, 720};
 constexpr int FramesBetweenPictures = 60;
 
 bool g_drawsNowAndThen = false;
@@ -34,7 +33,7 @@ Ref<CommonCore::CoreManagerBase> Session() {
 
 } // namespace
 
-BenchGame::BenchGame() : m_driver({.dataFolder = m_folder.Path(), .screenSize = ScreenSize}, 1) {}
+BenchGame::BenchGame(Vector2Int screenSize) : m_driver({.dataFolder = m_folder.Path(), .screenSize = screenSize}, 1) {}
 
 void BenchGame::Run(const std::vector<std::string>& words) {
     Command::Run(m_driver, {words.begin(), words.end()});

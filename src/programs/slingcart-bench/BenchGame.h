@@ -3,10 +3,13 @@
 #include "engine/base/Files.h"
 #include "programs/slingcart-drive/Driver.h"
 
-// The real game at 1280 x 720 with a new player's data, and the steps that the trials take through it.
+// The real game with a new player's data, and the steps that the trials take through it.
 class BenchGame {
 public:
-    BenchGame();
+    static constexpr Vector2Int UsualSize{1280, 720};
+    static constexpr Vector2Int LargeSize{1920, 1080};
+
+    explicit BenchGame(Vector2Int screenSize = UsualSize);
 
     Driver& GetDriver() { return m_driver; }
     // A line of a driver's script.

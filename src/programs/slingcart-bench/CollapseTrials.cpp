@@ -12,6 +12,7 @@
 #include "level/objects/destruction/ExplosionComponent.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
+#include "programs/slingcart-bench/Towers.h"
 #include "programs/slingcart-bench/Trial.h"
 
 namespace {
@@ -22,8 +23,9 @@ constexpr int Steps = 150;
 // Sideways speed for each unit above the ground.
 constexpr float Shove = 0.8f;
 
-// Towers of cubes, all in view, and a pig out of their reach. `base` is the lowest piece of the middle tower.
-std::string TowersLevel(int blocks, const std::string& marks, const std::string& base = "cube") {
+} // namespace
+
+std::string TowersLevel(int blocks, const std::string& marks, const std::string& base) {
     std::string source = "moves 9\ncheckpoint 52\nground 10,0 184,0\ntower 181\n pig\n";
     const int towers = blocks / Storeys;
     for (int tower = 0; tower < towers; ++tower) {
@@ -49,6 +51,8 @@ void Topple(BenchGame& game) {
         body->SetVelocity({(heightOf(body) - ground) * Shove, 0});
     }
 }
+
+namespace {
 
 b2BodyDef DefinitionOf(const b2Body& body) {
     b2BodyDef definition;

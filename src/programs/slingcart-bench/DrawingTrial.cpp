@@ -57,19 +57,39 @@ std::vector<PictureCost> MeasureCheckpoints(BenchGame& game) {
     return costs;
 }
 
-} // namespace
+struct LevelCosts {
+    int number;
+    PictureCost map, dearest;
+    int drawCalls;
+};
 
-Figures Trial::Drawing() {
-    BenchGame game;
+LevelCosts MeasureLargestLevel(Vector2Int screenSize) {
+    BenchGame game(screenSize);
     const int number = game.ReachLargestLevel();
     const PictureCost map = MeasurePicture(game);
     game.OpenLevel(number);
     const std::vector<PictureCost> checkpoints = MeasureCheckpoints(game);
-    const PictureCost dearest = std::ranges::max(checkpoints, {}, &PictureCost::Ratio);
-    const int drawCalls = std::ranges::max(checkpoints, {}, &PictureCost::drawCalls).drawCalls;
-    return {{"draw_vs_four_layers", dearest.Ratio(),
-             fmt::format("level {} {:.1f} ms, four layers {:.1f} ms (the map: {:.2f} times)", number, dearest.picture,
-                         dearest.layers, map.Ratio())},
-            {"draw_calls", static_cast<double>(std::max(drawCalls, map.drawCalls)),
-             fmt::format("level {} {}, the map {}", number, drawCalls, map.drawCalls)}};
+    return {number, map, std::ranges::max(checkpoints, {}, &PictureCost::Ratio),
+            std::ranges::max(checkpoints, {}, &PictureCost::drawCalls).drawCalls};
+}
+
+std::string Reference(const LevelCosts& costs) {
+    return fmt::format("level {} {:.1f} ms, four layers {:.1f} ms (the map: {:.2f} times)", costs.number,
+                       costs.dearest.picture, costs.dearest.layers, costs.map.Ratio());
+}
+
+} // namespace
+
+Figures Trial::Drawing() {
+    const LevelCosts costs = MeasureLargestLevel(BenchGame::UsualSize);
+    return {{"draw_vs_four_layers", costs.dearest.Ratio(), Reference(costs)},
+            {"draw_calls", static_cast<double>(std::max(costs.drawCalls, costs.map.drawCalls)),
+             fmt::format("level {} {}, the map {}", costs.number, costs.drawCalls, costs.map.drawCalls)}};
+}
+
+Figures Trial::LargeDrawing() {
+    const LevelCosts costs = MeasureLargestLevel(BenchGame::LargeSize);
+    return {{"raster_cpu_ms_1080", costs.dearest.picture,
+             fmt::format("level {}, the map {:.1f} ms", costs.number, costs.map.picture)},
+            {"raster_vs_four_layers_1080", costs.dearest.Ratio(), Reference(costs)}};
 }

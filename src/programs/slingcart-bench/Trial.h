@@ -20,10 +20,14 @@ Figures Collapse();
 Figures Physics();
 Figures Explosion();
 Figures Drawing();
+Figures LargeDrawing();
 Figures FirstFrame();
 Figures LevelLoad();
 Figures PeakMemory();
 Figures MemoryGrowth();
 Figures DriverPace();
+Figures SmallWindow();
+Figures LargeWindow();
+Figures MapReady();
 
 } // namespace Trial

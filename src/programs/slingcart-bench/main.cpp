@@ -1,5 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <optional>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
@@ -10,9 +13,16 @@
 namespace {
 
 const std::vector<std::pair<std::string, Figures (*)()>> Trials{
-    {"physics", Trial::Physics},     {"collapse", Trial::Collapse},   {"drawing", Trial::Drawing},
-    {"explosion", Trial::Explosion}, {"start", Trial::FirstFrame},    {"load", Trial::LevelLoad},
-    {"peak", Trial::PeakMemory},     {"growth", Trial::MemoryGrowth}, {"driver", Trial::DriverPace}};
+    {"physics", Trial::Physics},        {"collapse", Trial::Collapse},
+    {"drawing", Trial::Drawing},        {"explosion", Trial::Explosion},
+    {"start", Trial::FirstFrame},       {"load", Trial::LevelLoad},
+    {"peak", Trial::PeakMemory},        {"growth", Trial::MemoryGrowth},
+    {"driver", Trial::DriverPace},      {"drawing-1080", Trial::LargeDrawing},
+    {"window-720", Trial::SmallWindow}, {"window-1080", Trial::LargeWindow},
+    {"ready", Trial::MapReady}};
+
+// These open a window, on a display of the bench's own.
+const std::set<std::string> WindowTrials{"window-720", "window-1080", "ready"};
 
 const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"frame_vs_box2d", 3},
@@ -23,7 +33,45 @@ const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"first_frame_ms", 400},
                                            {"level_load_ms", 250},
                                            {"peak_mb", 350},
-                                           {"growth_mb", 2}};
+                                           {"growth_mb", 2},
+                                           {"raster_vs_four_layers_1080", 1},
+                                           {"map_ready_ms", 1500}};
+const std::map<std::string, double> Floors{
+    {"window_fps_720", 60}, {"window_low_fps_720", 50}, {"window_fps_1080", 60}, {"window_low_fps_1080", 50}};
+
+// A display for the windows' trials, of room enough for a window of 1920 x 1080 with a margin.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("No pipe for Xvfb");
+        m_server = fork();
+        if (m_server == 0) {
+            close(channel[0]);
+            const std::string fd = std::to_string(channel[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2560x1440x24", "-nolisten", "tcp",
+                   nullptr);
+            _exit(1);
+        }
+        close(channel[1]);
+        std::string number;
+        char letter = 0;
+        while (read(channel[0], &letter, 1) == 1 && letter != '\n')
+            number += letter;
+        close(channel[0]);
+        if (number.empty()) throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+private:
+    pid_t m_server = -1;
+};
 
 void RunHere(const std::string& name, const std::string& resultPath) {
     Json result = Json::Array();
@@ -56,15 +104,21 @@ Figures RunInFreshProcess(const std::string& name) {
 }
 
 void PrintTable(const Figures& figures) {
-    constexpr auto Row = "| {:<21} | {:>8} | {:>7} | {:<6} | {} |\n";
-    fmt::print(Row, "figure", "measured", "at most", "", "reference");
+    constexpr auto Row = "| {:<26} | {:>8} | {:>7} | {:<6} | {} |\n";
+    fmt::print(Row, "figure", "measured", "limit", "", "reference");
     fmt::print("|---|--:|--:|---|---|\n");
     for (const auto& [key, value, reference] : figures) {
         const auto limit = Limits.find(key);
-        const bool isLimited = limit != Limits.end();
-        fmt::print(Row, key, fmt::format("{:.{}f}", value, value < 10 ? 2 : 0),
-                   isLimited ? fmt::format("{}", limit->second) : "",
-                   isLimited && value > limit->second ? "missed" : "", reference);
+        const auto floor = Floors.find(key);
+        std::string bound, verdict;
+        if (limit != Limits.end()) {
+            bound = fmt::format("{}", limit->second);
+            if (value > limit->second) verdict = "missed";
+        } else if (floor != Floors.end()) {
+            bound = fmt::format("{} up", floor->second);
+            if (value < floor->second) verdict = "missed";
+        }
+        fmt::print(Row, key, fmt::format("{:.{}f}", value, value < 10 ? 2 : 0), bound, verdict, reference);
     }
 }
 
@@ -99,6 +153,9 @@ int main(int argc, char** argv) {
             RunHere(names.front(), resultPath);
             return 0;
         }
+        std::optional<VirtualDisplay> display;
+        if (std::ranges::any_of(names, [](const std::string& name) { return WindowTrials.contains(name); }))
+            display.emplace();
         Figures figures;
         for (const std::string& name : names) {
             std::ranges::move(RunInFreshProcess(name), std::back_inserter(figures));

@@ -1,0 +1,163 @@
+// What a player waits for: the game in a real window, drawn by the software rasteriser, on the wall's clock.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/pointer/Pointer.h"
+#include "programs/slingcart-bench/BenchGame.h"
+#include "programs/slingcart-bench/Meters.h"
+#include "programs/slingcart-bench/Towers.h"
+#include "programs/slingcart-bench/Trial.h"
+#include "programs/slingcart-drive/Finger.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double SecondsMeasured = 5;
+// Of the pointer's circle over the map, as a share of the screen's height, and how long a turn of it takes.
+constexpr float PointerCircle = 0.3f;
+constexpr double PointerTurnSeconds = 2;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A window needs a display, which the bench starts for the trials that want one.
+Window OpenWindow(Vector2Int size) {
+    if (!std::getenv("DISPLAY")) throw DriveFailure("A window's trial needs a display, as that of Xvfb");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return Window("Slingcart", size);
+}
+
+struct Pace {
+    double median, low, worstMs;
+};
+
+// Runs the game as the window's own program does, with `beforeFrame` given the seconds since the start, and times
+// each frame from one swap of the buffers to the next.
+Pace PlayInRealTime(Window& window, Engine& engine, const std::function<void(double)>& beforeFrame = {}) {
+    FramePacer pacer;
+    const Clock::time_point began = Clock::now();
+    Clock::time_point lastFrame = began, lastSwap = began;
+    std::vector<double> gaps;
+    while (SecondsSince(began) < SecondsMeasured) {
+        window.PollEvents();
+        const double now = SecondsSince(began);
+        pacer.Stir(now);
+        if (beforeFrame) beforeFrame(now);
+        const Clock::time_point start = Clock::now();
+        engine.RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), true);
+        const Clock::time_point swapped = Clock::now();
+        if (lastSwap != began) gaps.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
+        lastSwap = swapped;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(pacer.ShortestFrame(SecondsSince(began))));
+    }
+    std::ranges::sort(gaps);
+    const double slowest = gaps.at(gaps.size() * 99 / 100);
+    return {1000 / Meters::Median(gaps), 1000 / slowest, gaps.back()};
+}
+
+std::string LoadNow() {
+    double loads[1] = {0};
+    getloadavg(loads, 1);
+    return fmt::format("a load of {:.0f}", loads[0]);
+}
+
+Figures MeasureWindow(Vector2Int size, const std::string& suffix) {
+    Window window = OpenWindow(size);
+    BenchGame game(size);
+    Engine& engine = game.GetDriver().GetEngine();
+    game.Run({"to-map"});
+    const Vector2 middle = Vector2(size) / 2.0f;
+    const float radius = PointerCircle * static_cast<float>(size.y);
+    const Pace map = PlayInRealTime(window, engine, [&](double now) {
+        const double angle = now / PointerTurnSeconds * 2 * std::numbers::pi;
+        Input::Post(InputEvent::PointerMove(middle + radius * Vector2(std::cos(angle), std::sin(angle))));
+    });
+    const std::string mapLoad = LoadNow();
+    game.OpenLevelSource(TowersLevel(300, "steel"));
+    Topple(game);
+    const Pace collapse = PlayInRealTime(window, engine);
+    const std::string collapseLoad = LoadNow();
+    const auto reference = [&](const Pace& pace, const std::string& load) {
+        return fmt::format("median {:.0f}, 1%-low {:.0f}, worst {:.0f} ms, {}", pace.median, pace.low, pace.worstMs,
+                           load);
+    };
+    return {{"window_fps_" + suffix, std::min(map.median, collapse.median),
+             fmt::format("collapse: {}; map: {}", reference(collapse, collapseLoad), reference(map, mapLoad))},
+            {"window_low_fps_" + suffix, std::min(map.low, collapse.low), "the lower of the collapse and the map"}};
+}
+
+// From the process's start by the wall's clock, which counts in hundredths of a second.
+double MillisecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    // The start time is the twenty-second field, and the name, the second, is passed over.
+    for (int index = 3; index <= 22; ++index)
+        fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 - started;
+}
+
+} // namespace
+
+Figures Trial::SmallWindow() {
+    return MeasureWindow(BenchGame::UsualSize, "720");
+}
+
+Figures Trial::LargeWindow() {
+    return MeasureWindow(BenchGame::LargeSize, "1080");
+}
+
+// The player clicks the map's play button as soon as it takes a click, and again until its popup opens.
+Figures Trial::MapReady() {
+    constexpr int FramesBetweenClicks = 6;
+    Window window = OpenWindow(BenchGame::LargeSize);
+    const double windowOpen = MillisecondsSinceStart();
+    BenchGame game(BenchGame::LargeSize);
+    Engine& engine = game.GetDriver().GetEngine();
+    // The driver's first frame after the local server has started hands it the settings of a returning player's game.
+    while (!game.GetDriver().Host().GetServer())
+        game.GetDriver().RunFrames(1);
+    game.GetDriver().RunFrames(1);
+    FramePacer pacer;
+    const Clock::time_point began = Clock::now();
+    Clock::time_point lastFrame = began;
+    double clicked = 0, firstFrame = 0;
+    std::optional<Vector2> pressed;
+    for (int frame = 0; !Finger::IsShown("LevelStartPopup"); ++frame) {
+        if (SecondsSince(began) > Driver::PatienceSeconds) throw DriveFailure("The map's play button does not answer");
+        window.PollEvents();
+        if (pressed) {
+            Input::Post(InputEvent::PointerUp(*std::exchange(pressed, std::nullopt)));
+        } else if (frame % FramesBetweenClicks == 0) {
+            if (const Ref<SceneObject> button = Finger::FindTappable("PlayButton")) {
+                pressed = Pointer::FindTapPoint(*button);
+                if (pressed) Input::Post(InputEvent::PointerDown(*pressed));
+                clicked = MillisecondsSinceStart();
+            }
+        }
+        const Clock::time_point start = Clock::now();
+        engine.RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), true);
+        if (frame == 0) firstFrame = MillisecondsSinceStart();
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(pacer.ShortestFrame(SecondsSince(began))));
+    }
+    return {{"map_ready_ms", clicked,
+             fmt::format("window {:.0f} ms, first frame {:.0f} ms, {}", windowOpen, firstFrame, LoadNow())}};
+}
