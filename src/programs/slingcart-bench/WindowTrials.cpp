@@ -25,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double SecondsMeasured = 5;
+// What a scene does first, as it decodes its pictures, is played before the measuring begins.
+constexpr double SecondsToSettle = 1;
 // Of the pointer's circle over the map, as a share of the screen's height, and how long a turn of it takes.
 constexpr float PointerCircle = 0.3f;
 constexpr double PointerTurnSeconds = 2;
@@ -46,12 +48,13 @@ struct Pace {
 
 // Runs the game as the window's own program does, with `beforeFrame` given the seconds since the start, and times
 // each frame from one swap of the buffers to the next.
-Pace PlayInRealTime(Window& window, Engine& engine, const std::function<void(double)>& beforeFrame = {}) {
+Pace PlayInRealTime(Window& window, Engine& engine, double seconds,
+                    const std::function<void(double)>& beforeFrame = {}) {
     FramePacer pacer;
     const Clock::time_point began = Clock::now();
     Clock::time_point lastFrame = began, lastSwap = began;
     std::vector<double> gaps;
-    while (SecondsSince(began) < SecondsMeasured) {
+    while (SecondsSince(began) < seconds) {
         window.PollEvents();
         const double now = SecondsSince(began);
         pacer.Stir(now);
@@ -81,14 +84,16 @@ Figures MeasureWindow(Vector2Int size, const std::string& suffix) {
     game.Run({"to-map"});
     const Vector2 middle = Vector2(size) / 2.0f;
     const float radius = PointerCircle * static_cast<float>(size.y);
-    const Pace map = PlayInRealTime(window, engine, [&](double now) {
+    const auto movePointer = [&](double now) {
         const double angle = now / PointerTurnSeconds * 2 * std::numbers::pi;
         Input::Post(InputEvent::PointerMove(middle + radius * Vector2(std::cos(angle), std::sin(angle))));
-    });
+    };
+    PlayInRealTime(window, engine, SecondsToSettle, movePointer);
+    const Pace map = PlayInRealTime(window, engine, SecondsMeasured, movePointer);
     const std::string mapLoad = LoadNow();
     game.OpenLevelSource(TowersLevel(300, "steel"));
     Topple(game);
-    const Pace collapse = PlayInRealTime(window, engine);
+    const Pace collapse = PlayInRealTime(window, engine, SecondsMeasured);
     const std::string collapseLoad = LoadNow();
     const auto reference = [&](const Pace& pace, const std::string& load) {
         return fmt::format("median {:.0f}, 1%-low {:.0f}, worst {:.0f} ms, {}", pace.median, pace.low, pace.worstMs,
