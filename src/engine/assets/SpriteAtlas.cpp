@@ -78,6 +78,7 @@ const AssetLoader<Sprite> s_spriteLoader([](const std::string& name) -> std::uni
     layout.pixelsPerUnit = sprite["pixelsPerUnit"].AsFloat();
     layout.drawnAt = VectorOf(sprite["drawnAt"]);
     layout.clearEdge = sprite["clearEdge"].BoolOr(false);
+    layout.opaqueRows = sprite["opaqueRows"].IntOr(0);
     return std::make_unique<Sprite>(name, AssetLibrary::Load<Texture>(sprite["texture"].AsString()), layout);
 });
 

@@ -167,7 +167,7 @@ void Camera::AddPainted(const Rect& view, DrawList& list) const {
     }
     *s_spareLayerAnswers = std::move(drawsLayer);
     // They come in painting order.
-    detail::PaintAsOrdered(renderers, list);
+    detail::PaintAsOrderedUncovered(renderers, view, list);
     s_spareRenderers->push_back(std::move(renderers));
     m_isPainting = false;
 }

@@ -34,6 +34,8 @@ public:
     virtual Rect Bounds() const = 0;
     // A quick test for having nothing to paint, which spares the culling and the sorting.
     virtual bool IsBlank() const { return false; }
+    // An upright rectangle in the world that it paints opaque all over, which what lies behind it need not paint.
+    virtual std::optional<Rect> OpaqueBand() const { return std::nullopt; }
     // Whether any camera has it in view, drawn or not.
     bool IsVisible() const;
 

@@ -29,6 +29,8 @@ struct SpriteLayout {
     // Whether the pixels along the edge of `region` are all transparent, so that the sprite's own quad needs no
     // softening where it lies aslant.
     bool clearEdge = false;
+    // How many of the lowest rows of `region` are opaque from edge to edge.
+    int opaqueRows = 0;
 };
 
 // A named part of a texture, with a pivot and a size in the world.

@@ -33,6 +33,26 @@ void SpriteRenderer::Draw(DrawList& list) {
     list.SetSecondColor(Color::Clear);
 }
 
+std::optional<Rect> SpriteRenderer::OpaqueBand() const {
+    // Filtering blurs the band's edges by as much as a few pixels of the texture's smaller levels.
+    constexpr float BlurredRows = 8;
+    constexpr float Tolerance = 1e-4f;
+    if (IsBlank() || SharedMaterial() || m_color.a < 1) return std::nullopt;
+    const SpriteLayout& layout = m_sprite->Layout();
+    const bool spansItsWidth = layout.content.x <= 0 && layout.content.width >= layout.size.x;
+    const bool keepsItsHeight = std::abs(Size().y - m_sprite->Size().y) < Tolerance;
+    if (layout.opaqueRows <= 2 * BlurredRows || layout.region.height <= 0 || !spansItsWidth || !keepsItsHeight)
+        return std::nullopt;
+    const Matrix placement = Placement();
+    if (std::abs(placement.columns[0].y) > Tolerance || std::abs(placement.columns[1].x) > Tolerance)
+        return std::nullopt;
+    const float artPixels = layout.content.height / layout.region.height / layout.pixelsPerUnit;
+    const Rect local = LocalRect();
+    const Rect band(local.x, local.y + layout.content.y / layout.pixelsPerUnit + BlurredRows * artPixels, local.width,
+                    (static_cast<float>(layout.opaqueRows) - 2 * BlurredRows) * artPixels);
+    return Extent::Of(band, placement);
+}
+
 Rect SpriteRenderer::LocalRect() const {
     if (!m_sprite) return {};
     const Vector2 corner = -Size() * m_sprite->Pivot();

@@ -187,6 +187,50 @@ TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {
     EXPECT_TRUE(original->GetComponent<Renderer>()->IsVisible());
 }
 
+TEST_F(DrawingTest, LeavesOutWhatLiesBehindABandThatIsOpaqueAcrossTheView) {
+    AssetStore::Current().Add("glsl", "sky", "uniform vec4 _Paint;\nvec4 Shade() { return _Paint; }");
+    AssetStore::Current().Add("material", "Sky", R"({"shader": "sky", "blend": "Opaque", "_Paint": "#F00"})");
+    // Green below, and clear in its top quarter.
+    Bitmap pixels({160, 80});
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 160; ++x)
+            pixels.SetPixel(x, y, Color::Green);
+    }
+    const Ref<Texture> texture = Adopt(std::make_unique<Texture>(pixels, "band"));
+    const SpriteLayout layout{
+        .region = {0, 0, 160, 80}, .size = {160, 80}, .content = {0, 0, 160, 80}, .opaqueRows = 60};
+    const Ref<Sprite> band = Adopt(std::make_unique<Sprite>("band", texture, layout));
+    AddSprite("square", Color::White);
+    AddSprite("magenta", Color::Magenta);
+    Spawn(R"({"pos": [0, -2.5], "SpriteRenderer": {"sprite": "square", "material": "Sky"}})");
+    Spawn(R"({"pos": [-4, -2], "SpriteRenderer": {"sprite": "square", "material": "Sky"}})");
+    // On the default material it shares a draw call with what it borders, and is painted as it is.
+    Spawn(R"({"pos": [-6, -2], "SpriteRenderer": "magenta"})");
+    const auto tall = Spawn(R"({"pos": [3, 0], "scale": [1, 9, 1], "SpriteRenderer": {"sprite": "square"}})");
+    tall->GetComponent<SpriteRenderer>()->SetMaterial(AssetLibrary::Load<Material>("Sky"));
+    tall->GetComponent<Renderer>()->Overrides().SetColor("_Paint", Color::Blue);
+    // Its opaque rows run from -4 to -0.25, and across the view.
+    const auto front = Spawn(R"({"pos": [0, -1.5], "scale": 5, "SpriteRenderer": {"order": 1, "size": [8, 1]}})");
+    front->GetComponent<SpriteRenderer>()->SetSprite(band);
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    // The red squares are left out, and the blue column is painted above the band and below it.
+    EXPECT_EQ(Graphics::FrameCounts().triangles, 8);
+    const std::pair<Vector2, const char*> expected[] = {{{0, -2.5f}, "00FF00"}, {{3, -2}, "00FF00"},
+                                                        {{3, -4.2f}, "0000FF"}, {{3, 0.2f}, "0000FF"},
+                                                        {{3, 2}, "0000FF"},     {{0, 2}, "FFFFFF"}};
+    for (const auto& [point, color] : expected)
+        EXPECT_EQ(ColorAt(picture, point), color) << point.x << ", " << point.y;
+
+    // Aslant or see-through it no longer hides anything.
+    front->GetTransform()->SetRotation(1);
+    Graphics::CaptureScreen();
+    EXPECT_GE(Graphics::FrameCounts().triangles, 10);
+    front->GetTransform()->SetRotation(0);
+    front->GetComponent<SpriteRenderer>()->SetAlpha(0.9f);
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, -2.5f}), "19E600");
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     AddSprite("red", Color::Red);
     AddSprite("blue", Color::Blue);

@@ -239,4 +239,76 @@ void PaintAsOrdered(std::span<Renderer* const> renderers, DrawList& list) {
     list.SetTint(Color::White);
 }
 
+namespace {
+
+struct Rows {
+    float bottom, top;
+};
+
+// What of `rows` the bands leave free, at most two pieces: a band in between is left out only where it is worth a
+// second draw call.
+std::vector<Rows> Uncovered(Rows rows, std::vector<Rows> bands, float worthLeavingOut) {
+    std::ranges::sort(bands, {}, &Rows::bottom);
+    std::vector<Rows> free;
+    float from = rows.bottom;
+    for (const Rows& band : bands) {
+        if (band.top <= from) continue;
+        if (band.bottom >= rows.top) break;
+        if (band.bottom > from) free.push_back({from, band.bottom});
+        from = band.top;
+    }
+    if (from < rows.top) free.push_back({from, rows.top});
+    // Joins the two pieces with the least between them until what is left out is worth it.
+    while (free.size() > 1) {
+        size_t closest = 0;
+        for (size_t piece = 1; piece + 1 < free.size(); ++piece) {
+            if (free[piece + 1].bottom - free[piece].top < free[closest + 1].bottom - free[closest].top)
+                closest = piece;
+        }
+        if (free.size() == 2 && free[1].bottom - free[0].top >= worthLeavingOut) break;
+        free[closest].top = free[closest + 1].top;
+        free.erase(free.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
+    }
+    return free;
+}
+
+} // namespace
+
+void PaintAsOrderedUncovered(std::span<Renderer* const> renderers, const Rect& view, DrawList& list) {
+    std::vector<std::pair<size_t, Rows>> bands;
+    for (size_t index = 0; index < renderers.size(); ++index) {
+        const std::optional<Rect> band = renderers[index]->OpaqueBand();
+        if (band && band->x <= view.x && band->XMax() >= view.XMax() && band->height > 0)
+            bands.push_back({index, {band->y, band->YMax()}});
+    }
+    if (bands.empty() || list.IsInInset()) return PaintAsOrdered(renderers, list);
+    const float worthLeavingOut = view.height / 4;
+    std::vector<Rows> inFront;
+    for (size_t index = 0; index < renderers.size(); ++index) {
+        Renderer& renderer = *renderers[index];
+        inFront.clear();
+        // One on the default material shares its draw call with its neighbours, which a clip would part.
+        for (const auto& [bandIndex, rows] : bands) {
+            if (bandIndex > index && renderer.SharedMaterial()) inFront.push_back(rows);
+        }
+        const Rect bounds = renderer.Bounds();
+        const Rows rows{std::max(bounds.y, view.y), std::min(bounds.YMax(), view.YMax())};
+        if (inFront.empty() || rows.top <= rows.bottom) {
+            Paint(renderer, list);
+            continue;
+        }
+        for (const Rows& piece : Uncovered(rows, inFront, worthLeavingOut)) {
+            if (piece.bottom <= rows.bottom && piece.top >= rows.top) {
+                Paint(renderer, list);
+                continue;
+            }
+            list.SetTransform(Matrix());
+            list.PushClip(Rect(view.x, piece.bottom, view.width, piece.top - piece.bottom));
+            Paint(renderer, list);
+            list.PopClip();
+        }
+    }
+    list.SetTint(Color::White);
+}
+
 } // namespace detail

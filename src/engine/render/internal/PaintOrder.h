@@ -43,5 +43,8 @@ public:
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list);
 // Adds renderers that are in painting order already.
 void PaintAsOrdered(std::span<Renderer* const> renderers, DrawList& list);
+// The same, where each that has a material of its own leaves out the rows of the view that opaque bands across all
+// of it, painted later, cover.
+void PaintAsOrderedUncovered(std::span<Renderer* const> renderers, const Rect& view, DrawList& list);
 
 } // namespace detail

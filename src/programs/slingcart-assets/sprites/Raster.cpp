@@ -143,6 +143,17 @@ std::optional<PixelBox> Raster::VisibleBounds() const {
     return PixelBox{left, top, right - left + 1, bottom - top + 1};
 }
 
+int Raster::OpaqueRowsAtBottom() const {
+    constexpr uint32_t Opaque = 0xFF;
+    int rows = 0;
+    for (int y = m_height - 1; y >= 0; --y, ++rows) {
+        for (int x = 0; x < m_width; ++x) {
+            if (m_pixels[IndexOf(x, y)] >> AlphaShift != Opaque) return rows;
+        }
+    }
+    return rows;
+}
+
 Raster Raster::Cut(const PixelBox& box) const {
     Raster part(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {

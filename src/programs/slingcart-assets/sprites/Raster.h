@@ -36,6 +36,8 @@ public:
     PixelBox Bounds() const { return {0, 0, m_width, m_height}; }
     // The smallest box around the pixels that show; none when the picture is empty.
     std::optional<PixelBox> VisibleBounds() const;
+    // How many of the lowest rows are opaque from edge to edge.
+    int OpaqueRowsAtBottom() const;
 
     // Where the box reaches past the picture, the edge pixels are repeated.
     Raster Cut(const PixelBox& box) const;

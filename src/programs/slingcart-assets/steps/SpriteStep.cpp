@@ -123,6 +123,11 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
         key += group.digests[index] + sprite["region"].Dump();
         sprite.Remove("drawing");
         if (SpriteImage::HasClearEdge(*group.drawings[index], sprite)) sprite.Set("clearEdge", true);
+        // What lies behind a band that is opaque all across need not be painted.
+        const Content opaqueRows = build.Cached("opaque rows 1 " + group.digests[index], [&] {
+            return std::to_string(SpriteImage(build, *group.drawings[index]).Pixels().OpaqueRowsAtBottom());
+        });
+        if (opaqueRows.Bytes() != "0") sprite.Set("opaqueRows", std::stoi(opaqueRows.Bytes()));
         build.AddAsset(*group.drawings[index]->source, "sprite", group.drawings[index]->name,
                        sprite.Set("texture", name).Dump());
     }
