@@ -15,7 +15,8 @@ add_compile_options(${SLINGCART_CODE_FLAGS} -fdebug-compilation-dir=.
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 
 # Types register themselves from their own source file, so a library counts as used even if nothing names it.
-add_link_options(-fuse-ld=mold LINKER:--no-as-needed)
+set(SLINGCART_LINKER mold CACHE STRING "The linker, as clang's -fuse-ld names it")
+add_link_options(-fuse-ld=${SLINGCART_LINKER} LINKER:--no-as-needed)
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     add_link_options(LINKER:--no-undefined)
 endif()
@@ -40,6 +41,9 @@ function(slingcart_precompile result)
 
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
     list(APPEND flags -std=c++20 ${SLINGCART_CODE_FLAGS} -DFMT_SHARED)
+    if(CMAKE_CXX_COMPILER_TARGET)
+        list(PREPEND flags --target=${CMAKE_CXX_COMPILER_TARGET})
+    endif()
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${result}.h "${text}")
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -E -P -x c++-header ${CMAKE_CURRENT_BINARY_DIR}/${result}.h
         OUTPUT_VARIABLE expanded COMMAND_ERROR_IS_FATAL ANY)
