@@ -155,6 +155,15 @@ TEST_F(WinTest, AKilledLevelOfALongStreakIsSettledByTheServersConfiguration) {
     EXPECT_EQ(Service<IWinStreakManager>()->PreviousLevel(), 8);
 }
 
+// Short of the streak's top, the stages' look offers the next win's fiery shots as orbs that flicker.
+TEST_F(WinTest, TheStagesLookOffersTheNextWinsShotsAsFlickeringOrbs) {
+    Run("server config GameParameterData.WinStreakConfig.WinStreakBrisa true\nmap-at 14");
+    Sync();
+    Run("server user-value win_streak_progress 2\nrestart\nto-map\nopen-level one-bird-short\nshoot 88 1\n"
+        "wait-tappable OutOfMovesPopup/Panel/Close\nexpect-shown PositiveItems/Item/AngerOrbFlickering 3");
+    Picture("streak-stages-offer");
+}
+
 // In the stages' look the stake is one of three angered birds, and the last stands for every streak past it.
 TEST_F(WinTest, AStreakLongerThanItsMeterIsStillLost) {
     const std::vector<std::string> levels(8, R"({"AngeredShots":9})");
