@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "services/payments/PurchaseInfoData.h"
 
 namespace Skerry {
 namespace {
@@ -183,7 +184,9 @@ void Billing::AskStore(const Product& product, PurchaseDone onDone) {
     };
     DeviceDialog sheet{
         .title = m_session->DialogText("storeTitle"),
-        .message = Strings::Replace(m_session->DialogText("storeBody"), "{price}", product.Price.LocalizedPrice),
+        // The store writes the price as the language of its own words does.
+        .message = Strings::Replace(m_session->DialogText("storeBody"), "{price}",
+                                    BillingProductExtensions::PriceIn(product.Price, m_session->DialogLocale())),
         .buttons = {m_session->DialogText("storeBuy"), m_session->DialogText("cancel")},
     };
     Device::Current().ShowDialog(std::move(sheet), this, [=, this](int button) {

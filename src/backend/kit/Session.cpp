@@ -152,7 +152,11 @@ std::string Session::GetAccountId() const {
 
 std::string Session::DialogText(const std::string& id) const {
     const Json& text = m_remoteConfig["texts"][id];
-    return text[DeviceInfo::LocaleOr(m_params.Locale).substr(0, 2)].StringOr(text["en"].StringOr(id));
+    return text[DialogLocale().substr(0, 2)].StringOr(text["en"].StringOr(id));
+}
+
+std::string Session::DialogLocale() const {
+    return DeviceInfo::LocaleOr(m_params.Locale);
 }
 
 Json Session::SignedBody() const {

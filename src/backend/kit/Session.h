@@ -90,6 +90,8 @@ public:
 
     // A text of the kit's own dialogs, in the session's language. They come with the login.
     std::string DialogText(const std::string& id) const;
+    // The locale that the device's own dialogs speak, such as "de-DE".
+    std::string DialogLocale() const;
 
     Signal<> OnInitialized;
     Signal<> OnAccessTokenUpdated;

@@ -66,6 +66,9 @@ TEST(Prices, AreWrittenAsTheLanguageWritesThem) {
 
 TEST_F(ShopTest, APriceInGermanHasADecimalComma) {
     Run("language de\nto-map\ntap CoinsArea\nwait More\nseconds 1\nexpect-text bundle_picnic/Buy/Price \"2,99 $\"");
+    // The store's own question writes it so too, and the shop's spinner keeps out from under it.
+    Run("tap bundle_picnic/Buy\nseconds 1\nexpect-text DeviceDialogs/DeviceDialog/Panel/Message "
+        "\"Für 2,99 $ Spielgeld kaufen? Echtes Geld wird nicht verlangt.\"\nexpect-gone SpinnerPopup/Plate");
 }
 
 TEST_F(ShopTest, TheMusicIsLowOnlyWhileTheShopIsOpen) {
