@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "ui/popups/generic/PageNotOpenedPopup.h"
+#include "ui/popups/generic/PagePopup.h"
 
 DESCRIBE(GdprConsentPopup) {
     FIELDS(m_titleText, m_bodyText, m_acceptText, m_declineText, m_optionsText, m_privacyText, m_acceptButton,
@@ -47,17 +48,18 @@ void GdprConsentPopup::SetupAnswer(Button& button, Delegate<> onAnswer) {
 // The player may answer on the page, so the consents are asked for again when it closes.
 void GdprConsentPopup::SetupLink(Button& button, const Skerry::Consents::Section* section) {
     const std::string url = section ? section->Url : "";
+    const std::string title = section ? section->Text : "";
     button.GetSceneObject()->SetActive(!url.empty());
-    button.Clicks().Subscribe(this, [url] {
+    button.Clicks().Subscribe(this, [url, title] {
         // A page that is hidden without having been shown could not be opened.
         auto shown = std::make_shared<bool>(false);
-        Skerry::Browser::Open(url, {Owner::Run(), [url, shown](Skerry::Browser::State state) {
+        Skerry::Browser::Open(url, {Owner::Run(), [url, title, shown](Skerry::Browser::State state) {
                                         if (state == Skerry::Browser::State::Shown) {
                                             *shown = true;
                                         } else if (*shown) {
                                             EventManager::Send(RequestConsentsUpdate());
                                         } else {
-                                            PageNotOpenedPopup::ShowFor(url);
+                                            ShowPageOrWhereItIs(title, url);
                                         }
                                     }});
     });
@@ -67,4 +69,10 @@ void GdprConsentPopup::HandleAnswerFromOptions(ConsentAnswer answer) {
     if (IsClosing() || (answer != ConsentAnswer::Yes && answer != ConsentAnswer::No)) return;
     m_onRespondedFromOptions();
     Close();
+}
+
+// Without a browser, the page is fetched and read in the game, over the question; a page that cannot be fetched
+// either, the player is told where it is.
+void GdprConsentPopup::ShowPageOrWhereItIs(const std::string& title, const std::string& url) {
+    PagePopup::Open(title, url, Owner::Run(), {}, [url] { PageNotOpenedPopup::ShowFor(url); });
 }

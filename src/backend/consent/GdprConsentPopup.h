@@ -20,6 +20,7 @@ public:
 private:
     void SetupAnswer(Button& button, Delegate<> onAnswer);
     void SetupLink(Button& button, const Skerry::Consents::Section* section);
+    static void ShowPageOrWhereItIs(const std::string& title, const std::string& url);
 
     Ref<Label> m_titleText;
     Ref<Label> m_bodyText;

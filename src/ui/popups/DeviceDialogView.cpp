@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
+#include "ui/popups/generic/PagePopup.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void DeviceDialogView::Refresh() {
         return;
     }
     m_shown = Instantiate(m_dialogTemplate.Get(), GetTransform());
+    m_shown->SetActive(!m_setAside);
     const Ref<Transform> panel = m_shown->GetTransform()->Find("Panel");
     SetCaption(*panel->Find("Title"), dialog->title);
     SetCaption(*panel->Find("Message"), dialog->message);
@@ -67,13 +69,14 @@ void DeviceDialogView::AddButtons(const DeviceDialog& dialog, Transform* row) co
     }
 }
 
-void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) const {
+void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) {
     column->GetSceneObject()->SetActive(!dialog.links.empty());
     for (int index = 0; index < std::ssize(dialog.links); ++index) {
-        const auto open = [this, url = dialog.links[index].url, onOpened = dialog.onLinkOpened,
+        const auto open = [this, link = dialog.links[index], onOpened = dialog.onLinkOpened,
                            notOpened = dialog.linkNotOpened] {
+            const std::string& url = link.url;
             if (!DesktopDevice::Current().OpenUrl(url)) {
-                ShowNotOpened(notOpened, url);
+                ShowPageOrWhereItIs(link.label, notOpened, url);
             } else if (onOpened) {
                 onOpened(url);
             }
@@ -84,7 +87,24 @@ void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) c
     }
 }
 
-// Without a browser to hand a link to, the dialog says where the page is to be read, as a popup would.
+// Without a browser to hand a link to, the page is fetched and read in the game: the dialog steps aside for it and
+// comes back when it is closed. A page that cannot be fetched either, the dialog says where it is to be read.
+void DeviceDialogView::ShowPageOrWhereItIs(const std::string& title, const std::string& message,
+                                           const std::string& url) {
+    const auto setAside = [this](const Ref<PagePopup>& page) {
+        m_setAside = true;
+        if (m_shown) m_shown->SetActive(false);
+        page->OnCloseAsObservable().Subscribe(this, [this] {
+            m_setAside = false;
+            if (m_shown) m_shown->SetActive(true);
+        });
+    };
+    PagePopup::Open(title, url, this, setAside, [this, message, url] {
+        if (m_shown) ShowNotOpened(message, url);
+    });
+}
+
+// The dialog says where the page is to be read, as a popup would.
 void DeviceDialogView::ShowNotOpened(const std::string& message, const std::string& url) const {
     const Ref<Transform> notOpened = m_shown->GetTransform()->Find("Panel/NotOpened");
     SetCaption(*notOpened->Find("Message"), message);

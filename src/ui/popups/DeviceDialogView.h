@@ -16,12 +16,15 @@ public:
     // The back key picks the open dialog's last button, its "cancel", when there is a choice. A lone button may be an
     // agreement, so it waits for a tap.
     static void AnswerBack();
+    // While a page opened from the dialog is read, the dialog stands aside and the keys are the page's.
+    bool IsSetAside() const { return m_setAside; }
 
 private:
     void OnStart() override;
     void Refresh();
     void AddButtons(const DeviceDialog& dialog, Transform* row) const;
-    void AddLinks(const DeviceDialog& dialog, Transform* column) const;
+    void AddLinks(const DeviceDialog& dialog, Transform* column);
+    void ShowPageOrWhereItIs(const std::string& title, const std::string& message, const std::string& url);
     void ShowNotOpened(const std::string& message, const std::string& url) const;
 
     Ref<SceneObject> m_dialogTemplate;
@@ -31,4 +34,5 @@ private:
     Ref<Button> m_linkTemplate;
     Ref<Font> m_font;
     Ref<SceneObject> m_shown;
+    bool m_setAside = false;
 };

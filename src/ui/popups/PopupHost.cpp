@@ -109,8 +109,10 @@ void PopupHost::SetScreenMatchMode(std::optional<float> match) {
 
 void PopupHost::OnUpdate() {
     if (Input::KeyWentUp(InputKey::Back)) {
-        // A dialog of the device lies over every popup, and the key is its own while it is open.
-        if (DesktopDevice::Current().OpenDialog()) {
+        // A dialog of the device lies over every popup, and the key is its own while it is open, unless it stands
+        // aside for a page opened from it.
+        const Ref<DeviceDialogView> dialogs = GetComponentInChildren<DeviceDialogView>();
+        if (DesktopDevice::Current().OpenDialog() && !(dialogs && dialogs->IsSetAside())) {
             DeviceDialogView::AnswerBack();
         } else if (m_toolTipContainer && m_toolTipContainer->IsShowingToolTip()) {
             // A tooltip lies over the popups that it was opened from, and the key puts it away first.
