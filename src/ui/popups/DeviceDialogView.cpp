@@ -92,6 +92,10 @@ void DeviceDialogView::AddLinks(const DeviceDialog& dialog, Transform* column) {
 void DeviceDialogView::ShowPageOrWhereItIs(const std::string& title, const std::string& message,
                                            const std::string& url) {
     const auto setAside = [this](const Ref<PagePopup>& page) {
+        // The game's own fonts may not be loaded yet, as before the first launch's terms are accepted.
+        for (const Ref<Label>& label : page->GetComponentsInChildren<Label>()) {
+            label->SetFont(m_font);
+        }
         m_setAside = true;
         if (m_shown) m_shown->SetActive(false);
         page->OnCloseAsObservable().Subscribe(this, [this] {
