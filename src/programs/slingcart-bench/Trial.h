@@ -28,6 +28,5 @@ Figures MemoryGrowth();
 Figures DriverPace();
 Figures SmallWindow();
 Figures LargeWindow();
-Figures MapReady();
 
 } // namespace Trial

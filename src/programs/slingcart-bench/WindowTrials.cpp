@@ -3,22 +3,17 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/pointer/Pointer.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
 #include "programs/slingcart-bench/Towers.h"
 #include "programs/slingcart-bench/Trial.h"
-#include "programs/slingcart-drive/Finger.h"
 
 namespace {
 
@@ -104,22 +99,6 @@ Figures MeasureWindow(Vector2Int size, const std::string& suffix) {
             {"window_low_fps_" + suffix, std::min(map.low, collapse.low), "the lower of the collapse and the map"}};
 }
 
-// From the process's start by the wall's clock, which counts in hundredths of a second.
-double MillisecondsSinceStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    // The start time is the twenty-second field, and the name, the second, is passed over.
-    for (int index = 3; index <= 22; ++index)
-        fields >> field;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double started = std::stod(field) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 - started;
-}
-
 } // namespace
 
 Figures Trial::SmallWindow() {
@@ -128,41 +107,4 @@ Figures Trial::SmallWindow() {
 
 Figures Trial::LargeWindow() {
     return MeasureWindow(BenchGame::LargeSize, "1080");
-}
-
-// The player clicks the map's play button as soon as it takes a click, and again until its popup opens.
-Figures Trial::MapReady() {
-    constexpr int FramesBetweenClicks = 6;
-    Window window = OpenWindow(BenchGame::LargeSize);
-    const double windowOpen = MillisecondsSinceStart();
-    BenchGame game(BenchGame::LargeSize);
-    Engine& engine = game.GetDriver().GetEngine();
-    // The driver's first frame after the local server has started hands it the settings of a returning player's game.
-    while (!game.GetDriver().Host().GetServer())
-        game.GetDriver().RunFrames(1);
-    game.GetDriver().RunFrames(1);
-    FramePacer pacer;
-    const Clock::time_point began = Clock::now();
-    Clock::time_point lastFrame = began;
-    double clicked = 0, firstFrame = 0;
-    std::optional<Vector2> pressed;
-    for (int frame = 0; !Finger::IsShown("LevelStartPopup"); ++frame) {
-        if (SecondsSince(began) > Driver::PatienceSeconds) throw DriveFailure("The map's play button does not answer");
-        window.PollEvents();
-        if (pressed) {
-            Input::Post(InputEvent::PointerUp(*std::exchange(pressed, std::nullopt)));
-        } else if (frame % FramesBetweenClicks == 0) {
-            if (const Ref<SceneObject> button = Finger::FindTappable("PlayButton")) {
-                pressed = Pointer::FindTapPoint(*button);
-                if (pressed) Input::Post(InputEvent::PointerDown(*pressed));
-                clicked = MillisecondsSinceStart();
-            }
-        }
-        const Clock::time_point start = Clock::now();
-        engine.RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), true);
-        if (frame == 0) firstFrame = MillisecondsSinceStart();
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(pacer.ShortestFrame(SecondsSince(began))));
-    }
-    return {{"map_ready_ms", clicked,
-             fmt::format("window {:.0f} ms, first frame {:.0f} ms, {}", windowOpen, firstFrame, LoadNow())}};
 }
