@@ -16,9 +16,12 @@ BIN = pathlib.Path(sys.argv[1])
 PATIENCE_SECONDS = 240
 # In a window of 640 x 360, which a software renderer can keep up with.
 SIZE = "640x360"
+TERMS_ACCEPT = (320, 302)
 ACCEPT_BUTTONS = (355, 232)
 AGE_SLIDER, AGE_CHOSEN, AGE_CONTINUE = (226, 219), (430, 219), (320, 265)
 PLAY_BUTTON = (560, 320)
+# The close button of a page that a stray tap on the terms' links opens inside the game.
+PAGE_CLOSE = (460, 75)
 START_BUTTON = (320, 292)
 GRIP, FULL_PULL = (290, 150), (170, 160)
 # Of 32768.
@@ -69,9 +72,12 @@ def play(window, data):
     while not server_has_a_win(data):
         if time.monotonic() > deadline:
             sys.exit("The level was not won")
+        # The terms are accepted first, before a stray tap can land on one of their links.
+        stroke(window, PAGE_CLOSE)
+        stroke(window, TERMS_ACCEPT)
+        stroke(window, ACCEPT_BUTTONS)
         stroke(window, AGE_SLIDER, AGE_CHOSEN)
         stroke(window, AGE_CONTINUE)
-        stroke(window, ACCEPT_BUTTONS)
         stroke(window, PLAY_BUTTON)
         stroke(window, START_BUTTON)
         stroke(window, GRIP, FULL_PULL)
