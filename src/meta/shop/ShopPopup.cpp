@@ -2,9 +2,12 @@
 
 #include "backend/kit/Analytics.h"
 #include "backend/session/SkerryServices.h"
+#include "core/util/platform/ScreenUtils.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
 #include "meta/economy/config/ShopManager.h"
@@ -30,7 +33,7 @@ void ReverseChildren(Transform* parent) {
 } // namespace
 
 DESCRIBE(ShopPopup::ObjectLinks) {
-    FIELDS(m_scroller, m_coinItemParent);
+    FIELDS(m_scroller, m_coinSection, m_coinItemParent);
 }
 
 DESCRIBE(ShopPopup::TemplateLinks) {
@@ -75,6 +78,7 @@ void ShopPopup::CreateShop() {
 }
 
 void ShopPopup::CreateShopItems(bool fullList) {
+    FitCoinSectionPadding();
     ClearCoinShop();
     InitCoinShop(fullList);
 
@@ -83,6 +87,24 @@ void ShopPopup::CreateShopItems(bool fullList) {
     Layout::Flush();
     m_objectLinks.m_scroller->SetNormalizedPosition({rightToLeft ? 1 : 0, 0});
     m_visualsController->CollectItemsData();
+}
+
+// The cards are laid out for the reference screen; on a wider one the section's sides take up the difference, so that
+// the row keeps its place. It is measured at the first build only: a later one would widen the sides again.
+void ShopPopup::FitCoinSectionPadding() {
+    const Ref<ColumnLayout> group =
+        m_objectLinks.m_coinSection ? m_objectLinks.m_coinSection->GetComponent<ColumnLayout>() : nullptr;
+    if (!group) return;
+    Insets padding = group->Padding();
+    if (m_padding < 0) {
+        const auto* parent = dynamic_cast<const RectTransform*>(group->GetTransform()->Parent());
+        const int parentWidth = parent ? static_cast<int>(parent->Width()) : ScreenUtils::ReferenceWidth();
+        m_padding = (parentWidth - ScreenUtils::ReferenceWidth() + static_cast<int>(padding.left) +
+                     static_cast<int>(padding.right)) /
+                    2;
+    }
+    padding.left = padding.right = static_cast<float>(m_padding);
+    group->SetPadding(padding);
 }
 
 void ShopPopup::ClearCoinShop() {

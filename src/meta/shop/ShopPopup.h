@@ -11,6 +11,7 @@ class Label;
 class LayoutGroup;
 class MoreShopItem;
 class SceneObjectFactory;
+class RectTransform;
 class ScrollView;
 namespace Meta {
 class ShopItem;
@@ -27,6 +28,8 @@ public:
         DESCRIBED(ObjectLinks)
 
         Ref<ScrollView> m_scroller;
+        // The column that holds the row of cards, whose sides are widened to the screen's.
+        Ref<RectTransform> m_coinSection;
         Ref<Transform> m_coinItemParent;
     };
 
@@ -51,6 +54,7 @@ private:
 
     void CreateShop();
     void CreateShopItems(bool fullList);
+    void FitCoinSectionPadding();
     void ClearCoinShop();
     void InitCoinShop(bool fullList);
     void CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container);
@@ -65,4 +69,6 @@ private:
     Inject<ILocalizer> m_localizer;
 
     std::vector<Ref<Meta::ShopItem>> m_shopItemsViews;
+    // The coin section's left and right padding, measured once for the popup; negative until then.
+    int m_padding = -1;
 };

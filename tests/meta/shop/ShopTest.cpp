@@ -8,6 +8,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "services/payments/PurchaseInfoData.h"
 #include "support/GameTest.h"
 
@@ -17,6 +18,8 @@ using Names = std::vector<std::string>;
 
 class ShopTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static Names ChildrenOf(const std::string& path) {
         Names names;
         for (const Ref<Transform>& child : Scenes::Find(path)->GetTransform()->Children()) {
@@ -42,15 +45,36 @@ protected:
 TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
     Run("to-map\ntap CoinsArea\nwait More\nseconds 1");
     Picture("shop");
-    EXPECT_EQ(ChildrenOf("Scroller/Content"), (Names{"bundle_picnic", "bundle_harvest", "ShopPackGroup"}));
+    EXPECT_EQ(ChildrenOf("CoinSection/Content"), (Names{"bundle_picnic", "bundle_harvest", "ShopPackGroup"}));
     EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_small", "coins_medium", "coins_large", "ShopMoreCard"}));
 
     Run("back\nwait-gone ShopPopup\ncall UI::Localizer.SetLocale ar-AE\nseconds 1\ntap CoinsArea\nwait More\nseconds "
         "1");
     Picture("shop-arabic");
     // The row of bundles reads from the right by itself; the grid of packs is turned about.
-    EXPECT_EQ(ShownInOrder("Scroller/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
+    EXPECT_EQ(ShownInOrder("CoinSection/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
     EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_large", "ShopMoreCard", "coins_medium", "coins_small"}));
+}
+
+// On a screen wider than the reference, the cards keep their place and the coin section's sides take up the rest. That
+// is measured when the shop opens: "more" builds the list again with the same sides.
+class WideShopTest : public ShopTest {
+protected:
+    WideShopTest() : ShopTest(1, {2560, 1080}) {}
+
+    static std::pair<float, float> SidesOfTheCoinSection() {
+        const Insets padding = Scenes::Find("CoinSection")->GetComponent<ColumnLayout>()->Padding();
+        return {padding.left, padding.right};
+    }
+};
+
+TEST_F(WideShopTest, TheCoinSectionsSidesAreMeasuredOncePerShop) {
+    Run("to-map\ntap CoinsArea\nwait More\nseconds 1");
+    // (2560 - 1920 + 32 + 32) / 2
+    EXPECT_EQ(SidesOfTheCoinSection(), (std::pair{352.f, 352.f}));
+    Run("tap More\nwait coins_giant\nseconds 1");
+    EXPECT_EQ(SidesOfTheCoinSection(), (std::pair{352.f, 352.f}));
+    Picture("shop-wide");
 }
 
 // A price is written as the player's language writes it, in the shop too.
