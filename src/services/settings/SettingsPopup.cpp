@@ -24,6 +24,7 @@
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/CreditsPopup.h"
 #include "ui/popups/generic/PageNotOpenedPopup.h"
+#include "ui/popups/generic/PagePopup.h"
 #include "ui/popups/generic/SpinnerPopup.h"
 
 #include "engine/async/Tween.h"
@@ -122,19 +123,29 @@ bool SettingsPopup::IsEligibleToSignIn() const {
 }
 
 void SettingsPopup::OpenTOS() {
-    OpenPrivacyPage({});
+    OpenPrivacyPage("SETTINGS/terms", false);
 }
 
 void SettingsPopup::EraseData() {
-    OpenPrivacyPage({{"scrollToErasure", "true"}});
+    OpenPrivacyPage("SETTINGS/erase", true);
 }
 
-void SettingsPopup::OpenPrivacyPage(const HttpFields& arguments) {
+// The page is fetched and read in the game as the first launch's links are, and how to erase the data is its last
+// part, where the erase button opens it.
+void SettingsPopup::OpenPrivacyPage(const std::string& titleId, bool atErasure) {
     const Ref<Skerry::Session> session = m_skerryServices->Session();
     if (!session) return;
-    if (!Skerry::PrivacyWeb::Open(*session, m_localizer->CurrentLocale(), arguments)) {
-        PageNotOpenedPopup::ShowFor(Skerry::PrivacyWeb::Address(*session, m_localizer->CurrentLocale(), arguments));
-    }
+    HttpFields arguments;
+    if (atErasure) arguments.emplace_back("scrollToErasure", "true");
+    const std::string& locale = m_localizer->CurrentLocale();
+    if (Skerry::PrivacyWeb::Open(*session, locale, arguments)) return;
+    const std::string address = Skerry::PrivacyWeb::Address(*session, locale, arguments);
+    PagePopup::Open(
+        m_localizer->GetTranslation(titleId), address, this,
+        [atErasure](const Ref<PagePopup>& page) {
+            if (atErasure) page->ShowEnd();
+        },
+        [address] { PageNotOpenedPopup::ShowFor(address); });
 }
 
 void SettingsPopup::OpenSupport() {

@@ -54,8 +54,8 @@ public:
     static constexpr const char* NotLoggedIn = "Not logged in";
 
 private:
-    // Says where the page is when the device cannot open it.
-    void OpenPrivacyPage(const HttpFields& arguments);
+    // In the browser; without one, read in the game under the button's own text, or failing that, where it is.
+    void OpenPrivacyPage(const std::string& titleId, bool atErasure);
     void OnAwake() override;
     void OnAppeared() override;
     void UpdateNotificationsButton();

@@ -37,3 +37,7 @@ void PagePopup::SetPage(const std::string& title, const std::string& text) {
     Layout::Flush();
     m_scroller->SetVerticalPosition(1);
 }
+
+void PagePopup::ShowEnd() {
+    m_scroller->SetVerticalPosition(0);
+}

@@ -18,6 +18,8 @@ public:
     static void Open(const std::string& title, const std::string& address, Owner owner,
                      std::function<void(const Ref<PagePopup>&)> onShown, std::function<void()> onNotFetched);
     void SetPage(const std::string& title, const std::string& text);
+    // Scrolls to the page's last lines.
+    void ShowEnd();
 
 private:
     Ref<Label> m_title;
