@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -53,6 +54,15 @@ public:
     void Deflect(Vector2 impulse);
     void DestroyBird(float delay = 0);
     virtual void ApplyDestructionEffect(PostProcessingStack& /*stack*/, const Camera& /*camera*/) {}
+
+    // A straight band that its ability sweeps, from where it touches.
+    struct Reach {
+        Vector2 from;
+        Vector2 to;
+        float width;
+    };
+    // What the aim line shows of the ability, for a first touch at that point; none where it cannot be told ahead.
+    virtual std::optional<Reach> AbilityReach(Vector2 /*touch*/, bool /*flyingRight*/) const { return std::nullopt; }
 
     virtual std::string GetBirdAudioID() const { return {}; }
     void PlayBirdVOSound(const std::string& eventId, float delay = 0);

@@ -11,6 +11,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -85,7 +86,9 @@ TEST_F(AbilityTest, TumboHurtsTheNearMoreAndPushesWhatSurvives) {
     Open("tumbo");
     const auto near = At<DamageComponent>(15.5f, 0.5f);
     const auto far = At<DamageComponent>(17.5f, 0.5f);
-    ShootAt({15, 0.7f});
+    AimAt({15, 0.7f});
+    EXPECT_FALSE(Game().Sling()->AbilityReachRenderer()->IsEnabled()) << "a blast has no band";
+    Run("release");
     ASSERT_TRUE(AwaitHits(1));
     EXPECT_GT(Lost(near), Lost(far));
     EXPECT_GT(Lost(far), 0);
@@ -120,6 +123,38 @@ TEST_F(AbilityTest, ADashWaitsForItsWindUpAndThrowsBlocksToTheirSide) {
     EXPECT_LT(VelocityOf(below).y, 0);
     ASSERT_TRUE(RunUntil([&bird] { return !bird; }));
     EXPECT_NEAR(Lost(above), 8.4f, 0.01f);
+}
+
+// The aim line ends where the bird first touches, and a dash goes on from there along its band, which anger lengthens.
+TEST_F(AbilityTest, ADashShowsOnItsAimTheBandThatItWillSweep) {
+    Open("flick");
+    const LineRenderer& lane = *Game().Sling()->AbilityReachRenderer();
+    const auto expectLane = [&](float length, float width) {
+        ASSERT_TRUE(lane.IsEnabled());
+        ASSERT_EQ(lane.PointCount(), 2);
+        EXPECT_LT(Math::Distance(lane.Point(0), Game().Sling()->AimHelperLineRenderer()->Points().back()), 0.5f);
+        EXPECT_NEAR(lane.Point(1).x - lane.Point(0).x, length, 0.01f);
+        EXPECT_NEAR(lane.Point(1).y, lane.Point(0).y, 0.01f);
+        EXPECT_FLOAT_EQ(lane.Width(), width);
+    };
+
+    const Ref<Bird> bird = Loaded();
+    AimAt({16.05f, 4});
+    Picture("flick-lane");
+    expectLane(6, 1.1f);
+    const Vector2 from = lane.Point(0);
+    Run("let-go");
+    EXPECT_FALSE(lane.IsEnabled());
+    ASSERT_TRUE(RunUntil([&bird] { return bird->HasCollided(); }));
+    EXPECT_LT(Math::Distance(bird->Position(), from), 0.3f) << "the dash set off elsewhere";
+    ASSERT_TRUE(FinishTurn());
+
+    Anger();
+    AimAt({16.05f, 4});
+    Picture("flick-lane-angered");
+    expectLane(12, 2.6f);
+    Run("aim 20 0.05");
+    EXPECT_FALSE(lane.IsEnabled()) << "a pull too short to shoot";
 }
 
 TEST_F(AbilityTest, ADiveLandsOnTheGroundEvenInAnger) {

@@ -76,8 +76,8 @@ bool BirdDash::CompletedTurn() const {
     return m_lastCollided && Time::Now() - *m_lastCollided > TurnTimeAfterContact;
 }
 
-float BirdDash::CalculatedPunchAngle() const {
-    return IsFlyingRight() ? punchAngle : 180 - punchAngle;
+std::optional<Bird::Reach> BirdDash::AbilityReach(Vector2 touch, bool flyingRight) const {
+    return Reach{touch, touch + Math::Direction(PunchAngle(flyingRight)) * areaPunchDistance, areaPunchWidth};
 }
 
 void BirdDash::HandleCollision() {

@@ -33,6 +33,8 @@ public:
     void Release(const FlightPath& flightPath, float simulatedDuration) override;
     void ActivateGrumbleMeterAbility() override;
     bool CompletedTurn() const override;
+    // The beam as it stands, so an angered bird shows its longer one.
+    std::optional<Reach> AbilityReach(Vector2 touch, bool flyingRight) const override;
 
     // The wind-up animation calls this when the dash is to begin.
     void AnimationTrigger() { m_animationTrigger = true; }
@@ -53,7 +55,8 @@ private:
     void OnHitDestroyable(LevelObject&, Vector2, float) override { HandleCollision(); }
     void HandleCollision();
     void ActiveFreezeTime();
-    float CalculatedPunchAngle() const;
+    float CalculatedPunchAngle() const { return PunchAngle(IsFlyingRight()); }
+    float PunchAngle(bool flyingRight) const { return flyingRight ? punchAngle : 180 - punchAngle; }
     float GetMaterialForceMultiplier(BlockMaterial material) const { return materialForceMultipliers.Of(material); }
 
     Routine FreezeTime();

@@ -326,6 +326,8 @@ void InputDragToShootImplementation::SetAimHelperGradientColor(const Ref<Materia
     m_sling->AimHelperLineRenderer()->SetGradient({{0, faint}, {0.5f, faint}, {1, faint.WithAlpha(0)}});
     m_sling->AimHelperLineRenderer()->SetMaterial(material);
     m_sling->BackwardAimHelperLineRenderer()->SetMaterial(material);
+    // A pull that shoots nothing has no ability to show.
+    m_sling->AbilityReachRenderer()->SetEnabled(false);
 }
 
 void InputDragToShootImplementation::SetBirdAndSlingshotView(Vector2 target, Vector2 direction, bool hide) {

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "level/birds/Bird.h"
+#include "level/birds/flight/TrajectoryCalculator.h"
 #include "level/birds/sling/Sling.h"
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/model/database/GameDatabase.h"
@@ -41,6 +42,8 @@ void AimLineVisualizer::Update(Sling& sling, const Bird& bird, const FlightPath&
     sling.BackwardAimHelperLineRenderer()->SetEnabled(!backward.empty());
     sling.BackwardAimHelperLineRenderer()->SetPoints(std::move(backward));
 
+    ShowAbilityReach(sling, bird, aimLineSimulationFrames);
+
     if (leavesTop && m_cameraController->ArrowZoneContains(aimLineSimulationFrames.back().Position)) {
         m_cameraController->UpdateAimLineArrow(aimLineSimulationFrames.back().Position.x);
     } else {
@@ -62,4 +65,20 @@ void AimLineVisualizer::FadeOut(Sling& sling, const Bird& bird, const std::vecto
     sling.SetAimHelperGradientColors(bird.AimLineMaterial(), static_cast<float>(end) / count,
                                      static_cast<float>(start) / count);
     sling.BackwardAimHelperLineRenderer()->SetColor(bird.AimLineMaterial()->GetColor());
+}
+
+// A flight that is cut short has met something, and there the bird's ability sets off.
+void AimLineVisualizer::ShowAbilityReach(Sling& sling, const Bird& bird, const FlightPath& frames) {
+    LineRenderer& lane = *sling.AbilityReachRenderer();
+    const bool touches = frames.size() >= 2 && std::ssize(frames) <= TrajectoryCalculator::MAX_STEP_COUNT;
+    const Vector2 touch = touches ? frames.back().Position : Vector2(0);
+    const auto reach =
+        touches ? bird.AbilityReach(touch, touch.x > frames[frames.size() - 2].Position.x) : std::nullopt;
+    lane.SetEnabled(reach.has_value());
+    if (!reach) return;
+
+    const Color color = bird.AimLineMaterial()->GetColor();
+    lane.SetWidth(reach->width);
+    lane.SetGradient({{0, color}, {ReachFadeFrom, color}, {1, color.WithAlpha(0)}});
+    lane.SetPoints({reach->from, reach->to});
 }

@@ -30,8 +30,9 @@
 DESCRIBE(Sling) {
     FIELDS(m_currentBirdCamera, m_currentBirdZoomLevel, m_currentBirdAngeredZoomLevel, m_slingStartPos,
            m_rubberbandFront, m_rubberbandBack, m_slotFront, m_slotBack, m_aimHelperLineRenderer,
-           m_backwardsAimHelperRenderer, m_aimHelperLinePreviewRenderer, m_radiusHelper, m_splineIntoSling,
-           m_splineOutOfSling, m_cartToSlingDuration, m_notValidMoveAlpha, m_rubberbandLenghtOffset, m_defaultAimLine);
+           m_backwardsAimHelperRenderer, m_aimHelperLinePreviewRenderer, m_abilityReachRenderer, m_radiusHelper,
+           m_splineIntoSling, m_splineOutOfSling, m_cartToSlingDuration, m_notValidMoveAlpha, m_rubberbandLenghtOffset,
+           m_defaultAimLine);
     STATE(m_isAnimating, m_birdAudioID);
     INJECTS(m_gameManager, m_inputImplementation, m_coreLevel, m_feature, m_cameraContoller);
 }
@@ -165,6 +166,7 @@ void Sling::HideRubberBandAndAimHelper() {
     }
     m_aimHelperLineRenderer->SetEnabled(false);
     m_backwardsAimHelperRenderer->SetEnabled(false);
+    m_abilityReachRenderer->SetEnabled(false);
     m_cameraContoller->HideAimLineArrow();
 }
 

@@ -64,6 +64,8 @@ public:
     Ref<LineRenderer> AimHelperLineRenderer() const { return m_aimHelperLineRenderer; }
     Ref<LineRenderer> BackwardAimHelperLineRenderer() const { return m_backwardsAimHelperRenderer; }
     Ref<LineRenderer> AimHelperLinePreviewRenderer() const { return m_aimHelperLinePreviewRenderer; }
+    // Where the bird's ability goes on from the end of the aim line.
+    Ref<LineRenderer> AbilityReachRenderer() const { return m_abilityReachRenderer; }
     float NotValidMoveAlpha() const { return m_notValidMoveAlpha; }
     float RubberbandLenghtOffset() const { return m_rubberbandLenghtOffset; }
     Ref<IInputTypeImplementation> InputImplementation() const { return m_inputImplementation; }
@@ -91,6 +93,7 @@ private:
     Ref<LineRenderer> m_aimHelperLineRenderer;
     Ref<LineRenderer> m_backwardsAimHelperRenderer;
     Ref<LineRenderer> m_aimHelperLinePreviewRenderer;
+    Ref<LineRenderer> m_abilityReachRenderer;
     Ref<Transform> m_radiusHelper;
     Ref<BezierCurve> m_splineIntoSling;
     Ref<BezierCurve> m_splineOutOfSling;
