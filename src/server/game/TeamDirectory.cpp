@@ -63,6 +63,7 @@ struct SeedMember {
 struct SeedTeam {
     const char* tag;
     const char* name;
+    // The game knows these words and shows them in the player's language, so they change only with its texts.
     const char* description;
     const char* country;
     TeamType type;

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "meta/economy/sprites/FrameBadge.h"
+#include "social/teams/TeamDescription.h"
 #include "social/teams/TeamInfoPopup.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
@@ -31,7 +32,7 @@ void TeamInfo::InfoButton() {
 void TeamInfo::ShowTeamBanner(const Teams::Team& team) {
     m_bannerShown = true;
     SetValue(m_teamName, team.name);
-    SetValue(m_teamDescription, team.description);
+    SetValue(m_teamDescription, ShownTeamDescription(team.description));
     if (m_memberCount) {
         m_memberCount->SetArgument("count", static_cast<int>(team.members.size()));
         m_memberCount->SetArgument("max", std::to_string(TeamManager::MaxMemberCount));

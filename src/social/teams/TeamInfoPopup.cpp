@@ -16,6 +16,7 @@
 #include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"
 #include "social/teams/TeamCountryMapping.h"
+#include "social/teams/TeamDescription.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamMemberBlock.h"
@@ -48,7 +49,7 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     m_bannerShown = true;
     m_team = *team;
     SetValue(m_teamName, team->name);
-    SetValue(m_teamDescription, team->description);
+    SetValue(m_teamDescription, ShownTeamDescription(team->description));
     SetValue(m_teamTag, "#" + team->tag);
     SetValue(m_memberCount, Format("{0}/{1}", team->members.size(), TeamManager::MaxMemberCount));
     const bool closed = team->type != TeamType::open;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "meta/economy/profile/UserData.h"
 #include "social/chat/ChatBlockHandler.h"
+#include "social/teams/TeamDescription.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "support/GameTest.h"
 
@@ -237,6 +238,26 @@ TEST_F(TeamManagerTest, TheRecommendedTabAsksTheServerAgainOnlyAfterACoupleOfSec
     Run("tap " + tabs + "Find\nseconds 0.5\ntap " + tabs + "Recommended");
     EXPECT_EQ(Run("print TeamsTab.m_lastUpdateTimestamp"), again);
     Run("expect-shown TeamPopup/Panel/Body/Available/RecommendedPage/List/Content/TeamACORN1");
+}
+
+// The server's first teams describe themselves in English; the game shows each description in the player's language,
+// and what a player wrote as it was written.
+TEST_F(TeamManagerTest, TheFirstTeamsDescriptionsAreShownInThePlayersLanguage) {
+    const std::vector<Teams::Team> teams = Await<std::optional<std::vector<Teams::Team>>>([](auto callback) {
+                                               Teams()->SearchTeam("", std::nullopt, callback);
+                                           }).value_or(std::vector<Teams::Team>{});
+    ASSERT_GE(teams.size(), 6u);
+    for (const char* locale : {"de-DE", "ru-RU", "ar-AE"}) {
+        Run(std::string("call UI::Localizer.SetLocale ") + locale + "\nseconds 1");
+        for (const Teams::Team& team : teams) {
+            const std::string shown = ShownTeamDescription(team.description);
+            EXPECT_FALSE(shown.empty()) << team.tag;
+            EXPECT_NE(shown, team.description) << team.tag << " in " << locale;
+        }
+        EXPECT_EQ(ShownTeamDescription("We help each other every day."), "We help each other every day.");
+    }
+    Run("call UI::Localizer.SetLocale en-EN\nseconds 1");
+    EXPECT_EQ(ShownTeamDescription(teams[0].description), teams[0].description);
 }
 
 TEST_F(TeamManagerTest, TheChatOfTheTeamScreenReusesItsRowPoolsEachTimeItOpens) {
