@@ -183,6 +183,46 @@ TEST_F(TeamDirectoryTest, TheChatHearsOnlyItsTeamsMembersAndKeepsATextAsTyped) {
     socket->Close();
 }
 
+// A first team's chat that has grown old, as on a server whose data was made long ago, ends an hour ago again when the
+// server starts; once a player has taken part in it, it stays as it was.
+TEST_F(TeamDirectoryTest, AFirstTeamsOldChatIsBroughtUpToDateUntilAPlayerTakesPart) {
+    constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
+    const std::int64_t later =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() +
+        575 * Day;
+    m_serverClock = [later] { return later; };
+    RestartServer();
+
+    const Player member = LoggedIn();
+    const Json joined = Post(member, std::string(OpenTeam) + "/join").At("team");
+    for (const Json& request : joined.At("livesRequests").Items()) {
+        EXPECT_GT(request.At("created").AsInt64(), later - Day);
+    }
+    const auto seededTimes = [&] {
+        const auto [socket, heard] = OpenChat("acorn1", joined.At("chatToken").AsString(), 30);
+        AwaitSocket([&heard] { return heard->HasHeard("ListMessages"); });
+        std::vector<std::int64_t> times;
+        const auto listed = std::ranges::find(heard->messages, Json("ListMessages"),
+                                              [](const Json& message) { return message["type"]; });
+        for (const Json& message : listed->At("messages").Items()) {
+            if (message["tag"].StringOr("").starts_with("Z")) times.push_back(message.At("time").AsInt64());
+        }
+        socket->Close();
+        return times;
+    };
+    const std::vector<std::int64_t> times = seededTimes();
+    ASSERT_GE(times.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(times));
+    EXPECT_EQ(times.back(), later - Day / 24);
+    EXPECT_GT(times.front(), later - Day);
+
+    // The player's own line is in the chat now.
+    m_serverClock = [later] { return later + 10 * Day; };
+    RestartServer();
+    EXPECT_EQ(seededTimes(), times);
+}
+
 // One who is kicked, leaves or is banned hears nothing more of the team, even with the socket kept open.
 TEST_F(TeamDirectoryTest, AKickALeaveAndABanCloseThatPlayersChatAtOnce) {
     const auto tagOf = [this](const Player& player) {

@@ -20,7 +20,8 @@ ServerTest::~ServerTest() {
 
 void ServerTest::RestartServer(const std::string& servedFolder) {
     m_server.reset();
-    m_server.emplace(Server::ServerOptions{m_serverData.Path(), servedFolder});
+    m_server.emplace(
+        Server::ServerOptions{.dataFolder = m_serverData.Path(), .servedFolder = servedFolder, .clock = m_serverClock});
     ServerAddress::Set(m_server->Url());
 }
 

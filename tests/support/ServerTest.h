@@ -49,5 +49,7 @@ protected:
                                                                            int messageCount = 10);
 
     TemporaryFolder m_serverData;
+    // The server's clock at the next restart; unset, the system's.
+    std::function<std::int64_t()> m_serverClock;
     std::optional<Server::LocalServer> m_server;
 };

@@ -27,6 +27,7 @@ constexpr std::size_t MostChatLinesAMinute = 20;
 constexpr int DefaultLivesDonateReward = 1;
 constexpr std::int64_t MillisecondsPerMinute = 60'000;
 constexpr std::int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
+constexpr std::int64_t MillisecondsPerDay = 24 * MillisecondsPerHour;
 constexpr std::size_t TagLength = 6;
 
 // The members of the seeded teams have tags that no account's can be: those are hexadecimal.
@@ -180,6 +181,7 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
     database.Run("CREATE TABLE IF NOT EXISTS team_secrets (name TEXT PRIMARY KEY, secret TEXT NOT NULL)");
     database.Transact([this] {
         Seed();
+        BringStartingChatsUpToDate();
         if (!m_host.database.First("SELECT secret FROM team_secrets WHERE name = 'chat'")) {
             m_host.database.Run("INSERT INTO team_secrets (name, secret) VALUES ('chat', ?)",
                                 {Crypto::ToHex(Crypto::RandomBytes(32))});
@@ -249,6 +251,40 @@ void TeamDirectory::Seed() {
             time += MillisecondsPerHour;
         }
         Save(team);
+    }
+}
+
+// The first teams' chats were written for the day that the server was first started, which may lie long ago, as when
+// its data has come from another computer or another clock. Until a player takes part, a chat that has grown old is
+// moved forward as a whole, to end an hour ago again; the order and the spacing of its lines stay as they were.
+void TeamDirectory::BringStartingChatsUpToDate() {
+    const std::int64_t now = m_host.Now();
+    for (const SeedTeam& seed : SeedTeams()) {
+        std::optional<Teams::Team> team = Load(Strings::ToLower(seed.tag));
+        if (!team) continue;
+        std::vector<std::pair<std::int64_t, Json>> lines;
+        std::int64_t newest = 0;
+        bool untouched = true;
+        for (const Row& row : m_host.database.Run("SELECT id, message FROM team_chat WHERE team = ?", {team->teamId})) {
+            Json line = Json::Parse(row.Text(1));
+            untouched = untouched && IsSimulated(line["tag"].StringOr(""));
+            newest = std::max(newest, line["time"].Int64Or(0));
+            lines.emplace_back(row.Int(0), std::move(line));
+        }
+        if (lines.empty() || !untouched || now - newest <= MillisecondsPerDay) continue;
+
+        const std::int64_t shift = now - MillisecondsPerHour - newest;
+        for (auto& [id, line] : lines) {
+            for (const char* time : {"time", "created"}) {
+                if (line.Has(time)) line.Set(time, line[time].Int64Or(0) + shift);
+            }
+            m_host.database.Run("UPDATE team_chat SET message = ? WHERE team = ? AND id = ?",
+                                {line.Dump(), team->teamId, id});
+        }
+        for (LifeRequest& request : team->livesRequests) {
+            if (IsSimulated(request.playerTag)) request.created += shift;
+        }
+        Save(*team);
     }
 }
 

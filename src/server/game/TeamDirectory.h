@@ -73,6 +73,7 @@ private:
 
     void AddRoutes();
     void Seed();
+    void BringStartingChatsUpToDate();
     Viewer ViewerOf(const Request& request);
     std::optional<Teams::Team> Load(const std::string& teamId);
     void Save(const Teams::Team& team);
