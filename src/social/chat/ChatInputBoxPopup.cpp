@@ -26,6 +26,7 @@ void ChatInputBoxPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_previousText.clear();
     m_keyboard->SetCharacterLimit(KeyboardLimit);
+    m_keyboard->SetCountedLimit(static_cast<int>(MaxLength));
     m_keyboard->ValueChanged().Add(this, &ChatInputBoxPopup::Follow);
     m_keyboard->Submitted().Add(this, [this](const std::string&) { Submit(); });
     // The field has the keys from the start, so Escape reaches it first: it leaves the popup as the back key does.

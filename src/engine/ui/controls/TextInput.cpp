@@ -48,6 +48,11 @@ void TextInput::SetCharacterLimit(int limit) {
     SetText(m_text);
 }
 
+void TextInput::SetCountedLimit(int limit) {
+    m_countedLimit = limit;
+    ShowCounter();
+}
+
 Ref<Label> TextInput::TextLabel() const {
     if (m_label) {
         return m_label;
@@ -191,13 +196,14 @@ void TextInput::ShowCounter() {
     if (!m_counterColor) {
         m_counterColor = m_counter->GetColor();
     }
-    m_counter->GetSceneObject()->SetActive(m_keyboard != nullptr && m_limit > 0);
-    if (!m_keyboard || m_limit <= 0) {
+    const int limit = m_countedLimit > 0 ? m_countedLimit : m_limit;
+    m_counter->GetSceneObject()->SetActive(m_keyboard != nullptr && limit > 0);
+    if (!m_keyboard || limit <= 0) {
         return;
     }
     const size_t used = Utf8::Utf16Length(m_keyboard->Text());
-    m_counter->SetText(std::to_string(used) + "/" + std::to_string(m_limit));
-    m_counter->SetColor(used >= size_t(m_limit) ? m_counterFullColor : *m_counterColor);
+    m_counter->SetText(std::to_string(used) + "/" + std::to_string(limit));
+    m_counter->SetColor(used >= size_t(limit) ? m_counterFullColor : *m_counterColor);
 }
 
 void TextInput::ShowText() {

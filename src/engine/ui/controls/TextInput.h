@@ -26,6 +26,9 @@ public:
     // In UTF-16 units; 0 is none.
     int CharacterLimit() const { return m_limit; }
     void SetCharacterLimit(int limit);
+    // What the counter counts against, for an owner that keeps the text shorter than the keys may make it; 0 is the
+    // character limit.
+    void SetCountedLimit(int limit);
 
     // Unless set, the first label beneath its object.
     Ref<Label> TextLabel() const;
@@ -74,6 +77,7 @@ private:
     bool m_comingIn = false;
     std::string m_text;
     int m_limit = 0;
+    int m_countedLimit = 0;
     bool m_selectOnFocus = false;
     CallList m_onChange;
     CallList m_onEndEdit;
