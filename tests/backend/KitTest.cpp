@@ -3,7 +3,7 @@
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "core/events/records/BackendEvents.h"
-#include "meta/economy/inventory/Inventory.h"
+#include "economy/inventory/Inventory.h"
 #include "support/GameTest.h"
 
 using namespace Skerry;

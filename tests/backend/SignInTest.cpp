@@ -6,11 +6,11 @@
 #include "backend/signin/EditorSignInManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInChooseSaveFilePopup.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
 

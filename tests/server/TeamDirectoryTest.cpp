@@ -3,11 +3,11 @@
 #include <thread>
 
 #include "backend/responses/PlayerStateResponse.h"
+#include "economy/rules/InventoryItemList.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/net/WebSocket.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rules/InventoryItemList.h"
 #include "support/ServerTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/LevelOperations.h"
+#include "economy/chests/SunChestManager.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Strings.h"
-#include "meta/economy/chests/SunChestManager.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "programs/slingcart-drive/Command.h"
 
 GameTest::GameTest(std::uint64_t seed) : m_driver(LaunchOptions{.dataFolder = m_saves.Path()}, seed) {}

@@ -2,9 +2,9 @@
 
 #include "app/scenes/LandingScreen.h"
 #include "app/scenes/SceneContainer.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "support/GameTest.h"

@@ -1,7 +1,7 @@
 #include "backend/operations/ClientOperationManager.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "support/GameTest.h"
 #include "survival/Rounds.h"
 

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "backend/responses/PlayerStateResponse.h"
+#include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rules/InventoryItemList.h"
 #include "support/Loopback.h"
 #include "support/ServerTest.h"
 #include "survival/Rounds.h"

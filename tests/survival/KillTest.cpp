@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/inject/Container.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "survival/Rounds.h"

@@ -1,6 +1,7 @@
 #include "app/contexts/LevelContextInstaller.h"
 
 #include "app/parameters/CoreGameParameters.h"
+#include "economy/floaters/RewardObjectTargets.h"
 #include "level/assists/FineTuner.h"
 #include "level/assists/InstigatorDamageAddendSetter.h"
 #include "level/assists/SafetyNet.h"
@@ -56,7 +57,6 @@
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
 #include "level/session/BirdListGeneration.h"
 #include "level/session/LossOptimizerSetter.h"
-#include "meta/economy/floaters/RewardObjectTargets.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/offers/InLevelOfferManager.h"

@@ -2,12 +2,12 @@
 
 #include "backend/operations/IPlayerDataProvider.h"
 #include "core/util/logging/Debug.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "level/hud/brewer/BrewerManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/rewards/RewardManager.h"
 
 namespace ClientOperations {
 

@@ -1,8 +1,8 @@
 #include "backend/operations/UserDataOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
+#include "economy/profile/UserData.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/profile/UserData.h"
 
 namespace ClientOperations {
 

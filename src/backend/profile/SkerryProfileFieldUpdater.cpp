@@ -3,10 +3,10 @@
 #include "backend/session/SkerryServices.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/ShopEvents.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/inventory/Inventory.h"
 
 DESCRIBE(SkerryProfileFieldUpdater) {
     INJECTS(m_services, m_inventory, m_coreManager, m_coreProgress);

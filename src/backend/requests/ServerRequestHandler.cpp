@@ -6,10 +6,10 @@
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
 #include "core/util/logging/Debug.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/base/Format.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "services/payments/SkerryPayments.h"
 
 namespace {

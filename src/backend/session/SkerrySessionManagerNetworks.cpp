@@ -11,9 +11,9 @@
 #include "backend/signin/SignInChooseSaveFilePopup.h"
 #include "backend/signin/SignInMessages.h"
 #include "core/util/logging/Debug.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/device/KeyValueStore.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "ui/popups/PopupHost.h"
 
 using Skerry::NetworkCredentials;

@@ -1,7 +1,7 @@
 #include "backend/signin/UIPlayerSaveFileInfo.h"
 
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(UIPlayerSaveFileInfo) {

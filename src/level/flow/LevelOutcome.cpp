@@ -1,6 +1,7 @@
 #include "level/flow/LevelOutcome.h"
 
 #include "app/scenes/GlobalState.h"
+#include "economy/chests/SunChestManager.h"
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 #include "level/hud/start/LevelStartPopup.h"
 #include "level/model/CoreLevel.h"
@@ -14,7 +15,6 @@
 #include "level/results/winstreak/WinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/chests/SunChestManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/skins/IEventConfigurationManager.h"

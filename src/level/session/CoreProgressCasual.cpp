@@ -1,7 +1,7 @@
 #include "level/session/CoreProgressCasual.h"
 
+#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/inventory/Inventory.h"
 
 DESCRIBE(CoreProgressBase) {}
 

@@ -2,6 +2,8 @@
 
 #include "app/intro/IntroManager.h"
 #include "core/util/logging/Debug.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
 #include "level/flow/LevelStatus.h"
 #include "level/results/complete/LevelCompletePopup.h"
@@ -10,8 +12,6 @@
 #include "level/results/fail/LevelFailPopup.h"
 #include "level/session/CoreManagerCasual.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/lives/LifeManager.h"
 #include "meta/shop/OutOfCoinsPopup.h"
 #include "meta/shop/ShopPopup.h"
 #include "ui/popups/PopupHost.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/responses/EventResponse.h"
+#include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/skins/EventConfiguration.h"
 #include "meta/events/skins/EventConfigurationManager.h"

@@ -1,13 +1,13 @@
 #include "meta/events/EventEndPopup.h"
 
 #include "core/util/ui/RectTransformExtensions.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/events/LeaderboardChestConfig.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "backend/responses/LeagueEventResponse.h"
+#include "economy/rewards/Reward.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rewards/Reward.h"
 #include "meta/events/LeaderboardEventManager.h"
 #include "ui/popups/Popup.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/ui/UIScrollToSelectionXY.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/scrolling/ScrollOcclusion.h"
 #include "level/model/LevelFactories.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "meta/events/UITooltipRewards.h"
 #include "social/leaderboards/UILeaderboardEntry.h"
 

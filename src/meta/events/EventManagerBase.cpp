@@ -6,6 +6,7 @@
 #include "backend/session/SkerryService.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -13,7 +14,6 @@
 #include "engine/device/IDevice.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rewards/RewardManager.h"
 
 DESCRIBE(Meta::EventManagerBase) {
     INJECTS(m_clientOperationManager, m_userPrefs, m_rewardManager, m_mailbox, m_skerryService);

@@ -3,9 +3,9 @@
 #include "backend/profile/PlayerProfileBase.h"
 #include "backend/responses/EventResponse.h"
 #include "backend/responses/PlayerBase.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/profile/PlayerProfile.h"
 
 DESCRIBE(LeaderboardEventManagerBase) {
     INJECTS(m_playerProfile);

@@ -1,12 +1,12 @@
 #include "meta/events/UISmallRewardPreview.h"
 
 #include "core/util/logging/Debug.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Enum.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 
 DESCRIBE(UISmallRewardPreview) {
     FIELDS(m_image, m_amount);

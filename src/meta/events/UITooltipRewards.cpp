@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/UISmallRewardPreview.h"
 
 DESCRIBE(UITooltipRewards) {

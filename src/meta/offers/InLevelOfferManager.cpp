@@ -4,11 +4,11 @@
 
 #include "content/cache/AddressableCache.h"
 #include "core/util/logging/Debug.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevel.h"
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferDisplay.h"

@@ -1,7 +1,7 @@
 #include "meta/offers/OfferGoods.h"
 
 #include "core/util/logging/Debug.h"
-#include "meta/economy/config/ShopManager.h"
+#include "economy/config/ShopManager.h"
 
 std::optional<OfferGoods> OfferGoods::Find(const ShopManager& shop, const std::string& offerId,
                                            const std::string& iapId, bool isFree, bool isTier) {

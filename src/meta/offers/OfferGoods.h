@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backend/kit/Billing.h"
-#include "meta/economy/rules/ShopConfigData.h"
+#include "economy/rules/ShopConfigData.h"
 
 class ShopManager;
 

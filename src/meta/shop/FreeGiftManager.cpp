@@ -1,10 +1,10 @@
 #include "meta/shop/FreeGiftManager.h"
 
 #include "core/events/records/MapEvents.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/popups/FreeGiftPopup.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/popups/FreeGiftPopup.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"

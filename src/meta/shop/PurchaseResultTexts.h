@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "economy/rules/ShopConfigData.h"
 #include "engine/scene/DataAsset.h"
-#include "meta/economy/rules/ShopConfigData.h"
 #include "services/payments/PurchaseInfoData.h"
 #include "ui/localization/LocalizationKey.h"
 

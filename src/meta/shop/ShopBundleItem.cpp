@@ -1,11 +1,11 @@
 #include "meta/shop/ShopBundleItem.h"
 
+#include "economy/inventory/Inventory.h"
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 
 DESCRIBE(ShopBundleItem::IconOverride) {
     FIELDS(itemId, sprite, amountThreshold);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "economy/rules/ShopConfigData.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rules/ShopConfigData.h"
 
 class Image;
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/rewards/Reward.h"
+#include "economy/rewards/Reward.h"
 #include "ui/popups/generic/ButtonCallbackPopup.h"
 
 class InternalMailbox;

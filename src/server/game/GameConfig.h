@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "backend/responses/EventConfigs.h"
+#include "economy/rules/RewardConfigData.h"
+#include "economy/rules/RewardRules.h"
+#include "economy/rules/ShopConfigData.h"
 #include "engine/base/Json.h"
 #include "meta/economy/chests/VideoAdChestConfig.h"
 #include "meta/economy/rules/EconomyParameters.h"
-#include "meta/economy/rules/RewardConfigData.h"
-#include "meta/economy/rules/RewardRules.h"
-#include "meta/economy/rules/ShopConfigData.h"
 #include "meta/events/slt/SLTEventConfig.h"
 #include "meta/map/MapConfigs.h"
 

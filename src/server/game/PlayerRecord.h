@@ -6,9 +6,9 @@
 
 #include "backend/responses/PlayerStateRecords.h"
 #include "backend/responses/RaceEventResponse.h"
+#include "economy/rules/PlayerEconomy.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/PlayerEconomy.h"
 #include "server/game/TeamVsTeamRounds.h"
 #include "social/teams/InboxManager.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/util/random/GameRandom.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "meta/events/race/RaceSimulation.h"
 #include "server/game/PlayerRecord.h"

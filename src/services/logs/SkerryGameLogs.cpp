@@ -2,11 +2,11 @@
 
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "services/logs/LogCollector.h"
 #include "tools/console/ConsoleLog.h"
 #include "tools/console/ConsoleUI.h"

@@ -3,8 +3,8 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/session/SkerryServices.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/shop/ShopIAPBoughtPopup.h"
 #include "services/payments/SkerryPayments.h"
 

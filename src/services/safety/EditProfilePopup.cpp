@@ -5,9 +5,9 @@
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/text/StringUtils.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
-#include "meta/economy/sprites/FrameBadge.h"
+#include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/BadgeSpriteMapping.h"
+#include "economy/sprites/FrameBadge.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"
 

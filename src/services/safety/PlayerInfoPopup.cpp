@@ -1,8 +1,8 @@
 #include "services/safety/PlayerInfoPopup.h"
 
 #include "backend/session/SkerryService.h"
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
-#include "meta/economy/sprites/FrameBadge.h"
+#include "economy/sprites/BadgeSpriteMapping.h"
+#include "economy/sprites/FrameBadge.h"
 #include "services/safety/PlayerInfoReportPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/GenericErrorPopup.h"

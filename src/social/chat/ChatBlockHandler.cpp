@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "backend/save/UserPrefs.h"
+#include "economy/profile/UserData.h"
 #include "engine/base/DateTime.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/profile/UserData.h"
 #include "social/teams/TeamManager.h"
 
 DESCRIBE(ChatBlockHandler::BlockedUsers) {

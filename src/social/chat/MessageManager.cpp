@@ -7,6 +7,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/UserPrefs.h"
 #include "core/events/assets/GameEvent.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "social/teams/TeamManager.h"
 
 DESCRIBE(MessageManager) {

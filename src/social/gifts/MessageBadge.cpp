@@ -1,10 +1,10 @@
 #include "social/gifts/MessageBadge.h"
 
 #include "core/events/assets/GameEventPayloads.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/gifts/GenericGiftPopup.h"

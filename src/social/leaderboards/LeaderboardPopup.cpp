@@ -1,6 +1,7 @@
 #include "social/leaderboards/LeaderboardPopup.h"
 
 #include "backend/requests/ServerRequestHandler.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
@@ -12,7 +13,6 @@
 #include "level/model/LevelFactories.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "social/leaderboards/LeaderboardConfig.h"

@@ -1,5 +1,7 @@
 #include "social/leaderboards/UILeaderboardEntry.h"
 
+#include "economy/sprites/BadgeSpriteMapping.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/events/LeaderboardChestConfig.h"
 #include "services/safety/PlayerInfoPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"

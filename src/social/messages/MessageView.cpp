@@ -2,6 +2,8 @@
 
 #include "core/events/EventManager.h"
 #include "core/util/runtime/DateTimeUtils.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Files.h"
 #include "engine/base/Utf8.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/events/MetaUtils.h"
 #include "services/settings/SettingsPopup.h"
 #include "social/messages/IPlayerCommController.h"

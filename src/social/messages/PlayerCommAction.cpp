@@ -1,8 +1,8 @@
 #include "social/messages/PlayerCommAction.h"
 
 #include "core/events/assets/GameEventPayloads.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "social/gifts/MessageBadge.h"
 #include "social/messages/IPlayerCommController.h"
 

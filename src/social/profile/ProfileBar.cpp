@@ -3,9 +3,9 @@
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/AudioEvents.h"
+#include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "services/safety/EditProfilePopup.h"
 #include "ui/popups/PopupHost.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

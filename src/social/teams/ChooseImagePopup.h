@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
 #include "ui/popups/Popup.h"
 
 class CoreProgressBase;

@@ -2,12 +2,12 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/shop/OutOfCoinsPopup.h"
 #include "meta/shop/ShopPopup.h"
 #include "social/teams/TeamDetails.h"

@@ -4,12 +4,12 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/TeamInfo.h"
 #include "social/teams/TeamManager.h"

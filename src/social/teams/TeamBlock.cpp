@@ -1,11 +1,11 @@
 #include "social/teams/TeamBlock.h"
 
+#include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "social/teams/TeamInfoPopup.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"

@@ -1,10 +1,10 @@
 #include "social/teams/TeamInfo.h"
 
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "social/teams/TeamDescription.h"
 #include "social/teams/TeamInfoPopup.h"
 #include "social/teams/TeamManager.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/text/Label.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"
 #include "social/teams/TeamCountryMapping.h"

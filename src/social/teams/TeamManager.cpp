@@ -2,11 +2,11 @@
 
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
+#include "economy/profile/PlayerProfile.h"
+#include "economy/profile/UserData.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/profile/UserData.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/TeamErrorPopup.h"
 

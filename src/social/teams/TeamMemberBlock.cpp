@@ -1,11 +1,11 @@
 #include "social/teams/TeamMemberBlock.h"
 
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/sprites/FrameBadge.h"
 
 DESCRIBE(TeamMemberBlock) {
     FIELDS(m_name, m_helpsCount, m_levelCount, m_badge, m_leaderIcon, m_rowBackground, m_localPlayerBackground,

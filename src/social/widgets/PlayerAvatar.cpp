@@ -1,6 +1,6 @@
 #include "social/widgets/PlayerAvatar.h"
 
-#include "meta/economy/sprites/FrameBadge.h"
+#include "economy/sprites/FrameBadge.h"
 
 DESCRIBE(PlayerAvatar) {}
 

@@ -1,3 +1,4 @@
+#include "economy/inventory/Inventory.h"
 #include "engine/base/Math.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/flow/GameManager.h"
@@ -8,7 +9,6 @@
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/PigComponent.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "backend/save/IUserPrefs.h"
+#include "economy/chests/SunChestManager.h"
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
@@ -9,9 +12,6 @@
 #include "level/results/complete/SeamlessPlayRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/economy/chests/SunChestManager.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "support/LevelTest.h"
 

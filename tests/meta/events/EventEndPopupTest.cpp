@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/collection/BonfireEventPopups.h"
 #include "support/GameTest.h"

@@ -4,8 +4,8 @@
 #include "backend/operations/EventOperations.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/save/IUserPrefs.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "support/MapTest.h"
 

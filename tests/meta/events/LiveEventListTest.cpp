@@ -5,7 +5,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
-#include "meta/economy/inventory/Inventory.h"
+#include "economy/inventory/Inventory.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "support/GameTest.h"
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "economy/floaters/RewardObjectTarget.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/sprites/BadgeSpriteMapping.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Streams.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
-#include "meta/economy/floaters/RewardObjectTarget.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"

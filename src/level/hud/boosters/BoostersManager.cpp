@@ -2,6 +2,7 @@
 
 #include "app/parameters/CoreGameParameters.h"
 #include "backend/operations/OperationResult.h"
+#include "economy/inventory/Inventory.h"
 #include "level/flow/IGameManager.h"
 #include "level/hud/boosters/BoosterConfigBase.h"
 #include "level/hud/boosters/BoosterFactory.h"
@@ -9,7 +10,6 @@
 #include "level/model/LevelObject.h"
 #include "level/objects/blocks/HighlightBlockComponent.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "services/analytics/AnalyticsManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/base/Vector.h"
 #include "level/hud/boosters/BoosterType.h"
 #include "meta/economy/rules/ItemIds.h"
-#include "meta/economy/sprites/GenericSpriteMapping.h"
 
 // What the menu and the manager know of a booster.
 class IBoosterConfig {

@@ -2,11 +2,11 @@
 
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
+#include "economy/floaters/RewardObjectFloater.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 

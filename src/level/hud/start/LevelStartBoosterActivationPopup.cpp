@@ -1,13 +1,13 @@
 #include "level/hud/start/LevelStartBoosterActivationPopup.h"
 
 #include "backend/operations/OperationResult.h"
+#include "economy/inventory/Inventory.h"
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
 #include "level/hud/UIBirdCount.h"
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/hud/start/UILevelStartIcon.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/rules/ItemIds.h"
 

@@ -1,5 +1,6 @@
 #include "level/hud/start/LevelStartBoosterManager.h"
 
+#include "economy/inventory/Inventory.h"
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/hud/boosters/BoosterType.h"
 #include "level/hud/boosters/BoostersManager.h"
@@ -7,7 +8,6 @@
 #include "level/hud/brewer/BrewerManager.h"
 #include "level/hud/start/LevelStartBoosterActivationPopup.h"
 #include "level/hud/start/LevelStartPopup.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "ui/inlevel/PopupManager.h"
 

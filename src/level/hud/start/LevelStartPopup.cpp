@@ -1,5 +1,6 @@
 #include "level/hud/start/LevelStartPopup.h"
 
+#include "economy/floaters/RewardObjectFloater.h"
 #include "level/birds/anger/GrumbleMeterUI.h"
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/hud/start/UILevelStartIcon.h"
@@ -12,7 +13,6 @@
 #include "level/results/winstreak/IWinStreakPanel.h"
 #include "level/results/winstreak/WinStreakPanelLevelStart.h"
 #include "level/results/winstreak/WinStreakStage.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

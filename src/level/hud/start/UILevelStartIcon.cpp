@@ -1,9 +1,9 @@
 #include "level/hud/start/UILevelStartIcon.h"
 
+#include "economy/sprites/GenericSpriteMapping.h"
 #include "level/hud/boosters/BoosterType.h"
 #include "level/hud/brewer/BrewerManager.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "meta/economy/sprites/GenericSpriteMapping.h"
 
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/rewards/Reward.h"
+#include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/base/Vector.h"
-#include "meta/economy/rewards/Reward.h"
 #include "meta/economy/rules/GameParameterDataBase.h"
-#include "meta/economy/sprites/GenericSpriteMapping.h"
 
 class ICollectionEventManager;
 class IEventConfigurationManager;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "economy/rewards/ChestLogic.h"
 #include "level/results/continues/IOutOfMoves.h"
-#include "meta/economy/rewards/ChestLogic.h"
 
 // Chooses what the out-of-moves popup says: what giving up would lose, what a win would bring, and who says it.
 class OutOfMovesLogic : public Logic<IOutOfMoves> {

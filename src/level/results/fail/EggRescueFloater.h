@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Task.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 
 class SkeletonGraphicAnimator;
 

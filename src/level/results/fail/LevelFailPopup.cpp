@@ -1,5 +1,7 @@
 #include "level/results/fail/LevelFailPopup.h"
 
+#include "economy/bars/CoinsBar.h"
+#include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
@@ -8,9 +10,7 @@
 #include "level/results/fail/LevelFailLayout.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/bars/CoinsBar.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/lives/LifeManager.h"
 
 DESCRIBE(LevelFailPopup) {
     FIELDS(m_layoutDefault, m_layoutGiveUp, m_coinBar, m_hatchlings, m_diffAssetsNoXtraBird, m_diffAssetsGiveUpButton);

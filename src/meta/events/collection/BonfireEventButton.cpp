@@ -4,6 +4,8 @@
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/save/IUserPrefs.h"
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/profile/PlayerProfile.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
-#include "meta/economy/profile/PlayerProfile.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/collection/BonfireEventPopups.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "backend/responses/LeagueEventResponse.h"
+#include "economy/rewards/IChestPopup.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rewards/IChestPopup.h"
 #include "meta/events/EventEndPopup.h"
 #include "meta/events/EventInfoLeaderboardPopup.h"
 #include "meta/events/collection/BonfireEventManager.h"

@@ -4,6 +4,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "economy/floaters/RewardObjectFloater.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/EndGameEventPopups.h"

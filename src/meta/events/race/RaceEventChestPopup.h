@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/economy/chests/ChestPopup.h"
+#include "economy/chests/ChestPopup.h"
 
 // A tier's chest, in the colours of its tier and place; its outline goes at the first tap.
 class RaceEventChestPopup : public ChestPopup {

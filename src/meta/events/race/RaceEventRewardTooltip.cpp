@@ -1,5 +1,7 @@
 #include "meta/events/race/RaceEventRewardTooltip.h"
 
+#include "economy/inventory/Inventory.h"
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

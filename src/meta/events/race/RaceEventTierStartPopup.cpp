@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/rewards/Reward.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -10,10 +14,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
-#include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/rewards/Reward.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"

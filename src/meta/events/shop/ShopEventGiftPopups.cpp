@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Tween.h"
@@ -13,9 +16,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
-#include "meta/economy/floaters/RewardObjectFloaterTargeting.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/events/shop/ShopEventPopups.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"

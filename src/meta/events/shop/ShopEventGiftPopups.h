@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "economy/rewards/IChestPopup.h"
+#include "economy/rewards/Reward.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rewards/IChestPopup.h"
-#include "meta/economy/rewards/Reward.h"
 #include "ui/popups/Popup.h"
 
 class Button;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupHost.h"
 

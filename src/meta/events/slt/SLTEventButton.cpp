@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTEventPopup.h"

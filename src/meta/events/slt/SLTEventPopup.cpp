@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/slt/ChestProgressView.h"
 #include "meta/events/slt/SLTEventManager.h"

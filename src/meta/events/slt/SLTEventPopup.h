@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "economy/chests/ChestPopup.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/chests/ChestPopup.h"
 #include "ui/popups/Popup.h"
 
 class Button;

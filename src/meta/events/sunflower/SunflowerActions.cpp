@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "economy/chests/UISunChestProgressBar.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "meta/economy/chests/UISunChestProgressBar.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/events/sunflower/SunflowerButton.h"
 #include "meta/events/sunflower/SunflowerManager.h"
 #include "meta/events/sunflower/SunflowerPopup.h"

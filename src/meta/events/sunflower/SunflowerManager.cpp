@@ -10,11 +10,11 @@
 #include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"
 #include "core/util/runtime/DateTimeUtils.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/Messages.h"
 

@@ -7,10 +7,10 @@
 #include "backend/operations/IPlayerStateRequester.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "core/util/runtime/DisposableDataAsset.h"
+#include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rewards/Reward.h"
 #include "meta/events/sunflower/SunflowerConfig.h"
 
 class ClientOperationManager;

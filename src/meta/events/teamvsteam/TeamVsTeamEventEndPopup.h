@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rewards/Reward.h"
 #include "meta/economy/rules/InventoryItems.h"
 #include "ui/popups/Popup.h"
 

@@ -3,6 +3,9 @@
 #include <numeric>
 
 #include "core/util/ui/RectTransformExtensions.h"
+#include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/BadgeSpriteMapping.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "meta/events/teamvsteam/TeamVsTeamCharacters.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 

@@ -1,5 +1,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
 
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/Color.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rewards/Reward.h"
 #include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/teamvsteam/Team.h"
 

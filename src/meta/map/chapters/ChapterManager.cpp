@@ -2,10 +2,10 @@
 
 #include "app/intro/IntroManager.h"
 #include "core/util/logging/Debug.h"
+#include "economy/chests/StarChestManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/chests/StarChestManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/chapters/ChaptersConfig.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/scene/DataAsset.h"
-#include "meta/economy/sprites/GenericSpriteMapping.h"
 
 class SceneObject;
 class Sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/chests/VideoAdChestType.h"
+#include "economy/chests/VideoAdChestType.h"
 #include "meta/map/mailbox/IMessage.h"
 
 #include <string>

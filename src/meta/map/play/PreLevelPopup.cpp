@@ -2,6 +2,7 @@
 
 #include "core/util/logging/Debug.h"
 #include "core/util/rules/BlockKinds.h"
+#include "economy/bars/CoinsBar.h"
 #include "engine/base/Json.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -17,7 +18,6 @@
 #include "level/model/data/PlacementRecords.h"
 #include "level/results/UIGoalIcon.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/economy/bars/CoinsBar.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/MapConfigs.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"

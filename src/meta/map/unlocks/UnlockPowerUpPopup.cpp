@@ -1,8 +1,8 @@
 #include "meta/map/unlocks/UnlockPowerUpPopup.h"
 
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

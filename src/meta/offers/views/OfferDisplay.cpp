@@ -2,10 +2,10 @@
 
 #include "core/events/records/LevelEvents.h"
 #include "core/util/scene/SceneObjectExtensions.h"
+#include "economy/config/ShopManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/CoreLevel.h"
-#include "meta/economy/config/ShopManager.h"
 #include "meta/offers/views/OfferCard.h"
 #include "meta/offers/views/OfferTexts.h"
 

@@ -1,10 +1,10 @@
 // Shows, with made-up content, what only opens for a feature or an event that a script cannot bring about.
 #include "backend/signin/SignInDisconnectPopup.h"
+#include "economy/rewards/IChestPopup.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/rewards/IChestPopup.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "programs/slingcart-drive/Command.h"

@@ -1,9 +1,9 @@
 #include "ui/popups/gifts/FacebookPagePopup.h"
 
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
 #include "meta/economy/rules/InventoryItems.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "ui/popups/gifts/ItemViews.h"
 
 DESCRIBE(FacebookPagePopup) {

@@ -1,10 +1,10 @@
 #include "ui/popups/gifts/RewardPreviewPopup.h"
 
+#include "economy/inventory/Inventory.h"
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/sprites/ShopSpriteMapping.h"
 #include "ui/popups/gifts/ItemViews.h"
 
 DESCRIBE(RewardPreviewPopup) {

@@ -1,9 +1,9 @@
 #include "ui/popups/gifts/UnlockPopup.h"
 
 #include "core/events/EventManager.h"
+#include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/profile/PlayerProfile.h"
-#include "meta/economy/sprites/FrameBadge.h"
 #include "social/teams/ChooseImagePopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/SpinnerPopup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/sprites/BadgeSpriteMapping.h"
+#include "economy/sprites/BadgeSpriteMapping.h"
 #include "ui/popups/Popup.h"
 
 class FrameBadge;

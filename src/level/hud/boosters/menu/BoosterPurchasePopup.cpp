@@ -1,9 +1,9 @@
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 
 #include "backend/operations/OperationResult.h"
+#include "economy/floaters/RewardObjectTargets.h"
+#include "economy/inventory/Inventory.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/floaters/RewardObjectTargets.h"
-#include "meta/economy/inventory/Inventory.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/shop/ShopPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -1,8 +1,8 @@
 #include "level/hud/boosters/menu/UIBoosterElement.h"
 
+#include "economy/sprites/GenericSpriteMapping.h"
 #include "level/hud/boosters/BoostersManager.h"
 #include "level/hud/boosters/IBoosterConfig.h"
-#include "meta/economy/sprites/GenericSpriteMapping.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include "engine/base/Format.h"

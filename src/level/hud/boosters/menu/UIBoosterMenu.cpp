@@ -1,5 +1,6 @@
 #include "level/hud/boosters/menu/UIBoosterMenu.h"
 
+#include "economy/floaters/RewardObjectFloater.h"
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/flow/GameState.h"
 #include "level/flow/IGameManager.h"
@@ -10,7 +11,6 @@
 #include "level/hud/boosters/menu/UIBoosterElement.h"
 #include "level/model/LevelFactories.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "meta/economy/floaters/RewardObjectFloater.h"
 #include "tools/cheats/ICheatManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"

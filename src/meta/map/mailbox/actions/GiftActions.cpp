@@ -1,8 +1,8 @@
 // The map's actions for what the server has put into the inventory free of charge.
 
+#include "economy/inventory/Inventory.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/inventory/Inventory.h"
-#include "meta/economy/rewards/RewardManager.h"
 #include "meta/map/mailbox/MessageAction.h"
 #include "meta/shop/FreeGiftManager.h"
 #include "meta/shop/ShopIAPBoughtPopup.h"

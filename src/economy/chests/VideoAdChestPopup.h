@@ -1,0 +1,79 @@
+#pragma once
+
+#include "economy/chests/VideoAdChestType.h"
+#include "meta/economy/rules/InventoryItems.h"
+#include "services/ads/SkerryAds.h"
+#include "ui/popups/Popup.h"
+
+class Button;
+class ClientOperationManager;
+class ClipPlayer;
+class Inventory;
+class MetaGameParameters;
+class RewardManager;
+struct RewardBucket;
+class RewardObjectFloaterTargeting;
+class RigRenderer;
+class SceneObjectFactory;
+class ShopSpriteMapping;
+class SkerryServices;
+
+// Offers a chest for watching a video. The reward is in the inventory before the chest opens, so leaving early loses
+// nothing.
+class VideoAdChestPopup : public UI::Popup {
+    DESCRIBED(VideoAdChestPopup, UI::Popup)
+
+public:
+    static constexpr const char* VIDEO_AD_ANALYTICS_ID = "RewardVideo.Chest";
+
+    // Completes when the popup has closed, which is at once when there is no video to show.
+    Observable<> ShowVideoAdChest(VideoAdChestType type);
+    void PlayAppearAnimation() override;
+
+private:
+    using Items = std::vector<InventoryItemStacked>;
+
+    struct ShownItem {
+        Ref<RewardObjectFloaterTargeting> targeting;
+        bool hasTarget = false;
+    };
+
+    const std::string& GetPlacement(VideoAdChestType type) const;
+    Routine RunOffer(VideoAdChestType type);
+    // The first click of each.
+    Observable<> ClickWatchObservable();
+    Observable<> ClickClaimObservable();
+    Observable<> ClickCloseObservable();
+    Observable<SkerryAds::VideoAdResult> DisplayRewardVideo(const std::string& placement);
+    Routine HandleRewardResponse(SkerryAds::VideoAdResult result, VideoAdChestType type);
+    const RewardBucket* GetReward(VideoAdChestType type, int& index) const;
+    void GrantRewards(VideoAdChestType type, int index);
+    Routine OpenChest(Items items);
+    void DisplayRewards(const Items& items);
+    Routine HandleRewardClaim();
+
+    Ref<Button> m_watchButton;
+    Ref<Button> m_claimButton;
+    Ref<Button> m_closeButton;
+    Ref<RigRenderer> m_chestAnimation;
+    std::string m_openAnimation;
+    // Events of the chest's animations.
+    std::string m_displayItemsEvent;
+    std::string m_displayLightEvent;
+    std::string m_bounceEvent;
+    Ref<Transform> m_itemRoot;
+    Ref<SceneObject> m_itemTemplate;
+    Ref<SceneObject> m_lightShineGo;
+    Ref<ClipPlayer> m_rewardAppearAnimation;
+    Ref<ClipPlayer> m_chestResolveAnimation;
+
+    Inject<SkerryServices> m_skerryServices;
+    Inject<MetaGameParameters> m_metaParameters;
+    Inject<RewardManager> m_rewardManager;
+    Inject<Inventory> m_inventory;
+    Inject<ShopSpriteMapping> m_spriteMapping;
+    Inject<ClientOperationManager> m_clientOperationManager;
+    Inject<SceneObjectFactory> m_sceneObjectFactory;
+
+    std::vector<ShownItem> m_shownItems;
+};

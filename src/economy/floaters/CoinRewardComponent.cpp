@@ -1,0 +1,42 @@
+#include "economy/floaters/CoinRewardComponent.h"
+
+#include "economy/floaters/RewardObjectFloater.h"
+#include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/rewards/Reward.h"
+#include "economy/sprites/ShopSpriteMapping.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Destroy.h"
+#include "engine/scene/Transform.h"
+#include "level/model/LevelFactories.h"
+#include "meta/economy/inventory/ItemType.h"
+#include "meta/economy/rules/ItemIds.h"
+#include "ui/popups/FloatingRewardManager.h"
+#include "ui/popups/PopupHost.h"
+
+DESCRIBE(CoinRewardComponent) {
+    FIELDS(m_itemTemplate, m_useSecondaryCoinSprite, m_defaultCoinAmount, m_startXOffset, m_startYOffset);
+    INJECTS(m_spriteMapping, m_sceneObjectFactory);
+}
+
+void CoinRewardComponent::SpawnCoins(std::optional<Vector2> startPosition, Delegate<> onAllLanded) {
+    const RewardItem coins(ItemType::Currency, m_defaultCoinAmount, ItemIds::CurrencyHardCoin);
+    const Vector3 start(startPosition.value_or(GetTransform()->Position2D()), 0);
+    const auto flier = RewardObjectFloater::Spawn(m_itemTemplate, PopupHost::FloatingRewardContainer()->GetTransform(),
+                                                  start, *m_sceneObjectFactory);
+    flier->Setup(GetSprite(coins), {});
+
+    const auto targeting = flier->GetComponent<RewardObjectFloaterTargeting>();
+    targeting->SetOffsetValues(m_startXOffset, m_startYOffset);
+    if (targeting->Init(coins.itemType, coins.itemID, coins.amount)) {
+        targeting->RunMultiple(std::move(onAllLanded));
+    } else {
+        Destroy(flier->GetSceneObject());
+        onAllLanded();
+    }
+}
+
+Ref<Sprite> CoinRewardComponent::GetSprite(const RewardItem& coins) const {
+    return m_useSecondaryCoinSprite ? m_spriteMapping->GetItemSecondarySprite(coins)
+                                    : m_spriteMapping->GetItemSprite(coins);
+}

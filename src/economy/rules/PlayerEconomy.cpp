@@ -1,0 +1,71 @@
+#include "economy/rules/PlayerEconomy.h"
+
+#include "engine/reflect/Describe.h"
+
+#include <algorithm>
+
+DESCRIBE(PlayerEconomy) {
+    FIELDS(inventory, unlockedAvatars, starChest, avatarStarChest, sunChest);
+}
+
+PlayerEconomy PlayerEconomy::Seeded(const EconomyParameters& parameters, std::int64_t seed) {
+    PlayerEconomy economy;
+    economy.inventory.SetCount(EnumName(ItemType::Progress), ItemIds::SagaLevel, 1);
+    economy.inventory.SetCount(EnumName(ItemType::Progress), ItemIds::PlayerXP, 0);
+    for (const InventoryItemStacked& item : parameters.startingInventoryItems) {
+        economy.inventory.SetCount(item.itemType, item.itemID, item.count);
+    }
+    economy.inventory.bundles = parameters.initialBundles;
+    economy.unlockedAvatars = parameters.initialAvatars;
+    economy.starChest = economy.avatarStarChest = economy.sunChest = RewardRandomBucket(seed);
+    return economy;
+}
+
+void PlayerEconomy::Deposit(const InventoryItemStacked& item, std::int64_t time) {
+    inventory.AddItem(item, time, [this](int avatar) { UnlockAvatar(avatar); });
+}
+
+bool PlayerEconomy::Withdraw(const InventoryItemStacked& item) {
+    return inventory.ConsumeCount(item.itemType, item.itemID, item.count);
+}
+
+bool PlayerEconomy::Purchase(const GameParameterDataBase::IngameProduct& product, std::int64_t time) {
+    if (!Withdraw({product.costItemType, product.costAmount, product.costItemID})) return false;
+    Deposit({product.itemType, product.amount, product.itemID}, time);
+    return true;
+}
+
+bool PlayerEconomy::Claim(std::string_view bundleId, std::int64_t time, const EconomyTuning& tuning) {
+    const auto bundle = inventory.ConsumeBundle(bundleId, time, [this](int avatar) { UnlockAvatar(avatar); });
+    if (!bundle) return false;
+    for (const InventoryItemStacked& item : bundle->Items) {
+        if (item.Is(ItemType::Progress, ItemIds::PlayerXP)) {
+            RewardRules::GrantSunChest(inventory, sunChest, item.count, tuning);
+        }
+    }
+    return true;
+}
+
+void PlayerEconomy::UnlockAvatar(int avatar) {
+    if (std::ranges::count(unlockedAvatars, avatar) == 0) unlockedAvatars.push_back(avatar);
+}
+
+void PlayerEconomy::GainXp(int xp, const EconomyTuning& tuning) {
+    Deposit({ItemType::Progress, xp, ItemIds::PlayerXP}, 0);
+    RewardRules::GrantSunChest(inventory, sunChest, xp, tuning);
+}
+
+bool PlayerEconomy::CompleteSagaLevel(int level, int xp, const EconomyTuning& tuning) {
+    if (level < inventory.SagaLevel()) return false;
+    inventory.SetCount(EnumName(ItemType::Progress), ItemIds::SagaLevel, level + 1);
+    GainXp(xp, tuning);
+
+    if (!RewardRules::IsStarChestLevel(level, tuning.parameters.GetStarChestInterval(level))) return true;
+    const bool avatarEarned = tuning.rewards.AvatarForLevel(level) != nullptr;
+    RewardRandomBucket& bucket = avatarEarned ? avatarStarChest : starChest;
+    RewardRules::AddAvatarOfLevel(RewardRules::GrantStarChest(inventory, bucket, avatarEarned, level, tuning), level,
+                                  tuning.rewards);
+    // The player state has no room for "finished", so it carries the next cycle instead.
+    bucket = bucket.Renewed();
+    return true;
+}

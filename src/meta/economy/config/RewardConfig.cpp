@@ -1,7 +1,0 @@
-#include "meta/economy/config/RewardConfig.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(RewardConfig) {
-    FIELDS(m_data);
-}
