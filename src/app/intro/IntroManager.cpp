@@ -10,8 +10,8 @@
 #include "engine/reflect/Describe.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 
 DESCRIBE(IntroManager) {
     INJECTS(m_metaGameParameters, m_coreProgress, m_rewardManager, m_userPrefs, m_starChestManager, m_mailbox,

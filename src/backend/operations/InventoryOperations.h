@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/operations/OperationBase.h"
-#include "economy/chests/VideoAdChestType.h"
+#include "backend/operations/VideoAdChestType.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/rules/InventoryItems.h"
 

@@ -7,8 +7,8 @@
 #include "engine/reflect/Describe.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 
 DESCRIBE(VideoAdChestManager) {
     INJECTS(m_metaGameParameters, m_winVideoAdChestManager, m_loseVideoAdChestManager, m_mailbox, m_coreProgress);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/chests/VideoAdChestType.h"
+#include "backend/operations/VideoAdChestType.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/chests/VideoAdChestType.h"
+#include "backend/operations/VideoAdChestType.h"
 #include "meta/economy/rules/InventoryItems.h"
 #include "services/ads/SkerryAds.h"
 #include "ui/popups/Popup.h"

@@ -22,8 +22,8 @@
 #include "meta/economy/rules/InventoryItems.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "meta/events/MetaUtils.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/localization/Localizer.h"
 
 #include <algorithm>

@@ -20,9 +20,9 @@
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
 #include "meta/shop/OutOfCoinsPopup.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/popups/PopupHost.h"
 

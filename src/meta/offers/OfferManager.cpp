@@ -19,10 +19,10 @@
 #include "level/flow/GameState.h"
 #include "level/model/CoreLevel.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
 #include "meta/offers/OfferConfig.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/localization/ILocalizer.h"
 
 namespace {

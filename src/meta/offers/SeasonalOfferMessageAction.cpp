@@ -2,10 +2,10 @@
 
 #include "content/cache/AddressableCache.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/Messages.h"
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferPopupSeasonal.h"
+#include "services/mailbox/Messages.h"
 #include "services/payments/PurchaseHandler.h"
 #include "ui/popups/PopupHost.h"
 

@@ -6,8 +6,8 @@
 #include "economy/floaters/RewardItemContainer.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 

@@ -9,8 +9,8 @@
 #include "core/events/records/SceneEvents.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "support/GameTest.h"
 
 namespace {

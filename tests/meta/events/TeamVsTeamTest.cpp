@@ -22,7 +22,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamLocalProgress.h"
 #include "meta/events/teamvsteam/TeamVsTeamProgressScreen.h"
 #include "meta/events/teamvsteam/TugOfWarScoreMapper.h"
-#include "meta/map/mailbox/InternalMailbox.h"
+#include "services/mailbox/InternalMailbox.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
 

@@ -8,10 +8,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "level/results/Meter.h"
-#include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/MessageAction.h"
-#include "meta/map/mailbox/Messages.h"
 #include "meta/map/menu/ChapterMenuPopup.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "support/MapTest.h"
 
 class FailingAction : public MessageAction {

@@ -5,9 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "support/MapTest.h"
 #include "ui/localization/GameLocalizer.h"
 

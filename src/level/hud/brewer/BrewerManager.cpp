@@ -7,8 +7,8 @@
 #include "level/model/LevelRules.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 
 #include "core/util/rules/GameUtils.h"
 #include "engine/reflect/Describe.h"

@@ -8,8 +8,8 @@
 #include "engine/reflect/Describe.h"
 #include "level/flow/GameState.h"
 #include "meta/events/collection/BonfireEventPopups.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(BonfireEventManager) {

@@ -13,8 +13,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
 #include "level/session/CoreProgressBase.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "services/notifications/NotificationsConfig.h"
 
 DESCRIBE(CollectionEventManager) {

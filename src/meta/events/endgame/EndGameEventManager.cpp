@@ -20,8 +20,8 @@
 #include "level/session/CoreProgressBase.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
 #include "meta/events/endgame/LevelPoolManager.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "services/notifications/NotificationsConfig.h"
 #include "ui/popups/PopupHost.h"
 

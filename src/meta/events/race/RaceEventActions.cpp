@@ -14,8 +14,8 @@
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/race/RaceEventStartPopup.h"
-#include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/screen/EventButtonSpawner.h"
+#include "services/mailbox/InternalMailbox.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupHost.h"
 

@@ -16,8 +16,8 @@
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/race/RaceEventStartPopup.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 
 namespace {
 

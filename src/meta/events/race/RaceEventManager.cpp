@@ -19,8 +19,8 @@
 #include "level/session/CoreProgressBase.h"
 #include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceSimulation.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 
 DESCRIBE(RaceEventManager) {
     INJECTS(m_coreProgress, m_inventory, m_raceEventAssets, m_addressableCache);

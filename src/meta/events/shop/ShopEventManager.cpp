@@ -24,8 +24,8 @@
 #include "meta/events/shop/ShopEventPopups.h"
 #include "meta/events/skins/EventConfiguration.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "services/notifications/NotificationsConfig.h"
 #include "ui/popups/PopupHost.h"
 

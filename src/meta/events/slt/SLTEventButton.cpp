@@ -14,8 +14,8 @@
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTEventPopup.h"
 #include "meta/events/slt/SLTLifeManager.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(SLTEventButton) {

@@ -35,8 +35,8 @@
 #include "meta/events/slt/SLTProgress.h"
 #include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChaptersConfig.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/gifts/UnlockPopup.h"
 

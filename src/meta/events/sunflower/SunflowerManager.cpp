@@ -15,8 +15,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
-#include "meta/map/mailbox/InternalMailbox.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 
 DESCRIBE(SunflowerManager) {
     STATE(m_initialized, m_sunflowerStatus, m_activeStateOnLevelStart);

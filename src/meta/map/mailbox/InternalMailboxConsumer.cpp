@@ -12,9 +12,9 @@
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "meta/map/mailbox/IMessageAction.h"
-#include "meta/map/mailbox/InternalMailbox.h"
 #include "meta/map/mailbox/MessageActionFactory.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/InternalMailbox.h"
+#include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 
 class PreLevelPopup;

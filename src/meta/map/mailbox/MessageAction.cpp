@@ -1,7 +1,7 @@
 #include "meta/map/mailbox/MessageAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/InternalMailbox.h"
+#include "services/mailbox/InternalMailbox.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "meta/map/mailbox/MessageAction.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 
 // Flies the stars won since the last visit, and opens the chest that they fill.

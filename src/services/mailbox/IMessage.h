@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/TypeInfo.h"
-#include "meta/map/mailbox/MessagePriorities.h"
+#include "services/mailbox/MessagePriorities.h"
 
 #include <typeinfo>
 

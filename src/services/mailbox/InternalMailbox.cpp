@@ -1,9 +1,9 @@
-#include "meta/map/mailbox/InternalMailbox.h"
+#include "services/mailbox/InternalMailbox.h"
 
 #include "backend/save/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/Messages.h"
 
 namespace {
 

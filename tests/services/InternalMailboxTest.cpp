@@ -1,6 +1,6 @@
-#include "meta/map/mailbox/InternalMailbox.h"
+#include "services/mailbox/InternalMailbox.h"
 
-#include "meta/map/mailbox/Messages.h"
+#include "services/mailbox/Messages.h"
 #include "support/EngineTest.h"
 
 namespace {

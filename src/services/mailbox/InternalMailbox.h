@@ -4,7 +4,7 @@
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/map/mailbox/IInternalMailbox.h"
+#include "services/mailbox/IInternalMailbox.h"
 
 #include <algorithm>
 #include <vector>

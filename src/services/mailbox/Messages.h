@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/chests/VideoAdChestType.h"
-#include "meta/map/mailbox/IMessage.h"
+#include "backend/operations/VideoAdChestType.h"
+#include "services/mailbox/IMessage.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/map/mailbox/IMessage.h"
+#include "services/mailbox/IMessage.h"
 
 #include <memory>
 

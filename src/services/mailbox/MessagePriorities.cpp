@@ -1,4 +1,4 @@
-#include "meta/map/mailbox/MessagePriorities.h"
+#include "services/mailbox/MessagePriorities.h"
 
 #include <algorithm>
 
