@@ -2,6 +2,7 @@
 #include "backend/requests/PlayerRequests.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "economy/floaters/RewardObjectFloater.h"
+#include "economy/gifts/GenericGiftPopup.h"
 #include "economy/rewards/Reward.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
@@ -17,7 +18,6 @@
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 #include "ui/popups/generic/MessagePopup.h"
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
-#include "ui/popups/gifts/GenericGiftPopup.h"
 #include "ui/tooltips/TextInfoToolTip.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/gifts/GenericGiftPopup.h"
 #include "engine/reflect/Described.h"
-#include "ui/popups/gifts/GenericGiftPopup.h"
 
 // A gift for fetching a new version.
 class UpdateAvailablePopup : public GenericGiftPopup {

@@ -1,13 +1,13 @@
 #include "social/gifts/MessageBadge.h"
 
 #include "core/events/assets/GameEventPayloads.h"
+#include "economy/gifts/GenericGiftPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/gifts/GenericGiftPopup.h"
 
 DESCRIBE(MessageBadge::LocalizedText) {
     FIELDS(lang, text);

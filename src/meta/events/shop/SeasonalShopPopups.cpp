@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sprites/FrameBadge.h"
 #include "engine/async/Streams.h"
@@ -13,7 +14,6 @@
 #include "level/model/LevelFactories.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/gifts/UnlockPopup.h"
 
 DESCRIBE(SeasonalShopStartPopup) {
     OPTIONAL_FIELDS(m_badge);

@@ -19,6 +19,7 @@
 #include "core/events/records/SceneEvents.h"
 #include "core/util/collections/EnumExt.h"
 #include "core/util/random/GameRandom.h"
+#include "economy/gifts/UnlockPopup.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sprites/BadgeSpriteMapping.h"
@@ -38,7 +39,6 @@
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/gifts/UnlockPopup.h"
 
 DESCRIBE(SLTEventManager::SaveItem) {
     FIELDS(EventId, Items);

@@ -8,6 +8,8 @@
 #include "core/events/records/AudioEvents.h"
 #include "economy/floaters/CoinRewardComponent.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/gifts/ItemViews.h"
+#include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sprites/FrameBadge.h"
 #include "economy/sprites/ShopSpriteMapping.h"
@@ -21,8 +23,6 @@
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/NetworkErrorPopup.h"
-#include "ui/popups/gifts/ItemViews.h"
-#include "ui/popups/gifts/UnlockPopup.h"
 
 DESCRIBE(TeamVsTeamEventEndPopup) {
     FIELDS(m_claimButton, m_avatarReward, m_rewardContainer, m_coinRewardComponent);

@@ -16,6 +16,7 @@
 #include "core/events/records/SceneEvents.h"
 #include "core/events/records/ShopEvents.h"
 #include "core/util/runtime/DateTimeUtils.h"
+#include "economy/gifts/UnlockPopup.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
@@ -32,7 +33,6 @@
 #include "services/mailbox/Messages.h"
 #include "tutorial/steps/FlowSteps.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/gifts/UnlockPopup.h"
 
 DESCRIBE(TeamVsTeamEventManager) {
     INJECTS(m_coreProgress, m_inventory, m_metaGameParameters);

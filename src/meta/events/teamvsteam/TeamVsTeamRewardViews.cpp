@@ -1,6 +1,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
 
 #include "economy/floaters/RewardObjectFloater.h"
+#include "economy/gifts/ItemViews.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -13,7 +14,6 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
-#include "ui/popups/gifts/ItemViews.h"
 
 DESCRIBE(TeamVsTeamInfoRewardBubble::TeamVariant) {
     FIELDS(team, bg);

@@ -7,6 +7,7 @@
 #include "core/util/logging/Debug.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/chests/StarChestManager.h"
+#include "economy/gifts/UnlockPopup.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/assets/KeyedAssets.h"
@@ -22,7 +23,6 @@
 #include "meta/map/episode/UISnippet.h"
 #include "meta/map/episode/UISnippetBubble.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/gifts/UnlockPopup.h"
 
 #include <algorithm>
 

@@ -1,5 +1,9 @@
 // Shows, with made-up content, what only opens for a feature or an event that a script cannot bring about.
 #include "backend/signin/SignInDisconnectPopup.h"
+#include "economy/gifts/FacebookPagePopup.h"
+#include "economy/gifts/GenericGiftPopup.h"
+#include "economy/gifts/RewardPreviewPopup.h"
+#include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/IChestPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/render/Screen.h"
@@ -12,10 +16,6 @@
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 #include "ui/popups/generic/InputValuePopup.h"
-#include "ui/popups/gifts/FacebookPagePopup.h"
-#include "ui/popups/gifts/GenericGiftPopup.h"
-#include "ui/popups/gifts/RewardPreviewPopup.h"
-#include "ui/popups/gifts/UnlockPopup.h"
 #include "ui/tooltips/ButtonToolTip.h"
 #include "ui/tooltips/TextInfoToolTip.h"
 

@@ -1,8 +1,9 @@
-#include "ui/popups/gifts/GenericGiftPopup.h"
+#include "economy/gifts/GenericGiftPopup.h"
 
 #include "core/events/assets/GameEvent.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/gifts/ItemViews.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/Reward.h"
 #include "economy/sprites/ShopSpriteMapping.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/text/Markup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/gifts/ItemViews.h"
 
 DESCRIBE(GenericGiftPopup) {
     FIELDS(m_items, m_itemFlyEndEvent);

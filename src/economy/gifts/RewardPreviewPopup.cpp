@@ -1,11 +1,11 @@
-#include "ui/popups/gifts/RewardPreviewPopup.h"
+#include "economy/gifts/RewardPreviewPopup.h"
 
+#include "economy/gifts/ItemViews.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/popups/gifts/ItemViews.h"
 
 DESCRIBE(RewardPreviewPopup) {
     FIELDS(m_itemBox);

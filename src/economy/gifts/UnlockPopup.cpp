@@ -1,4 +1,4 @@
-#include "ui/popups/gifts/UnlockPopup.h"
+#include "economy/gifts/UnlockPopup.h"
 
 #include "core/events/EventManager.h"
 #include "economy/profile/PlayerProfile.h"

@@ -1,4 +1,4 @@
-#include "ui/popups/gifts/ItemViews.h"
+#include "economy/gifts/ItemViews.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
