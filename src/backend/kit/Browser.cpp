@@ -13,7 +13,7 @@ void Browser::Open(const std::string& url, Delegate<void(State)> onStateChanged)
 
 std::string PrivacyWeb::Address(const Session& session, const std::string& locale, HttpFields arguments) {
     arguments.emplace_back("locale", DeviceInfo::LocaleOr(locale));
-    return session.Parameters().ServerUrl + "/pages/privacy?" + Url::EncodeFields(arguments);
+    return session.Parameters().ServerUrl + "/pages/privacy-centre?" + Url::EncodeFields(arguments);
 }
 
 bool PrivacyWeb::Open(const Session& session, const std::string& locale, HttpFields arguments) {

@@ -16,7 +16,7 @@ struct Browser {
     static void Open(const std::string& url, Delegate<void(State)> onStateChanged);
 };
 
-// The backend's privacy page, in the system's browser.
+// The backend's privacy centre, with its terms and how to erase the player's data, in the system's browser.
 struct PrivacyWeb {
     static std::string Address(const Session& session, const std::string& locale, HttpFields arguments);
     // False when the device could not open it.

@@ -1,5 +1,6 @@
 #include "server/cloud/ConsentDesk.h"
 
+#include "engine/base/Strings.h"
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
 
@@ -13,6 +14,17 @@ constexpr const char* FallbackLanguage = "en";
 std::string LanguageFor(const Request& request, const Json& text) {
     const std::string wanted = request.Value("locale").substr(0, 2);
     return text.Has(wanted) ? wanted : FallbackLanguage;
+}
+
+// A page is a text in each language, or other such pages one after the other.
+std::string PageText(const Json& pages, const Json& page, const Request& request) {
+    if (!page.Has("pages")) return page[LanguageFor(request, page)].AsString();
+    std::vector<std::string> texts;
+    for (const Json& name : page["pages"].Items()) {
+        const Json& part = pages.At(name.AsString());
+        texts.push_back(part[LanguageFor(request, part)].AsString());
+    }
+    return Strings::Join(texts, "\n\n");
 }
 
 } // namespace
@@ -31,9 +43,8 @@ ConsentDesk::ConsentDesk(Host& host, Accounts& accounts)
     host.AddCloudRoute("GET", "consent/1", "player/erasure", std::bind_front(&ConsentDesk::ErasureState, this));
     host.router.Add("GET", "/cloud/pages/{name}", [pages = host.ReadDocument("pages.json")](const Request& request) {
         if (!pages.Has(request.Value("name"))) throw Refusal(Status::NotFound, "NotFound");
-        const Json& page = pages[request.Value("name")];
         return Response{.contentType = "text/plain; charset=utf-8",
-                        .body = page[LanguageFor(request, page)].AsString()};
+                        .body = PageText(pages, pages[request.Value("name")], request)};
     });
 
     host.controls.AddAction("answer-consent ID Yes|No",
