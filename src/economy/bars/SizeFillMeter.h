@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/results/Meter.h"
+#include "ui/widgets/Meter.h"
 
 class SizeFill;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "level/results/Meter.h"
+#include "ui/widgets/Meter.h"
 
 DESCRIBE(ChestProgressBar) {
     FIELDS(m_fillMeter, m_rewardObjectFloaterTemplate, m_xpIconSpawnedPerXpAmount, m_flyingXpSpawnInterval,

@@ -13,13 +13,13 @@
 #include "engine/ui/controls/Button.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "level/results/Meter.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/menu/ChapterMenuPopup.h"
 #include "meta/map/play/PlayButton.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
 #include "level/presentation/audio/AudioWrapper.h"
-#include "level/results/Meter.h"
 #include "level/session/CoreProgressBase.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/util/random/RangeFloat.h"
 #include "engine/base/Delegate.h"
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "level/presentation/visuals/RangeFloat.h"
 
 #include <optional>
 

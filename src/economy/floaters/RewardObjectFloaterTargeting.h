@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/util/random/RangeFloat.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "level/presentation/visuals/RangeFloat.h"
 #include "meta/economy/inventory/ItemType.h"
 
 struct InventoryItemStacked;

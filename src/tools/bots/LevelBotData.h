@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/util/random/RangeFloat.h"
 #include "level/hud/boosters/BoosterType.h"
-#include "level/presentation/visuals/RangeFloat.h"
 
 #include "engine/reflect/Described.h"
 #include "engine/reflect/Enum.h"

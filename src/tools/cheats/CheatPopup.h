@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/presentation/visuals/RangeFloat.h"
+#include "core/util/random/RangeFloat.h"
 #include "tools/bots/LevelBotData.h"
 #include "ui/popups/Popup.h"
 

@@ -10,13 +10,13 @@
 #include "engine/reflect/Serialize.h"
 #include "level/model/LevelType.h"
 #include "level/model/content/ILevelContentManager.h"
-#include "level/results/Meter.h"
 #include "level/session/CoreManagerCasual.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
 #include "support/MapTest.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

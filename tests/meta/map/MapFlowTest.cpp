@@ -7,12 +7,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "level/results/Meter.h"
 #include "meta/map/mailbox/MessageAction.h"
 #include "meta/map/menu/ChapterMenuPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "support/MapTest.h"
+#include "ui/widgets/Meter.h"
 
 class FailingAction : public MessageAction {
     DESCRIBED(FailingAction, MessageAction)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/random/RangeFloat.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/async/Tween.h"
@@ -11,7 +12,6 @@
 #include "level/objects/animation/FrogAnimationSkeletonController.h"
 #include "level/objects/damage/DamageInterfaces.h"
 #include "level/objects/destruction/IDestroyable.h"
-#include "level/presentation/visuals/RangeFloat.h"
 
 class AudioComponent;
 class ChainManager;

@@ -5,11 +5,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
-#include "level/results/Meter.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "meta/offers/views/OfferDisplay.h"
 #include "ui/animation/SimpleTween.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "level/results/Meter.h"
 #include "level/results/winstreak/IWinStreakManager.h"
+#include "ui/widgets/Meter.h"
 
 DESCRIBE(WinStreakMeter::RewardsContainer) {
     FIELDS(enabled, disabled);

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "level/results/Meter.h"
+#include "ui/widgets/Meter.h"
 
 DESCRIBE(WinStreakPanelLevelStart) {
     FIELDS(m_meter, m_orbs);

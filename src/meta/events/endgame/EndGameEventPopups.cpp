@@ -20,10 +20,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "level/results/Meter.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/UITooltipRewards.h"
 #include "meta/events/endgame/EndGameEventManager.h"
+#include "ui/widgets/Meter.h"
 
 DESCRIBE(EndGameEventStartPopup) {}
 

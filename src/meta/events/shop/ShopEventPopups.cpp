@@ -26,7 +26,6 @@
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 #include "level/model/LevelFactories.h"
-#include "level/results/Meter.h"
 #include "meta/events/EventPurchasableObject.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/SinglePlayerEventStage.h"
@@ -41,6 +40,7 @@
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/GenericErrorPopup.h"
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
+#include "ui/widgets/Meter.h"
 
 DESCRIBE(ShopEventItem) {
     FIELDS(m_index, m_tile);

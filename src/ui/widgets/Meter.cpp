@@ -1,4 +1,4 @@
-#include "level/results/Meter.h"
+#include "ui/widgets/Meter.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"

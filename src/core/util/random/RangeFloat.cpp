@@ -1,4 +1,4 @@
-#include "level/presentation/visuals/RangeFloat.h"
+#include "core/util/random/RangeFloat.h"
 
 #include "engine/reflect/Describe.h"
 
