@@ -13,6 +13,9 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
+// What a trial run with `--result` wrote.
+Figures ReadFigures(const std::string& path);
+
 // A trial plays the game and measures it. Each needs a fresh process, so that it finds nothing loaded or allocated.
 namespace Trial {
 
@@ -28,5 +31,6 @@ Figures MemoryGrowth();
 Figures DriverPace();
 Figures SmallWindow();
 Figures LargeWindow();
+Figures MapReady();
 
 } // namespace Trial

@@ -1,19 +1,32 @@
 // What a player waits for: the game in a real window, drawn by the software rasteriser, on the wall's clock.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <thread>
 
+#include "engine/base/Files.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/pointer/Pointer.h"
+#include "programs/common/GameHost.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
 #include "programs/slingcart-bench/Towers.h"
 #include "programs/slingcart-bench/Trial.h"
+#include "programs/slingcart-drive/Command.h"
+#include "programs/slingcart-drive/Finger.h"
+#include "tools/cheats/CheatConditional.h"
 
 namespace {
 
@@ -99,6 +112,83 @@ Figures MeasureWindow(Vector2Int size, const std::string& suffix) {
             {"window_low_fps_" + suffix, std::min(map.low, collapse.low), "the lower of the collapse and the map"}};
 }
 
+// From the process's start by the wall's clock, which counts in hundredths of a second.
+double MillisecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    // The start time is the twenty-second field, and the name, the second, is passed over.
+    for (int index = 3; index <= 22; ++index)
+        fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 - started;
+}
+
+constexpr const char* ReturningPlayerFolder = "SLINGCART_BENCH_RETURNING_PLAYER";
+
+void RunInChild(const std::function<void()>& work, const char* failure) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 1;
+    if (child > 0) waitpid(child, &status, 0);
+    if (status != 0) throw DriveFailure(failure);
+}
+
+Figures MeasureMapReady(const std::string& folder) {
+    constexpr int FramesBetweenClicks = 6;
+    // The game that a player starts has none of the testers' tools.
+    CheatConditional::LeaveCheatsOut();
+    const GameHost host({.dataFolder = folder, .screenSize = BenchGame::LargeSize});
+    Window window = OpenWindow(BenchGame::LargeSize);
+    const double windowOpen = MillisecondsSinceStart();
+    const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, 1);
+    DesktopDevice::Current().AttachToHost();
+    FramePacer pacer;
+    const Clock::time_point began = Clock::now();
+    double sceneLoaded = 0;
+    Scenes::Loaded().Add(Owner::Run(), [&](Scene&) {
+        pacer.Stir(SecondsSince(began));
+        sceneLoaded = MillisecondsSinceStart();
+    });
+    GameHost::Boot();
+    Clock::time_point lastFrame = began;
+    double clicked = 0, firstFrame = 0;
+    std::optional<Vector2> pressed;
+    for (int frame = 0; !Finger::IsShown("PreLevelPopup"); ++frame) {
+        if (SecondsSince(began) > Driver::PatienceSeconds) throw DriveFailure("The map's play button does not answer");
+        if (!window.PollEvents().empty()) pacer.Stir(SecondsSince(began));
+        if (pressed) {
+            Input::Post(InputEvent::PointerUp(*std::exchange(pressed, std::nullopt)));
+        } else if (const Ref<SceneObject> button = Finger::FindTappable("PlayButton")) {
+            if (frame % FramesBetweenClicks == 0 || clicked == 0) {
+                pressed = Pointer::FindTapPoint(*button);
+                Input::Post(InputEvent::PointerDown(*pressed));
+                pacer.Stir(SecondsSince(began));
+                clicked = MillisecondsSinceStart();
+            }
+        }
+        const Clock::time_point start = Clock::now();
+        engine->RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), true);
+        if (frame == 0) firstFrame = MillisecondsSinceStart();
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(pacer.ShortestFrame(SecondsSince(began))));
+    }
+    return {{"map_ready_ms", clicked,
+             fmt::format("window {:.0f} ms, first frame {:.0f} ms, the map's scene {:.0f} ms, {}", windowOpen,
+                         firstFrame, sceneLoaded, LoadNow())}};
+}
+
 } // namespace
 
 Figures Trial::SmallWindow() {
@@ -107,4 +197,46 @@ Figures Trial::SmallWindow() {
 
 Figures Trial::LargeWindow() {
     return MeasureWindow(BenchGame::LargeSize, "1080");
+}
+
+// The player clicks the map's play button as soon as it takes a click, and again until its popup opens. The game
+// runs as the window's own program runs it, on the wall's clock, for a player who has been to the map before: a run of
+// the driver leaves such a player's data in a folder, and a process of its own then starts on it, so that the time
+// counts from the start of a process that has done nothing else.
+Figures Trial::MapReady() {
+    if (const char* folder = std::getenv(ReturningPlayerFolder)) return MeasureMapReady(folder);
+    const TemporaryFolder data;
+    // The driver plays the first launch in a process of its own too, which leaves nothing behind in this one.
+    RunInChild(
+        [&data] {
+            Driver driver({.dataFolder = data.Path(), .screenSize = BenchGame::LargeSize}, 1);
+            // It answers the terms, the privacy question and the age check, plays the comic and wins two levels.
+            const std::vector<std::vector<std::string>> firstLaunch{{"new-player"},
+                                                                    {"to", "IntroComicPopup"},
+                                                                    {"wait-until", "IntroComicPopup.isDone", "true"},
+                                                                    {"tap", "960", "540"},
+                                                                    {"wait-turn"},
+                                                                    {"autoplay"},
+                                                                    {"wait", "LevelCompletePopup"},
+                                                                    {"to-map"},
+                                                                    {"win"},
+                                                                    {"to-map"}};
+            for (const std::vector<std::string>& words : firstLaunch)
+                Command::Run(driver, {words.begin(), words.end()});
+            driver.Finish();
+        },
+        "The returning player's first launch failed");
+    // The driver keeps a new player's save as if on a device of its own; the game looks for it on its usual one.
+    std::filesystem::remove_all(Files::Join(data.Path(), "game"));
+    std::filesystem::rename(Files::Join(data.Path(), "new-player"), Files::Join(data.Path(), "game"));
+    const TemporaryFolder results;
+    const std::string resultPath = results.PathOf("figures.json");
+    RunInChild(
+        [&] {
+            setenv(ReturningPlayerFolder, data.Path().c_str(), 1);
+            execl("/proc/self/exe", "slingcart-bench", "ready", "--result", resultPath.c_str(), nullptr);
+            _exit(1);
+        },
+        "The returning player's start failed");
+    return ReadFigures(resultPath);
 }

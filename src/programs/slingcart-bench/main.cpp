@@ -13,13 +13,16 @@
 namespace {
 
 const std::vector<std::pair<std::string, Figures (*)()>> Trials{
-    {"physics", Trial::Physics},           {"collapse", Trial::Collapse},      {"drawing", Trial::Drawing},
-    {"explosion", Trial::Explosion},       {"start", Trial::FirstFrame},       {"load", Trial::LevelLoad},
-    {"peak", Trial::PeakMemory},           {"growth", Trial::MemoryGrowth},    {"driver", Trial::DriverPace},
-    {"drawing-1080", Trial::LargeDrawing}, {"window-720", Trial::SmallWindow}, {"window-1080", Trial::LargeWindow}};
+    {"physics", Trial::Physics},        {"collapse", Trial::Collapse},
+    {"drawing", Trial::Drawing},        {"explosion", Trial::Explosion},
+    {"start", Trial::FirstFrame},       {"load", Trial::LevelLoad},
+    {"peak", Trial::PeakMemory},        {"growth", Trial::MemoryGrowth},
+    {"driver", Trial::DriverPace},      {"drawing-1080", Trial::LargeDrawing},
+    {"window-720", Trial::SmallWindow}, {"window-1080", Trial::LargeWindow},
+    {"ready", Trial::MapReady}};
 
 // These open a window, on a display of the bench's own.
-const std::set<std::string> WindowTrials{"window-720", "window-1080"};
+const std::set<std::string> WindowTrials{"window-720", "window-1080", "ready"};
 
 const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"frame_vs_box2d", 3},
@@ -31,7 +34,8 @@ const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"level_load_ms", 250},
                                            {"peak_mb", 350},
                                            {"growth_mb", 2},
-                                           {"raster_vs_four_layers_1080", 1}};
+                                           {"raster_vs_four_layers_1080", 1},
+                                           {"map_ready_ms", 1500}};
 const std::map<std::string, double> Floors{
     {"window_fps_720", 60}, {"window_low_fps_720", 50}, {"window_fps_1080", 60}, {"window_low_fps_1080", 50}};
 
@@ -91,12 +95,7 @@ Figures RunInFreshProcess(const std::string& name) {
     if (child > 0) waitpid(child, &status, 0);
     if (status != 0) throw std::runtime_error("The trial \"" + name + "\" failed");
 
-    Figures figures;
-    const Json result = Json::Parse(Files::Read(path));
-    for (const Json& item : result.Items()) {
-        figures.push_back({item.Items()[0].AsString(), item.Items()[1].AsDouble(), item.Items()[2].AsString()});
-    }
-    return figures;
+    return ReadFigures(path);
 }
 
 void PrintTable(const Figures& figures) {
