@@ -2,7 +2,6 @@
 
 #include "app/scenes/LandingScreen.h"
 #include "content/downloads/CheckDownloadConsent.h"
-#include "economy/bars/ResourceBar.h"
 #include "economy/chests/UIStarChestProgressBar.h"
 #include "economy/chests/UISunChestProgressBar.h"
 #include "engine/inject/Container.h"
@@ -28,6 +27,7 @@
 #include "meta/map/play/GenericPlayButton.h"
 #include "meta/map/screen/EventButtonSpawner.h"
 #include "meta/map/screen/ILobbyAsyncInitializable.h"
+#include "meta/map/screen/ResourceBar.h"
 #include "services/analytics/TutorialsAnalytics.h"
 #include "tutorial/MapTutorialViews.h"
 #include "tutorial/TutorialManager.h"

@@ -3,6 +3,7 @@
 #include "app/intro/IntroManager.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
+#include "economy/chests/ChestViewConfig.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/assets/KeyedAssets.h"
@@ -10,7 +11,6 @@
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChapterManager.h"
-#include "meta/map/chapters/ChestViewConfig.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "economy/chests/UIStarChest.h"
 
 #include "core/events/EventManager.h"
+#include "economy/chests/ChestViewConfig.h"
 #include "economy/chests/StarChestManager.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/animation/clip/ClipPlayer.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChapterManager.h"
-#include "meta/map/chapters/ChestViewConfig.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/tooltips/SpeechBubbleTooltip.h"

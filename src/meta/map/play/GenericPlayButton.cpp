@@ -10,7 +10,6 @@
 #include "content/levels/LevelAssetsPreloader.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
-#include "economy/bars/ResourceBar.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/async/Streams.h"
@@ -33,6 +32,7 @@
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "meta/map/play/PreLevelPopup.h"
+#include "meta/map/screen/ResourceBar.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/MessagePopup.h"
 

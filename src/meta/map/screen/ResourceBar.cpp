@@ -1,4 +1,4 @@
-#include "economy/bars/ResourceBar.h"
+#include "meta/map/screen/ResourceBar.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"

@@ -1,4 +1,4 @@
-#include "meta/map/chapters/ChestViewConfig.h"
+#include "economy/chests/ChestViewConfig.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
