@@ -1,4 +1,5 @@
 #include "engine/base/Format.h"
+#include "engine/base/Random.h"
 #include "level/birds/Bird.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
@@ -41,12 +42,15 @@ void Autoplay(Driver& driver, const Words& words) {
     ShotPlanner planner(shooter);
     std::string shots;
     const int most = words.empty() ? -1 : words.Integer(0);
+    // A hand that misses its aim by up to so many pixels, as a player's does.
+    const float shake = words.size() < 2 ? 0 : static_cast<float>(words.Number(1));
+    RandomSource hand(shake > 0 ? Random::Shared().NextBits() : 0);
     for (int refusals = 0, shot = 0; shot != most && shooter.AwaitTurn(); ++shot) {
         if (const Ref<SceneObject> anger = Finger::FindTappable("AngerButton")) Finger::Tap(driver, *anger);
         if (!shooter.AwaitTurn()) break;
         const Ref<Bird> bird = shooter.Game().Sling()->CurrentBird();
         shots += Format(" {0}", shooter.Game().CurrentCheckpoint()->Index() + 1);
-        shooter.Shoot(planner.ChooseAim());
+        shooter.Shoot(planner.ChooseAim() + hand.InsideUnitCircle() * shake);
         refusals = bird && bird->Locked() ? refusals + 1 : 0;
         constexpr int MostRefusals = 5;
         if (refusals > MostRefusals) throw DriveFailure("The sling does not let the bird go");
@@ -55,8 +59,9 @@ void Autoplay(Driver& driver, const Words& words) {
     if (!shooter.AwaitTurn()) driver.Print(shooter.HasWon() ? "won" : "lost");
 }
 
-const Command s_autoplay("autoplay [SHOTS]",
-                         "Shoots at the goals until the level is over, or that many times; prints won or lost",
+const Command s_autoplay("autoplay [SHOTS [SHAKE]]",
+                         "Shoots at the goals until the level is over, or that many times (-1: no limit), each aim "
+                         "missing by up to SHAKE pixels; prints won or lost",
                          Autoplay);
 
 } // namespace
