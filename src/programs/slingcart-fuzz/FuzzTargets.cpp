@@ -28,7 +28,9 @@ using namespace ClientOperations;
 namespace {
 
 constexpr double LoadSeconds = 5;
-constexpr int FramesInLevel = 5;
+// Enough for the level's objects to start and for a step of physics and of play; every frame after that costs as much
+// as building the level did.
+constexpr int FramesInLevel = 2;
 constexpr int FramesAfterRead = 1;
 
 template <class T>

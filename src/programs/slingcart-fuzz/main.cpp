@@ -7,6 +7,14 @@
 namespace {
 // Never destroyed: libFuzzer leaves through exit().
 FuzzTargets* s_game = nullptr;
+
+// libFuzzer changes an input several times over before it takes another, so the document that the last change wrote
+// is kept, and an input that is that text again needs no reading.
+struct LastChange {
+    std::string text;
+    Json document;
+};
+LastChange* s_lastChange = new LastChange();
 } // namespace
 
 extern "C" {
@@ -37,13 +45,26 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 
 std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
     RandomSource random(seed);
-    std::optional<Json> document = Json::TryParse(std::string(data, data + size));
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::optional<Json> document;
+    if (input == s_lastChange->text) {
+        document = std::move(s_lastChange->document);
+    } else {
+        document = Json::TryParse(std::string(input));
+    }
+    s_lastChange->text.clear();
     if (!document || random.Value() < 0.1f) return LLVMFuzzerMutate(data, size, maxSize);
 
     for (int changes = random.Range(1, 5); changes > 0; --changes) {
         MutateJson(*document, random);
     }
-    const std::string text = document->Dump().substr(0, maxSize);
+    std::string text = document->Dump();
+    if (text.size() > maxSize) {
+        text.resize(maxSize);
+    } else {
+        s_lastChange->document = std::move(*document);
+        s_lastChange->text = text;
+    }
     std::ranges::copy(text, data);
     return text.size();
 }
