@@ -121,6 +121,10 @@ Bitmap& Texture::EditPixels() {
     return m_pixels;
 }
 
+Vector2Int Texture::DeviceSize() const {
+    return m_readFile && HalfSize() ? glm::max(m_size / 2, Vector2Int(1)) : m_size;
+}
+
 unsigned Texture::DeviceTexture() const {
     if (m_handle && !m_isStale) return m_handle.Id();
     const bool isNew = !m_handle;

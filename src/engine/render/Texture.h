@@ -36,6 +36,10 @@ public:
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
     bool Repeats() const { return m_repeats; }
+    // Whether the device holds it with smaller levels too, for drawing it well below its size.
+    bool HasSmallerLevels() const { return m_readFile != nullptr; }
+    // The size of the largest level that the device holds, at most.
+    Vector2Int DeviceSize() const;
     void SetRepeats(bool repeats);
 
     virtual Bitmap ReadPixels() const;

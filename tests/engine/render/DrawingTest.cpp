@@ -231,6 +231,49 @@ TEST_F(DrawingTest, LeavesOutWhatLiesBehindABandThatIsOpaqueAcrossTheView) {
     EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, -2.5f}), "19E600");
 }
 
+TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {
+    // Squares of one texel, black and white: all of its smaller levels are grey. A unit shows 80 texels in 40 pixels.
+    Bitmap pixels({80, 80});
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x)
+            pixels.SetPixel(x, y, (x + y) % 2 ? Color::White : Color::Black);
+    }
+    const auto readPng = [png = pixels.EncodePng()] { return png; };
+    const Ref<Texture> texture = Adopt(std::make_unique<Texture>("checks", pixels.Size(), readPng, true));
+    AssetLibrary::Add(TypeOf<Sprite>(), "checks", Adopt(std::make_unique<Sprite>(texture)));
+    AssetStore::Current().Add("material", "Twice", R"({"_MainTex_ST": [2, 2, 0, 0]})");
+    // Pixels of the square's middle that are not the grey of the smaller levels.
+    const auto checkered = [&](const Rect& area) {
+        const Bitmap picture = Graphics::CaptureScreen();
+        const Vector2Int min(m_camera->WorldToScreen(area.Min())), max(m_camera->WorldToScreen(area.Max()));
+        int count = 0;
+        for (int y = min.y; y < max.y; ++y) {
+            for (int x = min.x; x < max.x; ++x)
+                count += std::abs(picture.Pixel(x, y).r - 0.5f) > 0.1f;
+        }
+        return count;
+    };
+
+    struct Case {
+        float scale;
+        const char* material;
+        bool isSharp;
+    } cases[] = {{1.25f, "", true}, {2, "", true}, {0.9f, "", false}, {0.5f, "", false}, {1.25f, "Twice", false}};
+    for (const Case& shown : cases) {
+        const auto square =
+            Spawn(fmt::format(R"({{"scale": {}, "SpriteRenderer": {{"sprite": "checks"}}}})", shown.scale));
+        if (*shown.material)
+            square->GetComponent<SpriteRenderer>()->SetMaterial(AssetLibrary::Load<Material>(shown.material));
+        const int count = checkered(Rect::FromCenter(Vector2(0), Vector2(shown.scale / 2)));
+        if (shown.isSharp) {
+            EXPECT_GT(count, 20) << shown.scale << shown.material;
+        } else {
+            EXPECT_EQ(count, 0) << shown.scale << shown.material;
+        }
+        DestroyNow(square);
+    }
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     AddSprite("red", Color::Red);
     AddSprite("blue", Color::Blue);

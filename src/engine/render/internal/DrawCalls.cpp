@@ -71,6 +71,7 @@ DrawCalls::DrawCalls(const DrawList& list) {
     size_t count = 0;
     for (size_t call = 0; call < gathering.calls.size(); ++call) {
         const size_t first = count;
+        m_firstStretches.push_back(indices.size());
         for (const Member& member : gathering.members) {
             if (member.call != call) continue;
             indices.push_back(IndicesOf(*member.batch, list));
@@ -78,6 +79,11 @@ DrawCalls::DrawCalls(const DrawList& list) {
         }
         batches.push_back({gathering.calls[call]->state, first, count - first});
     }
+    m_firstStretches.push_back(indices.size());
+}
+
+std::span<const std::span<const uint32_t>> DrawCalls::StretchesOf(size_t batch) const {
+    return std::span(indices).subspan(m_firstStretches[batch], m_firstStretches[batch + 1] - m_firstStretches[batch]);
 }
 
 } // namespace detail

@@ -12,6 +12,13 @@ struct DrawCalls {
     // Stretches of the list's indices, in their new order, by which the batches count.
     std::vector<std::span<const uint32_t>> indices;
     std::vector<DrawList::Batch> batches;
+
+    // The stretches of indices that one of the batches draws.
+    std::span<const std::span<const uint32_t>> StretchesOf(size_t batch) const;
+
+private:
+    // By batch, the first of its stretches, and then the end of the last.
+    std::vector<size_t> m_firstStretches;
 };
 
 } // namespace detail

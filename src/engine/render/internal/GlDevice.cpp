@@ -5,12 +5,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/internal/DrawCalls.h"
 #include "engine/render/internal/GlContext.h"
 #include "engine/render/internal/GlProgram.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -65,6 +67,34 @@ struct Buffers {
 };
 
 PerRun<Buffers> s_buffers;
+
+// The shaders lean towards the sharper level of a picture, and the device samples the largest one alone where the
+// picture is drawn at more than half its size: up to this many texels to a pixel, with room for the device's rounding.
+constexpr float MostTexelsPerPixelOnLargestLevel = 1.8f;
+
+// For a picture drawn from its largest level alone, which spares the device choosing a level for each pixel: for
+// a software rasteriser that is a large part of a textured pixel's cost.
+class LargestLevelSampling {
+public:
+    unsigned For(bool repeats) {
+        GlHandle& handle = repeats ? m_repeating : m_clamped;
+        if (!handle) {
+            const GLuint sampler = handle.Create();
+            const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        }
+        return handle.Id();
+    }
+
+private:
+    GlHandle m_clamped{GlHandle::Kind::Sampler};
+    GlHandle m_repeating{GlHandle::Kind::Sampler};
+};
+
+PerRun<LargestLevelSampling> s_largestLevel;
 
 // Whole pixels.
 struct Box {
@@ -162,6 +192,40 @@ const GlProgram& ProgramFor(const DrawList::State& state) {
     return material.GetShader().Program(keywords);
 }
 
+// The most texels that any of the triangles lays across one pixel, along the rows or the columns.
+float MostTexelsPerPixel(const DrawList& list, std::span<const std::span<const uint32_t>> stretches,
+                         Vector2 texelsPerUv, Vector2 unitsPerPixel) {
+    const std::vector<Vertex>& vertices = list.Vertices();
+    float most = 0;
+    for (std::span<const uint32_t> stretch : stretches) {
+        for (size_t i = 0; i + 2 < stretch.size(); i += 3) {
+            const Vertex& a = vertices[stretch[i]];
+            const Vector2 sideB = vertices[stretch[i + 1]].position - a.position;
+            const Vector2 sideC = vertices[stretch[i + 2]].position - a.position;
+            const float area = sideB.x * sideC.y - sideB.y * sideC.x;
+            // It covers no pixel.
+            if (area == 0) continue;
+            const Vector2 texelsB = (vertices[stretch[i + 1]].uv - a.uv) * texelsPerUv;
+            const Vector2 texelsC = (vertices[stretch[i + 2]].uv - a.uv) * texelsPerUv;
+            const Vector2 alongX = (texelsB * sideC.y - texelsC * sideB.y) / area;
+            const Vector2 alongY = (texelsC * sideB.x - texelsB * sideC.x) / area;
+            most = std::max({most, glm::length(alongX) * unitsPerPixel.x, glm::length(alongY) * unitsPerPixel.y});
+        }
+    }
+    return most;
+}
+
+// What takes the place of the main texture's sampling in a draw call, if anything.
+unsigned MainSamplerFor(const DrawCalls& calls, size_t call, const DrawList& list, const GlProgram& program,
+                        Vector2 unitsPerPixel) {
+    const DrawList::State& state = calls.batches[call].state;
+    const Texture& texture = GlProgram::MainTextureOf(state);
+    if (!texture.HasSmallerLevels() || state.material->GetShader().MovesVertices()) return 0;
+    const Vector2 texelsPerUv = Vector2(texture.DeviceSize()) * program.MainTextureTiling(state);
+    const float most = MostTexelsPerPixel(list, calls.StretchesOf(call), texelsPerUv, unitsPerPixel);
+    return most <= MostTexelsPerPixelOnLargestLevel ? s_largestLevel->For(texture.Repeats()) : 0;
+}
+
 Rect FractionOf(const Rect& part, const Rect& whole) {
     return Rect((part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height, part.width / whole.width,
                 part.height / whole.height);
@@ -181,9 +245,12 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     const DrawCalls calls(list);
     s_buffers->indices.Fill(calls.indices);
     UploadVertices(list);
-    for (const DrawList::Batch& batch : calls.batches) {
+    const Vector2 unitsPerPixel = list.View().Size() / Vector2(glm::max(box.Size(), Vector2Int(1)));
+    for (size_t call = 0; call < calls.batches.size(); ++call) {
+        const DrawList::Batch& batch = calls.batches[call];
         const DrawList::State& state = batch.state;
-        ProgramFor(state).Use(state, list.View(), Vector2(box.Size()));
+        const GlProgram& program = ProgramFor(state);
+        program.Use(state, list.View(), Vector2(box.Size()), MainSamplerFor(calls, call, list, program, unitsPerPixel));
         SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
         EnableAttributes(state.hasExtras);
         SetBlend(state.material->Blend());

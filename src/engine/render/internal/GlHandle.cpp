@@ -19,6 +19,7 @@ unsigned GlHandle::Create() {
         case Kind::Renderbuffer: glGenRenderbuffers(1, &m_id); break;
         case Kind::Buffer: glGenBuffers(1, &m_id); break;
         case Kind::Program: m_id = glCreateProgram(); break;
+        case Kind::Sampler: glGenSamplers(1, &m_id); break;
     }
     return m_id;
 }
@@ -31,6 +32,7 @@ void GlHandle::Reset() {
             case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_id); break;
             case Kind::Buffer: glDeleteBuffers(1, &m_id); break;
             case Kind::Program: glDeleteProgram(m_id); break;
+            case Kind::Sampler: glDeleteSamplers(1, &m_id); break;
         }
     }
     m_id = 0;

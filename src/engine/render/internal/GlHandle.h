@@ -5,7 +5,7 @@ namespace detail {
 // Owns one OpenGL object. It reads as empty once the context that it was made in is gone.
 class GlHandle {
 public:
-    enum class Kind { Texture, Framebuffer, Renderbuffer, Buffer, Program };
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Buffer, Program, Sampler };
 
     explicit GlHandle(Kind kind) : m_kind(kind) {}
     ~GlHandle() { Reset(); }

@@ -8,6 +8,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 
 namespace detail {
@@ -155,18 +156,29 @@ void GlProgram::ListUniforms() {
     }
 }
 
-void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels) const {
+void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler) const {
     glUseProgram(m_handle.Id());
     int unit = 0;
     for (const Uniform& uniform : m_uniforms) {
         if (uniform.type == GL_SAMPLER_2D) {
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, TextureFor(uniform.name, state).DeviceTexture());
+            glBindSampler(unit, uniform.name == MaterialProperties::MainTexture ? mainSampler : 0);
             glUniform1i(uniform.location, unit++);
         } else {
             SetUniform(uniform.location, uniform.type, ValueFor(uniform.name, state, view, pixels));
         }
     }
+}
+
+const Texture& GlProgram::MainTextureOf(const DrawList::State& state) {
+    return TextureFor(std::string(MaterialProperties::MainTexture), state);
+}
+
+Vector2 GlProgram::MainTextureTiling(const DrawList::State& state) const {
+    const std::string tiling = std::string(MaterialProperties::MainTexture) + "_ST";
+    const bool tiles = std::ranges::any_of(m_uniforms, [&](const Uniform& uniform) { return uniform.name == tiling; });
+    return tiles ? glm::abs(HolderOf(tiling, state).TextureScale()) : Vector2(1);
 }
 
 } // namespace detail

@@ -5,6 +5,8 @@
 #include "engine/render/internal/GlHandle.h"
 
 #include <string>
+
+class Texture;
 #include <vector>
 
 namespace detail {
@@ -18,8 +20,14 @@ public:
     GlProgram(const std::string& name, const std::string& source, const std::vector<std::string>& keywords);
 
     bool IsStale() const { return !m_handle; }
-    // Makes it current and gives every uniform its value.
-    void Use(const DrawList::State& state, const Rect& view, Vector2 pixels) const;
+    // Makes it current and gives every uniform its value. A sampler other than 0 takes the place of the main
+    // texture's own sampling.
+    void Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler = 0) const;
+
+    // What `MainTexture` samples.
+    static const Texture& MainTextureOf(const DrawList::State& state);
+    // How many times `MainTexture` repeats the picture across the vertices' texture coordinates.
+    Vector2 MainTextureTiling(const DrawList::State& state) const;
 
 private:
     struct Uniform {
