@@ -161,7 +161,11 @@ TEST_F(AbilityTest, ADiveLandsOnTheGroundEvenInAnger) {
     Open("quist");
     const Ref<Bird> bird = Loaded();
     Anger();
-    ShootAt({16.5f, 3.5f});
+    AimAt({16.5f, 3.5f});
+    const LineRenderer& lane = *Game().Sling()->AbilityReachRenderer();
+    ASSERT_TRUE(lane.IsEnabled());
+    EXPECT_NEAR(lane.Point(1).y, InWorld({0, 0}).y, 0.2f) << "its band goes on into the ground";
+    Run("let-go");
     ASSERT_TRUE(AwaitHits(1));
     float lowest = PlaceOf(bird).y;
     ASSERT_TRUE(RunUntil([&] {

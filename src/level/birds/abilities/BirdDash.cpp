@@ -76,8 +76,20 @@ bool BirdDash::CompletedTurn() const {
     return m_lastCollided && Time::Now() - *m_lastCollided > TurnTimeAfterContact;
 }
 
+// A beam that ends in the ground is shown as far as the ground, where the bird lands and what lies beyond is sheltered.
 std::optional<Bird::Reach> BirdDash::AbilityReach(Vector2 touch, bool flyingRight) const {
-    return Reach{touch, touch + Math::Direction(PunchAngle(flyingRight)) * areaPunchDistance, areaPunchWidth};
+    const Vector2 direction = Math::Direction(PunchAngle(flyingRight));
+    const std::optional<CastHit> ground = GroundTheBeamEndsIn(touch, direction);
+    const float length = ground ? ground->distance : areaPunchDistance;
+    return Reach{touch, touch + direction * length, areaPunchWidth};
+}
+
+std::optional<CastHit> BirdDash::GroundTheBeamEndsIn(Vector2 start, Vector2 direction) const {
+    const float reach = areaPunchDistance + BirdHitTestRadius();
+    const Vector2 end = start + direction * reach;
+    const auto hits = Physics::RaycastAll(start, direction, reach, {"Ground"});
+    const auto ground = std::ranges::find_if(hits, [end](const CastHit& hit) { return hit.collider->Contains(end); });
+    return ground == hits.end() ? std::nullopt : std::optional(*ground);
 }
 
 void BirdDash::HandleCollision() {
@@ -141,14 +153,10 @@ void BirdDash::LaunchBody() {
 
 // The body passes a ledge that the beam comes out of again, but lands on ground that the beam ends in.
 Routine BirdDash::StopAtGround(Vector2 start) {
-    const float radius = BirdHitTestRadius();
-    const float reach = areaPunchDistance + radius;
-    const Vector2 end = start + m_punchDirection * reach;
-    const auto hits = Physics::RaycastAll(start, m_punchDirection, reach, {"Ground"});
-    const auto ground = std::ranges::find_if(hits, [end](const CastHit& hit) { return hit.collider->Contains(end); });
-    if (ground == hits.end()) co_return;
+    const std::optional<CastHit> ground = GroundTheBeamEndsIn(start, m_punchDirection);
+    if (!ground) co_return;
 
-    const float way = std::max(ground->distance - radius, 0.f);
+    const float way = std::max(ground->distance - BirdHitTestRadius(), 0.f);
     while (Math::Distance(start, Position()) + m_finalBoostSpeed * Time::FixedDelta() < way) {
         co_await FixedStep();
     }

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "level/birds/Bird.h"
 #include "level/birds/flight/AimLineSimulationFrame.h"
 #include "level/model/data/MaterialMultiplier.h"
@@ -63,6 +64,7 @@ private:
     Routine AreaPunchRoutine();
     void LaunchBody();
     Routine StopAtGround(Vector2 start);
+    std::optional<CastHit> GroundTheBeamEndsIn(Vector2 start, Vector2 direction) const;
     void Sweep(Beam& beam, Vector2 from, Vector2 to);
     std::vector<Ref<Collider>> GetCollisions(Vector2 from, Vector2 to, LayerMask layers) const;
     static std::vector<Ref<LevelObject>> Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom);
