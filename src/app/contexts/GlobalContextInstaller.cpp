@@ -99,6 +99,7 @@
 #include "meta/offers/OfferConfig.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/shop/FreeGiftManager.h"
+#include "meta/shop/ShopOpener.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
 #include "services/analytics/TimeAnalytics.h"
@@ -148,6 +149,7 @@ void BindPlayer(Container& container) {
     container.Bind<UnlockBirdsManager>().FromAsset();
     container.Bind<UnlockPowerUpManager>().FromAsset();
     container.Bind<FreeGiftManager>().FromAsset();
+    container.Bind<ShopOpener>().InterfacesOnly();
     container.Bind<AccountRecoverManager>().FromAsset();
     container.Bind<BrewerManager>().FromAsset();
     container.Bind<SunflowerManager>();

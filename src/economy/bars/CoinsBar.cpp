@@ -1,24 +1,20 @@
 #include "economy/bars/CoinsBar.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/records/AudioEvents.h"
+#include "economy/bars/IShopOpener.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/shop/ShopPopup.h"
-#include "ui/popups/PopupHost.h"
 
 DESCRIBE(CoinsBar) {
     FIELDS(m_coins, m_purchaseIcon, m_openShopButton);
-    INJECTS(m_rewardObjectTargets, m_inventory);
+    INJECTS(m_rewardObjectTargets, m_inventory, m_shop);
     METHODS(UpdateValues);
-    type.Method("OpenShop", static_cast<void (CoinsBar::*)()>(&CoinsBar::OpenShop));
+    METHODS(OpenShop);
 }
 
-void CoinsBar::OpenShop(Delegate<> onClosed, const std::string& landingScreen) {
-    EventManager::Send(Event_UIAudio_Button("select"));
-    ShopPopup::Open(landingScreen)->onClose.push_back(onClosed);
+void CoinsBar::OpenShop() {
+    m_shop->OpenShop({}, m_landingScreen);
 }
 
 void CoinsBar::DisablePurchase() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
+class IShopOpener;
 class Inventory;
 class Label;
 class RewardObjectTargets;
@@ -25,10 +26,8 @@ class CoinsBar : public Behaviour, public IUIBar {
 
 public:
     // `landingScreen` tells the shop's analytics where the player came from.
-    static void OpenShop(Delegate<> onClosed, const std::string& landingScreen);
-
     void SetData(std::string landingScreen) { m_landingScreen = std::move(landingScreen); }
-    void OpenShop() { OpenShop({}, m_landingScreen); }
+    void OpenShop();
     void DisablePurchase();
     void ToggleBar(bool visible);
     void RemoveCoinTargetEvent();
@@ -44,6 +43,7 @@ private:
     Ref<Button> m_openShopButton;
     Inject<RewardObjectTargets> m_rewardObjectTargets;
     Inject<Inventory> m_inventory;
+    Inject<IShopOpener> m_shop;
 
     CoinCounter m_counter;
     std::string m_landingScreen;

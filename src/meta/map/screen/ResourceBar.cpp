@@ -3,7 +3,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/logging/Debug.h"
-#include "economy/bars/CoinsBar.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
@@ -16,6 +15,7 @@
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "meta/shop/OutOfCoinsPopup.h"
+#include "meta/shop/ShopOpener.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/TimeCounter.h"
 
@@ -66,7 +66,7 @@ void ResourceBar::OpenLives(Delegate<> onLivesAvailable) {
 }
 
 void ResourceBar::OpenShop(Delegate<> onClosed, const std::string& landingScreen) {
-    CoinsBar::OpenShop(std::move(onClosed), landingScreen);
+    ShopOpener::Open(std::move(onClosed), landingScreen);
 }
 
 void ResourceBar::OpenShop() {
