@@ -10,7 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "meta/events/LeaderboardChestConfig.h"
-#include "services/safety/PlayerInfoPopup.h"
+#include "social/profile/PlayerInfoPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"

@@ -6,7 +6,7 @@
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
-#include "services/safety/EditProfilePopup.h"
+#include "social/profile/EditProfilePopup.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(ProfileBar) {

@@ -1,4 +1,4 @@
-#include "services/safety/PlayerInfoPopup.h"
+#include "social/profile/PlayerInfoPopup.h"
 
 #include "backend/session/SkerryService.h"
 #include "economy/sprites/BadgeSpriteMapping.h"

@@ -1,4 +1,4 @@
-#include "services/safety/EditProfilePopup.h"
+#include "social/profile/EditProfilePopup.h"
 
 #include "backend/kit/Consents.h"
 #include "core/events/EventManager.h"
