@@ -1,6 +1,7 @@
 #include "app/contexts/LevelContextInstaller.h"
 
 #include "app/parameters/CoreGameParameters.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "level/assists/FineTuner.h"
 #include "level/assists/InstigatorDamageAddendSetter.h"
@@ -33,7 +34,6 @@
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelLoader.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/randomization/CoreLevelExtraMovesManager.h"
 #include "level/model/randomization/CoreLevelRandomizationManager.h"

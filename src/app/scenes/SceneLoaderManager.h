@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
+#include "core/util/rules/LevelType.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "level/model/LevelType.h"
 
 class CoreLevel;
 class IScenePreloader;

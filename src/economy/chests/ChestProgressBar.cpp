@@ -1,5 +1,6 @@
 #include "economy/chests/ChestProgressBar.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/base/Format.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "ui/widgets/Meter.h"
 
 DESCRIBE(ChestProgressBar) {

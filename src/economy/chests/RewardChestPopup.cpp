@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/CoinRewardComponent.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
@@ -9,7 +10,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/model/LevelFactories.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 
 DESCRIBE(RewardChestPopup) {

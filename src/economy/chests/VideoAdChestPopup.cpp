@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/streams/SkeletonExtensions.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
@@ -19,7 +20,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "level/model/LevelFactories.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "services/ads/SkerryAds.h"
 

@@ -1,5 +1,6 @@
 #include "economy/floaters/CoinRewardComponent.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/rewards/Reward.h"
@@ -8,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/Transform.h"
-#include "level/model/LevelFactories.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/rules/ItemIds.h"
 #include "ui/popups/FloatingRewardManager.h"

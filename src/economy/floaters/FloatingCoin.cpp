@@ -1,5 +1,6 @@
 #include "economy/floaters/FloatingCoin.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/bars/CoinsBar.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Streams.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
-#include "level/model/LevelFactories.h"
 #include "level/presentation/audio/AudioWrapper.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "economy/floaters/RewardItemContainer.h"
 
 #include "core/events/assets/GameEvent.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/CoinRewardComponent.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "level/model/LevelFactories.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "ui/popups/PopupHost.h"
 

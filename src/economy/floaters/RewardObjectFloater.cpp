@@ -1,6 +1,7 @@
 #include "economy/floaters/RewardObjectFloater.h"
 
 #include "core/events/assets/Variables.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/Reward.h"
 #include "economy/sprites/BadgeSpriteMapping.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -1,5 +1,6 @@
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "level/model/LevelFactories.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/rules/InventoryItems.h"
 

@@ -1,9 +1,9 @@
 #include "economy/gifts/ItemViews.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 
 Ref<SceneObject> ItemViews::Add(const SceneObjectFactory& factory, Transform& row, const Ref<Sprite>& sprite,
                                 const std::string& count) {

@@ -2,13 +2,13 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/CoinRewardComponent.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/model/LevelFactories.h"
 
 DESCRIBE(CoinsRewardPopup) {
     FIELDS(m_postOpen, m_itemsRoot, m_itemTemplate, m_rewardObjectFloaterTemplate, m_flyTarget);

@@ -3,10 +3,10 @@
 #include "backend/save/IUserPrefs.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/util/collections/SerializableDictionary.h"
+#include "core/util/rules/LevelType.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "level/flow/checkpoints/Checkpoint.h"
-#include "level/model/LevelType.h"
 
 namespace {
 

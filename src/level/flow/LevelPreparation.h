@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/model/LevelType.h"
+#include "core/util/rules/LevelType.h"
 
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"

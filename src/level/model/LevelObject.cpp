@@ -1,12 +1,12 @@
 #include "level/model/LevelObject.h"
 
 #include "core/util/logging/Debug.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "level/flow/GameManager.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObjectComponent.h"
 #include "level/model/components/MarkerComponents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/util/rules/LevelType.h"
 #include "engine/reflect/Enum.h"
-#include "level/model/LevelType.h"
 
 namespace CoreEnums {
 

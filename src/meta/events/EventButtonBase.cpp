@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/responses/EventResponse.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/skins/EventConfiguration.h"
 #include "meta/events/skins/EventConfigurationManager.h"

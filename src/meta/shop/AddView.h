@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/util/scene/LevelFactories.h"
 #include "engine/scene/SceneObject.h"
-#include "level/model/LevelFactories.h"
 
 // An injected copy of a list's pattern, as the last child of `parent`, in its place and at its size. Gives the copy's
 // T.

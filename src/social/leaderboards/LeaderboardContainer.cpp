@@ -1,5 +1,6 @@
 #include "social/leaderboards/LeaderboardContainer.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "core/util/ui/UIScrollToSelectionXY.h"
 #include "engine/reflect/Describe.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/scrolling/ScrollOcclusion.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "level/model/LevelFactories.h"
 #include "social/leaderboards/UILeaderboardEntry.h"
 
 DESCRIBE(LeaderboardContainer) {

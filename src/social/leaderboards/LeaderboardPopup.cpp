@@ -1,6 +1,7 @@
 #include "social/leaderboards/LeaderboardPopup.h"
 
 #include "backend/requests/ServerRequestHandler.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/profile/PlayerProfile.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
-#include "level/model/LevelFactories.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/MetaUtils.h"

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupHost.h"
 
 #include "core/util/logging/Debug.h"
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/scene/TransformExtensions.h"
 #include "engine/base/Math.h"
 #include "engine/device/DesktopDevice.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "level/model/LevelFactories.h"
 #include "ui/layout/ScreenFitting.h"
 #include "ui/popups/DeviceDialogView.h"
 #include "ui/popups/IEventPopup.h"

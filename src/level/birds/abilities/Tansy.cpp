@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/events/records/BirdEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "level/characters/summoner/SummonerComponent.h"
 #include "level/flow/GameManager.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/damage/DamageComponent.h"

@@ -2,6 +2,7 @@
 
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/async/Ease.h"
 #include "engine/async/Task.h"
 #include "engine/base/Math.h"
@@ -23,7 +24,6 @@
 #include "level/flow/GameState.h"
 #include "level/hud/LevelUI.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "tools/cheats/ICheatManager.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/records/LevelObjectEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/scene/MiscUtils.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
@@ -16,7 +17,6 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/IGameManager.h"
 #include "level/flow/goals/LevelGoalComponent.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/damage/DamageComponent.h"

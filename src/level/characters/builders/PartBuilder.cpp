@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/rules/GameUtils.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/async/Ease.h"
 #include "engine/async/Tween.h"
 #include "engine/base/Math.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/damage/DamageComponent.h"

@@ -6,6 +6,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
@@ -16,7 +17,6 @@
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/goals/LevelGoalComponent.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/model/components/AudioComponent.h"
 #include "level/objects/animation/CharacterAnimationControllers.h"

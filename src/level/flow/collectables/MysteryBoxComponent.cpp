@@ -1,12 +1,12 @@
 #include "level/flow/collectables/MysteryBoxComponent.h"
 
 #include "content/cache/IAddressableCache.h"
+#include "core/util/scene/LevelFactories.h"
 #include "level/characters/duplicator/DuplicatorComponent.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/collectables/ExtraMovesComponent.h"
 #include "level/flow/goals/LevelGoalComponent.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/model/database/TemplateDefinition.h"
 #include "level/objects/contact/CollisionComponent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/util/rules/LevelType.h"
 #include "level/flow/summary/LevelSummary.h"
-#include "level/model/LevelType.h"
 #include "level/model/content/LevelBalancer.h"
 
 #include "engine/base/Object.h"

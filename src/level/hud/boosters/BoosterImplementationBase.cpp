@@ -1,9 +1,9 @@
 #include "level/hud/boosters/BoosterImplementationBase.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/hud/boosters/IBoosterConfig.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/presentation/camera/CameraArea.h"
 

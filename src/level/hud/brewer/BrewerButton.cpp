@@ -1,9 +1,9 @@
 #include "level/hud/brewer/BrewerButton.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "level/hud/brewer/BrewerManager.h"
 #include "level/hud/brewer/BrewerPopup.h"
-#include "level/model/LevelFactories.h"
 #include "ui/popups/PopupHost.h"
 
 #include "engine/async/Streams.h"

@@ -1,8 +1,8 @@
 #include "level/hud/goals/UILevelGoals.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "level/flow/goals/LevelGoalManager.h"
 #include "level/hud/goals/UILevelGoal.h"
-#include "level/model/LevelFactories.h"
 #include "level/session/CoreEnums.h"
 #include "tools/cheats/ICheatManager.h"
 

@@ -2,12 +2,12 @@
 
 #include "app/intro/IntroManager.h"
 #include "backend/session/SkerryServices.h"
+#include "core/util/rules/LevelType.h"
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
 #include "level/hud/HudLook.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelType.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/audio/HapticManager.h"
 #include "level/presentation/audio/PopupAudio.h"

@@ -2,10 +2,10 @@
 
 #include "content/cache/IAddressableCache.h"
 #include "core/util/collections/ListExt.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/model/randomization/ImmobilityRandomizer.h"
 #include "level/model/randomization/RandomTemplate.h"

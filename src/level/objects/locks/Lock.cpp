@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelObjectEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/async/Ease.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
@@ -13,7 +14,6 @@
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/hud/LevelUI.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/model/LevelRules.h"
 #include "level/model/database/GameDatabase.h"

@@ -1,6 +1,7 @@
 #include "level/objects/sticky/StickyComponent.h"
 
 #include "core/util/rules/GameUtils.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
@@ -13,7 +14,6 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
 #include "level/flow/checkpoints/Checkpoint.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelObject.h"
 #include "level/model/LevelRules.h"
 #include "level/objects/chains/ChainLinkComponent.h"

@@ -2,6 +2,7 @@
 
 #include "backend/session/SkerryServices.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/chests/UISunChestProgressBar.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/rewards/ChestLogic.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelDifficulty.h"
-#include "level/model/LevelFactories.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "level/results/complete/LevelCompleteEventTokens.h"
 #include "level/results/complete/LevelRatingPanel.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/scene/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "level/model/LevelFactories.h"
 #include "level/results/UIGoalIcon.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/WinStreakStage.h"

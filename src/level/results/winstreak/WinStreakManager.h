@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/util/rules/LevelType.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
-#include "level/model/LevelType.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "meta/map/mailbox/IUnlockableFeature.h"
 

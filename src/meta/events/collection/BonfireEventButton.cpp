@@ -4,6 +4,7 @@
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/save/IUserPrefs.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/profile/PlayerProfile.h"
 #include "engine/async/Wait.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "level/session/CoreProgressBase.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/collection/BonfireEventManager.h"

@@ -2,9 +2,9 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/util/rules/LevelType.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
-#include "level/model/LevelType.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/UIEndGameEventStatus.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sprites/ShopSpriteMapping.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/UITooltipRewards.h"
 #include "meta/events/endgame/EndGameEventManager.h"

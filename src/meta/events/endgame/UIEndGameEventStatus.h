@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "backend/responses/LeagueEventResponse.h"
+#include "core/util/rules/LevelType.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "level/model/LevelType.h"
 #include "meta/map/play/GenericPlayButton.h"
 
 class Button;

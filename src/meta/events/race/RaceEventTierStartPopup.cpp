@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/inventory/Inventory.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -1,6 +1,7 @@
 #include "meta/events/shop/SeasonalShopPopups.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/RewardManager.h"
@@ -11,7 +12,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "ui/popups/PopupHost.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/rewards/RewardManager.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/shop/ShopEventPopups.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/util/scene/LevelFactories.h"
 #include "engine/async/Tween.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 
 DESCRIBE(ChestProgressUIItem) {
     FIELDS(m_completedIcon);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTEventPopup.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/async/Streams.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/slt/ChestProgressView.h"
 #include "meta/events/slt/SLTEventManager.h"

@@ -1,6 +1,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamGlobalAnswersScreen.h"
 
 #include "backend/responses/TeamVsTeamEventResponse.h"
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "core/util/ui/UIScrollToSelectionXY.h"
 #include "economy/profile/PlayerProfile.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"

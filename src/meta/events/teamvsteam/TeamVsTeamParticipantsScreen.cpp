@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/BadgeSpriteMapping.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/teamvsteam/TeamVsTeamCharacters.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/random/CosmeticRandom.h"
+#include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/profile/PlayerProfile.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/RightToLeftMirror.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/teamvsteam/TeamVsTeamCharacters.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"

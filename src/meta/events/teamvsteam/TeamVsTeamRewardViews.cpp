@@ -1,5 +1,6 @@
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/gifts/ItemViews.h"
 #include "economy/sprites/ShopSpriteMapping.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"

@@ -2,6 +2,7 @@
 
 #include "core/util/logging/Debug.h"
 #include "core/util/rules/BlockKinds.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/bars/CoinsBar.h"
 #include "engine/base/Json.h"
 #include "engine/reflect/Describe.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "level/hud/start/UIExtraBirdPanel.h"
-#include "level/model/LevelFactories.h"
 #include "level/model/LevelGoalsIconConfig.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/model/data/CoreLevelSerializer.h"

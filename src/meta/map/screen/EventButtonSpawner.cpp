@@ -4,12 +4,12 @@
 #include "content/cache/IAddressableCache.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "level/model/LevelFactories.h"
 #include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/util/rules/LevelType.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "level/model/LevelType.h"
 
 class IUserPrefs;
 

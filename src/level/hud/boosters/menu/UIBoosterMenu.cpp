@@ -1,5 +1,6 @@
 #include "level/hud/boosters/menu/UIBoosterMenu.h"
 
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/flow/GameState.h"
@@ -9,7 +10,6 @@
 #include "level/hud/boosters/IBoosterConfig.h"
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 #include "level/hud/boosters/menu/UIBoosterElement.h"
-#include "level/model/LevelFactories.h"
 #include "level/presentation/audio/AudioWrapper.h"
 #include "tools/cheats/ICheatManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -1,12 +1,12 @@
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
 
 #include "core/util/rules/GameUtils.h"
+#include "core/util/scene/LevelFactories.h"
 #include "engine/async/Streams.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Describe.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelFactories.h"
 #include "level/presentation/camera/CameraArea.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
 #include "level/presentation/scenery/biomes/BiomeManager.h"

@@ -1,4 +1,4 @@
-#include "level/model/LevelFactories.h"
+#include "core/util/scene/LevelFactories.h"
 
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
