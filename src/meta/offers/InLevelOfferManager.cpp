@@ -12,7 +12,7 @@
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferDisplay.h"
-#include "services/payments/PurchaseHandler.h"
+#include "meta/shop/PurchaseHandler.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(InLevelOfferManager) {

@@ -5,8 +5,8 @@
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferPopupSeasonal.h"
+#include "meta/shop/PurchaseHandler.h"
 #include "services/mailbox/Messages.h"
-#include "services/payments/PurchaseHandler.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {

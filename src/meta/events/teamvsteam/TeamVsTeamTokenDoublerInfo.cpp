@@ -17,7 +17,7 @@
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferPopup.h"
-#include "services/payments/PurchaseHandler.h"
+#include "meta/shop/PurchaseHandler.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/GenericErrorPopup.h"

@@ -6,7 +6,7 @@
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferEntryPointButton.h"
 #include "meta/shop/AddView.h"
-#include "services/payments/PurchaseHandler.h"
+#include "meta/shop/PurchaseHandler.h"
 
 DESCRIBE(LobbyScreenOffers) {
     INJECTS(m_offerManager, m_purchaseHandler, m_cacher, m_shopManager, m_sceneObjectFactory);

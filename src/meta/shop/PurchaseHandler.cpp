@@ -1,4 +1,4 @@
-#include "services/payments/PurchaseHandler.h"
+#include "meta/shop/PurchaseHandler.h"
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
