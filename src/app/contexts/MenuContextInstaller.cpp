@@ -2,7 +2,6 @@
 
 #include "app/scenes/LandingScreen.h"
 #include "content/downloads/CheckDownloadConsent.h"
-#include "economy/chests/UIStarChestProgressBar.h"
 #include "economy/chests/UISunChestProgressBar.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
@@ -20,6 +19,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamParticipantsScreen.h"
 #include "meta/events/teamvsteam/TeamVsTeamProgressScreen.h"
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
+#include "meta/map/chapters/UIStarChestProgressBar.h"
 #include "meta/map/episode/TransitionEffects.h"
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"

@@ -1,10 +1,10 @@
 // The map's actions for the chests. The bars and the popup do the work.
 
-#include "economy/chests/UIStarChestProgressBar.h"
 #include "economy/chests/UISunChestProgressBar.h"
 #include "economy/chests/VideoAdChestPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
+#include "meta/map/chapters/UIStarChestProgressBar.h"
 #include "meta/map/mailbox/MessageAction.h"
 #include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"

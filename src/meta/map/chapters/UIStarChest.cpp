@@ -1,4 +1,4 @@
-#include "economy/chests/UIStarChest.h"
+#include "meta/map/chapters/UIStarChest.h"
 
 #include "core/events/EventManager.h"
 #include "economy/chests/ChestViewConfig.h"
