@@ -16,12 +16,12 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Time.h"
 #include "level/model/content/ILevelContentManager.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "programs/slingcart-drive/Diagnosis.h"
 #include "services/crashes/CrashReportManager.h"
 #include "support/GameTest.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/GameLocalizer.h"
 
 namespace {

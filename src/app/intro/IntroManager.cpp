@@ -1,5 +1,6 @@
 #include "app/intro/IntroManager.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
@@ -8,7 +9,6 @@
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"

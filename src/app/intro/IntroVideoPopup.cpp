@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/map/screen/HoldButton.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(IntroVideoPopup) {
     FIELDS(m_background, m_videoPlayer, m_videoTarget, m_holdButton, m_holdSpinner, m_textSceneObject,

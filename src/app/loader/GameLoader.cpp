@@ -22,9 +22,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "services/crashes/CrashReportManager.h"
 #include "services/logs/LogCollector.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(GameLoader) {

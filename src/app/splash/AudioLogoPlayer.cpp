@@ -3,7 +3,7 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(AudioLogoPlayer) {
     FIELD(m_sound).Sound();

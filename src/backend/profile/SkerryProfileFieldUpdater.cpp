@@ -1,12 +1,12 @@
 #include "backend/profile/SkerryProfileFieldUpdater.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/ShopEvents.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 
 DESCRIBE(SkerryProfileFieldUpdater) {
     INJECTS(m_services, m_inventory, m_coreManager, m_coreProgress);

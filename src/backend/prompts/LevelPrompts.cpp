@@ -1,5 +1,6 @@
 #include "backend/prompts/LevelPrompts.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/INetworkProviderManager.h"
@@ -8,7 +9,6 @@
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "ui/popups/PopupHost.h"
 

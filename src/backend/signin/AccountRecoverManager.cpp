@@ -1,6 +1,7 @@
 #include "backend/signin/AccountRecoverManager.h"
 
 #include "app/loader/GameLoader.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInMessages.h"
@@ -10,7 +11,6 @@
 #include "economy/profile/PlayerProfile.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChaptersConfig.h"
 #include "ui/popups/PopupHost.h"

@@ -2,6 +2,7 @@
 
 #include "app/parameters/BuildConfig.h"
 #include "backend/kit/Assets.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
@@ -16,7 +17,6 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/map/chapters/ChapterManager.h"
 
 DESCRIBE(ContentPreloader) {

@@ -1,6 +1,7 @@
 #include "content/downloads/AssetDownloadCache.h"
 
 #include "backend/kit/Assets.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/SkerryAssetUtils.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/map/chapters/ChapterManager.h"
 
 DESCRIBE(AssetDownloadCache) {

@@ -1,5 +1,6 @@
 #include "content/downloads/CheckDownloadConsent.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/signin/AccountRecoverManager.h"
 #include "content/catalog/ContentPreloader.h"
 #include "content/downloads/AssetDownloadCache.h"
@@ -8,7 +9,6 @@
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/MessagePopup.h"

@@ -6,9 +6,9 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/ui/text/Label.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/rules/ItemIds.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "economy/chests/StarChestManager.h"
 
 #include "app/intro/IntroManager.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/chests/ChestViewConfig.h"
@@ -8,7 +9,6 @@
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChapterManager.h"
 

@@ -1,11 +1,11 @@
 #include "economy/chests/SunChestManager.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevelManager.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(SunChestManager) {

@@ -1,5 +1,6 @@
 #include "economy/chests/UISunChestProgressBar.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/rewards/RewardManager.h"
@@ -11,8 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
-#include "level/presentation/audio/AudioWrapper.h"
-#include "level/session/CoreProgressBase.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/widgets/Meter.h"
 

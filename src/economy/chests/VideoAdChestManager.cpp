@@ -1,11 +1,11 @@
 #include "economy/chests/VideoAdChestManager.h"
 
 #include "app/scenes/SceneContainer.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
 #include "economy/chests/VideoAdChestChances.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"

@@ -18,8 +18,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/inventory/ItemType.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/rules/InventoryItems.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "economy/profile/PlayerProfile.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/profile/PlayerMedalContainer.h"
 #include "backend/requests/PlayerRequests.h"
 #include "backend/requests/ServerRequestHandler.h"
@@ -17,7 +18,6 @@
 #include "engine/reflect/Serialize.h"
 #include "engine/reflect/ValueReader.h"
 #include "engine/scene/Time.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/mailbox/IInternalMailbox.h"

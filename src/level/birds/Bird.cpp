@@ -45,9 +45,9 @@
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/pigs/Parachute.h"
 #include "level/objects/smoke/SmokeCloudComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraShake.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(Bird) {
     FIELDS(color, birdType, rb, col, damageMultiplierWhenInPersistence, m_aimLineMaterial, root, backForceWhenRopeHit,

@@ -26,11 +26,11 @@
 #include "level/model/database/GameDatabase.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/smoke/SmokeCloudManager.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/cheers/UICheerController.h"
 #include "level/presentation/postprocess/PostProcessingStack.h"
 #include "tools/cheats/ICheatManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

@@ -1,6 +1,7 @@
 #include "level/flow/LevelOutcome.h"
 
 #include "app/scenes/GlobalState.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "core/util/rules/LevelType.h"
 #include "economy/chests/SunChestManager.h"
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
@@ -14,7 +15,6 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/results/winstreak/WinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/skins/IEventConfigurationManager.h"

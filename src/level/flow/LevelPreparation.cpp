@@ -2,6 +2,7 @@
 
 #include "app/parameters/CoreGameParameters.h"
 #include "app/parameters/Feature.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "level/birds/BirdController.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/IGameManager.h"
@@ -14,7 +15,6 @@
 #include "level/model/randomization/CoreLevelRandomizationManager.h"
 #include "level/model/randomization/WeightedLevelGoalRandomizationManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include "engine/reflect/Describe.h"

@@ -1,7 +1,7 @@
 #include "level/hud/UIBirdCount.h"
 
 #include "level/flow/GameManager.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

@@ -1,7 +1,7 @@
 #include "level/model/LevelSoundBanks.h"
 
 #include "engine/assets/KeyedAssets.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

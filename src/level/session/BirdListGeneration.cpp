@@ -1,9 +1,9 @@
 #include "level/session/BirdListGeneration.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/OrderedSet.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "level/session/SubtractiveRandom.h"
 
 namespace {

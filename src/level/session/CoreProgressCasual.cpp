@@ -3,8 +3,6 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 
-DESCRIBE(CoreProgressBase) {}
-
 DESCRIBE(CoreProgressCasual) {
     INJECTS(m_inventory);
 }

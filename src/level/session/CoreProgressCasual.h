@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/profile/CoreProgressBase.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
-#include "level/session/CoreProgressBase.h"
 
 class Inventory;
 

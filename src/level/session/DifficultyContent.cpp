@@ -1,11 +1,11 @@
 #include "level/session/DifficultyContent.h"
 
 #include "app/scenes/SceneContainer.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/model/CoreLevelManager.h"
-#include "level/session/CoreProgressBase.h"
 #include "ui/localization/labels/ILocalizedElement.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/EventOperations.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/records/LevelEvents.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Time.h"
 #include "level/flow/GameState.h"
 #include "level/model/CoreLevel.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/offers/OfferConfig.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/mailbox/InternalMailbox.h"

@@ -1,8 +1,8 @@
 // What starting, loading and playing on cost in time and memory.
+#include "backend/profile/CoreProgressBase.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
-#include "level/session/CoreProgressBase.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
 #include "programs/slingcart-bench/Trial.h"

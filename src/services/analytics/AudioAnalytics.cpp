@@ -5,8 +5,8 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(AudioAnalytics) {
     STATE(m_warmup_timer, m_flush_timer, m_avg_count, m_session_time, m_media_volume, m_hardware_muted);

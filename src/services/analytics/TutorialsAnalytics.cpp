@@ -1,8 +1,8 @@
 #include "services/analytics/TutorialsAnalytics.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
-#include "level/session/CoreProgressBase.h"
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/steps/FlowSteps.h"
 #include "tutorial/steps/LevelWaits.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "backend/kit/Consents.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/NotificationEvents.h"
@@ -13,7 +14,6 @@
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "services/notifications/NotificationsConfig.h"

@@ -1,5 +1,6 @@
 #include "social/leaderboards/LeaderboardPopup.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/profile/PlayerProfile.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"

@@ -1,5 +1,6 @@
 #include "social/teams/ChooseImagePopup.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/profile/PlayerProfile.h"
@@ -7,7 +8,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/shop/AddView.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -1,8 +1,8 @@
 #include "social/teams/TeamButton.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamPopup.h"

@@ -1,5 +1,6 @@
 #include "social/teams/TeamDetails.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/text/StringUtils.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/text/Label.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/ChooseImagePopup.h"
 #include "social/teams/ChooseRegionPopup.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/profile/CoreProgressBase.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"

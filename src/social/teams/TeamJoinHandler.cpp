@@ -1,10 +1,10 @@
 #include "social/teams/TeamJoinHandler.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/ConfirmationPopup.h"
 #include "ui/popups/PopupHost.h"

@@ -1,6 +1,7 @@
 #include "tutorial/steps/PopupWaits.h"
 
 #include "app/intro/IntroManager.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "level/model/CoreLevel.h"
@@ -8,7 +9,6 @@
 #include "level/model/LevelRules.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/winstreak/WinStreakManager.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/map/MapConfigs.h"

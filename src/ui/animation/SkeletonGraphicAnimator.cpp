@@ -4,7 +4,7 @@
 #include "engine/animation/rig/RigRenderer.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(SkeletonGraphicAnimator::Animation) {
     FIELDS(name, loop, loopProbability, loopClips);

@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/TapOutToClose.h"
 

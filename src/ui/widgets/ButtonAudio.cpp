@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Selectable.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/popups/Popup.h"
 
 DESCRIBE(ButtonAudio) {

@@ -21,7 +21,6 @@
 #include "level/flow/goals/LevelGoalComponent.h"
 #include "level/model/components/AudioComponent.h"
 #include "level/objects/blocks/BlockComponent.h"
-#include "level/presentation/audio/HapticManager.h"
 #include "level/presentation/blur/BlurMaker.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/camera/CameraShake.h"
@@ -29,6 +28,7 @@
 #include "level/presentation/effects/AnimationHelpers.h"
 #include "level/presentation/postprocess/PostProcessingStack.h"
 #include "level/presentation/scenery/parallax/LevelParallax.h"
+#include "services/settings/HapticManager.h"
 #include "support/LevelTest.h"
 #include "ui/popups/PopupHost.h"
 

@@ -1,3 +1,4 @@
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
@@ -26,14 +27,13 @@
 #include "level/objects/joints/JointComponent.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/session/BirdListGeneration.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 #include "level/session/DifficultyContent.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
 #include <set>

@@ -1,9 +1,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/device/KeyValueStore.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "services/analytics/AudioAnalytics.h"
 #include "support/GameTest.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "level/objects/floating/FloatingComponent.h"
 #include "level/objects/materials/JellyComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(Bubble::Tuning) {
     FIELDS(m_radius, implosionForce, implosionCurve, m_implosionPullDuration, m_implosionDuration,

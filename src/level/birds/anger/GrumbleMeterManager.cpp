@@ -24,10 +24,10 @@
 #include "level/flow/collectables/GrumbleMeterComponent.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/database/GameDatabase.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "tools/cheats/ICheatManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(GrumbleMeterManager) {
     STATE(m_totalGrumbleMeterPoints, m_grumbleMeterReadyToActivate, m_grumbleMeterChargeDisabled, m_extraCharges);

@@ -25,8 +25,8 @@
 #include "level/hud/LevelUI.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/database/GameDatabase.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "tools/cheats/ICheatManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(GrumbleMeterUI) {
     FIELDS(fillerImage, angerMeterButton, m_extraCharges);

@@ -30,8 +30,8 @@
 #include "level/flow/GameState.h"
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/model/database/GameDatabase.h"
-#include "level/presentation/audio/AudioWrapper.h"
-#include "level/presentation/audio/HapticManager.h"
+#include "services/settings/HapticManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(InputDragToShootImplementation) {
     STATE(m_dragging, m_validMove, m_inputLock, m_lastHitWorldSpacePosition);

@@ -24,8 +24,8 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
 #include "level/model/CoreLevel.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(Sling) {
     FIELDS(m_currentBirdCamera, m_currentBirdZoomLevel, m_currentBirdAngeredZoomLevel, m_slingStartPos,

@@ -20,7 +20,7 @@
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/destruction/AutoDestroyComponent.h"
 #include "level/objects/hatchlings/DropToBreakComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(BalloonSpawnerComponent) {
     FIELDS(m_chainAnimationDuration, m_chainProbability, m_rope, m_chain, m_goalBlockTemplate, m_balloonAmount);

@@ -17,9 +17,9 @@
 #include "level/objects/animation/IdleSkeletonAnimationComponent.h"
 #include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/destruction/DestroyComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/effects/FXManager.h"
 #include "level/presentation/visuals/SmallVisuals.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(BubbleGumComponent) {
     FIELDS(m_objectInside, m_bubble, m_pulsatingScript, m_bubbleForce, m_bubbleBurstParticles, m_idleAnimation);

@@ -21,7 +21,7 @@
 #include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/zones/KillZone.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(BoxComponent) {
     FIELDS(m_activateDelay, m_noDamageDuration, m_goalTypeInBox, m_numberOfGoalsToSpawn, m_explosionAngleDegrees,

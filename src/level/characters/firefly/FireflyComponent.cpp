@@ -28,9 +28,9 @@
 #include "level/objects/animation/AnimationSkeletonController.h"
 #include "level/objects/animation/IdleSkeletonAnimationComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(FireflyComponent) {
     FIELDS(m_attractionForce, m_stuckForce, m_durationToBringBackToCenter, m_StuckDetectionPositionDelta,

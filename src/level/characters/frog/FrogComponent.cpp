@@ -39,8 +39,8 @@
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/smoke/OccludedBySmokeCloud.h"
 #include "level/objects/zones/KillZone.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(FrogComponent) {
     FIELDS(m_targetDistanceRadius, m_tongueOutTime, m_tongueInTimeMultiplier, m_animationController,

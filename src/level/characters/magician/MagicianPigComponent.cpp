@@ -25,8 +25,8 @@
 #include "level/objects/joints/JointComponent.h"
 #include "level/objects/joints/JointManager.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(MagicianPigComponent) {
     FIELDS(m_teleportAnimation, m_shieldEffect, m_skeletonAnimation, m_teleportStage, m_damagedStateHitpoints,

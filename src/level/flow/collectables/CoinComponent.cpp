@@ -3,8 +3,8 @@
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
 #include "level/objects/contact/CollisionComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"

@@ -2,7 +2,7 @@
 
 #include "app/parameters/CoreGameParameters.h"
 #include "level/objects/animation/CharacterAnimationControllers.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelObjectEvents.h"

@@ -1,6 +1,6 @@
 #include "level/flow/tokens/CollectableToken.h"
 
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

@@ -1,12 +1,12 @@
 #include "level/flow/tokens/TokenDistributor.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/EventConfigs.h"
 #include "backend/save/IUserPrefs.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/tokens/CollectableTokenTargetComponent.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/LevelObject.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "tools/cheats/ICheatManager.h"
 

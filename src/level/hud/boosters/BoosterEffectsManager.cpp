@@ -1,6 +1,6 @@
 #include "level/hud/boosters/BoosterEffectsManager.h"
 
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

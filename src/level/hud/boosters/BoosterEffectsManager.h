@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/hud/boosters/BoosterType.h"
-#include "level/presentation/audio/AudioEvent.h"
+#include "ui/audio/AudioEvent.h"
 
 #include "engine/scene/Behaviour.h"
 

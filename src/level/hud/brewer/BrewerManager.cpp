@@ -1,11 +1,11 @@
 #include "level/hud/brewer/BrewerManager.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"

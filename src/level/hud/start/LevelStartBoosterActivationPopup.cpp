@@ -7,9 +7,9 @@
 #include "level/hud/UIBirdCount.h"
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/hud/start/UILevelStartIcon.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/inventory/ItemType.h"
 #include "meta/economy/rules/ItemIds.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

@@ -7,12 +7,12 @@
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/hud/start/UILevelStartIcon.h"
 #include "level/model/CoreLevel.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/audio/PopupAudio.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/IWinStreakPanel.h"
 #include "level/results/winstreak/WinStreakPanelLevelStart.h"
 #include "level/results/winstreak/WinStreakStage.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -6,12 +6,12 @@
 #include "economy/inventory/Inventory.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/rules/GameParameterDataBase.h"
 #include "meta/map/MapConfigs.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "meta/shop/ShopPopup.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include "core/util/rules/GameUtils.h"

@@ -3,7 +3,7 @@
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "level/hud/boosters/BoosterType.h"
 #include "level/hud/brewer/BrewerManager.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"

@@ -7,8 +7,8 @@
 #include "level/flow/GameManager.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

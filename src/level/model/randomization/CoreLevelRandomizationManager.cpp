@@ -2,6 +2,7 @@
 
 #include "app/parameters/CoreGameParameters.h"
 #include "app/parameters/Feature.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "content/cache/IAddressableCache.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
@@ -22,7 +23,6 @@
 #include "level/objects/joints/JointManager.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/sticky/StickyComponent.h"
-#include "level/session/CoreProgressBase.h"
 #include "tools/cheats/ICheatManager.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/objects/blocks/BlockSearch.h"
 #include "level/objects/materials/MaterialComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include <algorithm>
 

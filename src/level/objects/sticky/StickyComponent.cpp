@@ -20,9 +20,9 @@
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/joints/JointComponent.h"
 #include "level/objects/joints/JointManager.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/effects/FXManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Time.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/blocks/BlockComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(AudioPitchManager) {
     INJECTS(m_gameParameters);

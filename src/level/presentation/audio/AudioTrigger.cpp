@@ -1,7 +1,7 @@
 #include "level/presentation/audio/AudioTrigger.h"
 
 #include "engine/reflect/Describe.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(AudioTrigger) {
     FIELD(m_audioEvent).Sound();

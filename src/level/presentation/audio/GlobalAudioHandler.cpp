@@ -8,8 +8,8 @@
 #include "core/util/logging/Debug.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(UIAudioHandler) {}
 

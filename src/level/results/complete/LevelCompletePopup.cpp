@@ -1,5 +1,6 @@
 #include "level/results/complete/LevelCompletePopup.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/scene/LevelFactories.h"
@@ -13,18 +14,17 @@
 #include "engine/ui/graphics/Image.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelDifficulty.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/results/complete/LevelCompleteEventTokens.h"
 #include "level/results/complete/LevelRatingPanel.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/WinStreakMeter.h"
 #include "level/results/winstreak/WinStreakStage.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/sunflower/SunflowerManager.h"
 #include "services/ads/SkerryAds.h"
 #include "ui/animation/SkeletonGraphicAnimator.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "level/results/complete/LevelCompletePopupSeamless.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
@@ -7,7 +8,6 @@
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelDifficulty.h"
 #include "level/results/complete/SeamlessPlayRules.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/slt/SLTEventManager.h"

@@ -1,5 +1,6 @@
 #include "level/results/complete/SeamlessPlayRules.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/prompts/LevelPrompts.h"
 #include "backend/save/IUserPrefs.h"
 #include "economy/chests/VideoAdChestManager.h"
@@ -9,7 +10,6 @@
 #include "level/model/LevelRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/race/RaceEventManager.h"

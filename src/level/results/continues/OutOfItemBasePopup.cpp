@@ -1,9 +1,9 @@
 #include "level/results/continues/OutOfItemBasePopup.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/ShopPopup.h"
 #include "services/ads/SkerryAds.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(OutOfMovesCharacterControl) {
     FIELDS(m_default, m_seasonal);

@@ -1,5 +1,6 @@
 #include "level/results/fail/LevelFailPopup.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "economy/bars/CoinsBar.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
@@ -9,7 +10,6 @@
 #include "level/results/fail/LevelFailHatchlingControl.h"
 #include "level/results/fail/LevelFailLayout.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(LevelFailPopup) {

@@ -1,5 +1,6 @@
 #include "level/results/winstreak/WinStreakManager.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/records/MapEvents.h"
@@ -8,7 +9,6 @@
 #include "level/model/LevelDifficulty.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/winstreak/WinStreakInfoPopup.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "tools/cheats/ICheatManager.h"
 #include "ui/popups/PopupHost.h"

@@ -3,8 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "ui/animation/SimpleTween.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

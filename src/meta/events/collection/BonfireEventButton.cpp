@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/util/scene/LevelFactories.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/events/MetaUtils.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/collection/BonfireEventPopups.h"

@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/EventOperations.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "level/session/CoreProgressBase.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "services/notifications/NotificationsConfig.h"

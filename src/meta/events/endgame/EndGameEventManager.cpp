@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/EventOperations.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/EventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
@@ -17,7 +18,6 @@
 #include "engine/reflect/Serialize.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
 #include "meta/events/endgame/LevelPoolManager.h"
 #include "services/mailbox/InternalMailbox.h"

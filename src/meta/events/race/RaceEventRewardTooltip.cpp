@@ -9,8 +9,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(RaceEventRewardTooltip) {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/Observable.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/events/MetaEventManager.h"
 
 struct EventResponse;

@@ -10,8 +10,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/events/slt/SLTEventManager.h"
+#include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(SLTMapProgressUIItem) {
     FIELDS(AnimCompleted, m_currentIcon, m_notCompletedIcon, m_completedIcon, m_mapPieceImage, m_tintColor,

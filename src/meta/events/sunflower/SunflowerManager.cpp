@@ -4,6 +4,7 @@
 
 #include "app/scenes/GlobalState.h"
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
@@ -13,7 +14,6 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"

@@ -1,11 +1,11 @@
 #include "meta/map/chapters/ChapterManager.h"
 
 #include "app/intro/IntroManager.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "core/util/logging/Debug.h"
 #include "economy/chests/StarChestManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/chapters/ChaptersConfig.h"

@@ -1,6 +1,7 @@
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
 
 #include "app/intro/IntroManager.h"
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
@@ -15,7 +16,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/chapters/ChapterConfig.h"

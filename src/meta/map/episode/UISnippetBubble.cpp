@@ -4,7 +4,7 @@
 #include "core/events/SimpleEvent.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(UISnippetBubble) {

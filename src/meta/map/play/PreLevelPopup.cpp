@@ -1,5 +1,6 @@
 #include "meta/map/play/PreLevelPopup.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/rules/BlockKinds.h"
 #include "core/util/scene/LevelFactories.h"
@@ -17,7 +18,6 @@
 #include "level/model/data/LevelData.h"
 #include "level/model/data/PlacementRecords.h"
 #include "level/results/UIGoalIcon.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/MapConfigs.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"

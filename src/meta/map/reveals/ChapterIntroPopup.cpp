@@ -5,10 +5,10 @@
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 namespace Kestrom::UI {

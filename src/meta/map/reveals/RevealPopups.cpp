@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "meta/economy/config/MetaGameParameters.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 

@@ -1,8 +1,8 @@
 #include "meta/map/unlocks/UnlockBirdsManager.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "core/util/collections/ListExt.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/unlocks/UnlockBirdsPopup.h"
 #include "ui/popups/PopupHost.h"

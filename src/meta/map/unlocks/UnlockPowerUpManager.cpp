@@ -1,12 +1,12 @@
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
 
+#include "backend/profile/CoreProgressBase.h"
 #include "backend/save/IUserPrefs.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/popups/FreeGiftPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreProgressBase.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/economy/rules/EconomyParameters.h"
 #include "meta/economy/rules/InventoryItems.h"

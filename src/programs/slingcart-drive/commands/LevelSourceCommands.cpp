@@ -1,4 +1,5 @@
 // Commands for trying out levels that are in no pack.
+#include "backend/profile/CoreProgressBase.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
@@ -8,7 +9,6 @@
 #include "level/flow/GameManager.h"
 #include "level/model/content/PackagedLevelContentManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "level/session/CoreProgressBase.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/ProjectFiles.h"
 #include "tools/levels/LevelCompiler.h"

@@ -1,4 +1,4 @@
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include <gmock/gmock.h>
 

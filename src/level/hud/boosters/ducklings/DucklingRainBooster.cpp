@@ -3,7 +3,7 @@
 #include "level/hud/boosters/TargetZone.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

@@ -5,8 +5,8 @@
 #include "level/hud/boosters/flowers/FlowerComponent.h"
 #include "level/hud/boosters/flowers/FlowerSproutBoosterConfig.h"
 #include "level/model/LevelObject.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "level/presentation/camera/CameraController.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

@@ -10,8 +10,8 @@
 #include "level/hud/boosters/IBoosterConfig.h"
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 #include "level/hud/boosters/menu/UIBoosterElement.h"
-#include "level/presentation/audio/AudioWrapper.h"
 #include "tools/cheats/ICheatManager.h"
+#include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 

@@ -11,7 +11,7 @@
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/pigs/PigConverterComponent.h"
 #include "level/objects/sticky/StickyComponent.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include "core/util/pools/SceneObjectPool.h"
 #include "core/util/rules/BlockKinds.h"

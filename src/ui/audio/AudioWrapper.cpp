@@ -1,11 +1,11 @@
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 #include <string_view>
 
 #include "engine/base/PerRun.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/scene/Time.h"
-#include "level/presentation/audio/EngineAudioWrapper.h"
+#include "ui/audio/EngineAudioWrapper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "level/presentation/audio/SoundbankManager.h"
+#include "ui/audio/SoundbankManager.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioWrapper.h"
 
 namespace {
 

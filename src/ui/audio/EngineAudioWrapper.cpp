@@ -1,4 +1,4 @@
-#include "level/presentation/audio/EngineAudioWrapper.h"
+#include "ui/audio/EngineAudioWrapper.h"
 
 #include "core/util/random/CosmeticRandom.h"
 #include "engine/assets/TextAsset.h"
@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
-#include "level/presentation/audio/SoundbankManager.h"
+#include "ui/audio/SoundbankManager.h"
 
 namespace {
 

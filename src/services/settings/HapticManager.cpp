@@ -1,4 +1,4 @@
-#include "level/presentation/audio/HapticManager.h"
+#include "services/settings/HapticManager.h"
 
 #include "backend/save/IUserPrefs.h"
 #include "engine/device/Device.h"

@@ -6,8 +6,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Behaviour.h"
-#include "level/presentation/audio/AudioEvent.h"
-#include "level/presentation/audio/AudioWrapper.h"
+#include "ui/audio/AudioEvent.h"
+#include "ui/audio/AudioWrapper.h"
 
 class Camera;
 struct AudioHandle;

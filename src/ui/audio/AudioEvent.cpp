@@ -1,4 +1,4 @@
-#include "level/presentation/audio/AudioEvent.h"
+#include "ui/audio/AudioEvent.h"
 
 #include "engine/base/Xml.h"
 #include "engine/reflect/Describe.h"

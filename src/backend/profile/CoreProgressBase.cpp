@@ -1,0 +1,5 @@
+#include "backend/profile/CoreProgressBase.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CoreProgressBase) {}
