@@ -216,6 +216,8 @@ void GameManager::Reset() {
 void GameManager::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
     Reset();
     Init();
+    // A level built where another was played begins from no state, as its new flow does.
+    m_gameState = ::GameState::None;
     Publish(::GameState::None, nullptr);
     m_outcome = m_container->Create<LevelOutcome>();
     m_currentCheckpoint = m_coreLevel->GetCheckpoint(0);

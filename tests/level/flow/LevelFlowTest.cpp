@@ -1,9 +1,13 @@
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
 #include "core/util/runtime/TimeManager.h"
+#include "engine/async/Subscription.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/cart/Cart.h"
@@ -232,6 +236,29 @@ TEST_F(LevelFlowTest, AStageKeepsAGoalNamedTwiceOnceAndDealsOnlyBirdsThatHaveATe
     }
     ASSERT_TRUE(stage->GetBird(BlockColor::Grey) && stage->GetBird(BlockColor::Grey)->birdTemplate);
     EXPECT_EQ(stage->GetBirdWithType(BirdType::None), nullptr);
+}
+
+// The level fuzzer builds each level in the scene of the one before, where the flow was in a turn. The new level begins
+// from no state, as its flow does, and plays up to its own first turn.
+TEST_F(LevelFlowTest, ALevelBuiltInTheSceneOfOneInPlayBeginsFromNoState) {
+    Open("late-move");
+    ASSERT_EQ(Game().GameState(), GameState::PlayerTurn);
+    std::vector<GameState> published;
+    SubscriptionBag listening;
+    EventManager::Connect<Event_GameStateChanged>(
+        listening, [&published](const Event_GameStateChanged& change) { published.push_back(change.newState); });
+
+    const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
+    level->UnloadCurrentLevel();
+    bool built = false;
+    level->LoadLevelAsync(level->CurrentLevelName(), LevelType::Saga).Subscribe(listening, [] {}, [](const auto&) {}, [&built] {
+        built = true;
+    });
+    ASSERT_TRUE(RunUntil([&built] { return built; }));
+    EventManager::Send(Event_OnLevelLoaded(level, LevelType::Saga));
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.front(), GameState::None);
+    EXPECT_TRUE(Reaches(GameState::PlayerTurn));
 }
 
 } // namespace
