@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/parameters/SkerryConfigWrapper.h"
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/reflect/Described.h"
 #include "level/birds/anger/AngerMeterPointsConfig.h"
 #include "level/flow/TapToSpeedupConfig.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/model/randomization/RandomizationConfigs.h"
 #include "level/session/BirdListGeneration.h"

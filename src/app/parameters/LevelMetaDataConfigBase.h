@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/parameters/LevelMetaDataConfig.h"
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/scene/DataAsset.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/model/content/LevelMetaData.h"
 
 // Level metadata that can be edited, and copied from one asset to another.

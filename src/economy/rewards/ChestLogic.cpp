@@ -1,6 +1,6 @@
 #include "economy/rewards/ChestLogic.h"
 
-#include "level/model/LevelDifficulty.h"
+#include "core/util/rules/LevelDifficulty.h"
 
 int StarChestLogic::CurrentStarAmount() const {
     const int levelsWon = m_provider.CurrentSagaLevel() - 1;

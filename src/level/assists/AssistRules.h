@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/reflect/Described.h"
 #include "level/assists/LossOptimizerManager.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/model/content/LevelBalancer.h"
 
 // How the fine tuner's and the loss optimizer's tables follow from the levels, so that they never fall behind them.

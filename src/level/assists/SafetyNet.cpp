@@ -1,9 +1,9 @@
 #include "level/assists/SafetyNet.h"
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/reflect/Describe.h"
 #include "level/assists/SafetyNetConfig.h"
-#include "level/model/LevelDifficulty.h"
 #include "meta/economy/config/MetaGameParameters.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "level/flow/GameManager.h"
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "level/birds/Bird.h"
 #include "level/birds/BirdController.h"
 #include "level/birds/animation/BirdAnimationController.h"
@@ -20,7 +21,6 @@
 #include "level/hud/goals/UILevelGoals.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelManager.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/model/LevelObject.h"
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/model/database/GameDatabase.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/inject/Inject.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/model/LevelObject.h"
 #include "level/model/content/LevelBalancer.h"
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/model/content/LevelBalancer.h"
 
 class ILevelContentManager;

@@ -1,10 +1,10 @@
 #include "level/model/LevelRules.h"
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "core/util/scene/LevelFactories.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/model/CoreLevelManager.h"
-#include "level/model/LevelDifficulty.h"
 
 bool GameUtils::IsTutorialLevel(const CoreLevelManager& levelManager, int levelNumber) {
     return levelManager.GetLevelDifficulty(levelNumber) == LevelDifficulty::VeryEasy;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/base/Color.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/DataAsset.h"
-#include "level/model/LevelDifficulty.h"
 
 class ICoreLevelManager;
 class ICoreProgressBase;

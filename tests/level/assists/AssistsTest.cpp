@@ -1,3 +1,4 @@
+#include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
@@ -10,7 +11,6 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/model/CoreLevel.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "support/LevelTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/model/LevelDifficulty.h"
+#include "core/util/rules/LevelDifficulty.h"
 #include "ui/inlevel/LevelPopup.h"
 
 #include "engine/async/Subscription.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/reflect/Described.h"
-#include "level/model/LevelDifficulty.h"
 
 // The file "LevelMetaDataConfig.json": moves and difficulties that take the place of those in the level files.
 struct LevelMetaData {

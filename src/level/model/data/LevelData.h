@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "level/model/LevelDifficulty.h"
+#include "core/util/rules/LevelDifficulty.h"
 #include "level/model/data/ComponentRecords.h"
 #include "level/model/data/PlacementRecords.h"
 #include "level/model/terrain/TerrainRecords.h"

@@ -1,12 +1,12 @@
 #include "level/results/complete/LevelCompletePopupSeamless.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "level/model/CoreLevelManager.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/results/complete/SeamlessPlayRules.h"
 #include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "level/model/LevelDifficulty.h"
 
 class GameRandom;
 class ILevelContentManager;

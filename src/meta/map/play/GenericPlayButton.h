@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "level/model/LevelDifficulty.h"
 
 class BrewerButton;
 class BrewerManager;

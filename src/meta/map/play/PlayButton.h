@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/base/Signal.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "level/model/LevelDifficulty.h"
 #include "level/session/DifficultyContent.h"
 #include "meta/map/play/GenericPlayButton.h"
 
