@@ -5,6 +5,7 @@
 #include "economy/gifts/GenericGiftPopup.h"
 #include "economy/rewards/Reward.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -18,6 +19,7 @@
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 #include "ui/popups/generic/MessagePopup.h"
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
+#include "ui/localization/GameLocalizer.h"
 #include "ui/tooltips/TextInfoToolTip.h"
 
 namespace {
@@ -222,6 +224,42 @@ TEST_F(PopupTest, AOneButtonPopupTakesTheFirstTapThatItsButtonDoes) {
     ASSERT_TRUE(popup->IsAppearing());
     popup->GetComponentInChildren<Button>()->Submit();
     EXPECT_TRUE(popup->IsClosing());
+}
+
+// Where lines read from the right, a popup's close button stands at its top left, whether its frame or the popup itself
+// places it, and what shared that corner with it moves to the other one.
+TEST_F(PopupTest, TheCloseButtonStandsOnTheReadingSideClearOfItsCornersNeighbour) {
+    struct Case {
+        const char* popup;
+        const char* close;
+        const char* neighbour;
+    };
+    const Case cases[] = {
+        {"TeamPopup", "TeamPopup/Panel/Close", nullptr},
+        {"SettingsPopup", "SettingsPopup/Panel/Close", nullptr},
+        {"ShopPopup", "ShopPopup/Close", "ShopPopup/Purse"},
+        {"ChapterMenuPopup", "ChapterMenuPopup/Close", "ChapterMenuPopup/Info"},
+    };
+    const auto at = [](const std::string& name) {
+        const Ref<SceneObject> found = Scenes::Find(name);
+        EXPECT_TRUE(found) << name;
+        return found ? RectTransform::Of(found.Get())->ScreenRect() : Rect{};
+    };
+    for (const char* locale : {"en-US", "ar-AE", "en-US"}) {
+        Service<UI::Localizer>()->SetLocale(locale, {});
+        const bool fromRight = std::string(locale) == "ar-AE";
+        for (const Case& each : cases) {
+            Run(std::string("show ") + each.popup + "\nseconds 1");
+            const Rect close = at(each.close);
+            EXPECT_EQ(close.Center().x < Screen::Size().x / 2.0f, fromRight) << each.popup << " in " << locale;
+            if (each.neighbour) {
+                const Rect neighbour = at(each.neighbour);
+                EXPECT_FALSE(close.Overlaps(neighbour)) << each.neighbour << " in " << locale;
+                EXPECT_EQ(neighbour.Center().x < close.Center().x, !fromRight) << each.neighbour << " in " << locale;
+            }
+            Run("close-popups\nseconds 0.5");
+        }
+    }
 }
 
 } // namespace

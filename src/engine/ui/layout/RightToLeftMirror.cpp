@@ -33,7 +33,7 @@ void TurnPaintOf(SceneObject& object) {
 } // namespace
 
 DESCRIBE(RightToLeftMirror) {
-    FIELDS(m_mirrored);
+    FIELDS(m_mirrored, m_ownPlace);
 }
 
 void RightToLeftMirror::OnEnable() {
@@ -45,6 +45,11 @@ void RightToLeftMirror::Apply(bool rightToLeft) {
     if (std::exchange(m_mirrored, rightToLeft) == rightToLeft) return;
     SceneObject& self = *GetSceneObject();
     TurnPaintOf(self);
+    if (m_ownPlace) {
+        if (const Ref<RectTransform> rect = RectTransform::Of(&self)) rect->MirrorAcrossParent();
+        InvalidateLayout();
+        return;
+    }
     if (const Ref<LayoutGroup> group = self.GetComponent<LayoutGroup>()) {
         const Insets padding = group->Padding();
         group->SetPadding({padding.right, padding.bottom, padding.left, padding.top});
@@ -52,9 +57,11 @@ void RightToLeftMirror::Apply(bool rightToLeft) {
         group->SetAlignment({1 - alignment.x, alignment.y});
     }
     for (const Ref<Transform>& child : GetTransform()->Children()) {
+        // A child with a mirror of its own turns its own paint, and one that turns its own place keeps it.
+        const Ref<RightToLeftMirror> own = child->GetSceneObject()->GetComponent<RightToLeftMirror>();
+        if (own && own->TurnsOwnPlace()) continue;
         if (const Ref<RectTransform> rect = RectTransform::Of(child->GetSceneObject())) rect->MirrorAcrossParent();
-        // A child with a mirror of its own turns its own paint.
-        if (!child->GetSceneObject()->GetComponent<RightToLeftMirror>()) TurnPaintOf(*child->GetSceneObject());
+        if (!own) TurnPaintOf(*child->GetSceneObject());
     }
     InvalidateLayout();
 }

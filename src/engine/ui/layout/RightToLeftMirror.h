@@ -6,11 +6,14 @@
 // child takes the place and the turn that mirror its own, a horizontal fill or slider runs the other way, a label that
 // aligns to one side aligns to the other, and a layout group on the object swaps its side paddings and alignment. It
 // follows the reading direction when that changes. A child's picture is not turned, since most tell no direction.
+// One that turns its own place (a close button in its popup's corner) takes the place across its parent that mirrors
+// its own, and a mirror above it leaves that place to it.
 class RightToLeftMirror : public Widget {
     DESCRIBED(RightToLeftMirror, Widget)
 
 public:
     bool IsMirrored() const { return m_mirrored; }
+    bool TurnsOwnPlace() const { return m_ownPlace; }
     // Does nothing when the children already stand so.
     void Apply(bool rightToLeft);
 
@@ -20,4 +23,5 @@ protected:
 private:
     // Copied with the object, so that a copy of a mirrored line is not turned back.
     bool m_mirrored = false;
+    bool m_ownPlace = false;
 };
