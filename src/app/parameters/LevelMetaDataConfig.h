@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "content/levels/LevelMetaData.h"
 #include "engine/scene/DataAsset.h"
-#include "level/model/content/LevelMetaData.h"
 
 class ILevelMetaDataConfig {
 public:

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/parameters/LevelMetaDataConfig.h"
+#include "content/levels/LevelMetaData.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "engine/scene/DataAsset.h"
-#include "level/model/content/LevelMetaData.h"
 
 // Level metadata that can be edited, and copied from one asset to another.
 class LevelMetaDataConfigBase : public DataAsset, public ILevelMetaDataConfig {

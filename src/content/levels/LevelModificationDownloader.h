@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "content/levels/LevelBalancer.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "level/model/content/LevelBalancer.h"
 
 class IDownloadProgress;
 class SkerryService;

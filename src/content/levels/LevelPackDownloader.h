@@ -7,7 +7,9 @@
 #include "app/parameters/LevelMetaDataConfig.h"
 #include "backend/session/LoginState.h"
 #include "content/downloads/AssetsManager.h"
+#include "content/levels/LevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
+#include "content/levels/LevelPackManifest.h"
 #include "engine/async/Observable.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Subscription.h"
@@ -16,8 +18,6 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/reflect/Enum.h"
-#include "level/model/content/LevelMetaData.h"
-#include "level/model/content/LevelPackManifest.h"
 
 class IDownloadProgress;
 class SkerryService;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "content/levels/LevelBalancer.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "engine/reflect/Described.h"
 #include "level/assists/LossOptimizerManager.h"
-#include "level/model/content/LevelBalancer.h"
 
 // How the fine tuner's and the loss optimizer's tables follow from the levels, so that they never fall behind them.
 // Only the asset build reads it; the game sees the served tables.

@@ -1,10 +1,10 @@
 #include "level/assists/FineTuner.h"
 
 #include "app/parameters/CoreGameParameters.h"
+#include "content/levels/LevelBalancer.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/content/ILevelContentManager.h"
-#include "level/model/content/LevelBalancer.h"
 
 DESCRIBE(FineTuner) {
     INJECTS(m_coreParameters, m_levelContentManager, m_levelModifications);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/LevelBalancer.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "core/util/runtime/SceneBehaviour.h"
@@ -11,7 +12,6 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/inject/Inject.h"
 #include "level/model/LevelObject.h"
-#include "level/model/content/LevelBalancer.h"
 
 class BiomeManager;
 class BiomeSpawner;

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "content/levels/LevelBalancer.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
-#include "level/model/content/LevelBalancer.h"
 
 class ILevelContentManager;
 

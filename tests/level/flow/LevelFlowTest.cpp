@@ -251,9 +251,9 @@ TEST_F(LevelFlowTest, ALevelBuiltInTheSceneOfOneInPlayBeginsFromNoState) {
     const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
     level->UnloadCurrentLevel();
     bool built = false;
-    level->LoadLevelAsync(level->CurrentLevelName(), LevelType::Saga).Subscribe(listening, [] {}, [](const auto&) {}, [&built] {
-        built = true;
-    });
+    level->LoadLevelAsync(level->CurrentLevelName(), LevelType::Saga)
+        .Subscribe(
+            listening, [] {}, [](const auto&) {}, [&built] { built = true; });
     ASSERT_TRUE(RunUntil([&built] { return built; }));
     EventManager::Send(Event_OnLevelLoaded(level, LevelType::Saga));
     ASSERT_FALSE(published.empty());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/levels/LevelBalancer.h"
 #include "core/util/rules/LevelType.h"
 #include "level/flow/summary/LevelSummary.h"
-#include "level/model/content/LevelBalancer.h"
 
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"

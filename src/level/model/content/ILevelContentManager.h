@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/LevelBalancer.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "engine/async/Observable.h"
 #include "engine/async/ReactiveValue.h"
-#include "level/model/content/LevelBalancer.h"
 
 // The playable levels. A level's name is its file's ("meadow_001.json"); numbers count from 1 and indexes from 0.
 class ILevelContentManager {

@@ -4,10 +4,10 @@
 
 #include "app/loader/IInitializable.h"
 #include "content/downloads/AssetsManager.h"
+#include "content/levels/LevelPackManifest.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/ReactiveValue.h"
 #include "level/model/content/ILevelContentManager.h"
-#include "level/model/content/LevelPackManifest.h"
 
 class ILevelMetaDataConfig;
 class ILevelPackLocator;

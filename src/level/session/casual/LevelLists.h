@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "backend/save/ValidationResult.h"
+#include "content/levels/LevelPackManifest.h"
 #include "engine/scene/DataAsset.h"
-#include "level/model/content/LevelPackManifest.h"
 
 class TextAsset;
 

@@ -1,5 +1,7 @@
 // Compiles the levels. Each folder below "saga" is a pack, and they are played in the order of their paths. The packs,
 // their manifest and the metadata are both shipped and served; the tables of the assists are only served.
+#include "content/levels/LevelMetaData.h"
+#include "content/levels/LevelPackManifest.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/base/Files.h"
@@ -7,8 +9,6 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
 #include "level/assists/AssistRules.h"
-#include "level/model/content/LevelMetaData.h"
-#include "level/model/content/LevelPackManifest.h"
 #include "programs/slingcart-assets/BuildStep.h"
 #include "tools/levels/LevelCompiler.h"
 

@@ -1,4 +1,4 @@
-#include "level/model/content/LevelPackManifest.h"
+#include "content/levels/LevelPackManifest.h"
 
 #include "engine/reflect/Describe.h"
 

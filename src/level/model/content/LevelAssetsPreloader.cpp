@@ -1,4 +1,4 @@
-#include "content/levels/LevelAssetsPreloader.h"
+#include "level/model/content/LevelAssetsPreloader.h"
 
 #include "content/cache/AddressableCache.h"
 #include "content/cache/IAddressableCache.h"

@@ -1,4 +1,4 @@
-#include "level/model/content/LevelMetaData.h"
+#include "content/levels/LevelMetaData.h"
 
 #include <algorithm>
 

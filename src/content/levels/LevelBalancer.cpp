@@ -1,4 +1,4 @@
-#include "level/model/content/LevelBalancer.h"
+#include "content/levels/LevelBalancer.h"
 
 #include "engine/reflect/Describe.h"
 
