@@ -6,7 +6,10 @@
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/Markup.h"
+#include "engine/ui/text/TextLayout.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "ui/localization/GameLocalizer.h"
 #include "ui/localization/fonts/SupportFonts.h"
@@ -190,6 +193,24 @@ TEST_F(LocalizationTest, TheProofreaderFindsEachKindOfFlaw) {
         shown->SetActive(false);
     }
     EXPECT_EQ(Run("proofread"), "");
+}
+
+// Among Arabic words a code of numbers and dashes would read group by group from the right, and support would be read
+// another code than the one on the screen: it keeps its own order.
+TEST_F(LocalizationTest, ASupportCodeReadsInItsOwnOrderAmongArabicWords) {
+    Choose("ar-AE");
+    Show(R"("/Code": {"rect": [900, 40], "LocalizedRichText": {"key": "SETTINGS/supportCode", "wrap": false}})");
+    const auto label = At<LocalizedRichText>("Code");
+    label->SetArgument("code", "15000-1-114203-20");
+    Run("frames 2");
+    const Ref<Font> font = AssetLibrary::Load<Font>("BodyFont");
+    const ShapedText shaped = ShapedText::Shape(Markup::Parse(label->Text()), {font->AllFaces(), {}, true, {}});
+    std::string shown;
+    for (const PlacedGlyph& glyph : TextLayout::Place(shaped, {.size = {2000, 100}, .fontSize = 10}).glyphs) {
+        const char32_t character = shaped.text.characters[glyph.shaped.character];
+        if (character < U'\u2066' || character > U'\u2069') Utf8::Append(shown, character);
+    }
+    EXPECT_THAT(shown, testing::HasSubstr("15000-1-114203-20")) << shown;
 }
 
 } // namespace
