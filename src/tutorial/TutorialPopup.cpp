@@ -1,6 +1,6 @@
 #include "tutorial/TutorialPopup.h"
 
-#include "app/parameters/CoreGameParameters.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/presentation/audio/PopupAudio.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

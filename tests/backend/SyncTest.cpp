@@ -2,11 +2,11 @@
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/items/ItemIds.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/config/RewardConfig.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/lives/LifeManager.h"
@@ -9,8 +11,6 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "support/MapTest.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
@@ -8,7 +9,6 @@
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/ParachuteComponent.h"
 #include "level/presentation/camera/CameraArea.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "support/LevelTest.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
 #include "engine/base/Object.h"
 #include "engine/base/Strings.h"

@@ -1,6 +1,6 @@
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/NotificationEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/device/DesktopDevice.h"
 #include "services/notifications/GameNotificationsManager.h"

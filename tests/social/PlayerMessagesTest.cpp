@@ -1,5 +1,5 @@
 #include "backend/kit/PlayerComm.h"
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
 #include "engine/ui/text/Font.h"
 #include "services/settings/SettingsPopup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scenes/LandingScreen.h"
-#include "app/scenes/SceneContainer.h"
+#include "config/build/SceneContainer.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"

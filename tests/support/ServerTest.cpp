@@ -6,7 +6,7 @@
 
 #include "backend/kit/Application.h"
 #include "backend/settings/BuildSettings.h"
-#include "backend/settings/ServerAddress.h"
+#include "config/build/ServerAddress.h"
 #include "engine/base/Strings.h"
 #include "engine/net/Network.h"
 

@@ -1,6 +1,6 @@
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/runtime/TimeManager.h"
 #include "support/LevelTest.h"
 #include "tutorial/ITutorialActionDefinition.h"

@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 #include "InterfaceTest.h"
 
-#include "content/cache/IAddressableCache.h"
+#include "content/localization/GameLocalizer.h"
+#include "core/services/IAddressableCache.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/base/Utf8.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Markup.h"
 #include "engine/ui/text/TextLayout.h"
 #include "programs/slingcart-drive/Finger.h"
-#include "ui/localization/GameLocalizer.h"
 #include "ui/localization/fonts/SupportFonts.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

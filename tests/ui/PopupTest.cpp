@@ -1,6 +1,7 @@
 #include "InterfaceTest.h"
 #include "backend/requests/PlayerRequests.h"
 #include "backend/requests/ServerRequestHandler.h"
+#include "content/localization/GameLocalizer.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/gifts/GenericGiftPopup.h"
 #include "economy/rewards/Reward.h"
@@ -19,7 +20,6 @@
 #include "ui/popups/generic/HeaderlessConfirmationPopup.h"
 #include "ui/popups/generic/MessagePopup.h"
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
-#include "ui/localization/GameLocalizer.h"
 #include "ui/tooltips/TextInfoToolTip.h"
 
 namespace {

@@ -1,7 +1,7 @@
+#include "content/localization/GameLocalizer.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/reflect/Serialize.h"
 #include "support/EngineTest.h"
-#include "ui/localization/GameLocalizer.h"
 #include "ui/localization/fonts/StringSanitizer.h"
 
 namespace {

@@ -22,19 +22,19 @@
 #include "meta/map/chapters/UIStarChestProgressBar.h"
 #include "meta/map/episode/TransitionEffects.h"
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
+#include "meta/map/lobby/MetaThemeLayer.h"
+#include "meta/map/lobby/UIMenu.h"
+#include "meta/map/lobby/UIPanelsController.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
 #include "meta/map/mailbox/MessageActionFactory.h"
 #include "meta/map/play/GenericPlayButton.h"
 #include "meta/map/screen/EventButtonSpawner.h"
 #include "meta/map/screen/ILobbyAsyncInitializable.h"
 #include "meta/map/screen/ResourceBar.h"
-#include "services/analytics/TutorialsAnalytics.h"
 #include "tutorial/MapTutorialViews.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTargetController.h"
-#include "ui/lobby/MetaThemeLayer.h"
-#include "ui/lobby/UIMenu.h"
-#include "ui/lobby/UIPanelsController.h"
+#include "tutorial/TutorialsAnalytics.h"
 
 DESCRIBE(MenuContextInstaller) {
     FIELDS(m_uiMenu, m_transitionEffects, m_metaThemeLayer, m_resourceBar, m_uiPanelsController, m_tutorialManager);
@@ -57,6 +57,7 @@ void MenuContextInstaller::BindSceneParts(Container& container) const {
     container.Bind<UIMenu>().SelfOnly().FromInstance(m_uiMenu.Get());
     container.Bind<ILobbyAsyncInitializable>().FromHierarchy();
     container.Bind<LandingScreen>().FromHierarchy();
+    container.Bind<ILandingScreen>().FromHierarchy();
     container.Bind<UISunChestProgressBar>().FromHierarchy();
     container.Bind<UIStarChestProgressBar>().FromHierarchy();
     container.Bind<UIEndGameEventStatus>().FromHierarchy();

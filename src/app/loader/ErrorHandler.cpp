@@ -5,9 +5,9 @@
 #include "core/events/assets/GameEventPayloads.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(ErrorHandler) {
     FIELDS(ErrorListeners);

@@ -2,16 +2,16 @@
 
 #include "app/contexts/Factories.h"
 #include "app/loader/ErrorHandler.h"
-#include "app/loader/IInitializable.h"
-#include "app/parameters/BuildConfig.h"
 #include "backend/session/LoginState.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
+#include "config/build/BuildConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
 #include "core/events/records/BackendEvents.h"
+#include "core/services/IInitializable.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/Wait.h"
 #include "engine/base/PerRun.h"
@@ -75,6 +75,10 @@ void ClearPopups() {
 
 Ref<GameLoader> GameLoader::LoaderInstance() {
     return *s_instance;
+}
+
+Ref<IGameRestarter> IGameRestarter::Current() {
+    return GameLoader::LoaderInstance();
 }
 
 std::vector<std::string> GameLoader::UnreadyServices() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/services/IGameRestarter.h"
 #include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/inject/Inject.h"
@@ -19,7 +20,7 @@ class SkerrySessionManager;
 
 // Starts the game: the backend kit, the objects that last for the run, and then every IInitializable service. When the
 // result is not good enough it goes back to the splash and tries again. There is one for the run.
-class GameLoader : public Behaviour {
+class GameLoader : public Behaviour, public IGameRestarter {
     DESCRIBED(GameLoader, Behaviour)
 
 public:
@@ -30,12 +31,10 @@ public:
     // The services that have not called back yet, or say that they are not initialised.
     std::vector<std::string> UnreadyServices() const;
 
-    // Both reset all services and go through the splash again. A relogin logs in anew; a restart fetches assets anew.
-    void ReLogin(int delaySeconds = 0);
-    void Restart(int delaySeconds = 0);
+    void ReLogin(int delaySeconds = 0) override;
+    void Restart(int delaySeconds = 0) override;
     void ResetScriptables();
-    // For a service that cannot go on and will have the game restarted: the start under way is not to finish.
-    void AbandonAttempt() {
+    void AbandonAttempt() override {
         if (m_attempt == Attempt::Running) m_attempt = Attempt::Failed;
     }
 

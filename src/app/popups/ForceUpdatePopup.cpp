@@ -1,8 +1,8 @@
 #include "app/popups/ForceUpdatePopup.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(SoftForceUpdatePopup) {
     METHODS(OnClick);

@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
 #include "engine/inject/Inject.h"
+#include "meta/map/screen/ILandingScreen.h"
 
 class Button;
 class Camera;
@@ -23,18 +24,16 @@ class SkerrySessionManager;
 
 // The root script of the map. It locks the map until that has prepared itself, keeps the client operations flowing to
 // the server, and decides on resume whether to log in again. The mailbox consumer is what unlocks it.
-class LandingScreen : public SceneBehaviour {
+class LandingScreen : public SceneBehaviour, public ILandingScreen {
     DESCRIBED(LandingScreen, SceneBehaviour)
 
 public:
     bool ButtonsInteractable() const { return m_buttonsInteractable; }
-    void SetPlayScreenButtonsInteractable(bool interactable);
-    // While a play button hands the map over to a level, its buttons stay locked, whoever else would unlock them.
-    void SetHandingOver(bool handingOver);
-    void SetUIVisible(bool visible);
-    // For buttons made at run time, which are then locked and unlocked with the rest.
-    void RegisterPlayScreenButton(Ref<Button> button);
-    void UnregisterPlayScreenButton(const Ref<Button>& button);
+    void SetPlayScreenButtonsInteractable(bool interactable) override;
+    void SetHandingOver(bool handingOver) override;
+    void SetUIVisible(bool visible) override;
+    void RegisterPlayScreenButton(Ref<Button> button) override;
+    void UnregisterPlayScreenButton(const Ref<Button>& button) override;
     void RunLandingScreenActionSequence();
 
 private:

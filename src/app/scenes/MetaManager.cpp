@@ -1,6 +1,6 @@
 #include "app/scenes/MetaManager.h"
 
-#include "app/scenes/SceneContainer.h"
+#include "config/build/SceneContainer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 

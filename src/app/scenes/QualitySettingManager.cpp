@@ -1,7 +1,7 @@
 #include "app/scenes/QualitySettingManager.h"
 
-#include "app/scenes/GlobalState.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/SceneEvents.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Screen.h"

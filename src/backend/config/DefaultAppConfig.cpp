@@ -1,9 +1,9 @@
 #include "backend/config/DefaultAppConfig.h"
 
-#include "app/parameters/LevelMetaDataConfig.h"
-#include "backend/config/SkerryConfig.h"
+#include "config/remote/SkerryConfig.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
+#include "level/model/content/LevelMetaDataConfig.h"
 
 namespace {
 constexpr const char* LevelMetaDataSection = "LevelMetaData";

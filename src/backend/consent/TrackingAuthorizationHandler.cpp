@@ -1,8 +1,8 @@
 #include "backend/consent/TrackingAuthorizationHandler.h"
 
 #include "backend/consent/TrackingPermissionPopup.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/KitCall.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "ui/popups/PopupHost.h"

@@ -1,14 +1,14 @@
 #include "backend/operations/ClientOperationManager.h"
 
-#include "app/loader/GameLoader.h"
-#include "app/parameters/BuildConfig.h"
 #include "backend/operations/IPlayerStateRequester.h"
 #include "backend/operations/OperationRequest.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
+#include "config/build/BuildConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/assets/GameEvent.h"
+#include "core/services/IGameRestarter.h"
 #include "core/util/logging/Debug.h"
 #include "economy/chests/StarChestManager.h"
 #include "economy/chests/SunChestManager.h"
@@ -214,7 +214,7 @@ void ClientOperationManager::CheckBan(const PlayerStateResponse& response) {
         m_userPrefs->DeleteKey(KeyPlayerBanned);
         m_userPrefs->DeleteKey(KeyPlayerBannedMessage);
     }
-    GameLoader::LoaderInstance()->ReLogin();
+    IGameRestarter::Current()->ReLogin();
 }
 
 void ClientOperationManager::UpdatePlayerState(const PlayerStateResponse& response) {

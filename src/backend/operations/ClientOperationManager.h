@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/IPlayerDataProvider.h"
 #include "backend/operations/OperationQueue.h"
 #include "backend/requests/ISystemState.h"
 #include "backend/requests/RequestType.h"
 #include "core/events/records/BackendEvents.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Task.h"

@@ -1,13 +1,13 @@
 #include "backend/operations/InventoryOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "level/hud/brewer/BrewerManager.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 namespace ClientOperations {
 

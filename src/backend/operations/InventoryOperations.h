@@ -2,8 +2,8 @@
 
 #include "backend/operations/OperationBase.h"
 #include "backend/operations/VideoAdChestType.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/InventoryItems.h"
+#include "config/items/InventoryItems.h"
+#include "config/items/ItemType.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "backend/profile/GameProgress.h"
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(GameProgress) {

@@ -1,6 +1,6 @@
 #include "backend/profile/PlayerProfileBase.h"
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"

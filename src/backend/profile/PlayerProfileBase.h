@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/profile/IPlayerProfile.h"
 #include "backend/profile/PlayerMedalContainer.h"
 #include "core/events/assets/GameEventListener.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/inject/Inject.h"
 

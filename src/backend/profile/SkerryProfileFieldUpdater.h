@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/items/ItemType.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/inventory/ItemType.h"
 
 class CoreProgressBase;
 class Inventory;

@@ -1,15 +1,15 @@
 #include "backend/prompts/LevelPrompts.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInConnectPopup.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(LevelPrompt) {

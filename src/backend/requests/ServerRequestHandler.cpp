@@ -1,10 +1,10 @@
 #include "backend/requests/ServerRequestHandler.h"
 
-#include "app/parameters/ServerGameParameters.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryServices.h"
+#include "config/build/ServerGameParameters.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/profile/PlayerProfile.h"
 #include "engine/base/Format.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/requests/ISystemState.h"
 #include "backend/requests/RequestBase.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"

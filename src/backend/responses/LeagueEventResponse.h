@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/responses/EventConfigs.h"
 #include "backend/responses/EventResponse.h"
 #include "backend/responses/PlayerBase.h"
+#include "config/items/InventoryItems.h"
+#include "config/parameters/EventConfigs.h"
 #include "engine/base/Json.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 // The player's group in an event.
 struct EventLeaderboardResponse {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/items/InventoryItems.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 #include <cstdint>
 #include <optional>

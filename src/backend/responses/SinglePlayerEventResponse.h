@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/responses/EventResponse.h"
-#include "meta/economy/rules/InventoryItems.h"
+#include "config/items/InventoryItems.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "backend/responses/EventResponse.h"
 #include "backend/responses/PlayerBase.h"
-#include "meta/economy/rules/InventoryItems.h"
+#include "config/items/InventoryItems.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "backend/save/UserPrefs.h"
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/kit/Player.h"
 #include "backend/session/SkerryServices.h"
+#include "config/build/BuildConfig.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/Task.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/save/SaveFile.h"
 #include "core/events/assets/GameEvent.h"
+#include "core/services/IInitializable.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Task.h"
 #include "engine/base/Signal.h"

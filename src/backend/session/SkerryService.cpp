@@ -1,9 +1,9 @@
 #include "backend/session/SkerryService.h"
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/kit/Application.h"
 #include "backend/session/SkerrySessionManager.h"
-#include "backend/settings/ServerAddress.h"
+#include "config/build/BuildConfig.h"
+#include "config/build/ServerAddress.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/BackendEvents.h"
 #include "engine/base/PerRun.h"

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "backend/config/SkerryAppConfigData.h"
 #include "backend/kit/Session.h"
 #include "backend/requests/ISystemState.h"
 #include "backend/session/ISkerryServices.h"
 #include "backend/session/LoginState.h"
+#include "config/remote/IAppConfigSource.h"
+#include "config/remote/SkerryAppConfigData.h"
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
@@ -27,7 +28,11 @@ class PlayerComm;
 
 // Holds the backend session with the kit services made for it, the login flags and the app configuration. Every login
 // makes a fresh set of services, so ask for them each time, or keep them as Refs.
-class SkerryServices : public SceneBehaviour, public ISkerryServices, public ISystemState, public IInjected {
+class SkerryServices : public SceneBehaviour,
+                       public ISkerryServices,
+                       public ISystemState,
+                       public IAppConfigSource,
+                       public IInjected {
     DESCRIBED(SkerryServices, SceneBehaviour)
 
 public:
@@ -87,9 +92,9 @@ public:
 
     // Takes the fetched document, else the cached one, else the built-in one.
     Routine LoadAppConfigData();
-    const SkerryAppConfigData& AppConfigData() const { return m_appConfigData; }
+    const SkerryAppConfigData& AppConfigData() const override { return m_appConfigData; }
     AppConfigStatus CurrentAppConfigStatus() const { return m_appConfigStatus; }
-    bool IsAppConfigFetched() const { return m_appConfigStatus == AppConfigStatus::Fetched; }
+    bool IsAppConfigFetched() const override { return m_appConfigStatus == AppConfigStatus::Fetched; }
     std::string CalculateSignature(const std::string& contents) const;
     // URL-safe Base64 of the text's bytes, padded with "=".
     static std::string Base64URLEncode(std::string_view content);
@@ -97,6 +102,7 @@ public:
     void ComparePackagedConfigs() const;
     // At the end of every load that found a configuration, fetched or not.
     Signal<> onAppConfigFetched;
+    Signal<>& AppConfigFetched() override { return onAppConfigFetched; }
 
     void SetSkerryState(SkerryState state, ErrorStatus status, int errorCode = 0);
     std::string GetSystemState() const override;

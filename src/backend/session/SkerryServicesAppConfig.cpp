@@ -1,13 +1,13 @@
 // Where the app configuration comes from: the backend, the user's cache, or the shipped assets.
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/config/DefaultAppConfig.h"
 #include "backend/kit/AppConfiguration.h"
 #include "backend/kit/Signatures.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/KitCall.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
+#include "config/build/BuildConfig.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"

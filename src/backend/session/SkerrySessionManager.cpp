@@ -1,6 +1,5 @@
 #include "backend/session/SkerrySessionManager.h"
 
-#include "app/loader/GameLoader.h"
 #include "backend/kit/ErasureDialog.h"
 #include "backend/kit/Player.h"
 #include "backend/kit/Session.h"
@@ -12,6 +11,7 @@
 #include "backend/session/SkerryServices.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "core/events/EventManager.h"
+#include "core/services/IGameRestarter.h"
 #include "core/util/logging/Debug.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
@@ -151,8 +151,8 @@ Task<bool> SkerrySessionManager::WaitForSaveFile() {
 void SkerrySessionManager::GiveUpLogin() {
     m_services->SetIsLoggedIn(false);
     m_services->SetIsLoginInProgress(false);
-    GameLoader::LoaderInstance()->AbandonAttempt();
-    GameLoader::LoaderInstance()->ReLogin();
+    IGameRestarter::Current()->AbandonAttempt();
+    IGameRestarter::Current()->ReLogin();
 }
 
 void SkerrySessionManager::DeleteCurrentUser() {

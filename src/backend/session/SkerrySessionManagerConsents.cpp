@@ -4,9 +4,9 @@
 #include "backend/kit/TrackingAuthorization.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/util/logging/Debug.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/crashes/CrashReportManager.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // Linking the backend player to the build's sign-in network, and the choice when that account has another player.
 
-#include "app/loader/GameLoader.h"
 #include "backend/kit/Player.h"
 #include "backend/requests/PlayerRequests.h"
 #include "backend/requests/ServerRequestHandler.h"
@@ -10,6 +9,7 @@
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInChooseSaveFilePopup.h"
 #include "backend/signin/SignInMessages.h"
+#include "core/services/IGameRestarter.h"
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/profile/PlayerProfile.h"
@@ -83,7 +83,7 @@ Routine SkerrySessionManager::DoLoginWithNetworkProvider(NetworkProvider network
         KeyValueStore::SetInt(SHOW_ACCOUNT_CONNECTED_POPUP, 1);
         KeyValueStore::Save();
         co_await NextFrame();
-        GameLoader::LoaderInstance()->Restart();
+        IGameRestarter::Current()->Restart();
     } else if (succeeded) {
         SignInMessages::ShowSuccess(*m_networkProviderManager);
     }

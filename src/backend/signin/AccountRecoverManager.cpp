@@ -1,17 +1,17 @@
 #include "backend/signin/AccountRecoverManager.h"
 
-#include "app/loader/GameLoader.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInMessages.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "content/catalog/ContentPreloader.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/AssetDownloadPopup.h"
+#include "core/services/IGameRestarter.h"
 #include "economy/profile/PlayerProfile.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChaptersConfig.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/MessagePopup.h"
@@ -48,7 +48,7 @@ Routine AccountRecoverManager::AnnounceRecovery(Delegate<> callback) {
         ->OnCloseAsObservable();
     m_playerProfile->RecoverAccount();
     co_await CheckDownloadConsentInternal();
-    GameLoader::LoaderInstance()->Restart();
+    IGameRestarter::Current()->Restart();
     callback();
 }
 
@@ -58,7 +58,7 @@ Routine AccountRecoverManager::AnnounceConnection(Delegate<> callback) {
     KeyValueStore::Save();
     const bool hadConsent = m_downloadCacher->DownloadConsent();
     co_await CheckDownloadConsentInternal();
-    if (!hadConsent) GameLoader::LoaderInstance()->Restart();
+    if (!hadConsent) IGameRestarter::Current()->Restart();
     callback();
 }
 

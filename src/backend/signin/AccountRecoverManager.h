@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"

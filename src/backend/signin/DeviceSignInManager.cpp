@@ -2,12 +2,12 @@
 
 #include "backend/settings/BuildSettings.h"
 #include "backend/signin/SignInMessages.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Crypto.h"
 #include "engine/device/Device.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 using Result = NetworkProviderManagerResult;
 

@@ -1,8 +1,8 @@
 #include "content/cache/AddressableCache.h"
 
-#include "app/scenes/GlobalState.h"
 #include "content/catalog/ContentPreloader.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/SceneEvents.h"
 #include "core/events/streams/StreamExtensions.h"
 #include "core/util/logging/Debug.h"

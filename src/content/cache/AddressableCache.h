@@ -1,8 +1,8 @@
 #pragma once
 
 #include <set>
-#include "app/loader/IInitializable.h"
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
+#include "core/services/IInitializable.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetLocation.h"
 #include "engine/async/ReactiveValue.h"

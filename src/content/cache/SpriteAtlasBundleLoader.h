@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/SpriteAtlas.h"

@@ -1,6 +1,6 @@
 #include "content/catalog/ContentCatalogFixer.h"
 
-#include "app/parameters/BuildConfig.h"
+#include "config/build/BuildConfig.h"
 #include "content/catalog/ContentPreloader.h"
 #include "core/util/logging/Debug.h"
 #include "engine/assets/AssetStore.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 #include <vector>
-#include "app/loader/IInitializable.h"
 #include "backend/session/LoginState.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/async/ReactiveValue.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/loader/IInitializable.h"
 #include "backend/session/LoginState.h"
+#include "core/services/IInitializable.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Subscription.h"

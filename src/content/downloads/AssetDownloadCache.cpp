@@ -2,10 +2,10 @@
 
 #include "backend/kit/Assets.h"
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/SkerryAssetUtils.h"
 #include "content/catalog/SkerryBundleProvider.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/assets/AssetLocation.h"
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"

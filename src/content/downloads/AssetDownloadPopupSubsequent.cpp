@@ -1,9 +1,9 @@
 #include "content/downloads/AssetDownloadPopupSubsequent.h"
 
-#include "app/scenes/GlobalState.h"
 #include "content/downloads/DownloadBar.h"
 #include "content/downloads/DownloadProgressManager.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/SceneEvents.h"
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"

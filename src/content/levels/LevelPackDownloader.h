@@ -3,13 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/loader/IInitializable.h"
-#include "app/parameters/LevelMetaDataConfig.h"
 #include "backend/session/LoginState.h"
 #include "content/downloads/AssetsManager.h"
 #include "content/levels/LevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
 #include "content/levels/LevelPackManifest.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Observable.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Subscription.h"
@@ -18,6 +17,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/reflect/Enum.h"
+#include "level/model/content/LevelMetaDataConfig.h"
 
 class IDownloadProgress;
 class SkerryService;

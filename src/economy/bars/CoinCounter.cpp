@@ -1,13 +1,13 @@
 #include "economy/bars/CoinCounter.h"
 
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "ui/audio/AudioWrapper.h"
 
 namespace {

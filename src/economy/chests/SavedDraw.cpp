@@ -1,7 +1,7 @@
 #include "economy/chests/SavedDraw.h"
 
 #include "backend/responses/PlayerStateRecords.h"
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 
 void SavedDraw::Load(Ref<IUserPrefs> userPrefs, std::int64_t initialSeed) {
     m_userPrefs = std::move(userPrefs);

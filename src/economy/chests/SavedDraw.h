@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/parameters/RewardRandomBucket.h"
 #include "engine/base/Ref.h"
-#include "meta/economy/rules/RewardRandomBucket.h"
 
 class IUserPrefs;
 struct RewardBucketResponse;

@@ -1,15 +1,15 @@
 #include "economy/chests/StarChestManager.h"
 
-#include "app/intro/IntroManager.h"
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/chests/ChestViewConfig.h"
+#include "economy/intro/IntroManager.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChapterManager.h"
 
 namespace {

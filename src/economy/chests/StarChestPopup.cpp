@@ -1,12 +1,12 @@
 #include "economy/chests/StarChestPopup.h"
 
-#include "app/intro/IntroManager.h"
 #include "core/events/assets/Variables.h"
 #include "core/events/streams/StreamAnimationEventListener.h"
 #include "economy/chests/ChestViewConfig.h"
 #include "economy/chests/StarChestManager.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
+#include "economy/intro/IntroManager.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"

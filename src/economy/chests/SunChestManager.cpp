@@ -1,12 +1,12 @@
 #include "economy/chests/SunChestManager.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevelManager.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(SunChestManager) {
     STATE(m_lastXpGainTotal);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/items/InventoryItems.h"
 #include "economy/chests/ChestProgressBar.h"
 #include "economy/rewards/Reward.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 class Button;
 class LocalizedRichText;

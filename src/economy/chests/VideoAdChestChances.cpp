@@ -1,8 +1,8 @@
 #include "economy/chests/VideoAdChestChances.h"
 
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/base/Random.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/parameters/VideoAdChestConfig.h"
 #include "engine/async/Observable.h"
 #include "engine/base/DateTime.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/chests/VideoAdChestConfig.h"
 
 class ClientOperationManager;
 class IUserPrefs;

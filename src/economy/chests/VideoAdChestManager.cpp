@@ -1,12 +1,12 @@
 #include "economy/chests/VideoAdChestManager.h"
 
-#include "app/scenes/SceneContainer.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "config/build/SceneContainer.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
 #include "economy/chests/VideoAdChestChances.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 

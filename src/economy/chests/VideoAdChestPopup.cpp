@@ -3,6 +3,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/session/SkerryServices.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/logging/Debug.h"
@@ -20,7 +21,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/ads/SkerryAds.h"
 
 using ClientOperations::OperationResult;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/operations/VideoAdChestType.h"
-#include "meta/economy/rules/InventoryItems.h"
+#include "config/items/InventoryItems.h"
 #include "services/ads/SkerryAds.h"
 #include "ui/popups/Popup.h"
 

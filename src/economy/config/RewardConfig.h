@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/parameters/SkerryConfigWrapper.h"
+#include "config/remote/SkerryConfigWrapper.h"
 #include "economy/rules/RewardConfigData.h"
 
 // Holds the current table of what the chests give.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/kit/Billing.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "economy/rules/ShopConfigData.h"
 #include "engine/inject/Inject.h"

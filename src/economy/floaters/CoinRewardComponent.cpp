@@ -1,5 +1,7 @@
 #include "economy/floaters/CoinRewardComponent.h"
 
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
@@ -9,8 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/Transform.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 

@@ -1,5 +1,6 @@
 #include "economy/floaters/RewardItemContainer.h"
 
+#include "config/items/ItemType.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/CoinRewardComponent.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/economy/inventory/ItemType.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(RewardItemContainer) {

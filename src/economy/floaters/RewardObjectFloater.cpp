@@ -1,5 +1,6 @@
 #include "economy/floaters/RewardObjectFloater.h"
 
+#include "config/items/ItemType.h"
 #include "core/events/assets/Variables.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/inventory/Inventory.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/inventory/ItemType.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -1,5 +1,6 @@
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 
+#include "config/items/InventoryItems.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/async/Streams.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "ui/audio/AudioWrapper.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/items/ItemType.h"
 #include "core/util/random/RangeFloat.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "engine/async/Observable.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/inventory/ItemType.h"
 
 struct InventoryItemStacked;
 class RewardObjectFloater;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "config/items/ItemType.h"
 #include "engine/base/Object.h"
 #include "engine/base/Signal.h"
 #include "engine/base/Vector.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/inventory/ItemType.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "economy/gifts/FacebookPagePopup.h"
 
+#include "config/items/InventoryItems.h"
 #include "economy/gifts/ItemViews.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 DESCRIBE(FacebookPagePopup) {
     FIELDS(m_items);

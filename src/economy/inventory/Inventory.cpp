@@ -3,6 +3,10 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/save/UserPrefs.h"
+#include "config/items/InventoryItems.h"
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/events/records/ShopEvents.h"
@@ -17,14 +21,10 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/InventoryItems.h"
-#include "meta/economy/rules/ItemIds.h"
-#include "meta/events/MetaUtils.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "ui/localization/Localizer.h"
+#include "ui/localization/MetaUtils.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/OperationResult.h"
+#include "core/services/IInitializable.h"
 #include "economy/inventory/InventoryBase.h"
 #include "economy/rules/InventoryItemList.h"
 #include "engine/async/Subject.h"

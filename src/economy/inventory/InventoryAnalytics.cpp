@@ -1,4 +1,8 @@
 #include "backend/responses/RaceEventResponse.h"
+#include "config/items/InventoryItems.h"
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/config/ShopConfig.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rules/InventoryItemList.h"
@@ -7,10 +11,6 @@
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Strings.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/InventoryItems.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <optional>

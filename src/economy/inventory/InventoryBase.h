@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/items/InventoryItems.h"
 #include "core/util/runtime/DisposableDataAsset.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 class IInventory {
 public:

@@ -3,6 +3,8 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/OperationResult.h"
 #include "backend/save/UserPrefs.h"
+#include "config/items/ItemIds.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/events/records/NotificationEvents.h"
@@ -14,8 +16,6 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/rules/ItemIds.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
+#include "config/parameters/GameParameterDataBase.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/base/DateTime.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rules/GameParameterDataBase.h"
 
 class ClientOperationManager;
 class GameEvent;

@@ -1,5 +1,6 @@
 #include "economy/popups/SimpleRewardPopup.h"
 
+#include "config/items/ItemType.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/logging/Debug.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "meta/economy/inventory/ItemType.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

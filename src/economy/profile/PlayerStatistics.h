@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "core/events/assets/GameEventListener.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Enum.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/OperationResult.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/Object.h"
 #include "engine/base/OrderedMap.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/economy/rules/GameParameterDataBase.h"
-#include "meta/economy/rules/RewardRandomBucket.h"
+#include "config/parameters/GameParameterDataBase.h"
+#include "config/parameters/RewardRandomBucket.h"
 
 enum class LevelDifficultyTag;
 struct RewardBucketResponse;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/items/InventoryItems.h"
 #include "engine/base/Ref.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 class Sprite;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "economy/rewards/IChestPopup.h"
 #include "economy/rules/RewardRules.h"
 #include "engine/async/Observable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/rules/InventoryItems.h"
+#include "config/items/InventoryItems.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/rules/InventoryItems.h"
+#include "config/items/InventoryItems.h"
 
 // What one chest holds. Only the sun chest uses the two coin amounts, which are granted on the way to it.
 struct RewardBucket {

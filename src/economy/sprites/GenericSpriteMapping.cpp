@@ -1,10 +1,10 @@
 #include "economy/sprites/GenericSpriteMapping.h"
 
+#include "config/items/ItemIds.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/rules/ItemIds.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "level/assists/FineTuner.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "content/levels/LevelBalancer.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "engine/reflect/Describe.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/content/ILevelContentManager.h"
 
 DESCRIBE(FineTuner) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/session/LoginState.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"

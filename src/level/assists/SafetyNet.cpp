@@ -1,10 +1,10 @@
 #include "level/assists/SafetyNet.h"
 
+#include "config/parameters/MetaGameParameters.h"
+#include "config/parameters/SafetyNetConfig.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/reflect/Describe.h"
-#include "level/assists/SafetyNetConfig.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 namespace {
 

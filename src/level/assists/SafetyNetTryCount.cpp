@@ -1,7 +1,7 @@
 #include "level/assists/SafetyNetTryCount.h"
 
-#include "backend/save/IUserPrefs.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/collections/SerializableDictionary.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/reflect/Describe.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/BirdEvents.h"
@@ -32,6 +31,7 @@
 #include "level/birds/animation/BirdAnimatorVariants.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/LevelObject.h"
 #include "level/model/components/AffectedByBirdComponent.h"
 #include "level/model/database/CoreLevelConfig.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/BirdEvents.h"
 #include "core/events/records/LevelEvents.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@
 #include "level/model/CoreLevel.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/database/TemplateManager.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(BirdController) {
     STATE(m_lastBirdColor, m_firstBirdHit);

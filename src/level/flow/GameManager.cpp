@@ -1,5 +1,6 @@
 #include "level/flow/GameManager.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "level/birds/Bird.h"
 #include "level/birds/BirdController.h"
@@ -29,7 +30,6 @@
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/cheers/UICheerController.h"
 #include "level/presentation/postprocess/PostProcessingStack.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"

@@ -1,7 +1,8 @@
 #include "level/flow/LevelOutcome.h"
 
-#include "app/scenes/GlobalState.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/events/records/GlobalState.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "economy/chests/SunChestManager.h"
@@ -15,7 +16,6 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/results/winstreak/WinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/slt/SLTEventManager.h"

@@ -1,7 +1,7 @@
 #include "level/flow/TapToSpeedup.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "level/flow/GameState.h"
+#include "level/model/CoreGameParameters.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

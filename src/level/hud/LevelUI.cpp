@@ -1,6 +1,6 @@
 #include "level/hud/LevelUI.h"
 
-#include "app/parameters/CoreGameParameters.h"
+#include "config/cheats/ICheatManager.h"
 #include "level/birds/Bird.h"
 #include "level/birds/anger/GrumbleMeterUI.h"
 #include "level/birds/input/IInputTypeImplementation.h"
@@ -11,6 +11,7 @@
 #include "level/hud/InfoPopup.h"
 #include "level/hud/goals/UILevelGoals.h"
 #include "level/hud/progress/UICheckpoints.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/database/GameDatabaseConfig.h"
 #include "level/objects/animation/CharacterAnimationControllers.h"
@@ -18,7 +19,6 @@
 #include "level/presentation/effects/FXManager.h"
 #include "level/session/CoreEnums.h"
 #include "services/settings/HapticManager.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/inlevel/LevelPopup.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/popups/IPopupHost.h"

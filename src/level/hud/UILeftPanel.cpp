@@ -1,10 +1,10 @@
 #include "level/hud/UILeftPanel.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
 #include "level/hud/HudLook.h"
-#include "tools/cheats/ICheatManager.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "level/model/CoreLevelManagerBase.h"
 
 class TemplateManager;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
 #include "core/events/assets/GameEventListener.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "level/session/CoreManagerBase.h"

@@ -1,7 +1,7 @@
 #include "level/session/DifficultyContent.h"
 
-#include "app/scenes/SceneContainer.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "config/build/SceneContainer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,7 +1,7 @@
 #include "level/session/DifficultyLooks.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(DifficultyBase) {
     FIELDS(m_setOnstart);

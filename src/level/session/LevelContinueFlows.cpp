@@ -1,7 +1,8 @@
 #include "level/session/LevelContinueFlows.h"
 
-#include "app/intro/IntroManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/logging/Debug.h"
+#include "economy/intro/IntroManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
@@ -11,7 +12,6 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/results/fail/LevelFailPopup.h"
 #include "level/session/CoreManagerCasual.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/OutOfCoinsPopup.h"
 #include "meta/shop/ShopPopup.h"
 #include "ui/popups/PopupHost.h"

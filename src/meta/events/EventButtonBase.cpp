@@ -13,9 +13,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/skins/EventConfiguration.h"
 #include "meta/events/skins/EventConfigurationManager.h"
+#include "ui/localization/MetaUtils.h"
 
 namespace {
 

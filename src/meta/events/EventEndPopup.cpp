@@ -1,5 +1,6 @@
 #include "meta/events/EventEndPopup.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/LeaderboardChestConfig.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

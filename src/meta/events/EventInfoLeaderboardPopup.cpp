@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/UIScrollToSelectionXY.h"
 #include "economy/profile/PlayerProfile.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/scrolling/ScrollOcclusion.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/UITooltipRewards.h"
 #include "social/leaderboards/UILeaderboardEntry.h"
 

@@ -1,11 +1,11 @@
 #include "meta/events/EventManagerBase.h"
 
-#include "app/scenes/SceneContainer.h"
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryService.h"
+#include "config/build/SceneContainer.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"

@@ -9,6 +9,7 @@
 
 #include "backend/responses/EventResponse.h"
 #include "backend/responses/EventType.h"
+#include "config/items/InventoryItems.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
@@ -18,7 +19,6 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/IEventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

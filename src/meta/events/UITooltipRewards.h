@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "config/items/InventoryItems.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 class ShopSpriteMapping;
 class UISmallRewardPreview;

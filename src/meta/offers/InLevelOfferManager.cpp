@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "config/parameters/MetaGameParameters.h"
 #include "content/cache/AddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevel.h"
 #include "level/results/continues/OutOfMovesPopup.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferDisplay.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/parameters/SkerryConfigWrapper.h"
+#include "config/remote/SkerryConfigWrapper.h"
 #include "engine/base/OrderedMap.h"
 #include "meta/offers/Offer.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/IPlayerStateRequester.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Subject.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"

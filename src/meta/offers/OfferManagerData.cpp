@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 

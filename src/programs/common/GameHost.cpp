@@ -1,6 +1,6 @@
 #include "programs/common/GameHost.h"
 
-#include "backend/settings/ServerAddress.h"
+#include "config/build/ServerAddress.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/device/DesktopDevice.h"

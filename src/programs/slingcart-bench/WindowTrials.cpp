@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "config/cheats/CheatConditional.h"
 #include "engine/base/Files.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
@@ -26,7 +27,6 @@
 #include "programs/slingcart-bench/Trial.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
-#include "tools/cheats/CheatConditional.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/base/Files.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "server/LocalServer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "programs/slingcart-drive/Proofreader.h"
 
+#include "content/localization/GameLocalizer.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/Screen.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "programs/slingcart-drive/Finger.h"
-#include "ui/localization/GameLocalizer.h"
 #include "ui/localization/labels/ILocalizedElement.h"
 
 namespace {

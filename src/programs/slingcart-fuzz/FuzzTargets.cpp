@@ -1,7 +1,6 @@
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 
 #include "app/loader/GameLoader.h"
-#include "app/loader/IInitializable.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/operations/LevelOperations.h"
@@ -12,6 +11,7 @@
 #include "content/levels/LevelPackFiles.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/services/IInitializable.h"
 #include "engine/inject/Container.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"

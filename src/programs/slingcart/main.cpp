@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "config/cheats/CheatConditional.h"
 #include "engine/audio/Mixer.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/Folders.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "programs/common/GameHost.h"
-#include "tools/cheats/CheatConditional.h"
 
 namespace {
 

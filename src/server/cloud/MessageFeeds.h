@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/items/InventoryItems.h"
 #include "engine/base/Json.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "server/Controls.h"
 #include "server/http/HttpMessages.h"
 

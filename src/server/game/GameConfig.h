@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/responses/EventConfigs.h"
+#include "config/parameters/EconomyParameters.h"
+#include "config/parameters/EventConfigs.h"
+#include "config/parameters/MapConfigs.h"
+#include "config/parameters/SLTEventConfig.h"
+#include "config/parameters/VideoAdChestConfig.h"
 #include "economy/rules/RewardConfigData.h"
 #include "economy/rules/RewardRules.h"
 #include "economy/rules/ShopConfigData.h"
 #include "engine/base/Json.h"
-#include "meta/economy/chests/VideoAdChestConfig.h"
-#include "meta/economy/rules/EconomyParameters.h"
-#include "meta/events/slt/SLTEventConfig.h"
-#include "meta/map/MapConfigs.h"
 
 namespace Server {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/responses/EventConfigs.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "config/items/InventoryItems.h"
+#include "config/parameters/EventConfigs.h"
 #include "engine/base/Json.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 struct PlayerStateResponse;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "config/items/ItemIds.h"
 #include "core/util/random/GameRandom.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "meta/events/race/RaceSimulation.h"
 #include "server/game/PlayerRecord.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "config/items/ItemIds.h"
 #include "engine/base/Json.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "server/Host.h"
 #include "server/game/PlayerRecord.h"
 

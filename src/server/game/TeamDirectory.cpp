@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "config/items/ItemIds.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
 #include "server/cloud/Configuration.h"

@@ -1,12 +1,16 @@
 #include "services/analytics/AnalyticsManager.h"
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/kit/Analytics.h"
 #include "backend/kit/NetworkCredentials.h"
+#include "backend/messages/IPlayerCommController.h"
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/signin/INetworkProviderManager.h"
+#include "config/build/BuildConfig.h"
+#include "config/items/InventoryItems.h"
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/collections/DictionaryExt.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/rules/LevelType.h"
@@ -21,9 +25,6 @@
 #include "level/model/CoreLevelManager.h"
 #include "level/results/winstreak/WinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/InventoryItems.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTLifeManager.h"
@@ -31,7 +32,6 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "services/notifications/GameNotificationsManager.h"
-#include "social/messages/PlayerCommController.h"
 
 DESCRIBE(AnalyticsManager) {
     INJECTS(m_userPrefs, m_inventory, m_coreManager, m_clientOperationManager, m_lifeManager, m_endGameEventManager,

@@ -1,8 +1,8 @@
 #include "services/analytics/AttributionAnalytics.h"
 
 #include "backend/kit/Analytics.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryServices.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"

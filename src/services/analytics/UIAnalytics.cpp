@@ -1,5 +1,6 @@
 #include "services/analytics/UIAnalytics.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/InterfaceEvents.h"
 #include "core/util/text/StringUtils.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupHost.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "app/parameters/BuildConfig.h"
+#include "config/build/BuildConfig.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/base/Demangle.h"

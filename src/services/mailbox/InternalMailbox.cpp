@@ -1,6 +1,6 @@
 #include "services/mailbox/InternalMailbox.h"
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "engine/reflect/Describe.h"
 #include "services/mailbox/Messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"

@@ -5,10 +5,10 @@
 
 #include "backend/kit/Consents.h"
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/NotificationEvents.h"
 #include "core/events/streams/StreamExtensions.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/base/Format.h"

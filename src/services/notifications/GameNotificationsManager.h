@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Delegate.h"

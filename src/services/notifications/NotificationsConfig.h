@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/parameters/SkerryConfigWrapper.h"
+#include "config/remote/SkerryConfigWrapper.h"
 #include "engine/reflect/Described.h"
 
 struct NotificationsConfigData {

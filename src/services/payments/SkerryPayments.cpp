@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
 #include "backend/session/SkerryService.h"
+#include "config/build/BuildConfig.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
 #include "core/events/records/ShopEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/text/StringUtils.h"
 #include "economy/config/ShopManager.h"

@@ -1,6 +1,6 @@
 #include "services/settings/HapticManager.h"
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 

@@ -1,7 +1,5 @@
 #include "services/settings/SettingsPopup.h"
 
-#include "app/diagnostics/InternetErrorState.h"
-#include "app/parameters/BuildConfig.h"
 #include "backend/kit/Browser.h"
 #include "backend/kit/Consents.h"
 #include "backend/kit/Session.h"
@@ -11,7 +9,9 @@
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInConnectPopup.h"
 #include "backend/signin/SignInDisconnectPopup.h"
+#include "config/build/BuildConfig.h"
 #include "meta/events/EventInfoTooltip.h"
+#include "services/diagnostics/InternetErrorState.h"
 #include "services/notifications/GameNotificationsManager.h"
 #include "services/notifications/PushNotifications.h"
 #include "services/settings/HapticManager.h"

@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/UserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/random/CosmeticRandom.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/chat/ChatInputBoxPopup.h"
 #include "social/chat/ChatTabMessages.h"
 #include "social/chat/MessageManager.h"

@@ -1,5 +1,6 @@
 #include "social/chat/LifeRequestMessage.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/floaters/RewardObjectFloater.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Markup.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/chat/ChatTabMessages.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/parameters/ServerGameParameters.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/UserPrefs.h"
+#include "config/build/ServerGameParameters.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/assets/GameEvent.h"
 #include "economy/profile/PlayerProfile.h"
 #include "engine/async/Wait.h"
@@ -15,7 +16,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/TeamManager.h"
 
 DESCRIBE(MessageManager) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
 #include "core/events/EventManager.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "config/items/InventoryItems.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rules/InventoryItems.h"
 
 class CallbackData;
 class RewardManager;

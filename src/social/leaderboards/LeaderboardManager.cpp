@@ -1,17 +1,17 @@
 #include "social/leaderboards/LeaderboardManager.h"
 
-#include "app/parameters/ServerGameParameters.h"
 #include "backend/requests/ServerRequestHandler.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/build/ServerGameParameters.h"
+#include "config/parameters/LeaderboardConfig.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/async/Subject.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "social/leaderboards/LeaderboardConfig.h"
 
 DESCRIBE(LeaderboardManager::LeaderboardCache) {
     FIELDS(players, timestamp);

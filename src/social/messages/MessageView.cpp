@@ -1,5 +1,6 @@
 #include "social/messages/MessageView.h"
 
+#include "backend/messages/IPlayerCommController.h"
 #include "core/events/EventManager.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "economy/inventory/Inventory.h"
@@ -21,10 +22,9 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "services/settings/SettingsPopup.h"
-#include "social/messages/IPlayerCommController.h"
 #include "social/messages/MessageData.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 

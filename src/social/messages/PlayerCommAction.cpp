@@ -1,10 +1,10 @@
 #include "social/messages/PlayerCommAction.h"
 
+#include "backend/messages/IPlayerCommController.h"
 #include "core/events/assets/GameEventPayloads.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "social/gifts/MessageBadge.h"
-#include "social/messages/IPlayerCommController.h"
 
 DESCRIBE(PlayerCommAction) {
     INJECTS(m_playerComm, m_inventory);

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/loader/IInitializable.h"
+#include "backend/messages/IPlayerCommController.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Streams.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "social/messages/IPlayerCommController.h"
 #include "social/messages/MessageData.h"
 
 class BadgeSpriteMapping;

@@ -1,6 +1,8 @@
 #include "social/messages/PlayerCommProxy.h"
 
+#include "backend/messages/IPlayerCommController.h"
 #include "backend/operations/ClientOperationManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/popups/SimpleRewardPopup.h"
 #include "economy/rewards/RewardManager.h"
@@ -11,9 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/settings/SettingsPopup.h"
-#include "social/messages/IPlayerCommController.h"
 #include "social/messages/PlayerCommSettingsIntegration.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"

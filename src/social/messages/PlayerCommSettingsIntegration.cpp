@@ -1,5 +1,6 @@
 #include "social/messages/PlayerCommSettingsIntegration.h"
 
+#include "backend/messages/IPlayerCommController.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "engine/base/Format.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
-#include "social/messages/IPlayerCommController.h"
 #include "social/messages/MessageData.h"
 #include "social/messages/MessageView.h"
 #include "social/messages/SettingsMessageButton.h"

@@ -12,9 +12,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "social/messages/MessageData.h"
 #include "ui/localization/Localizer.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/widgets/UIExtensions.h"
 
 namespace {

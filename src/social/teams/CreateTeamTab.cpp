@@ -1,5 +1,6 @@
 #include "social/teams/CreateTeamTab.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/inventory/Inventory.h"
@@ -7,7 +8,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/OutOfCoinsPopup.h"
 #include "meta/shop/ShopPopup.h"
 #include "social/teams/TeamDetails.h"

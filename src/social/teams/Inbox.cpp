@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/SocialOperations.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/floaters/RewardObjectFloater.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Markup.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -3,10 +3,10 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/SocialOperations.h"
 #include "backend/requests/ServerRequestHandler.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/assets/GameEvent.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/chat/MessageManager.h"
 #include "social/teams/TeamManager.h"
 

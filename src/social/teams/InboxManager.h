@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Object.h"
 #include "engine/base/Signal.h"

@@ -1,8 +1,8 @@
 #include "social/teams/MetaHider.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(MetaHider) {
     FIELDS(m_hideIfTeamsDisabled);

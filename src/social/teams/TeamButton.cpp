@@ -1,9 +1,9 @@
 #include "social/teams/TeamButton.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamPopup.h"
 #include "social/teams/TeamsUnlockedPopup.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/cheats/CheatConditional.h"
 #include "social/teams/TeamInfoContainer.h"
 #include "social/widgets/DynamicContent.h"
-#include "tools/cheats/CheatConditional.h"
 
 // Shows its children only under the team conditions it is given: whether the chat is on, whether the player has a
 // team, and whether the player leads it. A condition left at NA always holds.

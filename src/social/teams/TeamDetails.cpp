@@ -1,6 +1,7 @@
 #include "social/teams/TeamDetails.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/text/StringUtils.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/ChooseImagePopup.h"
 #include "social/teams/ChooseRegionPopup.h"
 #include "social/teams/TeamCountryMapping.h"

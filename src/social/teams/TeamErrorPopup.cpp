@@ -1,9 +1,9 @@
 #include "social/teams/TeamErrorPopup.h"
 
 #include "engine/reflect/Describe.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(TeamErrorPopup) {
     FIELDS(m_genericFailure, m_joinRequestPending, m_joinFailedTeamFull, m_invalidTeamName, m_invalidTeamDescription,

@@ -1,7 +1,7 @@
 #include "social/teams/TeamInfoContainer.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/TeamManager.h"
 
 DESCRIBE(TeamInfoContainer) {

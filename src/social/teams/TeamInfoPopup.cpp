@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"
 #include "social/teams/TeamCountryMapping.h"

@@ -2,10 +2,10 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/ConfirmationPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/MessagePopup.h"

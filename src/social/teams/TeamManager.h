@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "engine/base/Object.h"
 #include "engine/base/Signal.h"
 #include "engine/inject/Inject.h"

@@ -1,11 +1,11 @@
 #include "social/teams/TeamNavigation.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "social/teams/TabSystem.h"
 #include "social/teams/TeamInfoPopup.h"
 #include "social/teams/TeamManager.h"

@@ -1,7 +1,7 @@
 #include "social/teams/TeamsUnavailable.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(TeamsUnavailable) {

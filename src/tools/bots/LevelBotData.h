@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/items/BoosterType.h"
 #include "core/util/random/RangeFloat.h"
-#include "level/hud/boosters/BoosterType.h"
 
 #include "engine/reflect/Described.h"
 #include "engine/reflect/Enum.h"

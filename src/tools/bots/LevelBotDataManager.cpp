@@ -1,8 +1,8 @@
 #include "tools/bots/LevelBotDataManager.h"
 
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/services/IUserPrefs.h"
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/kit/GameLogs.h"
-#include "level/hud/boosters/BoosterType.h"
+#include "config/items/BoosterType.h"
 
 #include "engine/async/Subscription.h"
 #include "engine/base/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/cheats/ICheatManager.h"
 #include "engine/scene/DataAsset.h"
-#include "tools/cheats/ICheatManager.h"
 
 // What to leave out of the picture while capturing a video or screenshots for the store: the interface, effects,
 // decorations, the camera's shake and the game's randomness. The debug cheats read it when a capture tool provides one.

@@ -1,8 +1,8 @@
 #include "tools/cheats/CheatManagerDebug.h"
 
-#include "app/contexts/GlobalGameReferenceManager.h"
 #include "engine/reflect/Describe.h"
 #include "tools/cheats/CaptureMenu.h"
+#include "tools/dev/GlobalGameReferenceManager.h"
 
 DESCRIBE(CheatManagerDebug) {}
 

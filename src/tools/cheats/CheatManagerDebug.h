@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/cheats/ICheatManager.h"
 #include "engine/base/Object.h"
 #include "engine/reflect/Described.h"
-#include "tools/cheats/ICheatManager.h"
 
 // The flags as the capture settings have them. Without those, every flag is off.
 class CheatManagerDebug : public Object, public ICheatManager {

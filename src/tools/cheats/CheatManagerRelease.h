@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/cheats/ICheatManager.h"
 #include "engine/base/Object.h"
 #include "engine/reflect/Described.h"
-#include "tools/cheats/ICheatManager.h"
 
 // The flags as players have them.
 class CheatManagerRelease : public Object, public ICheatManager {

@@ -1,9 +1,9 @@
 #include "tools/cheats/CheatPopup.h"
 
-#include "app/scenes/SceneContainer.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/build/SceneContainer.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "core/events/assets/GameEvent.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "level/assists/IInstigatorDamageAddendSetter.h"

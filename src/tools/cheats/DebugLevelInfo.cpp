@@ -1,6 +1,6 @@
 #include "tools/cheats/DebugLevelInfo.h"
 
-#include "app/parameters/BuildConfig.h"
+#include "config/build/BuildConfig.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"

@@ -1,10 +1,10 @@
 #include "tools/cheats/FPSCounter.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(FPSCounter) {
     FIELDS(fpsLabel);

@@ -1,10 +1,10 @@
 #include "tools/cheats/IngameCheatPopup.h"
 
-#include "app/scenes/SceneContainer.h"
+#include "config/build/SceneContainer.h"
+#include "config/cheats/CoreCheatManagerRelease.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
 #include "level/model/CoreLevel.h"
-#include "tools/cheats/CoreCheatManagerRelease.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/settings/BuildSettings.h"
+#include "config/build/BuildConfig.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/random/FNVHash32.h"
 #include "core/util/routines/RoutineExtensions.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/parameters/BuildConfig.h"
 #include "backend/kit/Application.h"
+#include "config/build/BuildConfig.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Graphics.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "services/logs/SkerryGameLogs.h"
 #include "tools/console/ConsoleLog.h"
+#include "tools/console/SkerryGameLogs.h"
 
 DESCRIBE(ConsoleUI) {
     FIELDS(m_console, m_panel, m_backgroundMask, m_status);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 
 // An asset cache for development, in which everything counts as cached and nothing loads.
 class EditorAddressableCache : public IAddressableCache {

@@ -1,7 +1,7 @@
 #include "tools/scenes/NullTests.h"
 
-#include "app/scenes/Routines.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/routines/Routines.h"
 #include "engine/async/Wait.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"

@@ -2,7 +2,7 @@
 
 #include "engine/async/Observable.h"
 #include "engine/scene/Behaviour.h"
-#include "tools/screenshots/ILocalizationScreenshotContentProvider.h"
+#include "ui/screenshots/ILocalizationScreenshotContentProvider.h"
 
 class TutorialManager;
 

@@ -1,8 +1,8 @@
 #include "tutorial/steps/FlowSteps.h"
 
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/services/IUserPrefs.h"
 #include "level/flow/GameManager.h"
 #include "tutorial/TutorialInputBlocker.h"
 #include "tutorial/TutorialManager.h"

@@ -1,7 +1,6 @@
 #include "tutorial/steps/LevelWaits.h"
 
-#include "app/parameters/Feature.h"
-#include "app/scenes/GlobalStateManager.h"
+#include "content/scenes/GlobalStateManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/BirdEvents.h"
 #include "core/events/records/LevelEvents.h"
@@ -13,6 +12,7 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/model/CoreLevel.h"
+#include "level/model/Feature.h"
 #include "level/model/LevelObject.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTypes.h"

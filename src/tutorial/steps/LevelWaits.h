@@ -3,8 +3,8 @@
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/TABehaviour.h"
 
-#include "app/scenes/GlobalState.h"
 #include "core/events/SimpleEvent.h"
+#include "core/events/records/GlobalState.h"
 #include "core/util/references/AssetFields.h"
 #include "engine/async/Subscription.h"
 #include "level/flow/GameState.h"

@@ -4,9 +4,9 @@
 #include "tutorial/TABehaviour.h"
 #include "tutorial/TutorialTargetElement.h"
 
+#include "config/items/ItemIds.h"
 #include "core/util/references/AssetFields.h"
 #include "engine/async/Subscription.h"
-#include "meta/economy/rules/ItemIds.h"
 
 #include <memory>
 #include <string>

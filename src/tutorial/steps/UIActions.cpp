@@ -1,7 +1,7 @@
 #include "tutorial/steps/UIActions.h"
 
-#include "app/parameters/Feature.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
+#include "level/model/Feature.h"
 #include "tutorial/TutorialTypes.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/popups/PopupHost.h"

@@ -1,11 +1,11 @@
 #include "ui/effects/ImageShine.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
-#include "level/presentation/visuals/SmallVisuals.h"
 
 namespace {
 
@@ -83,5 +83,16 @@ void ImageShine::Advance(float seconds) {
     }
     if (expands) {
         m_currentShineWidth = std::min(m_currentShineWidth + m_expandSpeed * seconds, WidestShine);
+    }
+}
+
+DESCRIBE(VertIndexAsUV1) {}
+
+void VertIndexAsUV1::ModifyMesh(std::span<Vertex> vertices) {
+    // Counted on from quad to quad, the corners of a sliced picture or of a rim run far past 1, and a shine drawn
+    // across them shows as a sliver in one slice. Such a mesh already has each vertex's place in the picture.
+    if (vertices.size() != 4) return;
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        vertices[index].uv1 = {static_cast<float>(index / 2), static_cast<float>((index / 2) ^ (index & 1))};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/graphics/Graphic.h"
 
 class Material;
 
@@ -55,4 +56,12 @@ public:
 
 private:
     std::vector<Ref<ImageShine>> m_uiShines;
+};
+
+// Gives the four vertices of a plain picture beside it their corners as second coordinates.
+class VertIndexAsUV1 : public Behaviour, public IMeshEffect {
+    DESCRIBED(VertIndexAsUV1, Behaviour)
+
+public:
+    void ModifyMesh(std::span<Vertex> vertices) override;
 };

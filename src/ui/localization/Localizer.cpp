@@ -1,7 +1,7 @@
 #include "ui/localization/Localizer.h"
 
-#include "app/parameters/BuildConfig.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/build/BuildConfig.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/runtime/SingletonSceneBehaviour.h"
 #include "engine/base/Color.h"
 #include "ui/localization/TextArguments.h"

@@ -2,7 +2,7 @@
 
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
-#include "tools/screenshots/ILocalizationScreenshotContentProvider.h"
+#include "ui/screenshots/ILocalizationScreenshotContentProvider.h"
 
 class ILocalizationScreenshots;
 

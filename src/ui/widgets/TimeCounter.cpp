@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
+#include "ui/localization/MetaUtils.h"
 
 DESCRIBE(TimeCounter) {
     FIELDS(m_label);

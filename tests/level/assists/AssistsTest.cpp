@@ -1,3 +1,4 @@
+#include "config/parameters/SafetyNetConfig.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/physics/Collision.h"
@@ -7,7 +8,6 @@
 #include "level/assists/InstigatorDamageAddendSetter.h"
 #include "level/assists/LossOptimizerManager.h"
 #include "level/assists/SafetyNet.h"
-#include "level/assists/SafetyNetConfig.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/model/CoreLevel.h"

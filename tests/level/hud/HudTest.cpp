@@ -1,3 +1,4 @@
+#include "content/localization/GameLocalizer.h"
 #include "core/util/runtime/TimeManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "level/objects/pigs/PigComponent.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
-#include "ui/localization/GameLocalizer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/inventory/Inventory.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/events/shop/ShopEventPopups.h"
 #include "support/GameTest.h"

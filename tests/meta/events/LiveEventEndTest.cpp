@@ -3,10 +3,10 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/EventOperations.h"
 #include "backend/responses/LeagueEventResponse.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/items/ItemIds.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/profile/PlayerProfile.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "support/MapTest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/random/GameRandom.h"
 #include "economy/floaters/RewardObjectTarget.h"
 #include "economy/floaters/RewardObjectTargets.h"
@@ -22,11 +22,11 @@
 #include "meta/events/race/RaceEventStartPopup.h"
 #include "meta/events/race/RaceEventTierStartPopup.h"
 #include "meta/events/race/RaceSimulation.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Strings.h"

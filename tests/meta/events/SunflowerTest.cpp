@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/scenes/GlobalState.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/SceneEvents.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"

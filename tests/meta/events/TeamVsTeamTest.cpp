@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/scenes/GlobalState.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/UserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"

@@ -1,6 +1,6 @@
 #include "app/loader/GameLoader.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/chests/StarChestManager.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/rewards/RewardManager.h"

@@ -1,4 +1,5 @@
 #include "app/scenes/LandingScreen.h"
+#include "content/localization/GameLocalizer.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/render/Screen.h"
@@ -9,7 +10,6 @@
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "support/MapTest.h"
-#include "ui/localization/GameLocalizer.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
 #include "services/logs/LogCollector.h"
-#include "services/logs/SkerryGameLogs.h"
 #include "support/GameTest.h"
 #include "tools/console/ConsoleLog.h"
 #include "tools/console/ConsoleUI.h"
+#include "tools/console/SkerryGameLogs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
 #include "level/flow/GameManager.h"
 #include "support/GameTest.h"

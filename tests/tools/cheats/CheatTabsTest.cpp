@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/parameters/BuildConfig.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/build/BuildConfig.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"

@@ -1,9 +1,9 @@
-#include "app/parameters/BuildConfig.h"
+#include "config/build/BuildConfig.h"
+#include "config/cheats/CheatConditional.h"
+#include "config/cheats/ICheatManager.h"
 #include "support/GameTest.h"
 #include "tools/bots/LevelBotManager.h"
-#include "tools/cheats/CheatConditional.h"
 #include "tools/cheats/CheatManagerRelease.h"
-#include "tools/cheats/ICheatManager.h"
 
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"

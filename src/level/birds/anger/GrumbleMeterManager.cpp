@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/parameters/Feature.h"
+#include "config/cheats/ICheatManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/BirdEvents.h"
@@ -23,10 +24,9 @@
 #include "level/flow/GameState.h"
 #include "level/flow/collectables/GrumbleMeterComponent.h"
 #include "level/model/CoreLevel.h"
+#include "level/model/Feature.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(GrumbleMeterManager) {

@@ -1,5 +1,6 @@
 #include "level/birds/anger/GrumbleMeterUI.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/util/scene/LevelFactories.h"
@@ -25,7 +26,6 @@
 #include "level/hud/LevelUI.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/database/GameDatabase.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/audio/AudioWrapper.h"
 
 DESCRIBE(GrumbleMeterUI) {

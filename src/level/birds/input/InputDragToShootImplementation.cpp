@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/BirdEvents.h"
 #include "core/util/geometry/MathUtils.h"
@@ -28,6 +27,7 @@
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/model/database/GameDatabase.h"
 #include "services/settings/HapticManager.h"

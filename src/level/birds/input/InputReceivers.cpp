@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "config/cheats/CoreCheatManagerRelease.h"
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "engine/input/Input.h"
@@ -9,8 +11,6 @@
 #include "engine/scene/Time.h"
 #include "level/birds/input/IInputTypeImplementation.h"
 #include "level/flow/GameManager.h"
-#include "tools/cheats/CoreCheatManagerRelease.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(InputReceiverBase) {}
 

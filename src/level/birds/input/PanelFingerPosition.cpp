@@ -1,5 +1,6 @@
 #include "level/birds/input/PanelFingerPosition.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/BirdEvents.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "level/presentation/camera/CameraController.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(PanelFingerPosition) {
     FIELDS(fingerPos);

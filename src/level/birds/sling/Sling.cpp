@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/parameters/Feature.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/BirdEvents.h"
 #include "core/events/records/LevelEvents.h"
@@ -24,6 +23,7 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
 #include "level/model/CoreLevel.h"
+#include "level/model/Feature.h"
 #include "level/presentation/camera/CameraController.h"
 #include "ui/audio/AudioWrapper.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/cache/IAddressableCache.h"
 #include "core/events/records/LevelObjectEvents.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/scene/LevelFactories.h"
 #include "engine/async/StreamError.h"

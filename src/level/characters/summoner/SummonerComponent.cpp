@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/util/scene/LevelFactories.h"
@@ -24,7 +25,6 @@
 #include "level/presentation/camera/CameraArea.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/effects/FXManager.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(SummonerComponent) {
     FIELDS(m_spawnCount, m_templateToSpawn, m_animationController, m_idleActivated, m_idleDamageActivated,

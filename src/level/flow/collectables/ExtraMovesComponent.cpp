@@ -1,5 +1,6 @@
 #include "level/flow/collectables/ExtraMovesComponent.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
 #include "level/hud/LevelUI.h"
@@ -8,7 +9,6 @@
 #include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/destruction/DestroyComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/inlevel/PopupManager.h"
 
 #include "core/events/EventManager.h"

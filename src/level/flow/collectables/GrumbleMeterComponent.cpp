@@ -1,11 +1,11 @@
 #include "level/flow/collectables/GrumbleMeterComponent.h"
 
-#include "app/parameters/CoreGameParameters.h"
-#include "app/parameters/Feature.h"
+#include "config/cheats/ICheatManager.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
-#include "tools/cheats/ICheatManager.h"
+#include "level/model/CoreGameParameters.h"
+#include "level/model/Feature.h"
 
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"

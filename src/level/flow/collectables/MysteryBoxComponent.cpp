@@ -1,6 +1,6 @@
 #include "level/flow/collectables/MysteryBoxComponent.h"
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/scene/LevelFactories.h"
 #include "level/characters/duplicator/DuplicatorComponent.h"
 #include "level/flow/GameManager.h"

@@ -1,6 +1,6 @@
 #include "level/flow/goals/IceHatchlingComponent.h"
 
-#include "app/parameters/CoreGameParameters.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/objects/animation/CharacterAnimationControllers.h"
 #include "ui/audio/AudioWrapper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/items/BoosterType.h"
 #include "level/flow/goals/GoalCounts.h"
-#include "level/hud/boosters/BoosterType.h"
 #include "level/model/BirdType.h"
 
 #include "engine/async/Subscription.h"

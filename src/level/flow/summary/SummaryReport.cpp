@@ -1,8 +1,8 @@
 #include "level/flow/summary/SummaryReport.h"
 
+#include "config/items/BoosterType.h"
 #include "level/flow/summary/CheckpointSummary.h"
 #include "level/flow/summary/LevelSummary.h"
-#include "level/hud/boosters/BoosterType.h"
 #include "level/model/BirdType.h"
 #include "level/model/components/TargetComponent.h"
 #include "level/session/CoreEnums.h"

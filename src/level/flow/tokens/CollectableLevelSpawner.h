@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/responses/EventConfigs.h"
+#include "config/parameters/EventConfigs.h"
 #include "level/flow/tokens/TokenDistributor.h"
 
 #include "core/util/runtime/DisposableDataAsset.h"

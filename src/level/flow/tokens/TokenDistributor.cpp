@@ -1,14 +1,14 @@
 #include "level/flow/tokens/TokenDistributor.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/responses/EventConfigs.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/cheats/ICheatManager.h"
+#include "config/parameters/EventConfigs.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/tokens/CollectableTokenTargetComponent.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/LevelObject.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "tools/cheats/ICheatManager.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/GoalEvents.h"

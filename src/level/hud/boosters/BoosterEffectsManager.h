@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
+#include "config/items/BoosterType.h"
 #include "ui/audio/AudioEvent.h"
 
 #include "engine/scene/Behaviour.h"

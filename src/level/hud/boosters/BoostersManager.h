@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
-#include "meta/economy/rules/GameParameterDataBase.h"
-#include "meta/economy/rules/ItemIds.h"
+#include "config/items/BoosterType.h"
+#include "config/items/ItemIds.h"
+#include "config/parameters/GameParameterDataBase.h"
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/base/Vector.h"

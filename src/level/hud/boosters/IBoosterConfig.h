@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/items/BoosterType.h"
+#include "config/items/ItemIds.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/base/Vector.h"
-#include "level/hud/boosters/BoosterType.h"
-#include "meta/economy/rules/ItemIds.h"
 
 // What the menu and the manager know of a booster.
 class IBoosterConfig {

@@ -2,11 +2,11 @@
 
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 

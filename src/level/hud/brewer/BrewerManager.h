@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/IPlayerStateRequester.h"
 #include "backend/responses/PlayerStateRecords.h"
-#include "level/hud/boosters/BoosterType.h"
+#include "config/items/BoosterType.h"
+#include "core/services/IInitializable.h"
 
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Observable.h"

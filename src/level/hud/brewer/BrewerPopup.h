@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
+#include "config/items/BoosterType.h"
 #include "ui/popups/Popup.h"
 #include "ui/view/ContentTable.h"
 

@@ -1,14 +1,14 @@
 #include "level/hud/start/LevelStartBoosterActivationPopup.h"
 
 #include "backend/operations/OperationResult.h"
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
 #include "economy/inventory/Inventory.h"
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
 #include "level/hud/UIBirdCount.h"
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/hud/start/UILevelStartIcon.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "ui/audio/AudioWrapper.h"
 
 #include "core/events/EventManager.h"

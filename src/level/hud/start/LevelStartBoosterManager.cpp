@@ -1,8 +1,8 @@
 #include "level/hud/start/LevelStartBoosterManager.h"
 
+#include "config/items/BoosterType.h"
 #include "economy/inventory/Inventory.h"
 #include "level/birds/input/IInputTypeImplementation.h"
-#include "level/hud/boosters/BoosterType.h"
 #include "level/hud/boosters/BoostersManager.h"
 #include "level/hud/boosters/menu/UIBoosterMenu.h"
 #include "level/hud/brewer/BrewerManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/rules/GameParameterDataBase.h"
+#include "config/parameters/GameParameterDataBase.h"
 
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"

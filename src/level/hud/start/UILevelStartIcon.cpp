@@ -1,7 +1,7 @@
 #include "level/hud/start/UILevelStartIcon.h"
 
+#include "config/items/BoosterType.h"
 #include "economy/sprites/GenericSpriteMapping.h"
-#include "level/hud/boosters/BoosterType.h"
 #include "level/hud/brewer/BrewerManager.h"
 #include "ui/audio/AudioWrapper.h"
 

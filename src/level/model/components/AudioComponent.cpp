@@ -1,10 +1,10 @@
 #include "level/model/components/AudioComponent.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/util/rules/GameUtils.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "level/flow/GameManager.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/camera/CameraController.h"

@@ -1,7 +1,7 @@
 #include "level/model/content/LevelAssetsPreloader.h"
 
 #include "content/cache/AddressableCache.h"
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Json.h"
 #include "engine/base/OrderedSet.h"

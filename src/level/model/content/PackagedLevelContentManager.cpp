@@ -1,6 +1,6 @@
 #include "level/model/content/PackagedLevelContentManager.h"
 
-#include "app/parameters/LevelMetaDataConfig.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "content/levels/LevelPackDownloader.h"
 #include "core/util/logging/Debug.h"
@@ -9,7 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "meta/economy/config/MetaGameParameters.h"
+#include "level/model/content/LevelMetaDataConfig.h"
 
 namespace {
 

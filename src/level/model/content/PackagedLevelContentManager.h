@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "app/loader/IInitializable.h"
 #include "content/downloads/AssetsManager.h"
 #include "content/levels/LevelPackManifest.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/ReactiveValue.h"
 #include "level/model/content/ILevelContentManager.h"

@@ -1,12 +1,12 @@
 #include "level/model/database/GameDatabase.h"
 
-#include "app/parameters/CoreGameParameters.h"
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "level/birds/Bird.h"
 #include "level/flow/checkpoints/BirdTemplateConfig.h"
+#include "level/model/CoreGameParameters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "level/model/database/TemplateManager.h"
 
-#include "content/cache/IAddressableCache.h"
 #include "content/catalog/ContentPreloader.h"
+#include "core/services/IAddressableCache.h"
 #include "engine/reflect/Describe.h"
 #include "level/birds/Bird.h"
 #include "level/flow/checkpoints/BirdTemplateConfig.h"

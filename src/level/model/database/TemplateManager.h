@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/inject/Inject.h"

@@ -1,7 +1,6 @@
 #include "level/model/randomization/CoreLevelExtraMovesManager.h"
 
-#include "app/parameters/CoreGameParameters.h"
-#include "app/parameters/Feature.h"
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/util/collections/ListExt.h"
@@ -10,11 +9,12 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
+#include "level/model/CoreGameParameters.h"
+#include "level/model/Feature.h"
 #include "level/model/LevelObject.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/randomization/CoreLevelRandomizationManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(LevelExtraMovesManagerConfig) {
     INJECTS(m_gameParameters);

@@ -1,11 +1,10 @@
 #include "level/model/randomization/CoreLevelRandomizationManager.h"
 
-#include "app/parameters/CoreGameParameters.h"
-#include "app/parameters/Feature.h"
 #include "backend/profile/CoreProgressBase.h"
-#include "content/cache/IAddressableCache.h"
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/collections/ListExt.h"
 #include "core/util/rules/GameUtils.h"
 #include "core/util/scene/LevelFactories.h"
@@ -13,6 +12,8 @@
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
+#include "level/model/CoreGameParameters.h"
+#include "level/model/Feature.h"
 #include "level/model/LevelObject.h"
 #include "level/model/components/MarkerComponents.h"
 #include "level/model/content/ILevelContentManager.h"
@@ -23,7 +24,6 @@
 #include "level/objects/joints/JointManager.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/sticky/StickyComponent.h"
-#include "tools/cheats/ICheatManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "level/model/randomization/ImmobilityRandomizer.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/util/collections/ListExt.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/objects/physics/PhysicsComponent.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(ImmobilityRandomizer) {
     FIELDS(m_blockCandidates, m_randomImmobility, m_max);

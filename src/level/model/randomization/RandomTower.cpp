@@ -1,6 +1,6 @@
 #include "level/model/randomization/RandomTower.h"
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/collections/ListExt.h"
 #include "core/util/scene/LevelFactories.h"
 #include "engine/base/Strings.h"

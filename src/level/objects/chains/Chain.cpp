@@ -1,6 +1,5 @@
 #include "level/objects/chains/Chain.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelObjectEvents.h"
 #include "core/util/geometry/MathUtils.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/LevelRules.h"
 #include "level/model/components/RendererComponent.h"

@@ -1,6 +1,5 @@
 #include "level/objects/hatchlings/DropToBreakComponent.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelObjectEvents.h"
 #include "core/util/scene/MiscUtils.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/SceneObject.h"
 #include "level/characters/frog/FrogManager.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/hatchlings/HatchlingSkin.h"
 

@@ -1,6 +1,5 @@
 #include "level/objects/pigs/PigComponent.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/util/collections/ListExt.h"
 #include "core/util/random/GameRandom.h"
 #include "engine/base/Math.h"
@@ -14,6 +13,7 @@
 #include "level/flow/summary/CheckpointSummary.h"
 #include "level/flow/summary/LevelSummary.h"
 #include "level/flow/summary/LevelSummaryManager.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/LevelObject.h"
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/model/database/GameDatabase.h"

@@ -1,10 +1,10 @@
 #include "level/presentation/audio/AudioPitchManager.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelObjectEvents.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "ui/audio/AudioWrapper.h"

@@ -1,10 +1,10 @@
 #include "level/presentation/audio/GlobalAudioHandler.h"
 
-#include "app/scenes/GlobalState.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/SceneEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"

@@ -1,8 +1,8 @@
 #include "level/presentation/camera/CameraArea.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(CameraArea) {
     FIELDS(mode, targetZoomLevel, cameraViewPosition, targetAspectRatio);

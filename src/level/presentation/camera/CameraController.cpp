@@ -1,5 +1,6 @@
 #include "level/presentation/camera/CameraController.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "engine/base/Math.h"
@@ -12,7 +13,6 @@
 #include "level/presentation/camera/CameraArea.h"
 #include "level/presentation/camera/CameraLetterBox.h"
 #include "level/presentation/camera/CameraShake.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(CameraController) {
     FIELDS(cam, ingameUIcam, m_emptyCamera, duration, cameraCurve);

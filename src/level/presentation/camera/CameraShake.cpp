@@ -1,5 +1,6 @@
 #include "level/presentation/camera/CameraShake.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/util/random/CosmeticRandom.h"
 #include "core/util/runtime/TimeManager.h"
 #include "engine/base/Math.h"
@@ -7,7 +8,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(CameraShake) {
     FIELDS(testShakeDuration, testShakeStrength, testDecay);

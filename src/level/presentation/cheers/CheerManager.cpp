@@ -1,8 +1,7 @@
 #include "level/presentation/cheers/CheerManager.h"
 #include "engine/base/Format.h"
 
-#include "app/parameters/CoreGameParameters.h"
-#include "app/parameters/Feature.h"
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/records/LevelObjectEvents.h"
@@ -13,11 +12,12 @@
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
 #include "level/hud/start/LevelStartPopup.h"
+#include "level/model/CoreGameParameters.h"
+#include "level/model/Feature.h"
 #include "level/model/LevelObject.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/presentation/cheers/BlockDestructionCalloutEffect.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/inlevel/PopupManager.h"
 
 DESCRIBE(CheerManager) {

@@ -1,11 +1,11 @@
 #include "level/presentation/cheers/UICheerController.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/async/Tween.h"
 #include "engine/reflect/Describe.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "level/presentation/effects/FXManager.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/util/pools/AutoSelfDestroy.h"
 #include "core/util/pools/SceneObjectPool.h"
 #include "core/util/random/CosmeticRandom.h"
@@ -12,7 +13,6 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "level/presentation/effects/ParticleLifetimes.h"
-#include "tools/cheats/ICheatManager.h"
 
 namespace {
 

@@ -47,14 +47,3 @@ DESCRIBE(LightTargetVisualsController) {
 void LightTargetVisualsController::SetBallSortingOrder(int order) {
     ballSortingGroup->SetSortingOrder(order);
 }
-
-DESCRIBE(VertIndexAsUV1) {}
-
-void VertIndexAsUV1::ModifyMesh(std::span<Vertex> vertices) {
-    // Counted on from quad to quad, the corners of a sliced picture or of a rim run far past 1, and a shine drawn
-    // across them shows as a sliver in one slice. Such a mesh already has each vertex's place in the picture.
-    if (vertices.size() != 4) return;
-    for (size_t index = 0; index < vertices.size(); ++index) {
-        vertices[index].uv1 = {static_cast<float>(index / 2), static_cast<float>((index / 2) ^ (index & 1))};
-    }
-}

@@ -52,11 +52,3 @@ public:
 private:
     Ref<SortingGroup> ballSortingGroup;
 };
-
-// Gives the four vertices of a plain picture beside it their corners as second coordinates.
-class VertIndexAsUV1 : public Behaviour, public IMeshEffect {
-    DESCRIBED(VertIndexAsUV1, Behaviour)
-
-public:
-    void ModifyMesh(std::span<Vertex> vertices) override;
-};

@@ -5,10 +5,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 #include "ui/audio/AudioWrapper.h"
+#include "ui/localization/MetaUtils.h"
 
 namespace {
 

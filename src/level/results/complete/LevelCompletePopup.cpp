@@ -2,6 +2,7 @@
 
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/scene/LevelFactories.h"
@@ -19,7 +20,6 @@
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/WinStreakMeter.h"
 #include "level/results/winstreak/WinStreakStage.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/sunflower/SunflowerManager.h"
 #include "services/ads/SkerryAds.h"

@@ -1,6 +1,7 @@
 #include "level/results/complete/LevelCompletePopupSeamless.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/results/complete/SeamlessPlayRules.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTProgress.h"

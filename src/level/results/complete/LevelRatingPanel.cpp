@@ -1,6 +1,5 @@
 #include "level/results/complete/LevelRatingPanel.h"
 
-#include "app/parameters/LevelMetaDataConfig.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Strings.h"
@@ -9,6 +8,7 @@
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "level/model/content/LevelMetaDataConfig.h"
 #include "level/session/CoreManagerBase.h"
 #include "services/analytics/AnalyticsManager.h"
 

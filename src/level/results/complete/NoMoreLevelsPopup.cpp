@@ -1,9 +1,9 @@
 #include "level/results/complete/NoMoreLevelsPopup.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(NoMoreLevelsPopup) {
     FIELDS(m_updateButton);

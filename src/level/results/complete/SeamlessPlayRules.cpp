@@ -1,8 +1,10 @@
 #include "level/results/complete/SeamlessPlayRules.h"
 
+#include "backend/messages/IPlayerCommController.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/prompts/LevelPrompts.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/chests/VideoAdChestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
@@ -10,7 +12,6 @@
 #include "level/model/LevelRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
@@ -18,7 +19,7 @@
 #include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
-#include "social/messages/PlayerCommController.h"
+#include "social/messages/MessageData.h"
 
 DESCRIBE(SeamlessPlayRules) {
     INJECTS(m_inventory, m_powerUpManager, m_userPrefs, m_eventManagers, m_playerComm, m_chapterManager,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/parameters/GameParameterDataBase.h"
 #include "economy/rewards/Reward.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/base/Vector.h"
-#include "meta/economy/rules/GameParameterDataBase.h"
 
 class ICollectionEventManager;
 class IEventConfigurationManager;

@@ -2,9 +2,9 @@
 
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/shop/ShopPopup.h"
 #include "services/ads/SkerryAds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/parameters/GameParameterDataBase.h"
 #include "level/session/DifficultyContent.h"
-#include "meta/economy/rules/GameParameterDataBase.h"
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
 class CoreProgressBase;

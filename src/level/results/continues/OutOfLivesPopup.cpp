@@ -1,10 +1,10 @@
 #include "level/results/continues/OutOfLivesPopup.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(OutOfLivesPopup) {

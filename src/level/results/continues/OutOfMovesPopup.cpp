@@ -3,6 +3,7 @@
 #include "tutorial/steps/Highlights.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/InterfaceEvents.h"
 #include "core/events/records/ShopEvents.h"
@@ -26,7 +27,6 @@
 #include "level/results/continues/WinStreakOutOfMoves.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/collection/ICollectionEventManager.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"

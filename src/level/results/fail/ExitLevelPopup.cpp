@@ -1,9 +1,9 @@
 #include "level/results/fail/ExitLevelPopup.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(ExitLevelPopup) {
     FIELDS(m_levelCompleteListener, m_lifeWarningText, m_areYouSureText, m_difficultyAssets);

@@ -1,6 +1,7 @@
 #include "level/results/fail/LevelFailPopup.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/bars/CoinsBar.h"
 #include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
@@ -10,7 +11,6 @@
 #include "level/results/fail/LevelFailHatchlingControl.h"
 #include "level/results/fail/LevelFailLayout.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "meta/economy/config/MetaGameParameters.h"
 
 DESCRIBE(LevelFailPopup) {
     FIELDS(m_layoutDefault, m_layoutGiveUp, m_coinBar, m_hatchlings, m_diffAssetsNoXtraBird, m_diffAssetsGiveUpButton);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/results/winstreak/WinStreakConfig.h"
+#include "config/parameters/WinStreakConfig.h"
 
 enum class LevelType;
 

@@ -1,16 +1,16 @@
 #include "level/results/winstreak/WinStreakManager.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/cheats/ICheatManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "economy/profile/UserData.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/winstreak/WinStreakInfoPopup.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(WinStreakManager) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "config/items/ItemIds.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/DataAsset.h"
 #include "level/session/CoreEnums.h"
-#include "meta/economy/rules/ItemIds.h"
 
 class SceneObject;
 

@@ -4,7 +4,7 @@
 
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/LeagueEventResponse.h"
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/profile/PlayerProfile.h"
@@ -16,9 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/collection/BonfireEventPopups.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(BonfireEventButton) {

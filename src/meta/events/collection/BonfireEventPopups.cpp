@@ -27,8 +27,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/collection/BonfireEventManager.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(BonfireEventStartPopup) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "backend/responses/LeagueEventResponse.h"
+#include "config/items/InventoryItems.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/async/Task.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/LeaderboardEventManager.h"
 #include "meta/events/endgame/CooperativeRewardsStatus.h"
 #include "services/analytics/AnalyticsManager.h"

@@ -20,9 +20,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/UITooltipRewards.h"
 #include "meta/events/endgame/EndGameEventManager.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/widgets/Meter.h"
 
 DESCRIBE(EndGameEventStartPopup) {}

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "backend/responses/LeagueEventResponse.h"
+#include "config/items/InventoryItems.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/EventEndPopup.h"
 #include "meta/events/EventInfoLeaderboardPopup.h"
 #include "meta/events/endgame/EndGameEventManager.h"

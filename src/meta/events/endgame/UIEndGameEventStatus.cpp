@@ -15,9 +15,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/session/CoreManagerBase.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 

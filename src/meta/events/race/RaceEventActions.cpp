@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/operations/ClientOperationManager.h"
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/streams/ObservableExt.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/async/Streams.h"

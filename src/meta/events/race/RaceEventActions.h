@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "config/items/InventoryItems.h"
 #include "engine/async/Observable.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/map/mailbox/MessageAction.h"
 
 struct RaceEventResponse;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/async/Observable.h"
 #include "engine/scene/DataAsset.h"

@@ -1,8 +1,8 @@
 #include "meta/events/race/RaceEventButton.h"
 
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"

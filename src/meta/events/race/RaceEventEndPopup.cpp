@@ -5,9 +5,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/events/race/RaceEventManager.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <numeric>
 
 #include "backend/profile/IPlayerProfile.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/text/StringUtils.h"
 #include "economy/inventory/Inventory.h"
@@ -34,13 +34,13 @@
 #include "meta/events/race/RaceEventTutorialPopup.h"
 #include "meta/events/race/ZarroPlumeAnimationController.h"
 #include "meta/events/teamvsteam/PlayButtonPointerDefinition.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "services/mailbox/IInternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTargetController.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/scenes/GlobalState.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/EventOperations.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
-#include "backend/save/IUserPrefs.h"
-#include "content/cache/IAddressableCache.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/SceneEvents.h"
+#include "core/services/IAddressableCache.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"

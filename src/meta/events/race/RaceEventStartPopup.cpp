@@ -19,9 +19,9 @@
 #include "meta/events/race/RaceEventTierStartPopup.h"
 #include "meta/events/race/RaceEventTutorialPopup.h"
 #include "meta/events/race/ZarroPlumeAnimationController.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 #include "ui/widgets/TimeCounter.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "backend/responses/RaceEventResponse.h"
+#include "config/items/InventoryItems.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "ui/popups/Popup.h"
 
 class Button;

@@ -1,6 +1,6 @@
 #include "meta/events/shop/ShopEventButton.h"
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"
 #include "meta/events/shop/ShopEventManager.h"

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "backend/responses/PlayerStateResponse.h"
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/GoalEvents.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/records/MapEvents.h"
 #include "core/events/records/NotificationEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/async/Streams.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "config/items/InventoryItems.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/EventManagerBase.h"
 #include "meta/events/collection/ICollectionEventManager.h"
 #include "meta/events/collection/LevelTokenCount.h"

@@ -10,12 +10,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTEventPopup.h"
 #include "meta/events/slt/SLTLifeManager.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(SLTEventButton) {

@@ -7,6 +7,8 @@
 #include "backend/operations/OperationResult.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "config/items/InventoryItems.h"
+#include "config/parameters/SLTEventConfig.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "economy/rewards/Reward.h"
@@ -17,11 +19,9 @@
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/EventManagerBase.h"
 #include "meta/events/endgame/LevelPoolManager.h"
 #include "meta/events/shop/SinglePlayerEventManager.h"
-#include "meta/events/slt/SLTEventConfig.h"
 
 class BadgeSpriteMapping;
 class ChaptersConfig;

@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/NotificationEvents.h"
 #include "core/util/runtime/DateTimeUtils.h"
@@ -9,7 +10,6 @@
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/events/slt/SLTEventManager.h"
 
 DESCRIBE(SLTLifeManager) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/IPlayerStateRequester.h"
+#include "core/services/IInitializable.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"

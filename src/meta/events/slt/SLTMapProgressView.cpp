@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"

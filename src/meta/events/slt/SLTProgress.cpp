@@ -1,6 +1,6 @@
 #include "meta/events/slt/SLTProgress.h"
 
-#include "backend/save/IUserPrefs.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(SLTProgress) {

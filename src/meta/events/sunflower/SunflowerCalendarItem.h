@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "config/parameters/SunflowerConfig.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/sunflower/SunflowerConfig.h"
 
 class Label;
 class LocalizedRichText;

@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "app/scenes/GlobalState.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/responses/PlayerStateResponse.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 

@@ -3,15 +3,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/loader/IInitializable.h"
 #include "backend/operations/IPlayerStateRequester.h"
 #include "backend/responses/PlayerStateRecords.h"
+#include "config/parameters/SunflowerConfig.h"
+#include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/inject/Inject.h"
-#include "meta/events/sunflower/SunflowerConfig.h"
 
 class ClientOperationManager;
 class CoreProgressBase;

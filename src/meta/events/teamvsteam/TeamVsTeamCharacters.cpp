@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "content/cache/IAddressableCache.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/IAddressableCache.h"
 #include "engine/animation/rig/RigPlayer.h"
 #include "engine/animation/rig/RigRenderer.h"
 #include "engine/reflect/Describe.h"

@@ -9,15 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventToken.h"
 #include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(TeamVsTeamEventButton) {
     FIELDS(m_lockRoot, m_tokenDoublerIcon, m_flyingTokenTemplate, m_flyingTokenContainer, m_tooltip, m_tooltipText,

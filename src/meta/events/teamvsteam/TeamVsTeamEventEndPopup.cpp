@@ -20,9 +20,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(TeamVsTeamEventEndPopup) {
     FIELDS(m_claimButton, m_avatarReward, m_rewardContainer, m_coinRewardComponent);

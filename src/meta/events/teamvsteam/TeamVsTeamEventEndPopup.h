@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "config/items/InventoryItems.h"
 #include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "ui/popups/Popup.h"
 
 class Button;

@@ -25,6 +25,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
 #include "meta/events/teamvsteam/TeamVsTeamTokenDoublerInfo.h"
 #include "meta/events/teamvsteam/TeamVsTeamTutorial.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "tutorial/TutorialManager.h"
@@ -32,7 +33,6 @@
 #include "tutorial/TutorialTargetController.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(TeamVsTeamEventInfoPopup) {
     FIELDS(m_progressScreen, m_globalAnswersScreen, m_participantsScreen, m_rewardScreen, m_eventDurationText,

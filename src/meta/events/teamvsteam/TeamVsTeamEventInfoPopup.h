@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
+#include "config/items/InventoryItems.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/teamvsteam/Team.h"
 #include "ui/popups/Popup.h"
 

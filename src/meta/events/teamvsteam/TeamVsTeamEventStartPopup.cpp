@@ -12,9 +12,9 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamTutorial.h"
+#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
-#include "ui/popups/generic/NetworkErrorPopup.h"
 
 DESCRIBE(TeamVsTeamEventStartPopup) {
     FIELDS(m_eventDurationText, m_currentDayText, m_promptText, m_responseTextTeamA, m_responseTextTeamB, m_nameTeamA,

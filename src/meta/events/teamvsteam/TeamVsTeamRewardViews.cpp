@@ -10,9 +10,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(TeamVsTeamInfoRewardBubble::TeamVariant) {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "config/items/InventoryItems.h"
 #include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/Color.h"
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/teamvsteam/Team.h"
 
 class Button;

@@ -1,6 +1,6 @@
 #include "meta/events/teamvsteam/TeamVsTeamTokenDoublerInfo.h"
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "economy/config/ShopConfig.h"
 #include "economy/config/ShopManager.h"
@@ -9,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventToken.h"
@@ -18,6 +17,7 @@
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferPopup.h"
 #include "meta/shop/PurchaseHandler.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/GenericErrorPopup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/parameters/SkerryConfigWrapper.h"
+#include "config/remote/SkerryConfigWrapper.h"
 #include "meta/map/chapters/ChapterConfig.h"
 
 // Holds the current list of chapters.

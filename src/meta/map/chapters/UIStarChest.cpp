@@ -1,5 +1,6 @@
 #include "meta/map/chapters/UIStarChest.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "economy/chests/ChestViewConfig.h"
 #include "economy/chests/StarChestManager.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/items/InventoryItems.h"
 #include "economy/chests/ChestProgressBar.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "ui/view/ContentTable.h"
 
 class Button;

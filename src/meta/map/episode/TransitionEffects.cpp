@@ -1,6 +1,5 @@
 #include "meta/map/episode/TransitionEffects.h"
 
-#include "app/scenes/PostRenderListener.h"
 #include "engine/async/Tween.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "meta/map/episode/PostRenderListener.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 

@@ -1,4 +1,3 @@
-#include "app/intro/IntroManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
@@ -7,6 +6,7 @@
 #include "core/util/scene/LevelFactories.h"
 #include "core/util/scene/TransformExtensions.h"
 #include "economy/floaters/RewardObjectFloater.h"
+#include "economy/intro/IntroManager.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Task.h"

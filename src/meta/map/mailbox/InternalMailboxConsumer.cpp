@@ -1,8 +1,7 @@
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
 
-#include "app/scenes/GlobalState.h"
-#include "app/scenes/LandingScreen.h"
 #include "core/events/EventManager.h"
+#include "core/events/records/GlobalState.h"
 #include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"
 #include "core/util/streams/ObservableExt.h"
@@ -13,6 +12,7 @@
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "meta/map/mailbox/IMessageAction.h"
 #include "meta/map/mailbox/MessageActionFactory.h"
+#include "meta/map/screen/ILandingScreen.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"

@@ -8,7 +8,7 @@
 class IEventConfigurationManager;
 class IMessageAction;
 class InternalMailbox;
-class LandingScreen;
+class ILandingScreen;
 class MessageActionFactory;
 
 // Runs the mailbox's messages on the map, one action at a time, and locks the play buttons while any action still to
@@ -33,7 +33,7 @@ private:
 
     Inject<InternalMailbox> m_mailbox;
     Inject<MessageActionFactory> m_messageHandlerFactory;
-    Inject<LandingScreen> m_landingScreen;
+    Inject<ILandingScreen> m_landingScreen;
     Inject<IEventConfigurationManager> m_eventConfigManager;
     // Of the current or the last run.
     std::vector<std::shared_ptr<IMessageAction>> m_actions;

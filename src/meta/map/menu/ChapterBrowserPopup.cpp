@@ -1,6 +1,7 @@
 #include "meta/map/menu/ChapterBrowserPopup.h"
 
-#include "content/cache/IAddressableCache.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/collections/ListExt.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/Ease.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/graphics/Mask.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/episode/UISnippetBubble.h"

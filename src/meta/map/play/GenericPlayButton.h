@@ -20,7 +20,7 @@ class IAddressableCache;
 class IEventConfigurationManager;
 class ILevelAssetPreloader;
 class IScenePreloader;
-class LandingScreen;
+class ILandingScreen;
 class LifeManager;
 class MetaGameParameters;
 class ResourceBar;
@@ -77,7 +77,7 @@ private:
     Inject<WinStreakManager> m_winStreakManager;
     Inject<CheckDownloadConsent> m_checkDownload;
     Inject<EndGameEventManager> m_endGameEventManager;
-    Inject<LandingScreen> m_landingScreen;
+    Inject<ILandingScreen> m_landingScreen;
     Inject<AccountRecoverManager> m_accountRecoverManager;
     Inject<BrewerManager> m_brewerManager;
     Inject<MetaGameParameters> m_metaGameParameters;

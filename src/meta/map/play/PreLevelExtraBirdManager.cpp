@@ -4,18 +4,18 @@
 #include "backend/operations/InventoryOperations.h"
 #include "backend/operations/OperationResult.h"
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/save/IUserPrefs.h"
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
+#include "config/parameters/MapConfigs.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
+#include "core/services/IUserPrefs.h"
 #include "core/util/rules/GameUtils.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/ItemIds.h"
-#include "meta/map/MapConfigs.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "config/parameters/GameParameterDataBase.h"
 #include "engine/base/Delegate.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "meta/economy/rules/GameParameterDataBase.h"
 
 class MetaGameParameters;
 class ClientOperationManager;

@@ -1,6 +1,7 @@
 #include "meta/map/play/PreLevelPopup.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MapConfigs.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/rules/BlockKinds.h"
 #include "core/util/scene/LevelFactories.h"
@@ -19,7 +20,6 @@
 #include "level/model/data/PlacementRecords.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/map/MapConfigs.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"

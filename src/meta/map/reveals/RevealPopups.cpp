@@ -1,5 +1,6 @@
 #include "meta/map/reveals/RevealPopups.h"
 
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/scene/TransformExtensions.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Streams.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"

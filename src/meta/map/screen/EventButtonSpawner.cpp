@@ -1,8 +1,7 @@
 #include "meta/map/screen/EventButtonSpawner.h"
 
-#include "app/scenes/LandingScreen.h"
-#include "content/cache/IAddressableCache.h"
 #include "content/downloads/AssetDownloadCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/scene/LevelFactories.h"
 #include "engine/async/StreamError.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventManager.h"
+#include "meta/map/screen/ILandingScreen.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void EventButtonSpawner::InstantiateButton(const SceneObject* original) {
     if (!button) return;
     m_spawnedButtons.push_back(spawned);
     m_landingScreen->RegisterPlayScreenButton(button);
-    Owner(button).OnEnd([landingScreen = Ref<LandingScreen>(m_landingScreen), button] {
+    Owner(button).OnEnd([landingScreen = Ref<ILandingScreen>(m_landingScreen), button] {
         if (landingScreen) landingScreen->UnregisterPlayScreenButton(button);
     });
 }

@@ -10,7 +10,7 @@
 
 class AssetDownloadCache;
 class IAddressableCache;
-class LandingScreen;
+class ILandingScreen;
 class RaceEventAssetReferences;
 class RaceEventManager;
 class SceneObjectFactory;
@@ -45,7 +45,7 @@ private:
     Inject<IAddressableCache> m_addressableCache;
     Inject<RaceEventManager> m_raceEventManager;
     Inject<RaceEventAssetReferences> m_raceEventAssets;
-    Inject<LandingScreen> m_landingScreen;
+    Inject<ILandingScreen> m_landingScreen;
     Inject<AssetDownloadCache> m_downloadCache;
 
     std::vector<Ref<SceneObject>> m_spawnedButtons;

@@ -1,5 +1,8 @@
 #include "meta/map/screen/ResourceBar.h"
 
+#include "config/items/ItemIds.h"
+#include "config/items/ItemType.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/logging/Debug.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "level/results/continues/OutOfLivesPopup.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/ItemType.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "meta/shop/OutOfCoinsPopup.h"
 #include "meta/shop/ShopOpener.h"
 #include "ui/popups/PopupHost.h"

@@ -1,8 +1,8 @@
 #include "meta/map/screen/ScreenHandler.h"
 
-#include "backend/save/IUserPrefs.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(ScreenHandler) {

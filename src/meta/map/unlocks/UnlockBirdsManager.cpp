@@ -1,9 +1,9 @@
 #include "meta/map/unlocks/UnlockBirdsManager.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/util/collections/ListExt.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/unlocks/UnlockBirdsPopup.h"
 #include "ui/popups/PopupHost.h"
 

@@ -1,12 +1,12 @@
 #include "meta/map/unlocks/UnlockBirdsPopup.h"
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"
+#include "level/model/CoreGameParameters.h"
 #include "meta/map/unlocks/BirdUnlockItem.h"
 #include "meta/map/unlocks/MetaGameDatabase.h"
 #include "meta/map/unlocks/UnlockBirdsManager.h"

@@ -1,10 +1,10 @@
 #include "meta/offers/views/OfferCard.h"
 
+#include "config/items/ItemIds.h"
 #include "core/events/records/ShopEvents.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "meta/economy/rules/ItemIds.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/shop/AddView.h"
 #include "meta/shop/PurchaseHandler.h"

@@ -1,9 +1,9 @@
 #include "meta/offers/views/OfferTexts.h"
 
 #include "engine/async/Streams.h"
-#include "meta/events/MetaUtils.h"
 #include "meta/offers/OfferManager.h"
 #include "ui/localization/Localizer.h"
+#include "ui/localization/MetaUtils.h"
 
 std::string OfferTexts::Title(const Offer& offer) {
     const std::string& locale = Kestrom::Localizer::Instance()->CurrentLocale();

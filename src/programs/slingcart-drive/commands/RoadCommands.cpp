@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "app/intro/IntroComicPopup.h"
-#include "app/intro/IntroVideoPopup.h"
 #include "app/scenes/LandingScreen.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "engine/base/Lifetime.h"
@@ -20,6 +18,8 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/results/fail/LevelFailPopup.h"
 #include "meta/events/transition/CloudTransitionPopup.h"
+#include "meta/map/intro/IntroComicPopup.h"
+#include "meta/map/intro/IntroVideoPopup.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
 #include "meta/map/play/PreLevelPopup.h"
 #include "programs/slingcart-drive/Command.h"

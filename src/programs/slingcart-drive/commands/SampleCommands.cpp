@@ -1,5 +1,6 @@
 // Shows, with made-up content, what only opens for a feature or an event that a script cannot bring about.
 #include "backend/signin/SignInDisconnectPopup.h"
+#include "config/items/InventoryItems.h"
 #include "economy/gifts/FacebookPagePopup.h"
 #include "economy/gifts/GenericGiftPopup.h"
 #include "economy/gifts/RewardPreviewPopup.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/economy/rules/InventoryItems.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "programs/slingcart-drive/Command.h"
 #include "ui/localization/Localizer.h"

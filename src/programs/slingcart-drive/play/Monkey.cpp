@@ -1,5 +1,5 @@
 #include "programs/slingcart-drive/play/Monkey.h"
-#include "tools/cheats/CheatConditional.h"
+#include "config/cheats/CheatConditional.h"
 #include "tools/cheats/CheatPopup.h"
 
 #include "engine/base/Strings.h"

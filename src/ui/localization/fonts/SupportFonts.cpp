@@ -1,6 +1,6 @@
 #include "ui/localization/fonts/SupportFonts.h"
 
-#include "content/cache/IAddressableCache.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "engine/ui/text/Font.h"
 

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/parameters/CoreGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/LevelObjectEvents.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "level/model/CoreGameParameters.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/blocks/BlockComponent.h"
 #include "level/presentation/audio/AudioPitchManager.h"

@@ -1,10 +1,10 @@
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 
 #include "backend/operations/OperationResult.h"
+#include "config/items/ItemType.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
-#include "meta/economy/config/MetaGameParameters.h"
-#include "meta/economy/inventory/ItemType.h"
 #include "meta/shop/ShopPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
-#include "meta/economy/rules/GameParameterDataBase.h"
+#include "config/items/BoosterType.h"
+#include "config/parameters/GameParameterDataBase.h"
 
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"

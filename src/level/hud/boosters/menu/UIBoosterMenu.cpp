@@ -1,5 +1,6 @@
 #include "level/hud/boosters/menu/UIBoosterMenu.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "level/birds/input/IInputTypeImplementation.h"
@@ -10,7 +11,6 @@
 #include "level/hud/boosters/IBoosterConfig.h"
 #include "level/hud/boosters/menu/BoosterPurchasePopup.h"
 #include "level/hud/boosters/menu/UIBoosterElement.h"
-#include "tools/cheats/ICheatManager.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/hud/boosters/BoosterType.h"
+#include "config/items/BoosterType.h"
 
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"

@@ -1,8 +1,8 @@
 #include "level/presentation/scenery/biomes/BiomeManager.h"
 
-#include "content/cache/IAddressableCache.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"

@@ -1,5 +1,6 @@
 #include "level/presentation/scenery/biomes/BiomeSpawner.h"
 
+#include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "engine/base/Log.h"
@@ -8,7 +9,6 @@
 #include "level/presentation/scenery/biomes/BiomeMusicModifer.h"
 #include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
-#include "tools/cheats/ICheatManager.h"
 
 DESCRIBE(BiomeSpawner) {
     INJECTS(m_biomeController, m_cheatManager, m_biomeBackgroundSpawner, m_biomeBehindCartSpawner,

@@ -2,12 +2,12 @@
 
 #include "backend/session/SkerryService.h"
 #include "backend/signin/AccountRecoverManager.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "content/downloads/CheckDownloadConsent.h"
 #include "core/events/EventManager.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/reflect/Describe.h"
-#include "meta/economy/config/MetaGameParameters.h"
 #include "meta/map/mailbox/MessageAction.h"
 #include "services/notifications/NotificationsPermissionPopup.h"
 #include "ui/popups/PopupHost.h"

@@ -1,7 +1,0 @@
-#include "app/scenes/SceneContainer.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(SceneContainer) {
-    FIELDS(metaSceneName, coreSceneName);
-}

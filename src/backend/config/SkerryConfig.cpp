@@ -1,5 +1,0 @@
-#include "backend/config/SkerryConfig.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(SkerryConfig) {}

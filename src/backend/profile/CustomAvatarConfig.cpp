@@ -1,7 +1,0 @@
-#include "backend/profile/CustomAvatarConfig.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(CustomAvatarConfig) {
-    FIELDS(unlockAvatarIds, defaultAvatarId);
-}

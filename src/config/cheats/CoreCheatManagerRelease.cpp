@@ -1,0 +1,5 @@
+#include "config/cheats/CoreCheatManagerRelease.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(CoreCheatManagerRelease) {}

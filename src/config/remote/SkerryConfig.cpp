@@ -1,0 +1,5 @@
+#include "config/remote/SkerryConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SkerryConfig) {}

@@ -1,0 +1,30 @@
+#include "config/remote/SkerryConfigWrapper.h"
+
+#include "config/remote/IAppConfigSource.h"
+#include "config/remote/SkerryAppConfigData.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/TypeInfo.h"
+
+DESCRIBE(SkerryConfigWrapperBase) {
+    INJECTS(m_appConfigSource);
+}
+
+void SkerryConfigWrapperBase::Init(InitCallback onInitDone) {
+    if (std::exchange(m_isInit, true)) return;
+
+    if (m_appConfigSource->IsAppConfigFetched()) OnAppConfigLoaded();
+    m_appConfigSource->AppConfigFetched().Add(this, &SkerryConfigWrapperBase::OnAppConfigLoaded);
+    onInitDone(GetTypeInfo());
+}
+
+void SkerryConfigWrapperBase::Reset() {
+    if (m_appConfigSource) m_appConfigSource->AppConfigFetched().RemoveAll(this);
+    m_isInit = false;
+    m_appConfigLoaded.SetValue(false);
+}
+
+void SkerryConfigWrapperBase::OnAppConfigLoaded() {
+    const Json& section = m_appConfigSource->AppConfigData().Section(ConfigName());
+    if (!section.IsNull()) SetConfigData(section);
+    m_appConfigLoaded.SetValue(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "config/remote/SkerryConfig.h"
+#include "core/services/IInitializable.h"
+#include "engine/async/ReactiveValue.h"
+#include "engine/base/Json.h"
+#include "engine/inject/Inject.h"
+#include "engine/reflect/Described.h"
+#include "engine/reflect/Serialize.h"
+
+class IAppConfigSource;
+
+// What all SkerryConfigWrappers share, whatever their record: it applies each app configuration that arrives.
+class SkerryConfigWrapperBase : public SkerryConfig, public IInitializable {
+    DESCRIBED(SkerryConfigWrapperBase, SkerryConfig)
+
+public:
+    bool IsInit() const override { return m_isInit; }
+    void Init(InitCallback onInitDone) override;
+    // The data keeps its last value.
+    void Reset() override;
+
+    // True once an app configuration has been applied, whether or not it had this section.
+    const ReactiveValue<bool>& AppConfigLoaded() const { return m_appConfigLoaded; }
+
+private:
+    void OnAppConfigLoaded();
+
+    Inject<IAppConfigSource> m_appConfigSource;
+    ReactiveValue<bool> m_appConfigLoaded;
+    bool m_isInit = false;
+};
+
+// A record of tuning, authored as {"data": {...}}, that a section of the app configuration replaces as a whole. A
+// subclass gives the two names, and lists m_data among its fields.
+template <class T>
+class SkerryConfigWrapper : public SkerryConfigWrapperBase {
+public:
+    const T& Data() const { return m_data; }
+    void SetData(T data) { m_data = std::move(data); }
+
+    Json ConfigData() const override { return ToJson(m_data); }
+    void SetConfigData(const Json& section) override { m_data = FromJson<T>(section); }
+    void CheckData(const Json& section) const override { FromJson<T>(section); }
+
+protected:
+    T m_data;
+};

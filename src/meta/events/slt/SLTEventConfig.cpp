@@ -1,7 +1,0 @@
-#include "meta/events/slt/SLTEventConfig.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(SLTEventConfig) {
-    FIELDS(maxLives, lifeRefillSeconds, eventsCompletedForReward, winstreakEnabledInSLT, levelPoolOffset, levelConfigs);
-}

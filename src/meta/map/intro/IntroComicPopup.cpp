@@ -1,0 +1,98 @@
+#include "meta/map/intro/IntroComicPopup.h"
+
+#include "engine/async/Ease.h"
+#include "engine/async/Tween.h"
+#include "engine/async/Wait.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/localization/labels/LocalizedRichText.h"
+
+namespace {
+
+// A picture fades together with its caption.
+Ref<CanvasGroup> FrameOf(const Image& image) {
+    return image.GetComponent<CanvasGroup>();
+}
+
+} // namespace
+
+DESCRIBE(IntroComicPopup::ComicPage) {
+    FIELDS(Image);
+}
+
+DESCRIBE(IntroComicPopup) {
+    FIELDS(m_holdText, m_holdSpinner, m_pages, m_tapTextVisibleDuration, m_holdToSkipDuration, m_revealImageDelay,
+           m_revealPageDelay, m_fadeInDuration, m_fadeOutPageDuration);
+    STATE(m_isDone);
+}
+
+void IntroComicPopup::Init(const ContentTable& content) {
+    Super::Init(content);
+    m_holdText->GetSceneObject()->SetActive(false);
+    EndHold();
+    RunSequence().Start(this);
+}
+
+void IntroComicPopup::OnPointerDown(const PointerEvent&) {
+    if (m_isDone) return Close();
+
+    ShowHint("TUTORIAL/TapAndHoldToContinue");
+    m_hold = HoldToSkip().Start(this);
+    m_taps.Emit();
+}
+
+void IntroComicPopup::OnPointerUp(const PointerEvent&) {
+    EndHold();
+    if (m_isDone) return;
+    m_hintTimer =
+        After(this, Seconds(m_tapTextVisibleDuration), [this] { m_holdText->GetSceneObject()->SetActive(false); });
+}
+
+Routine IntroComicPopup::RunSequence() {
+    for (const ComicPage& page : m_pages) {
+        for (const Ref<Image>& image : page.Image) {
+            image->GetSceneObject()->SetActive(true);
+            FrameOf(*image)->SetAlpha(0);
+            Tween::Alpha(FrameOf(*image), 1, m_fadeInDuration).Ease(Ease::Sinusoidal::In);
+            co_await WaitUnlessTapped(m_revealImageDelay);
+        }
+        co_await WaitUnlessTapped(m_revealPageDelay);
+        if (&page != &m_pages.back()) FadeOut(page);
+    }
+    m_isDone = true;
+    ShowHint("TUTORIAL/TapToContinue");
+}
+
+Routine IntroComicPopup::WaitUnlessTapped(float seconds) {
+    co_await WhenAny(Seconds(seconds), m_taps);
+}
+
+void IntroComicPopup::FadeOut(const ComicPage& page) {
+    for (const Ref<Image>& image : page.Image) {
+        Tween::Alpha(FrameOf(*image), 0, m_fadeOutPageDuration).Ease(Ease::Sinusoidal::In).OnComplete([image] {
+            image->GetSceneObject()->SetActive(false);
+        });
+    }
+}
+
+Routine IntroComicPopup::HoldToSkip() {
+    m_holdSpinner->GetSceneObject()->SetActive(true);
+    for (float held = 0; held < m_holdToSkipDuration; held += Time::Delta()) {
+        m_holdSpinner->SetFillAmount(held / m_holdToSkipDuration);
+        co_await NextFrame();
+    }
+    Close();
+}
+
+void IntroComicPopup::EndHold() {
+    m_hold.Clear();
+    m_holdSpinner->GetSceneObject()->SetActive(false);
+}
+
+void IntroComicPopup::ShowHint(const std::string& textId) {
+    m_hintTimer.Clear();
+    m_holdText->GetSceneObject()->SetActive(true);
+    m_holdText->SetText(textId);
+}

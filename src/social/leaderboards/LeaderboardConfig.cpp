@@ -1,7 +1,0 @@
-#include "social/leaderboards/LeaderboardConfig.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(LeaderboardConfig) {
-    FIELDS(expirationTime, rankChangeInterval, maxPlayersToCache, maxRankToShow);
-}

@@ -1,5 +1,0 @@
-#include "tools/cheats/CoreCheatManagerRelease.h"
-
-#include "engine/reflect/Describe.h"
-
-DESCRIBE(CoreCheatManagerRelease) {}
