@@ -1,10 +1,10 @@
 #include "economy/gifts/UnlockPopup.h"
 
 #include "core/events/EventManager.h"
+#include "economy/profile/ChooseImagePopup.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
-#include "social/teams/ChooseImagePopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/SpinnerPopup.h"
 

@@ -1,5 +1,6 @@
 #include "meta/shop/ShopItem.h"
 
+#include "core/util/scene/AddView.h"
 #include "core/util/scene/SceneObjectExtensions.h"
 #include "economy/config/ShopManager.h"
 #include "economy/inventory/Inventory.h"
@@ -7,7 +8,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "meta/shop/AddView.h"
 #include "meta/shop/ShopBundleItem.h"
 #include "services/payments/PurchaseInfoData.h"
 #include "ui/localization/labels/LocalizedRichText.h"

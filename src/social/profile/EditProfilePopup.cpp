@@ -11,13 +11,13 @@
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"
 
+#include "economy/profile/ChooseImagePopup.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/text/Label.h"
-#include "social/teams/ChooseImagePopup.h"
 
 DESCRIBE(EditProfilePopup) {
     FIELDS(m_profileBadge, m_profileName, m_profileNameInput, m_profileNameEditIcon, m_badgeSpriteMapping,

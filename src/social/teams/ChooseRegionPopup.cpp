@@ -2,10 +2,10 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/shop/AddView.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(ChooseRegionPopup) {

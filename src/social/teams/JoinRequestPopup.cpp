@@ -1,10 +1,10 @@
 #include "social/teams/JoinRequestPopup.h"
 
+#include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Markup.h"
-#include "meta/shop/AddView.h"
 #include "social/teams/TeamManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"

@@ -2,12 +2,12 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
-#include "meta/shop/AddView.h"
 #include "social/teams/AdvancedTeamSearch.h"
 #include "social/teams/TeamBlock.h"
 #include "social/teams/TeamJoinHandler.h"

@@ -4,6 +4,7 @@
 
 #include "backend/profile/CoreProgressBase.h"
 #include "config/parameters/MetaGameParameters.h"
+#include "core/util/scene/AddView.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/shop/AddView.h"
 #include "social/teams/EditTeamPopup.h"
 #include "social/teams/TeamCountryMapping.h"
 #include "social/teams/TeamDescription.h"

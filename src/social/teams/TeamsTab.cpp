@@ -1,10 +1,10 @@
 #include "social/teams/TeamsTab.h"
 
+#include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/shop/AddView.h"
 #include "social/teams/TeamBlock.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"

@@ -1,11 +1,11 @@
 #include "meta/offers/views/LobbyScreenOffers.h"
 
 #include "content/cache/AddressableCache.h"
+#include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
 #include "meta/offers/OfferAssets.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferEntryPointButton.h"
-#include "meta/shop/AddView.h"
 #include "meta/shop/PurchaseHandler.h"
 
 DESCRIBE(LobbyScreenOffers) {

@@ -2,11 +2,11 @@
 
 #include "config/items/ItemIds.h"
 #include "core/events/records/ShopEvents.h"
+#include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "meta/offers/OfferManager.h"
-#include "meta/shop/AddView.h"
 #include "meta/shop/PurchaseHandler.h"
 #include "meta/shop/PurchaseResultTexts.h"
 #include "ui/localization/Localizer.h"

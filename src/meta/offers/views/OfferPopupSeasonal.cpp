@@ -1,5 +1,6 @@
 #include "meta/offers/views/OfferPopupSeasonal.h"
 
+#include "core/util/scene/AddView.h"
 #include "core/util/scene/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -7,7 +8,6 @@
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferPopupSeasonalItem.h"
 #include "meta/offers/views/OfferTexts.h"
-#include "meta/shop/AddView.h"
 #include "ui/localization/ILocalizer.h"
 
 DESCRIBE(OfferPopupSeasonal) {
