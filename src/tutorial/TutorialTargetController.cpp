@@ -6,7 +6,7 @@
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
-#include "tutorial/TutorialReferenceContainer.h"
+#include "level/model/TutorialReferenceContainer.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"

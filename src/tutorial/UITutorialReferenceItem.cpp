@@ -1,6 +1,6 @@
 #include "tutorial/UITutorialReferenceItem.h"
 
-#include "tutorial/TutorialReferenceContainer.h"
+#include "level/model/TutorialReferenceContainer.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

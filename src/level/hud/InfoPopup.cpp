@@ -1,7 +1,7 @@
 #include "level/hud/InfoPopup.h"
 
 #include "level/flow/GameManager.h"
-#include "tutorial/TutorialPopup.h"
+#include "level/hud/TutorialPopup.h"
 #include "ui/inlevel/PopupManager.h"
 
 #include "engine/render/Sprite.h"

@@ -15,6 +15,7 @@
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelObject.h"
 #include "level/model/LevelSoundBanks.h"
+#include "level/model/TutorialReferenceItem.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/model/content/LevelMetaDataConfig.h"
 #include "level/model/data/CoreLevelSerializer.h"
@@ -22,7 +23,6 @@
 #include "level/model/terrain/SpriteShapeObject.h"
 #include "level/presentation/scenery/biomes/BiomeManager.h"
 #include "level/presentation/scenery/ground/SplineCombiner.h"
-#include "tutorial/TutorialReferenceItem.h"
 
 namespace {
 

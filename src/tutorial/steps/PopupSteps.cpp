@@ -1,7 +1,7 @@
 #include "tutorial/steps/PopupSteps.h"
 
+#include "level/hud/TutorialPopup.h"
 #include "tutorial/MapTutorialViews.h"
-#include "tutorial/TutorialPopup.h"
 #include "ui/inlevel/PopupManager.h"
 
 #include "engine/reflect/Describe.h"

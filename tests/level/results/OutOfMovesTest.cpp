@@ -3,11 +3,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "level/hud/TutorialPopup.h"
 #include "level/hud/goals/UILevelGoal.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/LevelTest.h"
-#include "tutorial/TutorialPopup.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "level/model/CoreLevel.h"
 #include "level/model/LevelObject.h"
 #include "level/model/LevelRules.h"
+#include "level/model/TutorialReferenceContainer.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/database/GameDatabaseConfig.h"
 #include "level/objects/Siblings.h"
@@ -26,7 +27,6 @@
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/effects/FXManager.h"
-#include "tutorial/TutorialReferenceContainer.h"
 
 #include <algorithm>
 

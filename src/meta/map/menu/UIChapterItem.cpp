@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
+#include "level/model/TutorialReferenceContainer.h"
 #include "level/presentation/visuals/GraphicGroupTint.h"
 #include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
@@ -17,7 +18,6 @@
 #include "meta/map/intro/IntroVideoPopup.h"
 #include "meta/map/menu/ChapterBrowserPopup.h"
 #include "meta/map/menu/ChapterMenuPopup.h"
-#include "tutorial/TutorialReferenceContainer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 

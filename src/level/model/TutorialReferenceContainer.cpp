@@ -1,4 +1,4 @@
-#include "tutorial/TutorialReferenceContainer.h"
+#include "level/model/TutorialReferenceContainer.h"
 
 #include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialPopup.h"
+#include "level/hud/TutorialPopup.h"
 
 #include "level/model/CoreGameParameters.h"
 #include "level/presentation/audio/PopupAudio.h"
