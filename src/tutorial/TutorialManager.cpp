@@ -185,3 +185,15 @@ bool TutorialManager::HasOpenCheckpointGoal() const {
 std::string TutorialManager::GetTutorialText(const std::string& key) const {
     return m_localizer->GetTranslation("INLEVEL_TUTORIALS/" + key); // unchecked
 }
+
+bool TutorialManager::IsTutorialInputLocked() const {
+    return TutorialInputBlocker::InputLocked();
+}
+
+void TutorialManager::LockTutorialInput(bool locked) {
+    TutorialInputBlocker::SetInputBlock(locked);
+}
+
+void TutorialManager::CoverTutorialPointer(bool covered) {
+    if (m_tutorialPointerManager) m_tutorialPointerManager->SetCovered(covered);
+}

@@ -3,6 +3,8 @@
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialDataContainer.h"
 
+#include "level/hud/pause/IPausedTutorial.h"
+
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
 #include "engine/base/Lifetime.h"
@@ -24,7 +26,7 @@ class TutorialTargetController;
 
 // Runs a scene's tutorials: every frame it starts the current step of each, or moves it on past a finished one.
 // Other features park and start tutorials by id, and ask for the markers that running tutorials set.
-class TutorialManager : public Behaviour, public ITutorialSceneContext {
+class TutorialManager : public Behaviour, public ITutorialSceneContext, public IPausedTutorial {
     DESCRIBED(TutorialManager, Behaviour)
 
 public:
@@ -53,6 +55,10 @@ public:
     };
 
     Behaviour& SceneBehaviour() override { return *this; }
+
+    bool IsTutorialInputLocked() const override;
+    void LockTutorialInput(bool locked) override;
+    void CoverTutorialPointer(bool covered) override;
 
     void RegisterTutorialGraph(const TAGraph& graph);
 

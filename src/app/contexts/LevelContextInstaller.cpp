@@ -31,6 +31,7 @@
 #include "level/hud/boosters/flowers/FlowerPushController.h"
 #include "level/hud/boosters/menu/UIBoosterMenu.h"
 #include "level/hud/goals/UILevelGoals.h"
+#include "level/hud/pause/IPausedTutorial.h"
 #include "level/hud/start/LevelStartBoosterManager.h"
 #include "level/model/CoreGameParameters.h"
 #include "level/model/CoreLevel.h"
@@ -175,7 +176,10 @@ void LevelContextInstaller::BindPlay(Container& container) const {
     container.Bind<Camera>().SelfOnly().FromMethod(
         [](Container& scene) -> Object* { return scene.Resolve<CameraController>()->CurrentCamera(); });
     container.Bind<GameManager>().FromTemplate(m_gameManager.Get()).Eager();
-    container.Bind<TutorialManager>().SelfOnly().FromTemplate(m_tutorialManager.Get()).Eager();
+    container.Bind<TutorialManager>()
+        .OnlyAs<TutorialManager, IPausedTutorial>()
+        .FromTemplate(m_tutorialManager.Get())
+        .Eager();
     container.Bind<TutorialTargetController>().SelfOnly();
     container.Bind<CheerManager>().SelfOnly().FromTemplate(m_cheerManager.Get()).Eager();
 }

@@ -10,6 +10,7 @@
 #include "level/flow/GameState.h"
 #include "level/hud/HudLook.h"
 #include "level/hud/TutorialPopup.h"
+#include "level/hud/pause/IPausedTutorial.h"
 #include "level/model/CoreLevel.h"
 #include "level/presentation/audio/PopupAudio.h"
 #include "level/results/fail/ExitLevelPopup.h"
@@ -18,9 +19,6 @@
 #include "meta/events/slt/SLTEventManager.h"
 #include "services/ads/SkerryAds.h"
 #include "services/settings/HapticManager.h"
-#include "tutorial/TutorialInputBlocker.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialPointerManager.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
@@ -53,7 +51,7 @@ DESCRIBE(UIPauseMenu) {
            m_pauseButtonSlideTime, m_targetPausePosition, m_xPromoButton, m_quitButton, m_quitButtonEnabled,
            m_quitButtonDisabled);
     INJECTS(m_hapticManager, m_cheatManager, m_gameManager, m_coreManager, m_coreProgress, m_inputImplementation,
-            m_introManager, m_sltManager, m_coreLevel, m_skerryServices, m_tutorialManager, m_popupAudio);
+            m_introManager, m_sltManager, m_coreLevel, m_skerryServices, m_tutorial, m_popupAudio);
     METHODS(OnPauseButtonClick, OnQuitButtonClick, OnMuteMusicButtonClick, OnMuteSfxButtonClick,
             OnToggleHapticButtonClick);
 }
@@ -143,8 +141,8 @@ void UIPauseMenu::TogglePauseMode(bool ignoreInputState) {
 }
 
 void UIPauseMenu::Open() {
-    m_tutorialBlockState = TutorialInputBlocker::InputLocked();
-    TutorialInputBlocker::SetInputBlock(false);
+    m_tutorialBlockState = m_tutorial && m_tutorial->IsTutorialInputLocked();
+    if (m_tutorial) m_tutorial->LockTutorialInput(false);
     ShowUnfolded(true);
     m_gameManager->PauseGame();
     m_popupAudio->PopupOpen();
@@ -152,7 +150,7 @@ void UIPauseMenu::Open() {
 }
 
 void UIPauseMenu::Close() {
-    TutorialInputBlocker::SetInputBlock(m_tutorialBlockState);
+    if (m_tutorial) m_tutorial->LockTutorialInput(m_tutorialBlockState);
     m_delayedXPromoOpen.Clear();
     HideXPromo();
     ShowUnfolded(false);
@@ -172,8 +170,7 @@ void UIPauseMenu::ShowUnfolded(bool unfolded) {
 // A tutorial's pointer, banner and picture are drawn over the level's popups, and so over this menu too: they must not
 // show through the blur. They stay as they are beneath it, and the tutorial's steps go on as before.
 void UIPauseMenu::CoverTutorial(bool covered) {
-    if (m_tutorialManager && m_tutorialManager->PointerManager())
-        m_tutorialManager->PointerManager()->SetCovered(covered);
+    if (m_tutorial) m_tutorial->CoverTutorialPointer(covered);
     for (const Ref<Lumo::Popup>& popup : {Ref<Lumo::Popup>(PopupManager::GetPopup<TutorialSimplePopup>()),
                                           Ref<Lumo::Popup>(PopupManager::GetPopup<TutorialPopup>())})
         if (popup) popup->SetCovered(covered);
@@ -208,7 +205,7 @@ void UIPauseMenu::Quit() {
     Close();
     // The level is given up: a tutorial under way must neither point through the popups that follow nor keep their
     // buttons from taps.
-    TutorialInputBlocker::SetInputBlock(false);
+    if (m_tutorial) m_tutorial->LockTutorialInput(false);
     CoverTutorial(true);
     m_gameManager->AcceptFailure();
     m_coreManager->LevelFailed(true, CoreEnums::Screens::Pause);

@@ -21,7 +21,7 @@ class SLTEventManager;
 class SceneObject;
 class SkerryAds;
 class SkerryServices;
-class TutorialManager;
+class IPausedTutorial;
 struct Event_GameStateChanged;
 namespace CommonCore {
 class CoreManagerBase;
@@ -94,7 +94,7 @@ private:
     Inject<SLTEventManager> m_sltManager;
     Inject<CoreLevel> m_coreLevel;
     InjectOptional<SkerryServices> m_skerryServices;
-    InjectOptional<TutorialManager> m_tutorialManager;
+    InjectOptional<IPausedTutorial> m_tutorial;
     InjectSibling<PopupAudio> m_popupAudio;
 
     SubscriptionSlot m_delayedXPromoOpen;
