@@ -18,8 +18,9 @@
 namespace {
 
 PerRun<std::vector<Ref<Camera>>> s_cameras;
-// The memory of the last cameras' lists of renderers, for the next ones. One camera may paint within another's picture.
-PerRun<std::vector<std::vector<Renderer*>>> s_spareRenderers;
+// The memory of the last cameras' lists of candidates, for the next ones. One camera may paint within another's
+// picture, which may find the shared candidates again, so each keeps copies.
+PerRun<std::vector<std::vector<detail::PaintCandidate>>> s_spareRenderers;
 // Whether the last camera draws each of the candidates' layers.
 PerRun<std::vector<char>> s_spareLayerAnswers;
 
@@ -147,7 +148,7 @@ void Camera::PaintWithin(DrawList& list, const Rect& rect, const Rect& uv, Color
 
 void Camera::AddPainted(const Rect& view, DrawList& list) const {
     m_isPainting = true;
-    std::vector<Renderer*> renderers;
+    std::vector<detail::PaintCandidate> renderers;
     if (!s_spareRenderers->empty()) {
         renderers = std::move(s_spareRenderers->back());
         s_spareRenderers->pop_back();
@@ -163,7 +164,7 @@ void Camera::AddPainted(const Rect& view, DrawList& list) const {
         const bool isDrawn = candidate.layer == detail::PaintCandidate::ChoosesCameras
                                  ? candidate.renderer->IsDrawnBy(*this)
                                  : drawsLayer[size_t(candidate.layer)];
-        if (isDrawn) renderers.push_back(candidate.renderer);
+        if (isDrawn) renderers.push_back(candidate);
     }
     *s_spareLayerAnswers = std::move(drawsLayer);
     // They come in painting order.

@@ -233,12 +233,6 @@ void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
     if (sorting.items.capacity() > s_spareSorting->items.capacity()) *s_spareSorting = std::move(sorting);
 }
 
-void PaintAsOrdered(std::span<Renderer* const> renderers, DrawList& list) {
-    for (Renderer* renderer : renderers)
-        Paint(*renderer, list);
-    list.SetTint(Color::White);
-}
-
 namespace {
 
 struct Rows {
@@ -274,24 +268,30 @@ std::vector<Rows> Uncovered(Rows rows, std::vector<Rows> bands, float worthLeavi
 
 } // namespace
 
-void PaintAsOrderedUncovered(std::span<Renderer* const> renderers, const Rect& view, DrawList& list) {
+void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list) {
     std::vector<std::pair<size_t, Rows>> bands;
-    for (size_t index = 0; index < renderers.size(); ++index) {
-        const std::optional<Rect> band = renderers[index]->OpaqueBand();
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        const std::optional<Rect> band = candidates[index].renderer->OpaqueBand();
         if (band && band->x <= view.x && band->XMax() >= view.XMax() && band->height > 0)
             bands.push_back({index, {band->y, band->YMax()}});
     }
-    if (bands.empty() || list.IsInInset()) return PaintAsOrdered(renderers, list);
+    if (bands.empty() || list.IsInInset()) {
+        for (const PaintCandidate& candidate : candidates)
+            Paint(*candidate.renderer, list);
+        list.SetTint(Color::White);
+        return;
+    }
     const float worthLeavingOut = view.height / 4;
     std::vector<Rows> inFront;
-    for (size_t index = 0; index < renderers.size(); ++index) {
-        Renderer& renderer = *renderers[index];
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        Renderer& renderer = *candidates[index].renderer;
         inFront.clear();
         // One on the default material shares its draw call with its neighbours, which a clip would part.
         for (const auto& [bandIndex, rows] : bands) {
             if (bandIndex > index && renderer.SharedMaterial()) inFront.push_back(rows);
         }
-        const Rect bounds = renderer.Bounds();
+        // Measured when the candidates were found, which nothing has changed since.
+        const Rect& bounds = candidates[index].bounds;
         const Rows rows{std::max(bounds.y, view.y), std::min(bounds.YMax(), view.YMax())};
         if (inFront.empty() || rows.top <= rows.bottom) {
             Paint(renderer, list);

@@ -41,10 +41,8 @@ public:
 
 // Adds the renderers to the list from back to front, leaving out those that are embedded.
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list);
-// Adds renderers that are in painting order already.
-void PaintAsOrdered(std::span<Renderer* const> renderers, DrawList& list);
-// The same, where each that has a material of its own leaves out the rows of the view that opaque bands across all
-// of it, painted later, cover.
-void PaintAsOrderedUncovered(std::span<Renderer* const> renderers, const Rect& view, DrawList& list);
+// Adds candidates that are in painting order already, where each that has a material of its own leaves out the rows
+// of the view that opaque bands across all of it, painted later, cover.
+void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list);
 
 } // namespace detail
