@@ -9,14 +9,13 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/model/CoreLevelManager.h"
+#include "level/model/ILevelChapters.h"
 #include "level/model/LevelRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/session/CoreManagerBase.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/map/chapters/ChapterManager.h"
-#include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "social/messages/MessageData.h"
@@ -76,9 +75,8 @@ bool SeamlessPlayRules::ChapterChanges(int level) const {
 }
 
 bool SeamlessPlayRules::NeedsToCheckDownloadConsent(int level) const {
-    const ChapterConfig* firstDownloaded = m_chapterManager->GetChapterConfig(1);
-    return firstDownloaded &&
-           level == firstDownloaded->chapterStartLevel - std::max(0, m_parameters->Data().DownloadPopupLevelOffset);
+    const std::optional<int> firstDownloaded = m_chapterManager->ConfiguredChapterStartLevel(1);
+    return firstDownloaded && level == *firstDownloaded - std::max(0, m_parameters->Data().DownloadPopupLevelOffset);
 }
 
 bool SeamlessPlayRules::HasEventNews() const {

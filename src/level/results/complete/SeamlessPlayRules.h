@@ -3,7 +3,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 
-class ChapterManager;
+class ILevelChapters;
 class CoreLevelManager;
 class CoreProgressBase;
 class EndGameEventManager;
@@ -55,7 +55,7 @@ private:
     Inject<IUserPrefs> m_userPrefs;
     InjectAll<IEventManager> m_eventManagers;
     Inject<IPlayerCommController> m_playerComm;
-    Inject<ChapterManager> m_chapterManager;
+    Inject<ILevelChapters> m_chapterManager;
     Inject<ShowSignInPopupManager> m_signInPopupManger;
     Inject<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
     Inject<VideoAdChestManager> m_videoAdChestManager;

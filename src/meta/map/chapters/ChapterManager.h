@@ -4,6 +4,7 @@
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
+#include "level/model/ILevelChapters.h"
 #include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/SagaLayout.h"
 
@@ -20,7 +21,7 @@ class Sprite;
 
 // Turns the saga level into progress on the map. It keeps nothing: every answer comes from the configuration as it is
 // now, so use the records that it points to at once. See SagaLayout for the terms.
-class ChapterManager : public Object {
+class ChapterManager : public Object, public ILevelChapters {
     DESCRIBED(ChapterManager, Object)
 
 public:
@@ -29,7 +30,7 @@ public:
     int CurrentSnippetAmount() const;
     int GetChapterIndexBySnippetAmount(int amount) const { return Saga().ChapterOfStep(amount); }
     int GetEpisodeIndexBySnippetAmount(int amount) const { return Saga().EpisodeOfStep(amount); }
-    int GetChapterIndexBySagaLevel(int sagaLevel) const;
+    int GetChapterIndexBySagaLevel(int sagaLevel) const override;
     int CurrentChapterIndex() const { return GetChapterIndexBySnippetAmount(CurrentSnippetAmount()); }
     const ChapterConfig* CurrentChapterConfig() const { return GetChapterConfig(CurrentChapterIndex()); }
     bool CheckForChapterUnlock(int previousAmount, int currentAmount) const;
@@ -59,11 +60,15 @@ public:
     const ChapterConfig* GetChapterConfigForLevel(int level) const;
     // The first chapter for a level below it; null without any.
     const ChapterConfig* GetNearestChapterConfig(int level) const;
-    std::string GetBiomeIdByLevel(int level) const;
+    std::string GetBiomeIdByLevel(int level) const override;
     int GetChaptersAmountAvailable() const;
 
     int ChaptersAmount() const;
     const ChapterConfig* GetChapterConfig(int index) const;
+    std::optional<int> ConfiguredChapterStartLevel(int index) const override {
+        const ChapterConfig* chapter = GetChapterConfig(index);
+        return chapter ? std::optional<int>(chapter->chapterStartLevel) : std::nullopt;
+    }
     AssetReference GetEpisodeTemplate(const EpisodeConfig& episode) const;
     Ref<Sprite> GetChapterPreviewImage(const ChapterConfig& chapter) const;
     Ref<Sprite> GetChapterBackgroundImage(const ChapterConfig* chapter) const;

@@ -6,7 +6,7 @@
 #include "core/util/logging/Debug.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
-#include "meta/map/chapters/ChapterManager.h"
+#include "level/model/ILevelChapters.h"
 
 DESCRIBE(BiomeManager) {
     FIELDS(m_biomes, m_biomePlacements, m_backgroundContainerTemplate, m_itemStaticContainerTemplate,

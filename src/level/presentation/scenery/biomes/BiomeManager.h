@@ -9,7 +9,7 @@
 #include "engine/inject/Inject.h"
 #include "level/presentation/scenery/biomes/BiomeSettings.h"
 
-class ChapterManager;
+class ILevelChapters;
 class IAddressableCache;
 
 // Knows the biomes, and loads the one that a level is played in. When that fails it falls back on the first biome, and
@@ -69,6 +69,6 @@ private:
     std::string m_selectedBiomeId;
     Ref<BiomeSettings> m_noScenery;
 
-    Inject<ChapterManager> m_chapterManager;
+    Inject<ILevelChapters> m_chapterManager;
     Inject<IAddressableCache> m_addressableCache;
 };
