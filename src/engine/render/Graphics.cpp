@@ -9,10 +9,12 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/internal/GlContext.h"
 #include "engine/render/internal/GlDevice.h"
 #include "engine/render/internal/PaintOrder.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 namespace Graphics {
@@ -22,11 +24,17 @@ using detail::GlContext;
 
 constexpr Rect DeviceSpace{-1, -1, 2, 2};
 
+// The pictures that a scene just loaded draws first show what it holds; the textures that none of them drew belong to
+// scenes that are gone, or to what is yet to open, and are let go.
+constexpr int PicturesToSettle = 2;
+
 struct State {
     std::unique_ptr<RenderTarget> screen;
     Counts counts;
     int lastDrawnFrame = -1;
     bool isDrawing = false;
+    // The picture after which a newly loaded scene has drawn.
+    std::optional<int> sceneLoadedAt;
 };
 
 PerRun<State> s_state;
@@ -53,11 +61,19 @@ void Render(const Ref<Camera>& camera) {
     if (camera) Guarded("a camera", [&] { camera->Render(); });
 }
 
+void ReleaseWhatTheSceneLeft() {
+    const std::optional<int> loadedAt = s_state->sceneLoadedAt;
+    if (!loadedAt || Texture::PicturesBegun() < *loadedAt + PicturesToSettle) return;
+    Texture::ReleaseUndrawnSince(*loadedAt + 1);
+    s_state->sceneLoadedAt.reset();
+}
+
 void DrawScreen() {
     // Follows the window's size, which it does not do while drawing.
     ScreenTarget();
     s_state->counts = {};
     s_state->lastDrawnFrame = Time::FrameCount();
+    Texture::BeginPicture();
     s_state->isDrawing = true;
     const detail::SharedCandidates shared;
     // The screen is not touched before the textures are done, because each change of target makes the driver flush.
@@ -69,6 +85,7 @@ void DrawScreen() {
     std::for_each(firstOnScreen, cameras.end(), Render);
     Guarded("the overlays", DrawOverlays);
     s_state->isDrawing = false;
+    ReleaseWhatTheSceneLeft();
 }
 
 void DrawAndPresent() {
@@ -91,6 +108,9 @@ void ServeWaitingCameras() {
 }
 
 const FrameHook s_draw(FramePhase::Draw, DrawAndPresent);
+const RunHook s_watchScenes(RunStage::Begin, [] {
+    Scenes::Loaded().Add(Owner::Run(), [](Scene&) { s_state->sceneLoadedAt = Texture::PicturesBegun(); });
+});
 const FrameHook s_serve(FramePhase::EndOfFrame, ServeWaitingCameras, -1);
 
 } // namespace

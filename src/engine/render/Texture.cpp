@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Ref.h"
 #include "engine/render/internal/DevicePixels.h"
 
 #include <GLES3/gl3.h>
@@ -20,6 +21,9 @@ struct WhiteTexture {
 
 PerRun<WhiteTexture> s_white;
 PerRun<bool> s_halfSize;
+PerRun<int> s_pictures;
+// Those from files, which can always be read again.
+PerRun<std::vector<Ref<Texture>>> s_fromFiles;
 
 Bitmap OrBlank(std::optional<Bitmap> pixels, const std::string& name) {
     if (pixels) return std::move(*pixels);
@@ -66,7 +70,9 @@ Texture::Texture(std::string name, Vector2Int size, std::function<std::string()>
       m_size(size),
       m_readFile(std::move(readFile)),
       m_readHalfSize(std::move(readHalfSize)),
-      m_repeats(repeats) {}
+      m_repeats(repeats) {
+    s_fromFiles->push_back(this);
+}
 
 Texture::Texture(Bitmap pixels, std::string name)
     : m_name(std::move(name)), m_size(pixels.Size()), m_pixels(std::move(pixels)) {}
@@ -98,6 +104,22 @@ bool Texture::HalfSize() {
     return *s_halfSize;
 }
 
+void Texture::BeginPicture() {
+    ++*s_pictures;
+}
+
+int Texture::PicturesBegun() {
+    return *s_pictures;
+}
+
+void Texture::ReleaseUndrawnSince(int picture) {
+    std::erase_if(*s_fromFiles, [](const Ref<Texture>& texture) { return !texture; });
+    for (const Ref<Texture>& texture : *s_fromFiles) {
+        if (texture->m_readFile && texture->m_lastPicture < picture) texture->Unload();
+    }
+    detail::DevicePixels::LetGoOfRoom();
+}
+
 void Texture::SetRepeats(bool repeats) {
     m_repeats = repeats;
     m_isStale = true;
@@ -126,6 +148,7 @@ Vector2Int Texture::DeviceSize() const {
 }
 
 unsigned Texture::DeviceTexture() const {
+    m_lastPicture = *s_pictures;
     if (m_handle && !m_isStale) return m_handle.Id();
     const bool isNew = !m_handle;
     if (isNew) m_handle.Create();

@@ -49,6 +49,13 @@ public:
 
     // Frees the device's copy, until it is next drawn.
     void Unload() { m_handle.Reset(); }
+
+    // Counts the pictures of the screen, so that a texture knows when it was last drawn.
+    static void BeginPicture();
+    static int PicturesBegun();
+    // Frees the device's copy of every texture from a file that no picture since `picture` has drawn, and the room
+    // kept for decoding. Each loads again when it is next drawn.
+    static void ReleaseUndrawnSince(int picture);
     // The device's name for it, made or refreshed if need be. Only the renderer calls this.
     virtual unsigned DeviceTexture() const;
 
@@ -66,4 +73,5 @@ private:
     Bitmap m_pixels;
     bool m_repeats = false;
     mutable bool m_isStale = false;
+    mutable int m_lastPicture = 0;
 };

@@ -58,6 +58,34 @@ Figures Trial::PeakMemory() {
     return {{"peak_mb", Meters::PeakMegabytes(), fmt::format("{:.0f} MB as far as the first map", atMap)}};
 }
 
+// The saga played on by autoplay at 1920 x 1080 for half an hour of the game's time, with one picture a second. Each
+// reading is taken on the map.
+Figures Trial::LongPlayMemory() {
+    constexpr double Minutes = 30, GrowthFrom = 10;
+    BenchGame::DrawNowAndThen();
+    BenchGame game(BenchGame::LargeSize);
+    game.Run({"to-map"});
+    const auto minutes = [] { return Time::RealNow() / 60; };
+    double early = 0;
+    int levels = 0;
+    while (minutes() < Minutes) {
+        game.OpenLevel(CurrentLevel());
+        game.Run({"autoplay"});
+        ++levels;
+        if (game.GetDriver().LastOutput() == "won") {
+            game.Run({"to-map"});
+        } else {
+            game.LeaveLevel();
+        }
+        if (early == 0 && minutes() >= GrowthFrom) early = Meters::ResidentMegabytes();
+    }
+    const double late = Meters::ResidentMegabytes();
+    return {{"rss_30min_1080_mb", late,
+             fmt::format("{} levels played in {:.0f} minutes, up to level {}", levels, minutes(), CurrentLevel())},
+            {"rss_growth_1080_mb", late - early,
+             fmt::format("{:.1f} MB after {:.0f} minutes, {:.1f} MB after 30", early, GrowthFrom, late)}};
+}
+
 Figures Trial::MemoryGrowth() {
     BenchGame game;
     const int number = game.ReachLargestLevel();

@@ -28,6 +28,7 @@ Figures FirstFrame();
 Figures LevelLoad();
 Figures PeakMemory();
 Figures MemoryGrowth();
+Figures LongPlayMemory();
 Figures DriverPace();
 Figures SmallWindow();
 Figures LargeWindow();

@@ -12,14 +12,20 @@
 
 namespace {
 
-const std::vector<std::pair<std::string, Figures (*)()>> Trials{
-    {"physics", Trial::Physics},        {"collapse", Trial::Collapse},
-    {"drawing", Trial::Drawing},        {"explosion", Trial::Explosion},
-    {"start", Trial::FirstFrame},       {"load", Trial::LevelLoad},
-    {"peak", Trial::PeakMemory},        {"growth", Trial::MemoryGrowth},
-    {"driver", Trial::DriverPace},      {"drawing-1080", Trial::LargeDrawing},
-    {"window-720", Trial::SmallWindow}, {"window-1080", Trial::LargeWindow},
-    {"ready", Trial::MapReady}};
+const std::vector<std::pair<std::string, Figures (*)()>> Trials{{"physics", Trial::Physics},
+                                                                {"collapse", Trial::Collapse},
+                                                                {"drawing", Trial::Drawing},
+                                                                {"explosion", Trial::Explosion},
+                                                                {"start", Trial::FirstFrame},
+                                                                {"load", Trial::LevelLoad},
+                                                                {"peak", Trial::PeakMemory},
+                                                                {"growth", Trial::MemoryGrowth},
+                                                                {"memory-1080", Trial::LongPlayMemory},
+                                                                {"driver", Trial::DriverPace},
+                                                                {"drawing-1080", Trial::LargeDrawing},
+                                                                {"window-720", Trial::SmallWindow},
+                                                                {"window-1080", Trial::LargeWindow},
+                                                                {"ready", Trial::MapReady}};
 
 // These open a window, on a display of the bench's own.
 const std::set<std::string> WindowTrials{"window-720", "window-1080", "ready"};
@@ -34,6 +40,8 @@ const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"level_load_ms", 250},
                                            {"peak_mb", 350},
                                            {"growth_mb", 2},
+                                           {"rss_30min_1080_mb", 250},
+                                           {"rss_growth_1080_mb", 5},
                                            {"raster_vs_four_layers_1080", 1},
                                            {"map_ready_ms", 1500}};
 const std::map<std::string, double> Floors{

@@ -5,6 +5,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/RenderTest.h"
 #include "support/ScopedVariable.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 
 using DrawingTest = RenderTest;
 
@@ -481,6 +483,43 @@ TEST_F(DrawingTest, EveryShippedShaderAndMaterialCanBeDrawnWith) {
     const Material material(&faulty);
     Graphics::Copy(Texture::White(), &target, &material);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nonsense")));
+}
+
+TEST_F(DrawingTest, LetsGoOfTheTexturesThatANewSceneDoesNotDrawAndReadsThemAgainWhenDrawn) {
+    std::map<std::string, int> reads;
+    for (const std::string name : {"everywhere", "map-only"}) {
+        const Bitmap pixels({8, 8}, Color::Red);
+        const auto read = [&reads, name, png = pixels.EncodePng()] {
+            ++reads[name];
+            return png;
+        };
+        const Ref<Texture> texture = Adopt(std::make_unique<Texture>(name, pixels.Size(), read));
+        AssetLibrary::Add(TypeOf<Sprite>(), name, Adopt(std::make_unique<Sprite>(texture, Vector2(0.5f), 8)));
+    }
+    constexpr auto Camera = R"("/Camera": {"tag": "MainCamera", "Camera": {"size": 4.5, "background": "#FFF"}})";
+    AssetLibrary::AddFile("Map.scene.json", fmt::format(R"({{{}, "/Mill": {{"SpriteRenderer": "everywhere"}},
+                                                           "/Chest": {{"pos": [3, 0], "SpriteRenderer": "map-only"}}}})",
+                                                        Camera));
+    AssetLibrary::AddFile("Level.scene.json",
+                          fmt::format(R"({{{}, "/Sling": {{"SpriteRenderer": "everywhere"}}}})", Camera));
+    const auto play = [&](const std::string& scene, int pictures) {
+        Scenes::LoadNow(scene);
+        Bitmap picture;
+        for (int frame = 0; frame < pictures; ++frame) {
+            RunFrames(1);
+            picture = Graphics::CaptureScreen();
+        }
+        return picture;
+    };
+
+    play("Map", 3);
+    play("Level", 3);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"everywhere", 1}, {"map-only", 1}}));
+    const Bitmap map = play("Map", 1);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"everywhere", 1}, {"map-only", 2}}));
+    // 40 pixels to the unit, around the middle of the screen.
+    EXPECT_EQ(map.Pixel(320 + 3 * 40, 180).ToHexRgb(), "FF0000");
+    EXPECT_EQ(map.Pixel(320, 180).ToHexRgb(), "FF0000");
 }
 
 TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {

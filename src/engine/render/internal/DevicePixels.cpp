@@ -217,6 +217,10 @@ public:
         }
         return m_rows.get();
     }
+    void Free() {
+        m_rows.reset();
+        m_size = 0;
+    }
 
 private:
     std::unique_ptr<uint8_t[]> m_rows;
@@ -312,6 +316,10 @@ std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize, bool onAnyTh
     if (!pixels) return std::nullopt;
     pixels->Premultiply();
     return halfSize ? Halved(*pixels) : pixels;
+}
+
+void LetGoOfRoom() {
+    s_inflated->Free();
 }
 
 // An odd side leaves out its last row or column, which no square of four takes in. That shifts the picture by a

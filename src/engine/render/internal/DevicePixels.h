@@ -16,6 +16,8 @@ namespace detail::DevicePixels {
 // The room that it is inflated in is kept for the next picture, unless it may be called `onAnyThread`.
 std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize, bool onAnyThread = false);
 Bitmap Halved(const Bitmap& pixels);
+// Frees the room that the main thread keeps for decoding the next picture.
+void LetGoOfRoom();
 
 // The levels of a picture file, each half the one before and premultiplied, in a form that loads several times quicker
 // than a PNG: one inflation gives the rows as the device takes them.
