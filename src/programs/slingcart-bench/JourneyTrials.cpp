@@ -59,13 +59,17 @@ Figures Trial::PeakMemory() {
 }
 
 // The saga played on by autoplay at 1920 x 1080 for half an hour of the game's time, with one picture a second. Each
-// reading is taken on the map.
+// reading is taken on the map, once it has drawn for a few seconds and so let go of what the level drew.
 Figures Trial::LongPlayMemory() {
     constexpr double Minutes = 30, GrowthFrom = 10;
     BenchGame::DrawNowAndThen();
     BenchGame game(BenchGame::LargeSize);
     game.Run({"to-map"});
     const auto minutes = [] { return Time::RealNow() / 60; };
+    const auto settledMegabytes = [&game] {
+        game.Run({"seconds", "3"});
+        return Meters::ResidentMegabytes();
+    };
     double early = 0;
     int levels = 0;
     while (minutes() < Minutes) {
@@ -77,9 +81,9 @@ Figures Trial::LongPlayMemory() {
         } else {
             game.LeaveLevel();
         }
-        if (early == 0 && minutes() >= GrowthFrom) early = Meters::ResidentMegabytes();
+        if (early == 0 && minutes() >= GrowthFrom) early = settledMegabytes();
     }
-    const double late = Meters::ResidentMegabytes();
+    const double late = settledMegabytes();
     return {{"rss_30min_1080_mb", late,
              fmt::format("{} levels played in {:.0f} minutes, up to level {}", levels, minutes(), CurrentLevel())},
             {"rss_growth_1080_mb", late - early,
