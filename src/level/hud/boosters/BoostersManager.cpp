@@ -8,10 +8,10 @@
 #include "level/hud/boosters/BoosterConfigBase.h"
 #include "level/hud/boosters/BoosterFactory.h"
 #include "level/hud/boosters/IBoosterImpl.h"
+#include "level/hud/boosters/IPowerUpUnlocks.h"
 #include "level/model/CoreGameParameters.h"
 #include "level/model/LevelObject.h"
 #include "level/objects/blocks/HighlightBlockComponent.h"
-#include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include "core/events/EventManager.h"

@@ -22,7 +22,7 @@ class IGameManager;
 class Inventory;
 class LevelObject;
 class MetaGameParameters;
-class UnlockPowerUpManager;
+class IPowerUpUnlocks;
 struct Event_OnBoosterClicked;
 struct Event_OnBoosterTargetZoneUpdated;
 
@@ -91,7 +91,7 @@ private:
     Inject<IGameManager> m_gameManager;
     Inject<BoosterFactory> m_boosterFactory;
     Inject<Inventory> m_inventory;
-    Inject<UnlockPowerUpManager> m_unlockPowerUpManager;
+    Inject<IPowerUpUnlocks> m_unlockPowerUpManager;
     Inject<CoreGameParameters> m_coreGameParameters;
     Inject<MetaGameParameters> m_metaGameParameters;
 

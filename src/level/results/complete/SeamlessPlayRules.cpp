@@ -8,6 +8,7 @@
 #include "economy/chests/VideoAdChestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
+#include "level/hud/boosters/IPowerUpUnlocks.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/ILevelChapters.h"
 #include "level/model/LevelRules.h"
@@ -17,7 +18,6 @@
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/map/play/PreLevelExtraBirdManager.h"
-#include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "social/messages/MessageData.h"
 
 DESCRIBE(SeamlessPlayRules) {

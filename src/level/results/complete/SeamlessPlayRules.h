@@ -17,7 +17,7 @@ class PreLevelExtraBirdManager;
 class RaceEventManager;
 class ShowSignInPopupManager;
 class TeamVsTeamEventManager;
-class UnlockPowerUpManager;
+class IPowerUpUnlocks;
 class VideoAdChestManager;
 
 namespace CommonCore {
@@ -51,7 +51,7 @@ private:
     std::vector<std::string> UnseenEventKeys() const;
 
     Inject<Inventory> m_inventory;
-    Inject<UnlockPowerUpManager> m_powerUpManager;
+    Inject<IPowerUpUnlocks> m_powerUpManager;
     Inject<IUserPrefs> m_userPrefs;
     InjectAll<IEventManager> m_eventManagers;
     Inject<IPlayerCommController> m_playerComm;

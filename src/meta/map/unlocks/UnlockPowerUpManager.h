@@ -5,6 +5,7 @@
 #include "engine/async/Observable.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
+#include "level/hud/boosters/IPowerUpUnlocks.h"
 #include "meta/map/mailbox/IUnlockableFeature.h"
 
 class MetaGameParameters;
@@ -14,7 +15,10 @@ class Inventory;
 
 // Introduces each power-up at the level where it unlocks, and after that level offers the free ones that the server
 // grants.
-class UnlockPowerUpManager : public DisposableDataAsset, public IInitializable, public IUnlockableFeature {
+class UnlockPowerUpManager : public DisposableDataAsset,
+                             public IInitializable,
+                             public IUnlockableFeature,
+                             public IPowerUpUnlocks {
     DESCRIBED(UnlockPowerUpManager, DisposableDataAsset)
 
 public:
@@ -28,14 +32,14 @@ public:
     // The ids for the level to play next and for the one just won; empty when there is none.
     std::string GetPowerUpToUnlock() const;
     std::string GetLastUnlockedPowerUp() const;
-    bool HasAnyPowerUpToUnlock() const { return !GetPowerUpToUnlock().empty(); }
+    bool HasAnyPowerUpToUnlock() const override { return !GetPowerUpToUnlock().empty(); }
     bool IsUserInteractionRequired() const { return !GetLastUnlockedPowerUp().empty(); }
     // Whether the gift waits in the inventory.
-    bool HasUnlockablePowerUp() const;
+    bool HasUnlockablePowerUp() const override;
 
-    int GetUnlockLevel(std::string_view powerUpId) const;
-    bool IsUnlocked(std::string_view powerUpId) const;
-    bool IsUnlockedNow(std::string_view powerUpId) const;
+    int GetUnlockLevel(std::string_view powerUpId) const override;
+    bool IsUnlocked(std::string_view powerUpId) const override;
+    bool IsUnlockedNow(std::string_view powerUpId) const override;
 
     bool Unlocked() const override { return HasAnyPowerUpToUnlock(); }
     bool UnlockPopupShown() const override;
