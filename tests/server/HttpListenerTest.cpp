@@ -118,6 +118,16 @@ TEST(HttpListenerTest, SilentSocketsMakeRoomForARealRequestToo) {
 // With no file left for a connection, the listener gives one up that only waits, and so still answers. The crowd
 // comes from another process, as it would.
 TEST(HttpListenerTest, OutOfFilesTheListenerStillAnswers) {
+    // The sanitizers check a virtual call through a pipe the first time that they meet its type, which a process out
+    // of files cannot open, and then report the call as made on no object. A listener that has answered and evicted
+    // once has met them all.
+    {
+        Server::HttpListener bounded(0, AnswersOk(), {}, 1);
+        IdleCrowd idle;
+        idle.Grow(bounded.Port(), 2);
+        ASSERT_TRUE(IsClosedByPeer(idle.files.front(), 2s));
+        ASSERT_EQ(Ping(bounded.Port()), "ok");
+    }
     Server::HttpListener listener(0, AnswersOk(), {}, 100'000);
     int go[2];
     int ready[2];
