@@ -1,6 +1,7 @@
 #include "backend/operations/LevelOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
+#include "backend/operations/ISunflowerManager.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/profile/PlayerStatistics.h"
@@ -10,7 +11,6 @@
 #include "meta/events/IEventManager.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/slt/SLTEventManager.h"
-#include "meta/events/sunflower/SunflowerManager.h"
 
 namespace ClientOperations {
 namespace {

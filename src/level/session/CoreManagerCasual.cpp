@@ -1,6 +1,7 @@
 #include "level/session/CoreManagerCasual.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/ISunflowerManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/operations/LevelOperations.h"
 #include "backend/profile/CoreProgressBase.h"
@@ -36,7 +37,6 @@
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTLifeManager.h"
-#include "meta/events/sunflower/SunflowerManager.h"
 #include "meta/events/transition/ICloudTransitionPopup.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FPSAnalytics.h"

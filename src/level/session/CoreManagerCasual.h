@@ -30,7 +30,7 @@ class SLTEventManager;
 class SLTLifeManager;
 class SceneLoaderManager;
 class SunChestManager;
-class SunflowerManager;
+class ISunflowerManager;
 struct Event_GameStateChanged;
 
 // Stands between the map and the level scene. It loads a level behind the clouds, takes a life for the attempt and
@@ -123,7 +123,7 @@ private:
     InjectAll<IEventManager> m_eventManagers;
     Inject<EndGameEventManager> m_endGameEventManager;
     Inject<BrewerManager> m_brewerManager;
-    Inject<SunflowerManager> m_sunflowerManager;
+    Inject<ISunflowerManager> m_sunflowerManager;
     Inject<SLTEventManager> m_sltManager;
     Inject<SLTLifeManager> m_sltLifeManager;
     Inject<IEventConfigurationManager> m_eventConfigManager;

@@ -1,5 +1,6 @@
 #include "level/results/complete/LevelCompletePopup.h"
 
+#include "backend/operations/ISunflowerManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
 #include "config/parameters/MetaGameParameters.h"
@@ -21,7 +22,6 @@
 #include "level/results/winstreak/WinStreakMeter.h"
 #include "level/results/winstreak/WinStreakStage.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/events/sunflower/SunflowerManager.h"
 #include "services/ads/SkerryAds.h"
 #include "ui/animation/SkeletonGraphicAnimator.h"
 #include "ui/audio/AudioWrapper.h"

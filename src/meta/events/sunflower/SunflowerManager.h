@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/operations/IPlayerStateRequester.h"
+#include "backend/operations/ISunflowerManager.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "config/parameters/SunflowerConfig.h"
 #include "core/services/IInitializable.h"
@@ -21,23 +22,6 @@ class MetaGameParameters;
 class RewardManager;
 struct Event_OnTransitionStarted;
 struct PlayerStateResponse;
-
-// What the level flow, the results and the map read of the daily reward.
-class ISunflowerManager {
-public:
-    virtual ~ISunflowerManager() = default;
-
-    // The configured days, in order; the last of them is the calendar's big day.
-    virtual const std::vector<SunflowerConfig::SunflowerRewardConfig>& DailyRewards() const = 0;
-    virtual int LastDay() const = 0;
-    // From 1; 0 before the server has said.
-    virtual int CurrentDay() const = 0;
-    // Whether it was active when the last level started.
-    virtual bool LastActiveStatus() const = 0;
-    virtual bool IsActive() const = 0;
-    // The bonus experience of the level being completed.
-    virtual int GetXpGain() const = 0;
-};
 
 // The daily reward: the server counts the days that the player comes back, runs a period in which every won level
 // earns bonus experience, and leaves a bundle for the day. This is the game's view of it. It decides what the map
