@@ -27,7 +27,7 @@ class LevelSummaryManager;
 class LifeManager;
 class PlayerStatistics;
 class SLTEventManager;
-class SLTLifeManager;
+class ISLTLives;
 class SceneLoaderManager;
 class SunChestManager;
 class ISunflowerManager;
@@ -125,6 +125,6 @@ private:
     Inject<BrewerManager> m_brewerManager;
     Inject<ISunflowerManager> m_sunflowerManager;
     Inject<SLTEventManager> m_sltManager;
-    Inject<SLTLifeManager> m_sltLifeManager;
+    Inject<ISLTLives> m_sltLifeManager;
     Inject<IEventConfigurationManager> m_eventConfigManager;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "level/results/fail/ISLTLives.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/WinStreakStage.h"
-#include "meta/events/slt/SLTLifeManager.h"
 #include "ui/widgets/TimeCounter.h"
 
 DESCRIBE(LevelFailLayout) {

@@ -6,7 +6,7 @@
 #include "level/results/fail/ILevelFailLayout.h"
 
 class IWinStreakManager;
-class SLTLifeManager;
+class ISLTLives;
 class TimeCounter;
 class WinStreakStage;
 
@@ -31,6 +31,6 @@ private:
     Ref<SceneObject> m_retryButton;
     Ref<SceneObject> m_noLifeButton;
     Ref<TimeCounter> m_timeCounter;
-    Inject<SLTLifeManager> m_sltLifeManager;
+    Inject<ISLTLives> m_sltLifeManager;
     Inject<IWinStreakManager> m_winStreakManager;
 };

@@ -11,6 +11,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
+#include "level/results/fail/ISLTLives.h"
 
 class ClientOperationManager;
 class IUserPrefs;
@@ -22,7 +23,7 @@ struct SltResponse;
 // The lives of the SLT event, apart from the saga's. The server holds the true count and the time of the next refill;
 // between its answers a life comes back here once that time has passed, and a reminder stands for the next refill
 // while the event runs. Every SLT level start takes one.
-class SLTLifeManager : public Object, public IInitializable, public IPlayerStateRequester {
+class SLTLifeManager : public Object, public IInitializable, public IPlayerStateRequester, public ISLTLives {
     DESCRIBED(SLTLifeManager, Object)
 
 public:
@@ -34,13 +35,13 @@ public:
     void Reset() override;
     void SetPlayerStateResponse(const PlayerStateResponse& response) override;
 
-    int Lives() const { return m_lives; }
+    int Lives() const override { return m_lives; }
     int MaxLives() const;
     bool LivesFull() const { return m_lives == MaxLives(); }
     // One value for each life that the refill clock adds.
-    Observable<> LifeRefillObservable() const { return m_lifeRefilled; }
+    Observable<> LifeRefillObservable() const override { return m_lifeRefilled; }
     // At least a second while a refill is pending; -1 s when none is, or it is due.
-    TimeSpan GetTimeToNextLife() const;
+    TimeSpan GetTimeToNextLife() const override;
     void ConsumeLife();
 
 private:
