@@ -3,12 +3,12 @@
 #include <array>
 
 #include "backend/kit/Analytics.h"
+#include "backend/kit/BillingProductExtensions.h"
 #include "backend/kit/Session.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
-#include "services/payments/PurchaseInfoData.h"
 
 namespace Skerry {
 namespace {

@@ -4,9 +4,9 @@
 #include "backend/session/SkerryServices.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/ShopEvents.h"
+#include "core/services/CoreManagerBase.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreManagerBase.h"
 
 DESCRIBE(SkerryProfileFieldUpdater) {
     INJECTS(m_services, m_inventory, m_coreManager, m_coreProgress);

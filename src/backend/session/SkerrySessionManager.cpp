@@ -7,6 +7,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/profile/SkerryProfileFieldUpdater.h"
 #include "backend/save/UserPrefs.h"
+#include "backend/session/IPushNotificationsManager.h"
 #include "backend/session/KitCall.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/signin/INetworkProviderManager.h"
@@ -17,7 +18,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "services/ads/SkerryAds.h"
-#include "services/notifications/PushNotifications.h"
 #include "services/payments/SkerryPayments.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "backend/kit/Player.h"
 #include "backend/kit/TrackingAuthorization.h"
+#include "backend/session/ICrashReportManager.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/util/logging/Debug.h"
-#include "services/crashes/CrashReportManager.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "backend/profile/CoreProgressBase.h"
 #include "config/parameters/MetaGameParameters.h"
+#include "core/services/ICoreLevelManager.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
-#include "level/model/CoreLevelManager.h"
 
 DESCRIBE(SunChestManager) {
     STATE(m_lastXpGainTotal);

@@ -5,7 +5,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 
-class CoreLevelManager;
+class ICoreLevelManager;
 class CoreProgressBase;
 class MetaGameParameters;
 class RewardManager;
@@ -63,7 +63,7 @@ private:
     Inject<IUserPrefs> m_userPrefs;
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<RewardManager> m_rewardManager;
-    Inject<CoreLevelManager> m_coreLevelManager;
+    Inject<ICoreLevelManager> m_coreLevelManager;
     Inject<CoreProgressBase> m_coreProgress;
 
     int m_lastXpGainTotal = 0;

@@ -2,8 +2,8 @@
 
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
+#include "core/services/CoreManagerBase.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreManagerBase.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "level/flow/LevelPreparation.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "core/services/CoreManagerBase.h"
 #include "level/birds/BirdController.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/IGameManager.h"
@@ -14,7 +15,6 @@
 #include "level/model/randomization/CoreLevelExtraMovesManager.h"
 #include "level/model/randomization/CoreLevelRandomizationManager.h"
 #include "level/model/randomization/WeightedLevelGoalRandomizationManager.h"
-#include "level/session/CoreManagerBase.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include "engine/reflect/Describe.h"

@@ -1,6 +1,7 @@
 #include "level/hud/LevelUI.h"
 
 #include "config/cheats/ICheatManager.h"
+#include "core/util/rules/CoreEnums.h"
 #include "level/birds/Bird.h"
 #include "level/birds/anger/GrumbleMeterUI.h"
 #include "level/birds/input/IInputTypeImplementation.h"
@@ -17,7 +18,6 @@
 #include "level/objects/animation/CharacterAnimationControllers.h"
 #include "level/presentation/camera/CameraController.h"
 #include "level/presentation/effects/FXManager.h"
-#include "level/session/CoreEnums.h"
 #include "services/settings/HapticManager.h"
 #include "ui/inlevel/LevelPopup.h"
 #include "ui/inlevel/PopupManager.h"

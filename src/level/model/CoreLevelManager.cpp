@@ -1,7 +1,7 @@
 #include "level/model/CoreLevelManager.h"
 
+#include "core/services/CoreManagerBase.h"
 #include "engine/reflect/Describe.h"
-#include "level/session/CoreManagerBase.h"
 
 DESCRIBE(CoreLevelManager) {
     INJECTS(m_templateManager, m_coreManager);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/levels/LevelBalancer.h"
+#include "core/services/ICoreLevelManager.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "core/util/runtime/DisposableDataAsset.h"
@@ -10,13 +11,6 @@
 #include "engine/inject/Inject.h"
 
 class ILevelContentManager;
-
-class ICoreLevelManager {
-public:
-    virtual ~ICoreLevelManager() = default;
-    virtual ::LevelType LevelType() const = 0;
-    virtual LevelDifficultyTag GetLevelDifficultyTag(int levelNumber) const = 0;
-};
 
 // The numbers of the level being played, which outlast its scene, and the difficulty of saga levels.
 class CoreLevelManagerBase : public DisposableDataAsset, public ICoreLevelManager {

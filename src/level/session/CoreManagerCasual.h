@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/events/assets/GameEventListener.h"
+#include "core/services/CoreManagerBase.h"
 #include "core/services/IInitializable.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
-#include "level/session/CoreManagerBase.h"
 
 class BrewerManager;
 class ClientOperationManager;

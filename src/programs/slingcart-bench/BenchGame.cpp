@@ -2,12 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include "core/services/CoreManagerBase.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "level/model/content/PackagedLevelContentManager.h"
-#include "level/session/CoreManagerBase.h"
 #include "programs/slingcart-bench/Meters.h"
 #include "programs/slingcart-drive/Command.h"
 

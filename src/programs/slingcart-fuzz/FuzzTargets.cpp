@@ -11,6 +11,7 @@
 #include "content/levels/LevelPackFiles.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/services/CoreManagerBase.h"
 #include "core/services/IInitializable.h"
 #include "engine/inject/Container.h"
 #include "engine/net/Http.h"
@@ -19,7 +20,6 @@
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelLoader.h"
 #include "level/model/content/PackagedLevelContentManager.h"
-#include "level/session/CoreManagerBase.h"
 #include "programs/slingcart-drive/Command.h"
 #include "server/LocalServer.h"
 

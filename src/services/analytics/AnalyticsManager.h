@@ -9,7 +9,7 @@
 
 class BrewerManager;
 class ClientOperationManager;
-class CoreLevelManager;
+class ICoreLevelManager;
 class EndGameEventManager;
 class IGameNotificationsManager;
 class INetworkProviderManager;
@@ -91,7 +91,7 @@ private:
     InjectOptional<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
     InjectOptional<SLTLifeManager> m_sltLifeManager;
     InjectOptional<SLTEventManager> m_sltEventManager;
-    InjectOptional<CoreLevelManager> m_coreLevelManager;
+    InjectOptional<ICoreLevelManager> m_coreLevelManager;
     InjectOptional<IPlayerCommController> m_playerComm;
     InjectOptional<TeamVsTeamEventManager> m_teamVsTeamEventManager;
 };

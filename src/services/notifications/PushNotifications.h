@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/session/IPushNotificationsManager.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/Object.h"
@@ -111,14 +112,6 @@ public:
 
 private:
     std::list<std::shared_ptr<INotification>> m_notifications;
-};
-
-class IPushNotificationsManager {
-public:
-    virtual ~IPushNotificationsManager() = default;
-    virtual void Initialize() = 0;
-    // Follows a change of the player's opt-in.
-    virtual void RefreshRegistration() = 0;
 };
 
 // Registers the device's push token with the backend while the player has reminders on and the consents allow it,

@@ -1,10 +1,10 @@
 #include "tools/cheats/DebugLevelInfo.h"
 
 #include "config/build/BuildConfig.h"
+#include "core/services/CoreManagerBase.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Label.h"
-#include "level/session/CoreManagerBase.h"
 #include "level/session/casual/CoreLevelLoaderCasual.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tools/bots/LevelBotManager.h"

@@ -1,3 +1,4 @@
+#include "core/util/rules/CoreEnums.h"
 #include "gmock/gmock.h"
 #include "level/flow/GameState.h"
 #include "level/flow/TapToSpeedup.h"
@@ -7,7 +8,6 @@
 #include "level/flow/goals/LevelGoalManager.h"
 #include "level/flow/tokens/TokenDistributor.h"
 #include "level/hud/boosters/TargetZone.h"
-#include "level/session/CoreEnums.h"
 #include "support/EngineTest.h"
 
 #include "core/events/EventManager.h"

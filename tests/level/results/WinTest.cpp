@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/services/CoreManagerBase.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/floaters/RewardObjectFloater.h"
@@ -11,7 +12,6 @@
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/complete/SeamlessPlayRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "level/session/CoreManagerBase.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "support/LevelTest.h"
 

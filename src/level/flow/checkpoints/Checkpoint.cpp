@@ -1,5 +1,6 @@
 #include "level/flow/checkpoints/Checkpoint.h"
 
+#include "core/util/rules/CoreEnums.h"
 #include "level/birds/Bird.h"
 #include "level/flow/cart/Cart.h"
 #include "level/flow/collectables/MysteryBoxComponent.h"
@@ -15,7 +16,6 @@
 #include "level/objects/destruction/DestroyComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/camera/CameraArea.h"
-#include "level/session/CoreEnums.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/GoalEvents.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/util/rules/CoreEnums.h"
 #include "level/flow/goals/RandomLevelGoalComponent.h"
 #include "level/model/LevelObjectComponent.h"
 #include "level/model/data/ComponentRecords.h"
 #include "level/model/data/DataProvider.h"
 #include "level/objects/ICloneableComponent.h"
 #include "level/objects/destruction/IDestroyable.h"
-#include "level/session/CoreEnums.h"
 
 #include "core/util/rules/BlockKinds.h"
 #include "engine/async/Observable.h"

@@ -1,7 +1,7 @@
 #include "level/flow/summary/LevelSummary.h"
 
+#include "core/util/rules/CoreEnums.h"
 #include "level/birds/Bird.h"
-#include "level/session/CoreEnums.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"

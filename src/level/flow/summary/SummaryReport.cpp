@@ -1,11 +1,11 @@
 #include "level/flow/summary/SummaryReport.h"
 
 #include "config/items/BoosterType.h"
+#include "core/util/rules/CoreEnums.h"
 #include "level/flow/summary/CheckpointSummary.h"
 #include "level/flow/summary/LevelSummary.h"
 #include "level/model/BirdType.h"
 #include "level/model/components/TargetComponent.h"
-#include "level/session/CoreEnums.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include "core/util/rules/BlockKinds.h"

@@ -1,5 +1,6 @@
 #include "level/hud/goals/UILevelGoal.h"
 
+#include "core/util/rules/CoreEnums.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/goals/LevelGoalInfoConfig.h"
@@ -7,7 +8,6 @@
 #include "level/hud/goals/UILevelGoals.h"
 #include "level/model/LevelGoalsIconConfig.h"
 #include "level/presentation/effects/FXManager.h"
-#include "level/session/CoreEnums.h"
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"

@@ -1,10 +1,10 @@
 #include "level/hud/goals/UILevelGoals.h"
 
 #include "config/cheats/ICheatManager.h"
+#include "core/util/rules/CoreEnums.h"
 #include "core/util/scene/LevelFactories.h"
 #include "level/flow/goals/LevelGoalManager.h"
 #include "level/hud/goals/UILevelGoal.h"
-#include "level/session/CoreEnums.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"

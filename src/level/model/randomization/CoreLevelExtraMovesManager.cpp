@@ -3,6 +3,7 @@
 #include "config/cheats/ICheatManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/services/CoreManagerBase.h"
 #include "core/util/collections/ListExt.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
@@ -14,7 +15,6 @@
 #include "level/model/LevelObject.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/randomization/CoreLevelRandomizationManager.h"
-#include "level/session/CoreManagerBase.h"
 
 DESCRIBE(LevelExtraMovesManagerConfig) {
     INJECTS(m_gameParameters);

@@ -1,6 +1,7 @@
 #include "level/results/complete/LevelRatingPanel.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "core/services/CoreManagerBase.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
@@ -9,7 +10,6 @@
 #include "level/model/CoreLevelManager.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/model/content/LevelMetaDataConfig.h"
-#include "level/session/CoreManagerBase.h"
 #include "services/analytics/AnalyticsManager.h"
 
 DESCRIBE(LevelRatingPanel) {

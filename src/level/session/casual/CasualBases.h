@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/util/rules/CoreEnums.h"
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
 #include "engine/base/Rect.h"
 #include "engine/scene/DataAsset.h"
-#include "level/session/CoreEnums.h"
 
 class Camera;
 class Sprite;

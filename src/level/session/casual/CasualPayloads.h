@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "config/items/ItemIds.h"
+#include "core/util/rules/CoreEnums.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/DataAsset.h"
-#include "level/session/CoreEnums.h"
 
 class SceneObject;
 

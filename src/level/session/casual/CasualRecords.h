@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/util/rules/CoreEnums.h"
 #include "engine/scene/DataAsset.h"
-#include "level/session/CoreEnums.h"
 #include "level/session/casual/CasualBases.h"
 #include "ui/localization/LocalizationKey.h"
 

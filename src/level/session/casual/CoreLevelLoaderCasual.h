@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "level/session/CoreEnums.h"
+#include "core/util/rules/CoreEnums.h"
 
 class CoreLevelDataBase;
 

@@ -4,6 +4,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
+#include "core/services/CoreManagerBase.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/async/Wait.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "level/session/CoreManagerBase.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
 #include "ui/localization/MetaUtils.h"

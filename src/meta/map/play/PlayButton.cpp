@@ -1,13 +1,13 @@
 #include "meta/map/play/PlayButton.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "core/services/CoreManagerBase.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "level/session/CoreManagerBase.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -1,6 +1,7 @@
 // Commands for trying out levels that are in no pack.
 #include "backend/profile/CoreProgressBase.h"
 #include "content/downloads/AssetDownloadCache.h"
+#include "core/services/CoreManagerBase.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
 #include "engine/inject/Container.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Scenes.h"
 #include "level/flow/GameManager.h"
 #include "level/model/content/PackagedLevelContentManager.h"
-#include "level/session/CoreManagerBase.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/ProjectFiles.h"
 #include "tools/levels/LevelCompiler.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/util/rules/CoreEnums.h"
 #include "core/util/runtime/DisposableDataAsset.h"
-#include "level/session/CoreEnums.h"
 
 namespace Meta {
 

@@ -1,4 +1,4 @@
-#include "services/payments/PurchaseInfoData.h"
+#include "backend/kit/BillingProductExtensions.h"
 
 #include <algorithm>
 #include <array>
