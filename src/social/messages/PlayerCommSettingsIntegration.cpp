@@ -47,6 +47,8 @@ void PlayerCommSettingsIntegration::Init(bool newSupportMessage) {
     m_tabs->RaiseTabChange.Add(this, [this](int index) { m_inboxToggle->SetOn(index == 1); });
     m_inboxToggle->Values().Subscribe(this, [this](bool inboxOn) { OnPageSwitch(inboxOn); });
     SetNotificationIcon(m_ctrl->UnreadCount());
+    // Before the entries are made: one whose message ran out while the player was away ends as it is made.
+    SettingsMessageButton::OnTimerEnd().Add(this, &PlayerCommSettingsIntegration::OnEntryExpired);
     if (ApplyOfflinePanels()) return;
     CreateEntries();
     if (!newSupportMessage && m_ctrl->UnreadCount() > 0) m_tabs->SetButtons(1);
@@ -55,7 +57,6 @@ void PlayerCommSettingsIntegration::Init(bool newSupportMessage) {
         CreateEntries();
     });
     m_ctrl->OnNotificationChange().Add(this, &PlayerCommSettingsIntegration::SetNotificationIcon);
-    SettingsMessageButton::OnTimerEnd().Add(this, &PlayerCommSettingsIntegration::OnEntryExpired);
 }
 
 bool PlayerCommSettingsIntegration::ApplyOfflinePanels() {
@@ -186,6 +187,7 @@ void PlayerCommSettingsIntegration::OnEntryExpired(const Ref<SettingsMessageButt
     std::shared_ptr<MessageData> message = entry ? entry->Data : nullptr;
     if (entry && entry->GetTransform()->IsChildOf(m_buttonMessageContainer)) Destroy(entry->GetSceneObject());
     if (message) m_ctrl->RemoveMessage(std::move(message));
+    Show(m_emptyInbox, m_ctrl->SortedMessages().empty());
 }
 
 void PlayerCommSettingsIntegration::OnDestroy() {
