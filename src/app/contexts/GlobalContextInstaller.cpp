@@ -20,6 +20,7 @@
 #include "config/build/SceneContainer.h"
 #include "config/build/ServerGameParameters.h"
 #include "config/cheats/CheatConditional.h"
+#include "config/parameters/ChaptersConfig.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "content/cache/AddressableCache.h"
 #include "content/cache/SpriteAtlasBundleLoader.h"
@@ -61,6 +62,7 @@
 #include "level/assists/SafetyNetTryCount.h"
 #include "level/flow/summary/LevelSummaryManager.h"
 #include "level/hud/brewer/BrewerManager.h"
+#include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "level/model/CoreGameParameters.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/Feature.h"
@@ -91,14 +93,13 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 #include "meta/map/chapters/ChapterManager.h"
-#include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/chapters/ChaptersViewConfig.h"
-#include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "meta/map/unlocks/MetaGameDatabase.h"
 #include "meta/map/unlocks/UnlockBirdsManager.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "meta/offers/OfferConfig.h"
 #include "meta/offers/OfferManager.h"
+#include "meta/offers/views/OfferDisplayHost.h"
 #include "meta/shop/FreeGiftManager.h"
 #include "meta/shop/PurchaseHandler.h"
 #include "meta/shop/ShopOpener.h"
@@ -150,6 +151,7 @@ void BindPlayer(Container& container) {
     container.Bind<UnlockPowerUpManager>().FromAsset();
     container.Bind<FreeGiftManager>().FromAsset();
     container.Bind<ShopOpener>().InterfacesOnly();
+    container.Bind<OfferDisplayHost>().InterfacesOnly();
     container.Bind<AccountRecoverManager>().FromAsset();
     container.Bind<BrewerManager>().FromAsset();
     container.Bind<SunflowerManager>();

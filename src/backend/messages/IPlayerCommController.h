@@ -34,6 +34,8 @@ public:
     virtual void InitMessageParse(Ref<IPlayerCommProxy> proxy) = 0;
     // Pinned unread ones, then other unread ones, then read ones.
     virtual std::vector<MessagePtr> SortedMessages() const = 0;
+    // An unread message asks to be read on the map, and so sends the player back there when a level is won.
+    virtual bool BackToLobbyWaiting() const = 0;
     // Empty without a map.
     virtual std::string Language() const = 0;
     virtual bool IsSurveyOpen() const = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/services/IUnlockableFeature.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/map/mailbox/IUnlockableFeature.h"
 
 class CoreProgressBase;
 class INetworkProviderManager;

@@ -4,6 +4,7 @@
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInMessages.h"
+#include "config/parameters/ChaptersConfig.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "content/catalog/ContentPreloader.h"
 #include "content/downloads/AssetDownloadCache.h"
@@ -12,7 +13,6 @@
 #include "economy/profile/PlayerProfile.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/chapters/ChaptersConfig.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/MessagePopup.h"
 

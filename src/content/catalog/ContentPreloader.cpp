@@ -9,6 +9,7 @@
 #include "content/backend/SkerryAssets.h"
 #include "content/catalog/SkerryBundleProvider.h"
 #include "content/downloads/AssetDownloadCache.h"
+#include "content/downloads/IDownloadChapters.h"
 #include "core/events/streams/StreamExtensions.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
@@ -17,7 +18,6 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "meta/map/chapters/ChapterManager.h"
 
 DESCRIBE(ContentPreloader) {
     FIELDS(m_preloadLabels, m_onMemoryLabels);

@@ -11,7 +11,7 @@
 #include "engine/inject/Inject.h"
 
 class AssetDownloadCache;
-class ChapterManager;
+class IDownloadChapters;
 class CoreProgressBase;
 class IUserPrefs;
 class SkerryService;
@@ -57,7 +57,7 @@ private:
     Inject<SkerryServices> m_skerryServices;
     Inject<SkerryService> m_skerryService;
     Inject<CoreProgressBase> m_progress;
-    Inject<ChapterManager> m_chapterManager;
+    Inject<IDownloadChapters> m_chapterManager;
     Inject<IUserPrefs> m_userPrefs;
 
     SubscriptionBag m_loadOperations;

@@ -5,6 +5,7 @@
 #include "backend/session/SkerryServices.h"
 #include "content/backend/SkerryAssetUtils.h"
 #include "content/catalog/SkerryBundleProvider.h"
+#include "content/downloads/IDownloadChapters.h"
 #include "core/services/IUserPrefs.h"
 #include "engine/assets/AssetLocation.h"
 #include "engine/async/StreamError.h"
@@ -13,7 +14,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/chapters/ChapterManager.h"
 
 DESCRIBE(AssetDownloadCache) {
     INJECTS(m_userPrefs, m_skerryServices, m_progress, m_chapterManager);

@@ -9,7 +9,7 @@
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
 
-class ChapterManager;
+class IDownloadChapters;
 class CoreProgressBase;
 class IUserPrefs;
 class SkerryServices;
@@ -52,7 +52,7 @@ private:
     Inject<IUserPrefs> m_userPrefs;
     Inject<SkerryServices> m_skerryServices;
     Inject<CoreProgressBase> m_progress;
-    Inject<ChapterManager> m_chapterManager;
+    Inject<IDownloadChapters> m_chapterManager;
     SubscriptionBag m_disposables;
     std::map<SkerryAssets::Names, Download> m_downloadOperations;
 };

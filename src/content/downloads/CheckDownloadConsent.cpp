@@ -6,10 +6,10 @@
 #include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/AssetDownloadPopupSubsequent.h"
 #include "content/downloads/DownloadProgressManager.h"
+#include "content/downloads/IDownloadChapters.h"
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/chapters/ChapterManager.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/MessagePopup.h"
 

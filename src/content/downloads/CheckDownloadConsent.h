@@ -9,7 +9,7 @@
 
 class AccountRecoverManager;
 class AssetDownloadCache;
-class ChapterManager;
+class IDownloadChapters;
 class CoreProgressBase;
 
 // Decides, on the map, when a chapter's content is fetched ahead of play.
@@ -29,7 +29,7 @@ private:
 
     Inject<AssetDownloadCache> m_downloadCacher;
     Inject<CoreProgressBase> m_progress;
-    Inject<ChapterManager> m_chapterManager;
+    Inject<IDownloadChapters> m_chapterManager;
     Inject<AccountRecoverManager> m_accountRecoverManager;
     bool m_checked = false;
 };

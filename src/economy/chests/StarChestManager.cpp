@@ -5,12 +5,12 @@
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/chests/ChestViewConfig.h"
+#include "economy/chests/IChestChapters.h"
 #include "economy/intro/IntroManager.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/GenericSpriteMapping.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/chapters/ChapterManager.h"
 
 namespace {
 

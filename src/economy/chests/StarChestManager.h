@@ -7,7 +7,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 
-class ChapterManager;
+class IChestChapters;
 class ChestViewConfig;
 class CoreProgressBase;
 class GenericSpriteMapping;
@@ -66,7 +66,7 @@ private:
     Inject<CoreProgressBase> m_coreProgress;
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<IntroManager> m_introManager;
-    Inject<ChapterManager> m_chapterManager;
+    Inject<IChestChapters> m_chapterManager;
     Inject<GenericSpriteMapping> m_spriteMapping;
 
     SavedDraw m_chests{STAR_CHEST_REWARD_PROGRESS};

@@ -635,7 +635,7 @@ void GameManager::EnableActiveCheckpoint(bool transition) {
 // The end
 
 void GameManager::OnEnterLevelFailed() {
-    LevelOutcome::CloseOffers();
+    m_outcome->CloseOffers();
     m_outcome->RecordLoss();
     m_levelSummaryManager->OnAllMovesUsed();
     SwitchState(::GameState::GameOver);
@@ -644,7 +644,7 @@ void GameManager::OnEnterLevelFailed() {
 void GameManager::OnEnterLevelCompleted() {
     m_outcome->RecordWin(MovesLeft());
     SwitchState(::GameState::Win);
-    LevelOutcome::CloseOffers();
+    m_outcome->CloseOffers();
     m_ui->UICheerController()->IsAnimatingAsObservable().WhereFalse().First().Subscribe(
         m_compositeDisposable, [this] { m_outcome->ShowResultPopup(m_levelCompleteExitEvent); });
 }

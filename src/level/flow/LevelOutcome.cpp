@@ -16,11 +16,11 @@
 #include "level/results/continues/OutOfLivesPopup.h"
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/results/winstreak/WinStreakManager.h"
+#include "level/session/ILevelShop.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/shop/OutOfCoinsPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "ui/inlevel/PopupManager.h"
@@ -39,12 +39,12 @@
 
 DESCRIBE(LevelOutcome) {
     INJECTS(m_coreLevel, m_coreLevelManager, m_coreProgress, m_coreManager, m_metaGameParameters, m_sunChestManager,
-            m_winStreakManager, m_mailbox, m_endGameEventManager, m_sltManager, m_tvtEventManager,
-            m_eventConfigManager);
+            m_winStreakManager, m_mailbox, m_endGameEventManager, m_sltManager, m_tvtEventManager, m_eventConfigManager,
+            m_shop);
 }
 
 void LevelOutcome::CloseOffers() {
-    PopupHost::CloseIfVisible<OutOfCoinsPopup>(false);
+    m_shop->CloseOutOfCoins();
     PopupHost::CloseIfVisible<OutOfMovesPopup>(false);
     PopupHost::CloseIfVisible<OutOfLivesPopup>(false);
     PopupHost::CloseIfVisible<BoosterPurchasePopup>(true);

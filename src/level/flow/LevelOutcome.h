@@ -10,6 +10,7 @@ class CoreProgressBase;
 class EndGameEventManager;
 class GameEvent;
 class IEventConfigurationManager;
+class ILevelShop;
 class InternalMailbox;
 class LevelCompletePopup;
 class MetaGameParameters;
@@ -28,7 +29,7 @@ class LevelOutcome : public Object {
 
 public:
     // Whichever offers of coins, moves, lives or boosters are open.
-    static void CloseOffers();
+    void CloseOffers();
 
     void AnnounceLevel();
     void RecordLoss();
@@ -53,6 +54,7 @@ private:
     Inject<SLTEventManager> m_sltManager;
     Inject<TeamVsTeamEventManager> m_tvtEventManager;
     Inject<IEventConfigurationManager> m_eventConfigManager;
+    Inject<ILevelShop> m_shop;
 
     // As it stood when the level began.
     int m_winStreakLevel = 0;

@@ -1,13 +1,10 @@
 #include "level/results/OfferOnTop.h"
 
-#include "engine/scene/Transform.h"
-#include "meta/offers/views/OfferDisplay.h"
-#include "ui/popups/PopupHost.h"
+#include "level/results/ILevelFailOffer.h"
+#include "ui/popups/Popup.h"
 
-void KeepOfferOnTop(UI::Popup& popup) {
-    popup.OnFocusAsObservable().Merge(popup.OnStartAppearAsObservable()).Subscribe(&popup, [] {
-        if (const Ref<OfferDisplay> offer = PopupHost::GetOpenedPopup<OfferDisplay>()) {
-            offer->GetTransform()->SetAsLastSibling();
-        }
+void KeepOfferOnTop(UI::Popup& popup, const Ref<ILevelFailOffer>& offer) {
+    popup.OnFocusAsObservable().Merge(popup.OnStartAppearAsObservable()).Subscribe(&popup, [offer] {
+        if (offer) offer->BringOfferPanelToFront();
     });
 }

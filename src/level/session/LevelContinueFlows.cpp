@@ -12,9 +12,9 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 #include "level/results/fail/LevelFailPopup.h"
 #include "level/session/CoreManagerCasual.h"
-#include "meta/shop/OutOfCoinsPopup.h"
-#include "meta/shop/ShopPopup.h"
+#include "level/session/ILevelShop.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
 namespace {
 
@@ -30,14 +30,10 @@ Delegate<> CloseThen(const Ref<UI::Popup>& popup, const Delegate<>& next) {
             }};
 }
 
-void VisitShop(const std::string& landingScreen, const Delegate<>& onClosed) {
-    ShopPopup::Open(landingScreen)->onClose.push_back(onClosed);
-}
-
 } // namespace
 
 DESCRIBE(LevelContinueFlows) {
-    INJECTS(m_introManager, m_inventory, m_lifeManager, m_metaGameParameters);
+    INJECTS(m_introManager, m_inventory, m_lifeManager, m_metaGameParameters, m_shop);
 }
 
 void LevelContinueFlows::OutOfMoves(const std::shared_ptr<const LevelStatus>& levelStatus) {
@@ -62,7 +58,8 @@ void LevelContinueFlows::BuyMoves() {
     const int price = m_metaGameParameters->ExtraMovesPurchasePrice();
     if (m_inventory->GetCoins() < price) {
         const bool asksFirst = !m_metaGameParameters->Data().failScreenLayoutConfig.skipOpenShopPopup;
-        return (asksFirst ? OutOfCoins : VisitShop)("out_of_moves", {this, &LevelContinueFlows::ReturnToOffer});
+        const Delegate<> onClosed{this, &LevelContinueFlows::ReturnToOffer};
+        return asksFirst ? OutOfCoins("out_of_moves", onClosed) : m_shop->VisitShop("out_of_moves", onClosed);
     }
     const int paid = std::min(m_inventory->GetPaidCoins(), price);
     m_inventory->ApplyInventoryOperation(ItemType::Currency, -price, Coin);
@@ -118,8 +115,9 @@ void LevelContinueFlows::BuyLives(const Delegate<>& negative, const Delegate<>& 
 }
 
 void LevelContinueFlows::OutOfCoins(const std::string& landingScreen, const Delegate<>& callback) {
-    const Ref<OutOfCoinsPopup> popup = PopupHost::Show<OutOfCoinsPopup>();
-    popup->callback1 = CloseThen(popup, {Owner::Run(), [=] { VisitShop(landingScreen, callback); }});
+    const Ref<TwoButtonCallbackPopup> popup = m_shop->ShowOutOfCoins();
+    popup->callback1 = CloseThen(
+        popup, {Owner::Run(), [=, shop = Ref<ILevelShop>(m_shop)] { shop->VisitShop(landingScreen, callback); }});
     popup->callback2 = CloseThen(popup, callback);
 }
 

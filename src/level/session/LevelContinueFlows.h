@@ -8,6 +8,7 @@
 #include "engine/reflect/Described.h"
 
 class CoreManagerCasual;
+class ILevelShop;
 class IntroManager;
 class Inventory;
 class LifeManager;
@@ -26,7 +27,7 @@ public:
     // Runs one of the two once the player has decided.
     void OutOfLives(const Delegate<>& negative, const Delegate<>& positive);
     // Calls back once the player has left the shop, or has declined it.
-    static void OutOfCoins(const std::string& landingScreen, const Delegate<>& callback);
+    void OutOfCoins(const std::string& landingScreen, const Delegate<>& callback);
     void ShowLevelFail();
     void CloseResultPopups() const;
 
@@ -48,4 +49,5 @@ private:
     Inject<Inventory> m_inventory;
     Inject<LifeManager> m_lifeManager;
     Inject<MetaGameParameters> m_metaGameParameters;
+    Inject<ILevelShop> m_shop;
 };

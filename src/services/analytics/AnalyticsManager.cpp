@@ -30,7 +30,7 @@
 #include "meta/events/slt/SLTLifeManager.h"
 #include "meta/events/sunflower/SunflowerManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "services/analytics/IExtraBirdToggles.h"
 #include "services/notifications/GameNotificationsManager.h"
 
 DESCRIBE(AnalyticsManager) {
@@ -172,7 +172,7 @@ void AnalyticsManager::AddFeatures(Parameters& state) const {
     Add(state, "current_sunflower_streak", m_sunflowerManager->LastDayShown());
     Add(state, "sunflower_duration",
         static_cast<std::int64_t>(m_sunflowerManager->GetTimeDurationTillEnd().TotalSeconds()));
-    Add(state, "pre_movesplus1_toggle", m_preLevelExtraBirdManager->ToggleCount);
+    Add(state, "pre_movesplus1_toggle", m_preLevelExtraBirdManager->ToggleCountSinceWin());
     Add(state, "inbox_unread", m_playerComm->UnreadCount());
     Add(state, "token_doubler_on", m_teamVsTeamEventManager->TokenDoublerActive().Value());
 }

@@ -17,7 +17,7 @@ class Inventory;
 class IPlayerCommController;
 class IUserPrefs;
 class LifeManager;
-class PreLevelExtraBirdManager;
+class IExtraBirdToggles;
 class SkerryServices;
 class SLTEventManager;
 class SLTLifeManager;
@@ -88,7 +88,7 @@ private:
     InjectOptional<BrewerManager> m_brewerManager;
     InjectOptional<SunflowerManager> m_sunflowerManager;
     InjectOptional<IGameNotificationsManager> m_notificationsManager;
-    InjectOptional<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
+    InjectOptional<IExtraBirdToggles> m_preLevelExtraBirdManager;
     InjectOptional<SLTLifeManager> m_sltLifeManager;
     InjectOptional<SLTEventManager> m_sltEventManager;
     InjectOptional<ICoreLevelManager> m_coreLevelManager;

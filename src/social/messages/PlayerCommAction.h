@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 
 class IPlayerCommController;
 class Inventory;

@@ -22,8 +22,11 @@
 #include "services/mailbox/Messages.h"
 #include "services/settings/SettingsPopup.h"
 #include "social/messages/IPlayerCommProxy.h"
+#include "social/messages/MessageData.h"
 #include "social/messages/PlayerCommControllerLogic.h"
 #include "ui/popups/PopupHost.h"
+
+#include <algorithm>
 
 DESCRIBE(PlayerCommController) {
     INJECTS(m_inventory, m_rewardManager, m_shopSpriteMapping, m_badgeSpriteMapping, m_userPrefs,
@@ -99,6 +102,11 @@ void PlayerCommController::InitMessageParse(Ref<IPlayerCommProxy> proxy) {
 
 std::vector<PlayerCommController::MessagePtr> PlayerCommController::SortedMessages() const {
     return m_logic ? m_logic->SortedMessages() : std::vector<MessagePtr>();
+}
+
+bool PlayerCommController::BackToLobbyWaiting() const {
+    return std::ranges::any_of(SortedMessages(),
+                               [](const MessagePtr& message) { return !message->read && message->back_to_lobby; });
 }
 
 std::string PlayerCommController::Language() const {

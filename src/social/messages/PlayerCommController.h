@@ -44,6 +44,7 @@ public:
     int UnreadCount() const override;
     void InitMessageParse(Ref<IPlayerCommProxy> proxy) override;
     std::vector<MessagePtr> SortedMessages() const override;
+    bool BackToLobbyWaiting() const override;
     std::string Language() const override;
     bool IsSurveyOpen() const override;
     bool IsActionUnderWay() const override;

@@ -7,6 +7,8 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
+#include "config/parameters/ChapterConfig.h"
+#include "config/parameters/ChaptersConfig.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
@@ -16,8 +18,6 @@
 #include "meta/events/slt/SLTEventPopup.h"
 #include "meta/events/slt/SLTLifeManager.h"
 #include "meta/events/slt/SLTProgress.h"
-#include "meta/map/chapters/ChapterConfig.h"
-#include "meta/map/chapters/ChaptersConfig.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "support/MapTest.h"

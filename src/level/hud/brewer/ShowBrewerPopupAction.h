@@ -2,7 +2,7 @@
 
 #include "engine/async/Observable.h"
 #include "engine/reflect/Described.h"
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 
 // Opens the brewer on the map, and ends when it closes.
 class ShowBrewerPopupAction : public MessageAction {

@@ -6,10 +6,10 @@
 #include "economy/floaters/FloatingCoin.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/inventory/Inventory.h"
+#include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
-#include "meta/map/play/PreLevelExtraBirdManager.h"
-#include "meta/shop/ShopPopup.h"
+#include "level/session/ILevelShop.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"
@@ -26,7 +26,7 @@ DESCRIBE(UIExtraBirdPanel) {
     FIELDS(m_priceText, m_unlockText, m_buyButton, m_amountParticles, m_purchasable, m_locked, m_equipped, m_free,
            m_disabled, m_freeEquipped, m_floaterTemplate, m_floaterTargetPosition);
     OPTIONAL_FIELDS(m_floaterStartPosition, m_floaterContainer, m_coinsBar);
-    INJECTS(m_inventory, m_coreLevelManager, m_preLevelBirdManager, m_sceneObjectFactory);
+    INJECTS(m_inventory, m_coreLevelManager, m_preLevelBirdManager, m_sceneObjectFactory, m_shop);
     METHODS(OnClickPurchase, OnClickUnequip, HandleActionOnPopupClose);
 }
 
@@ -63,7 +63,7 @@ void UIExtraBirdPanel::OnClickPurchase() {
     }
     if (m_inventory->GetCoins() < m_price) {
         AudioWrapper::Instance().PostEvent("ui_resource_coin_count");
-        ShopPopup::Open("pre_movesplus1");
+        m_shop->VisitShop("pre_movesplus1", {});
     } else {
         ShowEquipped(true);
         m_preLevelBirdManager->Equipt();

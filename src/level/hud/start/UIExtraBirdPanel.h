@@ -12,6 +12,7 @@ class CoreLevelManager;
 class Inventory;
 class Label;
 class LocalizedRichText;
+class ILevelShop;
 class PreLevelExtraBirdManager;
 class RewardObjectFloater;
 class SceneObject;
@@ -55,6 +56,7 @@ private:
     Inject<CoreLevelManager> m_coreLevelManager;
     Inject<PreLevelExtraBirdManager> m_preLevelBirdManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Inject<ILevelShop> m_shop;
 
     int m_price = 0;
     bool m_isFree = false;

@@ -10,6 +10,7 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "level/hud/boosters/IPowerUpUnlocks.h"
+#include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/ILevelChapters.h"
 #include "level/model/LevelRules.h"
@@ -17,8 +18,6 @@
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/map/play/PreLevelExtraBirdManager.h"
-#include "social/messages/MessageData.h"
 
 DESCRIBE(SeamlessPlayRules) {
     INJECTS(m_inventory, m_powerUpManager, m_userPrefs, m_eventManagers, m_playerComm, m_chapterManager,
@@ -55,9 +54,7 @@ bool SeamlessPlayRules::HasExtraBirdTutorial(int level) const {
 
 bool SeamlessPlayRules::HasMessageWaiting(int level) const {
     const int signInLevel = m_signInPopupManger->GetLevelToShow();
-    return (signInLevel >= 1 && level == signInLevel + 1) ||
-           std::ranges::any_of(m_playerComm->SortedMessages(),
-                               [](const auto& message) { return !message->read && message->back_to_lobby; });
+    return (signInLevel >= 1 && level == signInLevel + 1) || m_playerComm->BackToLobbyWaiting();
 }
 
 bool SeamlessPlayRules::PlayedAllLevels(int level) const {

@@ -5,12 +5,12 @@
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
-#include "meta/shop/ShopPopup.h"
+#include "level/session/ILevelShop.h"
 #include "services/ads/SkerryAds.h"
 
 DESCRIBE(OutOfItemBasePopup) {
     FIELDS(m_shopReason, m_difficultyAssets);
-    INJECTS(m_skerryServices, m_coreProgress, m_difficultyContent);
+    INJECTS(m_skerryServices, m_coreProgress, m_difficultyContent, m_shop);
     METHODS(OnShowVideoAdClicked);
     type.Method("OpenShop", &OutOfItemBasePopup::OpenShopClicked);
 }
@@ -63,5 +63,5 @@ void OutOfItemBasePopup::OnAppPause(bool) {
 }
 
 void OutOfItemBasePopup::OpenShop(Delegate<> onClosed) {
-    ShopPopup::Open(EnumName(m_shopReason))->onClose.push_back(std::move(onClosed));
+    m_shop->VisitShop(EnumName(m_shopReason), std::move(onClosed));
 }

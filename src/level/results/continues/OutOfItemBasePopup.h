@@ -5,6 +5,7 @@
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
 class CoreProgressBase;
+class ILevelShop;
 class SkerryAds;
 class SkerryServices;
 
@@ -34,6 +35,7 @@ protected:
 
     Inject<CoreProgressBase> m_coreProgress;
     Inject<IDifficultyContent> m_difficultyContent;
+    Inject<ILevelShop> m_shop;
 
 private:
     void OnAppPause(bool paused) override;

@@ -21,6 +21,7 @@
 #include "level/flow/summary/LevelSummaryManager.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
+#include "level/results/ILevelFailOffer.h"
 #include "level/results/OfferOnTop.h"
 #include "level/results/continues/OutOfMovesCharacterControl.h"
 #include "level/results/continues/OutOfMovesLayout.h"
@@ -30,7 +31,6 @@
 #include "meta/events/collection/ICollectionEventManager.h"
 #include "meta/events/skins/IEventConfigurationManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/offers/views/OfferDisplay.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/popups/PopupHost.h"
 
@@ -39,7 +39,7 @@ DESCRIBE(OutOfMovesPopup) {
            m_winStreakMeter3Tier, m_character);
     OPTIONAL_FIELDS(m_maskDefinitions);
     INJECTS(m_levelSummaryManager, m_eventConfiguration, m_sunChestManager, m_starChestManager, m_winStreakManager,
-            m_collectionEvents, m_coreLevelManager, m_coreManager, m_teamVsTeamEventManager, m_inventory);
+            m_collectionEvents, m_coreLevelManager, m_coreManager, m_teamVsTeamEventManager, m_inventory, m_offers);
     METHODS(ShowBoardButtonPress, ReturnFromBoardButtonPress);
 }
 
@@ -53,7 +53,7 @@ void OutOfMovesPopup::Init(const ContentTable& content) {
     m_vignette->SetActive(false);
     OutOfMovesLogic(*this).SetLossAversionIcons(*m_layout, IsSLTLevel());
     SetCharacters();
-    KeepOfferOnTop(*this);
+    KeepOfferOnTop(*this, m_offers);
     if (LayoutConfig().skipOpenShopPopup) {
         EventManager::Connect<Event_StorePurchaseCompleted>(this, [this] { OnPurchaseCompleted(); });
     }
@@ -167,8 +167,8 @@ void OutOfMovesPopup::ShowBoard(bool showBoard) {
     HighlightProgress(!showBoard);
     m_coinsBar->GetSceneObject()->SetActive(!showBoard);
     m_mainContainer->SetActive(!showBoard);
-    if (const Ref<OfferDisplay> offer = PopupHost::GetOpenedPopup<OfferDisplay>()) {
-        offer->Container()->SetActive(!showBoard);
+    if (const Ref<SceneObject> offer = m_offers->OpenOfferPanel()) {
+        offer->SetActive(!showBoard);
     }
     m_winStreakMeter3Tier->ShowBoard(showBoard);
 }

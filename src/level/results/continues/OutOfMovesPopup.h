@@ -6,6 +6,7 @@
 class CoinsBar;
 class CoreLevelManager;
 class IInventory;
+class ILevelFailOffer;
 class IWinStreakManager;
 class LevelSummaryManager;
 class OutOfMovesCharacterControl;
@@ -95,6 +96,7 @@ private:
     Inject<CommonCore::CoreManagerBase> m_coreManager;
     Inject<TeamVsTeamEventManager> m_teamVsTeamEventManager;
     Inject<IInventory> m_inventory;
+    Inject<ILevelFailOffer> m_offers;
 
     // Also when there is nothing to ask about.
     bool m_confirmationShown = false;

@@ -5,10 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "level/results/ILevelFailOffer.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "meta/offers/views/OfferDisplay.h"
 #include "ui/animation/SimpleTween.h"
-#include "ui/popups/PopupHost.h"
 #include "ui/widgets/Meter.h"
 
 namespace {
@@ -27,6 +26,7 @@ DESCRIBE(WinStreakOutOfMoves) {
     FIELDS(m_background, m_container, m_meterIm, m_glow, m_colorCurve, m_glowCurve, m_start, m_end,
            m_pulsatingAnimationPeriod, m_pulsationPeriod, m_decreasePeriod, m_spinPeriod);
     STATE(m_closing);
+    INJECTS(m_offers);
     METHODS(OnMeterTap, CloseOfferDisplay);
 }
 
@@ -50,19 +50,19 @@ void WinStreakOutOfMoves::ResetLook() {
 }
 
 void WinStreakOutOfMoves::SetOfferDisplay() {
-    const auto adopt = [this](const Ref<OfferDisplay>& offer) {
-        m_offerDisplay = offer;
+    const auto adopt = [this](const Ref<SceneObject>& panel) {
+        m_offerPanel = panel;
         OfferPanel()->SetActive(false);
     };
-    if (const Ref<OfferDisplay> offer = PopupHost::GetOpenedPopup<OfferDisplay>()) {
-        adopt(offer);
+    if (const Ref<SceneObject> panel = m_offers->OpenOfferPanel()) {
+        adopt(panel);
     } else {
-        PopupHost::PopupOpenAsObservable<OfferDisplay>().First().Subscribe(this, adopt);
+        m_offers->OfferPanelOpened().First().Subscribe(this, adopt);
     }
 }
 
 Ref<SceneObject> WinStreakOutOfMoves::OfferPanel() const {
-    return m_offerDisplay ? m_offerDisplay->Container() : nullptr;
+    return m_offerPanel;
 }
 
 void WinStreakOutOfMoves::ShowMeterSide() {
@@ -82,7 +82,7 @@ void WinStreakOutOfMoves::OnMeterTap() {
 }
 
 void WinStreakOutOfMoves::CloseOfferDisplay() {
-    m_offerDisplay = nullptr;
+    m_offerPanel = nullptr;
     ShowMeterSide();
     Run(MainSequence());
 }

@@ -6,7 +6,7 @@
 #include "level/results/winstreak/WinStreakMeter.h"
 
 class Image;
-class OfferDisplay;
+class ILevelFailOffer;
 class Sprite;
 
 // The streak that is about to be lost, beside the out-of-moves popup. It pulses, and drains when the player gives up.
@@ -56,7 +56,9 @@ private:
     float m_decreasePeriod = 1;
     float m_spinPeriod = 0.2f;
 
-    Ref<OfferDisplay> m_offerDisplay;
+    // The panel of the level-fail offer that it has given way to.
+    Ref<SceneObject> m_offerPanel;
+    Inject<ILevelFailOffer> m_offers;
     SubscriptionSlot m_routine;
     bool m_isSpinning = false;
     bool m_closing = false;

@@ -14,7 +14,7 @@
 
 DESCRIBE(LevelFailPopup) {
     FIELDS(m_layoutDefault, m_layoutGiveUp, m_coinBar, m_hatchlings, m_diffAssetsNoXtraBird, m_diffAssetsGiveUpButton);
-    INJECTS(m_lifeManager, m_coreLevelManager, m_coreProgress, m_diffContent, m_winStreakManager);
+    INJECTS(m_lifeManager, m_coreLevelManager, m_coreProgress, m_diffContent, m_winStreakManager, m_offers);
 }
 
 void LevelFailPopup::Init(const ContentTable& content) {
@@ -26,7 +26,7 @@ void LevelFailPopup::Init(const ContentTable& content) {
     SetWithWinStreak(isSLTLevel);
     m_hatchlings->SetHatchling(isSLTLevel, !isSLTLevel && m_lifeManager->IsUnlimitedLivesEnabled());
     isSLTLevel ? m_layout->SetSLT() : m_layout->SetRetry();
-    KeepOfferOnTop(*this);
+    KeepOfferOnTop(*this, m_offers);
 }
 
 void LevelFailPopup::SetLayout(bool withGiveUpButton) {

@@ -6,6 +6,7 @@
 class CoinsBar;
 class CoreLevelManager;
 class CoreProgressBase;
+class ILevelFailOffer;
 class IWinStreakManager;
 class LevelFailHatchlingControl;
 class ILevelFailLayout;
@@ -38,4 +39,5 @@ private:
     Inject<CoreProgressBase> m_coreProgress;
     Inject<IDifficultyContent> m_diffContent;
     Inject<IWinStreakManager> m_winStreakManager;
+    Inject<ILevelFailOffer> m_offers;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/services/IUnlockableFeature.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "meta/map/mailbox/IUnlockableFeature.h"
 
 class CoreProgressBase;
 class ICheatManager;

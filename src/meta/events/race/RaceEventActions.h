@@ -7,7 +7,7 @@
 #include "engine/async/Observable.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 
 struct RaceEventResponse;
 

@@ -4,7 +4,7 @@
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 
 class GenericPlayButton;
 class SLTEventButton;

@@ -1,6 +1,7 @@
 #include "meta/map/chapters/ChapterManager.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/ChaptersConfig.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/util/logging/Debug.h"
 #include "economy/chests/StarChestManager.h"
@@ -8,7 +9,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/map/chapters/ChaptersConfig.h"
 #include "meta/map/chapters/ChaptersViewConfig.h"
 
 #include <algorithm>

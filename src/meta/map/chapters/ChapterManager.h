@@ -1,11 +1,13 @@
 #pragma once
 
+#include "config/parameters/ChapterConfig.h"
+#include "content/downloads/IDownloadChapters.h"
+#include "economy/chests/IChestChapters.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "level/model/ILevelChapters.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/SagaLayout.h"
 
 #include <optional>
@@ -21,7 +23,7 @@ class Sprite;
 
 // Turns the saga level into progress on the map. It keeps nothing: every answer comes from the configuration as it is
 // now, so use the records that it points to at once. See SagaLayout for the terms.
-class ChapterManager : public Object, public ILevelChapters {
+class ChapterManager : public Object, public ILevelChapters, public IDownloadChapters, public IChestChapters {
     DESCRIBED(ChapterManager, Object)
 
 public:
@@ -44,12 +46,12 @@ public:
     }
 
     // By levels. Each level won is a star.
-    int GetChapterStartLevel(int chapter) const { return Saga().ChapterStart(chapter); }
-    int GetChapterIndex(int sagaLevel) const { return Saga().ChapterAt(sagaLevel); }
-    int GetEpisodeStartLevel(int episode) const { return Saga().EpisodeStart(episode); }
-    int GetEpisodeIndex(int sagaLevel) const { return Saga().EpisodeAt(sagaLevel); }
-    int GetSnippetStartLevel(int snippet) const { return Saga().SnippetStart(snippet); }
-    int GetSnippetIndex(int sagaLevel) const { return Saga().SnippetAt(sagaLevel); }
+    int GetChapterStartLevel(int chapter) const override { return Saga().ChapterStart(chapter); }
+    int GetChapterIndex(int sagaLevel) const override { return Saga().ChapterAt(sagaLevel); }
+    int GetEpisodeStartLevel(int episode) const override { return Saga().EpisodeStart(episode); }
+    int GetEpisodeIndex(int sagaLevel) const override { return Saga().EpisodeAt(sagaLevel); }
+    int GetSnippetStartLevel(int snippet) const override { return Saga().SnippetStart(snippet); }
+    int GetSnippetIndex(int sagaLevel) const override { return Saga().SnippetAt(sagaLevel); }
     int GetTotalStarsInChapter(int chapter) const;
     int GetTotalStarsInPreviousChapters(int chapter) const;
     std::vector<int> GetCompletedChapters() const;
@@ -57,7 +59,7 @@ public:
     bool IsSagaComplete() const;
 
     // By the chapters' configured start levels.
-    const ChapterConfig* GetChapterConfigForLevel(int level) const;
+    const ChapterConfig* GetChapterConfigForLevel(int level) const override;
     // The first chapter for a level below it; null without any.
     const ChapterConfig* GetNearestChapterConfig(int level) const;
     std::string GetBiomeIdByLevel(int level) const override;
@@ -73,7 +75,7 @@ public:
     Ref<Sprite> GetChapterPreviewImage(const ChapterConfig& chapter) const;
     Ref<Sprite> GetChapterBackgroundImage(const ChapterConfig* chapter) const;
     // The key of a ChestViewConfig.
-    AssetReference GetChapterChestViewConfig(const ChapterConfig& chapter) const;
+    AssetReference GetChapterChestViewConfig(const ChapterConfig& chapter) const override;
 
 private:
     SagaLayout Saga() const;

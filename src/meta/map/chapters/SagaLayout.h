@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/parameters/ChapterConfig.h"
 #include "config/parameters/GameParameterDataBase.h"
-#include "meta/map/chapters/ChapterConfig.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/ChapterConfig.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/episode/UISnippet.h"
 #include "meta/map/episode/UISnippetBubble.h"

@@ -1,4 +1,5 @@
 #include "backend/profile/CoreProgressBase.h"
+#include "config/parameters/ChapterConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/AudioEvents.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/episode/BezierPathPoints.h"
 #include "meta/map/episode/SnippetRevealConfig.h"

@@ -2,8 +2,8 @@
 
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/IMessageAction.h"
 #include "services/mailbox/IMessage.h"
+#include "services/mailbox/IMessageAction.h"
 
 DESCRIBE(MessageActionFactory) {
     INJECTS(m_container);

@@ -1,5 +1,6 @@
 #include "meta/map/menu/ChapterBrowserPopup.h"
 
+#include "config/parameters/ChapterConfig.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/services/IAddressableCache.h"
 #include "core/util/collections/ListExt.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/graphics/Mask.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/episode/UISnippetBubble.h"
 #include "meta/map/menu/UIArrowButton.h"

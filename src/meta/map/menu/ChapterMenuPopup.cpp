@@ -1,5 +1,6 @@
 #include "meta/map/menu/ChapterMenuPopup.h"
 
+#include "config/parameters/ChapterConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/services/IAddressableCache.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/scrolling/ScrollOcclusion.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/menu/UIChapterItem.h"
 #include "tutorial/TutorialManager.h"

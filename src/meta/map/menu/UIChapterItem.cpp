@@ -1,5 +1,6 @@
 #include "meta/map/menu/UIChapterItem.h"
 
+#include "config/parameters/ChapterConfig.h"
 #include "config/parameters/IntroConfig.h"
 #include "economy/intro/IntroManager.h"
 #include "engine/animation/clip/ClipPlayer.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/text/Label.h"
 #include "level/model/TutorialReferenceContainer.h"
 #include "level/presentation/visuals/GraphicGroupTint.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/intro/IntroComicPopup.h"
 #include "meta/map/intro/IntroVideoPopup.h"

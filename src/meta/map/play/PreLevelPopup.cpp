@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "level/hud/start/UIExtraBirdPanel.h"
 #include "level/model/LevelGoalsIconConfig.h"
 #include "level/model/content/ILevelContentManager.h"
@@ -20,7 +21,6 @@
 #include "level/model/data/PlacementRecords.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/map/play/PreLevelExtraBirdManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

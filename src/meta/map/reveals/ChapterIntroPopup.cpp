@@ -1,11 +1,11 @@
 #include "meta/map/reveals/ChapterIntroPopup.h"
 
+#include "config/parameters/ChapterConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/chapters/ChapterConfig.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/audio/AudioWrapper.h"

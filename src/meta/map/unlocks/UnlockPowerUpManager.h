@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/services/IInitializable.h"
+#include "core/services/IUnlockableFeature.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "level/hud/boosters/IPowerUpUnlocks.h"
-#include "meta/map/mailbox/IUnlockableFeature.h"
 
 class MetaGameParameters;
 class CoreProgressBase;

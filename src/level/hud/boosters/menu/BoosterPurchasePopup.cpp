@@ -5,7 +5,7 @@
 #include "config/parameters/MetaGameParameters.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
-#include "meta/shop/ShopPopup.h"
+#include "level/session/ILevelShop.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include "core/events/EventManager.h"
@@ -29,7 +29,7 @@ DESCRIBE(BoosterPurchasePopup::ImageConfig) {
 DESCRIBE(BoosterPurchasePopup) {
     FIELDS(m_boosterImage, m_localizedTitleText, m_localizedInfoText, m_localizedPriceText, m_coinsAmount,
            m_amountToBuyText, m_imageConfig, m_coinsChangedEventListener);
-    INJECTS(m_rewardObjectTargets, m_inventory);
+    INJECTS(m_rewardObjectTargets, m_inventory, m_shop);
     METHODS(OnClickPurchase, OnClickOpenShop, UpdateValues);
 }
 
@@ -85,7 +85,7 @@ void BoosterPurchasePopup::OnClickPurchase() {
 }
 
 void BoosterPurchasePopup::OnClickOpenShop() {
-    ShopPopup::Open("level_buy_boosters");
+    m_shop->VisitShop("level_buy_boosters", {});
 }
 
 void BoosterPurchasePopup::SendAnalytics() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class ILevelShop;
 class Image;
 class Inventory;
 class Label;
@@ -55,6 +56,7 @@ private:
     GameEventListener m_coinsChangedEventListener;
     Inject<RewardObjectTargets> m_rewardObjectTargets;
     Inject<Inventory> m_inventory;
+    Inject<ILevelShop> m_shop;
 
     GameParameterDataBase::IngameProduct m_product;
     BoosterType m_boosterType = BoosterType::None;

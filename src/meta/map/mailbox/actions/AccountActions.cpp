@@ -8,7 +8,7 @@
 #include "economy/profile/PlayerProfile.h"
 #include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 #include "services/notifications/NotificationsPermissionPopup.h"
 #include "ui/popups/PopupHost.h"
 

@@ -5,7 +5,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
 #include "meta/map/chapters/UIStarChestProgressBar.h"
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 #include "services/mailbox/Messages.h"
 #include "ui/popups/PopupHost.h"
 

@@ -3,9 +3,9 @@
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/reflect/Describe.h"
-#include "meta/map/mailbox/MessageAction.h"
 #include "meta/shop/FreeGiftManager.h"
 #include "meta/shop/ShopIAPBoughtPopup.h"
+#include "services/mailbox/MessageAction.h"
 #include "ui/popups/PopupHost.h"
 
 class FreeGiftCheckAction : public MessageAction {

@@ -1,11 +1,11 @@
 // The map's actions that introduce what the player's progress has unlocked.
 
+#include "core/services/IUnlockableFeature.h"
 #include "engine/reflect/Describe.h"
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
-#include "meta/map/mailbox/IUnlockableFeature.h"
-#include "meta/map/mailbox/MessageAction.h"
 #include "meta/map/unlocks/UnlockBirdsManager.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
+#include "services/mailbox/MessageAction.h"
 #include "tutorial/TutorialManager.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/parameters/ChapterConfig.h"
 #include "config/remote/SkerryConfigWrapper.h"
-#include "meta/map/chapters/ChapterConfig.h"
 
 // Holds the current list of chapters.
 class ChaptersConfig : public SkerryConfigWrapper<ChaptersConfigData> {

@@ -1,4 +1,4 @@
-#include "meta/map/chapters/ChaptersConfig.h"
+#include "config/parameters/ChaptersConfig.h"
 
 #include "engine/reflect/Describe.h"
 

@@ -1,4 +1,4 @@
-#include "meta/map/play/PreLevelExtraBirdManager.h"
+#include "level/hud/start/PreLevelExtraBirdManager.h"
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"

@@ -3,7 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "meta/map/mailbox/IMessageAction.h"
+#include "services/mailbox/IMessageAction.h"
 
 class InternalMailbox;
 

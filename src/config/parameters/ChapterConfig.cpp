@@ -1,4 +1,4 @@
-#include "meta/map/chapters/ChapterConfig.h"
+#include "config/parameters/ChapterConfig.h"
 
 #include "core/util/collections/ListExt.h"
 #include "core/util/logging/Debug.h"

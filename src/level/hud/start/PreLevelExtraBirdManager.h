@@ -6,6 +6,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
+#include "services/analytics/IExtraBirdToggles.h"
 
 class MetaGameParameters;
 class ClientOperationManager;
@@ -17,7 +18,7 @@ struct PreLevelExtraBirdConfig;
 
 // The offer of one more bird for the coming level. Its panel sets the flags, and the offer is settled when the player
 // leaves the popup.
-class PreLevelExtraBirdManager : public Object, public IStartable {
+class PreLevelExtraBirdManager : public Object, public IStartable, public IExtraBirdToggles {
     DESCRIBED(PreLevelExtraBirdManager, Object)
 
 public:
@@ -42,6 +43,7 @@ public:
     // Grants, refunds or buys the bird. Only a purchase calls back.
     void HandlePurchase(Delegate<> onSuccess = {});
     void OnLevelCompleted() { ToggleCount = 0; }
+    int ToggleCountSinceWin() const override { return ToggleCount; }
 
     bool IsEquipped = false;
     // A paid bird was put back since the offer was last settled.

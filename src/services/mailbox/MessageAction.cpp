@@ -1,4 +1,4 @@
-#include "meta/map/mailbox/MessageAction.h"
+#include "services/mailbox/MessageAction.h"
 
 #include "engine/reflect/Describe.h"
 #include "services/mailbox/InternalMailbox.h"
