@@ -1,4 +1,5 @@
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/UserData.h"
 #include "config/items/ItemIds.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/services/IUserPrefs.h"
@@ -6,7 +7,6 @@
 #include "economy/inventory/Inventory.h"
 #include "economy/lives/LifeManager.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/profile/UserData.h"
 #include "economy/rules/PlayerEconomy.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"

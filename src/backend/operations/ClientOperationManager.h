@@ -18,12 +18,10 @@ class InboxManager;
 class OperationRequest;
 class ServerRequestHandler;
 class SkerryServices;
-class StarChestManager;
+class IAccountProfile;
+class IStarChestManager;
 class TeamManager;
 struct PlayerStateResponse;
-namespace PaddockMeta {
-class PlayerProfile;
-}
 
 // The one road by which the player's state changes. An operation takes effect at once, and waits in a saved queue for
 // the next flush. The game server answers with its own state, which always wins: it replaces the local one, and the
@@ -105,14 +103,14 @@ public:
     std::string GetSystemState() const override;
 
     IUserPrefs& UserPrefs() const { return *m_userPrefs; }
-    ::Inventory& Inventory() const override { return *m_inventory; }
+    IInventory& Inventory() const override { return *m_inventory; }
     ::MetaGameParameters& MetaGameParameters() const override { return *m_metaGameParameters; }
-    ::RewardManager& RewardManager() const override { return *m_rewardManager; }
+    IRewardManager& RewardManager() const override { return *m_rewardManager; }
     ::UserData& UserData() const override { return *m_userData; }
-    ::SunChestManager& SunChestManager() const override { return *m_sunChestManager; }
+    ISunChestManager& SunChestManager() const override { return *m_sunChestManager; }
     ::EndGameEventManager& EndGameEventManager() const override { return *m_endGameEventManager; }
     const std::vector<Ref<IEventManager>>& EventManagers() const override { return m_eventManagers; }
-    ::BrewerManager& BrewerManager() const override { return *m_brewerManager; }
+    IBrewerManager& BrewerManager() const override { return *m_brewerManager; }
     ISunflowerManager& SunflowerManager() const override { return *m_sunflowerManager; }
     SLTEventManager& SltManager() const override { return *m_sltManager; }
     SLTLifeManager& SltLifeManager() const override { return *m_sltLifeManager; }
@@ -141,18 +139,18 @@ private:
     Inject<InboxManager> m_inboxManager;
     Inject<::UserData> m_userData;
     Inject<IUserPrefs> m_userPrefs;
-    Inject<::Inventory> m_inventory;
-    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
+    Inject<IInventory> m_inventory;
+    Inject<IAccountProfile> m_playerProfile;
     Inject<::MetaGameParameters> m_metaGameParameters;
-    Inject<::RewardManager> m_rewardManager;
+    Inject<IRewardManager> m_rewardManager;
     Inject<TeamManager> m_teamManager;
     InjectAll<IEventManager> m_eventManagers;
-    Inject<::SunChestManager> m_sunChestManager;
-    Inject<StarChestManager> m_starChestManager;
+    Inject<ISunChestManager> m_sunChestManager;
+    Inject<IStarChestManager> m_starChestManager;
     Inject<::EndGameEventManager> m_endGameEventManager;
     Inject<SkerryServices> m_skerryServices;
     InjectAll<IPlayerStateRequester> m_stateRequesters;
-    Inject<::BrewerManager> m_brewerManager;
+    Inject<IBrewerManager> m_brewerManager;
     Inject<ISunflowerManager> m_sunflowerManager;
     Inject<SLTEventManager> m_sltManager;
     Inject<SLTLifeManager> m_sltLifeManager;

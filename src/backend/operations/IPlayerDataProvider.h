@@ -4,18 +4,18 @@
 
 #include <vector>
 
-class BrewerManager;
+class IBrewerManager;
 class EndGameEventManager;
 class IEventManager;
 class ISunflowerManager;
-class Inventory;
+class IInventory;
+class IRewardManager;
+class ISunChestManager;
 class MetaGameParameters;
 class OfferManager;
 class RaceEventManager;
-class RewardManager;
 class SLTEventManager;
 class SLTLifeManager;
-class SunChestManager;
 class TeamVsTeamEventManager;
 class UserData;
 
@@ -24,14 +24,14 @@ class IPlayerDataProvider {
 public:
     virtual ~IPlayerDataProvider() = default;
 
-    virtual ::Inventory& Inventory() const = 0;
+    virtual IInventory& Inventory() const = 0;
     virtual ::MetaGameParameters& MetaGameParameters() const = 0;
-    virtual ::RewardManager& RewardManager() const = 0;
+    virtual IRewardManager& RewardManager() const = 0;
     virtual ::UserData& UserData() const = 0;
-    virtual ::SunChestManager& SunChestManager() const = 0;
+    virtual ISunChestManager& SunChestManager() const = 0;
     virtual ::EndGameEventManager& EndGameEventManager() const = 0;
     virtual const std::vector<Ref<IEventManager>>& EventManagers() const = 0;
-    virtual ::BrewerManager& BrewerManager() const = 0;
+    virtual IBrewerManager& BrewerManager() const = 0;
     virtual ISunflowerManager& SunflowerManager() const = 0;
     virtual SLTEventManager& SltManager() const = 0;
     virtual SLTLifeManager& SltLifeManager() const = 0;

@@ -1,13 +1,14 @@
 #include "backend/operations/InventoryOperations.h"
 
+#include "backend/operations/IBrewerManager.h"
+#include "backend/operations/IInventory.h"
 #include "backend/operations/IPlayerDataProvider.h"
+#include "backend/operations/IRewardManager.h"
 #include "config/parameters/MetaGameParameters.h"
+#include "config/parameters/RewardConfigData.h"
 #include "core/util/logging/Debug.h"
-#include "economy/inventory/Inventory.h"
-#include "economy/rewards/RewardManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
-#include "level/hud/brewer/BrewerManager.h"
 
 namespace ClientOperations {
 
@@ -58,7 +59,7 @@ OperationResult ClaimItemBundleOperation::Apply(IPlayerDataProvider& player) {
     if (!bundle || !player.Inventory().ClaimBundle(bundleId)) return OperationResult::Fail;
 
     for (const InventoryItemStacked& item : bundle->Items) {
-        if (item.Is(ItemType::Progress, Inventory::PlayerXP)) player.RewardManager().GrantSunChestReward(item.count);
+        if (item.Is(ItemType::Progress, ItemIds::PlayerXP)) player.RewardManager().GrantSunChestReward(item.count);
     }
     return OperationResult::Succeed;
 }
@@ -68,7 +69,7 @@ DESCRIBE(VideoRewardOperation) {
 }
 
 OperationResult VideoRewardOperation::Apply(IPlayerDataProvider& player) {
-    RewardManager& rewards = player.RewardManager();
+    IRewardManager& rewards = player.RewardManager();
     const RewardBucket* bucket = nullptr;
     if (chestType == WinChest) bucket = rewards.GetWinVideoAdChestRewardByIndex(rewardIndex);
     if (chestType == LoseChest) bucket = rewards.GetLoseVideoAdChestRewardByIndex(rewardIndex);

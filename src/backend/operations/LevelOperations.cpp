@@ -1,11 +1,11 @@
 #include "backend/operations/LevelOperations.h"
 
+#include "backend/operations/IInventory.h"
 #include "backend/operations/IPlayerDataProvider.h"
+#include "backend/operations/IRewardManager.h"
+#include "backend/operations/ISunChestManager.h"
 #include "backend/operations/ISunflowerManager.h"
-#include "economy/chests/SunChestManager.h"
-#include "economy/inventory/Inventory.h"
-#include "economy/profile/PlayerStatistics.h"
-#include "economy/rewards/RewardManager.h"
+#include "backend/profile/PlayerStatistics.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/IEventManager.h"
@@ -17,7 +17,7 @@ namespace {
 
 // One report for each part of the last gain, saying whether the chest was full by then.
 void ReportXpGain(IPlayerDataProvider& player) {
-    const SunChestManager& chest = player.SunChestManager();
+    const ISunChestManager& chest = player.SunChestManager();
     const std::pair<int, const char*> parts[] = {
         {chest.LastXpLevelComplete(), "level_complete"},
         {chest.LastXpGainDifficulty(), "difficulty"},
@@ -28,7 +28,7 @@ void ReportXpGain(IPlayerDataProvider& player) {
     int xp = player.Inventory().GetPlayerXp() - chest.LastXpGain();
     for (const auto& [amount, source] : parts) {
         xp += amount;
-        Inventory::SendSunGainAnalytics(amount, xp > chest.ChestXPThreshold(), source);
+        player.Inventory().ReportSunGain(amount, xp > chest.ChestXPThreshold(), source);
     }
 }
 
@@ -48,7 +48,7 @@ void LevelCompleteOperationBase::Record(LevelCompletionResult outcome, PlayerSta
 }
 
 void LevelCompleteOperationBase::GrantXp(IPlayerDataProvider& player, int xp) {
-    player.Inventory().AddItem(ItemType::Progress, Inventory::PlayerXP, xp);
+    player.Inventory().AddItem(ItemType::Progress, ItemIds::PlayerXP, xp);
     ReportXpGain(player);
     player.RewardManager().GrantSunChestReward(xp);
 }
@@ -74,10 +74,10 @@ SagaLevelCompleteOperation::SagaLevelCompleteOperation(int levelIndex, int xp, L
 OperationResult SagaLevelCompleteOperation::Apply(IPlayerDataProvider& player) {
     if (level < player.Inventory().GetSagaLevel()) return OperationResult::Succeed;
 
-    player.Inventory().SetItemCount(ItemType::Progress, Inventory::SagaLevel, level + 1);
+    player.Inventory().SetItemCount(ItemType::Progress, ItemIds::SagaLevel, level + 1);
     GrantXp(player, player.SunChestManager().LastXpGain());
 
-    RewardManager& rewards = player.RewardManager();
+    IRewardManager& rewards = player.RewardManager();
     const bool earnsAvatar = rewards.IsThereAvatarRewardForLevel(level);
     InventoryItemBundle* chest = nullptr;
     if (rewards.IsThereStarChestRewardForLevel(level))

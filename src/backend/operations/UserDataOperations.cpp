@@ -1,7 +1,7 @@
 #include "backend/operations/UserDataOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
-#include "economy/profile/UserData.h"
+#include "backend/profile/UserData.h"
 #include "engine/reflect/Describe.h"
 
 namespace ClientOperations {

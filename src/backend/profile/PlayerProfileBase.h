@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/profile/IAccountProfile.h"
 #include "backend/profile/IPlayerProfile.h"
 #include "backend/profile/PlayerMedalContainer.h"
 #include "core/events/assets/GameEventListener.h"
@@ -17,7 +18,7 @@ namespace Managers {
 
 // The storage of the player's profile in the save file. The meta game's profile derives from it, loads the unlocks
 // and medals, and talks to the server.
-class PlayerProfile : public DisposableDataAsset, public IInitializable, public IPlayerProfile {
+class PlayerProfile : public DisposableDataAsset, public IInitializable, public IPlayerProfile, public IAccountProfile {
     DESCRIBED(PlayerProfile, DisposableDataAsset)
 
 public:
@@ -64,16 +65,14 @@ public:
     void BeforeReset() override { m_unlockData = {}; }
     void Reset() override;
 
-    // The server has sent a tag other than the stored one.
-    bool IsAccountChanged() const { return m_isAccountChanged; }
-    void RecoverAccount() { m_isAccountChanged = false; }
+    bool IsAccountChanged() const override { return m_isAccountChanged; }
+    void RecoverAccount() override { m_isAccountChanged = false; }
     // -1 when there is none.
     int FindUnlockStateIndex(UnlockType type, int id) const;
 
     // A new player is given a random one.
     std::string GetPlayerName() override;
-    // The name to propose to the server; empty once the server has set one.
-    std::string GetPlayerNameForRequest();
+    std::string GetPlayerNameForRequest() override;
     std::string GetRandomName() const override;
     void SetPlayerName(const std::string& name);
     std::string GetPlayerTag() const;

@@ -1,11 +1,11 @@
 #include "backend/profile/SkerryProfileFieldUpdater.h"
 
+#include "backend/operations/IInventory.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryServices.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/ShopEvents.h"
 #include "core/services/CoreManagerBase.h"
-#include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(SkerryProfileFieldUpdater) {

@@ -6,7 +6,7 @@
 #include "engine/reflect/Described.h"
 
 class CoreProgressBase;
-class Inventory;
+class IInventory;
 class SkerryServices;
 namespace CommonCore {
 class CoreManagerBase;
@@ -35,7 +35,7 @@ private:
     void SetField(const char* name, int value);
 
     Inject<SkerryServices> m_services;
-    Inject<Inventory> m_inventory;
+    Inject<IInventory> m_inventory;
     Inject<CommonCore::CoreManagerBase> m_coreManager;
     Inject<CoreProgressBase> m_coreProgress;
 };

@@ -1,12 +1,12 @@
 #include "backend/requests/ServerRequestHandler.h"
 
+#include "backend/profile/IAccountProfile.h"
 #include "backend/session/SkerryServices.h"
 #include "config/build/ServerGameParameters.h"
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
-#include "economy/profile/PlayerProfile.h"
 #include "engine/base/Format.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Describe.h"

@@ -14,9 +14,7 @@ class ServerGameParameters;
 class SkerryServices;
 struct HttpRequest;
 struct HttpResponse;
-namespace PaddockMeta {
-class PlayerProfile;
-}
+class IAccountProfile;
 
 // Sends every request to the game server, with the backend session's token. The caller starts or awaits the routine:
 //
@@ -74,7 +72,7 @@ private:
 
     Ref<GameEvent> NetworkErrorGameEvent;
     Inject<IUserPrefs> m_userPrefs;
-    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
+    Inject<IAccountProfile> m_playerProfile;
     Inject<ServerGameParameters> m_serverGameParameters;
     Inject<SkerryServices> m_skerryServices;
     int m_lastHttpCode = 0;

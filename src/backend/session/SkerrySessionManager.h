@@ -14,14 +14,12 @@ class ICrashReportManager;
 class INetworkProviderManager;
 class IPushNotificationsManager;
 class IUserPrefs;
-class Inventory;
+class IInventory;
+class IPlayerProfile;
 class MetaGameParameters;
 class ServerRequestHandler;
 class SkerryProfileFieldUpdater;
 class SkerryServices;
-namespace PaddockMeta {
-class PlayerProfile;
-}
 
 // How the current player came to be logged in.
 enum class UserLoginStatus { Unknown, NotRegistered, SameUser, NewUser, SwitchedUser, UpgradedUser };
@@ -108,8 +106,8 @@ private:
 
     Inject<SkerryServices> m_services;
     Inject<IUserPrefs> m_userPrefs;
-    Inject<Inventory> m_inventory;
-    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
+    Inject<IInventory> m_inventory;
+    Inject<IPlayerProfile> m_playerProfile;
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<ServerRequestHandler> m_serverRequestHandler;
     Inject<ClientOperationManager> m_clientOperationManager;

@@ -1,6 +1,8 @@
 // Linking the backend player to the build's sign-in network, and the choice when that account has another player.
 
 #include "backend/kit/Player.h"
+#include "backend/operations/IInventory.h"
+#include "backend/profile/IPlayerProfile.h"
 #include "backend/requests/PlayerRequests.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/session/KitCall.h"
@@ -11,8 +13,6 @@
 #include "backend/signin/SignInMessages.h"
 #include "core/services/IGameRestarter.h"
 #include "core/util/logging/Debug.h"
-#include "economy/inventory/Inventory.h"
-#include "economy/profile/PlayerProfile.h"
 #include "engine/device/KeyValueStore.h"
 #include "ui/popups/PopupHost.h"
 

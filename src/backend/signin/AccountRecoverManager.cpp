@@ -1,6 +1,7 @@
 #include "backend/signin/AccountRecoverManager.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/profile/IAccountProfile.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "backend/signin/SignInMessages.h"
@@ -10,7 +11,6 @@
 #include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/AssetDownloadPopup.h"
 #include "core/services/IGameRestarter.h"
-#include "economy/profile/PlayerProfile.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "ui/popups/PopupHost.h"

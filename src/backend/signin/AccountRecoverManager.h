@@ -11,9 +11,7 @@ class ContentPreloader;
 class CoreProgressBase;
 class INetworkProviderManager;
 class MetaGameParameters;
-namespace PaddockMeta {
-class PlayerProfile;
-}
+class IAccountProfile;
 
 // Tells the player, once and on the map, that the device now plays another account. It then asks to download the
 // chapters that the account has reached, and restarts the game.
@@ -44,7 +42,7 @@ private:
     Task<bool> AskToDownload();
     bool IsNearSecondChapter() const;
 
-    Inject<PaddockMeta::PlayerProfile> m_playerProfile;
+    Inject<IAccountProfile> m_playerProfile;
     Inject<AssetDownloadCache> m_downloadCacher;
     Inject<ChaptersConfig> m_chaptersConfig;
     Inject<CoreProgressBase> m_coreProgressBase;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/operations/IStarChestManager.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "economy/chests/SavedDraw.h"
 #include "economy/rewards/ChestLogic.h"
@@ -20,7 +21,11 @@ class PlayerProfile;
 
 // Each saga level won is a star, and each interval of stars a chest. This counts the stars, knows what kind of chest
 // they lead to, and keeps the two draws of the chests' rewards. The RewardManager does the granting.
-class StarChestManager : public Object, public IStartable, public IStarChest, public IChestManager {
+class StarChestManager : public Object,
+                         public IStartable,
+                         public IStarChest,
+                         public IChestManager,
+                         public IStarChestManager {
     DESCRIBED(StarChestManager, Object)
 
 public:
@@ -58,7 +63,8 @@ public:
     RewardRandomBucket GetAvatarChestRewardProgress() { return m_avatarChests.Renewed(); }
     void SetRewardProgress(const RewardRandomBucket& star, const std::optional<RewardRandomBucket>& avatar);
     // A draw of which the server has sent no copy stays as it is.
-    void SetData(const std::optional<RewardBucketResponse>& star, const std::optional<RewardBucketResponse>& avatar);
+    void SetData(const std::optional<RewardBucketResponse>& star,
+                 const std::optional<RewardBucketResponse>& avatar) override;
 
 private:
     Inject<PaddockMeta::PlayerProfile> m_playerProfile;

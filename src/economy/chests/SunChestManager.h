@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/operations/ISunChestManager.h"
 #include "economy/chests/SavedDraw.h"
 #include "economy/rewards/ChestLogic.h"
 #include "engine/inject/Inject.h"
@@ -20,7 +21,8 @@ class SunChestManager : public Object,
                         public IStartable,
                         public ISunChest,
                         public IChestManager,
-                        public IRewardProgress {
+                        public IRewardProgress,
+                        public ISunChestManager {
     DESCRIBED(SunChestManager, Object)
 
 public:
@@ -48,11 +50,11 @@ public:
     // For a loss: the total is 0, and the parts stay.
     void Reset() { m_lastXpGainTotal = 0; }
 
-    int LastXpGain() const { return m_lastXpGainTotal; }
+    int LastXpGain() const override { return m_lastXpGainTotal; }
     int LastXpLevelComplete() const override { return m_lastXpGainLevelComplete; }
     int LastXpGainMovesLeft() const override { return m_lastXpGainMovesLeft; }
     int LastXpGainDifficulty() const override { return m_lastXpGainDifficulty; }
-    int LastXpGainWinStreak() const { return 0; }
+    int LastXpGainWinStreak() const override { return 0; }
 
     RewardRandomBucket GetRewardProgress() override { return m_chests.Renewed(); }
     void SetRewardProgress(const RewardRandomBucket& bucket) override { m_chests.Set(bucket); }

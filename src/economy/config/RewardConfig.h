@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/parameters/RewardConfigData.h"
 #include "config/remote/SkerryConfigWrapper.h"
-#include "economy/rules/RewardConfigData.h"
 
 // Holds the current table of what the chests give.
 class RewardConfig : public SkerryConfigWrapper<RewardConfigData> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/operations/IInventory.h"
 #include "backend/operations/OperationResult.h"
 #include "core/services/IInitializable.h"
 #include "economy/inventory/InventoryBase.h"
@@ -56,40 +57,40 @@ public:
     Observable<> InventoryReplacedAsObservable() const { return m_inventoryReplacedSubject; }
 
     // -1 when it is not held.
-    int GetItemCount(ItemType type, std::string_view itemId) const;
+    int GetItemCount(ItemType type, std::string_view itemId) const override;
     template <NamedEnum Id>
     int GetItemCount(ItemType type, Id id) const {
         return GetItemCount(type, EnumName(id));
     }
-    int GetItemCountInBundles(BundleSourceType source, ItemType type, std::string_view itemId) const;
+    int GetItemCountInBundles(BundleSourceType source, ItemType type, std::string_view itemId) const override;
     template <NamedEnum Id>
     int GetItemCountInBundles(BundleSourceType source, ItemType type, Id id) const {
         return GetItemCountInBundles(source, type, EnumName(id));
     }
     int GetCoins() const override;
-    int GetPaidCoins() const;
+    int GetPaidCoins() const override;
     int GetProgressCount(ProgressItemID id) const;
-    int GetPlayerXp() const { return GetProgressCount(ProgressItemID::PlayerXP); }
-    int GetSagaLevel() const { return m_inventory.SagaLevel(); }
-    int GetPowerUpCount(PowerUpItemID id) const;
+    int GetPlayerXp() const override { return GetProgressCount(ProgressItemID::PlayerXP); }
+    int GetSagaLevel() const override { return m_inventory.SagaLevel(); }
+    int GetPowerUpCount(PowerUpItemID id) const override;
     std::optional<InventoryItemStacked> GetTimedItem(std::string_view itemId) const;
     std::optional<InventoryItemStacked> GetTimedItem(TimedItemID id) const { return GetTimedItem(EnumName(id)); }
     bool HasPreLevelExtraBird() const;
 
     // These give copies, which stay sound when the server's inventory arrives.
-    std::optional<InventoryItemBundle> GetBundle(BundleSourceType source) const;
-    std::optional<InventoryItemBundle> GetBundle(std::string_view bundleId) const;
+    std::optional<InventoryItemBundle> GetBundle(BundleSourceType source) const override;
+    std::optional<InventoryItemBundle> GetBundle(std::string_view bundleId) const override;
     std::vector<InventoryItemBundle> GetBundles(BundleSourceType source) const;
-    bool HasBundle(BundleSourceType source) const;
+    bool HasBundle(BundleSourceType source) const override;
 
     // A negative amount withdraws.
     ClientOperations::OperationResult ApplyInventoryOperation(ItemType type, int amount, const std::string& itemId);
     ClientOperations::OperationResult ApplyInventoryPurchaseOperation(const std::string& productId);
     ClientOperations::OperationResult ApplyClaimBundleOperation(const std::string& bundleId);
 
-    int AddItem(ItemType type, const std::string& itemId, int count);
-    bool ConsumeCount(ItemType type, std::string_view itemId, int count);
-    void SetItemCount(ItemType type, std::string_view itemId, int count);
+    int AddItem(ItemType type, const std::string& itemId, int count) override;
+    bool ConsumeCount(ItemType type, std::string_view itemId, int count) override;
+    void SetItemCount(ItemType type, std::string_view itemId, int count) override;
     template <NamedEnum Id>
     void SetItemCount(ItemType type, Id id, int count) {
         SetItemCount(type, EnumName(id), count);
@@ -98,9 +99,9 @@ public:
     InventoryItemBundle& AddBundle(BundleSourceType source, std::string bundleId, std::string sourceData,
                                    std::string message, std::vector<InventoryItemStacked> items);
     void AddAvatar(int avatar, bool unlockNow);
-    bool ClaimBundle(const std::string& bundleId);
+    bool ClaimBundle(const std::string& bundleId) override;
     void ReplaceInventory(std::vector<InventoryItemStacked> items, std::vector<InventoryItemBundle> bundles,
-                          std::vector<InventoryItemStacked> timedItems);
+                          std::vector<InventoryItemStacked> timedItems) override;
 
     void SendItemChangedEvent(ItemType type);
     void RaiseAllItemChangedEvents();
@@ -116,6 +117,9 @@ public:
                                       const std::string& subAction1, const std::string& subAction2);
     static void SendSunGainAnalytics(int amount, bool sunChestOpen, const std::string& action);
     void SendSunGainAnalytics(int amount, const std::string& action) const;
+    void ReportSunGain(int amount, bool sunChestOpen, const std::string& action) const override {
+        SendSunGainAnalytics(amount, sunChestOpen, action);
+    }
     static BundleActions AssignActionsFromBundle(const InventoryItemBundle& bundle);
     static std::string GetItemAnalyticName(ItemType type, const std::string& itemId, int amount);
 

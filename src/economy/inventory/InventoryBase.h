@@ -3,12 +3,6 @@
 #include "config/items/InventoryItems.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 
-class IInventory {
-public:
-    virtual ~IInventory() = default;
-    virtual int GetCoins() const = 0;
-};
-
 // The inventory's vocabulary.
 class InventoryBase : public DisposableDataAsset, public ItemIds {
 public:

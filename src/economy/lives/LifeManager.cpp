@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/OperationResult.h"
+#include "backend/profile/UserData.h"
 #include "backend/save/UserPrefs.h"
 #include "config/items/ItemIds.h"
 #include "config/parameters/MetaGameParameters.h"
@@ -11,7 +12,6 @@
 #include "core/util/logging/Debug.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "economy/inventory/Inventory.h"
-#include "economy/profile/UserData.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/Describe.h"

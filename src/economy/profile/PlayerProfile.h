@@ -24,7 +24,7 @@ public:
     static void SendAnalytics(const std::string& action, const std::string& value);
 
     void Init(InitCallback onInitDone) override;
-    void SetPlayerResponse(const PlayerProfileResponse& profile);
+    void SetPlayerResponse(const PlayerProfileResponse& profile) override;
 
     bool IsUnlocked(UnlockType type, int id) const;
     // Unlocked in this run, and not shown to the player yet.
@@ -37,8 +37,7 @@ public:
     int GetNextLevelToUnlockAvatar() const;
     void CheckForTeamsUnlocked(Ref<CallbackData> data);
 
-    // The same for ever, from the first call on.
-    std::int64_t GetInitialSeed();
+    std::int64_t GetInitialSeed() override;
     bool IsSocialBanActive() const;
 
     void UpdatePlayerProfile(const std::string& name, int avatar, Delegate<void(bool success)> onDone) override;

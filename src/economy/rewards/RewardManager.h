@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/operations/IRewardManager.h"
 #include "core/services/IInitializable.h"
 #include "economy/rewards/IChestPopup.h"
 #include "economy/rules/RewardRules.h"
@@ -23,7 +24,7 @@ public:
 
 // Turns the inventory's bundles into rewards, shows each in the popup of its chest type and claims it when that closes.
 // It also grants the chests that progress earns, by the rules that the server shares.
-class RewardManager : public RewardManagerBase, public IInitializable {
+class RewardManager : public RewardManagerBase, public IInitializable, public IRewardManager {
     DESCRIBED(RewardManager, Object)
 
 public:
@@ -51,7 +52,7 @@ public:
     static Reward CreateRewardFromBundle(const InventoryItemBundle& bundle);
     static std::string GetChestType(const InventoryItemBundle& bundle);
     InventoryItemBundle& CreateItemBundle(BundleSourceType source, std::string bundleId, std::string sourceData,
-                                          std::string message, std::vector<InventoryItemStacked> items);
+                                          std::string message, std::vector<InventoryItemStacked> items) override;
     // Answers at once from the inventory, or else after asking the server, in which case it returns true.
     bool GetReward(BundleSourceType source, Delegate<void(std::optional<Reward>)> onReward, RequestType requestType);
 
@@ -65,20 +66,20 @@ public:
     void ClaimReward(const std::string& bundleId);
     void ClaimReward(const Reward& reward) { ClaimReward(reward.bundleId); }
 
-    bool IsThereStarChestRewardForLevel(int level) const;
-    bool IsThereAvatarRewardForLevel(int level) const;
+    bool IsThereStarChestRewardForLevel(int level) const override;
+    bool IsThereAvatarRewardForLevel(int level) const override;
     // The bundle in the inventory, good until its next change; null when the draw held nothing.
-    InventoryItemBundle* GrantStarChestLevelCompleteReward(bool avatarEarned, int level);
-    void UpdateAvatarLevelCompleteReward(InventoryItemBundle* bundle, int level) const;
+    InventoryItemBundle* GrantStarChestLevelCompleteReward(bool avatarEarned, int level) override;
+    void UpdateAvatarLevelCompleteReward(InventoryItemBundle* bundle, int level) const override;
     // To be called once the gain has been added.
-    void GrantSunChestReward(int xpGained);
+    void GrantSunChestReward(int xpGained) override;
 
     // These point into the configuration: use them at once. The index is -1 with null.
-    const std::vector<InventoryItemStacked>* GetFacebookRewardFromRewardConfig() const;
+    const std::vector<InventoryItemStacked>* GetFacebookRewardFromRewardConfig() const override;
     const RewardBucket* GetWinVideoAdChestReward(std::int64_t seed, int& index) const;
     const RewardBucket* GetLoseVideoAdChestReward(std::int64_t seed, int& index) const;
-    const RewardBucket* GetWinVideoAdChestRewardByIndex(int index) const;
-    const RewardBucket* GetLoseVideoAdChestRewardByIndex(int index) const;
+    const RewardBucket* GetWinVideoAdChestRewardByIndex(int index) const override;
+    const RewardBucket* GetLoseVideoAdChestRewardByIndex(int index) const override;
     static const RewardBucket* GetRandomBucket(const std::vector<RewardBucket>& buckets, std::int64_t seed, int& index);
     static const InventoryItemStacked* GetRandomReward(const std::vector<RandomReward>& table, std::int64_t seed) {
         return RewardRules::RandomItem(table, seed);

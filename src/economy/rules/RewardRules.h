@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/parameters/EconomyParameters.h"
+#include "config/parameters/RewardConfigData.h"
 #include "config/parameters/RewardRandomBucket.h"
 #include "economy/rules/InventoryItemList.h"
-#include "economy/rules/RewardConfigData.h"
 
 // The two sections of the app configuration that the rules go by.
 struct EconomyTuning {

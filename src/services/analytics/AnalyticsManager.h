@@ -7,13 +7,14 @@
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
 
-class BrewerManager;
+class IBrewerManager;
 class ClientOperationManager;
 class ICoreLevelManager;
 class EndGameEventManager;
 class IGameNotificationsManager;
 class INetworkProviderManager;
-class Inventory;
+class IInventory;
+class IPlayerProfile;
 class IPlayerCommController;
 class IUserPrefs;
 class LifeManager;
@@ -26,10 +27,6 @@ class TeamVsTeamEventManager;
 class WinStreakManager;
 namespace CommonCore {
 class CoreManagerBase;
-}
-
-namespace PaddockMeta {
-class PlayerProfile;
 }
 
 using AnalyticsParameters = OrderedMap<std::string, std::string>;
@@ -76,16 +73,16 @@ private:
     void AddFeatures(Parameters& state) const;
 
     InjectOptional<IUserPrefs> m_userPrefs;
-    InjectOptional<Inventory> m_inventory;
+    InjectOptional<IInventory> m_inventory;
     InjectOptional<CommonCore::CoreManagerBase> m_coreManager;
     InjectOptional<ClientOperationManager> m_clientOperationManager;
     InjectOptional<LifeManager> m_lifeManager;
     InjectOptional<EndGameEventManager> m_endGameEventManager;
     InjectOptional<WinStreakManager> m_winStreakManager;
-    InjectOptional<PaddockMeta::PlayerProfile> m_playerProfile;
+    InjectOptional<IPlayerProfile> m_playerProfile;
     InjectOptional<SkerryServices> m_skerryServices;
     InjectOptional<INetworkProviderManager> m_networkProvider;
-    InjectOptional<BrewerManager> m_brewerManager;
+    InjectOptional<IBrewerManager> m_brewerManager;
     InjectOptional<SunflowerManager> m_sunflowerManager;
     InjectOptional<IGameNotificationsManager> m_notificationsManager;
     InjectOptional<IExtraBirdToggles> m_preLevelExtraBirdManager;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/operations/IInventory.h"
 #include "backend/session/SkerryService.h"
 #include "config/build/BuildConfig.h"
 #include "core/events/assets/GameEvent.h"
@@ -12,7 +13,6 @@
 #include "core/util/logging/Debug.h"
 #include "core/util/text/StringUtils.h"
 #include "economy/config/ShopManager.h"
-#include "economy/inventory/Inventory.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"

@@ -12,7 +12,7 @@
 class ClientOperationManager;
 class GameEvent;
 class IUserPrefs;
-class Inventory;
+class IInventory;
 class OfferManager;
 class ShopManager;
 class SkerryService;
@@ -68,7 +68,7 @@ private:
 
     Ref<GameEvent> m_networkErrorEvent;
     Inject<ClientOperationManager> m_clientOperationManager;
-    Inject<Inventory> m_inventory;
+    Inject<IInventory> m_inventory;
     Inject<IUserPrefs> m_userPrefs;
     Inject<ShopManager> m_shopManager;
     Inject<SkerryService> m_skerryService;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "backend/profile/UserData.h"
 #include "backend/save/UserPrefs.h"
-#include "economy/profile/UserData.h"
 #include "engine/base/DateTime.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"

@@ -1,9 +1,9 @@
 #include "social/teams/TeamManager.h"
 
+#include "backend/profile/UserData.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/profile/UserData.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Time.h"

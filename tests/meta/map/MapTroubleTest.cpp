@@ -1,4 +1,5 @@
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/UserData.h"
 #include "config/items/ItemIds.h"
 #include "config/items/ItemType.h"
 #include "config/parameters/ChapterConfig.h"
@@ -7,7 +8,6 @@
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/lives/LifeManager.h"
-#include "economy/profile/UserData.h"
 #include "economy/rewards/Reward.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/scene/SceneObject.h"

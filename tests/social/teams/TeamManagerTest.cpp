@@ -1,10 +1,10 @@
 #include "social/teams/TeamManager.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/UserData.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
-#include "economy/profile/UserData.h"
 #include "engine/scene/Transform.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/TeamDescription.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/operations/IBrewerManager.h"
 #include "backend/operations/IPlayerStateRequester.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "config/items/BoosterType.h"
@@ -25,7 +26,10 @@ struct PlayerStateResponse;
 
 // A bonus that the server grants: the next level starts with one booster, free of charge. The grant is taken from the
 // first player state of a run, and used up by completing a level.
-class BrewerManager : public DisposableDataAsset, public IInitializable, public IPlayerStateRequester {
+class BrewerManager : public DisposableDataAsset,
+                      public IInitializable,
+                      public IPlayerStateRequester,
+                      public IBrewerManager {
     DESCRIBED(BrewerManager, DisposableDataAsset)
 
 public:
@@ -37,13 +41,13 @@ public:
     void Reset() override;
     void SetPlayerStateResponse(const PlayerStateResponse& state) override;
 
-    bool Active() const;
-    BoosterType ActiveBooster() const;
+    bool Active() const override;
+    BoosterType ActiveBooster() const override;
     // Emits once, when the grant is taken.
     Observable<bool> ActiveAsObservable() const { return m_activeSubject; }
     // Of the latest player state; empty when there is nothing to claim.
     const std::string& EventId() const { return m_eventId; }
-    void ConsumeBrewerBonus();
+    void ConsumeBrewerBonus() override;
     // The template of the active booster's potion, if there is one.
     Ref<RewardObjectFloater> GetFloater() const;
 

@@ -1,5 +1,6 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 
+#include "backend/operations/IInventory.h"
 #include "tutorial/steps/Highlights.h"
 
 #include "backend/profile/CoreProgressBase.h"
@@ -11,7 +12,6 @@
 #include "economy/bars/CoinsBar.h"
 #include "economy/chests/StarChestManager.h"
 #include "economy/chests/SunChestManager.h"
-#include "economy/inventory/InventoryBase.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/CanvasGroup.h"

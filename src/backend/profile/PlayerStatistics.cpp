@@ -1,4 +1,4 @@
-#include "economy/profile/PlayerStatistics.h"
+#include "backend/profile/PlayerStatistics.h"
 
 #include "core/events/assets/GameEvent.h"
 #include "core/events/assets/GameEventPayloads.h"

@@ -1,4 +1,4 @@
-#include "economy/profile/UserData.h"
+#include "backend/profile/UserData.h"
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/UserDataOperations.h"

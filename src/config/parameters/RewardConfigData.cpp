@@ -1,4 +1,4 @@
-#include "economy/rules/RewardConfigData.h"
+#include "config/parameters/RewardConfigData.h"
 
 #include "engine/reflect/Describe.h"
 
