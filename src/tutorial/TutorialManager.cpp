@@ -7,6 +7,7 @@
 #include "core/util/runtime/TimeManager.h"
 #include "level/flow/GameState.h"
 #include "tutorial/ITutorialActionDefinition.h"
+#include "tutorial/PlayButtonPointerDefinition.h"
 #include "tutorial/TABehaviour.h"
 #include "tutorial/TAGraph.h"
 #include "tutorial/TutorialInputBlocker.h"
@@ -196,4 +197,20 @@ void TutorialManager::LockTutorialInput(bool locked) {
 
 void TutorialManager::CoverTutorialPointer(bool covered) {
     if (m_tutorialPointerManager) m_tutorialPointerManager->SetCovered(covered);
+}
+
+Ref<Behaviour> TutorialManager::PointAtPlayButton(const Ref<PlayButtonPointerDefinition>& pointer,
+                                                  const Ref<TutorialTargetController>& targets,
+                                                  const std::string& marker) {
+    const Ref<TutorialPointerManager> pointers = m_tutorialPointerManager;
+    if (!pointers || !pointer || pointers->HasPointerDefinition() || IsMarkerActive(marker)) return nullptr;
+    for (TutorialTargetElement& target : pointer->GetTargetElements()) {
+        target.Inject(targets);
+    }
+    pointers->SetData(*pointer);
+    return pointers;
+}
+
+void TutorialManager::ClearPointer() {
+    if (m_tutorialPointerManager) m_tutorialPointerManager->Clear();
 }

@@ -4,6 +4,7 @@
 #include "tutorial/TutorialDataContainer.h"
 
 #include "level/hud/pause/IPausedTutorial.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
@@ -26,7 +27,7 @@ class TutorialTargetController;
 
 // Runs a scene's tutorials: every frame it starts the current step of each, or moves it on past a finished one.
 // Other features park and start tutorials by id, and ask for the markers that running tutorials set.
-class TutorialManager : public Behaviour, public ITutorialSceneContext, public IPausedTutorial {
+class TutorialManager : public Behaviour, public ITutorialSceneContext, public IPausedTutorial, public IMapTutorials {
     DESCRIBED(TutorialManager, Behaviour)
 
 public:
@@ -65,14 +66,18 @@ public:
     void RegisterPendingTutorial(const std::string& id, std::function<void()> start);
     // Starts the tutorial parked under the id for each subscriber, and completes once it is cleared; at once if
     // none is parked.
-    Observable<> StartPendingTutorial(const std::string& id);
-    bool HasPendingTutorial(const std::string& id) const { return m_pendingTutorials.contains(id); }
+    Observable<> StartPendingTutorial(const std::string& id) override;
+    bool HasPendingTutorial(const std::string& id) const override { return m_pendingTutorials.contains(id); }
     void ClearPendingTutorial(const std::string& id);
 
     void RegisterMarker(const std::string& id) { m_activeMarkers.insert(id); }
     void UnregisterMarker(const std::string& id) { m_activeMarkers.erase(id); }
-    bool IsMarkerActive(const std::string& id) const { return m_activeMarkers.contains(id); }
-    bool AnyMarkerActive() const { return !m_activeMarkers.empty(); }
+    bool IsMarkerActive(const std::string& id) const override { return m_activeMarkers.contains(id); }
+    bool AnyMarkerActive() const override { return !m_activeMarkers.empty(); }
+
+    Ref<Behaviour> PointAtPlayButton(const Ref<PlayButtonPointerDefinition>& pointer,
+                                     const Ref<TutorialTargetController>& targets, const std::string& marker) override;
+    void ClearPointer() override;
 
     // The current step of each running tutorial, in the order that they registered.
     std::vector<ITutorialAction*> ActiveTutorialActions() const;

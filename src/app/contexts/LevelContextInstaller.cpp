@@ -177,7 +177,7 @@ void LevelContextInstaller::BindPlay(Container& container) const {
         [](Container& scene) -> Object* { return scene.Resolve<CameraController>()->CurrentCamera(); });
     container.Bind<GameManager>().FromTemplate(m_gameManager.Get()).Eager();
     container.Bind<TutorialManager>()
-        .OnlyAs<TutorialManager, IPausedTutorial>()
+        .OnlyAs<TutorialManager, IPausedTutorial, IMapTutorials>()
         .FromTemplate(m_tutorialManager.Get())
         .Eager();
     container.Bind<TutorialTargetController>().SelfOnly();

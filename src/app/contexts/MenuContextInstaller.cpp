@@ -70,7 +70,10 @@ void MenuContextInstaller::BindSceneParts(Container& container) const {
 }
 
 void MenuContextInstaller::InstallBindings(Container& container) {
-    container.Bind<TutorialManager>().SelfOnly().FromTemplate(m_tutorialManager.Get()).Eager();
+    container.Bind<TutorialManager>()
+        .OnlyAs<TutorialManager, IMapTutorials>()
+        .FromTemplate(m_tutorialManager.Get())
+        .Eager();
     container.Bind<CheckDownloadConsent>();
     container.Bind<TutorialTargetController>().SelfOnly();
     BindSceneParts(container);

@@ -2,9 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/pointer/Pointer.h"
-#include "tutorial/TutorialInputBlocker.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 
-DESCRIBE(UITooltipHandler) {}
+DESCRIBE(UITooltipHandler) {
+    INJECTS(m_tutorials);
+}
 
 void UITooltipHandler::OnEnable() {
     Pointer::Select(GetSceneObject());
@@ -19,5 +21,5 @@ void UITooltipHandler::OnPointerExit(const PointerEvent& /*event*/) {
 }
 
 void UITooltipHandler::OnDeselect() {
-    if (!TutorialInputBlocker::InputLocked()) GetSceneObject()->SetActive(false);
+    if (!(m_tutorials && m_tutorials->IsTutorialInputLocked())) GetSceneObject()->SetActive(false);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/pointer/PointerEvent.h"
+
+class IMapTutorials;
 
 // Closes its tooltip when the player taps anywhere else, except while a tutorial holds the input.
 class UITooltipHandler : public Behaviour, public ISelectListener, public IHoverListener {
@@ -14,4 +17,7 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    InjectOptional<IMapTutorials> m_tutorials;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/rules/TutorialKeys.h"
 #include "tutorial/ITutorialActionDefinition.h"
 #include "tutorial/TABehaviour.h"
 #include "tutorial/TutorialTargetElement.h"
@@ -22,7 +23,7 @@ class TutorialTargetController;
 struct TANotPreviouslyShown : ITutorialActionDefinitionWith<IUserPrefs> {
     DESCRIBED(TANotPreviouslyShown)
 
-    static std::string GetUserPrefsKey(const std::string& id) { return "tutorial_shown_" + id; }
+    static std::string GetUserPrefsKey(const std::string& id) { return TutorialShownKey(id); }
 
     std::string Id() const override { return "TANotPreviouslyShown - " + m_uniqueId; }
     bool IsDone() const override { return m_done; }

@@ -15,8 +15,8 @@
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/race/RaceEventStartPopup.h"
 #include "meta/map/screen/EventButtonSpawner.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 #include "services/mailbox/InternalMailbox.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(RaceEventCheckUnlimitedLivesAction) {
@@ -82,7 +82,7 @@ bool RaceEventStartAction::ShouldLockButtons() const {
 
 Observable<> RaceEventStartAction::Run() {
     if (EventStartDisplayed()) return Streams::Just();
-    const Ref<TutorialManager> tutorials = m_tutorialManager.Get();
+    const Ref<IMapTutorials> tutorials = m_tutorialManager.Get();
     const Observable<bool> tutorialShown =
         Streams::Watch([tutorials] { return tutorials && tutorials->AnyMarkerActive(); });
     return ObservableExt::DelayWhen(Streams::Just(), tutorialShown)

@@ -17,7 +17,7 @@ class Inventory;
 class IUserPrefs;
 class RaceEventAssetReferences;
 class RaceEventManager;
-class TutorialManager;
+class IMapTutorials;
 
 // Claims the unlimited lives of a race's start that were left in the inventory.
 class RaceEventCheckUnlimitedLivesAction : public MessageAction {
@@ -65,7 +65,7 @@ private:
     Inject<IUserPrefs> m_userPrefs;
     Inject<RaceEventAssetReferences> m_raceEventAssets;
     Inject<RaceEventManager> m_raceEventManager;
-    Inject<TutorialManager> m_tutorialManager;
+    Inject<IMapTutorials> m_tutorialManager;
 };
 
 // A tier's race is over: the race's screen tells how it went.

@@ -33,12 +33,10 @@
 #include "meta/events/race/RaceEventStartPopup.h"
 #include "meta/events/race/RaceEventTutorialPopup.h"
 #include "meta/events/race/ZarroPlumeAnimationController.h"
-#include "meta/events/teamvsteam/PlayButtonPointerDefinition.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 #include "services/diagnostics/NetworkErrorPopup.h"
 #include "services/mailbox/IInternalMailbox.h"
 #include "services/mailbox/Messages.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialTargetController.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -375,21 +373,18 @@ Ref<SceneObject> RaceEventInfoPopup::PodiumSlot(int slot) const {
 }
 
 std::function<void()> RaceEventInfoPopup::PointAtPlayButton() const {
-    const Ref<TutorialManager> tutorials = m_tutorialManager.Get();
-    const Ref<TutorialTargetController> targets = m_tutorialTargetController.Get();
+    const Ref<IMapTutorials> tutorials = m_tutorialManager;
+    const Ref<TutorialTargetController> targets = m_tutorialTargetController;
     const Ref<PlayButtonPointerDefinition> pointer = m_pointer;
     return [tutorials, targets, pointer] {
-        const Ref<TutorialPointerManager> pointers = tutorials ? tutorials->PointerManager() : nullptr;
-        if (!pointers || !pointer || pointers->HasPointerDefinition() ||
-            tutorials->IsMarkerActive(RaceEventManager::EVENT_TUTORIAL_MARKER)) {
-            return;
-        }
-        for (TutorialTargetElement& target : pointer->GetTargetElements()) {
-            target.Inject(targets);
-        }
-        pointers->SetData(*pointer);
+        const Ref<Behaviour> pointers =
+            tutorials ? tutorials->PointAtPlayButton(pointer, targets, RaceEventManager::EVENT_TUTORIAL_MARKER)
+                      : nullptr;
+        if (!pointers) return;
         // The hand stays for a moment, on real time.
-        After(pointers, RealSeconds(PointerSeconds), [pointers] { pointers->Clear(); });
+        After(pointers, RealSeconds(PointerSeconds), [tutorials] {
+            if (tutorials) tutorials->ClearPointer();
+        });
     };
 }
 

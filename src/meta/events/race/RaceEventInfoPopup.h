@@ -27,7 +27,7 @@ class RaceEventRewardTooltip;
 class RewardManager;
 class PlayButtonPointerDefinition;
 class RigRenderer;
-class TutorialManager;
+class IMapTutorials;
 class TutorialTargetController;
 class IPlayerProfile;
 class ZarroPlumeAnimationController;
@@ -141,7 +141,7 @@ private:
     Inject<RaceEventAssetReferences> m_raceEventAssets;
     Inject<IUserPrefs> m_userPrefs;
     Inject<IInternalMailbox> m_mailbox;
-    InjectOptional<TutorialManager> m_tutorialManager;
+    InjectOptional<IMapTutorials> m_tutorialManager;
     InjectOptional<TutorialTargetController> m_tutorialTargetController;
 
     Event m_event;

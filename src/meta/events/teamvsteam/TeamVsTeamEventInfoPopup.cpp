@@ -16,7 +16,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
-#include "meta/events/teamvsteam/PlayButtonPointerDefinition.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamGlobalAnswersScreen.h"
@@ -25,12 +24,10 @@
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
 #include "meta/events/teamvsteam/TeamVsTeamTokenDoublerInfo.h"
 #include "meta/events/teamvsteam/TeamVsTeamTutorial.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 #include "services/diagnostics/NetworkErrorPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialPointerManager.h"
-#include "tutorial/TutorialTargetController.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -326,20 +323,17 @@ void TeamVsTeamEventInfoPopup::SyncWithServer(std::function<void()> onSuccess) {
 
 void TeamVsTeamEventInfoPopup::OnPlayPressed() {
     onClose.push_back(
-        {Owner::Run(),
-         [tutorialManager = Ref<TutorialManager>(m_tutorialManager.Get()),
-          controller = Ref<TutorialTargetController>(m_tutorialTargetController.Get()), pointer = m_pointer] {
+        {Owner::Run(), [tutorialManager = Ref<IMapTutorials>(m_tutorialManager),
+                        controller = Ref<TutorialTargetController>(m_tutorialTargetController), pointer = m_pointer] {
              if (!tutorialManager || !pointer) return;
-             const Ref<TutorialPointerManager> pointers = tutorialManager->PointerManager();
-             if (!pointers || pointers->HasPointerDefinition() ||
-                 tutorialManager->IsMarkerActive(TeamVsTeamEventManager::EVENT_TUTORIAL_MARKER)) {
-                 return;
-             }
-             for (TutorialTargetElement& element : pointer->GetTargetElements()) {
-                 element.Inject(controller);
-             }
-             pointers->SetData(*pointer);
-             PointerAutoClose(PointerSeconds, {pointers, [pointers] { pointers->Clear(); }}).Start(pointers);
+             const Ref<Behaviour> pointers =
+                 tutorialManager->PointAtPlayButton(pointer, controller, TeamVsTeamEventManager::EVENT_TUTORIAL_MARKER);
+             if (!pointers) return;
+             PointerAutoClose(PointerSeconds, {pointers,
+                                               [tutorialManager] {
+                                                   if (tutorialManager) tutorialManager->ClearPointer();
+                                               }})
+                 .Start(pointers);
          }});
     Close();
 }

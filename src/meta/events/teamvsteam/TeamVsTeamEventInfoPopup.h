@@ -28,8 +28,7 @@ class TeamVsTeamRewardScreen;
 class TeamVsTeamTokenDoublerInfo;
 class TeamVsTeamTutorial;
 class Toggle;
-class TutorialManager;
-class TutorialPointerManager;
+class IMapTutorials;
 class TutorialTargetController;
 struct TeamVsTeamEventResponse;
 
@@ -119,7 +118,7 @@ private:
     Inject<InternalMailbox> m_mailbox;
     Inject<RewardManager> m_rewardManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
-    InjectOptional<TutorialManager> m_tutorialManager;
+    InjectOptional<IMapTutorials> m_tutorialManager;
     InjectOptional<TutorialTargetController> m_tutorialTargetController;
 
     Event m_activeEvent;

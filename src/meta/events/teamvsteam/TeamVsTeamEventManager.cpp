@@ -17,6 +17,7 @@
 #include "core/events/records/SceneEvents.h"
 #include "core/events/records/ShopEvents.h"
 #include "core/services/IUserPrefs.h"
+#include "core/util/rules/TutorialKeys.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "economy/gifts/UnlockPopup.h"
 #include "economy/inventory/Inventory.h"
@@ -31,7 +32,6 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
-#include "tutorial/steps/FlowSteps.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(TeamVsTeamEventManager) {
@@ -309,7 +309,7 @@ void TeamVsTeamEventManager::StartEvent(const Event& event, Delegate<> onDone) {
     if (!CanParticipate(*event) || !IsEventUnlocked(event) || !CanJoin(event) || HasEventStartBeenShown(event)) {
         return onDone();
     }
-    m_userPrefs->DeleteKey(TANotPreviouslyShown::GetUserPrefsKey(EVENT_TUTORIAL_KEY));
+    m_userPrefs->DeleteKey(TutorialShownKey(EVENT_TUTORIAL_KEY));
     ShowEventStartPopup(event).SubscribeToCompletion(this, [this, event, onDone] {
         m_userPrefs->SetString(StartShownKey(), event->EventId);
         onDone();

@@ -21,7 +21,7 @@
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/menu/UIChapterItem.h"
-#include "tutorial/TutorialManager.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 #include "ui/localization/ILocalizer.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"

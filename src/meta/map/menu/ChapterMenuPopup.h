@@ -21,7 +21,7 @@ class ScrollOcclusion;
 class ScrollView;
 class Sprite;
 class Transform;
-class TutorialManager;
+class IMapTutorials;
 class UIChapterItem;
 
 // The saga as a strip of pages: the intro, if there is one, each chapter, the end-game event and "coming soon". Pages
@@ -105,7 +105,7 @@ private:
     Inject<ChapterManager> m_chapterManager;
     Inject<EndGameEventManager> m_endGameEventManager;
     Inject<IntroManager> m_introManager;
-    Inject<TutorialManager> m_tutorialManager;
+    Inject<IMapTutorials> m_tutorialManager;
     Inject<IAddressableCache> m_addressableCache;
     Inject<ILocalizer> m_localizer;
 

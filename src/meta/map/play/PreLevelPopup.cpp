@@ -21,7 +21,7 @@
 #include "level/model/data/PlacementRecords.h"
 #include "level/results/UIGoalIcon.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "tutorial/TutorialManager.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "ui/popups/Popup.h"
 #include "ui/view/ContentTable.h"
 
-class TutorialManager;
+class IMapTutorials;
 class UIExtraBirdPanel;
 class CoinsBar;
 class CoreProgressBase;
@@ -58,7 +58,7 @@ private:
     Inject<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
     Inject<IDifficultyContent> m_difficultyContent;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
-    Inject<TutorialManager> m_tutorialManager;
+    Inject<IMapTutorials> m_tutorialManager;
 
     // The extra bird's tutorial is due; from its unlock level on it must not be backed out of.
     bool m_isPreLevelExtraBirdTutorialActive = false;

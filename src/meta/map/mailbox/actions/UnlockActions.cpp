@@ -3,10 +3,10 @@
 #include "core/services/IUnlockableFeature.h"
 #include "engine/reflect/Describe.h"
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
+#include "meta/map/tutorials/IMapTutorials.h"
 #include "meta/map/unlocks/UnlockBirdsManager.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
 #include "services/mailbox/MessageAction.h"
-#include "tutorial/TutorialManager.h"
 
 #include <array>
 
@@ -101,7 +101,7 @@ class TutorialCheckAction : public MessageAction {
         }
     }
 
-    Inject<TutorialManager> m_tutorialManager;
+    Inject<IMapTutorials> m_tutorialManager;
     // In the order in which they run.
     const std::array<const char*, 7> m_tutorialIds{
         SUN_CHEST_TUTORIAL_ID,  SHOP_TUTORIAL_ID,        LIVES_TUTORIAL_ID,    CHAPTER_MENU_TUTORIAL_ID,

@@ -1,4 +1,4 @@
-#include "meta/events/teamvsteam/PlayButtonPointerDefinition.h"
+#include "tutorial/PlayButtonPointerDefinition.h"
 
 #include "engine/reflect/Describe.h"
 
