@@ -3,9 +3,9 @@
 #include <random>
 
 #include "backend/kit/Assets.h"
+#include "backend/session/SkerryAssetUtils.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
-#include "content/backend/SkerryAssetUtils.h"
 #include "content/cache/SpriteAtlasBundleLoader.h"
 #include "content/catalog/ContentPreloader.h"
 #include "content/downloads/AssetDownloadCache.h"

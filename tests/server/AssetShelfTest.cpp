@@ -1,5 +1,5 @@
+#include "backend/session/SkerryAssetUtils.h"
 #include "backend/session/SkerryServices.h"
-#include "content/backend/SkerryAssetUtils.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Time.h"
 #include "support/GameTest.h"

@@ -1,6 +1,7 @@
 #include "backend/requests/ServerRequestHandler.h"
 
 #include "backend/profile/IAccountProfile.h"
+#include "backend/session/ISkerryPayments.h"
 #include "backend/session/SkerryServices.h"
 #include "config/build/ServerGameParameters.h"
 #include "core/events/assets/GameEvent.h"
@@ -10,12 +11,11 @@
 #include "engine/base/Format.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Describe.h"
-#include "services/payments/SkerryPayments.h"
 
 namespace {
 
 using AppConfigStatus = SkerryServices::AppConfigStatus;
-using PaymentStatus = SkerryPayments::PaymentStatus;
+using PaymentStatus = ISkerryPayments::PaymentStatus;
 
 enum RequestStatus { Answered, Unanswered, Refused };
 
@@ -87,7 +87,7 @@ Task<bool> ServerRequestHandler::EnsureLogin() {
         m_skerryServices->RetryLogin();
         co_return false;
     }
-    co_await While([payments = m_skerryServices->SkerryPayments()] {
+    co_await While([payments = m_skerryServices->Payments()] {
         return payments->CurrentPaymentStatus() == PaymentStatus::None ||
                payments->CurrentPaymentStatus() == PaymentStatus::Initializing;
     });

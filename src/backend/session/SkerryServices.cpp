@@ -5,17 +5,17 @@
 #include "backend/kit/AppConfiguration.h"
 #include "backend/kit/GameLogs.h"
 #include "backend/kit/PlayerComm.h"
+#include "backend/session/ISkerryPayments.h"
+#include "backend/session/SkerryAds.h"
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerrySessionManager.h"
-#include "content/backend/SkerryAssets.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/BackendEvents.h"
 #include "core/services/IUserPrefs.h"
 #include "engine/base/Format.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
-#include "services/ads/SkerryAds.h"
-#include "services/payments/SkerryPayments.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void DisposeService(std::shared_ptr<Service>& service) {
 DESCRIBE(SkerryServices) {
     FIELDS(DevAppConfig, StageAppConfig, ProdAppConfig);
     STATE(m_isLoggedIn, m_isLoginInProgress, m_appConfigStatus, DebugFailVideoReward, DebugAdsAvailable);
-    INJECTS(m_userPrefs, m_skerryService, m_skerrySessionManager, m_skerryPayments);
+    INJECTS(m_userPrefs, m_skerryService, m_skerrySessionManager, m_skerryPayments, m_payments);
 }
 
 Ref<SkerryServices> SkerryServices::Instance() {
@@ -44,8 +44,8 @@ void SkerryServices::OnInjected() {
 }
 
 void SkerryServices::OnAppPause(bool paused) {
-    if (!paused && IsLoggedIn() && !m_skerryPayments->IsInitialized()) {
-        m_skerryPayments->InitializePayments();
+    if (!paused && IsLoggedIn() && !m_payments->IsInitialized()) {
+        m_payments->InitializePayments();
     }
 }
 
@@ -74,14 +74,14 @@ void SkerryServices::Init() {
     m_skerryAssets = std::make_shared<::SkerryAssets>(*m_session, /*enableResume=*/true);
     m_analytics = std::make_shared<Skerry::Analytics>(*m_session);
     m_appConfig = std::make_shared<Skerry::AppConfiguration>(*m_session);
-    m_skerryPayments->Init(*m_session);
+    m_payments->Init(*m_session);
     m_trackingAuthorizationHandler = std::make_shared<::TrackingAuthorizationHandler>(m_userPrefs);
     m_playerComm = std::make_shared<Skerry::PlayerComm>(*m_session, std::vector<std::string>());
     m_gameLogs = std::make_shared<Skerry::GameLogs>(*m_session);
 }
 
 void SkerryServices::Cleanup() {
-    if (m_skerryPayments) m_skerryPayments->CleanUp();
+    if (m_payments) m_payments->CleanUp();
     DisposeService(m_skerryAssets);
     DisposeService(m_appConfig);
     DisposeService(m_skerryAds);

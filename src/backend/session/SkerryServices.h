@@ -15,6 +15,7 @@ class DefaultAppConfig;
 class IUserPrefs;
 class SkerryAds;
 class SkerryAssets;
+class ISkerryPayments;
 class SkerryPayments;
 class SkerryService;
 class SkerrySessionManager;
@@ -85,6 +86,8 @@ public:
     Ref<::SkerryAds> SkerryAds() const;
     Ref<::SkerryAssets> SkerryAssets() const;
     Ref<::SkerryPayments> SkerryPayments() const { return m_skerryPayments; }
+    // The same, as the backend sets it up and waits for it.
+    Ref<ISkerryPayments> Payments() const { return m_payments; }
     Ref<::TrackingAuthorizationHandler> TrackingAuthorizationHandler() const;
 
     std::optional<Skerry::Consents::Consent> AgeCheckConsent() const override;
@@ -131,6 +134,7 @@ private:
     Inject<SkerryService> m_skerryService;
     Inject<SkerrySessionManager> m_skerrySessionManager;
     Inject<::SkerryPayments> m_skerryPayments;
+    Inject<ISkerryPayments> m_payments;
 
     Skerry::IdentitySessionParameters m_sessionParams;
     std::shared_ptr<Skerry::Session> m_session;

@@ -8,7 +8,9 @@
 #include "backend/profile/SkerryProfileFieldUpdater.h"
 #include "backend/save/UserPrefs.h"
 #include "backend/session/IPushNotificationsManager.h"
+#include "backend/session/ISkerryPayments.h"
 #include "backend/session/KitCall.h"
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/signin/INetworkProviderManager.h"
 #include "core/events/EventManager.h"
@@ -17,8 +19,6 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
-#include "services/ads/SkerryAds.h"
-#include "services/payments/SkerryPayments.h"
 
 namespace {
 
@@ -214,13 +214,13 @@ Routine SkerrySessionManager::StartOnlineServices() {
     m_pushNotifications->Initialize();
 
     m_services->SetSkerryState(SkerryState::Payments, ErrorStatus::Running);
-    m_services->SkerryPayments()->InitializePayments({this, &SkerrySessionManager::OnPaymentsInitialized});
+    m_services->Payments()->InitializePayments({this, &SkerrySessionManager::OnPaymentsInitialized});
 
     if (IsNetworkConnected(m_networkProviderManager->Provider())) m_networkProviderManager->OnLoginToSkerry();
 }
 
 void SkerrySessionManager::OnPaymentsInitialized() {
-    const bool ready = m_services->SkerryPayments()->IsInitialized();
+    const bool ready = m_services->Payments()->IsInitialized();
     m_services->SetSkerryState(SkerryState::Payments, ready ? ErrorStatus::Success : ErrorStatus::Error);
 }
 

@@ -2,11 +2,11 @@
 
 #include "backend/kit/Assets.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "config/build/BuildConfig.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssets.h"
 #include "content/catalog/SkerryBundleProvider.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/IDownloadChapters.h"

@@ -1,10 +1,10 @@
 #include "content/catalog/ContentPreloaderBase.h"
 
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "config/build/BuildConfig.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssets.h"
 #include "content/catalog/ContentPreloader.h"
 #include "core/events/streams/StreamExtensions.h"
 #include "core/services/IUserPrefs.h"

@@ -1,11 +1,11 @@
 #include "content/catalog/SkerryBundleProvider.h"
 
 #include "backend/session/LoginState.h"
+#include "backend/session/SkerryAssetUtils.h"
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssetUtils.h"
-#include "content/backend/SkerryAssets.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "core/util/logging/Debug.h"
 #include "engine/assets/AssetError.h"

@@ -2,8 +2,8 @@
 
 #include "backend/kit/Assets.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/session/SkerryAssetUtils.h"
 #include "backend/session/SkerryServices.h"
-#include "content/backend/SkerryAssetUtils.h"
 #include "content/catalog/SkerryBundleProvider.h"
 #include "content/downloads/IDownloadChapters.h"
 #include "core/services/IUserPrefs.h"

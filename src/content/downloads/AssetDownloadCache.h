@@ -2,7 +2,7 @@
 
 #include <map>
 #include <optional>
-#include "content/backend/SkerryAssets.h"
+#include "backend/session/SkerryAssets.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"

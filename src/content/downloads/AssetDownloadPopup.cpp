@@ -1,12 +1,12 @@
 #include "content/downloads/AssetDownloadPopup.h"
 
 #include "content/downloads/DownloadBar.h"
+#include "core/services/AnalyticsEvents.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/StreamError.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(AssetDownloadPopup) {
@@ -36,9 +36,8 @@ void AssetDownloadPopup::UpdateWithAssetsDownload(double bytesLoaded, double byt
 void AssetDownloadPopup::Close() {
     if (IsClosing()) return;
 
-    AnalyticsManager::SendAnalyticEvent("ui_action",
-                                        {{"ui_element", "asset_download_consent"},
-                                         {"action", m_downloadCache->DownloadConsent() ? "accept" : "close"}});
+    AnalyticsEvents::Send("ui_action", {{"ui_element", "asset_download_consent"},
+                                        {"action", m_downloadCache->DownloadConsent() ? "accept" : "close"}});
     m_response.CompleteWith(m_downloadState == DownloadState::Success);
     Super::Close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/backend/SkerryAssets.h"
+#include "backend/session/SkerryAssets.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"

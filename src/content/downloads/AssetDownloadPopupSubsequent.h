@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/backend/SkerryAssets.h"
+#include "backend/session/SkerryAssets.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "engine/async/Observable.h"
 #include "engine/base/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include "content/backend/SkerryAssets.h"
+#include "backend/session/SkerryAssets.h"
 #include "engine/base/Object.h"
 #include "engine/reflect/Described.h"
 

@@ -2,10 +2,10 @@
 
 #include "backend/kit/Assets.h"
 #include "backend/session/LoginState.h"
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssets.h"
 #include "content/downloads/DownloadProgressManager.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Files.h"

@@ -1,9 +1,9 @@
 #include "content/levels/LevelPackDownloader.h"
 
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssets.h"
 #include "content/downloads/DownloadProgressManager.h"
 #include "core/util/files/FileUtils.h"
 #include "core/util/logging/Debug.h"

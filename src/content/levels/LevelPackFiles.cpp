@@ -1,6 +1,6 @@
 #include "content/levels/LevelPackFiles.h"
 
-#include "content/backend/SkerryAssetUtils.h"
+#include "backend/session/SkerryAssetUtils.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"

@@ -1,9 +1,9 @@
 #include "content/localization/GameLocalizer.h"
 
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssets.h"
 #include "content/catalog/ContentPreloader.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"

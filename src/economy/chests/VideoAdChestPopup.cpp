@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
@@ -21,7 +22,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "services/ads/SkerryAds.h"
 
 using ClientOperations::OperationResult;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/operations/VideoAdChestType.h"
+#include "backend/session/SkerryAds.h"
 #include "config/items/InventoryItems.h"
-#include "services/ads/SkerryAds.h"
 #include "ui/popups/Popup.h"
 
 class Button;

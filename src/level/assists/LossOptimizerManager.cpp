@@ -1,9 +1,9 @@
 #include "level/assists/LossOptimizerManager.h"
 
+#include "backend/session/SkerryAssets.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
 #include "content/backend/LoginOutcomes.h"
-#include "content/backend/SkerryAssets.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/base/Files.h"

@@ -1,9 +1,9 @@
 #include "services/ads/NewsFeedCrossPromoPopup.h"
 
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
-#include "services/ads/SkerryAds.h"
 
 DESCRIBE(NewsFeedCrossPromoPopup) {
     FIELDS(Container);

@@ -13,6 +13,7 @@
 #include "config/items/InventoryItems.h"
 #include "config/items/ItemIds.h"
 #include "config/items/ItemType.h"
+#include "core/services/AnalyticsEvents.h"
 #include "core/services/CoreManagerBase.h"
 #include "core/services/ICoreLevelManager.h"
 #include "core/services/IUserPrefs.h"
@@ -59,6 +60,10 @@ void AnalyticsManager::SendAnalyticEvent(const std::string& name, Parameters par
 
     DictionaryHelper::MergeDictionary(parameters, (*s_instance)->GetPlayerState());
     SendEvent(name, parameters);
+}
+
+void AnalyticsEvents::Send(const std::string& name, OrderedMap<std::string, std::string> parameters) {
+    AnalyticsManager::SendAnalyticEvent(name, std::move(parameters));
 }
 
 void AnalyticsManager::SendAudioSessionAnalytics(const AudioSession& session, const std::string& gameContext) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/requests/ISystemState.h"
+#include "backend/session/ISkerryPayments.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
@@ -19,25 +20,20 @@ class SkerryService;
 
 // The game's one door to store purchases. Nothing bought is ever credited here: after the store's success the game
 // server is asked to look into the wallet, and answers with a bundle, which the player claims in a popup.
-class SkerryPayments : public Behaviour, public ISystemState {
+class SkerryPayments : public Behaviour, public ISystemState, public ISkerryPayments {
     DESCRIBED(SkerryPayments, Behaviour)
 
 public:
     using Product = Skerry::Billing::Product;
     using PurchaseCallback = Delegate<void(const PurchaseResponse&)>;
 
-    enum class PaymentStatus { None, Failed, Initialized, Initializing };
-    friend ENUM_NAMES(PaymentStatus, None, Failed, Initialized, Initializing);
-
-    // For each new backend session. Throws when the build names a store that the kit cannot serve.
-    void Init(Skerry::Session& session);
-    void CleanUp();
+    void Init(Skerry::Session& session) override;
+    void CleanUp() override;
     void DisposePaymentSystem();
 
-    PaymentStatus CurrentPaymentStatus() const { return m_status; }
-    bool IsInitialized() const { return m_status == PaymentStatus::Initialized; }
-    // Calls back whatever the outcome, which is then in the status.
-    void InitializePayments(Delegate<> onComplete = {});
+    PaymentStatus CurrentPaymentStatus() const override { return m_status; }
+    bool IsInitialized() const override { return m_status == PaymentStatus::Initialized; }
+    void InitializePayments(Delegate<> onComplete = {}) override;
 
     bool HasCatalog() const { return m_billing && m_billing->IsInitialized(); }
     // The plain products, then those of each campaign.

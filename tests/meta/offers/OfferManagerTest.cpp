@@ -1,9 +1,9 @@
 #include "meta/offers/OfferManager.h"
 
 #include "backend/responses/PlayerStateResponse.h"
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "engine/reflect/Serialize.h"
-#include "services/ads/SkerryAds.h"
 #include "support/GameTest.h"
 
 namespace {

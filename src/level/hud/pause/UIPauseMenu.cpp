@@ -1,6 +1,7 @@
 #include "level/hud/pause/UIPauseMenu.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "config/cheats/ICheatManager.h"
 #include "core/services/CoreManagerBase.h"
@@ -17,7 +18,6 @@
 #include "level/presentation/audio/PopupAudio.h"
 #include "level/results/fail/ExitLevelPopup.h"
 #include "meta/events/slt/SLTEventManager.h"
-#include "services/ads/SkerryAds.h"
 #include "services/settings/HapticManager.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/inlevel/PopupManager.h"

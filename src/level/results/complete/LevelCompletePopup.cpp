@@ -2,6 +2,7 @@
 
 #include "backend/operations/ISunflowerManager.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
@@ -22,7 +23,6 @@
 #include "level/results/winstreak/WinStreakMeter.h"
 #include "level/results/winstreak/WinStreakStage.h"
 #include "meta/events/endgame/EndGameEventManager.h"
-#include "services/ads/SkerryAds.h"
 #include "ui/animation/SkeletonGraphicAnimator.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"

@@ -1,12 +1,12 @@
 #include "level/results/continues/OutOfItemBasePopup.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
 #include "level/session/ILevelShop.h"
-#include "services/ads/SkerryAds.h"
 
 DESCRIBE(OutOfItemBasePopup) {
     FIELDS(m_shopReason, m_difficultyAssets);

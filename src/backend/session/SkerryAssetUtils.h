@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backend/kit/Assets.h"
-#include "content/backend/SkerryAssets.h"
+#include "backend/session/SkerryAssets.h"
 #include "engine/assets/AssetLocation.h"
 #include "engine/async/Observable.h"
 

@@ -1,4 +1,4 @@
-#include "content/backend/SkerryAssetUtils.h"
+#include "backend/session/SkerryAssetUtils.h"
 
 #include "core/util/logging/Debug.h"
 #include "engine/assets/KeyedAssets.h"

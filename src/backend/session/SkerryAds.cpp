@@ -1,14 +1,14 @@
-#include "services/ads/SkerryAds.h"
+#include "backend/session/SkerryAds.h"
 
 #include <algorithm>
 
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
+#include "core/services/AnalyticsEvents.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ bool IsNamed(const std::string& placement, const char* complaint) {
 }
 
 void SendVideoStarted(const std::string& viewingId, const std::string& category) {
-    AnalyticsManager::SendAnalyticEvent("videoad_started", {{"ad_type", viewingId}, {"ad_cat", category}});
+    AnalyticsEvents::Send("videoad_started", {{"ad_type", viewingId}, {"ad_cat", category}});
 }
 
 void SendVideoCompleted(const std::string& viewingId, const std::string& category, RewardResult result,
                         double seconds) {
-    AnalyticsManager::SendAnalyticEvent("videoad_completed", {{"ad_type", viewingId},
-                                                              {"ad_cat", category},
-                                                              {"action", RewardResultNames[static_cast<int>(result)]},
-                                                              {"action_sub1", ToText(seconds, "F1")}});
+    AnalyticsEvents::Send("videoad_completed", {{"ad_type", viewingId},
+                                                {"ad_cat", category},
+                                                {"action", RewardResultNames[static_cast<int>(result)]},
+                                                {"action_sub1", ToText(seconds, "F1")}});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "content/backend/SkerryAssets.h"
+#include "backend/session/SkerryAssets.h"
 
 #include "backend/kit/Session.h"
 #include "backend/session/LoginState.h"
-#include "content/backend/SkerryAssetUtils.h"
+#include "backend/session/SkerryAssetUtils.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/StreamError.h"
 #include "engine/async/Streams.h"
