@@ -3,6 +3,7 @@
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "economy/rules/InventoryItemList.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
 #include "level/flow/tokens/CollectableLevelSpawner.h"
-#include "meta/offers/SeasonalOfferEvent.h"
 #include "programs/common/GameHost.h"
 #include "server/store/Database.h"
 #include "support/ServerTest.h"

@@ -101,6 +101,7 @@
 #include "meta/offers/OfferManager.h"
 #include "meta/offers/views/OfferDisplayHost.h"
 #include "meta/shop/FreeGiftManager.h"
+#include "meta/shop/PurchaseClaims.h"
 #include "meta/shop/PurchaseHandler.h"
 #include "meta/shop/ShopOpener.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -152,6 +153,7 @@ void BindPlayer(Container& container) {
     container.Bind<FreeGiftManager>().FromAsset();
     container.Bind<ShopOpener>().InterfacesOnly();
     container.Bind<OfferDisplayHost>().InterfacesOnly();
+    container.Bind<PurchaseClaims>().InterfacesOnly();
     container.Bind<AccountRecoverManager>().FromAsset();
     container.Bind<BrewerManager>().FromAsset();
     container.Bind<SunflowerManager>();

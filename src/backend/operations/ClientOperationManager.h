@@ -115,7 +115,7 @@ public:
     SLTEventManager& SltManager() const override { return *m_sltManager; }
     SLTLifeManager& SltLifeManager() const override { return *m_sltLifeManager; }
     ::TeamVsTeamEventManager& TeamVsTeamEventManager() const override { return *m_teamVsTeamEventManager; }
-    ::OfferManager& OfferManager() const override { return *m_offerManager; }
+    ISeasonalOfferTiers& OfferManager() const override { return *m_offerManager; }
     ::RaceEventManager& RaceEventManager() const override { return *m_raceEventManager; }
 
     Ref<GameEvent> SendStartEvent;
@@ -155,7 +155,7 @@ private:
     Inject<SLTEventManager> m_sltManager;
     Inject<SLTLifeManager> m_sltLifeManager;
     Inject<::TeamVsTeamEventManager> m_teamVsTeamEventManager;
-    Inject<::OfferManager> m_offerManager;
+    Inject<ISeasonalOfferTiers> m_offerManager;
     Inject<::RaceEventManager> m_raceEventManager;
 
     ReactiveValue<bool> m_flushCompleted;

@@ -1,12 +1,12 @@
 #include "backend/operations/EventOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
+#include "backend/operations/ISeasonalOfferTiers.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/slt/SLTEventManager.h"
 #include "meta/events/slt/SLTLifeManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/offers/OfferManager.h"
 
 namespace ClientOperations {
 

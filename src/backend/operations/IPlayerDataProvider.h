@@ -7,12 +7,12 @@
 class IBrewerManager;
 class EndGameEventManager;
 class IEventManager;
+class ISeasonalOfferTiers;
 class ISunflowerManager;
 class IInventory;
 class IRewardManager;
 class ISunChestManager;
 class MetaGameParameters;
-class OfferManager;
 class RaceEventManager;
 class SLTEventManager;
 class SLTLifeManager;
@@ -36,6 +36,6 @@ public:
     virtual SLTEventManager& SltManager() const = 0;
     virtual SLTLifeManager& SltLifeManager() const = 0;
     virtual ::TeamVsTeamEventManager& TeamVsTeamEventManager() const = 0;
-    virtual ::OfferManager& OfferManager() const = 0;
+    virtual ISeasonalOfferTiers& OfferManager() const = 0;
     virtual ::RaceEventManager& RaceEventManager() const = 0;
 };

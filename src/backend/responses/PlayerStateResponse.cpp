@@ -2,10 +2,10 @@
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/RaceEventResponse.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "engine/reflect/Describe.h"
-#include "meta/offers/SeasonalOfferEvent.h"
 
 DESCRIBE(PlayerStateResponseBase) {
     type.Field("lastOperationId", &Self::Operation);

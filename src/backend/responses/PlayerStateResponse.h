@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/responses/PlayerStateRecords.h"
+#include "backend/responses/TeamRecords.h"
 #include "engine/base/OrderedMap.h"
 #include "social/teams/InboxManager.h"
-#include "social/teams/TeamRecords.h"
 
 #include <memory>
 

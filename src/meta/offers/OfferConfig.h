@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/parameters/Offer.h"
 #include "config/remote/SkerryConfigWrapper.h"
 #include "engine/base/OrderedMap.h"
-#include "meta/offers/Offer.h"
 
 struct OfferConfigData {
     DESCRIBED(OfferConfigData)

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "backend/operations/IPlayerStateRequester.h"
+#include "backend/operations/ISeasonalOfferTiers.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "core/services/IInitializable.h"
 #include "engine/async/Subject.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "meta/offers/OfferManagerData.h"
-#include "meta/offers/SeasonalOfferEvent.h"
+#include "services/payments/IOfferClock.h"
 
 class ClientOperationManager;
 class CoreProgressBase;
@@ -29,7 +31,9 @@ class OfferManager : public Object,
                      public IInitializable,
                      public IDisposable,
                      public ITickable,
-                     public IPlayerStateRequester {
+                     public IPlayerStateRequester,
+                     public IOfferClock,
+                     public ISeasonalOfferTiers {
     DESCRIBED(OfferManager, Object)
 
 public:
@@ -55,7 +59,7 @@ public:
     bool TryGetActiveOffer(const OfferPlacements& placements, OfferPtr& offer) const;
     DateTime GetOfferEndTime(const Offer& offer) const;
     // By the device's clock; negative once the sale is over.
-    TimeSpan GetTimeLeft(const Offer& offer) const;
+    TimeSpan GetTimeLeft(const Offer& offer) const override;
 
     // Whether the shop has its product, and whether that is also marked as one for offers.
     bool IsValidOffer(const Offer& offer) const;
@@ -66,7 +70,7 @@ public:
     const SeasonalOfferEvent* GetOngoingSeasonalOffer(const std::string& offerId) const;
     const SeasonalOfferEvent* GetActiveOngoingSeasonalOffer(const std::string& offerId,
                                                             const OfferPlacements& placements) const;
-    void IncreaseSeasonalOfferEventRewardTier(const std::string& eventId);
+    void IncreaseSeasonalOfferEventRewardTier(const std::string& eventId) override;
 
 private:
     void Initialize();

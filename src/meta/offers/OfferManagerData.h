@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "config/parameters/Offer.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
-#include "meta/offers/Offer.h"
 
 class IUserPrefs;
 

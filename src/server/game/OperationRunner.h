@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "backend/responses/PlayerStateRecords.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "engine/base/Json.h"
-#include "meta/offers/SeasonalOfferEvent.h"
 
 namespace Server {
 

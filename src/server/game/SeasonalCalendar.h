@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "engine/base/Json.h"
-#include "meta/offers/SeasonalOfferEvent.h"
 
 namespace Server {
 

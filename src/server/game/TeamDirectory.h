@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "server/game/PlayerStore.h"
 #include "server/http/HttpMessages.h"
-#include "social/teams/TeamRecords.h"
 
 class Json;
 

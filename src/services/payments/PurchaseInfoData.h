@@ -6,7 +6,7 @@
 
 #include "backend/kit/Billing.h"
 #include "backend/kit/BillingProductExtensions.h"
-#include "meta/offers/Offer.h"
+#include "config/parameters/Offer.h"
 
 using PurchaseStatus = Skerry::Billing::PurchaseInfo::PurchaseStatus;
 

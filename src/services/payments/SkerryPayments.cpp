@@ -4,6 +4,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/IInventory.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "backend/session/SkerryService.h"
 #include "config/build/BuildConfig.h"
 #include "core/events/assets/GameEvent.h"
@@ -16,10 +17,9 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
-#include "meta/offers/OfferManager.h"
-#include "meta/shop/ShopIAPBoughtPopup.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "ui/popups/PopupHost.h"
+#include "services/payments/IOfferClock.h"
+#include "services/payments/IPurchaseClaims.h"
 
 using Skerry::Billing;
 
@@ -58,7 +58,8 @@ std::string Or(const std::string& text, const char* whenEmpty) {
 
 DESCRIBE(SkerryPayments) {
     FIELDS(m_networkErrorEvent);
-    INJECTS(m_clientOperationManager, m_inventory, m_userPrefs, m_shopManager, m_skerryService, m_offerManager);
+    INJECTS(m_clientOperationManager, m_inventory, m_userPrefs, m_shopManager, m_skerryService, m_offerManager,
+            m_purchaseClaims);
     STATE(m_status);
 }
 
@@ -173,10 +174,10 @@ Routine SkerryPayments::CollectPurchase(PurchaseInfo purchase, PurchaseContext c
 }
 
 void SkerryPayments::CheckForUnclaimedIAPs() {
-    if (PopupHost::IsOpen<ShopIAPBoughtPopup>()) return;
+    if (m_purchaseClaims->IsClaimOpen()) return;
     const std::optional<InventoryItemBundle> bundle = m_inventory->GetBundle(BundleSourceType::IAP);
     if (!bundle) return;
-    ShopIAPBoughtPopup::ShowClaim(*bundle)->onClose.push_back({this, &SkerryPayments::CheckForUnclaimedIAPs});
+    m_purchaseClaims->ShowClaim(*bundle, {this, &SkerryPayments::CheckForUnclaimedIAPs});
 }
 
 bool SkerryPayments::IsOnline() const {

@@ -14,7 +14,8 @@ class ClientOperationManager;
 class GameEvent;
 class IUserPrefs;
 class IInventory;
-class OfferManager;
+class IOfferClock;
+class IPurchaseClaims;
 class ShopManager;
 class SkerryService;
 
@@ -68,7 +69,8 @@ private:
     Inject<IUserPrefs> m_userPrefs;
     Inject<ShopManager> m_shopManager;
     Inject<SkerryService> m_skerryService;
-    Inject<OfferManager> m_offerManager;
+    Inject<IOfferClock> m_offerManager;
+    Inject<IPurchaseClaims> m_purchaseClaims;
 
     PaymentStatus m_status = PaymentStatus::None;
     std::unique_ptr<Skerry::Billing> m_billing;

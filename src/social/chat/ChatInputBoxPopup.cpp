@@ -2,13 +2,13 @@
 
 #include <regex>
 
+#include "backend/responses/ChatMessages.h"
+#include "backend/responses/TeamRecords.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "social/chat/ChatMessageRow.h"
-#include "social/chat/ChatMessages.h"
-#include "social/teams/TeamRecords.h"
 
 DESCRIBE(ChatInputBoxPopup) {
     FIELDS(m_keyboard, m_sendButton, m_chatMessageRow);

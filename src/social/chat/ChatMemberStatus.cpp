@@ -1,8 +1,8 @@
 #include "social/chat/ChatMemberStatus.h"
 
+#include "backend/responses/ChatMessages.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/text/Markup.h"
-#include "social/chat/ChatMessages.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(ChatMemberStatus) {

@@ -1,11 +1,11 @@
 #include "social/chat/ChatMessageRow.h"
 
+#include "backend/responses/ChatMessages.h"
+#include "backend/responses/TeamRecords.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
-#include "social/chat/ChatMessages.h"
 #include "social/teams/TeamMiniPopup.h"
-#include "social/teams/TeamRecords.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(ChatMessageRow) {

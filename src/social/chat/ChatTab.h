@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/async/Task.h"
 #include "engine/base/Lifetime.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 
 class Button;
 class ClientOperationManager;

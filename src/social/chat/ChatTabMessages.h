@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/async/Task.h"
 #include "engine/base/Lifetime.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/scrolling/DynamicScrollRect.h"
-#include "social/teams/TeamRecords.h"
 
 class ChatMemberStatus;
 class ChatMessageRow;

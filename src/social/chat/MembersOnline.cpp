@@ -1,6 +1,6 @@
 #include "social/chat/MembersOnline.h"
 
-#include "social/chat/ChatMessages.h"
+#include "backend/responses/ChatMessages.h"
 
 void MembersOnline::OnNewMessage(const std::shared_ptr<Chat::Message>& message) {
     if (const auto users = std::dynamic_pointer_cast<ChatUserList>(message)) {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/ChatMessages.h"
 #include "core/events/EventManager.h"
 #include "core/services/IInitializable.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
-#include "social/chat/ChatMessages.h"
 #include "social/chat/MembersOnline.h"
 
 class ClientOperationManager;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
-#include "social/teams/TeamRecords.h"
 #include "ui/popups/Popup.h"
 
 class Button;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 #include "ui/popups/Popup.h"
 
 class Button;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 
 class FrameBadge;
 class Label;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 
 class Button;
 class FrameBadge;

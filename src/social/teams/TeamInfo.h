@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 
 class Button;
 class FrameBadge;

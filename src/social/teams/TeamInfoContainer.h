@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 #include "social/widgets/ContentProviders.h"
 
 class MetaGameParameters;

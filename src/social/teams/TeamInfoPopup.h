@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
-#include "social/teams/TeamRecords.h"
 #include "ui/popups/Popup.h"
 
 class Button;

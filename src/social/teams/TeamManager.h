@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "core/services/IInitializable.h"
 #include "engine/base/Object.h"
 #include "engine/base/Signal.h"
 #include "engine/inject/Inject.h"
-#include "social/teams/TeamRecords.h"
 #include "social/teams/TeamRequest.h"
 
 class ChatBlockHandler;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/profile/PlayerMedalContainer.h"
+#include "backend/responses/TeamRecords.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 #include "social/widgets/ContentProviders.h"
 
 class Button;

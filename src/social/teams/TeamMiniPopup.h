@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
-#include "social/teams/TeamRecords.h"
 #include "ui/tooltips/ToolTip.h"
 
 class SceneObject;

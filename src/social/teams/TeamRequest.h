@@ -6,11 +6,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/async/Task.h"
 #include "engine/base/Delegate.h"
 #include "engine/base/Object.h"
 #include "engine/net/Url.h"
-#include "social/teams/TeamRecords.h"
 
 class ServerRequestHandler;
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "social/teams/TeamRecords.h"
 
 class RectTransform;
 class SceneObjectFactory;

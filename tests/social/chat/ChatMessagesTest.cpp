@@ -1,11 +1,11 @@
-#include "social/chat/ChatMessages.h"
+#include "backend/responses/ChatMessages.h"
 
 #include <gtest/gtest.h>
 
+#include "backend/responses/TeamRecords.h"
 #include "engine/base/Json.h"
 #include "social/chat/ChatInputBoxPopup.h"
 #include "social/chat/MessageManager.h"
-#include "social/teams/TeamRecords.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "backend/responses/ChatMessages.h"
+#include "backend/responses/TeamRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/text/Label.h"
 #include "social/chat/ChatMessageRow.h"
-#include "social/chat/ChatMessages.h"
-#include "social/teams/TeamRecords.h"
 #include "support/UITest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/parameters/Offer.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/offers/Offer.h"
 #include "meta/offers/OfferGoods.h"
 
 class AddressableCache;

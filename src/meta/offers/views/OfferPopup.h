@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/offers/Offer.h"
+#include "config/parameters/Offer.h"
 #include "meta/offers/OfferGoods.h"
 #include "ui/popups/Popup.h"
 

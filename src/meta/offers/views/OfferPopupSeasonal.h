@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/offers/SeasonalOfferEvent.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "ui/popups/Popup.h"
 
 class ILocalizer;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/responses/SeasonalOfferEvent.h"
 #include "engine/scene/Behaviour.h"
 #include "meta/offers/OfferGoods.h"
-#include "meta/offers/SeasonalOfferEvent.h"
 
 class OfferCard;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "config/parameters/Offer.h"
 #include "engine/async/Observable.h"
-#include "meta/offers/Offer.h"
 
 class OfferManager;
 

@@ -1,4 +1,4 @@
-#include "meta/offers/Offer.h"
+#include "config/parameters/Offer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "meta/offers/SeasonalOfferEvent.h"
+#include "backend/responses/SeasonalOfferEvent.h"
 
 #include "engine/reflect/Describe.h"
 

@@ -1,10 +1,10 @@
-#include "social/teams/TeamRecords.h"
+#include "backend/responses/TeamRecords.h"
 
 #include <algorithm>
 
+#include "backend/responses/ChatMessages.h"
 #include "core/util/text/StringUtils.h"
 #include "engine/reflect/Describe.h"
-#include "social/chat/ChatMessages.h"
 
 DESCRIBE(Member) {
     FIELDS(playerTag, name, playerLevel, joined, sagaLevel, avatar, livesSent, role, medals);

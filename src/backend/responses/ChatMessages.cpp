@@ -1,4 +1,4 @@
-#include "social/chat/ChatMessages.h"
+#include "backend/responses/ChatMessages.h"
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "backend/responses/EventType.h"
-#include "meta/offers/Offer.h"
+#include "config/parameters/Offer.h"
 
 // When a seasonal offer's popup opens by itself.
 enum class SeasonalOfferPopup { NoPopup, GameStart, AfterFirstLevel };

@@ -1,0 +1,15 @@
+#include "meta/shop/PurchaseClaims.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/shop/ShopIAPBoughtPopup.h"
+#include "ui/popups/PopupHost.h"
+
+DESCRIBE(PurchaseClaims) {}
+
+bool PurchaseClaims::IsClaimOpen() const {
+    return PopupHost::IsOpen<ShopIAPBoughtPopup>();
+}
+
+void PurchaseClaims::ShowClaim(const InventoryItemBundle& bundle, Delegate<> onClosed) {
+    ShopIAPBoughtPopup::ShowClaim(bundle)->onClose.push_back(std::move(onClosed));
+}
