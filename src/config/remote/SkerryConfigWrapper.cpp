@@ -24,7 +24,11 @@ void SkerryConfigWrapperBase::Reset() {
 }
 
 void SkerryConfigWrapperBase::OnAppConfigLoaded() {
+    // Each start of the services hands the configuration over again, and most sections are as they were.
     const Json& section = m_appConfigSource->AppConfigData().Section(ConfigName());
-    if (!section.IsNull()) SetConfigData(section);
+    if (!section.IsNull() && section != m_appliedSection) {
+        SetConfigData(section);
+        m_appliedSection = section;
+    }
     m_appConfigLoaded.SetValue(true);
 }

@@ -23,12 +23,18 @@ public:
     // True once an app configuration has been applied, whether or not it had this section.
     const ReactiveValue<bool>& AppConfigLoaded() const { return m_appConfigLoaded; }
 
+protected:
+    // Whatever sets the data otherwise makes the next section be read even if it is the one read last.
+    void ForgetAppliedSection() { m_appliedSection = Json(); }
+
 private:
     void OnAppConfigLoaded();
 
     Inject<IAppConfigSource> m_appConfigSource;
     ReactiveValue<bool> m_appConfigLoaded;
     bool m_isInit = false;
+    // The section that the data was last read from.
+    Json m_appliedSection;
 };
 
 // A record of tuning, authored as {"data": {...}}, that a section of the app configuration replaces as a whole. A
@@ -37,10 +43,16 @@ template <class T>
 class SkerryConfigWrapper : public SkerryConfigWrapperBase {
 public:
     const T& Data() const { return m_data; }
-    void SetData(T data) { m_data = std::move(data); }
+    void SetData(T data) {
+        m_data = std::move(data);
+        ForgetAppliedSection();
+    }
 
     Json ConfigData() const override { return ToJson(m_data); }
-    void SetConfigData(const Json& section) override { m_data = FromJson<T>(section); }
+    void SetConfigData(const Json& section) override {
+        m_data = FromJson<T>(section);
+        ForgetAppliedSection();
+    }
     void CheckData(const Json& section) const override { FromJson<T>(section); }
 
 protected:

@@ -141,3 +141,20 @@ TEST_F(KeyedAssetsTest, AFurtherCatalogAddsItsKeysUntilRemoved) {
     KeyedAssets::RemoveCatalog(catalog);
     EXPECT_TRUE(KeyedAssets::Locate("flag").empty());
 }
+
+TEST_F(KeyedAssetsTest, TheCatalogNamedAgainIsReadAgainOnlyWhenItsHashHasChanged) {
+    KeyedAssets::SetRemoteCatalogPath(Served("catalog.json"));
+    const std::string hash = Files::Read(Served("catalog.hash"));
+    project.Write("forest/ash.txt", "Ash");
+    ASSERT_EQ(project.Build(), "");
+    const std::string newHash = Files::Read(Served("catalog.hash"));
+    ASSERT_NE(newHash, hash);
+
+    // Beside the hash of the catalog in use, it is the one in use.
+    Files::Write(Served("catalog.hash"), hash);
+    KeyedAssets::SetRemoteCatalogPath(Served("catalog.json"));
+    EXPECT_TRUE(KeyedAssets::Locate("ash").empty());
+    Files::Write(Served("catalog.hash"), newHash);
+    KeyedAssets::SetRemoteCatalogPath(Served("catalog.json"));
+    EXPECT_EQ(KeyedAssets::Locate("ash").size(), 1u);
+}

@@ -82,6 +82,13 @@ void CatalogSet::SetRemotePath(const std::string& path) {
     if (!Files::Exists(path)) {
         return;
     }
+    // Each start of the services names the catalog again; one that was read from there and still carries the hash
+    // that lies beside it is the same, and is not read anew.
+    if (const auto inUse = m_catalogs.find(KeyedAssets::MainCatalogId);
+        inUse != m_catalogs.end() && inUse->second->Path() == path && !inUse->second->Hash().empty() &&
+        inUse->second->Hash() == AssetCatalog::HashBeside(path)) {
+        return;
+    }
     try {
         Update(KeyedAssets::MainCatalogId);
     } catch (const std::runtime_error& error) {
