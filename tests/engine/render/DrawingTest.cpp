@@ -14,6 +14,9 @@
 
 #include <cstring>
 #include <deque>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <functional>
 #include <map>
 
@@ -560,6 +563,12 @@ TEST(WindowTest, SaysPlainlyAndAloneWhenThereIsNothingToDrawWith) {
         testing::internal::CaptureStderr();
         EXPECT_THAT(
             [] {
+#if __has_feature(address_sanitizer)
+                // The system's software graphics driver keeps an allocation of its own and is unloaded when it finds
+                // nothing to draw on, so the leak checker can no longer tell that it was the driver's, and would
+                // blame the test.
+                const __lsan::ScopedDisabler driverMemory;
+#endif
                 Window("Test", {64, 64});
             },
             testing::ThrowsMessage<GraphicsUnavailable>(testing::HasSubstr("OpenGL ES 3")));

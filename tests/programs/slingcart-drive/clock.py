@@ -17,6 +17,8 @@ PLAY = "".join(f"aim {degrees} 1\nlet-go\nseconds 20\n" for degrees in (20, 30, 
 PLAYED_SECONDS = 100
 # It draws only for a screenshot, so it should manage at least this many game seconds in a second of processor time.
 LEAST_SPEED = 20
+# A build that checks every access of memory runs slower by about this much, and so does the game in it.
+SLOWDOWN = float(os.environ.get("SLINGCART_SLOWDOWN", "1"))
 
 
 def drive(script, seed=7):
@@ -43,8 +45,9 @@ def main():
     if first == other:
         troubles.append("Another seed gave the same picture, so the comparison proves nothing")
     # An emulator's processor time says nothing of the game's own pace.
-    if speed < LEAST_SPEED and not os.environ.get("SLINGCART_EMULATOR"):
-        troubles.append(f"It played {speed:.1f} times faster than real time, not {LEAST_SPEED}")
+    least = LEAST_SPEED / SLOWDOWN
+    if speed < least and not os.environ.get("SLINGCART_EMULATOR"):
+        troubles.append(f"It played {speed:.1f} times faster than real time, not {least:.0f}")
     sys.exit("\n".join(troubles) or 0)
 
 
