@@ -1,6 +1,6 @@
 #include "backend/signin/UIPlayerSaveFileInfo.h"
 
-#include "economy/sprites/FrameBadge.h"
+#include "backend/profile/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -5,6 +5,7 @@
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "economy/rules/ShopConfigData.h"
 #include "engine/inject/Inject.h"
+#include "services/payments/IShopManager.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ class SkerryServices;
 
 // Answers the shop's and the offers' questions about products, always from the current configuration. Lists are copies;
 // use a pointer at once.
-class ShopManager : public DisposableDataAsset, public IInitializable {
+class ShopManager : public DisposableDataAsset, public IInitializable, public IShopManager {
     DESCRIBED(ShopManager, DisposableDataAsset)
 
 public:
@@ -43,8 +44,7 @@ public:
     bool IsExtraHighlightProduct(std::string_view productId) const;
     bool IsBestValueProduct(std::string_view productId) const;
     bool IsMostPopularProduct(std::string_view productId) const;
-    // "coins", "bundle" or "unknown".
-    std::string GetProductCategory(std::string_view productId) const;
+    std::string GetProductCategory(std::string_view productId) const override;
 
     // The store's own entries, with their prices.
     bool IsCatalogInitialized() const;

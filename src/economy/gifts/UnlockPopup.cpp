@@ -1,9 +1,9 @@
 #include "economy/gifts/UnlockPopup.h"
 
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "economy/profile/ChooseImagePopup.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/SpinnerPopup.h"

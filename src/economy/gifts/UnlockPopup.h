@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/sprites/BadgeSpriteMapping.h"
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "ui/popups/Popup.h"
 
 class FrameBadge;

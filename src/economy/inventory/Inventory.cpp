@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/save/UserPrefs.h"
 #include "config/items/InventoryItems.h"
 #include "config/items/ItemIds.h"
@@ -14,7 +15,6 @@
 #include "economy/config/ShopConfig.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/rules/PlayerEconomy.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/async/Streams.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"

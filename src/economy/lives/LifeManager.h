@@ -5,6 +5,7 @@
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/base/DateTime.h"
 #include "engine/inject/Inject.h"
+#include "services/analytics/ILifeManager.h"
 
 class ClientOperationManager;
 class GameEvent;
@@ -15,7 +16,7 @@ class UserPrefs;
 
 // The saga's lives: one is spent for each attempt, and they come back one at a time on the server clock. They live in
 // the save file only. Unlimited lives come from a timed item, from a grant in the user data, or from a low saga level.
-class LifeManager : public DisposableDataAsset, public IInitializable {
+class LifeManager : public DisposableDataAsset, public IInitializable, public ILifeManager {
     DESCRIBED(LifeManager, DisposableDataAsset)
 
 public:
@@ -27,9 +28,9 @@ public:
     void Reset() override { m_isInit = false; }
 
     int SecondsToLifeRefill() const;
-    int MaxLifeCount() const;
+    int MaxLifeCount() const override;
 
-    int GetLives(bool applyRefills = true);
+    int GetLives(bool applyRefills = true) override;
     bool HasAnyKindOfLives();
     bool AreLivesFull();
     void AddLives(int amount, bool raiseEvent = true);
@@ -44,7 +45,7 @@ public:
     std::int64_t GetSecondsToFullLives();
 
     bool IsLifeSystemLocked() const;
-    bool IsUnlimitedLivesEnabled();
+    bool IsUnlimitedLivesEnabled() override;
     TimeSpan GetUnlimitedLivesTimeLeft();
 
     const GameParameterDataBase::IngameProduct* GetLifeRefillProduct() const;

@@ -1,11 +1,11 @@
 #include "economy/profile/ChooseImagePopup.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/scene/AddView.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Label.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "economy/sprites/BadgeSpriteMapping.h"
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "engine/inject/Inject.h"
 #include "ui/popups/Popup.h"
 

@@ -17,14 +17,14 @@ class IInventory;
 class IPlayerProfile;
 class IPlayerCommController;
 class IUserPrefs;
-class LifeManager;
+class ILifeManager;
 class IExtraBirdToggles;
 class SkerryServices;
 class SLTEventManager;
 class SLTLifeManager;
 class SunflowerManager;
 class TeamVsTeamEventManager;
-class WinStreakManager;
+class IWinStreakLevel;
 namespace CommonCore {
 class CoreManagerBase;
 }
@@ -76,9 +76,9 @@ private:
     InjectOptional<IInventory> m_inventory;
     InjectOptional<CommonCore::CoreManagerBase> m_coreManager;
     InjectOptional<ClientOperationManager> m_clientOperationManager;
-    InjectOptional<LifeManager> m_lifeManager;
+    InjectOptional<ILifeManager> m_lifeManager;
     InjectOptional<EndGameEventManager> m_endGameEventManager;
-    InjectOptional<WinStreakManager> m_winStreakManager;
+    InjectOptional<IWinStreakLevel> m_winStreakManager;
     InjectOptional<IPlayerProfile> m_playerProfile;
     InjectOptional<SkerryServices> m_skerryServices;
     InjectOptional<INetworkProviderManager> m_networkProvider;

@@ -13,13 +13,13 @@
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/text/StringUtils.h"
-#include "economy/config/ShopManager.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/payments/IOfferClock.h"
 #include "services/payments/IPurchaseClaims.h"
+#include "services/payments/IShopManager.h"
 
 using Skerry::Billing;
 

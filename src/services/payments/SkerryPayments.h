@@ -16,7 +16,7 @@ class IUserPrefs;
 class IInventory;
 class IOfferClock;
 class IPurchaseClaims;
-class ShopManager;
+class IShopManager;
 class SkerryService;
 
 // The game's one door to store purchases. Nothing bought is ever credited here: after the store's success the game
@@ -67,7 +67,7 @@ private:
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<IInventory> m_inventory;
     Inject<IUserPrefs> m_userPrefs;
-    Inject<ShopManager> m_shopManager;
+    Inject<IShopManager> m_shopManager;
     Inject<SkerryService> m_skerryService;
     Inject<IOfferClock> m_offerManager;
     Inject<IPurchaseClaims> m_purchaseClaims;

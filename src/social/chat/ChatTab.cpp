@@ -1,12 +1,12 @@
 #include "social/chat/ChatTab.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/FrameBadge.h"
 #include "backend/save/UserPrefs.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/random/CosmeticRandom.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

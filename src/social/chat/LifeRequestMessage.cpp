@@ -1,5 +1,6 @@
 #include "social/chat/LifeRequestMessage.h"
 
+#include "backend/profile/FrameBadge.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
@@ -7,7 +8,6 @@
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/Reward.h"
-#include "economy/sprites/FrameBadge.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

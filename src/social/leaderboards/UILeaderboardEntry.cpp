@@ -1,7 +1,7 @@
 #include "social/leaderboards/UILeaderboardEntry.h"
 
-#include "economy/sprites/BadgeSpriteMapping.h"
-#include "economy/sprites/FrameBadge.h"
+#include "backend/profile/BadgeSpriteMapping.h"
+#include "backend/profile/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

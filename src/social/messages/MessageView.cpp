@@ -1,10 +1,10 @@
 #include "social/messages/MessageView.h"
 
 #include "backend/messages/IPlayerCommController.h"
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "economy/inventory/Inventory.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Files.h"
 #include "engine/base/Utf8.h"

@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/SocialOperations.h"
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
@@ -12,7 +13,6 @@
 #include "core/services/IUserPrefs.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/RewardManager.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "meta/map/chapters/ChapterManager.h"

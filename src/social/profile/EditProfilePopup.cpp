@@ -1,13 +1,13 @@
 #include "social/profile/EditProfilePopup.h"
 
 #include "backend/kit/Consents.h"
+#include "backend/profile/BadgeSpriteMapping.h"
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/text/StringUtils.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
-#include "economy/sprites/FrameBadge.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"
 

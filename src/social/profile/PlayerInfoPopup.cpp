@@ -1,8 +1,8 @@
 #include "social/profile/PlayerInfoPopup.h"
 
+#include "backend/profile/BadgeSpriteMapping.h"
+#include "backend/profile/FrameBadge.h"
 #include "backend/session/SkerryService.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
-#include "economy/sprites/FrameBadge.h"
 #include "services/safety/PlayerInfoReportPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/GenericErrorPopup.h"

@@ -1,10 +1,10 @@
 #include "social/profile/ProfileBar.h"
 
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "social/profile/EditProfilePopup.h"
 #include "ui/popups/PopupHost.h"

@@ -2,6 +2,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/SocialOperations.h"
+#include "backend/profile/FrameBadge.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
@@ -10,7 +11,6 @@
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/lives/LifeManager.h"
 #include "economy/rewards/Reward.h"
-#include "economy/sprites/FrameBadge.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"

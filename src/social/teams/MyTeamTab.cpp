@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/scene/AddView.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

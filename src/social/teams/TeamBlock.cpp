@@ -1,6 +1,6 @@
 #include "social/teams/TeamBlock.h"
 
-#include "economy/sprites/FrameBadge.h"
+#include "backend/profile/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "social/teams/TeamInfo.h"
 
-#include "economy/sprites/FrameBadge.h"
+#include "backend/profile/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "backend/profile/CoreProgressBase.h"
+#include "backend/profile/FrameBadge.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/util/scene/AddView.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

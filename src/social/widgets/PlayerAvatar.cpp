@@ -1,6 +1,6 @@
 #include "social/widgets/PlayerAvatar.h"
 
-#include "economy/sprites/FrameBadge.h"
+#include "backend/profile/FrameBadge.h"
 
 DESCRIBE(PlayerAvatar) {}
 

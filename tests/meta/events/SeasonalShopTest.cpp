@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "backend/profile/BadgeSpriteMapping.h"
+#include "backend/profile/FrameBadge.h"
 #include "economy/floaters/RewardObjectTarget.h"
 #include "economy/inventory/Inventory.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Streams.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

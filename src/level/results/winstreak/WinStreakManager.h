@@ -6,6 +6,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "level/results/winstreak/IWinStreakManager.h"
+#include "services/analytics/IWinStreakLevel.h"
 
 class CoreProgressBase;
 class ICheatManager;
@@ -16,7 +17,11 @@ class UserData;
 
 // Raises the streak with each win and drops it with a failure, or when the app ended in the middle of a level. The
 // streak follows the player's account; the rest is kept in the save file.
-class WinStreakManager : public Object, public IWinStreakManager, public IUnlockableFeature, public IStartable {
+class WinStreakManager : public Object,
+                         public IWinStreakManager,
+                         public IWinStreakLevel,
+                         public IUnlockableFeature,
+                         public IStartable {
     DESCRIBED(WinStreakManager, Object)
 
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/IPlayerProfile.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
@@ -11,7 +12,6 @@
 #include "core/util/text/StringUtils.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/rewards/RewardManager.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/animation/rig/RigRenderer.h"
 #include "engine/async/Streams.h"

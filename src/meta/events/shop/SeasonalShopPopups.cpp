@@ -1,11 +1,11 @@
 #include "meta/events/shop/SeasonalShopPopups.h"
 
 #include "backend/operations/ClientOperationManager.h"
+#include "backend/profile/FrameBadge.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/RewardManager.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"

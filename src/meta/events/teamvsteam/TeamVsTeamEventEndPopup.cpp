@@ -4,6 +4,7 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/EventOperations.h"
+#include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/floaters/CoinRewardComponent.h"
@@ -11,7 +12,6 @@
 #include "economy/gifts/ItemViews.h"
 #include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/RewardManager.h"
-#include "economy/sprites/FrameBadge.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"

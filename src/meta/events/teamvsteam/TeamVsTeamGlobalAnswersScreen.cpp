@@ -1,11 +1,11 @@
 #include "meta/events/teamvsteam/TeamVsTeamGlobalAnswersScreen.h"
 
+#include "backend/profile/FrameBadge.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "core/util/ui/UIScrollToSelectionXY.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"

@@ -2,11 +2,11 @@
 
 #include <numeric>
 
+#include "backend/profile/BadgeSpriteMapping.h"
+#include "backend/profile/FrameBadge.h"
 #include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "backend/profile/FrameBadge.h"
 #include "core/util/random/CosmeticRandom.h"
 #include "core/util/scene/LevelFactories.h"
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/FrameBadge.h"
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Random.h"

@@ -1,5 +1,6 @@
 #include "meta/map/episode/UIEpisodeSceneHandler.h"
 
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "config/parameters/ChapterConfig.h"
 #include "config/parameters/MetaGameParameters.h"
@@ -13,7 +14,6 @@
 #include "economy/gifts/UnlockPopup.h"
 #include "economy/intro/IntroManager.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

@@ -1,12 +1,12 @@
 // The map's actions for the player's account and device.
 
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/session/SkerryService.h"
 #include "backend/signin/AccountRecoverManager.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "content/downloads/CheckDownloadConsent.h"
 #include "core/events/EventManager.h"
 #include "economy/profile/PlayerProfile.h"
-#include "economy/sprites/BadgeSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "services/mailbox/MessageAction.h"
 #include "services/notifications/NotificationsPermissionPopup.h"

@@ -1,4 +1,4 @@
-#include "economy/sprites/FrameBadge.h"
+#include "backend/profile/FrameBadge.h"
 
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"

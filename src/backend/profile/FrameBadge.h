@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/sprites/BadgeSpriteMapping.h"
+#include "backend/profile/BadgeSpriteMapping.h"
 #include "engine/base/Delegate.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/pointer/PointerEvent.h"

@@ -1,4 +1,4 @@
-#include "economy/sprites/BadgeSpriteMapping.h"
+#include "backend/profile/BadgeSpriteMapping.h"
 
 #include "core/util/collections/ListExt.h"
 #include "engine/base/Strings.h"
