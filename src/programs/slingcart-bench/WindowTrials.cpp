@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/pointer/Pointer.h"
+#include "meta/events/transition/CloudTransitionPopup.h"
 #include "programs/common/GameHost.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
@@ -27,6 +28,7 @@
 #include "programs/slingcart-bench/Trial.h"
 #include "programs/slingcart-drive/Command.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -164,9 +166,10 @@ Figures MeasureMapReady(const std::string& folder) {
     });
     GameHost::Boot();
     Clock::time_point lastFrame = began;
-    double clicked = 0, firstFrame = 0;
+    double clicked = 0, firstFrame = 0, cloudsShown = 0, cloudsGone = 0;
     std::optional<Vector2> pressed;
-    for (int frame = 0; !Finger::IsShown("PreLevelPopup"); ++frame) {
+    int frame = 0;
+    for (; !Finger::IsShown("PreLevelPopup"); ++frame) {
         if (SecondsSince(began) > Driver::PatienceSeconds) throw DriveFailure("The map's play button does not answer");
         if (!window.PollEvents().empty()) pacer.Stir(SecondsSince(began));
         if (pressed) {
@@ -182,11 +185,18 @@ Figures MeasureMapReady(const std::string& folder) {
         const Clock::time_point start = Clock::now();
         engine->RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), true);
         if (frame == 0) firstFrame = MillisecondsSinceStart();
+        // The splash's gates are passed once the clouds come, and the map is its own once they have gone.
+        if (PopupHost::IsOpen<CloudTransitionPopup>()) {
+            if (cloudsShown == 0) cloudsShown = MillisecondsSinceStart();
+        } else if (cloudsShown > 0 && cloudsGone == 0) {
+            cloudsGone = MillisecondsSinceStart();
+        }
         std::this_thread::sleep_until(start + std::chrono::duration<double>(pacer.ShortestFrame(SecondsSince(began))));
     }
     return {{"map_ready_ms", clicked,
-             fmt::format("window {:.0f} ms, first frame {:.0f} ms, the map's scene {:.0f} ms, {}", windowOpen,
-                         firstFrame, sceneLoaded, LoadNow())}};
+             fmt::format("window {:.0f} ms, first frame {:.0f} ms, the clouds from {:.0f} ms, the map's scene {:.0f} ms, "
+                         "the clouds gone {:.0f} ms, {} frames, {}",
+                         windowOpen, firstFrame, cloudsShown, sceneLoaded, cloudsGone, frame, LoadNow())}};
 }
 
 } // namespace
