@@ -139,3 +139,21 @@ TEST_F(HttpTest, OnlyAWholeDownloadReplacesTheFile) {
     EXPECT_EQ(Files::Read(path), "GET  ");
     EXPECT_EQ(Files::ListRecursively(folder.Path()).size(), 1u);
 }
+
+// While a frame is drawn a local server has time to answer. A request sent before a frame goes out in it, and its
+// answer, read as that frame ends, arrives in the next one, on a new connection and on one kept open alike.
+TEST_F(HttpTest, AnAnswerThatCameDuringAFrameArrivesInTheNext) {
+    for (int round = 0; round < 3; ++round) {
+        int frames = 0;
+        bool answered = false;
+        Http::Send(HttpRequest::Get(UrlOf("/echo")), Owner::Run(), [&](const HttpResponse&) { answered = true; });
+        while (!answered && frames < 10) {
+            m_engine.RunFrame();
+            ++frames;
+            // Drawing, as far as the server can tell.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(frames, 2) << "request " << round;
+    }
+}
