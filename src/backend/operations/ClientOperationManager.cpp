@@ -2,8 +2,10 @@
 
 #include "backend/operations/IInventory.h"
 #include "backend/operations/IPlayerStateRequester.h"
+#include "backend/operations/IServerTeam.h"
 #include "backend/operations/IStarChestManager.h"
 #include "backend/operations/ISunChestManager.h"
+#include "backend/operations/ITeamInbox.h"
 #include "backend/operations/OperationRequest.h"
 #include "backend/profile/IAccountProfile.h"
 #include "backend/profile/UserData.h"
@@ -20,8 +22,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "meta/events/IEventManager.h"
-#include "social/teams/InboxManager.h"
-#include "social/teams/TeamManager.h"
 
 using ClientOperations::OperationQueue;
 using ClientOperations::OperationResult;

@@ -14,13 +14,13 @@
 class GameEvent;
 class IPlayerStateRequester;
 class IUserPrefs;
-class InboxManager;
+class ITeamInbox;
+class IServerTeam;
 class OperationRequest;
 class ServerRequestHandler;
 class SkerryServices;
 class IAccountProfile;
 class IStarChestManager;
-class TeamManager;
 struct PlayerStateResponse;
 
 // The one road by which the player's state changes. An operation takes effect at once, and waits in a saved queue for
@@ -136,14 +136,14 @@ private:
     void HandOutPlayerState(const PlayerStateResponse& response);
 
     Inject<ServerRequestHandler> m_serverRequestHandler;
-    Inject<InboxManager> m_inboxManager;
+    Inject<ITeamInbox> m_inboxManager;
     Inject<::UserData> m_userData;
     Inject<IUserPrefs> m_userPrefs;
     Inject<IInventory> m_inventory;
     Inject<IAccountProfile> m_playerProfile;
     Inject<::MetaGameParameters> m_metaGameParameters;
     Inject<IRewardManager> m_rewardManager;
-    Inject<TeamManager> m_teamManager;
+    Inject<IServerTeam> m_teamManager;
     InjectAll<IEventManager> m_eventManagers;
     Inject<ISunChestManager> m_sunChestManager;
     Inject<IStarChestManager> m_starChestManager;

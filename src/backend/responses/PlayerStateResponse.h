@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backend/responses/InboxRecords.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "backend/responses/TeamRecords.h"
 #include "engine/base/OrderedMap.h"
-#include "social/teams/InboxManager.h"
 
 #include <memory>
 
@@ -50,7 +50,7 @@ struct PlayerStateResponse : PlayerStateResponseBase {
     // Drops the nulls that the server's lists may hold.
     void OnAfterDeserialize();
 
-    std::vector<InboxManager::InboxMessage> InboxMessages;
+    std::vector<Teams::InboxMessage> InboxMessages;
     std::optional<Teams::Team> Team;
     std::vector<Teams::TeamJoinRequest> TeamRequests;
     std::vector<LifeRequest> LivesRequests;

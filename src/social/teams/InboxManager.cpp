@@ -10,14 +10,6 @@
 #include "social/chat/MessageManager.h"
 #include "social/teams/TeamManager.h"
 
-DESCRIBE(InboxManager::InboxMessage) {
-    FIELDS(messageId, messageType, created, senderTag, senderType, senderName, senderIcon);
-}
-
-DESCRIBE(InboxManager::InboxRequestResponse) {
-    FIELDS(inboxMessages);
-}
-
 DESCRIBE(InboxManager) {
     INJECTS(m_metaGameParameters, m_serverRequestHandler, m_clientOperationManager, m_teamManager, m_messageManager);
     STATE(m_messages);

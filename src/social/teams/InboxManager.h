@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/operations/ITeamInbox.h"
 #include "core/services/IInitializable.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Object.h"
@@ -20,32 +21,12 @@ class TeamManager;
 
 // The lives that team mates have sent, each a message of the team inbox until the player claims it. The game server
 // sends the inbox with every state, and it can be fetched alone; what is claimed but not yet confirmed is not counted.
-class InboxManager : public Object, public IInitializable {
+class InboxManager : public Object, public IInitializable, public ITeamInbox {
     DESCRIBED(InboxManager, Object)
 
 public:
-    struct InboxMessage {
-        DESCRIBED(InboxMessage)
-
-        enum class MessageType { lives };
-        enum class SenderType { player, team };
-
-        std::string messageId;
-        MessageType messageType = MessageType::lives;
-        std::int64_t created = 0;
-        std::string senderTag;
-        SenderType senderType = SenderType::player;
-        std::string senderName;
-        int senderIcon = 0;
-
-        friend ENUM_NAMES(MessageType, lives) friend ENUM_NAMES(SenderType, player, team)
-    };
-
-    struct InboxRequestResponse {
-        DESCRIBED(InboxRequestResponse)
-
-        std::vector<InboxMessage> inboxMessages;
-    };
+    using InboxMessage = Teams::InboxMessage;
+    using InboxRequestResponse = Teams::InboxRequestResponse;
 
     bool IsInit() const override { return m_isInit; }
     void Init(InitCallback onInitDone) override;
@@ -53,7 +34,7 @@ public:
     void Reset() override;
 
     const std::vector<InboxMessage>& InboxMessages() const { return m_messages; }
-    void SetInboxMessages(std::vector<InboxMessage> messages) { m_messages = std::move(messages); }
+    void SetInboxMessages(std::vector<InboxMessage> messages) override { m_messages = std::move(messages); }
     // Those that no queued operation consumes yet.
     int InboxMessageCount() const;
     bool IsInboxFull() const;

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/operations/IServerTeam.h"
 #include "backend/responses/TeamRecords.h"
 #include "core/services/IInitializable.h"
 #include "engine/base/Object.h"
@@ -25,7 +26,7 @@ class PlayerProfile;
 // The player's own team, kept for the whole run, and the one way to every team request. The team comes from the save
 // file at the start, from every state that the game server sends, and from each team request that succeeds; each
 // change is announced by OnTeamUpdated.
-class TeamManager : public Object, public IInitializable {
+class TeamManager : public Object, public IInitializable, public IServerTeam {
     DESCRIBED(TeamManager, Object)
 
 public:
@@ -53,7 +54,7 @@ public:
     std::tuple<bool, std::string, int> FindPlayerDetails(const std::string& tag) const;
     ::ChatBlockHandler& ChatBlockHandler() const { return *m_chatBlockHandler; }
 
-    void SetServerTeamData(std::optional<Teams::Team> team);
+    void SetServerTeamData(std::optional<Teams::Team> team) override;
     void ValidateOwnTeam();
     // The test team's mode of the chat screen: every request succeeds with the present team.
     void UseMockRequestHandler();
