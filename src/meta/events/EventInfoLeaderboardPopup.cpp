@@ -12,8 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/scrolling/ScrollOcclusion.h"
+#include "meta/events/ILeaderboardRow.h"
 #include "meta/events/UITooltipRewards.h"
-#include "social/leaderboards/UILeaderboardEntry.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ Ref<UILeaderboardEntry> EventInfoLeaderboardPopupBase::CreateLeaderboardEntry(
     const std::string chest =
         event && LeaderboardEventManagerBase::HasReward(*event, position) ? GetChestImage(position) : "";
     const Ref<UILeaderboardEntry> row = copy->GetComponent<UILeaderboardEntry>();
-    row->SetData(position, player, currentPlayer, chest,
-                 [this](int pressed) { OnLeaderboardChestRewardClicked(pressed); });
+    row.As<ILeaderboardRow>()->SetData(position, player, currentPlayer, chest,
+                                       [this](int pressed) { OnLeaderboardChestRewardClicked(pressed); });
     m_leaderboardsEntries.push_back(row);
     return row;
 }
@@ -95,7 +95,7 @@ void EventInfoLeaderboardPopupBase::OnLeaderboardChestRewardClicked(int position
     // itself has closed it already, so a chest always shows its own.
     tooltip->SetActive(!tooltip->IsActive());
     if (position < static_cast<int>(m_leaderboardsEntries.size())) {
-        const Vector2 at = m_leaderboardsEntries[position]->GetTooltipPosition();
+        const Vector2 at = m_leaderboardsEntries[position].As<ILeaderboardRow>()->GetTooltipPosition();
         tooltip->GetTransform()->SetPosition(Vector3(at, 0));
     }
     m_leaderboardChestRewardTooltip->SetData(event->Rewards[position]);
@@ -104,7 +104,7 @@ void EventInfoLeaderboardPopupBase::OnLeaderboardChestRewardClicked(int position
 void EventInfoLeaderboardPopupBase::ScrollToPlayer() {
     if (!m_playerLeaderboardEntry || !m_scrollToSelection) return;
     m_scrollToSelection->ScrollRectToSelection(
-        Ref<Transform>(m_playerLeaderboardEntry->GetTransform()).As<RectTransform>(), {});
+        Ref<Transform>(m_playerLeaderboardEntry.As<Component>()->GetTransform()).As<RectTransform>(), {});
 }
 
 std::vector<EventLeaderboardResponse::Player> EventInfoLeaderboardPopupBase::CreateMockPlayers() const {

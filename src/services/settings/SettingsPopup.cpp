@@ -15,9 +15,9 @@
 #include "services/notifications/GameNotificationsManager.h"
 #include "services/notifications/PushNotifications.h"
 #include "services/settings/HapticManager.h"
+#include "services/settings/ISettingsInbox.h"
 #include "services/settings/LanguagePopup.h"
 #include "services/support/SupportDeskManager.h"
-#include "social/messages/PlayerCommSettingsIntegration.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
@@ -98,7 +98,9 @@ void SettingsPopup::Init(const ContentTable& content) {
     UpdateNetworkButtonVisuals();
     UpdateSyncStatus();
     StartRoutine(Ping());
-    if (m_playerComm) m_playerComm->Init(m_supportDeskManager->MessageReceived().Value());
+    if (const Ref<ISettingsInbox> inbox = m_playerComm.As<ISettingsInbox>()) {
+        inbox->Init(m_supportDeskManager->MessageReceived().Value());
+    }
 }
 
 Routine SettingsPopup::Ping() {
@@ -114,7 +116,7 @@ void SettingsPopup::OnAppeared() {
 }
 
 void SettingsPopup::BackButtonPress() {
-    if (m_playerComm && m_playerComm->IsSurveyOpen()) return;
+    if (const Ref<ISettingsInbox> inbox = m_playerComm.As<ISettingsInbox>(); inbox && inbox->IsSurveyOpen()) return;
     Super::BackButtonPress();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
+#include "meta/events/ILeaderboardRow.h"
 
 class Button;
 class FrameBadge;
@@ -19,7 +20,7 @@ class LocalizedRichText;
 struct Badge;
 
 // One row of a leaderboard: rank and its change, badge, name and score. Tapping it shows the player's card.
-class UILeaderboardEntry : public Behaviour {
+class UILeaderboardEntry : public Behaviour, public ILeaderboardRow {
     DESCRIBED(UILeaderboardEntry, Behaviour)
 
 public:
@@ -36,8 +37,8 @@ public:
     void SetPositionDelta(int delta);
     // For the events' leaderboards. An empty chest id shows no chest.
     void SetData(int position, const EventLeaderboardResponse::Player& player, bool isCurrentPlayer,
-                 const std::string& chestId, std::function<void(int)> onRewardClicked);
-    Vector2 GetTooltipPosition() const;
+                 const std::string& chestId, std::function<void(int)> onRewardClicked) override;
+    Vector2 GetTooltipPosition() const override;
     void OnRewardClicked();
     void OnButtonPress();
 

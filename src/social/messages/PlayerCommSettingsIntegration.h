@@ -7,6 +7,7 @@
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
+#include "services/settings/ISettingsInbox.h"
 #include "ui/localization/LocalizationKey.h"
 
 class IPlayerCommController;
@@ -28,7 +29,7 @@ class Localizer;
 // The inbox page of the settings: the maker's messages as a list, each opened in the message view, with the unread
 // count on its tab and a notice in place of the list while offline, or while the backend has not been reached since the
 // game started, so that a feed that could not be fetched does not pass for an empty one.
-class PlayerCommSettingsIntegration : public Behaviour {
+class PlayerCommSettingsIntegration : public Behaviour, public ISettingsInbox {
     DESCRIBED(PlayerCommSettingsIntegration, Behaviour)
 
 public:
@@ -41,10 +42,10 @@ public:
     };
 
     // Opens on the inbox when something is unread, unless customer support has answered.
-    void Init(bool newSupportMessage);
+    void Init(bool newSupportMessage) override;
     void SetInboxTab(std::shared_ptr<MessageData> message);
     void SetButtons(std::shared_ptr<MessageData> message);
-    bool IsSurveyOpen() const;
+    bool IsSurveyOpen() const override;
     Vector2 GetRewardPosition(int index) const;
     void SetNotificationIcon(int count);
     Ref<Sprite> GetMessageTypeSprite(const std::string& name) const;
