@@ -1,8 +1,8 @@
 #include "tutorial/MapTutorialViews.h"
 
+#include "level/flow/tokens/IEventConfigurationManager.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/events/skins/EventConfiguration.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 

@@ -4,9 +4,9 @@
 #include "engine/render/Screen.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/tokens/CollectableLevelSpawner.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 #include "level/flow/tokens/TokenDistributor.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "level/session/ICloudTransitionPopup.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
+#include "level/session/ICloudTransitionPopup.h"
 #include "support/GameTest.h"
 
 // The game on its map, with the sun chest out of reach unless a test moves it.

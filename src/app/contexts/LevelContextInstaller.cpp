@@ -188,10 +188,18 @@ void LevelContextInstaller::BindPlay(Container& container) const {
 void LevelContextInstaller::BindEventTokens(Container& container) const {
     if (m_bonfireEventManager->IsParticipatingInEvent()) {
         BindAndQueue(container, m_bonfireLevelSpawner).Eager();
+        container.Bind<ICollectionEventManager>()
+            .SelfOnly()
+            .FromResolve<BonfireEventManager>()
+            .OnlyInto<BonfireLevelSpawner>();
     }
     ShopEventManager& shop = *m_shopEventManager;
     if (shop.IsParticipatingInEvent() && ShopEventManager::HasPurchasesLeft(shop.CurrentEvent())) {
         BindAndQueue(container, m_shopEventLevelSpawner).Eager();
+        container.Bind<ICollectionEventManager>()
+            .SelfOnly()
+            .FromResolve<ShopEventManager>()
+            .OnlyInto<ShopEventLevelSpawner>();
     }
     if (container.HasBinding<ITokenRequester>()) container.Bind<TokenDistributor>();
 }

@@ -24,7 +24,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 #include "meta/map/mailbox/InternalMailboxConsumer.h"
 #include "meta/map/screen/ILobbyAsyncInitializable.h"
 #include "meta/map/screen/ResourceBar.h"

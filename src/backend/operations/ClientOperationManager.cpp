@@ -1,5 +1,6 @@
 #include "backend/operations/ClientOperationManager.h"
 
+#include "backend/operations/IEventManager.h"
 #include "backend/operations/IInventory.h"
 #include "backend/operations/IPlayerStateRequester.h"
 #include "backend/operations/IServerTeam.h"
@@ -21,7 +22,6 @@
 #include "engine/base/Guarded.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
-#include "meta/events/IEventManager.h"
 
 using ClientOperations::OperationQueue;
 using ClientOperations::OperationResult;

@@ -108,15 +108,15 @@ public:
     IRewardManager& RewardManager() const override { return *m_rewardManager; }
     ::UserData& UserData() const override { return *m_userData; }
     ISunChestManager& SunChestManager() const override { return *m_sunChestManager; }
-    ::EndGameEventManager& EndGameEventManager() const override { return *m_endGameEventManager; }
+    IEndGameEventManager& EndGameEventManager() const override { return *m_endGameEventManager; }
     const std::vector<Ref<IEventManager>>& EventManagers() const override { return m_eventManagers; }
     IBrewerManager& BrewerManager() const override { return *m_brewerManager; }
     ISunflowerManager& SunflowerManager() const override { return *m_sunflowerManager; }
-    SLTEventManager& SltManager() const override { return *m_sltManager; }
-    SLTLifeManager& SltLifeManager() const override { return *m_sltLifeManager; }
-    ::TeamVsTeamEventManager& TeamVsTeamEventManager() const override { return *m_teamVsTeamEventManager; }
+    ISLTEventManager& SltManager() const override { return *m_sltManager; }
+    ISLTLives& SltLifeManager() const override { return *m_sltLifeManager; }
+    ITeamVsTeamEventManager& TeamVsTeamEventManager() const override { return *m_teamVsTeamEventManager; }
     ISeasonalOfferTiers& OfferManager() const override { return *m_offerManager; }
-    ::RaceEventManager& RaceEventManager() const override { return *m_raceEventManager; }
+    IRaceEventManager& RaceEventManager() const override { return *m_raceEventManager; }
 
     Ref<GameEvent> SendStartEvent;
     Ref<GameEvent> SendSuccessEvent;
@@ -147,16 +147,16 @@ private:
     InjectAll<IEventManager> m_eventManagers;
     Inject<ISunChestManager> m_sunChestManager;
     Inject<IStarChestManager> m_starChestManager;
-    Inject<::EndGameEventManager> m_endGameEventManager;
+    Inject<IEndGameEventManager> m_endGameEventManager;
     Inject<SkerryServices> m_skerryServices;
     InjectAll<IPlayerStateRequester> m_stateRequesters;
     Inject<IBrewerManager> m_brewerManager;
     Inject<ISunflowerManager> m_sunflowerManager;
-    Inject<SLTEventManager> m_sltManager;
-    Inject<SLTLifeManager> m_sltLifeManager;
-    Inject<::TeamVsTeamEventManager> m_teamVsTeamEventManager;
+    Inject<ISLTEventManager> m_sltManager;
+    Inject<ISLTLives> m_sltLifeManager;
+    Inject<ITeamVsTeamEventManager> m_teamVsTeamEventManager;
     Inject<ISeasonalOfferTiers> m_offerManager;
-    Inject<::RaceEventManager> m_raceEventManager;
+    Inject<IRaceEventManager> m_raceEventManager;
 
     ReactiveValue<bool> m_flushCompleted;
     // Replaced by a reset or a reload, which is how a send knows that its answer comes too late.

@@ -1,12 +1,12 @@
 #include "backend/operations/EventOperations.h"
 
 #include "backend/operations/IPlayerDataProvider.h"
+#include "backend/operations/IRaceEventManager.h"
+#include "backend/operations/ISLTEventManager.h"
+#include "backend/operations/ISLTLives.h"
 #include "backend/operations/ISeasonalOfferTiers.h"
+#include "backend/operations/ITeamVsTeamEventManager.h"
 #include "engine/reflect/Describe.h"
-#include "meta/events/race/RaceEventManager.h"
-#include "meta/events/slt/SLTEventManager.h"
-#include "meta/events/slt/SLTLifeManager.h"
-#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 
 namespace ClientOperations {
 
@@ -20,7 +20,7 @@ DESCRIBE(EventOperation) {
 
 DESCRIBE(SLTJoinEventOperation) {}
 
-SLTJoinEventOperation::SLTJoinEventOperation(const std::string& id, SLTEventManager& manager)
+SLTJoinEventOperation::SLTJoinEventOperation(const std::string& id, ISLTEventManager& manager)
     : SLTJoinEventOperation() {
     if (manager.GetEvent(id)) eventId = id;
 }

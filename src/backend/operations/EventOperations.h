@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class SLTEventManager;
+class ISLTEventManager;
 
 // What the player does in live events. One that a manager must record fails when that manager has no such event.
 namespace ClientOperations {
@@ -36,7 +36,7 @@ struct SLTJoinEventOperation : EventOperation {
     DESCRIBED(SLTJoinEventOperation, EventOperation)
 
     SLTJoinEventOperation() : EventOperation("JoinSltEvent", {}) {}
-    SLTJoinEventOperation(const std::string& id, SLTEventManager& manager);
+    SLTJoinEventOperation(const std::string& id, ISLTEventManager& manager);
     OperationResult Apply(IPlayerDataProvider& player) override;
     bool IsEqualTo(const OperationBase& other) const override;
 };

@@ -5,18 +5,18 @@
 #include <vector>
 
 class IBrewerManager;
-class EndGameEventManager;
+class IEndGameEventManager;
 class IEventManager;
 class ISeasonalOfferTiers;
+class IRaceEventManager;
+class ISLTEventManager;
+class ISLTLives;
 class ISunflowerManager;
 class IInventory;
 class IRewardManager;
 class ISunChestManager;
 class MetaGameParameters;
-class RaceEventManager;
-class SLTEventManager;
-class SLTLifeManager;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 class UserData;
 
 // The managers through which an operation changes the local state.
@@ -29,13 +29,13 @@ public:
     virtual IRewardManager& RewardManager() const = 0;
     virtual ::UserData& UserData() const = 0;
     virtual ISunChestManager& SunChestManager() const = 0;
-    virtual ::EndGameEventManager& EndGameEventManager() const = 0;
+    virtual IEndGameEventManager& EndGameEventManager() const = 0;
     virtual const std::vector<Ref<IEventManager>>& EventManagers() const = 0;
     virtual IBrewerManager& BrewerManager() const = 0;
     virtual ISunflowerManager& SunflowerManager() const = 0;
-    virtual SLTEventManager& SltManager() const = 0;
-    virtual SLTLifeManager& SltLifeManager() const = 0;
-    virtual ::TeamVsTeamEventManager& TeamVsTeamEventManager() const = 0;
+    virtual ISLTEventManager& SltManager() const = 0;
+    virtual ISLTLives& SltLifeManager() const = 0;
+    virtual ITeamVsTeamEventManager& TeamVsTeamEventManager() const = 0;
     virtual ISeasonalOfferTiers& OfferManager() const = 0;
-    virtual ::RaceEventManager& RaceEventManager() const = 0;
+    virtual IRaceEventManager& RaceEventManager() const = 0;
 };

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "config/parameters/SunflowerConfig.h"
+#include "engine/base/TimeSpan.h"
 
-// What the level flow, the results and the map read of the daily reward.
+// What the level flow, the results, the analytics and the map read of the daily reward.
 class ISunflowerManager {
 public:
     virtual ~ISunflowerManager() = default;
@@ -19,4 +20,9 @@ public:
     virtual bool IsActive() const = 0;
     // The bonus experience of the level being completed.
     virtual int GetXpGain() const = 0;
+    // Zero when it is not active.
+    virtual TimeSpan GetTimeDurationTillEnd() const = 0;
+    // The longest run of days, and the day last shown on the calendar.
+    virtual int MaxSunflowerDay() const = 0;
+    virtual int LastDayShown() const = 0;
 };

@@ -1,16 +1,17 @@
 #include "backend/operations/LevelOperations.h"
 
+#include "backend/operations/IEndGameEventManager.h"
+#include "backend/operations/IEventManager.h"
 #include "backend/operations/IInventory.h"
 #include "backend/operations/IPlayerDataProvider.h"
 #include "backend/operations/IRewardManager.h"
+#include "backend/operations/ISLTEventManager.h"
 #include "backend/operations/ISunChestManager.h"
 #include "backend/operations/ISunflowerManager.h"
 #include "backend/profile/PlayerStatistics.h"
+#include "backend/responses/LeagueEventResponse.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
-#include "meta/events/IEventManager.h"
-#include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/events/slt/SLTEventManager.h"
 
 namespace ClientOperations {
 namespace {
@@ -95,7 +96,7 @@ DESCRIBE(EndGameLevelOperation) {
     FIELDS(eventId, levelIndex, score);
 }
 
-EndGameLevelOperation::EndGameLevelOperation(EndGameEventManager& manager, int xp, LevelCompletionResult outcome,
+EndGameLevelOperation::EndGameLevelOperation(IEndGameEventManager& manager, int xp, LevelCompletionResult outcome,
                                              PlayerStatistics* statistics, const EventManagers& eventManagers)
     : EndGameLevelOperation() {
     Record(outcome, statistics, eventManagers);
@@ -128,7 +129,7 @@ DESCRIBE(SLTLevelOperation) {
     FIELDS(eventId, level);
 }
 
-SLTLevelOperation::SLTLevelOperation(int xp, const std::string& id, SLTEventManager& manager,
+SLTLevelOperation::SLTLevelOperation(int xp, const std::string& id, ISLTEventManager& manager,
                                      LevelCompletionResult outcome, PlayerStatistics* statistics,
                                      const EventManagers& eventManagers)
     : SLTLevelOperation() {

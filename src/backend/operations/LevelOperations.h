@@ -6,10 +6,10 @@
 
 #include <vector>
 
-class EndGameEventManager;
+class IEndGameEventManager;
 class IEventManager;
 class PlayerStatistics;
-class SLTEventManager;
+class ISLTEventManager;
 
 namespace ClientOperations {
 
@@ -54,7 +54,7 @@ struct EndGameLevelOperation : LevelCompleteOperationBase {
     DESCRIBED(EndGameLevelOperation, LevelCompleteOperationBase)
 
     EndGameLevelOperation() : LevelCompleteOperationBase("EndGameLevel") {}
-    EndGameLevelOperation(EndGameEventManager& manager, int xp, LevelCompletionResult outcome,
+    EndGameLevelOperation(IEndGameEventManager& manager, int xp, LevelCompletionResult outcome,
                           PlayerStatistics* statistics, const EventManagers& eventManagers);
     OperationResult Apply(IPlayerDataProvider& player) override;
     bool IsEqualTo(const OperationBase& other) const override;
@@ -69,7 +69,7 @@ struct SLTLevelOperation : LevelCompleteOperationBase {
     DESCRIBED(SLTLevelOperation, LevelCompleteOperationBase)
 
     SLTLevelOperation() : LevelCompleteOperationBase("SltLevel") {}
-    SLTLevelOperation(int xp, const std::string& id, SLTEventManager& manager, LevelCompletionResult outcome,
+    SLTLevelOperation(int xp, const std::string& id, ISLTEventManager& manager, LevelCompletionResult outcome,
                       PlayerStatistics* statistics, const EventManagers& eventManagers);
     OperationResult Apply(IPlayerDataProvider& player) override;
     bool IsEqualTo(const OperationBase& other) const override;

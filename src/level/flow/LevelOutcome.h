@@ -7,16 +7,16 @@
 class CoreLevel;
 class CoreLevelManager;
 class CoreProgressBase;
-class EndGameEventManager;
+class IEndGameEventManager;
 class GameEvent;
 class IEventConfigurationManager;
 class ILevelShop;
 class InternalMailbox;
 class LevelCompletePopup;
 class MetaGameParameters;
-class SLTEventManager;
+class ISLTEventManager;
 class SunChestManager;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 class WinStreakManager;
 namespace CommonCore {
 class CoreManagerBase;
@@ -50,9 +50,9 @@ private:
     Inject<SunChestManager> m_sunChestManager;
     Inject<WinStreakManager> m_winStreakManager;
     Inject<InternalMailbox> m_mailbox;
-    Inject<EndGameEventManager> m_endGameEventManager;
-    Inject<SLTEventManager> m_sltManager;
-    Inject<TeamVsTeamEventManager> m_tvtEventManager;
+    Inject<IEndGameEventManager> m_endGameEventManager;
+    Inject<ISLTEventManager> m_sltManager;
+    Inject<ITeamVsTeamEventManager> m_tvtEventManager;
     Inject<IEventConfigurationManager> m_eventConfigManager;
     Inject<ILevelShop> m_shop;
 

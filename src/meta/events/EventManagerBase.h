@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/operations/IEventManager.h"
 #include "backend/responses/EventResponse.h"
 #include "backend/responses/EventType.h"
 #include "config/items/InventoryItems.h"
@@ -19,7 +20,6 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
-#include "meta/events/IEventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 class RewardManager;

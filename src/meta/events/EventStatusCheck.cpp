@@ -3,7 +3,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
-#include "meta/events/collection/ICollectionEventManager.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 
 DESCRIBE(EventStatusCheck) {

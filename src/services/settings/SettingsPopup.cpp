@@ -10,7 +10,6 @@
 #include "backend/signin/SignInConnectPopup.h"
 #include "backend/signin/SignInDisconnectPopup.h"
 #include "config/build/BuildConfig.h"
-#include "meta/events/EventInfoTooltip.h"
 #include "services/diagnostics/InternetErrorState.h"
 #include "services/notifications/GameNotificationsManager.h"
 #include "services/notifications/PushNotifications.h"
@@ -26,6 +25,7 @@
 #include "ui/popups/generic/PageNotOpenedPopup.h"
 #include "ui/popups/generic/PagePopup.h"
 #include "ui/popups/generic/SpinnerPopup.h"
+#include "ui/tooltips/EventInfoTooltip.h"
 
 #include "engine/async/Tween.h"
 #include "engine/device/KeyValueStore.h"

@@ -2,7 +2,10 @@
 #include "level/flow/tokens/CollectableLevelSpawner.h"
 #include "level/flow/tokens/CollectableToken.h"
 #include "level/flow/tokens/CollectableTokenTargetComponent.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
 #include "level/flow/tokens/TokenDistributor.h"
+#include "meta/events/collection/BonfireEventManager.h"
+#include "meta/events/shop/ShopEventManager.h"
 #include "support/LevelTest.h"
 
 #include "core/events/EventManager.h"
@@ -22,6 +25,15 @@ protected:
             Container& level = Container::Current();
             level.Bind<BonfireLevelSpawner>().FromAsset();
             level.Bind<ShopEventLevelSpawner>().FromAsset();
+            // Each spawner reaches its own event, as the level's installer binds them.
+            level.Bind<ICollectionEventManager>()
+                .SelfOnly()
+                .FromResolve<BonfireEventManager>()
+                .OnlyInto<BonfireLevelSpawner>();
+            level.Bind<ICollectionEventManager>()
+                .SelfOnly()
+                .FromResolve<ShopEventManager>()
+                .OnlyInto<ShopEventLevelSpawner>();
             level.Bind<TokenDistributor>();
             level.Resolve<TokenDistributor>()->OnContextStart();
         });

@@ -15,9 +15,9 @@
 #include "engine/base/Strings.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/session/CoreManagerCasual.h"
+#include "level/session/SLTProgress.h"
 #include "meta/events/slt/SLTEventPopup.h"
 #include "meta/events/slt/SLTLifeManager.h"
-#include "meta/events/slt/SLTProgress.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
 

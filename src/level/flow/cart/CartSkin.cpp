@@ -1,6 +1,6 @@
 #include "level/flow/cart/CartSkin.h"
 
-#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "backend/operations/ITeamVsTeamEventManager.h"
 
 #include "core/util/logging/Debug.h"
 #include "engine/reflect/Describe.h"

@@ -9,7 +9,7 @@
 
 class Sprite;
 class SpriteRenderer;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 
 // The pictures of one look of the cart. Offsets are added to where the parts stand.
 class CartSkinConfig : public DataAsset {
@@ -53,5 +53,5 @@ private:
     Ref<SpriteRenderer> m_cartBodyDecoration;
     std::vector<Ref<SpriteRenderer>> m_cartWheelsFront;
     std::vector<Ref<SpriteRenderer>> m_cartWheelsBack;
-    Inject<TeamVsTeamEventManager> m_teamVsTeamEventManager;
+    Inject<ITeamVsTeamEventManager> m_teamVsTeamEventManager;
 };

@@ -1,5 +1,6 @@
 #include "level/flow/summary/LevelSummaryManager.h"
 
+#include "backend/operations/ISLTEventManager.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "level/assists/IInstigatorDamageAddendSetter.h"
 #include "level/assists/InstigatorDamageAddend.h"
@@ -8,7 +9,6 @@
 #include "level/model/CoreGameParameters.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/model/content/LevelMetaDataConfig.h"
-#include "meta/events/slt/SLTEventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
 #include "services/analytics/FPSAnalytics.h"
@@ -80,7 +80,7 @@ void AddProgress(SummaryReport& report, const LevelSummary& summary) {
     report.AddProgressByMoves();
 }
 
-std::string DifficultiesOf(const SLTEventManager& sltManager) {
+std::string DifficultiesOf(const ISLTEventManager& sltManager) {
     std::vector<std::string> numbers;
     for (const auto difficulty : sltManager.LevelDifficulties()) {
         numbers.push_back(ToText(static_cast<int>(difficulty)));
@@ -164,7 +164,7 @@ void LevelSummaryManager::SendCheckpointSummaryAnalytics(LevelType levelType) {
 }
 
 void LevelSummaryManager::SendLevelSummaryAnalytics(bool levelCompleted, LevelType levelType,
-                                                    const SLTEventManager* sltManager, const std::string& originScreen,
+                                                    const ISLTEventManager* sltManager, const std::string& originScreen,
                                                     const std::string& exitScreen) {
     if (!m_levelSummary) return Debug::LogError("Could not send 'level_summary' event: Error 1");
     if (!m_playerStatistics) return Debug::LogError("Could not send 'level_summary' event: Error 4");

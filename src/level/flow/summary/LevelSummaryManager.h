@@ -19,7 +19,7 @@ class ILevelContentManager;
 class ILevelMetaDataConfig;
 class MetaGameParameters;
 class PlayerStatistics;
-class SLTEventManager;
+class ISLTEventManager;
 class SummaryReport;
 struct InstigatorDamageAddend;
 
@@ -48,7 +48,7 @@ public:
 
     // Each checkpoint is sent once at most.
     void SendCheckpointSummaryAnalytics(LevelType levelType);
-    void SendLevelSummaryAnalytics(bool levelCompleted, LevelType levelType, const SLTEventManager* sltManager,
+    void SendLevelSummaryAnalytics(bool levelCompleted, LevelType levelType, const ISLTEventManager* sltManager,
                                    const std::string& originScreen, const std::string& exitScreen);
 
 private:

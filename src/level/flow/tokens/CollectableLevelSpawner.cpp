@@ -2,17 +2,16 @@
 
 #include "backend/profile/IPlayerProfile.h"
 #include "backend/responses/EventResponse.h"
+#include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerBase.h"
 #include "core/util/scene/LevelFactories.h"
 #include "economy/profile/PlayerProfile.h"
 #include "level/flow/tokens/CollectableToken.h"
 #include "level/flow/tokens/CollectableTokenTargetComponent.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/model/database/GameDatabaseConfig.h"
-#include "meta/events/collection/BonfireEventManager.h"
-#include "meta/events/shop/ShopEventManager.h"
-#include "meta/events/skins/EventConfiguration.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/records/GoalEvents.h"
@@ -72,7 +71,8 @@ Ref<CollectableToken> CollectableLevelSpawner::CreateToken(const SceneObject* or
 }
 
 int BonfireLevelSpawner::GetAddend() const {
-    const auto event = m_bonfireEvent->GetParticipatingEvent();
+    // The player takes part in whichever bonfire is current.
+    const auto event = std::dynamic_pointer_cast<LeagueEventResponse>(m_bonfireEvent->CollectionEvent());
     if (!event || !event->Leaderboard) return 0;
     const auto& players = event->Leaderboard->Players;
     const auto own = std::ranges::find(players, m_playerProfile->GetPlayerTag(), &PlayerBase::Tag);
@@ -85,7 +85,7 @@ int BonfireLevelSpawner::GetAddend() const {
 }
 
 std::shared_ptr<EventResponse> BonfireLevelSpawner::RunningEvent() const {
-    return m_bonfireEvent->CurrentEvent();
+    return m_bonfireEvent->CollectionEvent();
 }
 
 Ref<SceneObject> BonfireLevelSpawner::CollectableTemplate() const {
@@ -102,7 +102,7 @@ void ShopEventLevelSpawner::SpawnToken(CollectableTokenTargetComponent& target) 
 }
 
 std::shared_ptr<EventResponse> ShopEventLevelSpawner::RunningEvent() const {
-    return m_shopEvent->CurrentEvent();
+    return m_shopEvent->CollectionEvent();
 }
 
 Ref<SceneObject> ShopEventLevelSpawner::CollectableTemplate() const {

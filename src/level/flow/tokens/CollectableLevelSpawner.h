@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-class BonfireEventManager;
 class CollectableToken;
 class CollectableTokenTargetComponent;
 class GameDatabase;
+class ICollectionEventManager;
 class IEventConfigurationManager;
 class SceneObject;
 class SceneObjectFactory;
-class ShopEventManager;
 struct EventResponse;
 namespace PaddockMeta {
 class PlayerProfile;
@@ -60,7 +59,8 @@ private:
     Ref<SceneObject> CollectableTemplate() const override;
 
     std::vector<TokenAddend> m_addends;
-    Inject<BonfireEventManager> m_bonfireEvent;
+    // The bonfire, as the level context serves it to this spawner.
+    Inject<ICollectionEventManager> m_bonfireEvent;
     Inject<PaddockMeta::PlayerProfile> m_playerProfile;
 };
 
@@ -77,6 +77,7 @@ private:
     std::shared_ptr<EventResponse> RunningEvent() const override;
     Ref<SceneObject> CollectableTemplate() const override;
 
-    Inject<ShopEventManager> m_shopEvent;
+    // The shop event, as the level context serves it to this spawner.
+    Inject<ICollectionEventManager> m_shopEvent;
     Inject<IEventConfigurationManager> m_eventConfiguration;
 };

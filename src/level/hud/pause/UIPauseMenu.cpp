@@ -1,5 +1,6 @@
 #include "level/hud/pause/UIPauseMenu.h"
 
+#include "backend/operations/ISLTEventManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryAds.h"
 #include "backend/session/SkerryServices.h"
@@ -17,7 +18,6 @@
 #include "level/model/CoreLevel.h"
 #include "level/presentation/audio/PopupAudio.h"
 #include "level/results/fail/ExitLevelPopup.h"
-#include "meta/events/slt/SLTEventManager.h"
 #include "services/settings/HapticManager.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/inlevel/PopupManager.h"

@@ -17,7 +17,7 @@ class IntroManager;
 class LocalizedRichText;
 class PopupAudio;
 class RectTransform;
-class SLTEventManager;
+class ISLTEventManager;
 class SceneObject;
 class SkerryAds;
 class SkerryServices;
@@ -91,7 +91,7 @@ private:
     Inject<CoreProgressBase> m_coreProgress;
     Inject<IInputTypeImplementation> m_inputImplementation;
     Inject<IntroManager> m_introManager;
-    Inject<SLTEventManager> m_sltManager;
+    Inject<ISLTEventManager> m_sltManager;
     Inject<CoreLevel> m_coreLevel;
     InjectOptional<SkerryServices> m_skerryServices;
     InjectOptional<IPausedTutorial> m_tutorial;

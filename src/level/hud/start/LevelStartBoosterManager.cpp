@@ -1,5 +1,6 @@
 #include "level/hud/start/LevelStartBoosterManager.h"
 
+#include "backend/operations/ISLTEventManager.h"
 #include "config/items/BoosterType.h"
 #include "economy/inventory/Inventory.h"
 #include "level/birds/input/IInputTypeImplementation.h"
@@ -8,7 +9,6 @@
 #include "level/hud/brewer/BrewerManager.h"
 #include "level/hud/start/LevelStartBoosterActivationPopup.h"
 #include "level/hud/start/LevelStartPopup.h"
-#include "meta/events/slt/SLTEventManager.h"
 #include "ui/inlevel/PopupManager.h"
 
 #include "engine/async/Streams.h"

@@ -12,7 +12,7 @@ class BrewerManager;
 class IBoostersManager;
 class IInputTypeImplementation;
 class Inventory;
-class SLTEventManager;
+class ISLTEventManager;
 class UIBoosterMenu;
 
 // Applies what a level starts with, once its banner has gone: the extra bird and the brewer's booster. The player can
@@ -37,6 +37,6 @@ private:
     Inject<UIBoosterMenu> m_boosterMenu;
     Inject<BrewerManager> m_brewerManager;
     Inject<IBoostersManager> m_boostersManager;
-    Inject<SLTEventManager> m_sltManager;
+    Inject<ISLTEventManager> m_sltManager;
     Inject<Inventory> m_inventory;
 };

@@ -1,5 +1,7 @@
 #include "level/presentation/audio/GlobalAudioHandler.h"
 
+#include "backend/operations/ITeamVsTeamEventManager.h"
+#include "backend/responses/TeamVsTeamEventResponse.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/GlobalState.h"
@@ -8,7 +10,6 @@
 #include "core/util/logging/Debug.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
-#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "ui/audio/AudioWrapper.h"
 
 namespace {
@@ -67,7 +68,7 @@ void GlobalAudioHandler::OnGlobalStateChanged(const Event_OnGlobalStateChanged& 
 
 const std::string& GlobalAudioHandler::SetActiveTheme() {
     m_activeTheme = m_currentChapter;
-    const auto event = m_teamVsTeamEventManager->CurrentEvent();
+    const auto event = m_teamVsTeamEventManager->GetCurrentEvent();
     if (event && m_teamVsTeamEventManager->IsEventUnlocked(event) && event->EventSkinConfiguration) {
         m_activeTheme = "event_" + event->EventSkinConfiguration->skin;
         Audio().LoadBank(m_activeTheme);

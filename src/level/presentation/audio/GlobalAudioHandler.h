@@ -8,7 +8,7 @@
 #include "engine/reflect/Described.h"
 
 class IUserPrefs;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 enum class GlobalState;
 struct Event_OnBiomeLoaded;
 struct Event_OnGlobalStateChanged;
@@ -53,5 +53,5 @@ private:
     Lifetime m_disposables;
 
     Inject<IUserPrefs> m_userPrefs;
-    Inject<TeamVsTeamEventManager> m_teamVsTeamEventManager;
+    Inject<ITeamVsTeamEventManager> m_teamVsTeamEventManager;
 };

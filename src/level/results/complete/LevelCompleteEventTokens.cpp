@@ -1,12 +1,13 @@
 #include "level/results/complete/LevelCompleteEventTokens.h"
 
+#include "backend/operations/ITeamVsTeamEventManager.h"
+#include "backend/responses/TeamVsTeamEventResponse.h"
 #include "core/util/runtime/DateTimeUtils.h"
+#include "economy/sprites/TeamVsTeamSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/MetaUtils.h"
 
@@ -25,7 +26,7 @@ DESCRIBE(LevelCompleteEventTokens) {
 
 void LevelCompleteEventTokens::Show() {
     const auto event = m_tvtEventManager->GetCurrentEvent();
-    if (event && event->Progress && m_tvtEventManager->IsEventJoined(event) &&
+    if (event && event->Progress &&
         m_tvtEventManager->GetCurrentRewardDay(event) == m_tvtEventManager->GetActiveRound(event->EventId)) {
         StartRoutine(
             CelebrityEventTokensFlow(m_tvtEventManager->TokenDoublerActive().Value() ? 2 : 1, event->Progress->Team));

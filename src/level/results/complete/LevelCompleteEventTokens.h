@@ -6,7 +6,7 @@
 
 class Image;
 class Label;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 class TeamVsTeamSpriteMapping;
 
 // Shows on the win popup the token that the win has earned for the player's side of a team-vs-team event: two while the
@@ -26,6 +26,6 @@ private:
     std::vector<Ref<Image>> m_celebrityEventTokens;
     Ref<SceneObject> m_celebrityEventTokenDoubler;
     Ref<Label> m_celebrityEventTokenDoublerTimeLeft;
-    Inject<TeamVsTeamEventManager> m_tvtEventManager;
+    Inject<ITeamVsTeamEventManager> m_tvtEventManager;
     Inject<TeamVsTeamSpriteMapping> m_celebritySpriteMapping;
 };

@@ -1,5 +1,6 @@
 #include "level/results/complete/LevelCompletePopup.h"
 
+#include "backend/operations/IEndGameEventManager.h"
 #include "backend/operations/ISunflowerManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/session/SkerryAds.h"
@@ -22,7 +23,6 @@
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/WinStreakMeter.h"
 #include "level/results/winstreak/WinStreakStage.h"
-#include "meta/events/endgame/EndGameEventManager.h"
 #include "ui/animation/SkeletonGraphicAnimator.h"
 #include "ui/audio/AudioWrapper.h"
 #include "ui/localization/labels/LocalizedRichText.h"

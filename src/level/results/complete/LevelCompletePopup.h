@@ -5,7 +5,7 @@
 
 class CoreLevelManager;
 class CoreProgressBase;
-class EndGameEventManager;
+class IEndGameEventManager;
 class IWinStreakManager;
 class ISunChest;
 class ISunflowerManager;
@@ -51,7 +51,7 @@ protected:
     ReplaySubject<> m_backToMeta;
     Inject<CoreProgressBase> m_coreProgress;
     Inject<CoreLevelManager> m_coreLevelManager;
-    Inject<EndGameEventManager> m_endGameEventManager;
+    Inject<IEndGameEventManager> m_endGameEventManager;
 
 private:
     bool IgnoreWinStreak() const;

@@ -1,5 +1,7 @@
 #include "level/results/complete/LevelCompletePopupSeamless.h"
 
+#include "backend/operations/IEndGameEventManager.h"
+#include "backend/operations/ISLTEventManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/util/rules/LevelDifficulty.h"
@@ -9,9 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/results/complete/SeamlessPlayRules.h"
-#include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/events/slt/SLTEventManager.h"
-#include "meta/events/slt/SLTProgress.h"
+#include "level/session/SLTProgress.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 using ButtonVariants = LevelCompletePopupSeamless::ButtonVariants;

@@ -3,7 +3,7 @@
 #include "level/results/complete/LevelCompletePopup.h"
 
 class RectTransform;
-class SLTEventManager;
+class ISLTEventManager;
 class SeamlessPlayRules;
 enum class LevelType;
 
@@ -53,7 +53,7 @@ private:
     Ref<RectTransform> m_sunbar;
 
     Inject<Container> m_container;
-    Inject<SLTEventManager> m_sltEventManager;
+    Inject<ISLTEventManager> m_sltEventManager;
     std::shared_ptr<SeamlessPlayRules> m_rules;
     ReplaySubject<> m_nextLevel;
 };

@@ -1,8 +1,14 @@
 #include "level/results/complete/SeamlessPlayRules.h"
 
 #include "backend/messages/IPlayerCommController.h"
+#include "backend/operations/IEndGameEventManager.h"
+#include "backend/operations/IEventManager.h"
+#include "backend/operations/IRaceEventManager.h"
+#include "backend/operations/ITeamVsTeamEventManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/prompts/LevelPrompts.h"
+#include "backend/responses/LeagueEventResponse.h"
+#include "backend/responses/RaceEventResponse.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/services/CoreManagerBase.h"
 #include "core/services/IUserPrefs.h"
@@ -15,9 +21,6 @@
 #include "level/model/ILevelChapters.h"
 #include "level/model/LevelRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "meta/events/endgame/EndGameEventManager.h"
-#include "meta/events/race/RaceEventManager.h"
-#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 
 DESCRIBE(SeamlessPlayRules) {
     INJECTS(m_inventory, m_powerUpManager, m_userPrefs, m_eventManagers, m_playerComm, m_chapterManager,

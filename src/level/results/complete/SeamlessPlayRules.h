@@ -6,7 +6,7 @@
 class ILevelChapters;
 class CoreLevelManager;
 class CoreProgressBase;
-class EndGameEventManager;
+class IEndGameEventManager;
 class IEventManager;
 class IPlayerCommController;
 class IUserPrefs;
@@ -14,9 +14,9 @@ class IWinStreakManager;
 class Inventory;
 class MetaGameParameters;
 class PreLevelExtraBirdManager;
-class RaceEventManager;
+class IRaceEventManager;
 class ShowSignInPopupManager;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 class IPowerUpUnlocks;
 class VideoAdChestManager;
 
@@ -59,9 +59,9 @@ private:
     Inject<ShowSignInPopupManager> m_signInPopupManger;
     Inject<PreLevelExtraBirdManager> m_preLevelExtraBirdManager;
     Inject<VideoAdChestManager> m_videoAdChestManager;
-    Inject<RaceEventManager> m_raceEventManager;
-    Inject<EndGameEventManager> m_endGameEventManager;
-    Inject<TeamVsTeamEventManager> m_tvtEventManager;
+    Inject<IRaceEventManager> m_raceEventManager;
+    Inject<IEndGameEventManager> m_endGameEventManager;
+    Inject<ITeamVsTeamEventManager> m_tvtEventManager;
     Inject<IWinStreakManager> m_winStreakManager;
     Inject<MetaGameParameters> m_parameters;
     Inject<CoreProgressBase> m_coreProgress;

@@ -1,8 +1,8 @@
 #include "level/results/continues/OutOfMovesLogic.h"
 
-#include "meta/events/IEventManager.h"
-#include "meta/events/collection/ICollectionEventManager.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
+#include "backend/operations/IEventManager.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 
 namespace {
 

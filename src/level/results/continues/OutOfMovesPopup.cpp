@@ -1,8 +1,10 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 
+#include "backend/operations/IEventManager.h"
 #include "backend/operations/IInventory.h"
 #include "tutorial/steps/Highlights.h"
 
+#include "backend/operations/ITeamVsTeamEventManager.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/records/AudioEvents.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "level/flow/LevelStatus.h"
 #include "level/flow/summary/LevelSummaryManager.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/LevelRules.h"
 #include "level/results/ILevelFailOffer.h"
@@ -28,9 +32,6 @@
 #include "level/results/continues/OutOfMovesLogic.h"
 #include "level/results/continues/WinStreakOutOfMoves.h"
 #include "level/results/winstreak/IWinStreakManager.h"
-#include "meta/events/collection/ICollectionEventManager.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
-#include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/popups/PopupHost.h"
 

@@ -14,7 +14,7 @@ class OutOfMovesLayout;
 class StarChestManager;
 class SunChestManager;
 struct TAHighlightElement;
-class TeamVsTeamEventManager;
+class ITeamVsTeamEventManager;
 class WinStreakOutOfMoves;
 struct LevelStatus;
 
@@ -94,7 +94,7 @@ private:
     InjectAll<ICollectionEventManager> m_collectionEvents;
     Inject<CoreLevelManager> m_coreLevelManager;
     Inject<CommonCore::CoreManagerBase> m_coreManager;
-    Inject<TeamVsTeamEventManager> m_teamVsTeamEventManager;
+    Inject<ITeamVsTeamEventManager> m_teamVsTeamEventManager;
     Inject<IInventory> m_inventory;
     Inject<ILevelFailOffer> m_offers;
 

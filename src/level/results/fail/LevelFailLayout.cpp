@@ -1,8 +1,8 @@
 #include "level/results/fail/LevelFailLayout.h"
 
+#include "backend/operations/ISLTLives.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "level/results/fail/ISLTLives.h"
 #include "level/results/winstreak/IWinStreakManager.h"
 #include "level/results/winstreak/WinStreakStage.h"
 #include "ui/widgets/TimeCounter.h"

@@ -9,8 +9,8 @@
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
 #include "meta/events/LeaderboardEventManager.h"
-#include "meta/events/collection/ICollectionEventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 class CoreProgressBase;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/operations/IEndGameEventManager.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "config/items/InventoryItems.h"
 #include "core/util/rules/LevelType.h"
@@ -31,7 +32,7 @@ class CoreManagerBase;
 
 // The event for players who have finished the saga: they replay its levels, a point for each. It also owns the saga's
 // cap, which it keeps in the save file for playing offline.
-class EndGameEventManager : public LeaderboardEventManager<EndGameEventResponse> {
+class EndGameEventManager : public LeaderboardEventManager<EndGameEventResponse>, public IEndGameEventManager {
     DESCRIBED(EndGameEventManager, LeaderboardEventManagerBase)
 
 public:
@@ -51,10 +52,18 @@ public:
     std::string EventName() const override { return "EndGame"; }
     BundleSourceType RewardBundleType() const override { return BundleSourceType::EndGameEvent; }
     BundleSourceType CooperativeRewardBundleType() const override { return BundleSourceType::EndGameEventCoOp; }
+    Event GetCurrentEvent() const override { return LeaderboardEventManager<EndGameEventResponse>::GetCurrentEvent(); }
+    Event GetParticipatingEvent() const override {
+        return LeaderboardEventManager<EndGameEventResponse>::GetParticipatingEvent();
+    }
+    Event GetEndedEvent() const override { return LeaderboardEventManager<EndGameEventResponse>::GetEndedEvent(); }
+    bool HasEventEndBeenShown(const EventPointer& event) const override {
+        return Meta::EventManagerBase::HasEventEndBeenShown(event);
+    }
 
     // The last level of the saga.
     int GetCachedMaxSagaLevel() const;
-    bool HasReachedMaxSagaLevel() const;
+    bool HasReachedMaxSagaLevel() const override;
     // Without an event, a level that nobody reaches.
     static int GetMaxSagaLevel(const Event& event);
     // The cap of the earliest event that has not ended, or -1.
@@ -68,12 +77,12 @@ public:
 
     int CurrentEventScore() const override;
     // The levels won in the current event.
-    int LevelCount() const;
+    int LevelCount() const override;
     int Seed() const;
     // The number of the saga level to play next, the same until it is won. Start no level on 0: there is none.
-    int GetNextLevelIndex();
+    int GetNextLevelIndex() override;
     // Counts one won level.
-    void UpdateProgress();
+    void UpdateProgress() override;
 
     // Each calls back once, when the player has seen what there was to show.
     void JoinEvent(Delegate<> onDone);

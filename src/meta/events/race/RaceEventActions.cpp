@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "content/catalog/RaceEventAssetReferences.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/streams/ObservableExt.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
-#include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventButton.h"
 #include "meta/events/race/RaceEventEndPopup.h"
 #include "meta/events/race/RaceEventInfoPopup.h"

@@ -1,5 +1,6 @@
 #include "meta/events/race/RaceEventButton.h"
 
+#include "content/catalog/RaceEventAssetReferences.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
 #include "core/services/IUserPrefs.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
-#include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventEndPopup.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "meta/events/race/RaceEventManager.h"

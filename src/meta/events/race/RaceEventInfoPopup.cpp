@@ -5,6 +5,7 @@
 
 #include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/IPlayerProfile.h"
+#include "content/catalog/RaceEventAssetReferences.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
 #include "core/services/IUserPrefs.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LineLayout.h"
-#include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventEndPopup.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/race/RaceEventParticipantUIElement.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/operations/IRaceEventManager.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
@@ -22,7 +23,7 @@ struct Event_OnTransitionStarted;
 // The race: in each tier the player races four simulated opponents through a number of levels, and the first three
 // places win the tier's chest and go up a tier. The server keeps the progress and grants the chests; the opponents run
 // on this device, from the race's numbers and the server's clock.
-class RaceEventManager : public Meta::EventManager<RaceEventResponse>, public IDisposable {
+class RaceEventManager : public Meta::EventManager<RaceEventResponse>, public IDisposable, public IRaceEventManager {
     DESCRIBED(RaceEventManager, Meta::EventManagerBase)
 
 public:
@@ -40,6 +41,8 @@ public:
     bool CanParticipate(const EventResponse& event) const override;
     BundleSourceType RewardBundleType() const override { return BundleSourceType::None; }
     BundleSourceType CooperativeRewardBundleType() const override { return BundleSourceType::None; }
+    Event GetEvent(const std::string& id) const override { return EventManager::GetEvent(id); }
+    Event GetCurrentEvent() const override { return EventManager::GetCurrentEvent(); }
 
     // Only the values sent after subscribing.
     Observable<Event> TierConcludedObservable() const { return m_tierConcluded; }
@@ -66,9 +69,9 @@ public:
     void CompleteEvent(const Event& evt) const;
 
     // For the client operations of the same names, when they apply.
-    void OnEventJoined(const std::string& eventId);
-    void OnTierStarted(const std::string& eventId);
-    void OnTierConcluded(const std::string& eventId);
+    void OnEventJoined(const std::string& eventId) override;
+    void OnTierStarted(const std::string& eventId) override;
+    void OnTierConcluded(const std::string& eventId) override;
 
     // The opponents' simulation, by the server's clock.
     int GetTotalCompletionTimeForOpponent(int opponent, const Event& evt) const;

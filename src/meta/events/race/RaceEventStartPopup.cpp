@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/operations/ClientOperationManager.h"
+#include "content/catalog/RaceEventAssetReferences.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
 #include "engine/animation/clip/ClipPlayer.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LineLayout.h"
-#include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/events/race/RaceEventTierStartPopup.h"

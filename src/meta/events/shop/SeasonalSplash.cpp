@@ -2,8 +2,8 @@
 
 #include "engine/device/KeyValueStore.h"
 #include "engine/ui/graphics/Image.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 #include "meta/events/skins/EventConfiguration.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
 
 void SeasonalSplash::CheckForEventSplash(Image& splashImage, const IEventConfigurationManager& eventConfiguration) {
     const Ref<IEventConfiguration> skin =

@@ -7,8 +7,8 @@
 #include "config/items/InventoryItems.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
 #include "meta/events/EventManagerBase.h"
-#include "meta/events/collection/ICollectionEventManager.h"
 #include "meta/events/collection/LevelTokenCount.h"
 #include "meta/events/shop/SinglePlayerEventManager.h"
 

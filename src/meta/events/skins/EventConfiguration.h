@@ -4,24 +4,10 @@
 #include <utility>
 #include <vector>
 #include "engine/scene/DataAsset.h"
+#include "level/flow/tokens/IEventConfiguration.h"
 
 class SceneObject;
 class Sprite;
-
-class IEventConfiguration {
-public:
-    virtual ~IEventConfiguration() = default;
-
-    virtual const std::string& TokenName() const = 0;
-    virtual Ref<Sprite> TokenImage() const = 0;
-    // The template of what is collected in levels.
-    virtual Ref<SceneObject> Token() const = 0;
-    virtual const std::string& Notifications() const = 0;
-    // A text id and the token's picture.
-    virtual std::pair<std::string, Ref<Sprite>> TutorialAsset() const = 0;
-    virtual bool HasSplash() const = 0;
-    virtual Ref<Sprite> Splash() const = 0;
-};
 
 // All that dresses a live event in one skin. Any of its templates and pictures may be missing.
 class EventConfiguration : public DataAsset, public IEventConfiguration {

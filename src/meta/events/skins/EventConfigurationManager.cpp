@@ -3,11 +3,11 @@
 #include "backend/responses/EventResponse.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeInfo.h"
-#include "meta/events/collection/ICollectionEventManager.h"
+#include "level/flow/tokens/ICollectionEventManager.h"
+#include "level/session/ICloudTransitionPopup.h"
 #include "meta/events/skins/EventConfiguration.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/transition/CloudTransitionPopup.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupHost.h"
 

@@ -8,7 +8,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/scene/DataAsset.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
 
 class EventConfiguration;
 struct EventResponse;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/operations/ISLTEventManager.h"
 #include "backend/operations/OperationResult.h"
 #include "backend/responses/PlayerStateRecords.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
@@ -44,7 +45,7 @@ class PlayerProfile;
 // sets the big one. The server's counts win; a won level is counted here at once, before it tells the server.
 //
 // Once a chest is claimed, or the event cannot run, it is over until the game starts again.
-class SLTEventManager : public SinglePlayerEventManager<SinglePlayerEventResponse> {
+class SLTEventManager : public SinglePlayerEventManager<SinglePlayerEventResponse>, public ISLTEventManager {
     DESCRIBED(SLTEventManager, Meta::EventManagerBase)
 
 public:
@@ -93,6 +94,7 @@ public:
     int CurrentEventScore() const override { return 0; }
     bool IsTokenDoublerActive() const override { return false; }
     void ResetEvent() override;
+    Event GetEvent(const std::string& id) const override { return SinglePlayerEventManager::GetEvent(id); }
 
     const std::optional<SLTEventConfig>& Config() const;
     // Levels in a set: the length of the first level configuration.
@@ -100,22 +102,22 @@ public:
     int ConfigCount() const;
     // Sets that earn the big chest.
     int TotalBigChestLevels() const;
-    SLTProgress& Progress() const { return *m_progress; }
+    SLTProgress& Progress() const override { return *m_progress; }
     // The low half of the current event's start; -1 without one.
     int Seed() const;
 
     // From 1: the place in the set of the level being played, or of the next.
-    int SltLevelNumber() const { return m_sltLevelNumber; }
+    int SltLevelNumber() const override { return m_sltLevelNumber; }
     void SetSltLevelNumber(int number) { m_sltLevelNumber = number; }
     // The running or last level was started from the popup, and the player has not been to the map since.
-    bool LevelStartedFromPopup() const { return m_levelStartedFromPopup; }
+    bool LevelStartedFromPopup() const override { return m_levelStartedFromPopup; }
     void SetLevelStartedFromPopup(bool value) { m_levelStartedFromPopup = value; }
     // A set was finished in this run, and its mini chest is still to be claimed.
     bool ShouldClaimMiniReward() const { return m_shouldClaimMiniReward; }
     void SetShouldClaimMiniReward(bool value) { m_shouldClaimMiniReward = value; }
-    std::string EventIdAtLevelStart() const { return m_eventIdAtLevelStart.value_or(""); }
+    std::string EventIdAtLevelStart() const override { return m_eventIdAtLevelStart.value_or(""); }
     // Of each level of the current set.
-    std::vector<LevelDifficulty> LevelDifficulties() const;
+    std::vector<LevelDifficulty> LevelDifficulties() const override;
     const std::vector<LevelPoolItem>& LevelList() const { return m_levelList; }
 
     Observable<> EventCancelledObservable() const { return m_eventCancelled; }
@@ -123,7 +125,7 @@ public:
 
     // Plays the next level of the set, for an SLT life. False when there is none to play: no event runs, or its set is
     // done.
-    bool StartLevel();
+    bool StartLevel() override;
     virtual void StartLevelPreloading(int level);
     // Completes once the popup is up; `callbackOnClose` is called when it closes.
     Task<> ShowPopup(Delegate<> callbackOnClose);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "backend/operations/IPlayerStateRequester.h"
+#include "backend/operations/ISLTLives.h"
 #include "core/services/IInitializable.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subject.h"
@@ -11,7 +12,6 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
-#include "level/results/fail/ISLTLives.h"
 
 class ClientOperationManager;
 class IUserPrefs;
@@ -42,7 +42,7 @@ public:
     Observable<> LifeRefillObservable() const override { return m_lifeRefilled; }
     // At least a second while a refill is pending; -1 s when none is, or it is due.
     TimeSpan GetTimeToNextLife() const override;
-    void ConsumeLife();
+    void ConsumeLife() override;
 
 private:
     void Initialize();

@@ -53,7 +53,7 @@ public:
 
     bool IsUnlocked() const;
     // Zero when it is not active.
-    TimeSpan GetTimeDurationTillEnd() const;
+    TimeSpan GetTimeDurationTillEnd() const override;
     // A day's bundle is waiting in the inventory.
     bool HasRewardToClaim() const;
     // Empty without such a bundle.
@@ -61,9 +61,9 @@ public:
 
     bool PopupShown() const;
     void SetPopupShown(bool shown);
-    int LastDayShown() const;
+    int LastDayShown() const override;
     void SetLastDayShown(int day);
-    int MaxSunflowerDay() const;
+    int MaxSunflowerDay() const override;
     void SetMaxSunflowerDay(int day);
 
 private:

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/Team.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/DataAsset.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class Button;
 class IAddressableCache;

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "backend/responses/Team.h"
 #include "config/items/InventoryItems.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
-#include "meta/events/teamvsteam/Team.h"
 #include "ui/popups/Popup.h"
 
 class Button;

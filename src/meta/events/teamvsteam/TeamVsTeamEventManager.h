@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/operations/ITeamVsTeamEventManager.h"
+#include "backend/responses/Team.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Subject.h"
@@ -18,7 +20,6 @@
 #include "engine/reflect/Described.h"
 #include "meta/events/EventManagerBase.h"
 #include "meta/events/MetaEventManager.h"
-#include "meta/events/teamvsteam/Team.h"
 #include "meta/events/teamvsteam/TeamVsTeamLocalProgress.h"
 
 class CoreProgressBase;
@@ -30,7 +31,7 @@ struct Event_OnStartLoadingLevel;
 // The tug of war between two sides, in rounds of fixed length (a round is also called a day). In each round the player
 // answers the round's question, which puts them on side A or B; levels won in the round earn tokens for that side, two
 // while the token doubler lasts. The server scores the sides, pays the winners of each round and everyone at the end.
-class TeamVsTeamEventManager : public Meta::EventManager<TeamVsTeamEventResponse> {
+class TeamVsTeamEventManager : public Meta::EventManager<TeamVsTeamEventResponse>, public ITeamVsTeamEventManager {
     DESCRIBED(TeamVsTeamEventManager, Meta::EventManagerBase)
 
 public:
@@ -53,9 +54,11 @@ public:
     bool ShouldParticipatingInEvent() const override { return IsEventUnlocked(GetCurrentEvent()); }
     // Only once the server has granted its completion reward.
     bool HasEventEnded(const EventResponse& event) const override;
+    Event GetEvent(const std::string& id) const override { return EventManager::GetEvent(id); }
+    Event GetCurrentEvent() const override { return EventManager::GetCurrentEvent(); }
 
     // Rounds. A round's length of 0 makes every round the first.
-    int GetCurrentRewardDay(const Event& event) const;
+    int GetCurrentRewardDay(const Event& event) const override;
     int GetDay(const Event& event, std::int64_t time) const;
     // The round of the server's last score.
     int GetScoreDay(const Event& event) const;
@@ -72,7 +75,7 @@ public:
     static bool IsEventJoined(const Event& event) { return event && event->Progress; }
     // Joining closes the cool-down before the end.
     bool CanJoin(const Event& event) const;
-    bool IsEventUnlocked(const Event& event) const;
+    bool IsEventUnlocked(const Event& event) const override;
     TvT::Team GetTeam() const;
     TvT::Team GetLocalTeamForRound(const std::string& eventId, int round);
     // True when the event's popups need fresh data from the server first.
@@ -81,7 +84,7 @@ public:
 
     bool HalloweenEventEnabled() const;
     bool ChristmasEventEnabled() const;
-    bool AnyEventEnabled() const { return HalloweenEventEnabled() || ChristmasEventEnabled(); }
+    bool AnyEventEnabled() const override { return HalloweenEventEnabled() || ChristmasEventEnabled(); }
     // Nothing in the game sets it.
     static bool IsEventOnInUI();
     Observable<TvT::Team> OnJoinAsObservable() const { return m_onJoinSubject; }
@@ -95,9 +98,9 @@ public:
 
     // Joining, and the side of each later round. Both are applied even when already recorded.
     void JoinEvent(const std::string& eventId, TvT::Team team, int round, int maxRound);
-    void OnEventJoined(const std::string& eventId, int team, int round, int maxRound, std::int64_t joinTime);
+    void OnEventJoined(const std::string& eventId, int team, int round, int maxRound, std::int64_t joinTime) override;
     void SetTeam(const std::string& eventId, TvT::Team team, int round);
-    void OnTeamSet(const std::string& eventId, int team, int round);
+    void OnTeamSet(const std::string& eventId, int team, int round) override;
 
     void StartEvent(const Event& event, Delegate<> onDone);
     Observable<> ShowEventStartPopup(const Event& event);
@@ -110,7 +113,7 @@ public:
     // Null unless it belongs to that event.
     TeamVsTeamLocalProgress* GetLocalProgress(const std::string& eventId);
     bool HasAnyLocalProgress() const { return !Local().eventId.empty(); }
-    int GetActiveRound(const std::string& eventId) const;
+    int GetActiveRound(const std::string& eventId) const override;
     // Only ever forward.
     void SetActiveRound(const std::string& eventId, int round);
     int GetLocalProgressDay(const std::string& eventId) const;
@@ -134,10 +137,10 @@ public:
     void OnBackToLobby(const Event_OnTransitionStarted& transition);
 
     // The token doubler, a timed item.
-    bool HasTokenDoubler() const;
-    DateTime GetTokenDoublerLocalEndTime() const;
+    bool HasTokenDoubler() const override;
+    DateTime GetTokenDoublerLocalEndTime() const override;
     void CheckTokenDoublerStatus();
-    const ReactiveValue<bool>& TokenDoublerActive() const { return m_tokenDoublerSubject; }
+    const ReactiveValue<bool>& TokenDoublerActive() const override { return m_tokenDoublerSubject; }
     void OnPurchaseBegin();
     void OnPurchaseCompleted();
 
@@ -150,7 +153,7 @@ public:
     void ClaimRewardBundle(const std::optional<InventoryItemBundle>& bundle);
     const TeamVsTeamEventResponse::CompletionRewardItem* GetCompletionReward(const Event& event) const;
     bool HasUnclaimedRewards(const Event& event) const;
-    bool HasUnresolvedRound(const Event& event) const;
+    bool HasUnresolvedRound(const Event& event) const override;
     void UpdateProgress(const Event& event, TvT::Team winnerTeam);
     std::vector<Event> PastEvents() const;
     int ClaimPastEventRewards();

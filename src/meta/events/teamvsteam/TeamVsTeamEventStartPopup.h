@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "backend/responses/Team.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
-#include "meta/events/teamvsteam/Team.h"
 #include "ui/popups/Popup.h"
 
 class Button;

@@ -1,9 +1,9 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventToken.h"
 
+#include "economy/sprites/TeamVsTeamSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
-#include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 
 DESCRIBE(TeamVsTeamEventToken) {
     FIELDS(m_image);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/responses/Team.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class Image;
 class TeamVsTeamSpriteMapping;

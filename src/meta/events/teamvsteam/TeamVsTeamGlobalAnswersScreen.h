@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "backend/responses/Team.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class FrameBadge;
 class LocalizedRichText;

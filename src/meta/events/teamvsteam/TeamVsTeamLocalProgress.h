@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/Team.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Described.h"
-#include "meta/events/teamvsteam/Team.h"
 
 // What only the device keeps of the player's part in one team-vs-team event: the side of each round, the round being
 // played, which rounds have been concluded and shown, the tokens and doublers, and the scores last seen. Stored as JSON

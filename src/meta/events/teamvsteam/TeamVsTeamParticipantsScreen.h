@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "backend/responses/Team.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class BadgeSpriteMapping;
 class FrameBadge;

@@ -8,6 +8,7 @@
 #include "core/util/ui/RectTransformExtensions.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/profile/PlayerProfile.h"
+#include "economy/sprites/TeamVsTeamSpriteMapping.h"
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Random.h"
@@ -23,7 +24,6 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventToken.h"
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
-#include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(TeamVsTeamPlayerAvatar) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/responses/Team.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Task.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class FrameBadge;
 class Image;

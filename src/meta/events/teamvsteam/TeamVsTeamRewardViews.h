@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend/responses/Team.h"
 #include "config/items/InventoryItems.h"
 #include "economy/rewards/Reward.h"
 #include "engine/async/Subscription.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Delegate.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class Button;
 class Image;

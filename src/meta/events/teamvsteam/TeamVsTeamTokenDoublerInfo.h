@@ -1,11 +1,11 @@
 #pragma once
 
+#include "backend/responses/Team.h"
 #include "config/parameters/Offer.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
-#include "meta/events/teamvsteam/Team.h"
 #include "meta/offers/OfferGoods.h"
 
 class Button;

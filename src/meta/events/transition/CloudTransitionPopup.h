@@ -5,7 +5,7 @@
 #include "engine/base/Curve.h"
 #include "engine/base/Delegate.h"
 #include "engine/base/Ref.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "level/session/ICloudTransitionPopup.h"
 #include "ui/popups/Popup.h"
 #include "ui/view/ContentTable.h"
 

@@ -5,8 +5,8 @@
 #include "core/events/records/SceneEvents.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/events/skins/IEventConfigurationManager.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "level/flow/tokens/IEventConfigurationManager.h"
+#include "level/session/ICloudTransitionPopup.h"
 
 DESCRIBE(ScreenData) {
     FIELDS(levelType);

@@ -1,5 +1,6 @@
 #include "meta/map/screen/EventButtonSpawner.h"
 
+#include "content/catalog/RaceEventAssetReferences.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "core/services/IAddressableCache.h"
 #include "core/util/logging/Debug.h"
@@ -9,7 +10,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
-#include "meta/events/race/RaceEventAssetReferences.h"
 #include "meta/events/race/RaceEventManager.h"
 #include "meta/map/screen/ILandingScreen.h"
 

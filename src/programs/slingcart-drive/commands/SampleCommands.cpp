@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "level/session/ICloudTransitionPopup.h"
 #include "programs/slingcart-drive/Command.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"

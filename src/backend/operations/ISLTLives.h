@@ -3,7 +3,8 @@
 #include "engine/async/Observable.h"
 #include "engine/base/TimeSpan.h"
 
-// What the level reads of the SLT event's own lives: whether one is left to play with, and when the next comes back.
+// The SLT event's own lives as the level, the analytics and the operations see them: whether one is left to play
+// with, when the next comes back, and the one that each SLT level start takes.
 class ISLTLives {
 public:
     virtual ~ISLTLives() = default;
@@ -13,4 +14,5 @@ public:
     virtual Observable<> LifeRefillObservable() const = 0;
     // At least a second while a refill is pending; -1 s when none is, or it is due.
     virtual TimeSpan GetTimeToNextLife() const = 0;
+    virtual void ConsumeLife() = 0;
 };

@@ -1,4 +1,4 @@
-#include "meta/events/EventInfoTooltip.h"
+#include "ui/tooltips/EventInfoTooltip.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "meta/events/slt/SLTProgress.h"
+#include "level/session/SLTProgress.h"
 
 #include "core/services/IUserPrefs.h"
 #include "engine/reflect/Describe.h"

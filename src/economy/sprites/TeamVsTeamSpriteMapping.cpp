@@ -1,4 +1,4 @@
-#include "meta/events/teamvsteam/TeamVsTeamSpriteMapping.h"
+#include "economy/sprites/TeamVsTeamSpriteMapping.h"
 
 #include <algorithm>
 #include "engine/reflect/Describe.h"

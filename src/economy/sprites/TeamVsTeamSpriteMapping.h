@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vector>
+#include "backend/responses/Team.h"
 #include "engine/scene/DataAsset.h"
-#include "meta/events/teamvsteam/Team.h"
 
 class Sprite;
 

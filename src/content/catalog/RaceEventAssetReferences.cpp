@@ -1,4 +1,4 @@
-#include "meta/events/race/RaceEventAssetReferences.h"
+#include "content/catalog/RaceEventAssetReferences.h"
 
 #include "engine/reflect/Describe.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 #include "engine/base/Ref.h"
-#include "meta/events/skins/EventConfiguration.h"
-#include "meta/events/transition/ICloudTransitionPopup.h"
+#include "level/flow/tokens/IEventConfiguration.h"
+#include "level/session/ICloudTransitionPopup.h"
 
 class ICollectionEventManager;
 
