@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contexts/SceneInstaller.h"
 #include "engine/inject/Inject.h"
+#include "ui/popups/SceneInstaller.h"
 
 class AngerMeterVisualsController;
 class BiomeController;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contexts/SceneInstaller.h"
+#include "ui/popups/SceneInstaller.h"
 
 class MetaThemeLayer;
 class ResourceBar;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contexts/SceneInstaller.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/popups/SceneInstaller.h"
 
 class ChapterManager;
 class TransitionEffects;

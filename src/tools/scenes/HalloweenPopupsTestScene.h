@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contexts/SceneInstaller.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/popups/SceneInstaller.h"
 
 // The services of the test scene for the seasonal popups: the camera, the popups, and the team-vs-team screens' info
 // popup.

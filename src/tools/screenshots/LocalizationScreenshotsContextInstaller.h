@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contexts/SceneInstaller.h"
+#include "ui/popups/SceneInstaller.h"
 
 // The services of the localization-screenshot scene: its popups, and the team-vs-team screens' info popup.
 class LocalizationScreenshotsContextInstaller : public SceneInstaller {

@@ -1,4 +1,4 @@
-#include "app/contexts/SceneInstaller.h"
+#include "ui/popups/SceneInstaller.h"
 
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
@@ -6,8 +6,6 @@
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(SceneInstaller) {}
-
-DESCRIBE(SplashContextInstaller) {}
 
 void SceneInstaller::BindPopups(Container& container) {
     container.Bind<UI::Popup::Factory>();

@@ -10,11 +10,3 @@ class SceneInstaller : public Installer {
 protected:
     static void BindPopups(Container& container);
 };
-
-// The splash has no services of its own.
-class SplashContextInstaller : public SceneInstaller {
-    DESCRIBED(SplashContextInstaller, SceneInstaller)
-
-public:
-    void InstallBindings(Container& container) override { BindPopups(container); }
-};

@@ -1,0 +1,5 @@
+#include "app/contexts/SplashContextInstaller.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(SplashContextInstaller) {}
