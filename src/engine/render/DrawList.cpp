@@ -282,13 +282,14 @@ bool DrawList::RecordSince(const Mark& mark, Recording& recording) const {
 }
 
 void DrawList::Replay(const Recording& recording) {
-    const auto first = static_cast<uint32_t>(m_vertices.size());
     size_t vertex = 0;
     size_t index = 0;
     for (const Recording::Part& part : recording.parts) {
         const auto vertices = std::span(recording.vertices).subspan(vertex, part.vertexCount);
+        // A part that shows nowhere is left out, so each counts from where its own vertices land.
+        const auto shift = static_cast<uint32_t>(m_vertices.size() - vertex);
         m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
-        AppendIndices(first, std::span(recording.indices).subspan(index, part.indexCount));
+        AppendIndices(shift, std::span(recording.indices).subspan(index, part.indexCount));
         Commit(part.texture);
         vertex += part.vertexCount;
         index += part.indexCount;
@@ -421,10 +422,16 @@ void DrawList::EndMask() {
 void DrawList::PopMask() {
     EndMask();
     if (m_masks.empty()) return;
-    Extent shape;
-    for (size_t i = m_masks.back().first; i < m_masks.back().second; ++i)
-        shape.Add(m_vertices[i].position, m_pixelSize);
+    const auto [from, to] = m_masks.back();
     m_masks.pop_back();
+    // A mask without a shape let nothing through, so there is nothing to take back.
+    if (from == to) {
+        --m_state.maskDepth;
+        return;
+    }
+    Extent shape;
+    for (size_t i = from; i < to; ++i)
+        shape.Add(m_vertices[i].position, m_pixelSize);
 
     const State outer = m_state;
     m_state = {nullptr, &Material::Default(), nullptr, std::nullopt, outer.maskDepth, MaskUse::Erase};
@@ -455,10 +462,23 @@ void DrawList::AppendIndices(uint32_t first, std::span<const uint32_t> indices) 
     std::for_each(added, m_indices.end(), [first](uint32_t& index) { index += first; });
 }
 
+bool DrawList::IsWithinEmptyMask() const {
+    if (m_state.maskUse != MaskUse::Inside || m_drawsOutsideMask) return false;
+    return std::ranges::any_of(m_masks, [](const std::pair<size_t, size_t>& mask) { return mask.first == mask.second; });
+}
+
 void DrawList::Commit(const Texture* texture) {
     const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
     const size_t committed = last ? last->firstIndex + last->indexCount : 0;
     if (committed == m_indices.size()) return;
+    // What only a mask without a shape lets through shows nowhere, and would cost a draw call of its own.
+    if (IsWithinEmptyMask()) {
+        const size_t kept = last ? last->firstVertex + last->vertexCount : 0;
+        m_vertices.resize(kept);
+        if (m_extras.size() > kept) m_extras.resize(kept);
+        m_indices.resize(committed);
+        return;
+    }
     State state = m_state;
     state.texture = texture;
     if (m_drawsOutsideMask && state.maskUse == MaskUse::Inside) state.maskUse = MaskUse::Outside;

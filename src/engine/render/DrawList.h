@@ -187,6 +187,8 @@ private:
     void AddSpriteQuad(const Sprite& sprite, const Rect& shown, Color color);
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
+    // Whether what is added now is seen only through a mask that has no shape, that is nowhere.
+    bool IsWithinEmptyMask() const;
     void TakeSettings(const Settings& settings);
 
     // How an inset's world is placed in the list's, and what it had set outside.

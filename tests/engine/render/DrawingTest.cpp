@@ -363,6 +363,37 @@ TEST_F(DrawingTest, MasksAndClipsNestAndLeaveNothingBehind) {
     EXPECT_EQ(ColorAt(picture, {1, -3}), "0000FF");
 }
 
+TEST_F(DrawingTest, WhatOnlyAMaskWithoutAShapeLetsThroughIsLeftOut) {
+    const Rect all = m_camera->View();
+    DrawList list(all, all.height / Screen::Height());
+    list.AddRect(nullptr, all, {}, Color::Red);
+    // As a dial that is filled to nothing: its mask has no shape, and what it holds shows nowhere.
+    list.BeginMask();
+    list.EndMask();
+    list.AddRect(nullptr, all, {}, Color::Green);
+    list.BeginMask();
+    list.AddRect(nullptr, {0, -9, 9, 18}, {}, Color::White);
+    list.EndMask();
+    list.AddRect(nullptr, all, {}, Color::Blue);
+    list.PopMask();
+    list.PopMask();
+    list.BeginMask();
+    list.AddRect(nullptr, {-9, -2, 18, 9}, {}, Color::White);
+    list.EndMask();
+    list.AddRect(nullptr, all, {}, Color::Cyan);
+    list.PopMask();
+
+    // The red, the inner mask and what takes it back, then the last mask, its cyan and what takes it back.
+    EXPECT_EQ(list.Batches().size(), 6u);
+    Graphics::Clear(nullptr, Color::Black);
+    Graphics::Draw(list, nullptr);
+    const Bitmap picture = Graphics::ScreenTarget().ReadPixels();
+    EXPECT_EQ(ColorAt(picture, {1, -4}), "FF0000");
+    EXPECT_EQ(ColorAt(picture, {-1, -4}), "FF0000");
+    EXPECT_EQ(ColorAt(picture, {1, 1}), "00FFFF");
+    EXPECT_EQ(ColorAt(picture, {-1, 1}), "00FFFF");
+}
+
 TEST_F(DrawingTest, AListAddedToAnotherIsAsIfPaintedThere) {
     const Ref<Sprite> disc = AddSprite("disc", Color::White, true);
     const Rect all = m_camera->View();
