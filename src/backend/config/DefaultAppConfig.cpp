@@ -1,9 +1,9 @@
 #include "backend/config/DefaultAppConfig.h"
 
+#include "backend/config/BundledLevelMetaData.h"
 #include "config/remote/SkerryConfig.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 
 namespace {
 constexpr const char* LevelMetaDataSection = "LevelMetaData";
@@ -18,7 +18,7 @@ Json DefaultAppConfig::BuildBundledAppConfig() const {
     for (const Ref<SkerryConfig>& config : m_configs) {
         document.Set(config->ConfigName(), config->ConfigData());
     }
-    document.Set(LevelMetaDataSection, ToJson(Create<LevelMetaDataConfig>()->Data()));
+    document.Set(LevelMetaDataSection, BundledLevelMetaData());
     return document;
 }
 

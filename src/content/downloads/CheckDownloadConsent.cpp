@@ -1,8 +1,8 @@
 #include "content/downloads/CheckDownloadConsent.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/signin/AccountRecoverManager.h"
 #include "content/catalog/ContentPreloader.h"
+#include "content/downloads/AccountRecoverManager.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/AssetDownloadPopupSubsequent.h"
 #include "content/downloads/DownloadProgressManager.h"

@@ -6,6 +6,7 @@
 #include "backend/session/LoginState.h"
 #include "content/downloads/AssetsManager.h"
 #include "content/levels/LevelMetaData.h"
+#include "content/levels/LevelMetaDataConfig.h"
 #include "content/levels/LevelPackFiles.h"
 #include "content/levels/LevelPackManifest.h"
 #include "core/services/IInitializable.h"
@@ -17,7 +18,6 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/reflect/Enum.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 
 class IDownloadProgress;
 class SkerryService;

@@ -1,5 +1,6 @@
 #include "level/model/CoreLevelLoader.h"
 
+#include "content/levels/LevelMetaDataConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/services/IAddressableCache.h"
@@ -17,7 +18,6 @@
 #include "level/model/LevelSoundBanks.h"
 #include "level/model/TutorialReferenceItem.h"
 #include "level/model/content/ILevelContentManager.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 #include "level/model/data/CoreLevelSerializer.h"
 #include "level/model/data/LevelValidation.h"
 #include "level/model/terrain/SpriteShapeObject.h"

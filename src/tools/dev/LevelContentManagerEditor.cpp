@@ -1,12 +1,12 @@
 #include "tools/dev/LevelContentManagerEditor.h"
 
 #include "config/parameters/MetaGameParameters.h"
+#include "content/levels/LevelMetaDataConfig.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Describe.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 #include "tools/levels/LevelCompiler.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/levels/LevelMetaData.h"
+#include "content/levels/LevelMetaDataConfig.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "engine/scene/DataAsset.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 
 // Level metadata that can be edited, and copied from one asset to another.
 class LevelMetaDataConfigBase : public DataAsset, public ILevelMetaDataConfig {

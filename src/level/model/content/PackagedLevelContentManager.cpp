@@ -1,6 +1,7 @@
 #include "level/model/content/PackagedLevelContentManager.h"
 
 #include "config/parameters/MetaGameParameters.h"
+#include "content/levels/LevelMetaDataConfig.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "content/levels/LevelPackDownloader.h"
 #include "core/util/logging/Debug.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Files.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "level/results/complete/LevelRatingPanel.h"
 
 #include "backend/profile/CoreProgressBase.h"
+#include "content/levels/LevelMetaDataConfig.h"
 #include "core/services/CoreManagerBase.h"
 #include "core/util/logging/Debug.h"
 #include "engine/base/Strings.h"
@@ -9,7 +10,6 @@
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelManager.h"
 #include "level/model/content/ILevelContentManager.h"
-#include "level/model/content/LevelMetaDataConfig.h"
 #include "services/analytics/AnalyticsManager.h"
 
 DESCRIBE(LevelRatingPanel) {

@@ -1,9 +1,9 @@
 #include "meta/map/play/GenericPlayButton.h"
 
 #include "backend/profile/CoreProgressBase.h"
-#include "backend/signin/AccountRecoverManager.h"
 #include "config/build/SceneContainer.h"
 #include "config/parameters/MetaGameParameters.h"
+#include "content/downloads/AccountRecoverManager.h"
 #include "content/downloads/CheckDownloadConsent.h"
 #include "content/scenes/ScenePreloader.h"
 #include "core/events/EventManager.h"

@@ -2,8 +2,8 @@
 
 #include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/session/SkerryService.h"
-#include "backend/signin/AccountRecoverManager.h"
 #include "config/parameters/MetaGameParameters.h"
+#include "content/downloads/AccountRecoverManager.h"
 #include "content/downloads/CheckDownloadConsent.h"
 #include "core/events/EventManager.h"
 #include "economy/profile/PlayerProfile.h"

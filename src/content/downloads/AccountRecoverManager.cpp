@@ -1,4 +1,4 @@
-#include "backend/signin/AccountRecoverManager.h"
+#include "content/downloads/AccountRecoverManager.h"
 
 #include "backend/profile/CoreProgressBase.h"
 #include "backend/profile/IAccountProfile.h"

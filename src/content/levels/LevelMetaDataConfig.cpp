@@ -1,5 +1,6 @@
-#include "level/model/content/LevelMetaDataConfig.h"
+#include "content/levels/LevelMetaDataConfig.h"
 
+#include "backend/config/BundledLevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
 #include "engine/base/Files.h"
 #include "engine/reflect/Describe.h"
@@ -13,4 +14,8 @@ const LevelMetaData& LevelMetaDataConfig::Data() const {
         m_data = text ? FromJsonText<LevelMetaData>(*text) : LevelMetaData();
     }
     return *m_data;
+}
+
+Json BundledLevelMetaData() {
+    return ToJson(DataAsset::Create<LevelMetaDataConfig>()->Data());
 }
