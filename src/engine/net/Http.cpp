@@ -241,8 +241,11 @@ std::string HttpResponse::Header(std::string_view name) const {
 
 std::shared_ptr<HttpTransfer> Http::Send(HttpRequest request, Owner owner,
                                          std::function<void(const HttpResponse&)> onDone) {
-    return s_transfers->all.emplace_back(
+    const std::shared_ptr<CurlTransfer> transfer = s_transfers->all.emplace_back(
         std::make_shared<CurlTransfer>(s_transfers->multi, std::move(request), std::move(owner), std::move(onDone)));
+    // Each request has a connection of its own, which begins to open at once, so that the frame's end can send it.
+    s_transfers->Perform();
+    return transfer;
 }
 
 int detail::CountHttpTransfers() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
+#include "engine/async/Wait.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Engine.h"
@@ -140,13 +141,15 @@ TEST_F(HttpTest, OnlyAWholeDownloadReplacesTheFile) {
     EXPECT_EQ(Files::ListRecursively(folder.Path()).size(), 1u);
 }
 
-// While a frame is drawn a local server has time to answer. A request sent before a frame goes out in it, and its
-// answer, read as that frame ends, arrives in the next one, on a new connection and on one kept open alike.
+// While a frame is drawn a local server has time to answer. A request sent in a frame goes out as that frame ends, on
+// a connection that began to open when it was sent, and its answer arrives at the start of the next frame.
 TEST_F(HttpTest, AnAnswerThatCameDuringAFrameArrivesInTheNext) {
     for (int round = 0; round < 3; ++round) {
         int frames = 0;
         bool answered = false;
-        Http::Send(HttpRequest::Get(UrlOf("/echo")), Owner::Run(), [&](const HttpResponse&) { answered = true; });
+        const Subscription sending = After(Owner::Run(), NextFrame(), [&] {
+            Http::Send(HttpRequest::Get(UrlOf("/echo")), Owner::Run(), [&](const HttpResponse&) { answered = true; });
+        });
         while (!answered && frames < 10) {
             m_engine.RunFrame();
             ++frames;
