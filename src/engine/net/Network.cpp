@@ -13,7 +13,8 @@ const FrameHook s_update(FramePhase::Input, [] {
 
 // What the frame sent goes out as it ends, and what came in while it was drawn is read, so that an answer from a nearby
 // server arrives in the next frame: each step of the login then waits one frame, where it waited three.
-const FrameHook s_afterDrawing(FramePhase::EndOfFrame, [] { Network::Wait(0); }, 100);
+const FrameHook s_afterDrawing(
+    FramePhase::EndOfFrame, [] { Network::Wait(0); }, 100);
 
 } // namespace
 

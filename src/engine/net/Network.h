@@ -1,7 +1,8 @@
 #pragma once
 
 // The state of all requests and sockets together. They move on at the start and at the end of every frame, and answers
-// arrive at the start; a program with a virtual clock calls Wait() while IsBusy(), so that an answer takes no game time.
+// arrive at the start; a program with a virtual clock calls Wait() while IsBusy(), so that an answer takes no game
+// time.
 namespace Network {
 
 // Whether a request waits for its answer, or a socket is still opening, sending or closing.

@@ -464,7 +464,8 @@ void DrawList::AppendIndices(uint32_t first, std::span<const uint32_t> indices) 
 
 bool DrawList::IsWithinEmptyMask() const {
     if (m_state.maskUse != MaskUse::Inside || m_drawsOutsideMask) return false;
-    return std::ranges::any_of(m_masks, [](const std::pair<size_t, size_t>& mask) { return mask.first == mask.second; });
+    return std::ranges::any_of(m_masks,
+                               [](const std::pair<size_t, size_t>& mask) { return mask.first == mask.second; });
 }
 
 void DrawList::Commit(const Texture* texture) {

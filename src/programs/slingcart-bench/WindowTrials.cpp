@@ -193,10 +193,11 @@ Figures MeasureMapReady(const std::string& folder) {
         }
         std::this_thread::sleep_until(start + std::chrono::duration<double>(pacer.ShortestFrame(SecondsSince(began))));
     }
-    return {{"map_ready_ms", clicked,
-             fmt::format("window {:.0f} ms, first frame {:.0f} ms, the clouds from {:.0f} ms, the map's scene {:.0f} ms, "
-                         "the clouds gone {:.0f} ms, {} frames, {}",
-                         windowOpen, firstFrame, cloudsShown, sceneLoaded, cloudsGone, frame, LoadNow())}};
+    return {
+        {"map_ready_ms", clicked,
+         fmt::format("window {:.0f} ms, first frame {:.0f} ms, the clouds from {:.0f} ms, the map's scene {:.0f} ms, "
+                     "the clouds gone {:.0f} ms, {} frames, {}",
+                     windowOpen, firstFrame, cloudsShown, sceneLoaded, cloudsGone, frame, LoadNow())}};
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/Files.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Files.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Engine.h"
