@@ -130,11 +130,16 @@ Bitmap CaptureScreen() {
 }
 
 RenderTarget& ScreenTarget() {
-    const Vector2Int size =
-        GlContext::HasWindow() ? Vector2Int(Screen::FitInto(GlContext::DrawableSize()).Size()) : Screen::Size();
+    const bool hasWindow = GlContext::HasWindow();
+    const Rect area = hasWindow ? Screen::FitInto(GlContext::DrawableSize()) : Rect();
+    const Vector2Int size = hasWindow ? Vector2Int(area.Size()) : Screen::Size();
+    // A picture that fills the window is drawn into it, which spares copying every picture for the display: for a
+    // software rasteriser, that is a pass over every pixel.
+    const bool intoWindow = GlContext::WindowHasStencil() && Vector2Int(area.Min()) == Vector2Int(0) &&
+                            size == GlContext::DrawableSize();
     std::unique_ptr<RenderTarget>& screen = s_state->screen;
-    if (!screen || (screen->Size() != size && !s_state->isDrawing))
-        screen = std::make_unique<RenderTarget>(size, "screen");
+    if (!screen || ((screen->Size() != size || screen->IsWindow() != intoWindow) && !s_state->isDrawing))
+        screen = intoWindow ? RenderTarget::Window(size) : std::make_unique<RenderTarget>(size, "screen");
     return *screen;
 }
 

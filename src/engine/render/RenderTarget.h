@@ -9,6 +9,11 @@ public:
 
     // A target for use within one frame, holding anything. It goes back to a pool with its last holder.
     static std::shared_ptr<RenderTarget> Temporary(Vector2Int size);
+    // The window's own picture, of the window's size, which the display shows without a copy. Drawn as a texture,
+    // it is copied as it stands.
+    static std::unique_ptr<RenderTarget> Window(Vector2Int size);
+
+    bool IsWindow() const { return m_isWindow; }
 
     Bitmap ReadPixels() const override;
     unsigned DeviceTexture() const override;
@@ -17,6 +22,9 @@ public:
 
 private:
     void Allocate() const;
+    void CopyWindow() const;
+
+    bool m_isWindow = false;
 
     mutable detail::GlHandle m_framebuffer{detail::GlHandle::Kind::Framebuffer};
     mutable detail::GlHandle m_stencil{detail::GlHandle::Kind::Renderbuffer};

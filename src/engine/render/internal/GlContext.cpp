@@ -12,10 +12,13 @@ namespace detail {
 namespace {
 
 constexpr int OffScreenSide = 16;
+// What the masks need.
+constexpr int StencilBits = 8;
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 bool g_isShown = false;
+bool g_hasStencil = false;
 NativeSize g_windowSize;
 int g_contextsMade = 0;
 
@@ -44,8 +47,13 @@ void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                flags | SDL_WINDOW_OPENGL);
+    // With a stencil of its own a window can be drawn into directly, or else the picture is copied into it.
+    for (const int stencil : {shown ? StencilBits : 0, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
+        g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    flags | SDL_WINDOW_OPENGL);
+        if (g_window || stencil == 0) break;
+    }
     if (!g_window) Fail();
     if (shown) {
         const Vector2Int least = glm::min(Window::SmallestSize(asked), size);
@@ -53,6 +61,8 @@ void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 
     }
     g_context = SDL_GL_CreateContext(g_window);
     if (!g_context) Fail();
+    int stencil = 0;
+    g_hasStencil = shown && SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil) == 0 && stencil >= StencilBits;
     ++g_contextsMade;
 }
 
@@ -100,10 +110,15 @@ void GlContext::Close() {
     g_context = nullptr;
     g_window = nullptr;
     g_isShown = false;
+    g_hasStencil = false;
 }
 
 bool GlContext::HasWindow() {
     return g_isShown;
+}
+
+bool GlContext::WindowHasStencil() {
+    return g_isShown && g_hasStencil;
 }
 
 SDL_Window* GlContext::NativeWindow() {

@@ -18,6 +18,8 @@ public:
     static void Close();
 
     static bool HasWindow();
+    // Whether the window's own picture can take the masks, so that the game may draw into it directly.
+    static bool WindowHasStencil();
     static SDL_Window* NativeWindow();
     // The window's size in pixels, and in the units of the pointer's events, as last followed.
     static Vector2Int DrawableSize();

@@ -262,6 +262,10 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
 }
 
 void Present(const RenderTarget& picture, const Rect& area) {
+    if (picture.IsWindow()) {
+        GlContext::SwapBuffers();
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.DeviceFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
