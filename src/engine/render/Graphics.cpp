@@ -135,8 +135,8 @@ RenderTarget& ScreenTarget() {
     const Vector2Int size = hasWindow ? Vector2Int(area.Size()) : Screen::Size();
     // A picture that fills the window is drawn into it, which spares copying every picture for the display: for a
     // software rasteriser, that is a pass over every pixel.
-    const bool intoWindow = GlContext::WindowHasStencil() && Vector2Int(area.Min()) == Vector2Int(0) &&
-                            size == GlContext::DrawableSize();
+    const bool intoWindow =
+        GlContext::WindowHasStencil() && Vector2Int(area.Min()) == Vector2Int(0) && size == GlContext::DrawableSize();
     std::unique_ptr<RenderTarget>& screen = s_state->screen;
     if (!screen || ((screen->Size() != size || screen->IsWindow() != intoWindow) && !s_state->isDrawing))
         screen = intoWindow ? RenderTarget::Window(size) : std::make_unique<RenderTarget>(size, "screen");
