@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,29 @@ void TutorialPointerManager::KeepLabelUpright(PointerType& pointer) {
     if (pointer.Text) pointer.Text->GetTransform()->SetRotation(pointer.Rect->Rotation());
 }
 
+// Words that would run off the screen, as beside a button at its edge, stand on the pointer's other side instead.
+void TutorialPointerManager::KeepLabelOnScreen(PointerType& pointer) {
+    const Ref<Transform> root = pointer.Root();
+    if (!pointer.Text || !root) return;
+    const Ref<Transform> label = pointer.Text->GetTransform();
+    if (!pointer.m_labelPosition) pointer.m_labelPosition = label->LocalPosition();
+    label->SetLocalPosition(*pointer.m_labelPosition);
+    const Ref<RectTransform> screen = RectTransform::Of(m_canvas->GetSceneObject());
+    const Ref<RectTransform> box = RectTransform::Of(pointer.Text->GetSceneObject());
+    if (!screen || !box) return;
+    const auto overhang = [&] {
+        Layout::Flush();
+        const Rect within = screen->ScreenRect();
+        const Rect words = box->ScreenRect();
+        return std::max(within.x - words.x, 0.f) + std::max(words.x + words.width - (within.x + within.width), 0.f);
+    };
+    const float authored = overhang();
+    if (authored <= 0) return;
+    const Vector3 at = label->Position();
+    label->SetPosition({2 * root->Position().x - at.x, at.y, at.z});
+    if (overhang() >= authored) label->SetLocalPosition(*pointer.m_labelPosition);
+}
+
 Routine TutorialPointerManager::OneTargetSequence() {
     if (!m_pointerDefinition) co_return;
     ITutorialPointerDefinition& definition = *m_pointerDefinition;
@@ -159,6 +183,7 @@ Routine TutorialPointerManager::OneTargetSequence() {
         root->SetLocalRotation(definition.Rotation());
         KeepLabelUpright(pointer);
     }
+    KeepLabelOnScreen(pointer);
     co_await RealSeconds(definition.WaitBeforeSequence());
     co_await Fade(0, 1);
 }
@@ -183,6 +208,7 @@ Routine TutorialPointerManager::SeveralTargetsSequence() {
     while (!targets.empty()) {
         m_currentElementIndex = 0;
         SetPointerPosition(TargetPosition(targets.front()), KeepsInBounds());
+        KeepLabelOnScreen(pointer);
         co_await Fade(0, 1);
         co_await RealSeconds(m_duration);
         co_await RealSeconds(definition.WaitBeforeSequence());

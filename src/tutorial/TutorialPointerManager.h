@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "ui/localization/labels/ILocalizedElement.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
         Ref<ClipPlayer> Animator;
         Ref<LocalizedRichText> Text;
         Ref<Transform> m_root;
+        // Where the label stands as authored, beside the pointer, before it is moved to keep it on the screen.
+        std::optional<Vector3> m_labelPosition;
     };
 
     void SetData(ITutorialPointerDefinition& definition);
@@ -78,6 +81,7 @@ private:
     Vector3 TargetPosition(TutorialTargetElement& element) const;
     static bool ShowLabel(PointerType& pointer, ITutorialPointerDefinition& definition);
     static void KeepLabelUpright(PointerType& pointer);
+    void KeepLabelOnScreen(PointerType& pointer);
     static void SetLabelShown(PointerType& pointer, bool shown);
     bool KeepsInBounds() const;
     PointerType& Current() { return GetPointer(m_pointerDefinition->PointerType()); }
