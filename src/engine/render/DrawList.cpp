@@ -128,7 +128,12 @@ bool DrawList::Sees(const Rect& rect) const {
 void DrawList::SetMaterial(const Material* material, const MaterialProperties* overrides) {
     m_state.material = material ? material : &Material::Default();
     m_state.overrides = overrides && !overrides->IsEmpty() ? overrides : nullptr;
-    m_drawsOutsideMask = material && material->GetInt(Material::MaskComparison) == Material::OutsideMask;
+    // Neighbours mostly share a material, and reading its properties is a search by name.
+    if (material != m_maskMaterial) {
+        m_maskMaterial = material;
+        m_maskMaterialDrawsOutside = material && material->GetInt(Material::MaskComparison) == Material::OutsideMask;
+    }
+    m_drawsOutsideMask = m_maskMaterialDrawsOutside;
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices,

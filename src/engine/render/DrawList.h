@@ -118,7 +118,11 @@ public:
     }
     Color Tint() const { return m_insets.empty() ? m_tint : m_insetTint; }
     // The second colour of the sprites added next; clear unless set.
-    void SetSecondColor(Color color) { m_color2 = color.a > 0 ? color.ToBytes() : std::array<uint8_t, 4>{}; }
+    void SetSecondColor(Color color) { m_color2 = SecondColorBytes(color); }
+    void SetSecondColorBytes(const std::array<uint8_t, 4>& bytes) { m_color2 = bytes; }
+    static std::array<uint8_t, 4> SecondColorBytes(Color color) {
+        return color.a > 0 ? color.ToBytes() : std::array<uint8_t, 4>{};
+    }
 
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     // Four vertices to a quad, going round it.
@@ -214,6 +218,10 @@ private:
     std::array<uint8_t, 4> m_color2{0, 0, 0, 0};
     State m_state;
     bool m_drawsOutsideMask = false;
+    // The last material that was asked whether it draws outside the masks, and its answer; materials do not change
+    // while a list is painted.
+    const Material* m_maskMaterial = nullptr;
+    bool m_maskMaterialDrawsOutside = false;
     std::vector<std::optional<Rect>> m_outerClips;
     // Where each open mask's shape lies among the vertices.
     std::vector<std::pair<size_t, size_t>> m_masks;

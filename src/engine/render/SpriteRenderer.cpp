@@ -19,10 +19,16 @@ Rect SpriteRenderer::Bounds() const {
     return Extent::Of(LocalRect(), Placement());
 }
 
+void SpriteRenderer::SetSecondColor(Color color) {
+    m_secondColor = color;
+    m_secondColorBytes = DrawList::SecondColorBytes(color);
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (IsBlank()) return;
-    list.SetTransform(Placement());
-    list.SetSecondColor(m_secondColor);
+    // The list has the object's own transform already.
+    if (m_flipX || m_flipY) list.SetTransform(list.GetTransform() * Matrix::Scaling({m_flipX ? -1 : 1, m_flipY ? -1 : 1, 1}));
+    list.SetSecondColorBytes(m_secondColorBytes);
     if (m_size == OwnSize) {
         list.AddSprite(*m_sprite, m_color);
     } else if (m_tiled || m_sprite->Border() != Vector4(0)) {
@@ -30,7 +36,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     } else {
         list.AddSprite(*m_sprite, LocalRect(), m_color);
     }
-    list.SetSecondColor(Color::Clear);
+    list.SetSecondColorBytes({});
 }
 
 std::optional<Rect> SpriteRenderer::OpaqueBand() const {

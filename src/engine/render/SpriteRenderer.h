@@ -3,6 +3,9 @@
 #include "engine/base/Color.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
+#include <cstdint>
+
 class Sprite;
 
 // Paints a sprite with its pivot at the object's position.
@@ -19,7 +22,7 @@ public:
     // A colour that the material may paint with beside the sprite's own, as for a shadow; clear unless set. A sliced
     // sprite leaves it out.
     Color SecondColor() const { return m_secondColor; }
-    void SetSecondColor(Color color) { m_secondColor = color; }
+    void SetSecondColor(Color color);
     // Mirrored about the pivot.
     bool FlipX() const { return m_flipX; }
     void SetFlipX(bool flip) { m_flipX = flip; }
@@ -50,6 +53,8 @@ private:
     Ref<Sprite> m_sprite;
     Color m_color;
     Color m_secondColor = Color::Clear;
+    // As the vertices carry it, kept since it is painted in every frame.
+    std::array<uint8_t, 4> m_secondColorBytes{0, 0, 0, 0};
     bool m_flipX = false;
     bool m_flipY = false;
     Vector2 m_size = OwnSize;
