@@ -27,7 +27,8 @@ void SpriteRenderer::SetSecondColor(Color color) {
 void SpriteRenderer::Draw(DrawList& list) {
     if (IsBlank()) return;
     // The list has the object's own transform already.
-    if (m_flipX || m_flipY) list.SetTransform(list.GetTransform() * Matrix::Scaling({m_flipX ? -1 : 1, m_flipY ? -1 : 1, 1}));
+    if (m_flipX || m_flipY)
+        list.SetTransform(list.GetTransform() * Matrix::Scaling({m_flipX ? -1 : 1, m_flipY ? -1 : 1, 1}));
     list.SetSecondColorBytes(m_secondColorBytes);
     if (m_size == OwnSize) {
         list.AddSprite(*m_sprite, m_color);
