@@ -167,6 +167,7 @@ Figures MeasureMapReady(const std::string& folder) {
     GameHost::Boot();
     Clock::time_point lastFrame = began;
     double clicked = 0, firstFrame = 0, cloudsShown = 0, cloudsGone = 0;
+    int cloudsFrame = 0;
     std::optional<Vector2> pressed;
     int frame = 0;
     for (; !Finger::IsShown("PreLevelPopup"); ++frame) {
@@ -187,7 +188,10 @@ Figures MeasureMapReady(const std::string& folder) {
         if (frame == 0) firstFrame = MillisecondsSinceStart();
         // The splash's gates are passed once the clouds come, and the map is its own once they have gone.
         if (PopupHost::IsOpen<CloudTransitionPopup>()) {
-            if (cloudsShown == 0) cloudsShown = MillisecondsSinceStart();
+            if (cloudsShown == 0) {
+                cloudsShown = MillisecondsSinceStart();
+                cloudsFrame = frame;
+            }
         } else if (cloudsShown > 0 && cloudsGone == 0) {
             cloudsGone = MillisecondsSinceStart();
         }
@@ -195,9 +199,9 @@ Figures MeasureMapReady(const std::string& folder) {
     }
     return {
         {"map_ready_ms", clicked,
-         fmt::format("window {:.0f} ms, first frame {:.0f} ms, the clouds from {:.0f} ms, the map's scene {:.0f} ms, "
-                     "the clouds gone {:.0f} ms, {} frames, {}",
-                     windowOpen, firstFrame, cloudsShown, sceneLoaded, cloudsGone, frame, LoadNow())}};
+         fmt::format("window {:.0f} ms, first frame {:.0f} ms, the clouds from {:.0f} ms (frame {}), the map's scene "
+                     "{:.0f} ms, the clouds gone {:.0f} ms, {} frames, {}",
+                     windowOpen, firstFrame, cloudsShown, cloudsFrame, sceneLoaded, cloudsGone, frame, LoadNow())}};
 }
 
 } // namespace
