@@ -86,6 +86,7 @@ void DrawScreen() {
     Guarded("the overlays", DrawOverlays);
     s_state->isDrawing = false;
     ReleaseWhatTheSceneLeft();
+    Texture::EndPicture();
 }
 
 void DrawAndPresent() {

@@ -120,6 +120,10 @@ void Texture::ReleaseUndrawnSince(int picture) {
     detail::DevicePixels::LetGoOfRoom();
 }
 
+void Texture::EndPicture() {
+    detail::DevicePixels::LetGoOfIdleRoom();
+}
+
 void Texture::SetRepeats(bool repeats) {
     m_repeats = repeats;
     m_isStale = true;

@@ -56,6 +56,8 @@ public:
     // Frees the device's copy of every texture from a file that no picture since `picture` has drawn, and the room
     // kept for decoding. Each loads again when it is next drawn.
     static void ReleaseUndrawnSince(int picture);
+    // Lets go of the room kept for decoding once a picture of the screen has decoded nothing.
+    static void EndPicture();
     // The device's name for it, made or refreshed if need be. Only the renderer calls this.
     virtual unsigned DeviceTexture() const;
 

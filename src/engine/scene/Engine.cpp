@@ -5,7 +5,17 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
+#include <malloc.h>
+
 namespace {
+
+// The threads share the main thread's heap. Each arena of their own kept the room of the largest pictures and files
+// that it had ever held, some 6 to 8 MB apiece that no trim gives back; they allocate little enough not to wait.
+void ShareOneHeap() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 struct RunState {
     bool running = false;
@@ -33,6 +43,7 @@ Engine::Engine(const EngineOptions& options) {
     if (IsRunning()) {
         throw std::logic_error("Only one Engine can run at a time");
     }
+    ShareOneHeap();
     detail::ResetPerRunState();
     s_run->running = true;
     Time::BeginRun(options.virtualClock, options.startUtcMilliseconds);

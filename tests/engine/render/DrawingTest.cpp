@@ -5,6 +5,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/DevicePixels.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/RenderTest.h"
@@ -554,6 +555,25 @@ TEST_F(DrawingTest, LetsGoOfTheTexturesThatANewSceneDoesNotDrawAndReadsThemAgain
     // 40 pixels to the unit, around the middle of the screen.
     EXPECT_EQ(map.Pixel(320 + 3 * 40, 180).ToHexRgb(), "FF0000");
     EXPECT_EQ(map.Pixel(320, 180).ToHexRgb(), "FF0000");
+}
+
+TEST_F(DrawingTest, KeepsTheRoomForDecodingOnlyWhilePicturesComeInABurst) {
+    AddSprite("first", Color::Red);
+    AddSprite("second", Color::Blue);
+    Bitmap picture;
+    const auto roomAfterPicture = [&] {
+        picture = Graphics::CaptureScreen();
+        return detail::DevicePixels::RoomKept();
+    };
+
+    Spawn(R"({"pos": [-2, 0], "SpriteRenderer": "first"})");
+    EXPECT_GT(roomAfterPicture(), 0u);
+    EXPECT_EQ(roomAfterPicture(), 0u);
+    Spawn(R"({"pos": [2, 0], "SpriteRenderer": "second"})");
+    EXPECT_GT(roomAfterPicture(), 0u);
+    EXPECT_EQ(roomAfterPicture(), 0u);
+    EXPECT_EQ(ColorAt(picture, {-2, 0}), "FF0000");
+    EXPECT_EQ(ColorAt(picture, {2, 0}), "0000FF");
 }
 
 TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {

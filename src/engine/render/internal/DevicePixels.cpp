@@ -205,11 +205,12 @@ private:
 
 // Room for the inflated rows of a picture, kept for the next one: the page faults of making it anew for each picture
 // would cost more than inflating it. It grows to the largest picture, and room for more than an atlas page's pixels
-// makes way at the next one.
+// makes way at the next one. Pictures come in bursts, when something opens, so the room goes once a burst is over.
 class InflatedRows {
 public:
     uint8_t* Get(size_t bytes) {
         constexpr size_t MostKept = size_t{2048} * 4096 * Channels + 4096;
+        m_isIdle = false;
         if (bytes > m_size || m_size > MostKept) {
             m_rows.reset();
             m_rows = std::make_unique_for_overwrite<uint8_t[]>(bytes);
@@ -221,10 +222,16 @@ public:
         m_rows.reset();
         m_size = 0;
     }
+    void FreeIfIdle() {
+        if (m_isIdle) Free();
+        m_isIdle = true;
+    }
+    size_t Size() const { return m_size; }
 
 private:
     std::unique_ptr<uint8_t[]> m_rows;
     size_t m_size = 0;
+    bool m_isIdle = false;
 };
 
 PerRun<InflatedRows> s_inflated;
@@ -320,6 +327,14 @@ std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize, bool onAnyTh
 
 void LetGoOfRoom() {
     s_inflated->Free();
+}
+
+void LetGoOfIdleRoom() {
+    s_inflated->FreeIfIdle();
+}
+
+size_t RoomKept() {
+    return s_inflated->Size();
 }
 
 // An odd side leaves out its last row or column, which no square of four takes in. That shifts the picture by a

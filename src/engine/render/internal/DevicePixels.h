@@ -18,6 +18,11 @@ std::optional<Bitmap> Decode(std::string_view bytes, bool halfSize, bool onAnyTh
 Bitmap Halved(const Bitmap& pixels);
 // Frees the room that the main thread keeps for decoding the next picture.
 void LetGoOfRoom();
+// Frees that room when no picture was decoded in it since the last call; meant for the end of each picture of the
+// screen.
+void LetGoOfIdleRoom();
+// How many bytes that room holds.
+size_t RoomKept();
 
 // The levels of a picture file, each half the one before and premultiplied, in a form that loads several times quicker
 // than a PNG: one inflation gives the rows as the device takes them.
