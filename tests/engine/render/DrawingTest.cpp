@@ -1,4 +1,5 @@
 #include "engine/assets/AssetStore.h"
+#include "engine/render/CoverageTexture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
@@ -574,6 +575,27 @@ TEST_F(DrawingTest, KeepsTheRoomForDecodingOnlyWhilePicturesComeInABurst) {
     EXPECT_EQ(roomAfterPicture(), 0u);
     EXPECT_EQ(ColorAt(picture, {-2, 0}), "FF0000");
     EXPECT_EQ(ColorAt(picture, {2, 0}), "0000FF");
+}
+
+// What text draws with: the device takes each change of the coverage, and only the rows that changed.
+TEST_F(DrawingTest, ACoverageTextureShowsWhiteAsCoveredAsItsRowsSay) {
+    m_camera->SetBackground(Color::Black);
+    CoverageTexture coverage({80, 80}, "coverage");
+    std::fill_n(coverage.EditRows(0, 40), 80 * 40, uint8_t{255});
+    Sprite sprite(&coverage, {0.5f, 0.5f}, 20);
+    Spawn(R"({"SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(&sprite);
+    const Bitmap before = Graphics::CaptureScreen();
+    std::fill_n(coverage.EditRows(60, 20), 80 * 20, uint8_t{128});
+    const Bitmap after = Graphics::CaptureScreen();
+
+    EXPECT_EQ(ColorAt(before, {0, -1}), "FFFFFF");
+    EXPECT_EQ(ColorAt(before, {0, 1.5f}), "000000");
+    EXPECT_EQ(ColorAt(after, {0, -1}), "FFFFFF");
+    EXPECT_EQ(ColorAt(after, {0, 0.5f}), "000000");
+    EXPECT_EQ(ColorAt(after, {0, 1.5f}), "808080");
+    const Color read = coverage.ReadPixels().Pixel(10, 70);
+    EXPECT_EQ(read.ToHexRgb(), "FFFFFF");
+    EXPECT_NEAR(read.a, 128 / 255.0f, 1e-4f);
 }
 
 TEST_F(DrawingTest, CamerasConvertPointsAndReportInFramesWithoutAPicture) {

@@ -1,9 +1,10 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
 #include "engine/base/PerRun.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Texture.h"
+#include "engine/render/CoverageTexture.h"
 #include "engine/ui/text/FontFace.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,12 +14,11 @@ constexpr int Margin = 1;
 
 PerRun<GlyphAtlas> s_atlas;
 
-void CopyCoverage(const GlyphBitmap& glyph, Bitmap& page, Vector2Int corner) {
+void CopyCoverage(const GlyphBitmap& glyph, CoverageTexture& page, Vector2Int corner) {
+    uint8_t* rows = page.EditRows(corner.y, glyph.height);
     for (int y = 0; y < glyph.height; ++y) {
-        uint8_t* row = page.Row(corner.y + glyph.height - 1 - y);
-        for (int x = 0; x < glyph.width; ++x) {
-            row[(corner.x + x + 1) * Bitmap::BytesPerPixel - 1] = glyph.coverage[y * glyph.width + x];
-        }
+        uint8_t* row = rows + static_cast<size_t>(glyph.height - 1 - y) * static_cast<size_t>(page.Width());
+        std::copy_n(glyph.coverage.begin() + y * glyph.width, glyph.width, row + corner.x);
     }
 }
 
@@ -46,7 +46,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap, int pixelSize) {
         return {};
     }
     const Vector2Int corner = Reserve(size);
-    CopyCoverage(bitmap, m_pages.back()->EditPixels(), corner + Margin);
+    CopyCoverage(bitmap, *m_pages.back(), corner + Margin);
 
     const Vector2 fromPen(bitmap.left - Margin, bitmap.top - bitmap.height - Margin);
     return {m_pages.back().get(),
@@ -59,7 +59,7 @@ Vector2Int GlyphAtlas::Reserve(Vector2Int size) {
         m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
     }
     if (m_pages.empty() || m_cursor.y + size.y > PageSize) {
-        m_pages.push_back(std::make_unique<Texture>(Bitmap(Vector2Int(PageSize), Color::White.WithAlpha(0)), "glyphs"));
+        m_pages.push_back(std::make_unique<CoverageTexture>(Vector2Int(PageSize), "glyphs"));
         m_cursor = Vector2Int(0);
         m_shelfHeight = 0;
     }

@@ -9,6 +9,7 @@
 #include "engine/base/Rect.h"
 
 class FontFace;
+class CoverageTexture;
 class Texture;
 struct GlyphBitmap;
 
@@ -39,7 +40,7 @@ private:
     Vector2Int Reserve(Vector2Int size);
 
     std::map<Key, Entry> m_entries;
-    std::vector<std::unique_ptr<Texture>> m_pages;
+    std::vector<std::unique_ptr<CoverageTexture>> m_pages;
     Vector2Int m_cursor{0};
     int m_shelfHeight = 0;
 };
