@@ -9,6 +9,8 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "level/birds/anger/AngerMeterVisualsController.h"
+#include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/complete/SeamlessPlayRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
@@ -184,6 +186,25 @@ TEST_F(WinTest, AStreakLongerThanItsMeterIsStillLost) {
         EXPECT_EQ(Streak(), 0);
         Run("go-home");
     }
+}
+
+// The winning shot may fill the anger meter, and its sparks reach the meter after the win: the meter shows itself full,
+// but neither calls for a mightier bird nor dims the screen under the results.
+TEST_F(WinTest, AMeterThatTheWinningShotFillsCallsForNoMightierBird) {
+    Run("server live-events off\nmap-at 7\nopen-level one-move");
+    Service<GrumbleMeterManager>()->SetGrumbleMeter(0.99f);
+    Run("seconds 1");
+    const auto visuals = Service<AngerMeterVisualsController>();
+    ASSERT_FALSE(visuals->IsPointerVisible());
+    Run("autoplay\nexpect-output won");
+    ASSERT_TRUE(Service<GrumbleMeterManager>()->IsGrumbleMeterCharged());
+    for (int look = 0; look < 8; ++look) {
+        EXPECT_FALSE(visuals->IsPointerVisible()) << look;
+        Run("expect-gone AngerMeter/Dim\nseconds 0.5");
+    }
+    Run("wait LevelCompletePopup\nseconds 1");
+    EXPECT_FALSE(visuals->IsPointerVisible());
+    Picture("won-with-a-full-meter");
 }
 
 } // namespace

@@ -84,6 +84,11 @@ void GrumbleMeterUI::OnGameStateChanged(const Event_GameStateChanged& change) {
     using enum GameState;
     const GameState state = change.newState;
     if (m_cheatManager->HideUI() || state == GameOver) return;
+    // The call to a mightier bird belongs to the play: once the level is won it would only stand over the results.
+    m_levelWon = state == Win;
+    if (m_levelWon && m_angerMeterVisualsController->IsPointerVisible()) {
+        m_angerMeterVisualsController->HideMeterChargedState();
+    }
     GetSceneObject()->SetActive(state == CheckpointStarted || state == PlayerTurn || state == BirdAttack ||
                                 state == Win);
 }
@@ -133,6 +138,8 @@ void GrumbleMeterUI::CheckFullCharge(bool dim) {
 }
 
 void GrumbleMeterUI::ShowFullCharge(bool dim) {
+    // The last shot's sparks may reach the meter after the win.
+    if (m_levelWon) return;
     if (!std::exchange(m_wasFull, true) && dim && GetSceneObject()->IsActiveInHierarchy()) {
         m_dimRoutine.Stop();
         m_dimRoutine = StartRoutine(AngerMeterDim());

@@ -67,4 +67,5 @@ private:
     bool m_wasFull = false;
     // A level that brings charges shows none until their orbs arrive.
     bool m_deferUpdate = false;
+    bool m_levelWon = false;
 };
