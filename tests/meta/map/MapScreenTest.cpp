@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/scenes/LandingScreen.h"
 #include "content/localization/GameLocalizer.h"
 #include "economy/floaters/RewardObjectFloater.h"
@@ -6,6 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/Label.h"
 #include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
@@ -236,6 +241,81 @@ TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
     Service<UI::Localizer>()->SetLocale("ar-AE", {});
     Run("seconds 1");
     expectReading(true);
+}
+
+// Nothing of the sun bar is drawn over its count, wherever its coins fall along it, in either reading, on the map
+// and in the win popup.
+TEST_F(MapScreenTest, TheSunBarsCoinsLeaveItsCountReadable) {
+    SetSunThresholds(190, 215, 500);
+    Begin(2);
+    Run("server inventory Progress PlayerXP 140\nrestart\nto-map\nexpect-text SunChestBar 140/500");
+    const auto expectCountClear = [this](const std::string& barPath, const std::string& picture) {
+        const Ref<SceneObject> bar = Scenes::Find(barPath);
+        const Ref<SceneObject> count = Scenes::Find(barPath + "/FillMeter/AmountText");
+        ASSERT_TRUE(bar && count) << barPath;
+        Layout::Flush();
+        const Label& label = *count->GetComponent<Label>();
+        std::vector<Rect> ink;
+        for (const Rect& glyph : label.GlyphBoxes()) {
+            const RectTransform& rect = *label.GetRect();
+            ink.push_back(Rect::FromMinMax(rect.LocalToScreen(glyph.Min()), rect.LocalToScreen(glyph.Max())));
+        }
+        ASSERT_FALSE(ink.empty());
+        // What comes after the count in the bar's tree is drawn over it.
+        bool passedCount = false;
+        std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+            if (!object.IsActiveInHierarchy()) return;
+            if (&object == count.Get()) passedCount = true;
+            const Ref<Image> image = object.GetComponent<Image>();
+            if (passedCount && image && image->IsEnabled() && image->Alpha() > 0) {
+                const Rect cover = image->GetRect()->ScreenRect();
+                for (const Rect& glyph : ink) {
+                    EXPECT_FALSE(cover.Overlaps(glyph)) << object.Path() << " covers the count";
+                }
+            }
+            for (const Ref<Transform>& child : object.GetTransform()->Children())
+                visit(*child->GetSceneObject());
+        };
+        visit(*bar);
+        Picture(picture);
+    };
+    expectCountClear("SunChestBar", "sun-bar-count");
+    Service<UI::Localizer>()->SetLocale("ar-AE", {});
+    Run("seconds 1");
+    expectCountClear("SunChestBar", "sun-bar-count-arabic");
+    Service<UI::Localizer>()->SetLocale("en-US", {});
+    Run("seconds 1\nplay\nautoplay\nwait LevelCompletePopup\nseconds 2");
+    expectCountClear("SunBar/Bar", "sun-bar-count-win");
+}
+
+// The pre-level popup's coin bar reads from the right as the map's does, whether the game starts in Arabic or it is
+// chosen on the way.
+TEST_F(MapScreenTest, InArabicThePreLevelPopupsCoinBarReadsFromTheRight) {
+    Begin(8);
+    const auto expectReading = [this](bool fromRight, const std::string& picture) {
+        Run("tap PlayButton\nwait-tappable StartButton\nseconds 0.5");
+        const auto at = [](const std::string& name) {
+            const Ref<SceneObject> found = Scenes::Find("PreLevelPopup/CoinsBar/" + name);
+            EXPECT_TRUE(found) << name;
+            return found ? RectTransform::Of(found.Get())->ScreenRect().Center().x : 0.f;
+        };
+        const Ref<SceneObject> bar = Scenes::Find("PreLevelPopup/CoinsBar");
+        ASSERT_TRUE(bar);
+        const float side = fromRight ? -1.0f : 1.0f;
+        EXPECT_LT(side * at("Icon"), side * at("Amount"));
+        EXPECT_LT(side * at("Amount"), side * at("Plus"));
+        // It stands in the corner that the map's coins lean to.
+        const float centre = RectTransform::Of(bar.Get())->ScreenRect().Center().x;
+        EXPECT_LT(side * centre, side * Screen::Size().x / 2.0f);
+        Picture(picture);
+        Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
+    };
+    expectReading(false, "pre-level-coins");
+    Service<UI::Localizer>()->SetLocale("ar-AE", {});
+    Run("seconds 1");
+    expectReading(true, "pre-level-coins-arabic");
+    Run("language ar\nto-map");
+    expectReading(true, "pre-level-coins-arabic-start");
 }
 
 TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {
