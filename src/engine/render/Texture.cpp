@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 namespace {
@@ -62,7 +63,21 @@ void UploadWithSmallerLevels(Bitmap pixels) {
                  [](int level, const Bitmap& pixels) { Allocate(level, pixels.Size(), pixels.Row(0)); });
 }
 
+// Empty when the file is not a picture.
+std::vector<Bitmap> DecodeLevels(const std::string& file, bool halfSize) {
+    std::vector<Bitmap> levels;
+    std::optional<Bitmap> pixels = detail::DevicePixels::Decode(file, halfSize, /*onAnyThread=*/true);
+    if (pixels) ForEachLevel(std::move(*pixels), [&levels](int, const Bitmap& level) { levels.push_back(level); });
+    return levels;
+}
+
 } // namespace
+
+// Levels being decoded on a thread of their own, for the size that textures loaded at when it began.
+struct Texture::Prefetched {
+    bool halfSize;
+    std::future<std::vector<Bitmap>> levels;
+};
 
 Texture::Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats,
                  std::function<std::string()> readHalfSize)
@@ -78,6 +93,8 @@ Texture::Texture(Bitmap pixels, std::string name)
     : m_name(std::move(name)), m_size(pixels.Size()), m_pixels(std::move(pixels)) {}
 
 Texture::Texture(std::string name, Vector2Int size) : m_name(std::move(name)), m_size(size) {}
+
+Texture::~Texture() = default;
 
 std::unique_ptr<Texture> Texture::Decode(std::string_view bytes) {
     std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
@@ -124,6 +141,26 @@ void Texture::EndPicture() {
     detail::DevicePixels::LetGoOfIdleRoom();
 }
 
+void Texture::Unload() {
+    m_handle.Reset();
+    m_prefetched.reset();
+}
+
+// Levels packed for half size load quickly enough where they are drawn.
+bool Texture::NeedsDecoding() const {
+    return m_readFile && !m_prefetched && (!m_handle || m_isStale) && !(HalfSize() && m_readHalfSize);
+}
+
+void Texture::Prefetch() const {
+    if (!NeedsDecoding()) return;
+    const bool halfSize = HalfSize();
+    std::string file = m_readFile();
+    if (file.empty()) return;
+    m_prefetched = std::make_unique<Prefetched>(
+        halfSize,
+        std::async(std::launch::async, [file = std::move(file), halfSize] { return DecodeLevels(file, halfSize); }));
+}
+
 void Texture::SetRepeats(bool repeats) {
     m_repeats = repeats;
     m_isStale = true;
@@ -135,6 +172,7 @@ Bitmap Texture::ReadPixels() const {
 
 void Texture::SetPixels(Bitmap pixels) {
     if (m_readFile || m_size != pixels.Size()) m_handle.Reset();
+    m_prefetched.reset();
     m_readFile = nullptr;
     m_size = pixels.Size();
     m_pixels = std::move(pixels);
@@ -160,6 +198,15 @@ unsigned Texture::DeviceTexture() const {
 
     const bool isFromFile = m_readFile != nullptr;
     BindWithSampling(isFromFile);
+    if (const std::unique_ptr<Prefetched> prefetched = std::exchange(m_prefetched, nullptr);
+        isFromFile && prefetched && prefetched->halfSize == HalfSize()) {
+        const std::vector<Bitmap> levels = prefetched->levels.get();
+        if (levels.empty()) UploadWithSmallerLevels(OrBlank(std::nullopt, m_name));
+        for (int level = 0; level < std::ssize(levels); ++level) {
+            Allocate(level, levels[level].Size(), levels[level].Row(0));
+        }
+        return m_handle.Id();
+    }
     if (isFromFile) {
         const std::string file = m_readFile();
         m_isStale = file.empty();

@@ -19,6 +19,7 @@ public:
             std::function<std::string()> readHalfSize = nullptr);
     // From pixels that may change later, such as a glyph atlas or a video frame.
     explicit Texture(Bitmap pixels, std::string name = {});
+    ~Texture() override;
 
     // From the bytes of a PNG or JPEG file; null when they are not a picture.
     static std::unique_ptr<Texture> Decode(std::string_view bytes);
@@ -48,7 +49,12 @@ public:
     Bitmap& EditPixels();
 
     // Frees the device's copy, until it is next drawn.
-    void Unload() { m_handle.Reset(); }
+    void Unload();
+    // Whether drawing it next would first decode its picture from its file, where the device does not hold it yet.
+    bool NeedsDecoding() const;
+    // Starts decoding the picture from its file on another thread, unless the device holds it already, so that when it
+    // is first drawn it waits only for what is left of that. Pictures are decoded several at a time in this way.
+    void Prefetch() const;
 
     // Counts the pictures of the screen, so that a texture knows when it was last drawn.
     static void BeginPicture();
@@ -68,6 +74,8 @@ protected:
     mutable detail::GlHandle m_handle{detail::GlHandle::Kind::Texture};
 
 private:
+    struct Prefetched;
+
     std::string m_name;
     Vector2Int m_size;
     std::function<std::string()> m_readFile;
@@ -76,4 +84,5 @@ private:
     bool m_repeats = false;
     mutable bool m_isStale = false;
     mutable int m_lastPicture = 0;
+    mutable std::unique_ptr<Prefetched> m_prefetched;
 };

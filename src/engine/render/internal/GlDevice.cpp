@@ -243,6 +243,15 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     if (list.Batches().empty()) return 0;
     const Box box = Begin(target, viewport);
     const DrawCalls calls(list);
+    // Pictures that the device does not hold yet are decoded side by side, not one after another as they are bound. A
+    // single one is decoded where it is bound, in the room kept for that.
+    std::vector<const Texture*> undecoded;
+    for (const DrawList::Batch& batch : calls.batches) {
+        const Texture* texture = batch.state.texture;
+        if (texture && texture->NeedsDecoding() && std::ranges::find(undecoded, texture) == undecoded.end())
+            undecoded.push_back(texture);
+    }
+    if (undecoded.size() > 1) std::ranges::for_each(undecoded, &Texture::Prefetch);
     s_buffers->indices.Fill(calls.indices);
     UploadVertices(list);
     const Vector2 unitsPerPixel = list.View().Size() / Vector2(glm::max(box.Size(), Vector2Int(1)));
