@@ -261,15 +261,37 @@ TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {
         return count;
     };
 
+    // A texture laid over the world, which the shader samples without leaning towards the sharper level: at 1.2
+    // texels to a pixel the device still takes the largest level, and at 1.5 the next.
+    AssetLibrary::Add(TypeOf<Texture>(), "checks", texture);
+    AssetStore::Current().Add(
+        "glsl", "overWorld",
+        "uniform sampler2D _WsTex;\nuniform vec4 _WsTex_ST;\n"
+        "vec4 Shade() { return texture(_WsTex, vWorld * _WsTex_ST.xy + _WsTex_ST.zw) * vColor; }");
+    for (const float tiling : {0.5f, 0.6f, 0.75f, 1.0f}) {
+        AssetStore::Current().Add(
+            "material", fmt::format("OverWorld{}", tiling),
+            fmt::format(R"({{"shader": "overWorld", "_WsTex": "checks", "_WsTex_ST": [{}, {}, 0, 0]}})", tiling,
+                        tiling));
+    }
+
     struct Case {
         float scale;
-        const char* material;
+        std::string material;
         bool isSharp;
-    } cases[] = {{1.25f, "", true}, {2, "", true}, {0.9f, "", false}, {0.5f, "", false}, {1.25f, "Twice", false}};
+    } cases[] = {{1.25f, "", true},
+                 {2, "", true},
+                 {0.9f, "", false},
+                 {0.5f, "", false},
+                 {1.25f, "Twice", false},
+                 {1.25f, "OverWorld0.5", true},
+                 {1.25f, "OverWorld0.6", true},
+                 {1.25f, "OverWorld0.75", false},
+                 {1.25f, "OverWorld1", false}};
     for (const Case& shown : cases) {
         const auto square =
             Spawn(fmt::format(R"({{"scale": {}, "SpriteRenderer": {{"sprite": "checks"}}}})", shown.scale));
-        if (*shown.material)
+        if (!shown.material.empty())
             square->GetComponent<SpriteRenderer>()->SetMaterial(AssetLibrary::Load<Material>(shown.material));
         const int count = checkered(Rect::FromCenter(Vector2(0), Vector2(shown.scale / 2)));
         if (shown.isSharp) {

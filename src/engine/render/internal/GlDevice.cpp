@@ -226,6 +226,17 @@ unsigned MainSamplerFor(const DrawCalls& calls, size_t call, const DrawList& lis
     return most <= MostTexelsPerPixelOnLargestLevel ? s_largestLevel->For(texture.Repeats()) : 0;
 }
 
+// A texture laid over the world is sampled without leaning towards the sharper level, so that the device takes the
+// largest one up to 1.41 texels to a pixel; this leaves room for its rounding.
+constexpr float MostTexelsPerPixelOnLargestLevelUnleaned = 1.3f;
+
+unsigned WorldSamplerFor(const Texture& texture, Vector2 texelsPerUnit, Vector2 unitsPerPixel) {
+    if (!texture.HasSmallerLevels()) return 0;
+    const Vector2 texelsPerPixel = texelsPerUnit * unitsPerPixel;
+    const bool largestLevel = std::max(texelsPerPixel.x, texelsPerPixel.y) <= MostTexelsPerPixelOnLargestLevelUnleaned;
+    return largestLevel ? s_largestLevel->For(texture.Repeats()) : 0;
+}
+
 Rect FractionOf(const Rect& part, const Rect& whole) {
     return Rect((part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height, part.width / whole.width,
                 part.height / whole.height);
@@ -259,7 +270,10 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
         const DrawList::Batch& batch = calls.batches[call];
         const DrawList::State& state = batch.state;
         const GlProgram& program = ProgramFor(state);
-        program.Use(state, list.View(), Vector2(box.Size()), MainSamplerFor(calls, call, list, program, unitsPerPixel));
+        program.Use(state, list.View(), Vector2(box.Size()), MainSamplerFor(calls, call, list, program, unitsPerPixel),
+                    [&](const Texture& texture, Vector2 texelsPerUnit) {
+                        return WorldSamplerFor(texture, texelsPerUnit, unitsPerPixel);
+                    });
         SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
         EnableAttributes(state.hasExtras);
         SetBlend(state.material->Blend());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace detail {
 namespace {
@@ -67,6 +68,7 @@ void main() {
 constexpr const char* PlainPlacement = "vec2 Place(vec2 position) { return position; }";
 constexpr const char* FaultyShader = "vec4 Shade() { return vec4(1.0, 0.0, 1.0, 1.0); }";
 constexpr size_t MaxMessageLength = 2048;
+constexpr std::string_view WorldTexturePrefix = "_Ws";
 
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -156,14 +158,27 @@ void GlProgram::ListUniforms() {
     }
 }
 
-void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler) const {
+void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler,
+                    const WorldSampling& worldSampling) const {
     glUseProgram(m_handle.Id());
     int unit = 0;
     for (const Uniform& uniform : m_uniforms) {
         if (uniform.type == GL_SAMPLER_2D) {
+            const Texture& texture = TextureFor(uniform.name, state);
+            unsigned sampler = 0;
+            if (uniform.name == MaterialProperties::MainTexture) {
+                sampler = mainSampler;
+            } else if (worldSampling && uniform.name.starts_with(WorldTexturePrefix)) {
+                const std::string tiling = uniform.name + "_ST";
+                const bool tiles =
+                    std::ranges::any_of(m_uniforms, [&](const Uniform& other) { return other.name == tiling; });
+                if (tiles)
+                    sampler = worldSampling(texture, Vector2(texture.DeviceSize()) *
+                                                         glm::abs(Vector2(ValueFor(tiling, state, view, pixels))));
+            }
             glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(uniform.name, state).DeviceTexture());
-            glBindSampler(unit, uniform.name == MaterialProperties::MainTexture ? mainSampler : 0);
+            glBindTexture(GL_TEXTURE_2D, texture.DeviceTexture());
+            glBindSampler(unit, sampler);
             glUniform1i(uniform.location, unit++);
         } else {
             SetUniform(uniform.location, uniform.type, ValueFor(uniform.name, state, view, pixels));

@@ -4,10 +4,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/internal/GlHandle.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class Texture;
-#include <vector>
 
 namespace detail {
 
@@ -20,9 +21,14 @@ public:
     GlProgram(const std::string& name, const std::string& source, const std::vector<std::string>& keywords);
 
     bool IsStale() const { return !m_handle; }
+    // For a texture that the shader lays over the world, by a name that begins with "_Ws" and through its "_ST"
+    // tiling: the sampler that it takes, given how many of its texels a unit of the world holds. 0 keeps its own.
+    using WorldSampling = std::function<unsigned(const Texture&, Vector2 texelsPerUnit)>;
+
     // Makes it current and gives every uniform its value. A sampler other than 0 takes the place of the main
     // texture's own sampling.
-    void Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler = 0) const;
+    void Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler = 0,
+             const WorldSampling& worldSampling = {}) const;
 
     // What `MainTexture` samples.
     static const Texture& MainTextureOf(const DrawList::State& state);
