@@ -320,17 +320,34 @@ TEST_F(GameServerTest, AStorePurchaseBecomesExactlyOneBundle) {
     EXPECT_EQ(BundlesIn(Post({}, "login"), BundleSourceType::IAP), 1);
 }
 
+// A tier counts as bought only in its turn, and a paid one only for a purchase of its own product, which buys it once.
 TEST_F(GameServerTest, AFreeTierIsGrantedOnceAndOnlyInItsTurn) {
     const SeasonalOfferEvent offer = *Post().SeasonalOfferEvents.at(0);
     ASSERT_FALSE(offer.Progress);
     const Json claim = Json::Object({{"productId", offer.TierAt(1)->IapId}});
+    const auto bought = [&offer](int id, int tier) {
+        return Operation(id, "SeasonalOfferTier", Json::Object({{"eventId", offer.EventId}, {"tierIndex", tier}}));
+    };
     EXPECT_TRUE(Post({Operation(1, "ClaimFreeShopProduct", claim)}).Error);
+    // Neither the paid first tier without a purchase, nor one past its turn, nor the first for another's product.
+    const std::string purchases = "/cloud/billing/1/apps/" + Parameters().ClientId + "/purchases";
+    const HttpFields bearer = {{"Authorization", "Bearer " + m_session->GetAccessToken().Token}};
+    Send("POST", purchases, R"({"transactionId": "c1", "productId": "coins_small"})", bearer);
+    PlayerStateResponse state = Post({bought(2, 0), Operation(3, "ClaimFreeShopProduct", claim)});
+    EXPECT_TRUE(state.Error);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::FreeShopProduct), 0);
+    state = Post({bought(4, 2)});
+    EXPECT_TRUE(state.Error);
+    EXPECT_FALSE(state.SeasonalOfferEvents.at(0)->Progress);
 
-    const PlayerStateResponse state =
-        Post({Operation(2, "SeasonalOfferTier", Json::Object({{"eventId", offer.EventId}, {"tierIndex", 0}})),
-              Operation(3, "ClaimFreeShopProduct", claim), Operation(4, "ClaimFreeShopProduct", claim)});
+    Send("POST", purchases, Json::Object({{"transactionId", "t1"}, {"productId", offer.TierAt(0)->IapId}}).Dump(),
+         bearer);
+    state = Post({bought(5, 0), Operation(6, "ClaimFreeShopProduct", claim),
+                  Operation(7, "ClaimFreeShopProduct", claim), bought(8, 1), bought(9, 2)});
     EXPECT_EQ(BundlesIn(state, BundleSourceType::FreeShopProduct), 1);
-    EXPECT_EQ(state.SeasonalOfferEvents.at(0)->CurrentTier(), 1);
+    // The last tier wants a purchase of its own product.
+    EXPECT_EQ(state.SeasonalOfferEvents.at(0)->CurrentTier(), 2);
+    EXPECT_TRUE(state.Error);
 }
 
 Json WonLevel(int id, const std::string& eventId, int score) {

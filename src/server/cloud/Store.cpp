@@ -27,6 +27,10 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS purchases (
         player TEXT REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT, product TEXT NOT NULL,
         status TEXT NOT NULL, credited INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, transaction_id)))");
+    // The purchases that have bought a tier of a seasonal offer, each one tier only.
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS tier_purchases (
+        player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT NOT NULL,
+        PRIMARY KEY (player, transaction_id)))");
     host.AddCloudRoute("GET", "billing/1", "catalog", std::bind_front(&Store::Catalog, this));
     host.AddCloudRoute("GET", "billing/1", "wallet", std::bind_front(&Store::Wallet, this));
     host.AddCloudRoute("POST", "billing/1", "purchases", std::bind_front(&Store::Purchase, this));
@@ -151,6 +155,22 @@ bool Store::SpendWatchedAd(const std::string& playerId, const std::string& place
         {playerId, placement});
     if (!oldest) return false;
     m_host.database.Run("DELETE FROM ad_views WHERE rowid = ?", {oldest->Int(0)});
+    return true;
+}
+
+bool Store::SpendPurchaseOnTier(const std::string& playerId, const std::string& productId) {
+    const auto unspent = m_host.database.First(
+        "SELECT transaction_id FROM purchases WHERE player = ?1 AND product = ?2 AND status = 'Succeeded' AND "
+        "transaction_id NOT IN (SELECT transaction_id FROM tier_purchases WHERE player = ?1) ORDER BY rowid LIMIT 1",
+        {playerId, productId});
+    if (!unspent) return false;
+    m_host.database.Run("INSERT INTO tier_purchases (player, transaction_id) VALUES (?, ?)",
+                        {playerId, unspent->Text(0)});
+    // Those of purchases that the store no longer keeps are of no more use.
+    m_host.database.Run(
+        "DELETE FROM tier_purchases WHERE player = ?1 AND transaction_id NOT IN "
+        "(SELECT transaction_id FROM purchases WHERE player = ?1)",
+        {playerId});
     return true;
 }
 

@@ -26,6 +26,9 @@ public:
     std::vector<PaidPurchase> TakePaidPurchases(const std::string& playerId);
     // Uses up the oldest rewarded ad of the placement that the player was served and watched; false when there is none.
     bool SpendWatchedAd(const std::string& playerId, const std::string& placement);
+    // Lets the oldest paid purchase of the product that has bought no seasonal offer's tier yet buy one; false when
+    // there is none.
+    bool SpendPurchaseOnTier(const std::string& playerId, const std::string& productId);
 
 private:
     void AddControls();

@@ -201,6 +201,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
         runner.WithRaces(m_raceDesk)
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })
+            .WithPurchases([&](const std::string& product) { return m_store.SpendPurchaseOnTier(playerId, product); })
             .Run(body["operations"]);
     for (const Json& report : runner.Reports()) {
         m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});

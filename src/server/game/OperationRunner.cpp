@@ -373,12 +373,25 @@ void OperationRunner::ClaimFreeProduct(const Json& operation) {
     Require(false, OperationError::ConfigError, "The product is not free");
 }
 
+// The tiers are bought in their order: a free one by its claim, a paid one by a purchase of its product in the store.
+// A tier told of again changes nothing.
 void OperationRunner::RecordSeasonalTier(const Json& operation) {
     const std::string& eventId = operation.At("eventId").AsString();
     const int index = operation.At("tierIndex").AsInt();
     const auto offer = std::ranges::find(m_seasonalOffers, eventId, &SeasonalOfferEvent::EventId);
     Require(offer != m_seasonalOffers.end() && offer->TierAt(index), OperationError::ConfigError, "No such tier");
-    m_player.seasonalTiers.Set(eventId, std::max(index, m_player.seasonalTiers.GetOr(eventId, 0)));
+    const int onSale = m_player.seasonalTiers.GetOr(eventId, -1) + 1;
+    if (index < onSale) return;
+    Require(index == onSale, OperationError::ConfigError, "The tier is not on sale");
+    const SubOffer& tier = *offer->TierAt(index);
+    if (tier.IsFree) {
+        Require(std::ranges::count(m_player.grantedOnce, Format("{0}/{1}", eventId, index)) > 0,
+                OperationError::ConfigError, "The free tier was not claimed");
+    } else {
+        Require(m_spendPurchaseOnTier && m_spendPurchaseOnTier(tier.IapId), OperationError::ConfigError,
+                "The tier was not paid for");
+    }
+    m_player.seasonalTiers.Set(eventId, index);
 }
 
 void OperationRunner::JoinTeamVsTeam(const Json& operation) {

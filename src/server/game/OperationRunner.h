@@ -38,6 +38,11 @@ public:
         m_spendWatchedAd = std::move(spendWatchedAd);
         return *this;
     }
+    // Uses up a paid purchase of the product on a seasonal offer's tier; without it, no paid tier is bought.
+    OperationRunner& WithPurchases(std::function<bool(const std::string& product)> spendPurchaseOnTier) {
+        m_spendPurchaseOnTier = std::move(spendPurchaseOnTier);
+        return *this;
+    }
     OperationRunner& WithTeamVsTeam(const TeamVsTeamRounds& rounds) {
         m_teamVsTeam = &rounds;
         return *this;
@@ -94,6 +99,7 @@ private:
     const RaceDesk* m_races = nullptr;
     const TeamVsTeamRounds* m_teamVsTeam = nullptr;
     std::function<bool(const std::string& placement)> m_spendWatchedAd;
+    std::function<bool(const std::string& product)> m_spendPurchaseOnTier;
 };
 
 } // namespace Server
