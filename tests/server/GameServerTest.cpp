@@ -1,8 +1,10 @@
 #include <csignal>
 #include <cstdio>
+#include <tuple>
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
+#include "backend/responses/RaceEventResponse.h"
 #include "backend/responses/SeasonalOfferEvent.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "backend/responses/TeamVsTeamEventResponse.h"
@@ -54,6 +56,12 @@ protected:
         const HttpResponse response = Send("POST", "/game/" + path, BodyOf(std::move(operations)), Token(session));
         EXPECT_EQ(response.status, 200) << response.body;
         return FromJsonText<PlayerStateResponse>(response.body);
+    }
+
+    // Just after a tug of war's week has begun, so that it is open to join.
+    void MoveToAFreshTugOfWar() {
+        const auto tug = Post().TeamVsTeamEvents.back();
+        Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
     }
 
     std::unique_ptr<Skerry::Session> m_session = Register();
@@ -350,9 +358,13 @@ TEST_F(GameServerTest, AFreeTierIsGrantedOnceAndOnlyInItsTurn) {
     EXPECT_TRUE(state.Error);
 }
 
-Json WonLevel(int id, const std::string& eventId, int score) {
+Json WonLevel(int id, int level, Json eventScores) {
     return Operation(id, "SagaLevel",
-                     Json::Object({{"level", 1}, {"xpGained", 0}, {"eventScores", Json::Object({{eventId, score}})}}));
+                     Json::Object({{"level", level}, {"xpGained", 0}, {"eventScores", std::move(eventScores)}}));
+}
+
+Json WonLevel(int id, int level, const std::string& eventId, int score) {
+    return WonLevel(id, level, Json::Object({{eventId, score}}));
 }
 
 // The one that runs is listed between the one before and the one after.
@@ -363,8 +375,8 @@ const T& Running(const std::vector<std::shared_ptr<T>>& events) {
 
 TEST_F(GameServerTest, TheShopSellsEachRewardOnceForItsPriceAndTrustsALevelOnlySoFar) {
     const std::string shop = Running(Post().SinglePlayerEvents).EventId;
-    EXPECT_TRUE(Post({WonLevel(1, shop, 8)}).Error);
-    Post({WonLevel(2, shop, 7), WonLevel(3, shop, 7), WonLevel(4, shop, 7), WonLevel(5, shop, 4)});
+    EXPECT_TRUE(Post({WonLevel(1, 1, shop, 8)}).Error);
+    Post({WonLevel(2, 1, shop, 7), WonLevel(3, 2, shop, 7), WonLevel(4, 3, shop, 7), WonLevel(5, 4, shop, 4)});
 
     const auto buy = [&shop](int id, int reward) {
         return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", shop}, {"rewardIndex", reward}}));
@@ -385,9 +397,7 @@ std::string Alias(const std::string& eventId) {
 }
 
 TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
-    // From just after a tug of war's week has begun, so that it is open to join.
-    const auto tug = Post().TeamVsTeamEvents.back();
-    Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
+    MoveToAFreshTugOfWar();
     Control("level 16");
     const PlayerStateResponse fresh = Post();
     const std::string shop = Running(fresh.SinglePlayerEvents).EventId;
@@ -399,8 +409,9 @@ TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
     const auto join = [](int id, const std::string& eventId) {
         return Operation(id, "JoinTeamVsTeamEvent", Json::Object({{"eventId", eventId}, {"team", 1}}));
     };
-    const PlayerStateResponse state = Post({WonLevel(1, shop, 7), WonLevel(2, shop, 7), WonLevel(3, Alias(shop), 7),
-                                            buy(4, shop), buy(5, Alias(shop)), join(6, tugId), join(7, Alias(tugId))});
+    const PlayerStateResponse state =
+        Post({WonLevel(1, 16, shop, 7), WonLevel(2, 17, shop, 7), WonLevel(3, 18, Alias(shop), 7), buy(4, shop),
+              buy(5, Alias(shop)), join(6, tugId), join(7, Alias(tugId))});
     EXPECT_TRUE(state.Error);
     EXPECT_EQ(BundlesIn(state, BundleSourceType::EventRewardPurchase), 1);
 
@@ -409,8 +420,7 @@ TEST_F(GameServerTest, AnEventsIdWrittenAnotherWayEarnsItsRewardsNoSecondTime) {
 }
 
 TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
-    const auto tug = Post().TeamVsTeamEvents.back();
-    Control(Format("advance {0}", (tug->End - Post().serverTime) / 1000 + 3600));
+    MoveToAFreshTugOfWar();
     const PlayerStateResponse fresh = Post();
     const Json join = Json::Object({{"eventId", fresh.TeamVsTeamEvents.back()->EventId}, {"team", 1}});
     const std::string challenge = Running(fresh.EndGameEvents).EventId;
@@ -431,6 +441,32 @@ TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
     EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, 1);
 }
 
+// A level won before, such as one that a second device sends late, brings no tokens and counts for no race.
+TEST_F(GameServerTest, AReplayCountsForNoEvent) {
+    MoveToAFreshTugOfWar();
+    Control("level 20");
+    const PlayerStateResponse fresh = Post();
+    const std::string shop = Running(fresh.SinglePlayerEvents).EventId;
+    const std::string tugId = fresh.TeamVsTeamEvents.back()->EventId;
+    const std::string race = fresh.RaceEvents.back()->EventId;
+    Post({Operation(1, "JoinTeamVsTeamEvent", Json::Object({{"eventId", tugId}, {"team", 1}})),
+          Operation(2, "JoinRaceEvent", Json::Object({{"eventId", race}}))});
+
+    const auto played = [&](const PlayerStateResponse& state) {
+        return std::tuple(Running(state.SinglePlayerEvents).Progress.Score,
+                          state.TeamVsTeamEvents.back()->Progress->Score,
+                          state.RaceEvents.back()->Progress->LevelIndex);
+    };
+    Json::ItemList replays;
+    for (int id = 3; id < 43; ++id) {
+        replays.push_back(WonLevel(id, 19 - id % 19, Json::Object({{shop, 7}, {tugId, 2 * id}})));
+    }
+    const PlayerStateResponse replayed = Post(std::move(replays));
+    EXPECT_FALSE(replayed.Error);
+    EXPECT_EQ(played(replayed), std::tuple(0, 0, -1));
+    EXPECT_EQ(played(Post({WonLevel(43, 20, Json::Object({{shop, 7}, {tugId, 90}}))})), std::tuple(7, 2, 0));
+}
+
 // As many of an event's tokens as the game's distribution can put into one level, and no more: alone, an event gets
 // all that is drawn; shared, half of what is drawn with the bonfire's extra ones.
 TEST_F(GameServerTest, ALevelBringsNoMoreOfAnEventsTokensThanItCanHold) {
@@ -445,13 +481,16 @@ TEST_F(GameServerTest, ALevelBringsNoMoreOfAnEventsTokensThanItCanHold) {
         {distribution + " null", 0},
     };
     int id = 0;
+    int level = 1;
     int fireScore = 0;
     for (const auto& [tuning, most] : tunings) {
         SCOPED_TRACE(tuning);
         if (!tuning.empty()) Control(tuning);
-        EXPECT_TRUE(Post({WonLevel(++id, fire, fireScore + most + 1)}).Error);
-        EXPECT_TRUE(Post({WonLevel(++id, shop, most + 1)}).Error);
-        const PlayerStateResponse state = Post({WonLevel(++id, fire, fireScore + most), WonLevel(++id, shop, most)});
+        EXPECT_TRUE(Post({WonLevel(++id, level, fire, fireScore + most + 1)}).Error);
+        EXPECT_TRUE(Post({WonLevel(++id, level, shop, most + 1)}).Error);
+        const PlayerStateResponse state =
+            Post({WonLevel(++id, level, fire, fireScore + most), WonLevel(++id, level + 1, shop, most)});
+        level += 2;
         EXPECT_FALSE(state.Error);
         EXPECT_EQ(Running(state.CollectionEvent).Progress.Score, fireScore += most);
     }
@@ -473,7 +512,7 @@ TEST_F(GameServerTest, TheBonfiresExtraTokensAreThoseOfTheGamesSpawner) {
 TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
     const CollectionEventResponse fire = Running(Post().CollectionEvent);
     Control("live-event-score bonfire 163");
-    Post({WonLevel(1, fire.EventId, 167), WonLevel(2, fire.EventId, 170), WonLevel(3, fire.EventId, 169)});
+    Post({WonLevel(1, 1, fire.EventId, 167), WonLevel(2, 2, fire.EventId, 170), WonLevel(3, 3, fire.EventId, 169)});
     Control(Format("advance {0}", (fire.End - fire.Start) / 1000));
 
     const Json complete = Json::Object();

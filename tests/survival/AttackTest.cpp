@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "backend/responses/PlayerStateResponse.h"
+#include "backend/responses/RaceEventResponse.h"
+#include "backend/responses/SinglePlayerEventResponse.h"
 #include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
@@ -101,6 +103,23 @@ TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
     EXPECT_EQ(level, 20);
     Figure(Format("level 999999 won from level 20: level {0}, place {1} on the global board", level,
                   board.At("playerPosition").AsInt()));
+
+    // The kiosk's tokens and a race's levels from levels won before, by the hundred.
+    const std::string kiosk = state.SinglePlayerEvents.at(1)->EventId;
+    Apply(liar, {Operation("JoinRaceEvent", Json::Object({{"eventId", state.RaceEvents.back()->EventId}}))});
+    const int replays = Rounds(40, 1000);
+    Json::ItemList replayed;
+    for (int index = 0; index < replays; ++index) {
+        replayed.push_back(Operation(
+            "SagaLevel",
+            Json::Object({{"level", 1 + index % 19}, {"xpGained", 0}, {"eventScores", Json::Object({{kiosk, 7}})}})));
+    }
+    state = Apply(liar, std::move(replayed));
+    const int tokens = state.SinglePlayerEvents.at(1)->Progress.Score;
+    const int raced = state.RaceEvents.back()->Progress->LevelIndex + 1;
+    EXPECT_EQ(tokens, 0);
+    EXPECT_EQ(raced, 0);
+    Figure(Format("{0} replays of levels won before: {1} kiosk tokens, {2} race levels", replays, tokens, raced));
 
     const Json bird = Json::Object({{"itemType", "PreLevelBooster"}, {"itemId", "ExtraBird"}, {"amount", 1}});
     const int before = Count(Apply(liar), ItemType::Currency, "HardCoin");

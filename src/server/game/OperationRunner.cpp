@@ -233,13 +233,13 @@ void OperationRunner::DeleteUserValues(const Json& operation) {
     }
 }
 
-// Only the level to be played next moves the saga on; one below it is a replay, which the rules let earn nothing.
+// Only the level to be played next moves the saga on; one below it is a replay, which the rules let earn nothing: no
+// experience, no event's tokens, and no race's level.
 void OperationRunner::CompleteSagaLevel(const Json& operation) {
     const int level = AmountOf(operation.At("level"));
     Require(level <= m_player.economy.inventory.SagaLevel(), OperationError::ConfigError, "The level is not yet open");
-    if (m_player.economy.CompleteSagaLevel(level, XpOf(operation), m_config.Tuning())) {
-        GrantUnlockedPowerUps(level);
-    }
+    if (!m_player.economy.CompleteSagaLevel(level, XpOf(operation), m_config.Tuning())) return;
+    GrantUnlockedPowerUps(level);
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
     TallyTeamTokens(operation);
