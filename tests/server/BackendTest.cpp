@@ -2,6 +2,7 @@
 #include "backend/kit/Consents.h"
 #include "backend/kit/Player.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Format.h"
 #include "support/ServerTest.h"
 
 namespace {
@@ -134,6 +135,28 @@ TEST_F(BackendTest, ALinkedNetworkMovesToAnotherPlayerOnlyWhenAskedTo) {
         GoogleNetworkCredentialsBuilder::Create("app", "pip"), [] {}, [] { FAIL(); });
     Await([&] { return signedIn.IsInitialized(); });
     EXPECT_EQ(signedIn.GetAccountId(), second->GetAccountId());
+}
+
+// Every session's answer lists the player's networks, so a player links only those that the game signs in with.
+TEST_F(BackendTest, APlayerLinksOnlyTheNetworksThatTheGameKnows) {
+    const auto session = Register();
+    const HttpFields token = {{"Authorization", "Bearer " + session->GetAccessToken().Token}};
+    const std::string path =
+        "/cloud/session/1/apps/" + Parameters().ClientId + "/players/" + session->GetAccountId() + "/networks";
+    const auto link = [&](const std::string& type, int account) {
+        const Json body = Json::Object({{"type", type}, {"credentials", Format("account {0}", account)}});
+        return Send("POST", path, body.Dump(), token);
+    };
+    for (int index = 0; index < 30; ++index) {
+        EXPECT_EQ(link(Format("network{0}", index) + std::string(100'000, 'n'), index).status, 400);
+    }
+    for (const char* type : {"", "Google", "google "}) {
+        EXPECT_EQ(link(type, 99).status, 400) << type;
+    }
+    const HttpResponse linked = link("google", 100);
+    EXPECT_EQ(linked.status, 200);
+    EXPECT_EQ(Json::Parse(linked.body).At("networks").Size(), 1u);
+    EXPECT_LT(linked.body.size(), 1000u);
 }
 
 TEST_F(BackendTest, TheAgeDecidesWhichFeaturesAreOpenEvenAfterTheTokenRanOut) {

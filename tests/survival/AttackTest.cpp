@@ -138,6 +138,19 @@ TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
     const std::size_t answered = m_lastStateBytes;
     EXPECT_LT(answered, 1u << 20);
     Figure(Format("{0} user values of 7 MB: the state answers {1} KB", bigValues, answered / 1024));
+
+    // Sign-in networks of the liar's own invention, which every session's answer would list.
+    const std::string networks =
+        "/cloud/session/1/apps/" + Parameters().ClientId + "/players/" + liar.session->GetAccountId() + "/networks";
+    const int inventions = Rounds(5, 50);
+    int linked = 0;
+    for (int index = 0; index < inventions; ++index) {
+        const Json body = Json::Object(
+            {{"type", Format("net{0}", index) + std::string(1 << 20, 'n')}, {"credentials", Format("liar{0}", index)}});
+        linked += Send("POST", networks, body.Dump(), liar.bearer).status == 200;
+    }
+    EXPECT_EQ(linked, 0);
+    Figure(Format("{0} invented sign-in networks of 1 MB: {1} linked", inventions, linked));
 }
 
 // Everyone's board stays quick however much the players keep.

@@ -1,5 +1,6 @@
 #include "server/cloud/Accounts.h"
 
+#include "backend/kit/NetworkCredentials.h"
 #include "backend/kit/Signatures.h"
 #include "backend/settings/BuildSettings.h"
 #include "engine/base/Crypto.h"
@@ -186,10 +187,13 @@ Response Accounts::UnlinkNetwork(const Request& request) {
     return Response::Of(Json::Object({{"networks", NetworksOf(playerId)}}));
 }
 
-// There is no real sign-in network to ask, so the network's token itself stands for the account.
+// There is no real sign-in network to ask, so the network's token itself stands for the account. Only the networks
+// that the game signs in with: every session's answer lists those of the player.
 Accounts::NetworkAccount Accounts::ReadNetworkAccount(const Json& network) {
     const std::string& text = network.At("credentials").AsString();
-    if (text.empty()) throw Refusal(Status::BadRequest, "InvalidParameters");
+    if (text.empty() || !Skerry::ParseNetworkName(network.At("type").AsString())) {
+        throw Refusal(Status::BadRequest, "InvalidParameters");
+    }
     const Json credentials = Json::TryParse(text).value_or(Json());
     const std::string token = credentials["accessToken"].StringOr(credentials["identityToken"].StringOr(text));
     return {network.At("type").AsString(), Crypto::Sha256Hex(token)};
