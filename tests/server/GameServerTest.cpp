@@ -134,6 +134,25 @@ TEST_F(GameServerTest, NoLevelIsSkippedAndNoneGivesMoreExperienceThanItCan) {
     EXPECT_EQ(progressOf(played), std::pair(3, fresh.second + 230));
 }
 
+// The saga's level is the server's own count: spent, it would let a player win the same levels over and over.
+TEST_F(GameServerTest, TheSagasLevelIsNeverSpent) {
+    Control("level 11");
+    const Json back = Operation(0, "InventoryWithdraw",
+                                Json::Object({{"itemType", "Progress"}, {"itemId", "SagaLevel"}, {"amount", 1}}));
+    Json::ItemList again;
+    for (int id = 1; id <= 30; id += 2) {
+        again.push_back(Operation(id, "SagaLevel", Json::Object({{"level", 11}, {"xpGained", 50}})));
+        again.push_back(Json(back).Set("id", id + 1));
+    }
+    const PlayerStateResponse state = Post(std::move(again));
+    EXPECT_EQ(state.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    InventoryItemList list;
+    list.stackedItems = state.Inventory->Items;
+    EXPECT_EQ(list.SagaLevel(), 12);
+    EXPECT_EQ(list.CountOf(ItemType::Progress, "PlayerXP"), 50);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::Gift), 1);
+}
+
 // The user values go out whole with every state, so their count and size are bounded.
 TEST_F(GameServerTest, UserValuesAreKeptWithinTheirBounds) {
     const auto set = [](int id, Json data) { return Operation(id, "SetUserValue", Json::Object({{"data", data}})); };

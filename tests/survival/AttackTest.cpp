@@ -121,6 +121,22 @@ TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
     EXPECT_EQ(raced, 0);
     Figure(Format("{0} replays of levels won before: {1} kiosk tokens, {2} race levels", replays, tokens, raced));
 
+    // The same level won again and again, its level taken back after each win.
+    const int rewins = Rounds(20, 1000);
+    const int bundlesBefore = static_cast<int>(state.Inventory->Bundles.size());
+    Json::ItemList rewon;
+    for (int index = 0; index < rewins; ++index) {
+        rewon.push_back(Operation("SagaLevel", Json::Object({{"level", 20}, {"xpGained", 100}})));
+        rewon.push_back(Operation("InventoryWithdraw",
+                                  Json::Object({{"itemType", "Progress"}, {"itemId", "SagaLevel"}, {"amount", 1}})));
+    }
+    state = Apply(liar, std::move(rewon));
+    const int gifts = static_cast<int>(state.Inventory->Bundles.size()) - bundlesBefore;
+    EXPECT_EQ(Count(state, ItemType::Progress, "SagaLevel"), 21);
+    EXPECT_LE(gifts, 1);
+    Figure(Format("level 20 won {0} times, its level taken back after each: level {1}, {2} bundles gained", rewins,
+                  Count(state, ItemType::Progress, "SagaLevel"), gifts));
+
     const Json bird = Json::Object({{"itemType", "PreLevelBooster"}, {"itemId", "ExtraBird"}, {"amount", 1}});
     const int before = Count(Apply(liar), ItemType::Currency, "HardCoin");
     state = Apply(liar, {Operation("InventoryDeposit", bird), Operation("InventoryRefund", bird)});

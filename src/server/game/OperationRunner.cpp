@@ -174,9 +174,11 @@ void OperationRunner::Deposit(const Json& operation) {
     ++m_player.freeExtraBirds;
 }
 
-// A bird spent is taken from the free ones first, so that what is left to refund is never more than was paid for.
+// A bird spent is taken from the free ones first, so that what is left to refund is never more than was paid for. The
+// saga's level is no one's to spend: taken back, it would let the same levels be won again and again.
 void OperationRunner::Withdraw(const Json& operation) {
     const InventoryItemStacked item = ItemOf(operation, AmountOf(operation.At("amount")));
+    Require(!item.Is(ItemType::Progress, ItemIds::SagaLevel), OperationError::ConfigError, "The saga is not spent");
     Require(m_player.economy.Withdraw(item), OperationError::InventoryAmountTooSmall, "Too few are held");
     if (item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird)) {
         m_player.freeExtraBirds = std::max(0, m_player.freeExtraBirds - item.count);
