@@ -347,6 +347,27 @@ TEST_F(GameServerTest, AStorePurchaseBecomesExactlyOneBundle) {
     EXPECT_EQ(BundlesIn(Post({}, "login"), BundleSourceType::IAP), 1);
 }
 
+// The wallet lists every purchase kept, so what a purchase names is as short as the store's own names.
+TEST_F(GameServerTest, APurchaseWithNamesBeyondTheStoresIsRefusedAndNotKept) {
+    const HttpFields bearer = {{"Authorization", "Bearer " + m_session->GetAccessToken().Token}};
+    const std::string billing = "/cloud/billing/1/apps/" + Parameters().ClientId;
+    const std::string longName(1 << 20, 'x');
+    const auto buy = [&](const std::string& transaction, const std::string& product) {
+        const Json body = Json::Object({{"transactionId", transaction}, {"productId", product}});
+        return Send("POST", billing + "/purchases", body.Dump(), bearer).status;
+    };
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(buy(longName + std::to_string(index), "coins_small"), 400);
+        EXPECT_EQ(buy(Format("t{0}", index), longName), 400);
+    }
+    EXPECT_EQ(buy("", "coins_small"), 400);
+    EXPECT_EQ(buy(std::string(64, 'a'), "coins_small"), 200);
+    EXPECT_EQ(buy("t9", "no_such_product"), 200);
+    const HttpResponse wallet = Send("GET", billing + "/wallet", {}, bearer);
+    EXPECT_EQ(Json::Parse(wallet.body).At("purchases").Size(), 2u);
+    EXPECT_LT(wallet.body.size(), 1000u);
+}
+
 // A tier counts as bought only in its turn, and a paid one only for a purchase of its own product, which buys it once.
 TEST_F(GameServerTest, AFreeTierIsGrantedOnceAndOnlyInItsTurn) {
     const SeasonalOfferEvent offer = *Post().SeasonalOfferEvents.at(0);

@@ -13,6 +13,8 @@ namespace {
 constexpr double MicrosPerDollar = 1e6;
 // Each player's newest purchases, far more than anyone makes while one waits to be credited.
 constexpr std::int64_t MostKeptPurchases = 1000;
+// The wallet lists them all, so a purchase's names are no longer than a store's own.
+constexpr std::size_t LongestPurchaseName = 128;
 // The rewarded ads that a player has watched and not yet been rewarded for, the newest kept. The game rewards each
 // at once; the videos of the out-of-moves and out-of-lives popups are rewarded on the device, and simply age out.
 constexpr std::int64_t MostWatchedAds = 10;
@@ -95,6 +97,9 @@ Response Store::Purchase(const Request& request) {
     const Json body = request.BodyObject();
     const std::string& transactionId = body.At("transactionId").AsString();
     const std::string& productId = body.At("productId").AsString();
+    for (const std::string* name : {&transactionId, &productId}) {
+        if (name->empty() || name->size() > LongestPurchaseName) throw Refusal(Status::BadRequest, "InvalidParameters");
+    }
 
     std::string status;
     if (const auto known = m_host.database.First("SELECT status FROM purchases WHERE player = ? AND transaction_id = ?",
