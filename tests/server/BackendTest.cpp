@@ -115,6 +115,34 @@ TEST_F(BackendTest, OnePlayersFloodOfEventsAndLogsLeavesTheOthersKept) {
     EXPECT_EQ(std::ranges::count(loudEvents, '\n'), 5000);
 }
 
+// However large each one is, a player's events and logs together stay within a few megabytes, the newest kept.
+TEST_F(BackendTest, APlayersEventsAndLogsAreKeptWithinTheirSize) {
+    const auto session = Register();
+    const HttpFields token = {{"Authorization", "Bearer " + session->GetAccessToken().Token}};
+    const std::string app = "/apps/" + Parameters().ClientId;
+    const auto post = [&](const std::string& path, const Json& body) {
+        EXPECT_EQ(Send("POST", "/cloud/" + path, body.Dump(), token).status / 100, 2) << path;
+    };
+    const std::string megabyte(1 << 20, 'x');
+    for (int index = 0; index < 20; ++index) {
+        const Json event =
+            Json::Object({{"name", Format("big{0}", index)}, {"parameters", Json::Object({{"x", megabyte}})}});
+        post("analytics/1" + app + "/events", Json::Object({{"events", Json::Array({event})}}));
+        post("gamelogs/1" + app + "/player/logs",
+             Json::Object({{"lines", Format("log{0} ", index) + megabyte + megabyte}}));
+    }
+    const std::string events = Control("events");
+    EXPECT_LE(events.size(), 4u << 20);
+    EXPECT_THAT(events, HasSubstr("big19"));
+    const std::string logs = Control("game-logs");
+    EXPECT_LE(logs.size(), 17u << 20);
+    EXPECT_THAT(logs, HasSubstr("log19"));
+    // One log as large as a request may be is still kept whole.
+    const std::string whole(7 << 20, 'y');
+    post("gamelogs/1" + app + "/player/logs", Json::Object({{"lines", whole}}));
+    EXPECT_THAT(Control("game-logs"), HasSubstr(whole));
+}
+
 TEST_F(BackendTest, NoTokenIsStoredInTheClear) {
     const auto session = Register();
     m_server.reset();

@@ -262,6 +262,20 @@ TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
     EXPECT_TRUE(kept);
     Figure(Format("{0} analytics events and {1} game logs from one player: the others' {2}", floods * 1000, floods,
                   kept ? "kept" : "lost"));
+
+    // Events and logs each as large as a request may hold.
+    const int large = Rounds(4, 40);
+    const std::string bulk(7 << 20, 'x');
+    for (int index = 0; index < large; ++index) {
+        const Json event = Json::Object({{"name", "bulky"}, {"parameters", Json::Object({{"bulk", bulk}})}});
+        Send("POST", "/cloud/analytics/1" + app + "/events", Json::Object({{"events", Json::Array({event})}}).Dump(),
+             asker.bearer);
+        Send("POST", "/cloud/gamelogs/1" + app + "/player/logs", Json::Object({{"lines", bulk}}).Dump(), asker.bearer);
+    }
+    const std::size_t keptBytes = Control("events bulky").size() + Control("game-logs").size();
+    EXPECT_LT(keptBytes, 32u << 20);
+    Figure(
+        Format("{0} analytics events and {0} game logs of 7 MB from one player: {1} MB kept", large, keptBytes >> 20));
 }
 
 double CpuSeconds() {

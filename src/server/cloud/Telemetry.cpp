@@ -8,9 +8,12 @@
 namespace Server {
 namespace {
 
-// Each player's newest, so that no one player's flood pushes out what the others sent.
+// Each player's newest, so that no one player's flood pushes out what the others sent, and within a size however
+// large each one is. The newest log is kept whole, as large as a request may be.
 constexpr std::int64_t EventsKept = 5000;
+constexpr std::int64_t EventBytesKept = 4 << 20;
 constexpr std::int64_t LogsKept = 20;
+constexpr std::int64_t LogBytesKept = 16 << 20;
 
 } // namespace
 
@@ -44,6 +47,10 @@ Response Telemetry::TakeEvents(const Request& request) {
         "DELETE FROM analytics_events WHERE player = ?1 AND id <= "
         "(SELECT id FROM analytics_events WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
         {playerId, EventsKept});
+    m_host.database.Run(
+        "DELETE FROM analytics_events WHERE id IN (SELECT id FROM (SELECT id, SUM(length(name) + length(parameters)) "
+        "OVER (ORDER BY id DESC) AS kept FROM analytics_events WHERE player = ?1) WHERE kept > ?2)",
+        {playerId, EventBytesKept});
     return Response::Done();
 }
 
@@ -57,6 +64,10 @@ Response Telemetry::TakeLog(const Request& request) {
         "DELETE FROM game_logs WHERE player = ?1 AND id <= "
         "(SELECT id FROM game_logs WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
         {playerId, LogsKept});
+    m_host.database.Run(
+        "DELETE FROM game_logs WHERE id IN (SELECT id FROM (SELECT id, SUM(length(body)) OVER (ORDER BY id DESC) - "
+        "length(body) AS newer FROM game_logs WHERE player = ?1) WHERE newer >= ?2)",
+        {playerId, LogBytesKept});
     return Response::Of(Json::Object({{"id", id}}));
 }
 
