@@ -145,7 +145,7 @@ void Dispatch() {
 
 bool TapReaches(const SceneObject& object, Vector2 point) {
     const Ref<SceneObject> hit = Pointer::HitAt(point);
-    const Ref<SceneObject> target = Pointer::TapTargetAt(point);
+    const Ref<SceneObject> target = Pointer::NearestListener<IClickListener, IPressListener>(hit);
     if (!target || !Rect::FromMinMax(Vector2(0), Vector2(Screen::Size())).Contains(point)) {
         return false;
     }

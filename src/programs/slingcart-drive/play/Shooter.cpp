@@ -1,8 +1,12 @@
 #include "programs/slingcart-drive/play/Shooter.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/inject/Container.h"
@@ -27,6 +31,21 @@ constexpr double PopupPatience = 4;
 constexpr int SearchSteps = 16;
 // In normalized units: beyond any full pull.
 constexpr float LongestDrag = 0.4f;
+
+// Where the finger's pull takes the bird, for a few pulls in several directions and of several lengths, as shares of
+// the input's scale. The answers change with the sling, the camera, the screen and the aim's settings.
+constexpr std::array ShapeSamples{Vector2(0.02f, 0.01f), Vector2(0.15f, -0.05f), Vector2(0.3f, 0.2f),
+                                  Vector2(0.05f, 0.35f), Vector2(-0.2f, 0.1f),   Vector2(0.4f, -0.3f)};
+constexpr std::size_t ShapesKept = 16;
+
+// Working an aim out takes some 300 conversions between the finger and the world, and a planner asks for 400 aims
+// before each shot, so the aims are kept for the shape of the pull that they were worked out for.
+struct KnownAims {
+    std::vector<float> shape;
+    std::map<std::pair<float, float>, Vector2> aims;
+};
+
+std::deque<KnownAims> s_knownAims;
 
 // Where a rising function passes zero.
 float Solve(float low, float high, const std::function<float(float)>& function) {
@@ -92,7 +111,31 @@ Vector2 Shooter::ReleasePointOf(Vector2 aim) const {
         m_input->ClampAimPosition(start + aim / m_input->NormalizationFactor()));
 }
 
+std::vector<float> Shooter::PullShape() const {
+    const CoreLevelConfig& config = m_database->Config();
+    const float scale = m_input->NormalizationFactor();
+    const Vector2 sling(m_game->Sling()->SlingStartWorldPos());
+    std::vector<float> shape{scale, sling.x, sling.y, config.AimMaxDistance, config.AimDragStartOffset};
+    for (const Vector2 sample : ShapeSamples) {
+        const Vector2 release = ReleasePointOf(sample * scale);
+        shape.insert(shape.end(), {release.x, release.y});
+    }
+    return shape;
+}
+
 Vector2 Shooter::AimFor(float degrees, float pull) const {
+    std::vector<float> shape = PullShape();
+    auto known = std::ranges::find(s_knownAims, shape, &KnownAims::shape);
+    if (known == s_knownAims.end()) {
+        if (s_knownAims.size() == ShapesKept) s_knownAims.pop_front();
+        known = s_knownAims.insert(s_knownAims.end(), {std::move(shape), {}});
+    }
+    const auto [place, isNew] = known->aims.try_emplace({degrees, pull});
+    if (isNew) place->second = WorkOutAim(degrees, pull);
+    return place->second;
+}
+
+Vector2 Shooter::WorkOutAim(float degrees, float pull) const {
     const CoreLevelConfig& config = m_database->Config();
     const auto aimAt = [&](float fingerAngle, float distance) {
         return -(Math::Direction(fingerAngle) * distance + VectorLeft * config.AimDragStartOffset) *

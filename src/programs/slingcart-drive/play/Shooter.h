@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
@@ -38,6 +39,9 @@ private:
     bool IsOver();
     std::optional<Vector2> FindGrip() const;
     Vector2 ReleasePointOf(Vector2 aim) const;
+    // What an aim depends on, in a form that can be compared.
+    std::vector<float> PullShape() const;
+    Vector2 WorkOutAim(float degrees, float pull) const;
 
     Driver& m_driver;
     Ref<GameManager> m_game;
