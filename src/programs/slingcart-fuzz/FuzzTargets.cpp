@@ -1,6 +1,5 @@
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 
-#include "app/loader/GameLoader.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/operations/LevelOperations.h"
@@ -8,6 +7,9 @@
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/settings/BuildSettings.h"
+#include "config/remote/SkerryConfigWrapper.h"
+#include "content/cache/AddressableCache.h"
+#include "content/cache/SpriteAtlasBundleLoader.h"
 #include "content/levels/LevelPackFiles.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
@@ -17,9 +19,12 @@
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "level/assists/LossOptimizerManager.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelLoader.h"
 #include "level/model/content/PackagedLevelContentManager.h"
+#include "level/model/database/TemplateManager.h"
 #include "programs/slingcart-drive/Command.h"
 #include "server/LocalServer.h"
 
@@ -28,9 +33,10 @@ using namespace ClientOperations;
 namespace {
 
 constexpr double LoadSeconds = 5;
-// Enough for the level's objects to start and for a step of physics and of play; every frame after that costs as much
-// as building the level did.
+// Enough for the level's objects to start and for a step of physics and of play.
 constexpr int FramesInLevel = 2;
+// The save is read at once; the downloads that it names take several frames more, which libFuzzer's time is better
+// spent on other saves.
 constexpr int FramesAfterRead = 1;
 
 template <class T>
@@ -50,6 +56,14 @@ Json Batch(const char* path, Json operation) {
 template <class Operation>
 Json Batch(const char* path, Operation operation) {
     return Batch(path, ToJson(operation));
+}
+
+// The remote configuration, the loss optimiser's tables, the sprite atlases, the level templates and the asset cache
+// are the same whatever the player's save holds.
+bool ReadsNoSave(Object* service) {
+    return RefAs<SkerryConfigWrapperBase>(service) || RefAs<LossOptimizerManager>(service) ||
+           RefAs<SpriteAtlasBundleLoader>(service) || RefAs<TemplateManager>(service) ||
+           RefAs<AddressableCache>(service);
 }
 
 // An operation of the events, which have no type of the client's that is easily made here.
@@ -93,24 +107,46 @@ std::vector<std::string> FuzzTargets::Levels() {
 
 // The level scene is loaded once, and each level is built in it in place of the one before.
 void FuzzTargets::PlayLevel(const std::string& input) {
-    const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
-    if (!level) return OpenLevel(input);
-    const Ref<CoreLevelLoader> loader = level->LevelLoader();
+    if (!m_level.IsAlive()) return OpenLevel(input);
+    switch (BuildLevel(input)) {
+        case Built::Stands:
+            if (m_standIn.empty() || input.size() < m_standIn.size()) m_standIn = input;
+            return RunLevelFrames();
+        // The game leaves a level scene whose level could not be built, and nothing more of the level that stood
+        // there before is played. So that its play stops here too, the smallest level that stood takes the place.
+        case Built::Refused:
+            if (!m_standIn.empty()) BuildLevel(m_standIn);
+            return;
+        case Built::Hangs:
+            m_driver.Restart(Driver::Ending::Kill);
+            Command::Run(m_driver, {"to-map"});
+            m_level = nullptr;
+            return;
+    }
+}
+
+FuzzTargets::Built FuzzTargets::BuildLevel(const std::string& input) {
+    const Ref<CoreLevelLoader> loader = m_level->LevelLoader();
     loader->UnloadCurrentLevel();
     auto ended = std::make_shared<bool>(false);
     auto stands = std::make_shared<bool>(false);
-    loader->LoadLevelFromJsonAsync(level->CurrentLevelName(), LevelType::Saga, input, "")
+    loader->LoadLevelFromJsonAsync(m_level->CurrentLevelName(), LevelType::Saga, input, "")
         .Subscribe(
             Owner::Run(), [] {}, [ended](const StreamError&) { *ended = true; },
             [ended, stands] { *ended = *stands = true; });
-    if (m_driver.TryRunUntil([ended] { return *ended; }, LoadSeconds)) {
-        // As when the level scene has loaded it, so that the level's play begins.
-        if (*stands) EventManager::Send(Event_OnLevelLoaded(level, LevelType::Saga));
-        m_driver.RunFrames(FramesInLevel);
-    } else {
-        m_driver.Restart(Driver::Ending::Kill);
-        Command::Run(m_driver, {"to-map"});
-    }
+    if (!m_driver.TryRunUntil([ended] { return *ended; }, LoadSeconds)) return Built::Hangs;
+    if (!*stands) return Built::Refused;
+    // As when the level scene has loaded it, so that the level's play begins.
+    EventManager::Send(Event_OnLevelLoaded(m_level, LevelType::Saga));
+    return Built::Stands;
+}
+
+// The level's objects start in the first frame, and its play takes a step there; a second frame runs only when the
+// first held no step of physics.
+void FuzzTargets::RunLevelFrames() {
+    const double before = Time::FixedNow();
+    m_driver.RunFrames(1);
+    if (Time::FixedNow() == before) m_driver.RunFrames(1);
 }
 
 void FuzzTargets::OpenLevel(const std::string& input) {
@@ -119,6 +155,8 @@ void FuzzTargets::OpenLevel(const std::string& input) {
     session->LoadLevel(1, LevelType::Saga, "");
     if (m_driver.TryRunUntil([session] { return !session->IsLoadingLevel(); }, LoadSeconds)) {
         m_driver.RunFrames(FramesInLevel);
+        m_level = Scenes::FindComponent<CoreLevel>();
+        if (m_level && m_level->IsLoaded()) m_standIn = input;
     } else {
         m_driver.Restart(Driver::Ending::Kill);
         Command::Run(m_driver, {"to-map"});
@@ -147,12 +185,20 @@ std::vector<std::string> FuzzTargets::Saves() {
 }
 
 // The services that keep the player's state are reset and started again, as at a start, so that they read the file;
-// the game around them runs on and does not load anew.
+// the game around them runs on and does not load anew. Those that read nothing of the file keep what they hold.
 void FuzzTargets::StartWithSave(const std::string& input) {
-    const std::vector<Ref<IInitializable>> services = Container::Global().ResolveAll<IInitializable>();
-    GameLoader::LoaderInstance()->ResetScriptables();
+    if (m_readers.empty()) {
+        for (const Ref<IInitializable>& service : Container::Global().ResolveAll<IInitializable>()) {
+            if (!ReadsNoSave(service.GetObject())) m_readers.push_back(service);
+        }
+    }
+    for (const auto step : {&IInitializable::BeforeReset, &IInitializable::Reset}) {
+        for (auto service = m_readers.rbegin(); service != m_readers.rend(); ++service) {
+            ((**service).*step)();
+        }
+    }
     Files::Write(Files::Join(m_userFolder, UserPrefs::PrefsFileName), input);
-    for (const Ref<IInitializable>& service : services) {
+    for (const Ref<IInitializable>& service : m_readers) {
         service->Init({Owner::Run(), [](const TypeInfo&) {}});
     }
     m_driver.RunFrames(FramesAfterRead);

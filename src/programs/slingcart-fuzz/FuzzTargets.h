@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/base/Files.h"
+#include "engine/base/Ref.h"
 #include "programs/slingcart-drive/Driver.h"
+
+class CoreLevel;
+class IInitializable;
 
 // A running game, and the doors through which bytes from outside reach it. Bad input may be logged and refused; only a
 // crash, a hang or an exception that escapes is a fault.
@@ -13,6 +17,8 @@ public:
     // Valid inputs to start from.
     std::vector<std::string> Seeds() { return (this->*m_target.seeds)(); }
     void Feed(const std::string& input) { (this->*m_target.feed)(input); }
+    // Where the game keeps the player's files.
+    const std::string& Folder() const { return m_folder.Path(); }
 
 private:
     struct Target {
@@ -22,9 +28,13 @@ private:
 
     static Target Find(const std::string& name);
 
+    enum class Built { Stands, Refused, Hangs };
+
     std::vector<std::string> Levels();
     void PlayLevel(const std::string& input);
     void OpenLevel(const std::string& input);
+    Built BuildLevel(const std::string& input);
+    void RunLevelFrames();
     std::vector<std::string> Packs();
     void ReadPack(const std::string& input);
     std::vector<std::string> Saves();
@@ -40,4 +50,9 @@ private:
     TemporaryFolder m_folder;
     Driver m_driver;
     std::string m_userFolder;
+    // The level scene that levels are built in, and the smallest level that stood there.
+    Ref<CoreLevel> m_level;
+    std::string m_standIn;
+    // The services that read the player's save at a start.
+    std::vector<Ref<IInitializable>> m_readers;
 };

@@ -1,5 +1,7 @@
 // libFuzzer's entry points: slingcart-fuzz TARGET CORPUS|INPUT [libFuzzer's flags], run in the project's folder.
 
+#include <cstdlib>
+
 #include "engine/base/Random.h"
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 #include "programs/slingcart-fuzz/JsonMutation.h"
@@ -26,6 +28,9 @@ int LLVMFuzzerInitialize(int* count, char*** arguments) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     char** words = *arguments;
     s_game = new FuzzTargets(words[1]);
+    // The game is never destroyed, so the player's folder that it made is removed on the way out.
+    static const std::string folder = s_game->Folder();
+    std::atexit([] { Files::DeleteFolder(folder); });
     if (const std::string corpus = words[2]; !Files::Exists(corpus)) {
         int number = 0;
         for (const std::string& seed : s_game->Seeds()) {
