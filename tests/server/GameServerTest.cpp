@@ -132,6 +132,16 @@ TEST_F(GameServerTest, NoLevelIsSkippedAndNoneGivesMoreExperienceThanItCan) {
     const PlayerStateResponse played = Post({won(3, 1, 120), won(4, 2, 110), won(5, 1, 120)});
     EXPECT_FALSE(played.Error);
     EXPECT_EQ(progressOf(played), std::pair(3, fresh.second + 230));
+
+    // The saga ends with the last level of its packs, however many levels are won one after another.
+    Control("level 44");
+    Json::ItemList onward;
+    for (int level = 44; level < 60; ++level) {
+        onward.push_back(won(level - 38, level, 0));
+    }
+    const PlayerStateResponse ended = Post(std::move(onward));
+    EXPECT_EQ(ended.Error.value_or(OperationError()).code, OperationError::ConfigError);
+    EXPECT_EQ(progressOf(ended).first, 46);
 }
 
 // The saga's level is the server's own count: spent, it would let a player win the same levels over and over.

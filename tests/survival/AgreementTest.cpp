@@ -35,16 +35,17 @@ protected:
     }
 };
 
-TEST_F(AgreementTest, TheServerWorksOutSixtyWinsAsTheGameDid) {
+// The whole saga, whose three packs hold 45 levels.
+TEST_F(AgreementTest, TheServerWorksOutTheWholeSagaAsTheGameDid) {
     RandomSource random(1);
-    for (int level = 1; level <= 60; ++level) {
+    for (int level = 1; level <= 45; ++level) {
         BookWin(/*movesLeft=*/random.Range(0, 8), /*difficulty=*/random.Range(0, 3));
         const std::set<std::string> own = Holdings();
         ASSERT_TRUE(Sync());
         ASSERT_EQ(Holdings(), own) << "level " << level;
         if (random.Value() < 0.7f) ClaimChests();
     }
-    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 61);
+    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 46);
 }
 
 TEST_F(AgreementTest, TheServerWorksOutPlayedWinsAsTheGameDid) {

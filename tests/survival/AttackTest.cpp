@@ -167,6 +167,21 @@ TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
     }
     EXPECT_EQ(linked, 0);
     Figure(Format("{0} invented sign-in networks of 1 MB: {1} linked", inventions, linked));
+
+    // The levels after the liar's, won one after another by the thousand, past the end of the saga.
+    const int onward = Rounds(100, 10'000);
+    const int from = Count(Apply(liar), ItemType::Progress, "SagaLevel");
+    Json::ItemList levels;
+    for (int index = 0; index < onward; ++index) {
+        levels.push_back(Operation("SagaLevel", Json::Object({{"level", from + index}, {"xpGained", 0}})));
+    }
+    const auto began = Clock::now();
+    state = Apply(liar, std::move(levels));
+    const double took = std::chrono::duration<double>(Clock::now() - began).count();
+    const int reached = Count(state, ItemType::Progress, "SagaLevel");
+    EXPECT_LE(reached, 46);
+    Figure(
+        Format("{0} levels won one after another from level {1}: level {2}, in {3:F2} s", onward, from, reached, took));
 }
 
 // Everyone's board stays quick however much the players keep.

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "backend/responses/PlayerStateResponse.h"
+#include "content/levels/LevelPackFiles.h"
+#include "content/levels/LevelPackManifest.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
@@ -44,6 +48,25 @@ RewardBucketResponse OnTheWire(const RewardRandomBucket& bucket) {
     return {bucket.InitialSeed(), bucket.Used()};
 }
 
+// As the game counts them: the levels of the manifest's packs, up to the first pack that cannot be read.
+int CountSagaLevels(const std::string& servedFolder) {
+    const std::optional<std::string> manifest = Files::TryRead(Files::Join(servedFolder, LevelPackFiles::MANIFEST));
+    if (!manifest) return 0;
+    int levels = 0;
+    try {
+        for (const std::string& pack : FromJsonText<LevelPackManifest>(*manifest).levelpacks) {
+            const std::optional<std::string> bytes = Files::TryRead(Files::Join(servedFolder, pack));
+            const std::optional<std::string> entry =
+                bytes ? ZipArchive(*bytes).Read(Core::LevelPack::EntryName) : std::nullopt;
+            if (!entry) break;
+            levels += static_cast<int>(FromJsonText<Core::LevelPack>(*entry).levels.size());
+        }
+    } catch (const std::exception&) {
+        // The saga ends before a pack that is damaged.
+    }
+    return levels;
+}
+
 InventoryItemStacked ParseItem(const std::string& type, const std::string& id, const std::string& amount) {
     return {FromJson<ItemType>(type), std::stoi(amount), id};
 }
@@ -63,7 +86,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_liveEvents(host.ReadDocument(LiveEventsFile)),
       m_raceDocument(host.ReadDocument(RaceEventsFile)),
       m_raceDesk(m_raceDocument),
-      m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)) {
+      m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)),
+      m_sagaLength(CountSagaLevels(host.ServedFolder())) {
     // A player's reports of others, kept for whoever looks into them.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
     // A deleted account takes with it the reports that it made and those made of it, which name it by its tag. This
@@ -198,7 +222,8 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     SltEvents::Advance(player, Config(), now);
     OperationRunner runner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now);
     const auto refusal =
-        runner.WithRaces(m_raceDesk)
+        runner.WithSagaLength(m_sagaLength)
+            .WithRaces(m_raceDesk)
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })
             .WithPurchases([&](const std::string& product) { return m_store.SpendPurchaseOnTier(playerId, product); })

@@ -68,6 +68,8 @@ private:
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;
     int m_configRevision = 0;
+    // The levels of the saga, as the served packs hold them; none when no packs are served.
+    int m_sagaLength = 0;
     bool m_runsSltEvents = true;
 };
 

@@ -235,10 +235,11 @@ void OperationRunner::DeleteUserValues(const Json& operation) {
     }
 }
 
-// Only the level to be played next moves the saga on; one below it is a replay, which the rules let earn nothing: no
-// experience, no event's tokens, and no race's level.
+// Only the level to be played next moves the saga on, and none after the saga's last; one below it is a replay, which
+// the rules let earn nothing: no experience, no event's tokens, and no race's level.
 void OperationRunner::CompleteSagaLevel(const Json& operation) {
     const int level = AmountOf(operation.At("level"));
+    Require(m_sagaLength == 0 || level <= m_sagaLength, OperationError::ConfigError, "The saga has no such level");
     Require(level <= m_player.economy.inventory.SagaLevel(), OperationError::ConfigError, "The level is not yet open");
     if (!m_player.economy.CompleteSagaLevel(level, XpOf(operation), m_config.Tuning())) return;
     GrantUnlockedPowerUps(level);

@@ -27,6 +27,11 @@ public:
     // In the order of their ids, skipping those received before. A refused operation changes nothing, and the rest go
     // on; the first refusal is returned.
     std::optional<OperationError> Run(const Json& operations);
+    // Without it, or with none, the saga has no last level.
+    OperationRunner& WithSagaLength(int levels) {
+        m_sagaLength = levels;
+        return *this;
+    }
     // Without it the race's operations are refused.
     OperationRunner& WithRaces(const RaceDesk& races) {
         m_races = &races;
@@ -96,6 +101,7 @@ private:
     std::vector<Json> m_reports;
     const LiveEvents& m_liveEvents;
     std::int64_t m_now;
+    int m_sagaLength = 0;
     const RaceDesk* m_races = nullptr;
     const TeamVsTeamRounds* m_teamVsTeam = nullptr;
     std::function<bool(const std::string& placement)> m_spendWatchedAd;
