@@ -155,6 +155,20 @@ TEST_F(DrawingTest, JoinsDrawCallsOnlyAcrossWhatDoesNotOverlap) {
     last->GetTransform()->SetPosition2D({0, 0});
     EXPECT_GT(Graphics::CaptureScreen().Sample(0.5f, 0.5f).r, 0.99f);
     EXPECT_EQ(Graphics::FrameCounts().drawCalls, 3);
+
+    // Two reds on either side of the blue one lie round it, but neither covers it: they join the first call.
+    last->GetTransform()->SetPosition2D({4, -2});
+    const auto beside = Instantiate(last, Vector3(-4, 2, 0), 0);
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().drawCalls, 2);
+    for (const auto& [at, color] : std::map<std::pair<float, float>, std::string>{
+             {{-4, 0}, "FF0000"}, {{0, 0}, "0000FF"}, {{4, -2}, "FF0000"}, {{-4, 2}, "FF0000"}, {{2, 0}, "FFFFFF"}})
+        EXPECT_EQ(ColorAt(picture, {at.first, at.second}), color) << at.first << ", " << at.second;
+
+    // Once one of them does, all stay after the blue one.
+    beside->GetTransform()->SetPosition2D({0.5f, 0.5f});
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0.25f, 0.25f}), "FF0000");
+    EXPECT_EQ(Graphics::FrameCounts().drawCalls, 3);
 }
 
 TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {

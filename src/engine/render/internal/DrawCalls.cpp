@@ -12,23 +12,43 @@ namespace {
 
 // Keeps the search short in a long list.
 constexpr size_t MostCallsPassed = 32;
+// A batch is told apart into at most this many pieces, each the extent of some of its triangles taken in turn, so
+// that one that lies round another's pieces, as the interface's parts lie round its texts, need not stay behind them.
+constexpr size_t MostPiecesABatch = 16;
+// Two triangles to a piece at least: a quad.
+constexpr size_t LeastIndicesAPiece = 6;
 
 // A batch, where it paints, and the call that it joins.
 struct Member {
     const DrawList::Batch* batch;
     Rect area;
     size_t call;
+    // Among the gathering's pieces.
+    size_t firstPiece, pieceCount;
 };
 
 // Kept from list to list, with their memory.
 struct Gathering {
     std::vector<Member> members;
+    std::vector<Rect> pieces;
     // The first batch of each call.
     std::vector<const DrawList::Batch*> calls;
 
-    bool Overlaps(size_t call, const Rect& area) const {
-        return std::ranges::any_of(
-            members, [&](const Member& member) { return member.call == call && member.area.Overlaps(area); });
+    std::span<const Rect> PiecesOf(const Member& member) const {
+        return std::span(pieces).subspan(member.firstPiece, member.pieceCount);
+    }
+
+    bool Overlaps(size_t call, const Member& batch) const {
+        const std::span<const Rect> batchPieces = PiecesOf(batch);
+        return std::ranges::any_of(members, [&](const Member& member) {
+            if (member.call != call || !member.area.Overlaps(batch.area)) return false;
+            for (const Rect& piece : PiecesOf(member)) {
+                if (!piece.Overlaps(batch.area)) continue;
+                if (std::ranges::any_of(batchPieces, [&](const Rect& other) { return piece.Overlaps(other); }))
+                    return true;
+            }
+            return false;
+        });
     }
 };
 
@@ -38,22 +58,40 @@ std::span<const uint32_t> IndicesOf(const DrawList::Batch& batch, const DrawList
     return std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount);
 }
 
-Rect AreaOf(const DrawList::Batch& batch, const DrawList& list) {
-    if (batch.state.material->GetShader().MovesVertices()) return list.View();
-    Extent extent;
-    for (const Vertex& vertex : std::span(list.Vertices()).subspan(batch.firstVertex, batch.vertexCount))
-        extent.Add(vertex.position);
-    return extent.ToRect();
+// Where a batch paints, as a whole and in pieces that the gathering is given.
+Member MemberFor(const DrawList::Batch& batch, const DrawList& list, Gathering& gathering) {
+    Member member{&batch, list.View(), 0, gathering.pieces.size(), 1};
+    if (batch.state.material->GetShader().MovesVertices()) {
+        gathering.pieces.push_back(member.area);
+        return member;
+    }
+    const std::vector<Vertex>& vertices = list.Vertices();
+    const std::span<const uint32_t> indices = IndicesOf(batch, list);
+    const size_t triangles = indices.size() / 3;
+    const size_t perPiece = std::max(LeastIndicesAPiece, (triangles + MostPiecesABatch - 1) / MostPiecesABatch * 3);
+    Extent whole;
+    for (size_t first = 0; first < indices.size(); first += perPiece) {
+        Extent piece;
+        for (uint32_t index : indices.subspan(first, std::min(perPiece, indices.size() - first)))
+            piece.Add(vertices[index].position);
+        const Rect rect = piece.ToRect();
+        gathering.pieces.push_back(rect);
+        whole.Add(rect.Min());
+        whole.Add(rect.Max());
+    }
+    member.area = whole.ToRect();
+    member.pieceCount = gathering.pieces.size() - member.firstPiece;
+    return member;
 }
 
-size_t CallFor(const DrawList::Batch& batch, const Rect& area, Gathering& gathering) {
+size_t CallFor(const Member& batch, Gathering& gathering) {
     std::vector<const DrawList::Batch*>& calls = gathering.calls;
     for (size_t passed = 0; passed < std::min(calls.size(), MostCallsPassed); ++passed) {
         const size_t call = calls.size() - 1 - passed;
-        if (calls[call]->state == batch.state) return call;
-        if (gathering.Overlaps(call, area)) break;
+        if (calls[call]->state == batch.batch->state) return call;
+        if (gathering.Overlaps(call, batch)) break;
     }
-    calls.push_back(&batch);
+    calls.push_back(batch.batch);
     return calls.size() - 1;
 }
 
@@ -62,10 +100,12 @@ size_t CallFor(const DrawList::Batch& batch, const Rect& area, Gathering& gather
 DrawCalls::DrawCalls(const DrawList& list) {
     Gathering& gathering = *s_gathering;
     gathering.members.clear();
+    gathering.pieces.clear();
     gathering.calls.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        const Rect area = AreaOf(batch, list);
-        gathering.members.push_back({&batch, area, CallFor(batch, area, gathering)});
+        Member member = MemberFor(batch, list, gathering);
+        member.call = CallFor(member, gathering);
+        gathering.members.push_back(member);
     }
 
     size_t count = 0;
