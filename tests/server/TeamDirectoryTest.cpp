@@ -22,10 +22,12 @@ protected:
         HttpFields token;
     };
 
-    Player LoggedIn() {
+    // At the level where teams open, or at another.
+    Player LoggedIn(int level = 3) {
         Player player{Register(), {}};
         player.token = {{"Kestrom-Access-Token", player.session->GetAccessToken().Token}};
         EXPECT_EQ(Send("POST", "/game/login", R"({"seed": 1, "operations": []})", player.token).status, 200);
+        Control("level " + std::to_string(level));
         return player;
     }
 
@@ -43,6 +45,20 @@ protected:
         return list.CountOf(ItemType::Currency, "HardCoin");
     }
 };
+
+// Teams open at a level of the saga, for whoever asks.
+TEST_F(TeamDirectoryTest, APlayerBelowTheLevelOfTeamsNeitherJoinsNorMakesOne) {
+    const Player early = LoggedIn(2);
+    Control("inventory Currency HardCoin 1000");
+    EXPECT_EQ(Post(early, std::string(OpenTeam) + "/join").At("result").AsString(), "JoinFailedPlayerLevel");
+    const std::string wanted = R"({"name": "Early Birds", "type": "open", "country": "XD"})";
+    EXPECT_EQ(Send("POST", "/game/teams", wanted, early.token).status, 403);
+    EXPECT_TRUE(Json::Parse(Send("GET", "/game/teams/my", {}, early.token).body)["team"].IsNull());
+    EXPECT_EQ(Coins(early), 1000);
+
+    Control("level 3");
+    EXPECT_EQ(Post(early, std::string(OpenTeam) + "/join").At("result").AsString(), "Success");
+}
 
 TEST_F(TeamDirectoryTest, ALifeSentPaysTheGiverOnceAndOnlyAMemberActsOnTheTeam) {
     const Player asker = LoggedIn();

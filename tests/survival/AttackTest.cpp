@@ -40,6 +40,8 @@ protected:
         player.token = {{"Kestrom-Access-Token", player.session->GetAccessToken().Token}};
         player.bearer = {{"Authorization", "Bearer " + player.session->GetAccessToken().Token}};
         player.tag = Apply(player).PlayerProfile->Tag;
+        // Where teams open.
+        Control("level 3");
         return player;
     }
 

@@ -19,6 +19,7 @@ namespace Server {
 namespace {
 
 constexpr int DefaultCreateCost = 150;
+constexpr int DefaultTeamsLevel = 3;
 constexpr int DefaultLivesIntervalMinutes = 1440;
 constexpr int DefaultMaxInboxMessages = 10;
 constexpr int DefaultJoinCooldownMinutes = 1440;
@@ -546,6 +547,12 @@ bool TeamDirectory::TakeChatLine(const std::string& tag) {
     return true;
 }
 
+bool TeamDirectory::HasTeamsOpen(const Viewer& viewer) {
+    const int level =
+        m_configuration.Document()["GameParameterData"]["TeamRequiredPlayerLevel"].IntOr(DefaultTeamsLevel);
+    return viewer.record.economy.inventory.SagaLevel() >= level;
+}
+
 int TeamDirectory::MostInboxMessages() {
     return m_configuration.Document()["GameParameterData"]["MaxInboxMessages"].IntOr(DefaultMaxInboxMessages);
 }
@@ -598,6 +605,7 @@ Response TeamDirectory::Mine(const Request& request) {
 
 Response TeamDirectory::Create(const Request& request) {
     Viewer viewer = ViewerOf(request);
+    if (!HasTeamsOpen(viewer)) throw Refusal(Status::Forbidden, "TeamsLocked");
     Teams::Team wanted = FromJsonText<Teams::Team>(request.body);
     wanted.Validate();
     RefuseUnlessCountry(wanted.country);
@@ -659,7 +667,7 @@ Response TeamDirectory::Join(const Request& request) {
     std::optional<Teams::Team> team = Load(request.Value("team"));
     if (!team) throw Refusal(Status::NotFound, "NoSuchTeam");
     if (team->FindMember(viewer.tag)) return Answer("Success", team, viewer);
-    if (viewer.record.economy.inventory.SagaLevel() < team->requiredPlayerLevel) {
+    if (!HasTeamsOpen(viewer) || viewer.record.economy.inventory.SagaLevel() < team->requiredPlayerLevel) {
         return AnswerOwn("JoinFailedPlayerLevel", viewer);
     }
     if (static_cast<int>(team->members.size()) >= MaxMembers) return AnswerOwn("JoinFailedTeamFull", viewer);

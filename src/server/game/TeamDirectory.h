@@ -89,6 +89,8 @@ private:
     void PostStatus(const Teams::Team& team, const Member& member, const std::string& status);
     // The lives that a player's inbox holds at most.
     int MostInboxMessages();
+    // Teams open at a level of the saga.
+    bool HasTeamsOpen(const Viewer& viewer);
 
     Response Recommend(const Request& request);
     Response Search(const Request& request);
