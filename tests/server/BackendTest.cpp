@@ -115,8 +115,9 @@ TEST_F(BackendTest, OnePlayersFloodOfEventsAndLogsLeavesTheOthersKept) {
     EXPECT_EQ(std::ranges::count(loudEvents, '\n'), 5000);
 }
 
-// However large each one is, a player's events and logs together stay within a few megabytes, the newest kept.
-TEST_F(BackendTest, APlayersEventsAndLogsAreKeptWithinTheirSize) {
+// However large each one is, a player's events and logs together stay within a few megabytes, the newest kept, and
+// their device's kind within a word.
+TEST_F(BackendTest, APlayersEventsLogsAndDeviceAreKeptWithinTheirSize) {
     const auto session = Register();
     const HttpFields token = {{"Authorization", "Bearer " + session->GetAccessToken().Token}};
     const std::string app = "/apps/" + Parameters().ClientId;
@@ -137,6 +138,12 @@ TEST_F(BackendTest, APlayersEventsAndLogsAreKeptWithinTheirSize) {
     const std::string logs = Control("game-logs");
     EXPECT_LE(logs.size(), 17u << 20);
     EXPECT_THAT(logs, HasSubstr("log19"));
+    // A device's kind is one short word.
+    const std::string devices = "/cloud/push2/1" + app + "/devices/register";
+    EXPECT_EQ(Send("POST", devices, Json::Object({{"type", std::string(1 << 20, 'F')}}).Dump(), token).status, 400);
+    EXPECT_EQ(Control("push-devices"), "");
+    post("push2/1" + app + "/devices/register", Json::Object({{"type", "FCM"}}));
+    EXPECT_THAT(Control("push-devices"), HasSubstr(" FCM"));
     // One log as large as a request may be is still kept whole.
     const std::string whole(7 << 20, 'y');
     post("gamelogs/1" + app + "/player/logs", Json::Object({{"lines", whole}}));

@@ -14,6 +14,8 @@ constexpr std::int64_t EventsKept = 5000;
 constexpr std::int64_t EventBytesKept = 4 << 20;
 constexpr std::int64_t LogsKept = 20;
 constexpr std::int64_t LogBytesKept = 16 << 20;
+// The kind of push service, such as "FCM".
+constexpr std::size_t LongestDeviceType = 32;
 
 } // namespace
 
@@ -74,8 +76,10 @@ Response Telemetry::TakeLog(const Request& request) {
 // No push message is ever sent from here, so the device's message token is not kept.
 void Telemetry::AddPushRoutes() {
     m_host.AddCloudRoute("POST", "push2/1", "devices/register", [this](const Request& request) {
-        m_host.database.Run("INSERT OR REPLACE INTO push_devices VALUES (?, ?)",
-                            {m_accounts.Authenticate(request), request.BodyObject().At("type").AsString()});
+        const std::string playerId = m_accounts.Authenticate(request);
+        const std::string type = request.BodyObject().At("type").AsString();
+        if (type.empty() || type.size() > LongestDeviceType) throw Refusal(Status::BadRequest, "InvalidParameters");
+        m_host.database.Run("INSERT OR REPLACE INTO push_devices VALUES (?, ?)", {playerId, type});
         return Response::Done();
     });
     m_host.AddCloudRoute("POST", "push2/1", "devices/unregister", [this](const Request& request) {
