@@ -12,6 +12,7 @@
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "config/build/BuildConfig.h"
+#include "config/build/SceneContainer.h"
 #include "config/parameters/IntroConfig.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "content/downloads/AccountRecoverManager.h"
@@ -33,6 +34,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/ScenePictures.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -237,6 +239,8 @@ bool SplashScreen::GoesStraightToLevel() const {
 
 Routine SplashScreen::Leave() {
     const bool toLevel = GoesStraightToLevel();
+    // The map's pictures are decoded on other threads while the clouds close, instead of in its first frame.
+    if (!toLevel) ScenePictures::Prefetch(SceneContainer::MapSceneName);
     co_await m_eventConfiguration->ShowCloudTransition()->OpenAsObservable();
     PopupHost::CloseIfVisible<IntroVideoPopup>();
     m_introManager->SetHasIntroComicBeenPlayed(true);

@@ -141,6 +141,14 @@ void Texture::EndPicture() {
     detail::DevicePixels::LetGoOfIdleRoom();
 }
 
+std::vector<std::string> Texture::DecodedAfter(int picture) {
+    std::vector<std::string> names;
+    for (const Ref<Texture>& texture : *s_fromFiles) {
+        if (texture && texture->m_decodedIn > picture) names.push_back(texture->m_name);
+    }
+    return names;
+}
+
 void Texture::Unload() {
     m_handle.Reset();
     m_prefetched.reset();
@@ -197,6 +205,7 @@ unsigned Texture::DeviceTexture() const {
     m_isStale = false;
 
     const bool isFromFile = m_readFile != nullptr;
+    if (isFromFile) m_decodedIn = *s_pictures;
     BindWithSampling(isFromFile);
     if (const std::unique_ptr<Prefetched> prefetched = std::exchange(m_prefetched, nullptr);
         isFromFile && prefetched && prefetched->halfSize == HalfSize()) {

@@ -64,6 +64,8 @@ public:
     static void ReleaseUndrawnSince(int picture);
     // Lets go of the room kept for decoding once a picture of the screen has decoded nothing.
     static void EndPicture();
+    // The names of the textures from files that the pictures after `picture` decoded, in the order that they were made.
+    static std::vector<std::string> DecodedAfter(int picture);
     // The device's name for it, made or refreshed if need be. Only the renderer calls this.
     virtual unsigned DeviceTexture() const;
 
@@ -84,5 +86,6 @@ private:
     bool m_repeats = false;
     mutable bool m_isStale = false;
     mutable int m_lastPicture = 0;
+    mutable int m_decodedIn = 0;
     mutable std::unique_ptr<Prefetched> m_prefetched;
 };

@@ -17,6 +17,7 @@ struct LoadedScenes {
     Ref<Scene> kept;
     std::optional<std::string> next;
     std::vector<std::shared_ptr<SceneLoad>> loads;
+    Signal<const std::string&> requested;
     Signal<const std::string&> unloaded;
     Signal<Scene&> activeChanged;
     Signal<Scene&> loaded;
@@ -127,6 +128,7 @@ Scene& Scenes::Kept() {
 
 void Scenes::Load(const std::string& name) {
     s_scenes->next = name;
+    Guarded("a scene listener", [&] { s_scenes->requested(name); });
 }
 
 void Scenes::Load(int index) {
@@ -168,6 +170,10 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name, bool allow
     std::erase_if(s_scenes->loads, [](const auto& held) { return !held->allowActivation && held.use_count() == 1; });
     s_scenes->loads.push_back(load);
     return load;
+}
+
+Signal<const std::string&>& Scenes::Requested() {
+    return s_scenes->requested;
 }
 
 Signal<const std::string&>& Scenes::Unloaded() {

@@ -29,6 +29,8 @@ public:
     // A load that is held stands in no other's way.
     static std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, bool allowActivation = true);
 
+    // A call of Load, as it is made, with the scene's name.
+    static Signal<const std::string&>& Requested();
     // In this order: the old scene is gone; the new one has woken and is active; it is loaded.
     static Signal<const std::string&>& Unloaded();
     static Signal<Scene&>& ActiveChanged();

@@ -153,10 +153,12 @@ Figures MeasureMapReady(const std::string& folder) {
     // The game that a player starts has none of the testers' tools.
     CheatConditional::LeaveCheatsOut();
     const GameHost host({.dataFolder = folder, .screenSize = BenchGame::LargeSize});
-    Window window = OpenWindow(BenchGame::LargeSize);
-    const double windowOpen = MillisecondsSinceStart();
     const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, 1);
     DesktopDevice::Current().AttachToHost();
+    // As the window's own program starts.
+    GameHost::Boot();
+    Window window = OpenWindow(BenchGame::LargeSize);
+    const double windowOpen = MillisecondsSinceStart();
     FramePacer pacer;
     const Clock::time_point began = Clock::now();
     double sceneLoaded = 0;
@@ -164,7 +166,6 @@ Figures MeasureMapReady(const std::string& folder) {
         pacer.Stir(SecondsSince(began));
         sceneLoaded = MillisecondsSinceStart();
     });
-    GameHost::Boot();
     Clock::time_point lastFrame = began;
     double clicked = 0, firstFrame = 0, cloudsShown = 0, cloudsGone = 0;
     int cloudsFrame = 0;
@@ -216,8 +217,9 @@ Figures Trial::LargeWindow() {
 
 // The player clicks the map's play button as soon as it takes a click, and again until its popup opens. The game
 // runs as the window's own program runs it, on the wall's clock, for a player who has been to the map before: a run of
-// the driver leaves such a player's data in a folder, and a process of its own then starts on it, so that the time
-// counts from the start of a process that has done nothing else.
+// the driver leaves such a player's data in a folder, the game starts on it once in the window, as such a player has
+// seen it, and a process of its own then starts on it again, so that the time counts from the start of a process that
+// has done nothing else.
 Figures Trial::MapReady() {
     if (const char* folder = std::getenv(ReturningPlayerFolder)) return MeasureMapReady(folder);
     const TemporaryFolder data;
@@ -246,12 +248,17 @@ Figures Trial::MapReady() {
     std::filesystem::rename(Files::Join(data.Path(), "new-player"), Files::Join(data.Path(), "game"));
     const TemporaryFolder results;
     const std::string resultPath = results.PathOf("figures.json");
-    RunInChild(
-        [&] {
-            setenv(ReturningPlayerFolder, data.Path().c_str(), 1);
-            execl("/proc/self/exe", "slingcart-bench", "ready", "--result", resultPath.c_str(), nullptr);
-            _exit(1);
-        },
-        "The returning player's start failed");
+    const auto start = [&] {
+        RunInChild(
+            [&] {
+                setenv(ReturningPlayerFolder, data.Path().c_str(), 1);
+                execl("/proc/self/exe", "slingcart-bench", "ready", "--result", resultPath.c_str(), nullptr);
+                _exit(1);
+            },
+            "The returning player's start failed");
+    };
+    // A player who comes back has seen the game in a window before, which the driver does not draw.
+    start();
+    start();
     return ReadFigures(resultPath);
 }

@@ -42,15 +42,17 @@ void PassOnEvents(Window& window, Engine& engine, FramePacer& pacer, double now)
 
 void Play(const LaunchOptions& options, bool fullscreen) {
     const GameHost host(options);
-    Window window("Slingcart", options.screenSize, fullscreen);
     const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, std::random_device()());
     DesktopDevice::Current().AttachToHost();
+    // The first scene is asked for before the window opens, which takes a while, so that its pictures are being
+    // decoded meanwhile; it loads in the first frame.
+    GameHost::Boot();
+    Window window("Slingcart", options.screenSize, fullscreen);
     if (!Mixer::OpenSpeakers()) fmt::print(stderr, "No sound device was found: the game plays without sound.\n");
     const Clock::time_point began = Clock::now();
     FramePacer pacer;
     // What a new scene shows at first moves of itself, before the player does anything.
     Scenes::Loaded().Add(Owner::Run(), [&](Scene&) { pacer.Stir(SecondsSince(began)); });
-    GameHost::Boot();
 
     Clock::time_point lastFrame = began;
     while (true) {
