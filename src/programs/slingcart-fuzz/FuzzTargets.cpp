@@ -7,7 +7,6 @@
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/settings/BuildSettings.h"
-#include "config/remote/SkerryConfigWrapper.h"
 #include "content/cache/AddressableCache.h"
 #include "content/cache/SpriteAtlasBundleLoader.h"
 #include "content/levels/LevelPackFiles.h"
@@ -58,12 +57,11 @@ Json Batch(const char* path, Operation operation) {
     return Batch(path, ToJson(operation));
 }
 
-// The remote configuration, the loss optimiser's tables, the sprite atlases, the level templates and the asset cache
-// are the same whatever the player's save holds.
+// The loss optimiser's tables, the sprite atlases, the level templates and the asset cache are the same whatever the
+// player's save holds. The remote configuration is read again, since those that read the save wait for it.
 bool ReadsNoSave(Object* service) {
-    return RefAs<SkerryConfigWrapperBase>(service) || RefAs<LossOptimizerManager>(service) ||
-           RefAs<SpriteAtlasBundleLoader>(service) || RefAs<TemplateManager>(service) ||
-           RefAs<AddressableCache>(service);
+    return RefAs<LossOptimizerManager>(service) || RefAs<SpriteAtlasBundleLoader>(service) ||
+           RefAs<TemplateManager>(service) || RefAs<AddressableCache>(service);
 }
 
 // An operation of the events, which have no type of the client's that is easily made here.
