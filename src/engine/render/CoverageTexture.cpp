@@ -30,7 +30,7 @@ Bitmap CoverageTexture::ReadPixels() const {
     return pixels;
 }
 
-// The device holds it premultiplied, as it would a bitmap of white, a few rows at a time.
+// The device holds one byte a pixel too, and gives it as every channel: white, premultiplied, as covering as it says.
 unsigned CoverageTexture::DeviceTexture() const {
     const bool isNew = !m_handle;
     if (!isNew && m_firstStale == m_endStale) return m_handle.Id();
@@ -40,22 +40,16 @@ unsigned CoverageTexture::DeviceTexture() const {
         m_endStale = Height();
     }
     BindWithSampling(false);
-    if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    constexpr int StripRows = 16;
-    Bitmap strip({Width(), StripRows});
-    for (int y = m_firstStale; y < m_endStale; y += StripRows) {
-        const int rows = std::min(StripRows, m_endStale - y);
-        for (int row = 0; row < rows; ++row) {
-            const uint8_t* coverage = m_coverage.data() + static_cast<size_t>(y + row) * static_cast<size_t>(Width());
-            uint8_t* pixel = strip.Row(row);
-            for (int x = 0; x < Width(); ++x, pixel += Bitmap::BytesPerPixel) {
-                pixel[0] = pixel[1] = pixel[2] = 0xFF;
-                pixel[3] = coverage[x];
-            }
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        strip.Premultiply();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.Row(0));
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstStale, Width(), m_endStale - m_firstStale, GL_RED, GL_UNSIGNED_BYTE,
+                    m_coverage.data() + static_cast<size_t>(m_firstStale) * static_cast<size_t>(Width()));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_firstStale = m_endStale = 0;
     return m_handle.Id();
 }
