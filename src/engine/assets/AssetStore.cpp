@@ -81,8 +81,12 @@ std::function<std::string()> AssetStore::Reader(std::string_view kind, std::stri
     if (const std::string* added = FindAdded(kind, name)) {
         return [bytes = *added] { return bytes; };
     }
+    // A bundle's bytes are let go with it: a texture that outlives its level must not keep its biome's bundle.
     if (const std::shared_ptr<AssetPackage> package = PackageWith(kind, name)) {
-        return [package, kind = std::string(kind), name = std::string(name)] { return package->Read(kind, name); };
+        return [package = std::weak_ptr(package), kind = std::string(kind), name = std::string(name)] {
+            if (const std::shared_ptr<AssetPackage> held = package.lock()) return held->Read(kind, name);
+            return Current().Read(kind, name).value_or("");
+        };
     }
     return nullptr;
 }

@@ -27,7 +27,8 @@ public:
     bool HasAnyKind(std::string_view name) const;
     // None when there is no such asset.
     std::optional<std::string> Read(std::string_view kind, std::string_view name) const;
-    // Reads the asset later, on any thread, even once its bundle is unloaded. Empty when there is no such asset.
+    // Reads the asset later, on the main thread: from its package while that is held, and once its bundle has gone
+    // from whichever is mounted then, empty while none has it. Empty when there is no such asset.
     std::function<std::string()> Reader(std::string_view kind, std::string_view name) const;
     // The authored file, for error messages.
     std::string SourceOf(std::string_view kind, std::string_view name) const;

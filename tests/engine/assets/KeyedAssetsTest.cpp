@@ -101,6 +101,27 @@ TEST_F(KeyedAssetsTest, LoadsShareABundleUntilTheLastIsReleased) {
     EXPECT_FALSE(provider->requests[0]);
 }
 
+// A texture reads its file again long after its level, whose bundle must not stay in memory for it meanwhile.
+TEST_F(KeyedAssetsTest, AReaderLetsItsBundleGoAndReadsFromTheNextLoadOfIt) {
+    auto oak = KeyedAssets::Load<TextAsset>("oak");
+    std::shared_ptr<AssetPackage> bundle =
+        AssetPackage::OpenBundle(Served(provider->requests.at(0)->Location().primaryKey));
+    const std::weak_ptr<AssetPackage> first = bundle;
+    provider->requests[0]->Complete(std::move(bundle));
+    engine.RunFrame();
+    const std::function<std::string()> read = AssetStore::Current().Reader("text", "oak");
+    EXPECT_EQ(read(), "Oak");
+
+    oak.Release();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(read(), "");
+
+    const auto again = KeyedAssets::Load<TextAsset>("oak");
+    Serve(provider->requests.at(1));
+    engine.RunFrame();
+    EXPECT_EQ(read(), "Oak");
+}
+
 TEST_F(KeyedAssetsTest, AFailedBundleIsAskedForAgain) {
     const auto hurried = KeyedAssets::Load<TextAsset>("oak");
     EXPECT_FALSE(hurried.WaitForCompletion());
