@@ -27,6 +27,9 @@ constexpr Rect DeviceSpace{-1, -1, 2, 2};
 // The pictures that a scene just loaded draws first show what it holds; the textures that none of them drew belong to
 // scenes that are gone, or to what is yet to open, and are let go.
 constexpr int PicturesToSettle = 2;
+// What lingers over a new scene in its first moments, as the transition that brought it in and what the scene before
+// left on show under it, is let go once the scene has stood this long, unless the second half of that time drew it.
+constexpr double SecondsToSettle = 3;
 
 struct State {
     std::unique_ptr<RenderTarget> screen;
@@ -35,6 +38,9 @@ struct State {
     bool isDrawing = false;
     // The picture after which a newly loaded scene has drawn.
     std::optional<int> sceneLoadedAt;
+    // When the scene that is settling was loaded, and its first picture in the second half of settling.
+    std::optional<double> settlingSince;
+    std::optional<int> halfSettledAt;
 };
 
 PerRun<State> s_state;
@@ -68,6 +74,19 @@ void ReleaseWhatTheSceneLeft() {
     s_state->sceneLoadedAt.reset();
 }
 
+void ReleaseWhatLingeredOverTheScene() {
+    const std::optional<double> since = s_state->settlingSince;
+    if (!since) return;
+    const double settled = Time::UnscaledNow() - *since;
+    if (!s_state->halfSettledAt) {
+        if (settled >= SecondsToSettle / 2) s_state->halfSettledAt = Texture::PicturesBegun();
+    } else if (settled >= SecondsToSettle) {
+        Texture::ReleaseUndrawnSince(*s_state->halfSettledAt);
+        s_state->settlingSince.reset();
+        s_state->halfSettledAt.reset();
+    }
+}
+
 void DrawScreen() {
     // Follows the window's size, which it does not do while drawing.
     ScreenTarget();
@@ -86,6 +105,7 @@ void DrawScreen() {
     Guarded("the overlays", DrawOverlays);
     s_state->isDrawing = false;
     ReleaseWhatTheSceneLeft();
+    ReleaseWhatLingeredOverTheScene();
     Texture::EndPicture();
 }
 
@@ -110,7 +130,11 @@ void ServeWaitingCameras() {
 
 const FrameHook s_draw(FramePhase::Draw, DrawAndPresent);
 const RunHook s_watchScenes(RunStage::Begin, [] {
-    Scenes::Loaded().Add(Owner::Run(), [](Scene&) { s_state->sceneLoadedAt = Texture::PicturesBegun(); });
+    Scenes::Loaded().Add(Owner::Run(), [](Scene&) {
+        s_state->sceneLoadedAt = Texture::PicturesBegun();
+        s_state->settlingSince = Time::UnscaledNow();
+        s_state->halfSettledAt.reset();
+    });
 });
 const FrameHook s_serve(FramePhase::EndOfFrame, ServeWaitingCameras, -1);
 

@@ -594,6 +594,34 @@ TEST_F(DrawingTest, LetsGoOfTheTexturesThatANewSceneDoesNotDrawAndReadsThemAgain
     EXPECT_EQ(map.Pixel(320, 180).ToHexRgb(), "FF0000");
 }
 
+// The level's results stay on show over the map for its first picture or two, under the clouds that open on it.
+TEST_F(DrawingTest, LetsGoOfWhatLingersOverANewSceneOnceItHasStoodForAFewSeconds) {
+    std::vector<Ref<Texture>> textures;
+    for (const std::string name : {"mill", "results"}) {
+        const Bitmap pixels({8, 8}, Color::Red);
+        const auto read = [png = pixels.EncodePng()] { return png; };
+        textures.push_back(Adopt(std::make_unique<Texture>(name, pixels.Size(), read)));
+        AssetLibrary::Add(TypeOf<Sprite>(), name, Adopt(std::make_unique<Sprite>(textures.back(), Vector2(0.5f), 8)));
+    }
+    AssetLibrary::AddFile("Map.scene.json", R"({"/Camera": {"tag": "MainCamera", "Camera": {"size": 4.5}},
+                                               "/Mill": {"SpriteRenderer": "mill"},
+                                               "/Results": {"pos": [3, 0], "SpriteRenderer": "results"}})");
+    Scenes::LoadNow("Map");
+    const auto drawFor = [this](double seconds) {
+        for (int frame = 0; frame < seconds / Engine::DefaultFrameSeconds; frame += 10) {
+            RunFrames(10);
+            Graphics::CaptureScreen();
+        }
+    };
+    drawFor(0.5);
+    Scenes::Find("Results")->SetActive(false);
+    drawFor(1.5);
+    EXPECT_FALSE(textures[1]->NeedsDecoding());
+    drawFor(1.5);
+    EXPECT_FALSE(textures[0]->NeedsDecoding());
+    EXPECT_TRUE(textures[1]->NeedsDecoding());
+}
+
 TEST_F(DrawingTest, KeepsTheRoomForDecodingOnlyWhilePicturesComeInABurst) {
     AddSprite("first", Color::Red);
     AddSprite("second", Color::Blue);
