@@ -70,8 +70,8 @@ TEST_F(SplineShapeTest, ABorderAlongStraightGroundIsDrawnWithFewVerticesAndACurv
     }
 }
 
-TEST_F(SplineShapeTest, ABorderDrawnAgainIsDrawnAsAFreshOneWouldBe) {
-    AddSprite("turf", Color::Green);
+TEST_F(SplineShapeTest, AShapeDrawnAgainIsDrawnAsAFreshOneWouldBe) {
+    const Ref<Texture> soil = AddSprite("turf", Color::Green)->GetTexture();
     const auto spawn = [&] {
         return Spawn(R"({"SplineShape": {"curve": [[-7, -3], [-4, -1], [-1, -3], [-4, -6]], "borders": ["turf"]}})")
             ->GetComponent<SplineShape>();
@@ -87,8 +87,8 @@ TEST_F(SplineShapeTest, ABorderDrawnAgainIsDrawnAsAFreshOneWouldBe) {
         for (const uint32_t index : list.Indices())
             numbers.push_back(static_cast<float>(index));
         for (const DrawList::Batch& batch : list.Batches())
-            numbers.insert(numbers.end(),
-                           {static_cast<float>(batch.vertexCount), static_cast<float>(batch.indexCount)});
+            numbers.insert(numbers.end(), {static_cast<float>(batch.vertexCount), static_cast<float>(batch.indexCount),
+                                           batch.state.texture ? 1.f : 0.f});
         return numbers;
     };
     const std::pair<const char*, std::function<void(SplineShape&)>> changes[] = {
@@ -98,7 +98,8 @@ TEST_F(SplineShapeTest, ABorderDrawnAgainIsDrawnAsAFreshOneWouldBe) {
          [](SplineShape& shape) {
              shape.GetTransform()->SetPosition({1, 2, 0});
          }},
-        {"outline", [](SplineShape& shape) { shape.EditSpline().points.back().position.y = -7; }}};
+        {"outline", [](SplineShape& shape) { shape.EditSpline().points.back().position.y = -7; }},
+        {"fill", [&](SplineShape& shape) { shape.SetFillTexture(soil); }}};
     const Ref<SplineShape> kept = spawn();
     // Each change is added to those before it, and made after a drawing in white, which is drawn first again.
     for (size_t made = 0; made < std::size(changes); ++made) {

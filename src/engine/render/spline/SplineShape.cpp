@@ -193,13 +193,22 @@ Rect SplineShape::Bounds() const {
 
 void SplineShape::Draw(DrawList& list) {
     Bake();
+    // A border is long and mostly lies still, and so does the fill, so what they were drawn as is kept.
     if (!m_mesh.indices.empty() && m_fillColor.a > 0) {
-        DrawFill(list);
-        DrawFillRim(list);
+        DrawnFill fillFrom{list.GetTransform(), list.PixelSize(), list.Tint(), m_color,
+                           m_fillColor,         m_bakes,          m_fill,      m_fillTile};
+        if (m_fillDrawnFrom == fillFrom) {
+            list.Replay(m_drawnFill);
+        } else {
+            const DrawList::Mark mark = list.MarkNow();
+            DrawFill(list);
+            DrawFillRim(list);
+            m_fillDrawnFrom.reset();
+            if (list.RecordSince(mark, m_drawnFill)) m_fillDrawnFrom = std::move(fillFrom);
+        }
     }
     list.SetMaterial(m_borderMaterial, &Overrides());
     if (m_samples.size() < 2) return;
-    // A border is long and mostly lies still, so what it was drawn as is kept.
     DrawnBorder from{list.GetTransform(), list.View(),  list.PixelSize(), list.Tint(), m_color,        m_bakes,
                      m_borders,           m_sideBorder, m_maxSlope,       m_upright,   m_spline.isOpen};
     if (m_drawnFrom == from) {

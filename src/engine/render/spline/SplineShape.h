@@ -92,10 +92,24 @@ private:
         bool operator==(const DrawnBorder&) const = default;
     };
 
+    // The fill and its rim as they were last drawn, likewise.
+    struct DrawnFill {
+        Matrix transform;
+        float pixelSize;
+        Color tint, color, fillColor;
+        int bakes;
+        Ref<Texture> fill;
+        float fillTile;
+
+        bool operator==(const DrawnFill&) const = default;
+    };
+
     bool m_isBaked = false;
     int m_bakes = 0;
     std::optional<DrawnBorder> m_drawnFrom;
     DrawList::Recording m_drawnBorder;
+    std::optional<DrawnFill> m_fillDrawnFrom;
+    DrawList::Recording m_drawnFill;
     // Clockwise when closed.
     std::vector<SplineSample> m_samples;
     std::vector<Vector2> m_outline;
