@@ -33,11 +33,26 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (m_size == OwnSize) {
         list.AddSprite(*m_sprite, m_color);
     } else if (m_tiled || m_sprite->Border() != Vector4(0)) {
-        list.AddSlicedSprite(*m_sprite, LocalRect(), 1 / m_sprite->PixelsPerUnit(), m_color, m_tiled);
+        DrawSliced(list);
     } else {
         list.AddSprite(*m_sprite, LocalRect(), m_color);
     }
     list.SetSecondColorBytes({});
+}
+
+void SpriteRenderer::DrawSliced(DrawList& list) {
+    if (!m_drawnSlices) m_drawnSlices = std::make_unique<DrawnSlices>();
+    DrawnSlices& drawn = *m_drawnSlices;
+    // The slices leave out the second colour.
+    DrawnSlices::From from{list.GetTransform(), list.PixelSize(), list.Tint(), m_color, m_sprite, LocalRect(), m_tiled};
+    if (drawn.from == from) {
+        list.Replay(drawn.triangles);
+        return;
+    }
+    const DrawList::Mark mark = list.MarkNow();
+    list.AddSlicedSprite(*m_sprite, from.rect, 1 / m_sprite->PixelsPerUnit(), m_color, m_tiled);
+    drawn.from.reset();
+    if (list.RecordSince(mark, drawn.triangles)) drawn.from = from;
 }
 
 std::optional<Rect> SpriteRenderer::OpaqueBand() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class Sprite;
 
@@ -49,6 +51,7 @@ private:
 
     Rect LocalRect() const;
     Matrix Placement() const;
+    void DrawSliced(DrawList& list);
 
     Ref<Sprite> m_sprite;
     Color m_color;
@@ -59,4 +62,22 @@ private:
     bool m_flipY = false;
     Vector2 m_size = OwnSize;
     bool m_tiled = false;
+
+    // A sliced sprite as it was last drawn, and what it was drawn from, for the frames in which none of that changes:
+    // its slices cost far more than a quad.
+    struct DrawnSlices {
+        struct From {
+            Matrix transform;
+            float pixelSize;
+            Color tint, color;
+            Ref<Sprite> sprite;
+            Rect rect;
+            bool tiled;
+
+            bool operator==(const From&) const = default;
+        };
+        std::optional<From> from;
+        DrawList::Recording triangles;
+    };
+    std::unique_ptr<DrawnSlices> m_drawnSlices;
 };

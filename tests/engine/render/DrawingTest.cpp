@@ -171,6 +171,53 @@ TEST_F(DrawingTest, JoinsDrawCallsOnlyAcrossWhatDoesNotOverlap) {
     EXPECT_EQ(Graphics::FrameCounts().drawCalls, 3);
 }
 
+TEST_F(DrawingTest, ASlicedSpriteDrawnAgainIsDrawnAsAFreshOneWouldBe) {
+    AddSprite("red", Color::Red);
+    const Ref<Sprite> blue = AddSprite("blue", Color::Blue);
+    const auto spawn = [&] {
+        return Spawn(
+                   R"({"pos": [1, 1], "rot": 30, "SpriteRenderer": {"sprite": "red", "size": [2.5, 1], "tiled": true}})")
+            ->GetComponent<SpriteRenderer>();
+    };
+    const auto drawn = [&](SpriteRenderer& renderer, Color tint) {
+        DrawList list(m_camera->View(), m_camera->View().height / Screen::Height());
+        list.SetTint(tint);
+        renderer.DrawInto(list);
+        std::vector<std::string> parts;
+        for (const Vertex& v : list.Vertices())
+            parts.push_back(
+                fmt::format("{} {} {} {} {}", v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.ToHexRgba()));
+        for (const DrawList::Batch& batch : list.Batches())
+            parts.push_back(fmt::format("{} {} {}", batch.vertexCount, batch.indexCount, batch.state.texture->Name()));
+        return parts;
+    };
+    const std::pair<const char*, std::function<void(SpriteRenderer&)>> changes[] = {
+        {"none", [](SpriteRenderer&) {}},
+        {"colour", [](SpriteRenderer& renderer) { renderer.SetColor(Color::Green); }},
+        {"place",
+         [](SpriteRenderer& renderer) {
+             renderer.GetTransform()->SetPosition({-2, 1, 0});
+         }},
+        {"size",
+         [](SpriteRenderer& renderer) {
+             renderer.SetSize({1.5f, 3});
+         }},
+        {"sprite", [&](SpriteRenderer& renderer) { renderer.SetSprite(blue); }},
+        {"stretched", [](SpriteRenderer& renderer) { renderer.SetTiled(false); }}};
+    const Ref<SpriteRenderer> kept = spawn();
+    // Each change is added to those before it, and made after a drawing in white, which is drawn first again.
+    for (size_t made = 0; made < std::size(changes); ++made) {
+        EXPECT_FALSE(drawn(*kept, Color::White).empty());
+        changes[made].second(*kept);
+        const Ref<SpriteRenderer> fresh = spawn();
+        for (size_t i = 0; i <= made; ++i)
+            changes[i].second(*fresh);
+        for (const Color tint : {Color::White, Color(1, 1, 1, 0.5f)})
+            EXPECT_EQ(drawn(*kept, tint), drawn(*fresh, tint)) << changes[made].first;
+        DestroyNow(fresh->GetSceneObject());
+    }
+}
+
 TEST_F(DrawingTest, BatchesOneAtlasAndSkipsWhatIsOffScreen) {
     // Four sprites in the quarters of one texture: red and green above, blue and magenta below.
     const Color colors[] = {Color::Red, Color::Green, Color::Blue, Color::Magenta};
