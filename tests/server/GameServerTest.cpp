@@ -575,6 +575,46 @@ TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
     EXPECT_EQ(BundlesIn(ended, BundleSourceType::BonfireEvent), 1);
 }
 
+// Each challenge level past the saga brings experience, and every few a sun chest, so that a long batch makes a large
+// record. The batch costs what its operations do, and the next player is answered meanwhile.
+TEST_F(GameServerTest, AVeryLongBatchLeavesTheOtherPlayersAnswered) {
+    const std::unique_ptr<Skerry::Session> other = Register();
+    Post({}, "operation/apply", other.get());
+    Post();
+    Control("level 46");
+    const PlayerStateResponse fresh = Post();
+    const std::string challenge = Running(fresh.EndGameEvents).EventId;
+    constexpr int Levels = 8000;
+    Json::ItemList levels;
+    for (int id = 1; id <= Levels; ++id) {
+        levels.push_back(Operation(id, "EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+    }
+
+    const auto batch = SendLater("POST", "/game/operation/apply", BodyOf(std::move(levels)), Token());
+    const auto meanwhile = SendLater("POST", "/game/operation/apply", BodyOf({}), Token(other.get()));
+    Await([&] { return batch->response && meanwhile->response; });
+
+    ASSERT_EQ(batch->response->status, 200);
+    const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(batch->response->body);
+    EXPECT_EQ(state.Operation, Levels);
+    EXPECT_FALSE(state.Error);
+    EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, Levels);
+    EXPECT_GT(BundlesIn(state, BundleSourceType::SunChest), 2000);
+    EXPECT_EQ(meanwhile->response->status, 200);
+    EXPECT_LT(meanwhile->seconds, 1.0);
+
+    // A level that brings a sun chest and then too many of the shop's tokens leaves the long record as it was.
+    Control("inventory Progress PlayerXP 499");
+    const PlayerStateResponse before = Post();
+    const Json tooMany = Json::Object({{Running(fresh.SinglePlayerEvents).EventId, 99}});
+    const PlayerStateResponse after =
+        Post({Operation(Levels + 1, "EndGameLevel",
+                        Json::Object({{"eventId", challenge}, {"xpGained", 160}, {"eventScores", tooMany}}))});
+    EXPECT_TRUE(after.Error);
+    EXPECT_EQ(ToJson(after.Inventory).Dump(), ToJson(before.Inventory).Dump());
+    EXPECT_EQ(Running(after.EndGameEvents).Progress.Score, Levels);
+}
+
 TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
     const int startingCoins = CoinsIn(Post());
     m_server.reset();

@@ -63,6 +63,19 @@ HttpResponse ServerTest::Send(const std::string& method, const std::string& path
     return transfer->Response();
 }
 
+std::shared_ptr<ServerTest::Pending> ServerTest::SendLater(const std::string& method, const std::string& path,
+                                                           const std::string& body, const HttpFields& headers) {
+    HttpRequest request = HttpRequest::WithJson(method, m_server->Url() + path, body);
+    request.headers.insert(request.headers.end(), headers.begin(), headers.end());
+    auto pending = std::make_shared<Pending>();
+    Http::Send(std::move(request), Owner::Run(),
+               [pending, began = std::chrono::steady_clock::now()](const HttpResponse& response) {
+                   pending->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                   pending->response = response;
+               });
+    return pending;
+}
+
 bool ServerTest::Heard::HasHeard(const char* type) const {
     return std::ranges::any_of(messages, [type](const Json& message) { return message["type"] == type; });
 }

@@ -32,6 +32,15 @@ protected:
     HttpResponse Send(const std::string& method, const std::string& path, const std::string& body = {},
                       const HttpFields& headers = {});
 
+    // An answer still to come, and how long it took once it has.
+    struct Pending {
+        std::optional<HttpResponse> response;
+        double seconds = 0;
+    };
+    // Sends without waiting, so that several requests are under way at once.
+    std::shared_ptr<Pending> SendLater(const std::string& method, const std::string& path, const std::string& body = {},
+                                       const HttpFields& headers = {});
+
     // What a team chat socket has heard.
     struct Heard {
         bool opened = false;

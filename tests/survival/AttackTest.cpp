@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
@@ -293,6 +294,44 @@ TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
     EXPECT_LT(keptBytes, 32u << 20);
     Figure(
         Format("{0} analytics events and {0} game logs of 7 MB from one player: {1} MB kept", large, keptBytes >> 20));
+}
+
+// Challenge levels by the thousand in one request, each bringing experience and every few a sun chest, from a record
+// whose user values are as full as they may be, and then as many again on the record so grown. Each batch costs what
+// its operations do, and another player is answered meanwhile.
+TEST_F(AttackTest, AHugeBatchLeavesTheOtherPlayersAnswered) {
+    const Player other = LoggedIn();
+    const Player liar = LoggedIn();
+    Control("level 46");
+    Json values = Json::Object();
+    for (int key = 0; key < 50; ++key) {
+        values.Set(Format("k{0}", key), std::string(4000, 'x'));
+    }
+    const std::string challenge =
+        Apply(liar, {Operation("SetUserValue", Json::Object({{"data", values}}))}).EndGameEvents.at(1)->EventId;
+
+    const int levels = Rounds(1000, 16'000);
+    for (int batch = 0; batch < 2; ++batch) {
+        Json::ItemList played;
+        for (int index = 0; index < levels; ++index) {
+            played.push_back(Operation("EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+        }
+        const Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(played))}});
+        const auto sent = SendLater("POST", "/game/operation/apply", body.Dump(), liar.token);
+        const auto meanwhile = SendLater("POST", "/game/operation/apply", R"({"operations": []})", other.token);
+        Await([&] { return sent->response && meanwhile->response; });
+        ASSERT_EQ(sent->response->status, 200);
+        const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(sent->response->body);
+        EXPECT_FALSE(state.Error);
+        EXPECT_EQ(state.EndGameEvents.at(1)->Progress.Score, (batch + 1) * levels);
+        EXPECT_EQ(meanwhile->response->status, 200);
+        EXPECT_LT(meanwhile->seconds, 1.0);
+        Figure(
+            Format("{0} challenge levels in one request, to {1} bundles and a {2} KB state: answered in {3:F3} s, "
+                   "another player in {4:F3} s",
+                   levels, state.Inventory->Bundles.size(), sent->response->body.size() / 1024, sent->seconds,
+                   meanwhile->seconds));
+    }
 }
 
 double CpuSeconds() {

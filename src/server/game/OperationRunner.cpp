@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
@@ -71,6 +72,37 @@ int CoinsOf(const PlayerRecord& player, const char* kind = ItemIds::CurrencyHard
 
 } // namespace
 
+// What undoes one operation, at the cost of what an operation can change rather than of the whole record: a player
+// who never opens the sun chests may hold thousands of bundles, and a batch may hold thousands of operations. The rest
+// of the record is copied, and of the bundles only the count is kept, as an operation adds bundles at the end and
+// takes none away but for the one that a claim names, which the claim keeps aside itself.
+class OperationRunner::Checkpoint {
+public:
+    explicit Checkpoint(PlayerRecord& player) {
+        std::vector<InventoryItemBundle>& bundles = player.economy.inventory.bundles;
+        std::vector<InventoryItemBundle> kept = std::move(bundles);
+        bundles.clear();
+        m_rest = player;
+        bundles = std::move(kept);
+        m_bundleCount = bundles.size();
+    }
+
+    int Coins() const { return CoinsOf(m_rest); }
+
+    void Restore(PlayerRecord& player, std::optional<ClaimedBundle> claimed) const {
+        std::vector<InventoryItemBundle> bundles = std::move(player.economy.inventory.bundles);
+        bundles.resize(m_bundleCount - (claimed ? 1 : 0));
+        if (claimed)
+            bundles.insert(bundles.begin() + static_cast<std::ptrdiff_t>(claimed->index), std::move(claimed->bundle));
+        player = m_rest;
+        player.economy.inventory.bundles = std::move(bundles);
+    }
+
+private:
+    PlayerRecord m_rest;
+    std::size_t m_bundleCount = 0;
+};
+
 OperationRunner::OperationRunner(PlayerRecord& player, const GameConfig& config,
                                  std::vector<SeasonalOfferEvent> seasonalOffers, const LiveEvents& liveEvents,
                                  std::int64_t now)
@@ -91,14 +123,15 @@ std::optional<OperationError> OperationRunner::Run(const Json& operations) {
         if (id <= m_player.lastOperationId) continue;
         m_player.lastOperationId = id;
 
-        const PlayerRecord before = m_player;
+        const Checkpoint before(m_player);
+        m_claimed.reset();
         const auto refuse = [&](OperationError error) {
-            m_player = before;
+            before.Restore(m_player, std::exchange(m_claimed, std::nullopt));
             if (!firstRefusal) firstRefusal = std::move(error);
         };
         try {
             Apply(*operation);
-            SpendPaidCoinsFirst(CoinsOf(before) - CoinsOf(m_player));
+            SpendPaidCoinsFirst(before.Coins() - CoinsOf(m_player));
         } catch (const Refused& refused) {
             refuse(refused.error);
         } catch (const JsonError& error) {
@@ -213,9 +246,16 @@ void OperationRunner::Refund(const Json& operation) {
     m_player.economy.Deposit({product->costItemType, product->costAmount, product->costItemID}, m_now);
 }
 
+// The claim takes the first bundle of that id, which is kept aside in case the operation is refused after all.
 void OperationRunner::ClaimBundle(const Json& operation) {
-    Require(m_player.economy.Claim(operation.At("bundleId").AsString(), TimeOf(operation), m_config.Tuning()),
-            OperationError::InventoryBundleNotFound, "No such bundle");
+    const std::string& id = operation.At("bundleId").AsString();
+    const std::vector<InventoryItemBundle>& bundles = m_player.economy.inventory.bundles;
+    const auto found = std::ranges::find(bundles, id, &InventoryItemBundle::Id);
+    Require(found != bundles.end(), OperationError::InventoryBundleNotFound, "No such bundle");
+    ClaimedBundle claimed{static_cast<std::size_t>(found - bundles.begin()), *found};
+    Require(m_player.economy.Claim(id, TimeOf(operation), m_config.Tuning()), OperationError::InventoryBundleNotFound,
+            "No such bundle");
+    m_claimed = std::move(claimed);
 }
 
 // The game keeps a few small facts there (the end of unlimited lives, the chat's block list, the win streak), and the

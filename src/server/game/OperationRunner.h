@@ -56,6 +56,13 @@ public:
     const std::vector<Json>& Reports() const { return m_reports; }
 
 private:
+    class Checkpoint;
+    // A bundle that the operation under way has claimed, and where it stood.
+    struct ClaimedBundle {
+        std::size_t index;
+        InventoryItemBundle bundle;
+    };
+
     void Apply(const Json& operation);
     void Deposit(const Json& operation);
     void Withdraw(const Json& operation);
@@ -106,6 +113,7 @@ private:
     const TeamVsTeamRounds* m_teamVsTeam = nullptr;
     std::function<bool(const std::string& placement)> m_spendWatchedAd;
     std::function<bool(const std::string& product)> m_spendPurchaseOnTier;
+    std::optional<ClaimedBundle> m_claimed;
 };
 
 } // namespace Server
