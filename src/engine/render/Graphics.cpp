@@ -41,6 +41,8 @@ struct State {
     // When the scene that is settling was loaded, and its first picture in the second half of settling.
     std::optional<double> settlingSince;
     std::optional<int> halfSettledAt;
+    // A scene that is asked for brings textures of its own, which the one that it replaces has not drawn.
+    bool isSceneAskedFor = false;
 };
 
 PerRun<State> s_state;
@@ -69,7 +71,7 @@ void Render(const Ref<Camera>& camera) {
 
 void ReleaseWhatTheSceneLeft() {
     const std::optional<int> loadedAt = s_state->sceneLoadedAt;
-    if (!loadedAt || Texture::PicturesBegun() < *loadedAt + PicturesToSettle) return;
+    if (!loadedAt || s_state->isSceneAskedFor || Texture::PicturesBegun() < *loadedAt + PicturesToSettle) return;
     Texture::ReleaseUndrawnSince(*loadedAt + 1);
     s_state->sceneLoadedAt.reset();
 }
@@ -130,8 +132,10 @@ void ServeWaitingCameras() {
 
 const FrameHook s_draw(FramePhase::Draw, DrawAndPresent);
 const RunHook s_watchScenes(RunStage::Begin, [] {
+    Scenes::Requested().Add(Owner::Run(), [](const std::string&) { s_state->isSceneAskedFor = true; });
     Scenes::Loaded().Add(Owner::Run(), [](Scene&) {
         s_state->sceneLoadedAt = Texture::PicturesBegun();
+        s_state->isSceneAskedFor = false;
         s_state->settlingSince = Time::UnscaledNow();
         s_state->halfSettledAt.reset();
     });

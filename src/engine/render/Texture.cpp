@@ -164,6 +164,8 @@ void Texture::Prefetch() const {
     const bool halfSize = HalfSize();
     std::string file = m_readFile();
     if (file.empty()) return;
+    // Wanted now, and let go as one that was drawn now.
+    m_lastPicture = *s_pictures;
     m_prefetched = std::make_unique<Prefetched>(
         halfSize,
         std::async(std::launch::async, [file = std::move(file), halfSize] { return DecodeLevels(file, halfSize); }));

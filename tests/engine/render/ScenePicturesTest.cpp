@@ -71,6 +71,11 @@ TEST_F(ScenePicturesTest, AScenesPicturesAreDecodedAheadOnTheRunsAfterItShowedTh
     EXPECT_TRUE(IsBeingDecoded("splash"));
     EXPECT_TRUE(IsBeingDecoded("kit"));
     EXPECT_FALSE(IsBeingDecoded("map-page"));
+    // The splash settles as the loader is on its way, and what the loader is to show is kept for it.
+    Show("Boot", 1);
+    Scenes::Load("Loader");
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(IsBeingDecoded("kit"));
     ScenePictures::Prefetch("Map");
     EXPECT_TRUE(IsBeingDecoded("map-page"));
 }
