@@ -364,6 +364,53 @@ TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {
     }
 }
 
+TEST_F(DrawingTest, APictureBelowItsSizeShowsTheLevelThatTheDeviceWouldChooseForIt) {
+    // Noise, so that each of the smaller levels differs from the others. A unit shows 80 texels in 40 pixels.
+    Bitmap pixels({80, 80});
+    uint32_t seed = 7;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            pixels.SetPixel(
+                x, y, Color(static_cast<float>(seed >> 24) / 255, static_cast<float>(seed >> 16 & 255) / 255, 0.5f));
+        }
+    }
+    const auto readPng = [png = pixels.EncodePng()] { return png; };
+    const Ref<Texture> texture = Adopt(std::make_unique<Texture>("noise", pixels.Size(), readPng));
+    AssetLibrary::Add(TypeOf<Sprite>(), "noise", Adopt(std::make_unique<Sprite>(texture)));
+    // The built-in shader's own sums, which the device samples by the level that it works out for each pixel.
+    AssetStore::Current().Add("glsl", "deviceChosen", "vec4 Shade() { return MainTexture(vUv) * vColor; }");
+    AssetStore::Current().Add("material", "DeviceChosen", R"({"shader": "deviceChosen"})");
+    const auto picture = [&](const std::string& material, float scale, float degrees) {
+        const auto square = Spawn(fmt::format(R"({{"pos": [-3, 0], "scale": {}, "rot": {}, "SpriteRenderer":
+            {{"sprite": "noise"}}}})",
+                                              scale, degrees));
+        if (!material.empty())
+            square->GetComponent<SpriteRenderer>()->SetMaterial(AssetLibrary::Load<Material>(material));
+        // Drawn beside it in the same call, a small one that keeps the call from the largest level alone.
+        const auto small = Spawn(R"({"pos": [4, 0], "scale": 0.25, "SpriteRenderer": {"sprite": "noise"}})");
+        const Bitmap shown = Graphics::CaptureScreen();
+        DestroyNow(square);
+        DestroyNow(small);
+        return shown;
+    };
+
+    // By texels to a pixel: near its size, below the first level's turn, past it, by the device's quick sums on
+    // either side of the second level's turn, and turned, where the device measures a step by its larger part.
+    struct Case {
+        float texelsPerPixel, degrees;
+    } cases[] = {{1.7f, 0}, {1.942f, 0}, {2.5f, 0}, {3.883f, 0}, {3.93f, 0}, {6, 0}, {4.2f, 20}, {4.2f, 45}};
+    for (const Case& shown : cases) {
+        const float scale = 2 / shown.texelsPerPixel;
+        const Bitmap given = picture("", scale, shown.degrees);
+        const Bitmap chosen = picture("DeviceChosen", scale, shown.degrees);
+        int differing = 0;
+        for (int y = 0; y < given.Height(); ++y)
+            differing += std::memcmp(given.Row(y), chosen.Row(y), given.Width() * Bitmap::BytesPerPixel) != 0;
+        EXPECT_EQ(differing, 0) << shown.texelsPerPixel << " texels to a pixel, turned by " << shown.degrees;
+    }
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     AddSprite("red", Color::Red);
     AddSprite("blue", Color::Blue);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 namespace detail::GlDevice {
@@ -63,6 +64,7 @@ private:
 struct Buffers {
     StreamBuffer vertices{GL_ARRAY_BUFFER};
     StreamBuffer extras{GL_ARRAY_BUFFER};
+    StreamBuffer levels{GL_ARRAY_BUFFER};
     StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
@@ -184,46 +186,105 @@ void SetMask(MaskUse use, int depth) {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : use == MaskUse::Write ? GL_INCR : GL_DECR);
 }
 
-const GlProgram& ProgramFor(const DrawList::State& state) {
+const GlProgram& ProgramFor(const DrawList::State& state, bool givenLevels = false) {
     const Material& material = *state.material;
-    if (state.maskUse != MaskUse::Write) return material.GetShader().Program(material.Keywords());
+    if (state.maskUse != MaskUse::Write && !givenLevels) return material.GetShader().Program(material.Keywords());
     std::vector<std::string> keywords = material.Keywords();
-    keywords.emplace_back(GlProgram::MaskKeyword);
+    if (state.maskUse == MaskUse::Write) keywords.emplace_back(GlProgram::MaskKeyword);
+    if (givenLevels) keywords.emplace_back(GlProgram::GivenLevelKeyword);
     return material.GetShader().Program(keywords);
 }
 
-// The most texels that any of the triangles lays across one pixel, along the rows or the columns.
-float MostTexelsPerPixel(const DrawList& list, std::span<const std::span<const uint32_t>> stretches,
-                         Vector2 texelsPerUv, Vector2 unitsPerPixel) {
+// How many texels of the main texture a triangle lays across one pixel, the more of along the rows and along the
+// columns, as the device measures it; 0 where it covers no pixel.
+float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vector2 texelsPerUv, Vector2 unitsPerPixel) {
+    const Vector2 sideB = b.position - a.position;
+    const Vector2 sideC = c.position - a.position;
+    const float area = sideB.x * sideC.y - sideB.y * sideC.x;
+    if (area == 0) return 0;
+    const Vector2 texelsB = (b.uv - a.uv) * texelsPerUv;
+    const Vector2 texelsC = (c.uv - a.uv) * texelsPerUv;
+    const Vector2 alongX = (texelsB * sideC.y - texelsC * sideB.y) / area;
+    const Vector2 alongY = (texelsC * sideB.x - texelsB * sideC.x) / area;
+    return std::max(glm::length(alongX) * unitsPerPixel.x, glm::length(alongY) * unitsPerPixel.y);
+}
+
+template <class Each>
+void ForEachTriangle(const DrawList& list, std::span<const std::span<const uint32_t>> stretches, Each each) {
     const std::vector<Vertex>& vertices = list.Vertices();
-    float most = 0;
     for (std::span<const uint32_t> stretch : stretches) {
-        for (size_t i = 0; i + 2 < stretch.size(); i += 3) {
-            const Vertex& a = vertices[stretch[i]];
-            const Vector2 sideB = vertices[stretch[i + 1]].position - a.position;
-            const Vector2 sideC = vertices[stretch[i + 2]].position - a.position;
-            const float area = sideB.x * sideC.y - sideB.y * sideC.x;
-            // It covers no pixel.
-            if (area == 0) continue;
-            const Vector2 texelsB = (vertices[stretch[i + 1]].uv - a.uv) * texelsPerUv;
-            const Vector2 texelsC = (vertices[stretch[i + 2]].uv - a.uv) * texelsPerUv;
-            const Vector2 alongX = (texelsB * sideC.y - texelsC * sideB.y) / area;
-            const Vector2 alongY = (texelsC * sideB.x - texelsB * sideC.x) / area;
-            most = std::max({most, glm::length(alongX) * unitsPerPixel.x, glm::length(alongY) * unitsPerPixel.y});
-        }
+        for (size_t i = 0; i + 2 < stretch.size(); i += 3)
+            each(vertices[stretch[i]], vertices[stretch[i + 1]], vertices[stretch[i + 2]], stretch[i + 2]);
     }
-    return most;
+}
+
+// The device's quick logarithm: the exponent, and the mantissa taken as a straight line between its powers of two.
+float QuickLog2(float value) {
+    int exponent = 0;
+    const float mantissa = std::frexp(value, &exponent) * 2;
+    return static_cast<float>(exponent - 1) + mantissa - 1;
+}
+
+// The level, after the shaders' lean, as the device would work it out before it rounds it to the nearest.
+float UnroundedLevel(float texelsPerPixel) {
+    return QuickLog2(texelsPerPixel) + GlProgram::LevelBias;
+}
+
+// Within this much of halfway between two levels, the device's own sums could round to the other one.
+constexpr float LevelDoubt = 0.005f;
+
+constexpr float NoLevel = -1;
+
+// How a draw call samples its main texture.
+struct MainSampling {
+    // 0 keeps the texture's own sampling.
+    unsigned sampler = 0;
+    // Each triangle brings its level in `levels`, by the index of its last corner.
+    bool givenLevels = false;
+};
+
+// A built-in shader samples the main texture only at the vertices' own coordinates, so that the level of each triangle
+// can be worked out here, where the device would work it out for every pixel. That needs each triangle's last corner
+// to be its own or to share the level; a call that is in doubt anywhere is left to the device.
+bool GiveLevels(const DrawList& list, std::span<const std::span<const uint32_t>> stretches, Vector2 texelsPerUv,
+                Vector2 unitsPerPixel, std::vector<float>& levels) {
+    if (levels.empty()) levels.assign(list.Vertices().size(), NoLevel);
+    bool given = true;
+    ForEachTriangle(list, stretches, [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t last) {
+        const float texelsPerPixel = TexelsPerPixel(a, b, c, texelsPerUv, unitsPerPixel);
+        if (!given || texelsPerPixel == 0) return;
+        const float unrounded = UnroundedLevel(texelsPerPixel);
+        const float level = unrounded <= 0 ? 0 : std::floor(unrounded + 0.5f);
+        const bool doubtful = std::abs(unrounded - std::floor(unrounded) - 0.5f) < LevelDoubt;
+        if (doubtful || (levels[last] != NoLevel && levels[last] != level)) {
+            given = false;
+            return;
+        }
+        levels[last] = level;
+    });
+    return given;
 }
 
 // What takes the place of the main texture's sampling in a draw call, if anything.
-unsigned MainSamplerFor(const DrawCalls& calls, size_t call, const DrawList& list, const GlProgram& program,
-                        Vector2 unitsPerPixel) {
+MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList& list, Vector2 unitsPerPixel,
+                             std::vector<float>& levels) {
     const DrawList::State& state = calls.batches[call].state;
     const Texture& texture = GlProgram::MainTextureOf(state);
-    if (!texture.HasSmallerLevels() || state.material->GetShader().MovesVertices()) return 0;
-    const Vector2 texelsPerUv = Vector2(texture.DeviceSize()) * program.MainTextureTiling(state);
-    const float most = MostTexelsPerPixel(list, calls.StretchesOf(call), texelsPerUv, unitsPerPixel);
-    return most <= MostTexelsPerPixelOnLargestLevel ? s_largestLevel->For(texture.Repeats()) : 0;
+    const Shader& shader = state.material->GetShader();
+    if (!texture.HasSmallerLevels() || shader.MovesVertices()) return {};
+    const Vector2 texelsPerUv = Vector2(texture.DeviceSize()) * ProgramFor(state).MainTextureTiling(state);
+    float most = 0;
+    ForEachTriangle(list, calls.StretchesOf(call), [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t) {
+        most = std::max(most, TexelsPerPixel(a, b, c, texelsPerUv, unitsPerPixel));
+    });
+    if (most <= MostTexelsPerPixelOnLargestLevel) return {s_largestLevel->For(texture.Repeats()), false};
+    const bool builtIn = &shader == &Shader::Plain() || &shader == &Shader::Tinted();
+    return {0, builtIn && GiveLevels(list, calls.StretchesOf(call), texelsPerUv, unitsPerPixel, levels)};
+}
+
+void UploadLevels(const std::vector<float>& levels) {
+    s_buffers->levels.Fill<float>({levels});
+    glVertexAttribPointer(GlProgram::LevelAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
 }
 
 // A texture laid over the world is sampled without leaning towards the sharper level, so that the device takes the
@@ -264,18 +325,29 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     }
     if (undecoded.size() > 1) std::ranges::for_each(undecoded, &Texture::Prefetch);
     s_buffers->indices.Fill(calls.indices);
-    UploadVertices(list);
     const Vector2 unitsPerPixel = list.View().Size() / Vector2(glm::max(box.Size(), Vector2Int(1)));
+    std::vector<float> levels;
+    std::vector<MainSampling> samplings;
+    for (size_t call = 0; call < calls.batches.size(); ++call)
+        samplings.push_back(MainSamplingFor(calls, call, list, unitsPerPixel, levels));
+    if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) UploadLevels(levels);
+    UploadVertices(list);
     for (size_t call = 0; call < calls.batches.size(); ++call) {
         const DrawList::Batch& batch = calls.batches[call];
         const DrawList::State& state = batch.state;
-        const GlProgram& program = ProgramFor(state);
-        program.Use(state, list.View(), Vector2(box.Size()), MainSamplerFor(calls, call, list, program, unitsPerPixel),
+        const MainSampling sampling = samplings[call];
+        const GlProgram& program = ProgramFor(state, sampling.givenLevels);
+        program.Use(state, list.View(), Vector2(box.Size()), sampling.sampler,
                     [&](const Texture& texture, Vector2 texelsPerUnit) {
                         return WorldSamplerFor(texture, texelsPerUnit, unitsPerPixel);
                     });
         SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
         EnableAttributes(state.hasExtras);
+        if (sampling.givenLevels) {
+            glEnableVertexAttribArray(GlProgram::LevelAttribute);
+        } else {
+            glDisableVertexAttribArray(GlProgram::LevelAttribute);
+        }
         SetBlend(state.material->Blend());
         SetMask(state.maskUse, state.maskDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -26,6 +26,9 @@ uniform vec4 _MainTex_ST;
 VARYING vec2 vWorld, vUv, vUv1, vUv2, vUv3, vUv4;
 VARYING vec4 vColor, vStraightColor, vTangent, vColor2;
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+#ifdef GIVEN_LEVEL
+flat VARYING float vLevel;
+#endif
 )";
 
 constexpr const char* VertexMain = R"(
@@ -38,7 +41,13 @@ layout(location = 5) in vec2 aUv3;
 layout(location = 6) in vec2 aUv4;
 layout(location = 7) in vec4 aTangent;
 layout(location = 8) in vec4 aColor2;
+#ifdef GIVEN_LEVEL
+layout(location = 9) in float aLevel;
+#endif
 void main() {
+#ifdef GIVEN_LEVEL
+    vLevel = aLevel;
+#endif
     vUv = aUv; vUv1 = aUv1; vUv2 = aUv2; vUv3 = aUv3; vUv4 = aUv4;
     vStraightColor = aColor;
     vColor = Premultiplied(aColor);
@@ -49,10 +58,15 @@ void main() {
 }
 )";
 
-// The bias keeps art that is drawn a little below its size on the sharper level.
+// The bias keeps art that is drawn a little below its size on the sharper level. Where the level of each triangle is
+// given, the device need not work it out for every pixel.
 constexpr const char* FragmentPrelude = R"(
 uniform sampler2D _MainTex;
+#ifdef GIVEN_LEVEL
+vec4 MainTexture(vec2 uv) { return textureLod(_MainTex, uv, vLevel); }
+#else
 vec4 MainTexture(vec2 uv) { return texture(_MainTex, uv, -0.45); }
+#endif
 )";
 
 constexpr const char* FragmentMain = R"(

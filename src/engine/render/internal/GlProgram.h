@@ -17,6 +17,12 @@ class GlProgram {
 public:
     // Added for drawing into a mask: faint pixels are dropped.
     static constexpr const char* MaskKeyword = "WRITING_MASK";
+    // Added where each triangle brings the level of the main texture that it shows, in the vertex attribute
+    // `LevelAttribute` of its last corner.
+    static constexpr const char* GivenLevelKeyword = "GIVEN_LEVEL";
+    static constexpr unsigned LevelAttribute = 9;
+    // How far the shaders lean towards the sharper level of the main texture, where the device chooses it.
+    static constexpr float LevelBias = -0.45f;
 
     GlProgram(const std::string& name, const std::string& source, const std::vector<std::string>& keywords);
 
