@@ -84,6 +84,24 @@ TEST_F(SyncTest, ALostAnswerAppliesNothingTwice) {
     ExpectServerAgrees();
 }
 
+// Far more than the server takes in one request, as a long play offline may leave: the queue goes in parts.
+TEST_F(SyncTest, ALongQueueGetsThroughWhole) {
+    Run("server inventory Currency HardCoin 100000");
+    ASSERT_TRUE(Sync());
+    Run("server down");
+    constexpr int Purchases = 1100;
+    for (int purchase = 0; purchase < Purchases; ++purchase) {
+        Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    }
+    ASSERT_EQ(Queued(), Purchases);
+    const int coins = Coins();
+
+    Run("server up");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Coins(), coins);
+    ExpectServerAgrees();
+}
+
 TEST_F(SyncTest, APurchaseDuringASendStaysOnTopOfTheServersCoins) {
     const int before = Coins();
     Run("server inventory Currency HardCoin 1000\nserver delay 2 /game");

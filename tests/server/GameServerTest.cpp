@@ -259,6 +259,13 @@ TEST_F(GameServerTest, BadRequestsChangeNothing) {
     EXPECT_EQ(Send("POST", apply, deposit, {{"Kestrom-Access-Token", "forged"}}).status, 401);
     EXPECT_EQ(Send("POST", apply, deposit.substr(0, 40), Token()).status, 400);
     EXPECT_EQ(Send("POST", apply, deposit + std::string(9 << 20, ' '), Token()).status, 413);
+    Json::ItemList tooMany;
+    for (int id = 1; id <= 1001; ++id) {
+        tooMany.push_back(Coins(id, "InventoryWithdraw", 1));
+    }
+    const HttpResponse refused = Send("POST", apply, BodyOf(std::move(tooMany)), Token());
+    EXPECT_EQ(refused.status, 413);
+    EXPECT_EQ(Json::Parse(refused.body)["error"], "TooManyOperations");
     EXPECT_EQ(Send("POST", "/game/%2E%2E/game/operation/apply", deposit, Token()).status, 404);
     EXPECT_EQ(Send("POST", "/game/player/profile", R"({"nick": "  ", "avatar": 2})", Token()).status, 400);
 
@@ -575,44 +582,48 @@ TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
     EXPECT_EQ(BundlesIn(ended, BundleSourceType::BonfireEvent), 1);
 }
 
-// Each challenge level past the saga brings experience, and every few a sun chest, so that a long batch makes a large
-// record. The batch costs what its operations do, and the next player is answered meanwhile.
-TEST_F(GameServerTest, AVeryLongBatchLeavesTheOtherPlayersAnswered) {
+// Each challenge level past the saga brings experience, and every few a sun chest, so that batch after batch makes a
+// large record. Each batch costs what its operations do, however large the record, and the next player is answered
+// meanwhile.
+TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
     const std::unique_ptr<Skerry::Session> other = Register();
     Post({}, "operation/apply", other.get());
     Post();
     Control("level 46");
     const PlayerStateResponse fresh = Post();
     const std::string challenge = Running(fresh.EndGameEvents).EventId;
-    constexpr int Levels = 8000;
-    Json::ItemList levels;
-    for (int id = 1; id <= Levels; ++id) {
-        levels.push_back(Operation(id, "EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+    constexpr int Batches = 16;
+    constexpr int Levels = 1000;
+    std::string last;
+    for (int batch = 0; batch < Batches; ++batch) {
+        Json::ItemList levels;
+        for (int id = batch * Levels + 1; id <= (batch + 1) * Levels; ++id) {
+            levels.push_back(Operation(id, "EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+        }
+        const auto sent = SendLater("POST", "/game/operation/apply", BodyOf(std::move(levels)), Token());
+        const auto meanwhile = SendLater("POST", "/game/operation/apply", BodyOf({}), Token(other.get()));
+        Await([&] { return sent->response && meanwhile->response; });
+        ASSERT_EQ(sent->response->status, 200);
+        EXPECT_EQ(meanwhile->response->status, 200);
+        EXPECT_LT(meanwhile->seconds, 1.0) << "batch " << batch;
+        last = sent->response->body;
     }
-
-    const auto batch = SendLater("POST", "/game/operation/apply", BodyOf(std::move(levels)), Token());
-    const auto meanwhile = SendLater("POST", "/game/operation/apply", BodyOf({}), Token(other.get()));
-    Await([&] { return batch->response && meanwhile->response; });
-
-    ASSERT_EQ(batch->response->status, 200);
-    const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(batch->response->body);
-    EXPECT_EQ(state.Operation, Levels);
+    const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(last);
     EXPECT_FALSE(state.Error);
-    EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, Levels);
-    EXPECT_GT(BundlesIn(state, BundleSourceType::SunChest), 2000);
-    EXPECT_EQ(meanwhile->response->status, 200);
-    EXPECT_LT(meanwhile->seconds, 1.0);
+    EXPECT_EQ(state.Operation, Batches * Levels);
+    EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, Batches * Levels);
+    EXPECT_GT(BundlesIn(state, BundleSourceType::SunChest), 5000);
 
-    // A level that brings a sun chest and then too many of the shop's tokens leaves the long record as it was.
+    // A level that brings a sun chest and then too many of the shop's tokens leaves the large record as it was.
     Control("inventory Progress PlayerXP 499");
     const PlayerStateResponse before = Post();
     const Json tooMany = Json::Object({{Running(fresh.SinglePlayerEvents).EventId, 99}});
     const PlayerStateResponse after =
-        Post({Operation(Levels + 1, "EndGameLevel",
+        Post({Operation(Batches * Levels + 1, "EndGameLevel",
                         Json::Object({{"eventId", challenge}, {"xpGained", 160}, {"eventScores", tooMany}}))});
     EXPECT_TRUE(after.Error);
     EXPECT_EQ(ToJson(after.Inventory).Dump(), ToJson(before.Inventory).Dump());
-    EXPECT_EQ(Running(after.EndGameEvents).Progress.Score, Levels);
+    EXPECT_EQ(Running(after.EndGameEvents).Progress.Score, Batches * Levels);
 }
 
 TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {

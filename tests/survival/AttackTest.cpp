@@ -296,10 +296,10 @@ TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
         Format("{0} analytics events and {0} game logs of 7 MB from one player: {1} MB kept", large, keptBytes >> 20));
 }
 
-// Challenge levels by the thousand in one request, each bringing experience and every few a sun chest, from a record
-// whose user values are as full as they may be, and then as many again on the record so grown. Each batch costs what
-// its operations do, and another player is answered meanwhile.
-TEST_F(AttackTest, AHugeBatchLeavesTheOtherPlayersAnswered) {
+// Challenge levels by the thousand, each bringing experience and every few a sun chest, to a record of tens of
+// thousands of bundles whose user values are as full as they may be; and a request that is all operations. Each costs
+// what its operations do, and another player is answered meanwhile.
+TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     const Player other = LoggedIn();
     const Player liar = LoggedIn();
     Control("level 46");
@@ -310,28 +310,49 @@ TEST_F(AttackTest, AHugeBatchLeavesTheOtherPlayersAnswered) {
     const std::string challenge =
         Apply(liar, {Operation("SetUserValue", Json::Object({{"data", values}}))}).EndGameEvents.at(1)->EventId;
 
-    const int levels = Rounds(1000, 16'000);
-    for (int batch = 0; batch < 2; ++batch) {
-        Json::ItemList played;
-        for (int index = 0; index < levels; ++index) {
-            played.push_back(Operation("EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
-        }
-        const Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(played))}});
+    const auto sendBeside = [&](const Json& body) {
         const auto sent = SendLater("POST", "/game/operation/apply", body.Dump(), liar.token);
         const auto meanwhile = SendLater("POST", "/game/operation/apply", R"({"operations": []})", other.token);
         Await([&] { return sent->response && meanwhile->response; });
-        ASSERT_EQ(sent->response->status, 200);
-        const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(sent->response->body);
-        EXPECT_FALSE(state.Error);
-        EXPECT_EQ(state.EndGameEvents.at(1)->Progress.Score, (batch + 1) * levels);
         EXPECT_EQ(meanwhile->response->status, 200);
         EXPECT_LT(meanwhile->seconds, 1.0);
-        Figure(
-            Format("{0} challenge levels in one request, to {1} bundles and a {2} KB state: answered in {3:F3} s, "
-                   "another player in {4:F3} s",
-                   levels, state.Inventory->Bundles.size(), sent->response->body.size() / 1024, sent->seconds,
-                   meanwhile->seconds));
+        return std::pair(sent, meanwhile->seconds);
+    };
+    const int batches = Rounds(3, 30);
+    double slowest = 0;
+    double slowestBeside = 0;
+    PlayerStateResponse state;
+    std::size_t stateBytes = 0;
+    for (int batch = 0; batch < batches; ++batch) {
+        Json::ItemList played;
+        for (int index = 0; index < 1000; ++index) {
+            played.push_back(Operation("EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+        }
+        const auto [sent, beside] = sendBeside(Json::Object({{"operations", Json::Array(std::move(played))}}));
+        ASSERT_EQ(sent->response->status, 200);
+        state = FromJsonText<PlayerStateResponse>(sent->response->body);
+        EXPECT_FALSE(state.Error);
+        stateBytes = sent->response->body.size();
+        slowest = std::max(slowest, sent->seconds);
+        slowestBeside = std::max(slowestBeside, beside);
     }
+    EXPECT_EQ(state.EndGameEvents.at(1)->Progress.Score, batches * 1000);
+    Figure(
+        Format("{0} requests of 1000 challenge levels, to {1} bundles and a {2} KB state: the slowest answered in "
+               "{3:F3} s, another player beside it in {4:F3} s",
+               batches, state.Inventory->Bundles.size(), stateBytes / 1024, slowest, slowestBeside));
+
+    Json::ItemList unknown;
+    std::size_t bytes = 0;
+    while (bytes < (8u << 20) - 1000) {
+        unknown.push_back(Operation("Teleport", Json::Object()));
+        bytes += unknown.back().Dump().size() + 1;
+    }
+    const std::size_t count = unknown.size();
+    const auto [sent, beside] = sendBeside(Json::Object({{"operations", Json::Array(std::move(unknown))}}));
+    EXPECT_EQ(sent->response->status, 413);
+    Figure(Format("a request of {0} operations: status {1} in {2:F3} s, another player beside it in {3:F3} s", count,
+                  sent->response->status, sent->seconds, beside));
 }
 
 double CpuSeconds() {

@@ -146,12 +146,17 @@ Routine ClientOperationManager::SendOperationQueueToServer(Delegate<void(bool)> 
         co_return onComplete(true);
     if (!m_isInit || !IsQueueOfLoggedInPlayer()) co_return onComplete(false);
 
+    // A long queue, such as a long play offline leaves, goes in parts, each on top of the state that the last brought.
     const std::shared_ptr<OperationQueue> sentQueue = m_operations;
-    const std::shared_ptr<OperationRequest> request = BeginSend(type);
-    co_await m_serverRequestHandler->Run(request, {}, type);
-
     bool success = false;
-    if (sentQueue == m_operations) Guarded("adopting the player's state", [&] { success = OnFlushComplete(*request); });
+    for (bool more = true; more;) {
+        const std::shared_ptr<OperationRequest> request = BeginSend(type);
+        co_await m_serverRequestHandler->Run(request, {}, type);
+        success = false;
+        if (sentQueue == m_operations)
+            Guarded("adopting the player's state", [&] { success = OnFlushComplete(*request); });
+        more = success && sentQueue == m_operations && request->LeftSomeOut() && !m_operations->empty();
+    }
     Guarded("reporting a flush", [&] { onComplete(success); });
     if (sentQueue == m_operations) m_sendingOperationIndex = NotSending;
 }
@@ -186,8 +191,10 @@ bool ClientOperationManager::OnFlushComplete(const OperationRequest& request) {
     if (!m_isInit) return false;
     if (!request.Response->IsValid()) return FailFlush(PlayerResponseStatus::Invalid);
 
-    // A repeated request also carries what was queued since the first attempt.
-    m_sendingOperationIndex = std::max(m_sendingOperationIndex, request.LastSentId());
+    // A repeated request also carries what was queued since the first attempt; one that holds a part of the queue, only
+    // that part.
+    m_sendingOperationIndex =
+        request.LeftSomeOut() ? request.LastSentId() : std::max(m_sendingOperationIndex, request.LastSentId());
     UpdatePlayerState(*request.Response);
     SetCurrentSyncStatus(SyncStatus::Ok);
     m_lastSyncStatus = SyncStatus::Ok;

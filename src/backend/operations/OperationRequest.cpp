@@ -1,5 +1,7 @@
 #include "backend/operations/OperationRequest.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 
@@ -16,15 +18,19 @@ OperationRequest::OperationRequest(std::shared_ptr<const ClientOperations::Opera
 }
 
 void OperationRequest::PreparePostData(const std::string& nickname, std::int64_t seed) {
-    for (const auto& operation : *m_queue) {
+    const std::size_t sent = std::min(m_queue->size(), MostOperationsSent);
+    const ClientOperations::OperationQueue part(m_queue->begin(), m_queue->begin() + static_cast<std::ptrdiff_t>(sent));
+    m_lastSentId = 0;
+    for (const auto& operation : part) {
         if (operation->configSignature.empty()) operation->configSignature = m_appConfigSignature;
         m_lastSentId = operation->opID;
     }
+    m_leftSomeOut = sent < m_queue->size();
     const Json body = Json::Object({
         {"configSignature", m_appConfigSignature},
         {"nick", nickname},
         {"seed", seed},
-        {"operations", ToJson(*m_queue)},
+        {"operations", ToJson(part)},
         {"timezone", GetGMT()},
         {"profileFields", m_profileFields},
     });

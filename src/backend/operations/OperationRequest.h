@@ -4,9 +4,12 @@
 #include "backend/requests/RequestBase.h"
 #include "backend/responses/PlayerStateResponse.h"
 
-// Carries the queue to the game server. Its body is built anew for each send, from the queue as it is then.
+// Carries the queue to the game server. Its body is built anew for each send, from the queue as it is then, and holds
+// at most `MostOperationsSent` of its operations, the oldest: the server refuses a request with many more.
 class OperationRequest : public RequestBase<PlayerStateResponse> {
 public:
+    static constexpr std::size_t MostOperationsSent = 250;
+
     // The profile fields go only with a login.
     OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue, bool walletSend, bool loggedIn,
                      std::string appConfigSignature, Json profileFields);
@@ -14,6 +17,8 @@ public:
     void PreparePostData(const std::string& nickname, std::int64_t seed) override;
     // The highest id in the latest body; 0 when it had no operations.
     int LastSentId() const { return m_lastSentId; }
+    // The latest body left out some of the queue, which is for the next request.
+    bool LeftSomeOut() const { return m_leftSomeOut; }
 
     // The device's time zone: "GMT+05:30", "GMT-03:-30".
     static std::string GetGMT();
@@ -23,4 +28,5 @@ private:
     std::string m_appConfigSignature;
     Json m_profileFields;
     int m_lastSentId = 0;
+    bool m_leftSomeOut = false;
 };

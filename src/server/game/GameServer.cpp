@@ -35,6 +35,9 @@ constexpr std::size_t LongestNick = 30;
 // A player's reports of others, the newest kept; the game lets a player report each member once a day.
 constexpr std::int64_t MostKeptReports = 200;
 constexpr std::size_t TagLength = 10;
+// The game sends its queue in parts of at most 250 operations. Far more in one request would hold up every other player
+// for as long as they take.
+constexpr std::size_t MostOperationsInARequest = 1000;
 
 bool IsAcceptableNick(const std::string& nick) {
     if (!Utf8::IsValid(nick) || Utf8::Utf16Length(nick) > LongestNick) return false;
@@ -213,6 +216,9 @@ void GameServer::AddPlayerControl(const std::string& usage,
 Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     const std::string playerId = Authenticate(request);
     const Json body = request.BodyObject();
+    if (body["operations"].Items().size() > MostOperationsInARequest) {
+        throw Refusal(Status::PayloadTooLarge, "TooManyOperations");
+    }
     PlayerRecord player = RecordOf(playerId, body);
     if (m_accounts.IsBanned(playerId)) {
         return Response::Of(StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"}));
