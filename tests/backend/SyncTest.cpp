@@ -84,8 +84,9 @@ TEST_F(SyncTest, ALostAnswerAppliesNothingTwice) {
     ExpectServerAgrees();
 }
 
-// Far more than the server takes in one request, as a long play offline may leave: the queue goes in parts.
-TEST_F(SyncTest, ALongQueueGetsThroughWhole) {
+// Far more than the server takes in one request, as a long play offline may leave: the queue goes in parts, and the
+// lost answer to one of them applies nothing twice.
+TEST_F(SyncTest, ALongQueueGetsThroughWholeAndOnce) {
     Run("server inventory Currency HardCoin 100000");
     ASSERT_TRUE(Sync());
     Run("server down");
@@ -96,7 +97,8 @@ TEST_F(SyncTest, ALongQueueGetsThroughWhole) {
     ASSERT_EQ(Queued(), Purchases);
     const int coins = Coins();
 
-    Run("server up");
+    Run("server up\nserver drop-next-answer /game");
+    Sync();
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Coins(), coins);
     ExpectServerAgrees();
