@@ -147,8 +147,16 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 }
 
 void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> vertices) {
-    for (uint32_t i = Append(vertices); i + 4 <= m_vertices.size(); i += 4)
-        AppendIndices(i, QuadIndices);
+    const uint32_t first = Append(vertices);
+    // Most quads come one at a time, so the indices are written in place rather than inserted.
+    const size_t quads = (m_vertices.size() - first) / 4;
+    const size_t at = m_indices.size();
+    m_indices.resize(at + quads * QuadIndices.size());
+    uint32_t* index = m_indices.data() + at;
+    for (uint32_t corner = first; corner + 4 <= m_vertices.size(); corner += 4) {
+        for (uint32_t offset : QuadIndices)
+            *index++ = corner + offset;
+    }
     Commit(texture);
 }
 
@@ -451,11 +459,11 @@ void DrawList::PopMask() {
 
 uint32_t DrawList::Append(std::span<const Vertex> vertices) {
     const auto first = static_cast<uint32_t>(m_vertices.size());
-    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     // Copies, which the compiler need not read again after each write.
     const Matrix transform = m_transform;
     const Color tint = m_tint;
-    for (Vertex& vertex : std::span(m_vertices).subspan(first)) {
+    for (const Vertex& given : vertices) {
+        Vertex& vertex = m_vertices.emplace_back(given);
         vertex.position = transform.TransformPoint(vertex.position);
         vertex.color = vertex.color * tint;
     }
