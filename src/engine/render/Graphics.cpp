@@ -28,7 +28,8 @@ constexpr Rect DeviceSpace{-1, -1, 2, 2};
 // scenes that are gone, or to what is yet to open, and are let go.
 constexpr int PicturesToSettle = 2;
 // What lingers over a new scene in its first moments, as the transition that brought it in and what the scene before
-// left on show under it, is let go once the scene has stood this long, unless the second half of that time drew it.
+// left on show under it, is let go once the scene has stood this long, unless the second half of that time drew it;
+// so are the temporary targets that the scenes before drew their effects in.
 constexpr double SecondsToSettle = 3;
 
 struct State {
@@ -84,6 +85,7 @@ void ReleaseWhatLingeredOverTheScene() {
         if (settled >= SecondsToSettle / 2) s_state->halfSettledAt = Texture::PicturesBegun();
     } else if (settled >= SecondsToSettle) {
         Texture::ReleaseUndrawnSince(*s_state->halfSettledAt);
+        RenderTarget::ReleaseTemporaries();
         s_state->settlingSince.reset();
         s_state->halfSettledAt.reset();
     }

@@ -20,8 +20,12 @@ std::shared_ptr<RenderTarget> RenderTarget::Temporary(Vector2Int size) {
     for (const auto& target : *s_temporaries) {
         if (target.use_count() == 1 && target->Size() == size) return target;
     }
-    std::erase_if(*s_temporaries, [](const auto& target) { return target.use_count() == 1; });
+    ReleaseTemporaries();
     return s_temporaries->emplace_back(std::make_shared<RenderTarget>(size, "temporary"));
+}
+
+void RenderTarget::ReleaseTemporaries() {
+    std::erase_if(*s_temporaries, [](const auto& target) { return target.use_count() == 1; });
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::Window(Vector2Int size) {

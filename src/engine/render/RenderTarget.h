@@ -9,6 +9,8 @@ public:
 
     // A target for use within one frame, holding anything. It goes back to a pool with its last holder.
     static std::shared_ptr<RenderTarget> Temporary(Vector2Int size);
+    // Empties the pool of what nobody holds, as when a scene that used them has gone.
+    static void ReleaseTemporaries();
     // The window's own picture, of the window's size, which the display shows without a copy. Drawn as a texture,
     // it is copied as it stands.
     static std::unique_ptr<RenderTarget> Window(Vector2Int size);

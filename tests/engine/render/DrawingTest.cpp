@@ -700,6 +700,7 @@ TEST_F(DrawingTest, LetsGoOfWhatLingersOverANewSceneOnceItHasStoodForAFewSeconds
     AssetLibrary::AddFile("Map.scene.json", R"({"/Camera": {"tag": "MainCamera", "Camera": {"size": 4.5}},
                                                "/Mill": {"SpriteRenderer": "mill"},
                                                "/Results": {"pos": [3, 0], "SpriteRenderer": "results"}})");
+    const std::weak_ptr<RenderTarget> levelsEffect = RenderTarget::Temporary({64, 64});
     Scenes::LoadNow("Map");
     const auto drawFor = [this](double seconds) {
         for (int frame = 0; frame < seconds / Engine::DefaultFrameSeconds; frame += 10) {
@@ -711,9 +712,11 @@ TEST_F(DrawingTest, LetsGoOfWhatLingersOverANewSceneOnceItHasStoodForAFewSeconds
     Scenes::Find("Results")->SetActive(false);
     drawFor(1.5);
     EXPECT_FALSE(textures[1]->NeedsDecoding());
+    EXPECT_FALSE(levelsEffect.expired());
     drawFor(1.5);
     EXPECT_FALSE(textures[0]->NeedsDecoding());
     EXPECT_TRUE(textures[1]->NeedsDecoding());
+    EXPECT_TRUE(levelsEffect.expired());
 }
 
 TEST_F(DrawingTest, KeepsTheRoomForDecodingOnlyWhilePicturesComeInABurst) {
