@@ -395,11 +395,13 @@ TEST_F(DrawingTest, APictureBelowItsSizeShowsTheLevelThatTheDeviceWouldChooseFor
         return shown;
     };
 
-    // By texels to a pixel: near its size, below the first level's turn, past it, by the device's quick sums on
-    // either side of the second level's turn, and turned, where the device measures a step by its larger part.
+    // By texels to a pixel: near its size, just below the first level's turn by the device's quick sums, past it, on
+    // either side of the second level's turn, and turned, where the soft rim around the picture, which shares its
+    // corners, may fall on another level than the picture.
     struct Case {
         float texelsPerPixel, degrees;
-    } cases[] = {{1.7f, 0}, {1.942f, 0}, {2.5f, 0}, {3.883f, 0}, {3.93f, 0}, {6, 0}, {4.2f, 20}, {4.2f, 45}};
+    } cases[] = {{1.7f, 0}, {1.942f, 0}, {2.5f, 0},  {3.883f, 0}, {3.93f, 0},
+                 {6, 0},    {4.2f, 20},  {4.2f, 45}, {3.4f, 45}};
     for (const Case& shown : cases) {
         const float scale = 2 / shown.texelsPerPixel;
         const Bitmap given = picture("", scale, shown.degrees);

@@ -132,8 +132,8 @@ void SetAttribute(GLuint location, GLint floats, size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(T), reinterpret_cast<const void*>(offset));
 }
 
-void UploadVertices(const DrawList& list) {
-    s_buffers->vertices.Fill<Vertex>({list.Vertices()});
+void UploadVertices(const DrawList& list, std::span<const Vertex> copies) {
+    s_buffers->vertices.Fill<Vertex>({list.Vertices(), copies});
     SetAttribute<Vertex>(0, 2, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
     SetAttribute<Vertex>(2, 4, offsetof(Vertex, color));
@@ -209,6 +209,7 @@ float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vector2 
     return std::max(glm::length(alongX) * unitsPerPixel.x, glm::length(alongY) * unitsPerPixel.y);
 }
 
+// Each of the triangles, with the index of its last corner.
 template <class Each>
 void ForEachTriangle(const DrawList& list, std::span<const std::span<const uint32_t>> stretches, Each each) {
     const std::vector<Vertex>& vertices = list.Vertices();
@@ -239,35 +240,66 @@ constexpr float NoLevel = -1;
 struct MainSampling {
     // 0 keeps the texture's own sampling.
     unsigned sampler = 0;
-    // Each triangle brings its level in `levels`, by the index of its last corner.
+    // Each triangle brings its level, by its last corner.
     bool givenLevels = false;
 };
 
+// What the calls that bring their levels need beside the list's own vertices and indices.
+struct GivenLevels {
+    // By vertex: the list's, then the copies.
+    std::vector<float> levels;
+    // Corners that two triangles share as the last at different levels, copied for the later one.
+    std::vector<Vertex> copies;
+    // Where in the calls' indices such a corner was, and the index of its copy.
+    std::vector<std::pair<size_t, uint32_t>> moved;
+};
+
 // A built-in shader samples the main texture only at the vertices' own coordinates, so that the level of each triangle
-// can be worked out here, where the device would work it out for every pixel. That needs each triangle's last corner
-// to be its own or to share the level; a call that is in doubt anywhere is left to the device.
-bool GiveLevels(const DrawList& list, std::span<const std::span<const uint32_t>> stretches, Vector2 texelsPerUv,
-                Vector2 unitsPerPixel, std::vector<float>& levels) {
-    if (levels.empty()) levels.assign(list.Vertices().size(), NoLevel);
-    bool given = true;
-    ForEachTriangle(list, stretches, [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t last) {
+// can be worked out here, where the device would work it out for every pixel. A call that is in doubt anywhere is left
+// to the device.
+bool GiveLevels(const DrawList& list, const DrawCalls& calls, size_t call, Vector2 texelsPerUv, Vector2 unitsPerPixel,
+                GivenLevels& given) {
+    std::vector<float> byTriangle;
+    bool doubtful = false;
+    ForEachTriangle(list, calls.StretchesOf(call), [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t) {
         const float texelsPerPixel = TexelsPerPixel(a, b, c, texelsPerUv, unitsPerPixel);
-        if (!given || texelsPerPixel == 0) return;
-        const float unrounded = UnroundedLevel(texelsPerPixel);
-        const float level = unrounded <= 0 ? 0 : std::floor(unrounded + 0.5f);
-        const bool doubtful = std::abs(unrounded - std::floor(unrounded) - 0.5f) < LevelDoubt;
-        if (doubtful || (levels[last] != NoLevel && levels[last] != level)) {
-            given = false;
+        // It covers no pixel.
+        if (texelsPerPixel == 0) {
+            byTriangle.push_back(NoLevel);
             return;
         }
-        levels[last] = level;
+        const float unrounded = UnroundedLevel(texelsPerPixel);
+        doubtful = doubtful || std::abs(unrounded - std::floor(unrounded) - 0.5f) < LevelDoubt;
+        byTriangle.push_back(unrounded <= 0 ? 0 : std::floor(unrounded + 0.5f));
     });
-    return given;
+    if (doubtful) return false;
+
+    // A copy would need the extras of its corner too.
+    const bool mayCopy = !calls.batches[call].state.hasExtras;
+    std::vector<float>& levels = given.levels;
+    if (levels.empty()) levels.assign(list.Vertices().size(), NoLevel);
+    size_t triangle = 0;
+    bool whole = true;
+    ForEachTriangle(list, calls.StretchesOf(call), [&](const Vertex&, const Vertex&, const Vertex&, uint32_t last) {
+        const size_t lastCorner = calls.batches[call].firstIndex + triangle * 3 + 2;
+        const float level = byTriangle[triangle++];
+        if (level == NoLevel) return;
+        if (levels[last] == NoLevel || levels[last] == level) {
+            levels[last] = level;
+        } else if (mayCopy) {
+            given.copies.push_back(list.Vertices()[last]);
+            levels.push_back(level);
+            given.moved.emplace_back(lastCorner, static_cast<uint32_t>(levels.size() - 1));
+        } else {
+            whole = false;
+        }
+    });
+    return whole;
 }
 
 // What takes the place of the main texture's sampling in a draw call, if anything.
 MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList& list, Vector2 unitsPerPixel,
-                             std::vector<float>& levels) {
+                             GivenLevels& given) {
     const DrawList::State& state = calls.batches[call].state;
     const Texture& texture = GlProgram::MainTextureOf(state);
     const Shader& shader = state.material->GetShader();
@@ -279,7 +311,20 @@ MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList
     });
     if (most <= MostTexelsPerPixelOnLargestLevel) return {s_largestLevel->For(texture.Repeats()), false};
     const bool builtIn = &shader == &Shader::Plain() || &shader == &Shader::Tinted();
-    return {0, builtIn && GiveLevels(list, calls.StretchesOf(call), texelsPerUv, unitsPerPixel, levels)};
+    return {0, builtIn && GiveLevels(list, calls, call, texelsPerUv, unitsPerPixel, given)};
+}
+
+void UploadIndices(const DrawCalls& calls, const GivenLevels& given) {
+    if (given.moved.empty()) {
+        s_buffers->indices.Fill(calls.indices);
+        return;
+    }
+    std::vector<uint32_t> indices;
+    for (std::span<const uint32_t> stretch : calls.indices)
+        indices.insert(indices.end(), stretch.begin(), stretch.end());
+    for (const auto& [at, copy] : given.moved)
+        indices[at] = copy;
+    s_buffers->indices.Fill<uint32_t>({indices});
 }
 
 void UploadLevels(const std::vector<float>& levels) {
@@ -324,14 +369,14 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
             undecoded.push_back(texture);
     }
     if (undecoded.size() > 1) std::ranges::for_each(undecoded, &Texture::Prefetch);
-    s_buffers->indices.Fill(calls.indices);
     const Vector2 unitsPerPixel = list.View().Size() / Vector2(glm::max(box.Size(), Vector2Int(1)));
-    std::vector<float> levels;
+    GivenLevels given;
     std::vector<MainSampling> samplings;
     for (size_t call = 0; call < calls.batches.size(); ++call)
-        samplings.push_back(MainSamplingFor(calls, call, list, unitsPerPixel, levels));
-    if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) UploadLevels(levels);
-    UploadVertices(list);
+        samplings.push_back(MainSamplingFor(calls, call, list, unitsPerPixel, given));
+    UploadIndices(calls, given);
+    if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) UploadLevels(given.levels);
+    UploadVertices(list, given.copies);
     for (size_t call = 0; call < calls.batches.size(); ++call) {
         const DrawList::Batch& batch = calls.batches[call];
         const DrawList::State& state = batch.state;
