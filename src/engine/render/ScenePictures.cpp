@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -31,6 +32,9 @@ struct State {
     // A scene that gives way to the next within its first pictures, as a splash does, is remembered with what the
     // next one decoded, which it can then start decoding before that scene is even asked for.
     std::vector<Watching> watching;
+    // Only the first coming of a scene in a run is prepared for: later ones find much of it held still, and what a
+    // scene drew first after a level, such as its rewards, need not come again.
+    std::set<std::string> prefetched;
 };
 
 PerRun<State> s_state;
@@ -85,6 +89,7 @@ const FrameHook s_watchPictures(FramePhase::EndOfFrame, WatchPictures);
 } // namespace
 
 void ScenePictures::Prefetch(const std::string& scene) {
+    if (!s_state->prefetched.insert(scene).second) return;
     for (const std::string& name : Remembered(scene)) {
         if (const Ref<Texture> texture = AssetLibrary::Find<Texture>(name)) texture->Prefetch();
     }

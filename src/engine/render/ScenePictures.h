@@ -9,7 +9,7 @@
 namespace ScenePictures {
 
 // Starts decoding, side by side on other threads, the pictures that the scene decoded as it first showed the last
-// time; those that the device holds already, or that no longer exist, are passed over.
+// time; those that the device holds already, or that no longer exist, are passed over. Only once a run for each scene.
 void Prefetch(const std::string& scene);
 // What is remembered for the scene, in the order that its pictures were made.
 std::vector<std::string> Remembered(const std::string& scene);

@@ -93,3 +93,13 @@ TEST_F(ScenePicturesTest, WhatAScenesFirstPicturesNoLongerDrawIsLetGoAndForgotte
     EXPECT_FALSE(IsBeingDecoded("map-page"));
     EXPECT_THAT(ScenePictures::Remembered("Map"), ElementsAre("chest"));
 }
+
+// Coming back to the map after a level, what it drew first the time before, such as rewards, would be decoded again for
+// nothing, and the heap would grow with it.
+TEST_F(ScenePicturesTest, OnlyTheFirstComingOfASceneInARunIsPreparedFor) {
+    Show("Map", 6);
+    Show("Loader", 6);
+    ASSERT_FALSE(IsBeingDecoded("map-page"));
+    Scenes::Load("Map");
+    EXPECT_FALSE(IsBeingDecoded("map-page"));
+}
