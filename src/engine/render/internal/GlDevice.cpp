@@ -252,26 +252,28 @@ struct GivenLevels {
     std::vector<Vertex> copies;
     // Where in the calls' indices such a corner was, and the index of its copy.
     std::vector<std::pair<size_t, uint32_t>> moved;
+    // By triangle of the call at hand.
+    std::vector<float> texelsPerPixel;
 };
 
 // A built-in shader samples the main texture only at the vertices' own coordinates, so that the level of each triangle
 // can be worked out here, where the device would work it out for every pixel. A call that is in doubt anywhere is left
 // to the device.
-bool GiveLevels(const DrawList& list, const DrawCalls& calls, size_t call, Vector2 texelsPerUv, Vector2 unitsPerPixel,
+bool GiveLevels(const DrawList& list, const DrawCalls& calls, size_t call, std::span<const float> texelsPerPixel,
                 GivenLevels& given) {
     std::vector<float> byTriangle;
+    byTriangle.reserve(texelsPerPixel.size());
     bool doubtful = false;
-    ForEachTriangle(list, calls.StretchesOf(call), [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t) {
-        const float texelsPerPixel = TexelsPerPixel(a, b, c, texelsPerUv, unitsPerPixel);
+    for (const float texels : texelsPerPixel) {
         // It covers no pixel.
-        if (texelsPerPixel == 0) {
+        if (texels == 0) {
             byTriangle.push_back(NoLevel);
-            return;
+            continue;
         }
-        const float unrounded = UnroundedLevel(texelsPerPixel);
+        const float unrounded = UnroundedLevel(texels);
         doubtful = doubtful || std::abs(unrounded - std::floor(unrounded) - 0.5f) < LevelDoubt;
         byTriangle.push_back(unrounded <= 0 ? 0 : std::floor(unrounded + 0.5f));
-    });
+    }
     if (doubtful) return false;
 
     // A copy would need the extras of its corner too.
@@ -305,13 +307,15 @@ MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList
     const Shader& shader = state.material->GetShader();
     if (!texture.HasSmallerLevels() || shader.MovesVertices()) return {};
     const Vector2 texelsPerUv = Vector2(texture.DeviceSize()) * ProgramFor(state).MainTextureTiling(state);
-    float most = 0;
+    std::vector<float>& texelsPerPixel = given.texelsPerPixel;
+    texelsPerPixel.clear();
     ForEachTriangle(list, calls.StretchesOf(call), [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t) {
-        most = std::max(most, TexelsPerPixel(a, b, c, texelsPerUv, unitsPerPixel));
+        texelsPerPixel.push_back(TexelsPerPixel(a, b, c, texelsPerUv, unitsPerPixel));
     });
+    const float most = texelsPerPixel.empty() ? 0 : std::ranges::max(texelsPerPixel);
     if (most <= MostTexelsPerPixelOnLargestLevel) return {s_largestLevel->For(texture.Repeats()), false};
     const bool builtIn = &shader == &Shader::Plain() || &shader == &Shader::Tinted();
-    return {0, builtIn && GiveLevels(list, calls, call, texelsPerUv, unitsPerPixel, given)};
+    return {0, builtIn && GiveLevels(list, calls, call, texelsPerPixel, given)};
 }
 
 void UploadIndices(const DrawCalls& calls, const GivenLevels& given) {
