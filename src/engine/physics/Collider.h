@@ -68,7 +68,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnAwake() override { WatchTransform(); }
+    void OnAwake() override { WatchTransform(true); }
     void OnTransformChanged() override;
     void OnParentChanged() override;
     void OnLayerChanged() override;

@@ -67,7 +67,7 @@ void PhysicsBody::LeaveWorld() const {
 }
 
 void PhysicsBody::OnAwake() {
-    WatchTransform();
+    WatchTransform(true);
     // Colliders that were here first now belong to this body.
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) {
         collider->Changed();
@@ -93,6 +93,13 @@ template <class T>
 void PhysicsBody::Change(T& setting, T value) {
     if (std::exchange(setting, value) != value && m_solver) {
         m_solver->Configure();
+    }
+}
+
+void PhysicsBody::SetInterpolated(bool interpolate) {
+    m_interpolate = interpolate;
+    if (m_solver) {
+        m_solver->SetGlides(interpolate);
     }
 }
 

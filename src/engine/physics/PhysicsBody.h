@@ -38,7 +38,7 @@ public:
     void SetContinuous(bool continuous);
     // Between steps its transform glides, one step behind, so that what the camera follows does not judder.
     bool IsInterpolated() const { return m_interpolate; }
-    void SetInterpolated(bool interpolate) { m_interpolate = interpolate; }
+    void SetInterpolated(bool interpolate);
 
     // A stored value, whatever the type and the colliders.
     float Mass() const { return m_mass; }

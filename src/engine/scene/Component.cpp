@@ -55,8 +55,10 @@ Owner Component::WhileEnabled() {
     return *m_whileEnabled;
 }
 
-void Component::WatchTransform() {
+void Component::WatchTransform(bool deafToOwnBody) {
     m_object->m_transformWatchers.push_back(this);
+    m_deafToOwnBody = deafToOwnBody;
+    m_object->m_deafWatchers += deafToOwnBody ? 1 : 0;
     GetTransform()->MarkWatched();
 }
 

@@ -59,8 +59,9 @@ protected:
     // A direct child came, went or changed its place in the order.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
-    // Asks for OnTransformChanged. Call it once, from OnAwake.
-    void WatchTransform();
+    // Asks for OnTransformChanged. Call it once, from OnAwake. A part of a physics body that takes no notice of the
+    // poses that the body itself writes back is not told of those on its own object.
+    void WatchTransform(bool deafToOwnBody = false);
 
 private:
     friend class SceneObject;
@@ -82,6 +83,7 @@ private:
     bool m_isDying = false;
     bool m_isBehaviour = false;
     bool m_needsDestroyHook = false;
+    bool m_deafToOwnBody = false;
 
     friend class Behaviour;
     friend struct BehaviourLoop;

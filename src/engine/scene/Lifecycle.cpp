@@ -268,7 +268,9 @@ void Lifecycle::DestroyComponent(Component& component) {
     object.m_componentTypes.erase(object.m_componentTypes.begin() + IndexOf(component));
     std::erase(object.m_components, &component);
     object.m_componentStamp = ++*s_lastComponentStamp;
-    std::erase(object.m_transformWatchers, &component);
+    if (std::erase(object.m_transformWatchers, &component) > 0 && component.m_deafToOwnBody) {
+        --object.m_deafWatchers;
+    }
     Finish(component);
 }
 

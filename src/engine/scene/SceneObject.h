@@ -86,6 +86,8 @@ private:
     bool m_isActive = true;
     bool m_isActiveInHierarchy = false;
     bool m_isDying = false;
+    // How many of the transform's watchers take no notice of the poses that their own body writes back.
+    std::uint16_t m_deafWatchers = 0;
 };
 
 // Where a copy goes. Position and rotation are in world space; without them it keeps the original's local ones.

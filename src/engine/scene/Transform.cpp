@@ -73,9 +73,17 @@ void Transform::SetLocalScale(Vector3 scale) {
     }
 }
 
+namespace {
+
+// The transform whose physics body is writing its pose back, if any.
+const Transform* s_shownByOwnBody = nullptr;
+
+} // namespace
+
 void Transform::MarkMoved() {
     m_isStale = true;
-    if (m_isWatched) {
+    const bool allDeaf = this == s_shownByOwnBody && m_object->m_deafWatchers == m_object->m_transformWatchers.size();
+    if (m_isWatched && !allDeaf) {
         for (Component* watcher : m_object->m_transformWatchers) {
             watcher->OnTransformChanged();
         }
@@ -165,6 +173,12 @@ void Transform::SetPose2D(Vector2 position, float degrees) {
     if (turned && LocalPosition() == before) {
         MarkMoved();
     }
+}
+
+void Transform::ShowPose2D(Vector2 position, float degrees) {
+    s_shownByOwnBody = this;
+    SetPose2D(position, degrees);
+    s_shownByOwnBody = nullptr;
 }
 
 Vector3 Transform::WorldScale() const {

@@ -32,6 +32,8 @@ public:
     void SetRotation(float degrees);
     // SetPosition2D and SetRotation as one move.
     void SetPose2D(Vector2 position, float degrees);
+    // The same, written by the physics body on its object, whose own parts need not hear of it.
+    void ShowPose2D(Vector2 position, float degrees);
     // The product of the scales up the tree.
     Vector3 WorldScale() const;
     Vector3 Right() const { return TransformDirection({1, 0, 0}); }

@@ -13,6 +13,7 @@
 namespace {
 
 PerRun<int> spawnBlockId;
+PerRun<std::uint64_t> s_registrations;
 
 // By index, because a hook may add components, or take its own off the list.
 void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILevelObjectComponent::*hook)()) {
@@ -43,7 +44,12 @@ LevelObject::Registry& LevelObject::Parts() const {
     return m_registry;
 }
 
+std::uint64_t LevelObject::Registrations() {
+    return *s_registrations;
+}
+
 void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
+    ++*s_registrations;
     for (Components* list : m_registry.Lists())
         list->push_back(component);
     Object* object = component.GetObject();

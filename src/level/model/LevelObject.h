@@ -72,6 +72,10 @@ public:
     void StartLevelObject();
     void OnBirdFirstHit();
     void FixedTick();
+    // Whether FixedTick has anything to call; it can only gain something to call when a part is registered.
+    bool HasFixedTicks() const { return !m_registry.fixedTicking.empty(); }
+    // Counts the parts registered with any level object during the run.
+    static std::uint64_t Registrations();
 
 private:
     friend class LevelObjectComponent;

@@ -389,6 +389,29 @@ TEST_F(PhysicsTest, ATargetJointPullsAndAnInterpolatedBodyGlides) {
     EXPECT_LT(glm::distance(hook->Position(), {4, 2}), 0.05f);
 }
 
+// Frames of a sixtieth of a second against steps of a fiftieth: some frames have no step of their own.
+TEST_F(PhysicsTest, ABodyGlidesBetweenStepsFromWhenItIsToldToUntilItIsToldToStop) {
+    const Ref<PhysicsBody> body = Box({0, 50});
+    const auto framesThatMoved = [this, &body] {
+        int moved = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const float before = body->GetTransform()->Position().y;
+            RunFrames();
+            moved += body->GetTransform()->Position().y < before ? 1 : 0;
+        }
+        return moved;
+    };
+    RunFrames(2);
+    EXPECT_LT(framesThatMoved(), 12);
+    body->SetInterpolated(true);
+    RunFrames();
+    EXPECT_EQ(framesThatMoved(), 12);
+    Box({3, 50})->SetInterpolated(true);
+    body->SetInterpolated(false);
+    RunFrames();
+    EXPECT_LT(framesThatMoved(), 12);
+}
+
 TEST_F(PhysicsTest, DegenerateInputIsSurvived) {
     Ground();
     for (const char* collider : {R"("BoxCollider": {})", R"("CircleCollider": {})", R"("CapsuleCollider": [1, 1.5])",

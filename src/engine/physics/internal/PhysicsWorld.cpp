@@ -202,21 +202,27 @@ void PhysicsWorld::ShowNow(SolverBody& body) {
     ShowQueued(1);
 }
 
+// Only the few bodies that glide are visited, so that the others' memory is left alone twice a frame.
 void PhysicsWorld::ShowInterpolated(float fraction) {
     UpdateBodies();
-    for (SolverBody* body : bodies) {
-        if (body->GetOwner()->IsInterpolated() && body->Raw().IsEnabled() && body->CanMove()) {
+    for (SolverBody* body : interpolated) {
+        if (body->Raw().IsEnabled() && body->CanMove()) {
             m_toShow.push_back(body);
         }
     }
     ShowQueued(fraction);
 }
 
+void PhysicsWorld::ListInterpolated() {
+    interpolated.clear();
+    std::ranges::copy_if(bodies, std::back_inserter(interpolated), &SolverBody::Glides);
+}
+
 void PhysicsWorld::ShowQueued(float fraction) {
     for (size_t i = 0; i < m_toShow.size(); ++i) {
         SolverBody* body = m_toShow[i];
         m_beingShown = body;
-        body->Show(body->GetOwner()->IsInterpolated() ? fraction : 1);
+        body->Show(body->Glides() ? fraction : 1);
     }
     m_beingShown = nullptr;
     m_toShow.clear();

@@ -45,6 +45,8 @@ public:
     // For a body that the one being shown has just carried off.
     void ShowAgain(SolverBody& body) { m_toShow.push_back(&body); }
     void ShowInterpolated(float fraction);
+    // Lists anew the bodies that glide.
+    void ListInterpolated();
 
     // Visits the live colliders whose bounds may reach into an area, in no particular order.
     template <class Visitor>
@@ -63,6 +65,8 @@ public:
     bool paused = false;
     bool chainsStale = false;
     std::vector<SolverBody*> bodies;
+    // Those of `bodies` that glide between steps, in the same order.
+    std::vector<SolverBody*> interpolated;
     std::vector<SolverCollider*> colliders;
     std::vector<SolverJoint*> joints;
     std::vector<SolverBody*> stalePoses;

@@ -61,6 +61,7 @@ SolverBody::~SolverBody() {
         collider.MarkStale(SolverCollider::Settings);
     }
     std::erase(m_world.bodies, this);
+    std::erase(m_world.interpolated, this);
     std::erase(m_world.stalePoses, this);
     std::erase(m_world.staleMasses, this);
     m_world.Solver().DestroyBody(m_body);
@@ -90,12 +91,20 @@ void SolverBody::Configure() {
         m_body->SetAngularVelocity(0);
     }
     m_body->SetGravityScale(owner.GravityScale());
+    m_drag = owner.Drag();
     m_body->SetAngularDamping(owner.AngularDrag());
     m_body->SetBullet(owner.IsContinuous());
     m_body->SetFixedRotation(owner.HasFixedRotation());
     MarkMassStale();
     if (!joints.empty()) {
         m_world.chainsStale = true;
+    }
+    SetGlides(owner.IsInterpolated());
+}
+
+void SolverBody::SetGlides(bool glides) {
+    if (std::exchange(m_glides, glides) != glides) {
+        m_world.ListInterpolated();
     }
 }
 
@@ -198,7 +207,7 @@ void SolverBody::UpdateMass() {
 void SolverBody::BeforeStep(float seconds) {
     m_beforeStep = SolverPose();
     m_ownVelocity = FromSolver(m_body->GetLinearVelocity());
-    m_body->SetLinearDamping(m_target ? 0 : DampingFor(m_owner->Drag(), seconds));
+    m_body->SetLinearDamping(m_target ? 0 : DampingFor(m_drag, seconds));
     if (m_target) {
         m_body->SetLinearVelocity(ToSolver((*m_target - Position()) / seconds));
         m_body->SetGravityScale(0);
@@ -239,5 +248,5 @@ void SolverBody::Show(float fraction) {
         m_shown.degrees = glm::mix(m_beforeStep.degrees, m_shown.degrees, fraction);
     }
     m_shown.degrees -= 360 * std::floor(m_shown.degrees / 360);
-    m_transform->SetPose2D(m_shown.position, m_shown.degrees);
+    m_transform->ShowPose2D(m_shown.position, m_shown.degrees);
 }

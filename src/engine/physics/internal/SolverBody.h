@@ -33,6 +33,9 @@ public:
 
     // Takes over the owner's settings.
     void Configure();
+    // Whether its owner glides between steps, as of the last time that it was told.
+    bool Glides() const { return m_glides; }
+    void SetGlides(bool glides);
     void OnTransformChanged();
     void PullPose();
     void Teleport(Vector2 position, float degrees);
@@ -74,6 +77,9 @@ private:
     Vector2 m_ownVelocity{0};
     std::optional<Vector2> m_target;
     float m_leastMass = 0;
+    // The owner's, as of the last time that it was told, so that a step need not visit the owner.
+    float m_drag = 0;
     bool m_poseStale = false;
     bool m_massStale = false;
+    bool m_glides = false;
 };

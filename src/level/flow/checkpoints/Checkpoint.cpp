@@ -137,6 +137,7 @@ void Checkpoint::PrepareLevel() {
 
 void Checkpoint::Initialize() {
     m_levelObjects.clear();
+    m_fixedTickersStale = true;
     // Mystery boxes add their contents to the list meanwhile.
     const std::vector<Ref<LevelObject>> placed = GetComponentsInChildren<LevelObject>();
     for (const Ref<LevelObject>& object : placed) {
@@ -216,6 +217,7 @@ void Checkpoint::ResetPhysicsElementDrag() {
 
 void Checkpoint::AddNewElement(const Ref<LevelObject>& element, bool addGoals) {
     m_levelObjects.push_back(element);
+    m_fixedTickersStale = true;
     UpdateExistingElement(element, addGoals);
 }
 
@@ -253,16 +255,42 @@ void Checkpoint::RemoveElement(const Ref<LevelObject>& element) {
     m_removeList.Add(element);
 }
 
+// Most objects have nothing to do in a fixed step once each of their parts has had its first, so only those that
+// have are visited, unless a part was registered meanwhile, which may give any object something to do.
 void Checkpoint::OnFixedStep() {
     if (!m_isReady) return;
+    if (m_fixedTickersStale || m_fixedTickersAsOf != LevelObject::Registrations()) {
+        m_fixedTickers.clear();
+        for (size_t slot = 0; slot < m_levelObjects.size(); ++slot) {
+            if (const LevelObject* object = m_levelObjects[slot]; object && object->HasFixedTicks()) {
+                m_fixedTickers.push_back(slot);
+            }
+        }
+        m_fixedTickersStale = false;
+        m_fixedTickersAsOf = LevelObject::Registrations();
+    }
     // From the end, as a tick may append.
-    for (size_t slot = m_levelObjects.size(); slot-- > 0;) {
-        if (LevelObject* object = m_levelObjects[slot]) object->FixedTick();
+    size_t slot = m_levelObjects.size();
+    for (size_t listed = m_fixedTickers.size(); listed-- > 0 && m_fixedTickersAsOf == LevelObject::Registrations();) {
+        slot = m_fixedTickers[listed];
+        if (LevelObject* object = m_levelObjects[slot]) {
+            object->FixedTick();
+            // Parts that have no fixed tick of their own leave the object's list at their first.
+            const LevelObject* after = m_levelObjects[slot];
+            m_fixedTickersStale = m_fixedTickersStale || !after || !after->HasFixedTicks();
+        }
+    }
+    if (m_fixedTickersAsOf != LevelObject::Registrations()) {
+        m_fixedTickersStale = true;
+        while (slot-- > 0) {
+            if (LevelObject* object = m_levelObjects[slot]) object->FixedTick();
+        }
     }
     ApplyRemoveList();
 }
 
 void Checkpoint::ApplyRemoveList() {
+    m_fixedTickersStale = m_fixedTickersStale || !m_removeList.empty();
     for (const Ref<LevelObject>& removed : m_removeList) {
         std::erase(m_levelObjects, removed);
     }

@@ -108,6 +108,10 @@ private:
     GoalCounts m_initialGoals;
     GoalCounts m_goalCounts;
     std::vector<Ref<LevelObject>> m_levelObjects;
+    // The places in that list of the objects that had something to do in a fixed step, as of a count of registrations.
+    std::vector<size_t> m_fixedTickers;
+    std::uint64_t m_fixedTickersAsOf = 0;
+    bool m_fixedTickersStale = true;
     OrderedSet<Ref<LevelObject>> m_removeList;
     OrderedSet<std::string> m_guids;
     SubscriptionSlot m_goalSubscription;
