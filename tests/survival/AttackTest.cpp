@@ -46,10 +46,22 @@ protected:
         return player;
     }
 
+    // Sends the operations in requests of as many as the server takes, as the game itself sends a long queue in parts,
+    // and gives the state after the last.
     PlayerStateResponse Apply(const Player& player, Json::ItemList operations = {}) {
-        const Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(operations))}});
-        const HttpResponse response = Send("POST", "/game/operation/apply", body.Dump(), player.token);
-        EXPECT_EQ(response.status, 200) << response.body.substr(0, 200);
+        constexpr std::size_t MostInARequest = 1000;
+        std::size_t sent = 0;
+        HttpResponse response;
+        do {
+            const std::size_t part = std::min(MostInARequest, operations.size() - sent);
+            Json::ItemList chunk(
+                std::make_move_iterator(operations.begin() + static_cast<std::ptrdiff_t>(sent)),
+                std::make_move_iterator(operations.begin() + static_cast<std::ptrdiff_t>(sent + part)));
+            sent += part;
+            const Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(chunk))}});
+            response = Send("POST", "/game/operation/apply", body.Dump(), player.token);
+            EXPECT_EQ(response.status, 200) << response.body.substr(0, 200);
+        } while (sent < operations.size() && response.status == 200);
         m_lastStateBytes = response.body.size();
         return FromJsonText<PlayerStateResponse>(response.body);
     }
