@@ -94,6 +94,12 @@ void BehaviourLoop::RunStarts() {
 void BehaviourLoop::Run(Behaviour::LoopSlot slot, void (Behaviour::*hook)(), const char* hookName) {
     const std::vector<Behaviour*>& scripts = (*s_lists)[slot];
     for (std::size_t index = 0, count = scripts.size(); index < count; ++index) {
+        // The scripts lie apart in memory; asking for those a few places on lets their loads overlap this one's work.
+        if (constexpr std::size_t Ahead = 4; index + Ahead < count) {
+            const char* next = reinterpret_cast<const char*>(scripts[index + Ahead]);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+        }
         Behaviour& behaviour = *scripts[index];
         if (behaviour.m_isRunning && behaviour.m_lacks[Behaviour::StartSlot]) {
             RunHookOf(behaviour, hookName, [&] { (behaviour.*hook)(); });
