@@ -188,6 +188,35 @@ TEST_F(GameServerTest, UserValuesAreKeptWithinTheirBounds) {
     }
 }
 
+// The whole record is read, stored and answered with every request, so the bundles left unopened are bounded too. Past
+// the bound the oldest are opened into the inventory as their claims would: a purchase's coins count as paid, and
+// experience earns its sun chest, which is kept unopened as the newest bundle.
+TEST_F(GameServerTest, PastTheBoundTheOldestBundlesAreOpenedAndNothingIsLost) {
+    const PlayerStateResponse fresh = Post();
+    ASSERT_EQ(fresh.Inventory->Bundles.size(), 1);
+    InventoryItemList before;
+    before.stackedItems = fresh.Inventory->Items;
+    const int welcomeCoins = fresh.Inventory->Bundles[0].Items.at(0).count;
+    Control("bundle IAP Currency HardCoin 50");
+    Control("bundle Gift Progress PlayerXP 500");
+    Control("bundle Gift PowerUp ChillingWind 1 1000");
+
+    const PlayerStateResponse state = Post();
+    InventoryItemList after;
+    after.stackedItems = state.Inventory->Items;
+    ASSERT_EQ(state.Inventory->Bundles.size(), 1000);
+    EXPECT_EQ(after.CountOf(ItemType::Currency, "HardCoin"),
+              before.CountOf(ItemType::Currency, "HardCoin") + welcomeCoins + 50);
+    EXPECT_EQ(after.CountOf(ItemType::Currency, "HardCoinPaid"), 50);
+    EXPECT_EQ(after.CountOf(ItemType::Progress, "PlayerXP"), 0);
+    EXPECT_EQ(state.Inventory->Bundles.back().Source, BundleSourceType::SunChest);
+    const long earned = BundlesIn(state, BundleSourceType::FirstCoin) + BundlesIn(state, BundleSourceType::SecondCoin) +
+                        BundlesIn(state, BundleSourceType::SunChest);
+    EXPECT_EQ(BundlesIn(state, BundleSourceType::Gift), 1000 - earned);
+    EXPECT_EQ(after.CountOf(ItemType::PowerUp, "ChillingWind"),
+              before.CountOf(ItemType::PowerUp, "ChillingWind") + earned);
+}
+
 // A video-ad chest pays only for an ad of its placement that the server served and heard was watched, each ad once,
 // and no more often than the chest comes round.
 TEST_F(GameServerTest, AVideoChestPaysOnlyForAnAdServedAndWatchedAndOnlyAsOftenAsItComes) {
@@ -582,8 +611,8 @@ TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
     EXPECT_EQ(BundlesIn(ended, BundleSourceType::BonfireEvent), 1);
 }
 
-// Each challenge level past the saga brings experience, and every few a sun chest, so that batch after batch makes a
-// large record. Each batch costs what its operations do, however large the record, and the next player is answered
+// Each challenge level past the saga brings experience, and every few a sun chest, so that batch after batch brings the
+// record to its most unopened bundles. Each batch costs what its operations do, and the next player is answered
 // meanwhile.
 TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
     const std::unique_ptr<Skerry::Session> other = Register();
@@ -612,7 +641,7 @@ TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
     EXPECT_FALSE(state.Error);
     EXPECT_EQ(state.Operation, Batches * Levels);
     EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, Batches * Levels);
-    EXPECT_GT(BundlesIn(state, BundleSourceType::SunChest), 5000);
+    EXPECT_EQ(state.Inventory->Bundles.size(), 1000);
 
     // A level that brings a sun chest and then too many of the shop's tokens leaves the large record as it was.
     Control("inventory Progress PlayerXP 499");

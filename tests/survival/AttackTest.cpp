@@ -308,9 +308,9 @@ TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
         Format("{0} analytics events and {0} game logs of 7 MB from one player: {1} MB kept", large, keptBytes >> 20));
 }
 
-// Challenge levels by the thousand, each bringing experience and every few a sun chest, to a record of tens of
-// thousands of bundles whose user values are as full as they may be; and a request that is all operations. Each costs
-// what its operations do, and another player is answered meanwhile.
+// Challenge levels by the thousand, each bringing experience and every few a sun chest, to a record as full of bundles
+// and user values as it may be; and a request that is all operations. Each costs what its operations do, and another
+// player is answered meanwhile.
 TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     const Player other = LoggedIn();
     const Player liar = LoggedIn();

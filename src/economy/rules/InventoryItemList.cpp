@@ -146,14 +146,18 @@ std::optional<InventoryItemBundle> InventoryItemList::ConsumeBundle(std::string_
     if (found == bundles.end()) return std::nullopt;
     InventoryItemBundle bundle = std::move(*found);
     bundles.erase(found);
+    OpenBundle(bundle, time, unlockAvatar);
+    return bundle;
+}
 
+void InventoryItemList::OpenBundle(const InventoryItemBundle& bundle, std::int64_t time,
+                                   const AvatarSink& unlockAvatar) {
     for (const InventoryItemStacked& item : bundle.Items) {
         if (bundle.Source == BundleSourceType::IAP && item.Is(ItemType::Currency, ItemIds::CurrencyHardCoin)) {
             AddItem({ItemType::Currency, item.count, ItemIds::CurrencyHardCoinPaid}, time, unlockAvatar);
         }
         AddItem(item, time, unlockAvatar);
     }
-    return bundle;
 }
 
 InventoryItemStacked* InventoryItemListNonPersistent::GetItem(std::string_view typeName, std::string_view id,

@@ -41,6 +41,8 @@ public:
     // Moves the items of the first bundle with that id into the lists, and gives the bundle back.
     std::optional<InventoryItemBundle> ConsumeBundle(std::string_view id, std::int64_t time,
                                                      const AvatarSink& unlockAvatar);
+    // Moves the items of a bundle that has been taken out of the list into the lists.
+    void OpenBundle(const InventoryItemBundle& bundle, std::int64_t time, const AvatarSink& unlockAvatar);
 
     std::vector<InventoryItemStacked> stackedItems;
     std::vector<InventoryItemStacked> timeItems;

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 
 #include <algorithm>
+#include <iterator>
 
 DESCRIBE(PlayerEconomy) {
     FIELDS(inventory, unlockedAvatars, starChest, avatarStarChest, sunChest);
@@ -38,12 +39,32 @@ bool PlayerEconomy::Purchase(const GameParameterDataBase::IngameProduct& product
 bool PlayerEconomy::Claim(std::string_view bundleId, std::int64_t time, const EconomyTuning& tuning) {
     const auto bundle = inventory.ConsumeBundle(bundleId, time, [this](int avatar) { UnlockAvatar(avatar); });
     if (!bundle) return false;
-    for (const InventoryItemStacked& item : bundle->Items) {
+    GrantSunChestsOf(*bundle, tuning);
+    return true;
+}
+
+// The experience of an opened bundle may earn sun chests, which join the end of the list and are opened in their turn
+// when there are still too many. They are taken out all at once, as most of a long list may have to go.
+void PlayerEconomy::OpenOldestBundlesPast(std::size_t most, std::int64_t time, const EconomyTuning& tuning) {
+    std::vector<InventoryItemBundle>& bundles = inventory.bundles;
+    while (bundles.size() > most) {
+        const auto past = bundles.begin() + static_cast<std::ptrdiff_t>(bundles.size() - most);
+        const std::vector<InventoryItemBundle> oldest(std::make_move_iterator(bundles.begin()),
+                                                      std::make_move_iterator(past));
+        bundles.erase(bundles.begin(), past);
+        for (const InventoryItemBundle& bundle : oldest) {
+            inventory.OpenBundle(bundle, time, [this](int avatar) { UnlockAvatar(avatar); });
+            GrantSunChestsOf(bundle, tuning);
+        }
+    }
+}
+
+void PlayerEconomy::GrantSunChestsOf(const InventoryItemBundle& bundle, const EconomyTuning& tuning) {
+    for (const InventoryItemStacked& item : bundle.Items) {
         if (item.Is(ItemType::Progress, ItemIds::PlayerXP)) {
             RewardRules::GrantSunChest(inventory, sunChest, item.count, tuning);
         }
     }
-    return true;
 }
 
 void PlayerEconomy::UnlockAvatar(int avatar) {

@@ -14,6 +14,8 @@ struct PlayerEconomy {
     bool Withdraw(const InventoryItemStacked& item);
     bool Purchase(const GameParameterDataBase::IngameProduct& product, std::int64_t time);
     bool Claim(std::string_view bundleId, std::int64_t time, const EconomyTuning& tuning);
+    // Opens the oldest bundles, as their claims would, until at most that many are left unopened.
+    void OpenOldestBundlesPast(std::size_t most, std::int64_t time, const EconomyTuning& tuning);
     void UnlockAvatar(int avatar);
 
     // Adds experience, with the coins and sun chests that it earns.
@@ -27,4 +29,7 @@ struct PlayerEconomy {
     RewardRandomBucket starChest;
     RewardRandomBucket avatarStarChest;
     RewardRandomBucket sunChest;
+
+private:
+    void GrantSunChestsOf(const InventoryItemBundle& bundle, const EconomyTuning& tuning);
 };

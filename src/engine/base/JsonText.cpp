@@ -1,5 +1,7 @@
-// Json's conversions from and to text. This is the only file that includes the JSON library, which is slow to compile.
+// Json's conversions from and to text, and the scans of JsonScan.h. This is the only file that includes the JSON
+// library, which is slow to compile.
 #include "engine/base/Json.h"
+#include "engine/base/JsonScan.h"
 
 #include <charconv>
 #include <cmath>
@@ -129,6 +131,57 @@ private:
     std::string m_error;
 };
 
+// Counts the items of one member's array in the top object, and stops at the first past the most.
+class ItemCounter final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    ItemCounter(std::string_view member, size_t most) : m_member(member), m_most(most) {}
+
+    bool Read(std::string_view text) {
+        nlohmann::json::sax_parse(text, this, nlohmann::json::input_format_t::json, true, false);
+        return m_count > m_most;
+    }
+
+    bool null() override { return Item(); }
+    bool boolean(bool) override { return Item(); }
+    bool number_integer(number_integer_t) override { return Item(); }
+    bool number_unsigned(number_unsigned_t) override { return Item(); }
+    bool number_float(number_float_t, const string_t&) override { return Item(); }
+    bool string(string_t&) override { return Item(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(false); }
+    bool start_array(size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+    bool key(string_t& name) override {
+        if (m_depth == 1) m_atMember = name == m_member;
+        return true;
+    }
+
+private:
+    bool Item() { return !(m_counting && m_depth == 2 && ++m_count > m_most); }
+
+    bool Open(bool isArray) {
+        const bool more = Item();
+        m_counting = m_counting || (isArray && m_depth == 1 && m_atMember);
+        ++m_depth;
+        return more;
+    }
+
+    bool Close() {
+        if (--m_depth == 1) m_counting = false;
+        return true;
+    }
+
+    std::string_view m_member;
+    size_t m_most;
+    size_t m_count = 0;
+    int m_depth = 0;
+    bool m_atMember = false;
+    bool m_counting = false;
+};
+
 void WriteString(std::string& out, std::string_view text) {
     static constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
     static constexpr std::string_view Letters = "\"\\bfnrt";
@@ -249,4 +302,8 @@ std::string Json::Quote(std::string_view text) {
     std::string quoted;
     WriteString(quoted, text);
     return quoted;
+}
+
+bool JsonScan::HasMoreItemsThan(std::string_view text, std::string_view member, std::size_t most) {
+    return ItemCounter(member, most).Read(text);
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/ZipArchive.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "engine/base/JsonScan.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
@@ -38,6 +39,10 @@ constexpr std::size_t TagLength = 10;
 // The game sends its queue in parts of at most 250 operations. Far more in one request would hold up every other player
 // for as long as they take.
 constexpr std::size_t MostOperationsInARequest = 1000;
+// The game claims a bundle as soon as it shows it, and claims any sun chest left over when it starts, so a player holds
+// a handful at a time. Past this many the oldest are opened into the inventory, which is what their claims would do:
+// each request costs what the whole record does, as it is read, stored and answered whole.
+constexpr std::size_t MostUnopenedBundles = 1000;
 
 bool IsAcceptableNick(const std::string& nick) {
     if (!Utf8::IsValid(nick) || Utf8::Utf16Length(nick) > LongestNick) return false;
@@ -137,8 +142,12 @@ void GameServer::AddControls() {
         const InventoryItemStacked item = ParseItem(words[0], words[1], words[2]);
         player.economy.inventory.SetCount(item.itemType, item.itemID, item.count);
     });
-    AddPlayerControl("bundle SOURCE TYPE ID AMOUNT", [](PlayerRecord& player, const auto& words) {
-        player.AddUniqueBundle(FromJson<BundleSourceType>(words[0]), {}, {ParseItem(words[1], words[2], words[3])});
+    // With a count, that many bundles alike.
+    AddPlayerControl("bundle SOURCE TYPE ID AMOUNT [COUNT]", [](PlayerRecord& player, const auto& words) {
+        const int count = words.size() > 4 ? std::stoi(words[4]) : 1;
+        for (int bundle = 0; bundle < count; ++bundle) {
+            player.AddUniqueBundle(FromJson<BundleSourceType>(words[0]), {}, {ParseItem(words[1], words[2], words[3])});
+        }
     });
     AddPlayerControl("put-bundle JSON", [](PlayerRecord& player, const auto& words) {
         player.economy.inventory.AddBundle(FromJsonText<InventoryItemBundle>(words[0]));
@@ -215,10 +224,11 @@ void GameServer::AddPlayerControl(const std::string& usage,
 
 Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     const std::string playerId = Authenticate(request);
-    const Json body = request.BodyObject();
-    if (body["operations"].Items().size() > MostOperationsInARequest) {
+    // Counted before the body is read, so that a request far too long is refused at the cost of its first operations.
+    if (JsonScan::HasMoreItemsThan(request.body, "operations", MostOperationsInARequest)) {
         throw Refusal(Status::PayloadTooLarge, "TooManyOperations");
     }
+    const Json body = request.BodyObject();
     PlayerRecord player = RecordOf(playerId, body);
     if (m_accounts.IsBanned(playerId)) {
         return Response::Of(StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"}));
@@ -250,6 +260,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     SunflowerDays::Advance(player, Config().sunflower, now);
     m_liveEvents.Tidy(player, now);
     m_teamVsTeam.Settle(player, now);
+    player.economy.OpenOldestBundlesPast(MostUnopenedBundles, now, Config().Tuning());
 
     m_players.Save(playerId, player);
     return Response::Of(StateOf(player, refusal));

@@ -73,7 +73,7 @@ int CoinsOf(const PlayerRecord& player, const char* kind = ItemIds::CurrencyHard
 } // namespace
 
 // What undoes one operation, at the cost of what an operation can change rather than of the whole record: a player
-// who never opens the sun chests may hold thousands of bundles, and a batch may hold thousands of operations. The rest
+// who never opens the sun chests may hold a thousand bundles, and a batch may hold a thousand operations. The rest
 // of the record is copied, and of the bundles only the count is kept, as an operation adds bundles at the end and
 // takes none away but for the one that a claim names, which the claim keeps aside itself.
 class OperationRunner::Checkpoint {

@@ -1,4 +1,5 @@
 #include "engine/base/Json.h"
+#include "engine/base/JsonScan.h"
 
 #include <gtest/gtest.h>
 
@@ -56,5 +57,23 @@ TEST(JsonTest, RefusesBrokenAndTooDeepText) {
     EXPECT_TRUE(ErrorOf("{\n  \"a\": ?\n}").starts_with("cart.json: parse error at line 2, column 8"));
     for (const std::string& text : {std::string(), std::string("{} x"), std::string(100000, '[')}) {
         EXPECT_FALSE(Json::TryParse(text));
+    }
+}
+
+TEST(JsonTest, CountsOneMembersItemsOnlyAsFarAsTheOnePastTheMost) {
+    const struct {
+        std::string_view text;
+        bool tooMany;
+    } cases[] = {
+        {R"({"ops": [1, {"a": [1, 2, 3]}, [4, 5]]})", false},
+        {R"({"ops": [1, {"a": 1}, [2], "x"]})", true},
+        {R"({"other": [1, 2, 3, 4], "ops": {"a": 1, "b": 2, "c": 3, "d": 4}})", false},
+        {R"({"nested": {"ops": [1, 2, 3, 4]}})", false},
+        {R"({"ops": [1, 2, 3, 4, )", true},
+        {R"({"ops": [1, 2, ?, 4]})", false},
+        {R"([[1, 2, 3, 4]])", false},
+    };
+    for (const auto& [text, tooMany] : cases) {
+        EXPECT_EQ(JsonScan::HasMoreItemsThan(text, "ops", 3), tooMany) << text;
     }
 }
