@@ -73,29 +73,34 @@ int CoinsOf(const PlayerRecord& player, const char* kind = ItemIds::CurrencyHard
 } // namespace
 
 // What undoes one operation, at the cost of what an operation can change rather than of the whole record: a player
-// who never opens the sun chests may hold a thousand bundles, and a batch may hold a thousand operations. The rest
-// of the record is copied, and of the bundles only the count is kept, as an operation adds bundles at the end and
-// takes none away but for the one that a claim names, which the claim keeps aside itself.
+// who never opens the sun chests may hold a thousand bundles, full user values come to 200 KB, and a batch may hold a
+// thousand operations. The rest of the record is copied. Of the bundles only the count is kept, as an operation adds
+// bundles at the end and takes none away but for the one that a claim names, which the claim keeps aside itself; and
+// the user values are kept aside by the only operations that change them.
 class OperationRunner::Checkpoint {
 public:
     explicit Checkpoint(PlayerRecord& player) {
-        std::vector<InventoryItemBundle>& bundles = player.economy.inventory.bundles;
-        std::vector<InventoryItemBundle> kept = std::move(bundles);
-        bundles.clear();
+        std::vector<InventoryItemBundle> bundles = std::exchange(player.economy.inventory.bundles, {});
+        OrderedMap<std::string, std::string> userValues = std::exchange(player.userData, {});
         m_rest = player;
-        bundles = std::move(kept);
-        m_bundleCount = bundles.size();
+        player.economy.inventory.bundles = std::move(bundles);
+        player.userData = std::move(userValues);
+        m_bundleCount = player.economy.inventory.bundles.size();
     }
 
     int Coins() const { return CoinsOf(m_rest); }
 
-    void Restore(PlayerRecord& player, std::optional<ClaimedBundle> claimed) const {
+    void Restore(PlayerRecord& player, std::optional<ClaimedBundle> claimed,
+                 std::optional<OrderedMap<std::string, std::string>> userValuesBefore) const {
         std::vector<InventoryItemBundle> bundles = std::move(player.economy.inventory.bundles);
         bundles.resize(m_bundleCount - (claimed ? 1 : 0));
         if (claimed)
             bundles.insert(bundles.begin() + static_cast<std::ptrdiff_t>(claimed->index), std::move(claimed->bundle));
+        OrderedMap<std::string, std::string> userValues =
+            userValuesBefore ? std::move(*userValuesBefore) : std::move(player.userData);
         player = m_rest;
         player.economy.inventory.bundles = std::move(bundles);
+        player.userData = std::move(userValues);
     }
 
 private:
@@ -125,8 +130,10 @@ std::optional<OperationError> OperationRunner::Run(const Json& operations) {
 
         const Checkpoint before(m_player);
         m_claimed.reset();
+        m_userValuesBefore.reset();
         const auto refuse = [&](OperationError error) {
-            before.Restore(m_player, std::exchange(m_claimed, std::nullopt));
+            before.Restore(m_player, std::exchange(m_claimed, std::nullopt),
+                           std::exchange(m_userValuesBefore, std::nullopt));
             if (!firstRefusal) firstRefusal = std::move(error);
         };
         try {
@@ -261,6 +268,7 @@ void OperationRunner::ClaimBundle(const Json& operation) {
 // The game keeps a few small facts there (the end of unlimited lives, the chat's block list, the win streak), and the
 // whole of it goes out with every state, so it stays small.
 void OperationRunner::SetUserValues(const Json& operation) {
+    m_userValuesBefore = m_player.userData;
     for (const auto& [key, value] : operation["data"].Members()) {
         Require(key.size() <= LongestUserKey && value.AsString().size() <= LongestUserValue,
                 OperationError::InternalError, "A user value is too long");
@@ -270,6 +278,7 @@ void OperationRunner::SetUserValues(const Json& operation) {
 }
 
 void OperationRunner::DeleteUserValues(const Json& operation) {
+    m_userValuesBefore = m_player.userData;
     for (const Json& key : operation["keys"].Items()) {
         m_player.userData.Remove(key.AsString());
     }

@@ -9,6 +9,7 @@
 #include "backend/responses/PlayerStateRecords.h"
 #include "backend/responses/SeasonalOfferEvent.h"
 #include "engine/base/Json.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Server {
 
@@ -114,6 +115,8 @@ private:
     std::function<bool(const std::string& placement)> m_spendWatchedAd;
     std::function<bool(const std::string& product)> m_spendPurchaseOnTier;
     std::optional<ClaimedBundle> m_claimed;
+    // The user values as they stood before the operation under way changed them.
+    std::optional<OrderedMap<std::string, std::string>> m_userValuesBefore;
 };
 
 } // namespace Server
