@@ -14,6 +14,7 @@
 #include "engine/reflect/Serialize.h"
 #include "level/flow/tokens/CollectableLevelSpawner.h"
 #include "programs/common/GameHost.h"
+#include "server/game/PlayerRecord.h"
 #include "server/store/Database.h"
 #include "support/ServerTest.h"
 
@@ -525,6 +526,29 @@ TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
     EXPECT_FALSE(state.Error);
     EXPECT_TRUE(state.TeamVsTeamEvents.back()->Progress);
     EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, 1);
+}
+
+// A race is listed while it runs, and after it while the player has progress in it, until the next one ends. The
+// progress of the races before is no more use, and goes, so that the record does not grow race after race.
+TEST_F(GameServerTest, ARaceIsKeptOnlyWhileItIsListed) {
+    Control("level 20");
+    std::vector<std::string> joined;
+    for (int race = 1; race <= 3; ++race) {
+        const PlayerStateResponse running = Post();
+        joined.push_back(running.RaceEvents.back()->EventId);
+        EXPECT_FALSE(Post({Operation(race, "JoinRaceEvent", Json::Object({{"eventId", joined.back()}}))}).Error);
+        Control(Format("advance {0}", (running.RaceEvents.back()->End - running.serverTime) / 1000 + 60));
+    }
+    const PlayerStateResponse state = Post();
+    ASSERT_EQ(state.RaceEvents.size(), 2);
+    EXPECT_EQ(state.RaceEvents.front()->EventId, joined.back());
+    EXPECT_TRUE(state.RaceEvents.front()->Progress);
+
+    m_server.reset();
+    Server::Database database(Files::Join(m_serverData.Path(), "server.sqlite"));
+    const auto record = database.First("SELECT record FROM player_records");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(FromJsonText<Server::PlayerRecord>(record->Text(0)).races.Keys(), std::vector{joined.back()});
 }
 
 // A level won before, such as one that a second device sends late, brings no tokens and counts for no race.

@@ -259,6 +259,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     if (occasion == Occasion::Login) Brewery::GrantIfDue(player, Config().brewer, now);
     SunflowerDays::Advance(player, Config().sunflower, now);
     m_liveEvents.Tidy(player, now);
+    m_raceDesk.Tidy(player, now);
     m_teamVsTeam.Settle(player, now);
     player.economy.OpenOldestBundlesPast(MostUnopenedBundles, now, Config().Tuning());
 

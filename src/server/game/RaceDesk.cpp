@@ -71,6 +71,14 @@ std::vector<std::shared_ptr<RaceEventResponse>> RaceDesk::ListFor(const PlayerRe
     return events;
 }
 
+// While no race runs, nothing is listed, and the progress of the races waits for them to run again.
+void RaceDesk::Tidy(PlayerRecord& player, std::int64_t now) const {
+    if (m_template.Tiers.empty()) return;
+    const std::int64_t round = RoundAt(now);
+    const std::string listed[] = {EventOfRound(round - 1).EventId, EventOfRound(round).EventId};
+    player.races.RemoveIf([&listed](const auto& entry) { return std::ranges::count(listed, entry.first) == 0; });
+}
+
 std::optional<RaceEventResponse> RaceDesk::Find(const PlayerRecord& player, const std::string& eventId,
                                                 std::int64_t now) const {
     for (const auto& evt : ListFor(player, now)) {

@@ -29,6 +29,8 @@ public:
     std::string ConcludeTier(PlayerRecord& player, const std::string& eventId, std::int64_t now) const;
     // A won level moves the player on in every tier whose race still runs.
     void OnLevelWon(PlayerRecord& player, std::int64_t now) const;
+    // Forgets the progress in races that are no longer listed, and so can no longer be played or concluded.
+    void Tidy(PlayerRecord& player, std::int64_t now) const;
 
 private:
     std::int64_t RoundAt(std::int64_t time) const { return time / m_period; }
