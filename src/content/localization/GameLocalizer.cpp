@@ -250,15 +250,24 @@ Routine Localizer::LoadLocal(std::string locale) {
     co_await Until([handle] { return handle.IsDone(); });
 
     const Ref<TextAsset> file = handle.Result();
-    if (std::optional<Localization> localization = file ? ParseTable(file->Text()) : std::nullopt) {
-        SaveLocalization(std::move(*localization), locale);
+    // A table that the build gave before is the same table while its text is the same, so a start after a reset
+    // need not read it again.
+    if (const auto built = m_builtTables.find(locale);
+        file && built != m_builtTables.end() && built->second.text == file->Text()) {
+        KeepLocalization(built->second.table, locale);
+    } else if (std::optional<Localization> localization = file ? ParseTable(file->Text()) : std::nullopt) {
+        m_builtTables[locale] = {file->Text(), SaveLocalization(std::move(*localization), locale)};
     } else {
         Debug::LogErrorFormat("[Localizer] The build has no usable table of {0}", locale);
     }
 }
 
 Localizer::Table Localizer::SaveLocalization(Localization localization, const std::string& locale) {
-    const Table table = m_loadedLocalizations[locale] = ToLocalization(std::move(localization), locale);
+    return KeepLocalization(ToLocalization(std::move(localization), locale), locale);
+}
+
+Localizer::Table Localizer::KeepLocalization(Table table, const std::string& locale) {
+    m_loadedLocalizations[locale] = table;
     if (locale == ENGLISH_LOCALE_ID) {
         m_englishLocalization = table;
     }

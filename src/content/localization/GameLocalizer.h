@@ -62,6 +62,7 @@ private:
     Task<bool> LoadCached(std::string locale);
     Routine LoadLocal(std::string locale);
     Table SaveLocalization(Localization localization, const std::string& locale);
+    Table KeepLocalization(Table table, const std::string& locale);
     Task<bool> CheckCharacters(const Table& table);
     Task<bool> EnsureCharacters(Observable<std::u32string> characters, Table table);
     SupportFonts& Fonts();
@@ -75,6 +76,12 @@ private:
     std::unique_ptr<SupportFonts> m_supportFonts;
     Subject<std::string> m_localizationChangedSubject;
     std::map<std::string, Table> m_loadedLocalizations;
+    // The tables read from the build, with the text that each was read from; they outlast a reset.
+    struct BuiltTable {
+        std::string text;
+        Table table;
+    };
+    std::map<std::string, BuiltTable> m_builtTables;
     std::vector<AssetHandle> m_handles;
     SubscriptionBag m_disposables;
     // A new load ends the one before.
