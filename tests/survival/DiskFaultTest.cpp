@@ -68,10 +68,11 @@ TEST_F(DiskFaultTest, AFaultAtAnyStepOfASaveLeavesTheOldTextOrTheNew) {
             s_faults = nullptr;
             EXPECT_EQ(written, step > Steps);
 
-            const std::optional<std::string> text = SaveFile(path, "player").ReadAllText();
-            EXPECT_TRUE(text == New || (text == Old && !written)) << text.value_or("unreadable");
+            const std::optional<Json> table = SaveFile(path, "player").Read();
+            EXPECT_TRUE(table == Json::Parse(New) || (table == Json::Parse(Old) && !written))
+                << (table ? table->Dump() : "unreadable");
             EXPECT_TRUE(file.WriteAllText(Next));
-            EXPECT_EQ(SaveFile(path, "player").ReadAllText(), Next);
+            EXPECT_EQ(SaveFile(path, "player").Read(), Json::Parse(Next));
         }
     }
     TakeErrors();

@@ -13,7 +13,6 @@ constexpr std::string_view EncryptedMark = "EN";
 constexpr const char* TempMark = ".TEMP.";
 constexpr const char* AltMark = ".ALT.";
 constexpr const char* UnreadableSuffix = ".unreadable";
-constexpr const char* EmptyObject = "{}";
 
 // The companions of a write, the newest first. A write's TEMP is newer than its ALT; a name without a readable time
 // stamp counts as the oldest.
@@ -47,15 +46,15 @@ void DeleteQuietly(const std::string& path) {
 SaveFile::SaveFile(std::string path, const std::string& userId)
     : m_path(std::move(path)), m_cryptoUtility(userId + std::string(BuildSettings::SaveFileSuffix())) {}
 
-std::optional<std::string> SaveFile::ReadAllText() {
+std::optional<Json> SaveFile::Read() {
     const bool exists = Files::Exists(m_path);
-    if (std::optional<std::string> text = exists ? ReadReadable(m_path) : std::nullopt) {
+    if (std::optional<Json> table = exists ? ReadReadable(m_path) : std::nullopt) {
         try {
             DeleteCompanions();
         } catch (const FileError& error) {
             DEBUG_WARNING("[UserPrefs] Could not tidy the user folder: {0}", error.what());
         }
-        return text;
+        return table;
     }
     if (exists) {
         try {
@@ -65,31 +64,31 @@ std::optional<std::string> SaveFile::ReadAllText() {
             m_keepsCopy = true;
         }
     }
-    if (std::optional<std::string> text = RecoverFromCompanion()) return text;
+    if (std::optional<Json> table = RecoverFromCompanion()) return table;
     // Companions that could not be read stay, in case they can be put right by hand.
     if (exists || !CompanionsNewestFirst(Files::FolderOf(m_path)).empty()) return std::nullopt;
     EnsureFile();
-    return EmptyObject;
+    return Json::Object();
 }
 
 std::string SaveFile::AsidePath() const {
     return m_path + UnreadableSuffix;
 }
 
-std::optional<std::string> SaveFile::ReadReadable(const std::string& path) const {
+std::optional<Json> SaveFile::ReadReadable(const std::string& path) const {
     const std::optional<std::string> bytes = Files::TryRead(path);
     if (!bytes || bytes->empty()) return std::nullopt;
-    std::optional<std::string> text =
+    const std::optional<std::string> text =
         bytes->starts_with(EncryptedMark) ? m_cryptoUtility.Decrypt(*bytes, EncryptedMark.size()) : bytes;
     if (!text) return std::nullopt;
-    const std::optional<Json> table = Json::TryParse(*text);
+    std::optional<Json> table = Json::TryParse(*text);
     if (!table || !table->IsObject()) return std::nullopt;
-    return text;
+    return table;
 }
 
 // The newest companion that can be read takes the file's place. When it cannot, it is read where it lies, and stays
 // until a write has put its text in place.
-std::optional<std::string> SaveFile::RecoverFromCompanion() {
+std::optional<Json> SaveFile::RecoverFromCompanion() {
     std::vector<std::string> companions;
     try {
         companions = CompanionsNewestFirst(Files::FolderOf(m_path));
@@ -97,8 +96,8 @@ std::optional<std::string> SaveFile::RecoverFromCompanion() {
         DEBUG_WARNING("[UserPrefs] Could not look for an interrupted write: {0}", error.what());
     }
     for (const std::string& companion : companions) {
-        std::optional<std::string> text = ReadReadable(companion);
-        if (!text) continue;
+        std::optional<Json> table = ReadReadable(companion);
+        if (!table) continue;
         try {
             Files::Move(companion, m_path);
             DeleteCompanions();
@@ -106,7 +105,7 @@ std::optional<std::string> SaveFile::RecoverFromCompanion() {
             DEBUG_WARNING("[UserPrefs] Could not put an interrupted write in place: {0}", error.what());
             if (!Files::Exists(m_path)) m_strandedCompanion = companion;
         }
-        return text;
+        return table;
     }
     return std::nullopt;
 }
@@ -155,7 +154,7 @@ void SaveFile::DeleteCompanions() const {
 
 void SaveFile::EnsureFile() const {
     try {
-        Files::Write(m_path, EmptyObject);
+        Files::Write(m_path, Json::Object().Dump());
     } catch (const FileError& error) {
         Debug::LogError(error.what());
     }

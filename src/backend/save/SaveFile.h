@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/save/CryptoUtility.h"
+#include "engine/base/Json.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +12,10 @@ class SaveFile {
 public:
     SaveFile(std::string path, const std::string& userId);
 
-    // A missing file is created, and reads as an empty object. When the file is missing or cannot be read, the newest
-    // companion that can stands in for it. Nothing when neither the file nor a companion can be read.
-    std::optional<std::string> ReadAllText();
+    // The table that the file holds. A missing file is created, and reads as an empty object. When the file is missing
+    // or cannot be read, the newest companion that can stands in for it. Nothing when neither the file nor a companion
+    // can be read.
+    std::optional<Json> Read();
     // False when the text did not reach the disk. The companion that a refused write leaves then holds the text, in
     // place of the one that an earlier refused write left.
     bool WriteAllText(const std::string& text);
@@ -21,10 +23,10 @@ public:
     std::string AsidePath() const;
 
 private:
-    // The text of a save or a companion that decrypts to a JSON object.
-    std::optional<std::string> ReadReadable(const std::string& path) const;
+    // The table of a save or a companion that decrypts to a JSON object.
+    std::optional<Json> ReadReadable(const std::string& path) const;
     void DeleteCompanions() const;
-    std::optional<std::string> RecoverFromCompanion();
+    std::optional<Json> RecoverFromCompanion();
     void SetAside() const;
     void EnsureFile() const;
 

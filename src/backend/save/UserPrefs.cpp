@@ -236,8 +236,8 @@ UserPrefs::User* UserPrefs::LoadUserData(const std::string& userId) {
 
     User user{FileOf(userId), Json::Object()};
     // What the file holds stays out of the log.
-    if (const std::optional<std::string> text = user.file.ReadAllText()) {
-        user.table = Json::Parse(*text);
+    if (std::optional<Json> table = user.file.Read()) {
+        user.table = std::move(*table);
     } else {
         Debug::LogError("[UserPrefs] The save file could not be read; it is kept as " +
                         Files::NameOf(user.file.AsidePath()));
