@@ -107,14 +107,11 @@ std::vector<std::string> FuzzTargets::Levels() {
 void FuzzTargets::PlayLevel(const std::string& input) {
     if (!m_level.IsAlive()) return OpenLevel(input);
     switch (BuildLevel(input)) {
-        case Built::Stands:
-            if (m_standIn.empty() || input.size() < m_standIn.size()) m_standIn = input;
-            return RunLevelFrames();
+        case Built::Stands: return RunLevelFrames();
         // The game leaves a level scene whose level could not be built, and nothing more of the level that stood
-        // there before is played. So that its play stops here too, the smallest level that stood takes the place.
-        case Built::Refused:
-            if (!m_standIn.empty()) BuildLevel(m_standIn);
-            return;
+        // there before is played: no frame runs here. What the load built before it stopped is taken away, which
+        // leaves the scene as every load finds it, the one before gone and its play not yet begun anew.
+        case Built::Refused: return m_level->LevelLoader()->UnloadCurrentLevel();
         case Built::Hangs:
             m_driver.Restart(Driver::Ending::Kill);
             Command::Run(m_driver, {"to-map"});
@@ -154,7 +151,6 @@ void FuzzTargets::OpenLevel(const std::string& input) {
     if (m_driver.TryRunUntil([session] { return !session->IsLoadingLevel(); }, LoadSeconds)) {
         m_driver.RunFrames(FramesInLevel);
         m_level = Scenes::FindComponent<CoreLevel>();
-        if (m_level && m_level->IsLoaded()) m_standIn = input;
     } else {
         m_driver.Restart(Driver::Ending::Kill);
         Command::Run(m_driver, {"to-map"});

@@ -50,9 +50,8 @@ private:
     TemporaryFolder m_folder;
     Driver m_driver;
     std::string m_userFolder;
-    // The level scene that levels are built in, and the smallest level that stood there.
+    // The level scene that levels are built in.
     Ref<CoreLevel> m_level;
-    std::string m_standIn;
     // The services that read the player's save at a start.
     std::vector<Ref<IInitializable>> m_readers;
 };
