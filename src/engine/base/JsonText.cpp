@@ -14,7 +14,9 @@
 
 namespace {
 
-// Builds a Json from the library's parsing events.
+// Builds a Json from the library's parsing events. The values of the arrays and objects that are open wait in one list
+// of each kind, and each array or object is made at its end with room for just what it holds, which saves growing every
+// one of them step by step.
 class Reader final : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit Reader(bool authored) : m_authored(authored) {}
@@ -32,9 +34,9 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Object()); }
+    bool start_object(size_t) override { return Open(true); }
     bool end_object() override { return Close(); }
-    bool start_array(size_t) override { return Open(Json::Array()); }
+    bool start_array(size_t) override { return Open(false); }
     bool end_array() override { return Close(); }
 
     bool number_unsigned(number_unsigned_t value) override {
@@ -43,12 +45,11 @@ public:
 
     bool key(string_t& name) override {
         Container& object = m_open.back();
-        Json::MemberList& members = object.value.Members();
-        const std::optional<size_t> given = object.Find(name);
+        const std::optional<size_t> given = object.Find(m_members, name);
         if (!given) {
-            object.current = members.size();
-            members.emplace_back(std::move(name), Json());
-            object.Index(object.current);
+            object.current = m_members.size() - object.first;
+            m_members.emplace_back(std::move(name), Json());
+            object.Index(m_members, object.current);
         } else if (m_authored) {
             return Fail(fmt::format("the key \"{}\" is given twice", name));
         } else {
@@ -63,61 +64,72 @@ public:
     }
 
 private:
-    // Most objects have a few keys, which are quicker to compare one by one than to hash and keep.
+    // An open array or object, whose values lie in the list of its kind from the first on. Most objects have a few
+    // keys, which are quicker to compare one by one than to hash and keep.
     struct Container {
         static constexpr size_t MostCompared = 16;
 
-        Json value;
+        bool isObject;
+        size_t first;
         std::unordered_map<std::string, size_t> positions;
         size_t current = 0;
 
-        std::optional<size_t> Find(const std::string& name) const {
-            const Json::MemberList& members = value.Members();
-            if (members.size() > MostCompared) {
+        std::optional<size_t> Find(const Json::MemberList& members, const std::string& name) const {
+            const size_t count = members.size() - first;
+            if (count > MostCompared) {
                 const auto found = positions.find(name);
                 return found != positions.end() ? std::optional(found->second) : std::nullopt;
             }
-            for (size_t index = 0; index < members.size(); ++index) {
-                if (members[index].first == name) return index;
+            for (size_t index = 0; index < count; ++index) {
+                if (members[first + index].first == name) return index;
             }
             return std::nullopt;
         }
 
-        void Index(size_t added) {
-            const Json::MemberList& members = value.Members();
-            if (members.size() <= MostCompared) return;
+        void Index(const Json::MemberList& members, size_t added) {
+            if (members.size() - first <= MostCompared) return;
             if (positions.empty()) {
                 for (size_t index = 0; index < added; ++index) {
-                    positions.emplace(members[index].first, index);
+                    positions.emplace(members[first + index].first, index);
                 }
             }
-            positions.emplace(members[added].first, added);
+            positions.emplace(members[first + added].first, added);
         }
     };
 
     bool Put(Json value) {
         if (m_open.empty()) {
             m_root = std::move(value);
-        } else if (Container& parent = m_open.back(); parent.value.IsArray()) {
-            parent.value.Add(std::move(value));
+        } else if (const Container& parent = m_open.back(); !parent.isObject) {
+            m_items.push_back(std::move(value));
         } else {
-            parent.value.Members()[parent.current].second = std::move(value);
+            m_members[parent.first + parent.current].second = std::move(value);
         }
         return true;
     }
 
-    bool Open(Json empty) {
+    bool Open(bool isObject) {
         if (m_open.size() >= Json::MaxDepth) {
             return Fail(fmt::format("nested more than {} levels deep", Json::MaxDepth));
         }
-        m_open.push_back({std::move(empty), {}, 0});
+        m_open.push_back({isObject, isObject ? m_members.size() : m_items.size(), {}, 0});
         return true;
     }
 
     bool Close() {
-        Json finished = std::move(m_open.back().value);
+        const Container& closed = m_open.back();
+        Json finished = closed.isObject ? Json::Object(TakeFrom(m_members, closed.first))
+                                        : Json::Array(TakeFrom(m_items, closed.first));
         m_open.pop_back();
         return Put(std::move(finished));
+    }
+
+    template <class List>
+    static List TakeFrom(List& waiting, size_t first) {
+        List taken(std::make_move_iterator(waiting.begin() + static_cast<std::ptrdiff_t>(first)),
+                   std::make_move_iterator(waiting.end()));
+        waiting.resize(first);
+        return taken;
     }
 
     bool Fail(std::string message) {
@@ -127,6 +139,8 @@ private:
 
     bool m_authored;
     std::vector<Container> m_open;
+    Json::ItemList m_items;
+    Json::MemberList m_members;
     Json m_root;
     std::string m_error;
 };

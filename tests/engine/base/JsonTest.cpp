@@ -53,6 +53,24 @@ TEST(JsonTest, OnlyAuthoredFilesTakeCommentsAndRefuseRepeatedKeys) {
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
 }
 
+// Arrays and objects inside one another, values after the ones that hold others, and an object too large to compare its
+// keys one by one, with a key given again.
+TEST(JsonTest, EachValueLandsInTheArrayOrObjectThatHoldsIt) {
+    std::string many;
+    for (int key = 0; key < 20; ++key) {
+        many += "\"k" + std::to_string(key) + "\":" + std::to_string(key) + ",";
+    }
+    const std::string nested = R"({"a":[[1,[]],{"k":[3,{}]},4],"b":{"c":{"d":[[]]},"e":5},"f":[{"g":1},{"g":2}]})";
+    EXPECT_EQ(Json::Parse(nested).Dump(), nested);
+    const Json large = Json::Parse("[{" + many + "\"k3\":\"again\"},[7]]");
+    ASSERT_EQ(large[0].Size(), 20u);
+    EXPECT_EQ(large[0]["k3"].AsString(), "again");
+    EXPECT_EQ(large[0]["k19"].AsInt(), 19);
+    EXPECT_EQ(large[0].Members()[19].first, "k19");
+    EXPECT_EQ(large[1].Dump(), "[7]");
+    EXPECT_EQ(ErrorOf("[[0],{" + many + "\"k3\":1}]"), "cart.json: the key \"k3\" is given twice");
+}
+
 TEST(JsonTest, RefusesBrokenAndTooDeepText) {
     EXPECT_TRUE(ErrorOf("{\n  \"a\": ?\n}").starts_with("cart.json: parse error at line 2, column 8"));
     for (const std::string& text : {std::string(), std::string("{} x"), std::string(100000, '[')}) {
