@@ -413,6 +413,35 @@ TEST_F(DrawingTest, APictureBelowItsSizeShowsTheLevelThatTheDeviceWouldChooseFor
     }
 }
 
+TEST_F(DrawingTest, WhatReachesFarPastTheViewIsCutAtItsEdgesAndMovesNothingElse) {
+    AddSprite("disc", Color::Blue, true);
+    AddSprite("red", Color::Red);
+    // An even viewport, and one with an odd side.
+    for (const Rect& viewport : {Rect{0.5f, 0, 0.5f, 1}, Rect{0.1f, 0.2f, 0.3453f, 0.6f}}) {
+        m_camera->SetViewport(viewport);
+        const auto disc = Spawn(R"({"pos": [0.3, 0.2], "scale": 1.7, "SpriteRenderer": "disc"})");
+        disc->GetTransform()->SetRotation(17);
+        const Bitmap alone = Graphics::CaptureScreen();
+        // From a hundred units left of the view to half a unit right of its middle.
+        const auto bar = Spawn(R"({"pos": [-50, -2], "scale": [101, 1, 1], "SpriteRenderer": "red"})");
+        const Bitmap beside = Graphics::CaptureScreen();
+
+        const Vector2Int min(m_camera->WorldToScreen(Vector2(-1, -1))), max(m_camera->WorldToScreen(Vector2(2, 2)));
+        for (int y = std::min(min.y, max.y); y < std::max(min.y, max.y); ++y) {
+            for (int x = min.x; x < max.x; ++x)
+                ASSERT_EQ(beside.Pixel(x, y), alone.Pixel(x, y)) << x << ", " << y;
+        }
+        const std::pair<Vector2, const char*> expected[] = {
+            {{0.4f, -2}, "FF0000"}, {{0.6f, -2}, "FFFFFF"}, {{-1, -1.6f}, "FF0000"}, {{-1, -1.4f}, "FFFFFF"}};
+        for (const auto& [point, color] : expected)
+            EXPECT_EQ(ColorAt(beside, point), color) << point.x << ", " << point.y;
+        const int leftOfTheView = static_cast<int>(viewport.x * static_cast<float>(beside.Width())) - 8;
+        EXPECT_EQ(beside.Pixel(leftOfTheView, beside.Height() / 2), Color::Black);
+        DestroyNow(bar);
+        DestroyNow(disc);
+    }
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     AddSprite("red", Color::Red);
     AddSprite("blue", Color::Blue);

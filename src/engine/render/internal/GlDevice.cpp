@@ -13,6 +13,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -347,6 +348,49 @@ unsigned WorldSamplerFor(const Texture& texture, Vector2 texelsPerUnit, Vector2 
     return largestLevel ? s_largestLevel->For(texture.Repeats()) : 0;
 }
 
+// The device clips a call's triangles one by one, at some tens of times the cost of passing them on, as soon as any of
+// its corners lies outside the viewport. A viewport a power of two times as large as the box, around the same middle,
+// puts every pixel where it was: the corners' places on the target are worked out from the same products.
+struct WiderViewport {
+    Box box;
+    // The view's share of the viewport, from its middle to either edge.
+    float clipScale = 1;
+};
+
+PerRun<int> s_largestViewport;
+
+int LargestViewport() {
+    int& largest = *s_largestViewport;
+    if (largest == 0) {
+        std::array<GLint, 2> dimensions{};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dimensions.data());
+        largest = std::min(dimensions[0], dimensions[1]);
+    }
+    return largest;
+}
+
+WiderViewport WiderViewportFor(const DrawList& list, const Box& box) {
+    const Vector2Int size = box.Size();
+    const std::vector<Vertex>& vertices = list.Vertices();
+    // An odd side would put the wider viewport's edge between two pixels.
+    if (vertices.empty() || size.x % 2 != 0 || size.y % 2 != 0) return {box};
+    Vector2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Rect& view = list.View();
+    const Vector2 middle(view.x + view.width / 2, view.y + view.height / 2);
+    const Vector2 reaches = glm::max(middle - low, high - middle) / Vector2(view.width / 2, view.height / 2);
+    const float reach = std::max(reaches.x, reaches.y);
+    int times = 1;
+    while (times < reach && size.x * times * 2 <= LargestViewport() && size.y * times * 2 <= LargestViewport())
+        times *= 2;
+    if (times == 1) return {box};
+    const Vector2Int grown = size * (times - 1) / 2;
+    return {{box.min - grown, box.max + grown}, 1.0f / static_cast<float>(times)};
+}
+
 Rect FractionOf(const Rect& part, const Rect& whole) {
     return Rect((part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height, part.width / whole.width,
                 part.height / whole.height);
@@ -381,12 +425,14 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     UploadIndices(calls, given);
     if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) UploadLevels(given.levels);
     UploadVertices(list, given.copies);
+    const WiderViewport wider = WiderViewportFor(list, box);
+    if (wider.clipScale != 1) glViewport(wider.box.min.x, wider.box.min.y, wider.box.Size().x, wider.box.Size().y);
     for (size_t call = 0; call < calls.batches.size(); ++call) {
         const DrawList::Batch& batch = calls.batches[call];
         const DrawList::State& state = batch.state;
         const MainSampling sampling = samplings[call];
         const GlProgram& program = ProgramFor(state, sampling.givenLevels);
-        program.Use(state, list.View(), Vector2(box.Size()), sampling.sampler,
+        program.Use(state, list.View(), Vector2(box.Size()), wider.clipScale, sampling.sampler,
                     [&](const Texture& texture, Vector2 texelsPerUnit) {
                         return WorldSamplerFor(texture, texelsPerUnit, unitsPerPixel);
                     });

@@ -44,6 +44,9 @@ layout(location = 8) in vec4 aColor2;
 #ifdef GIVEN_LEVEL
 layout(location = 9) in float aLevel;
 #endif
+// The viewport may be larger than the view, around the same middle, so that what reaches a little past the view's edges
+// is cut by the scissor rather than clipped: a power of two, so that the pixels land where they would without it.
+uniform float _ClipScale;
 void main() {
 #ifdef GIVEN_LEVEL
     vLevel = aLevel;
@@ -54,7 +57,7 @@ void main() {
     vColor2 = Premultiplied(aColor2);
     vTangent = aTangent;
     vWorld = Place(aPosition);
-    gl_Position = vec4((vWorld - _View.xy) / _View.zw * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(((vWorld - _View.xy) / _View.zw * 2.0 - 1.0) * _ClipScale, 0.0, 1.0);
 }
 )";
 
@@ -108,8 +111,10 @@ const Texture& TextureFor(const std::string& name, const DrawList::State& state)
     return texture ? *texture : Texture::White();
 }
 
-Vector4 ValueFor(const std::string& name, const DrawList::State& state, const Rect& view, Vector2 pixels) {
+Vector4 ValueFor(const std::string& name, const DrawList::State& state, const Rect& view, Vector2 pixels,
+                 float clipScale = 1) {
     if (name == "_View") return {view.x, view.y, view.width, view.height};
+    if (name == "_ClipScale") return Vector4(clipScale);
     if (name == "_ViewPixels") return {pixels, 0, 0};
     if (name == "_Time") return Vector4(static_cast<float>(Time::Now()));
     return HolderOf(name, state).GetVector(name);
@@ -172,8 +177,8 @@ void GlProgram::ListUniforms() {
     }
 }
 
-void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler,
-                    const WorldSampling& worldSampling) const {
+void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels, float clipScale,
+                    unsigned mainSampler, const WorldSampling& worldSampling) const {
     glUseProgram(m_handle.Id());
     int unit = 0;
     for (const Uniform& uniform : m_uniforms) {
@@ -195,7 +200,7 @@ void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixe
             glBindSampler(unit, sampler);
             glUniform1i(uniform.location, unit++);
         } else {
-            SetUniform(uniform.location, uniform.type, ValueFor(uniform.name, state, view, pixels));
+            SetUniform(uniform.location, uniform.type, ValueFor(uniform.name, state, view, pixels, clipScale));
         }
     }
 }

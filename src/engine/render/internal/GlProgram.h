@@ -31,10 +31,10 @@ public:
     // tiling: the sampler that it takes, given how many of its texels a unit of the world holds. 0 keeps its own.
     using WorldSampling = std::function<unsigned(const Texture&, Vector2 texelsPerUnit)>;
 
-    // Makes it current and gives every uniform its value. A sampler other than 0 takes the place of the main
-    // texture's own sampling.
-    void Use(const DrawList::State& state, const Rect& view, Vector2 pixels, unsigned mainSampler = 0,
-             const WorldSampling& worldSampling = {}) const;
+    // Makes it current and gives every uniform its value. The view takes `clipScale` of the viewport on each side of
+    // its middle. A sampler other than 0 takes the place of the main texture's own sampling.
+    void Use(const DrawList::State& state, const Rect& view, Vector2 pixels, float clipScale = 1,
+             unsigned mainSampler = 0, const WorldSampling& worldSampling = {}) const;
 
     // What `MainTexture` samples.
     static const Texture& MainTextureOf(const DrawList::State& state);
