@@ -104,46 +104,59 @@ bool Shooter::AwaitTurn() {
     return !IsOver();
 }
 
-Vector2 Shooter::ReleasePointOf(Vector2 aim) const {
-    const Vector2 start = m_input->ConvertWorldPointToNormalized(m_game->Sling()->SlingStartWorldPos()) +
-                          VectorLeft * m_database->Config().AimDragStartOffset;
+Vector2 Shooter::PullStart() const {
+    return m_input->ConvertWorldPointToNormalized(m_game->Sling()->SlingStartWorldPos()) +
+           VectorLeft * m_database->Config().AimDragStartOffset;
+}
+
+Vector2 Shooter::ReleasePointOf(Vector2 aim, Vector2 start) const {
     return m_input->ConvertNormalizedToWorldPoint(
         m_input->ClampAimPosition(start + aim / m_input->NormalizationFactor()));
 }
 
-std::vector<float> Shooter::PullShape() const {
+std::vector<float> Shooter::PullShape(Vector2 start) const {
     const CoreLevelConfig& config = m_database->Config();
     const float scale = m_input->NormalizationFactor();
     const Vector2 sling(m_game->Sling()->SlingStartWorldPos());
     std::vector<float> shape{scale, sling.x, sling.y, config.AimMaxDistance, config.AimDragStartOffset};
     for (const Vector2 sample : ShapeSamples) {
-        const Vector2 release = ReleasePointOf(sample * scale);
+        const Vector2 release = ReleasePointOf(sample * scale, start);
         shape.insert(shape.end(), {release.x, release.y});
     }
     return shape;
 }
 
 Vector2 Shooter::AimFor(float degrees, float pull) const {
-    std::vector<float> shape = PullShape();
+    const std::array anglesAndPulls{std::pair(degrees, pull)};
+    return AimsFor(anglesAndPulls).front();
+}
+
+// The sling and the camera stay while nothing runs, so one shape of the pull serves all the aims asked for at once.
+std::vector<Vector2> Shooter::AimsFor(std::span<const std::pair<float, float>> anglesAndPulls) const {
+    const Vector2 start = PullStart();
+    std::vector<float> shape = PullShape(start);
     auto known = std::ranges::find(s_knownAims, shape, &KnownAims::shape);
     if (known == s_knownAims.end()) {
         if (s_knownAims.size() == ShapesKept) s_knownAims.pop_front();
         known = s_knownAims.insert(s_knownAims.end(), {std::move(shape), {}});
     }
-    const auto [place, isNew] = known->aims.try_emplace({degrees, pull});
-    if (isNew) place->second = WorkOutAim(degrees, pull);
-    return place->second;
+    std::vector<Vector2> aims;
+    for (const auto& [degrees, pull] : anglesAndPulls) {
+        const auto [place, isNew] = known->aims.try_emplace({degrees, pull});
+        if (isNew) place->second = WorkOutAim(degrees, pull, start);
+        aims.push_back(place->second);
+    }
+    return aims;
 }
 
-Vector2 Shooter::WorkOutAim(float degrees, float pull) const {
+Vector2 Shooter::WorkOutAim(float degrees, float pull, Vector2 start) const {
     const CoreLevelConfig& config = m_database->Config();
+    const float scale = m_input->NormalizationFactor();
+    const Vector2 sling(m_game->Sling()->SlingStartWorldPos());
     const auto aimAt = [&](float fingerAngle, float distance) {
-        return -(Math::Direction(fingerAngle) * distance + VectorLeft * config.AimDragStartOffset) *
-               m_input->NormalizationFactor();
+        return -(Math::Direction(fingerAngle) * distance + VectorLeft * config.AimDragStartOffset) * scale;
     };
-    const auto launchOf = [this](Vector2 aim) {
-        return Vector2(m_game->Sling()->SlingStartWorldPos()) - ReleasePointOf(aim);
-    };
+    const auto launchOf = [&](Vector2 aim) { return sling - ReleasePointOf(aim, start); };
     // Just short of the longest, where the length still rises.
     const float length = std::min(pull, 0.999f) * config.AimMaxDistance;
     const auto aimAlong = [&](float fingerAngle) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -26,6 +28,8 @@ public:
 
     // The aim that launches at that angle above the level, with that share of the longest pull.
     Vector2 AimFor(float degrees, float pull) const;
+    // The same for each angle and pull.
+    std::vector<Vector2> AimsFor(std::span<const std::pair<float, float>> anglesAndPulls) const;
     FlightPath Simulate(Vector2 aim) const;
 
     // Leaves the finger down.
@@ -38,10 +42,13 @@ public:
 private:
     bool IsOver();
     std::optional<Vector2> FindGrip() const;
-    Vector2 ReleasePointOf(Vector2 aim) const;
+    // Where a pull starts, in normalized units.
+    Vector2 PullStart() const;
+    Vector2 ReleasePointOf(Vector2 aim) const { return ReleasePointOf(aim, PullStart()); }
+    Vector2 ReleasePointOf(Vector2 aim, Vector2 start) const;
     // What an aim depends on, in a form that can be compared.
-    std::vector<float> PullShape() const;
-    Vector2 WorkOutAim(float degrees, float pull) const;
+    std::vector<float> PullShape(Vector2 start) const;
+    Vector2 WorkOutAim(float degrees, float pull, Vector2 start) const;
 
     Driver& m_driver;
     Ref<GameManager> m_game;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/rules/BlockKinds.h"
@@ -112,18 +113,21 @@ Vector2 ShotPlanner::ChooseAim() {
         m_vainSpots.clear();
     RatePrizes();
 
+    std::vector<std::pair<float, float>> anglesAndPulls;
+    for (const float pull : Pulls) {
+        for (float degrees = LeastAngle; degrees <= MostAngle; degrees += AngleStep) {
+            anglesAndPulls.emplace_back(degrees, pull);
+        }
+    }
     Vector2 bestAim{0};
     Vector2 bestSpot{0};
     float bestRating = -Math::Infinity;
-    for (const float pull : Pulls) {
-        for (float degrees = LeastAngle; degrees <= MostAngle; degrees += AngleStep) {
-            const Vector2 aim = m_shooter.AimFor(degrees, pull);
-            const FlightPath path = UntilFirstTouch(m_shooter.Simulate(aim));
-            if (const float rating = Rate(path); rating > bestRating) {
-                bestRating = rating;
-                bestAim = aim;
-                bestSpot = path.back().Position;
-            }
+    for (const Vector2 aim : m_shooter.AimsFor(anglesAndPulls)) {
+        const FlightPath path = UntilFirstTouch(m_shooter.Simulate(aim));
+        if (const float rating = Rate(path); rating > bestRating) {
+            bestRating = rating;
+            bestAim = aim;
+            bestSpot = path.back().Position;
         }
     }
     m_vainSpots.push_back(bestSpot);
