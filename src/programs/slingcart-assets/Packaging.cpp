@@ -32,6 +32,8 @@ Packaging Packaging::With(const Json& settings) const {
             AppendStrings(result.labels, value);
         } else if (key == "atlas") {
             result.atlas = value.AsString();
+        } else if (key == "smallPages") {
+            result.smallPages = value.AsBool();
         } else {
             throw AssetError(fmt::format("unknown setting \"{}\"", key));
         }

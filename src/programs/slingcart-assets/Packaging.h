@@ -22,6 +22,10 @@ struct Packaging {
     std::vector<std::string> labels;
     // Empty to name the atlas after the first two folders.
     std::string atlas;
+    // Whether an atlas's pages are small and each sheet's sprites have pages of their own, for a screen that shows a
+    // few sheets of it at once: the graphics device then holds only their pages. Otherwise pages are large and shared,
+    // which costs fewer draw calls where most of an atlas is on show.
+    bool smallPages = false;
 
     // These settings changed by a sub-folder's file. Labels add up.
     Packaging With(const Json& settings) const;

@@ -92,3 +92,28 @@ TEST(SpriteStepTest, PackedBoxesNeverOverlapOrLeaveTheirPage) {
     }
     EXPECT_EQ(placed, boxes.size());
 }
+
+TEST(SpriteStepTest, SmallPagesHoldOneSheetEach) {
+    const AssetProject project;
+    project.Write("map/packaging.json", R"({"smallPages": true})");
+    project.Write("map/near.svg", R"(<svg><rect id="tag" width="8" height="8" fill="#F00"/>
+        <rect id="flag" width="600" height="600" fill="#F00"/><rect id="sail" width="600" height="600" fill="#F00"/>
+        <rect id="wall" width="1500" height="10" fill="#F00"/></svg>)");
+    project.Write("map/far.svg", R"(<svg><rect id="hill" width="8" height="8" fill="#00F"/></svg>)");
+    project.Write("hud/icons.svg", R"(<svg><rect id="coin" width="600" height="600" fill="#00F"/>
+        <rect id="star" width="600" height="600" fill="#00F"/></svg>)");
+    ASSERT_EQ(project.Build(), "");
+    const Engine engine;
+    AssetStore::Current().SetShippedFolder(project.Folders().output);
+    const auto textureOf = [](const char* name) { return AssetLibrary::Load<Sprite>(name)->GetTexture(); };
+
+    EXPECT_EQ(AssetLibrary::Load<SpriteAtlas>("map")->SpriteCount(), 5);
+    EXPECT_NE(textureOf("tag"), textureOf("hill")) << "each sheet has pages of its own";
+    EXPECT_NE(textureOf("flag"), textureOf("sail")) << "two do not fit on one small page";
+    for (const char* name : {"tag", "flag", "sail", "hill"}) {
+        EXPECT_LE(textureOf(name)->Width(), AtlasPacker::SmallPageSide) << name;
+        EXPECT_LE(textureOf(name)->Height(), AtlasPacker::SmallPageSide) << name;
+    }
+    EXPECT_GT(textureOf("wall")->Width(), AtlasPacker::SmallPageSide) << "one too wide has a page of its size";
+    EXPECT_EQ(textureOf("coin"), textureOf("star")) << "other atlases keep large pages";
+}

@@ -52,7 +52,7 @@ void Add(AtlasPacker::Page& page, size_t index, const PixelBox& box) {
 
 } // namespace
 
-std::vector<AtlasPacker::Page> AtlasPacker::Pack(const std::vector<PixelBox>& boxes) {
+std::vector<AtlasPacker::Page> AtlasPacker::Pack(const std::vector<PixelBox>& boxes, int pageWidth, int pageHeight) {
     std::vector<size_t> tallestFirst(boxes.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
     std::stable_sort(tallestFirst.begin(), tallestFirst.end(),
@@ -65,7 +65,7 @@ std::vector<AtlasPacker::Page> AtlasPacker::Pack(const std::vector<PixelBox>& bo
         for (size_t page = 0;; ++page) {
             if (page == pages.size()) {
                 pages.emplace_back();
-                skylines.emplace_back(std::max(PageWidth, box.width), std::max(PageHeight, box.height));
+                skylines.emplace_back(std::max(pageWidth, box.width), std::max(pageHeight, box.height));
             }
             if (const std::optional<PixelBox> place = skylines[page].Place(box)) {
                 Add(pages[page], index, *place);

@@ -11,6 +11,8 @@ namespace AtlasPacker {
 // Pages are tall, since sprites that alternate between two pages cost a draw call each.
 constexpr int PageWidth = 2048;
 constexpr int PageHeight = 4096;
+// For an atlas of which a screen shows only a part at once, as the map's: the device holds only the pages drawn.
+constexpr int SmallPageSide = 1024;
 
 struct Placement {
     // Which of the given rectangles.
@@ -26,6 +28,6 @@ struct Page {
 };
 
 // Only the sizes of the boxes count. One too large for a page gets a larger page.
-std::vector<Page> Pack(const std::vector<PixelBox>& boxes);
+std::vector<Page> Pack(const std::vector<PixelBox>& boxes, int pageWidth = PageWidth, int pageHeight = PageHeight);
 
 } // namespace AtlasPacker

@@ -84,6 +84,38 @@ std::vector<std::optional<SpriteImage>> ImagesOf(AssetBuild& build, const Group&
     return images;
 }
 
+bool HasSmallPages(const Group& group) {
+    return !group.isTexture && group.Source().packaging.smallPages;
+}
+
+// Placements give the index of the drawing in the group.
+std::vector<AtlasPacker::Page> PagesOf(const Group& group, const std::vector<PixelBox>& boxes) {
+    if (!HasSmallPages(group)) return AtlasPacker::Pack(boxes);
+    // By sheet, in the order in which they come.
+    std::vector<std::vector<size_t>> sheets;
+    std::map<const SourceFile*, size_t> sheetOf;
+    for (size_t index = 0; index < group.drawings.size(); ++index) {
+        const auto [sheet, isNew] = sheetOf.try_emplace(group.drawings[index]->source, sheets.size());
+        if (isNew) sheets.emplace_back();
+        sheets[sheet->second].push_back(index);
+    }
+    std::vector<AtlasPacker::Page> pages;
+    for (const std::vector<size_t>& sheet : sheets) {
+        std::vector<PixelBox> sheetBoxes;
+        for (const size_t index : sheet) {
+            sheetBoxes.push_back(boxes[index]);
+        }
+        for (AtlasPacker::Page& page :
+             AtlasPacker::Pack(sheetBoxes, AtlasPacker::SmallPageSide, AtlasPacker::SmallPageSide)) {
+            for (AtlasPacker::Placement& placement : page.placements) {
+                placement.index = sheet[placement.index];
+            }
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
 // The group's pages, each with its size and its sprites: which drawing, where it lies, and its layout.
 Json Arrange(AssetBuild& build, const Group& group) {
     const std::vector<std::optional<SpriteImage>> images = ImagesOf(build, group);
@@ -92,7 +124,7 @@ Json Arrange(AssetBuild& build, const Group& group) {
         boxes.push_back(PixelBox{0, 0, image->Width(), image->Height()}.Expanded(group.Padding()));
     }
     Json pages = Json::Array();
-    for (const AtlasPacker::Page& page : AtlasPacker::Pack(boxes)) {
+    for (const AtlasPacker::Page& page : PagesOf(group, boxes)) {
         Json sprites = Json::Array();
         for (const auto& [index, box] : page.placements) {
             const PixelBox region = box.Expanded(-group.Padding());
@@ -144,7 +176,7 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
 }
 
 void AddGroup(AssetBuild& build, Group& group) {
-    std::string key = "arrangement 2 ";
+    std::string key = HasSmallPages(group) ? "arrangement 2 by sheet " : "arrangement 2 ";
     Json names = Json::Array();
     for (const SpriteDrawing* drawing : group.drawings) {
         key += group.digests.emplace_back(Crypto::Md5Hex(SpriteImage::KeyOf(*drawing)));
