@@ -31,6 +31,8 @@ constexpr int PicturesToSettle = 2;
 // left on show under it, is let go once the scene has stood this long, unless the second half of that time drew it;
 // so are the temporary targets that the scenes before drew their effects in.
 constexpr double SecondsToSettle = 3;
+// The picture goes to the window once everything else in the frame is done.
+constexpr int AfterAllElse = 1000;
 
 struct State {
     std::unique_ptr<RenderTarget> screen;
@@ -44,6 +46,8 @@ struct State {
     std::optional<int> halfSettledAt;
     // A scene that is asked for brings textures of its own, which the one that it replaces has not drawn.
     bool isSceneAskedFor = false;
+    // Drawn in this frame, for the window.
+    bool isToPresent = false;
 };
 
 PerRun<State> s_state;
@@ -113,9 +117,19 @@ void DrawScreen() {
     Texture::EndPicture();
 }
 
-void DrawAndPresent() {
+// A software rasteriser's threads paint the picture while this one goes on with the frame, which may destroy a scene
+// and load the next, or read the network's answers, and first sends the device pictures decoded ahead for what comes
+// next; it waited for them before, and sent those where they were first drawn.
+void DrawForTheWindow() {
     DrawScreen();
-    if (GlContext::HasWindow()) detail::GlDevice::Present(ScreenTarget(), Screen::FitInto(GlContext::DrawableSize()));
+    if (!GlContext::HasWindow()) return;
+    detail::GlDevice::FlushWhile(&Texture::SendDecodedBand);
+    s_state->isToPresent = true;
+}
+
+void PresentToTheWindow() {
+    if (!std::exchange(s_state->isToPresent, false) || !GlContext::HasWindow()) return;
+    detail::GlDevice::Present(ScreenTarget(), Screen::FitInto(GlContext::DrawableSize()));
 }
 
 // The game may be waiting for a camera to have drawn, so that must happen in frames without a picture as well.
@@ -132,7 +146,8 @@ void ServeWaitingCameras() {
     }
 }
 
-const FrameHook s_draw(FramePhase::Draw, DrawAndPresent);
+const FrameHook s_draw(FramePhase::Draw, DrawForTheWindow);
+const FrameHook s_present(FramePhase::Destruction, PresentToTheWindow, AfterAllElse);
 const RunHook s_watchScenes(RunStage::Begin, [] {
     Scenes::Requested().Add(Owner::Run(), [](const std::string&) { s_state->isSceneAskedFor = true; });
     Scenes::Loaded().Add(Owner::Run(), [](Scene&) {

@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <vector>
 
@@ -77,6 +78,30 @@ std::vector<Bitmap> DecodeLevels(const std::string& file, bool halfSize) {
 struct Texture::Prefetched {
     bool halfSize;
     std::future<std::vector<Bitmap>> levels;
+};
+
+// Decoded levels on their way to the device, the rows below `row` of `level` and all the levels before it sent.
+struct Texture::Sending {
+    std::vector<Bitmap> levels;
+    size_t level = 0;
+    int row = 0;
+
+    bool IsDone() const { return level == levels.size(); }
+
+    void SendBand() {
+        // About a megabyte, which the device copies in a millisecond or two.
+        constexpr int BandBytes = 1 << 20;
+        const Bitmap& pixels = levels[level];
+        const int rows =
+            std::min(pixels.Height() - row, std::max(1, BandBytes / (pixels.Width() * Bitmap::BytesPerPixel)));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, pixels.Width(), rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.Row(row));
+        row += rows;
+        if (row == pixels.Height()) {
+            ++level;
+            row = 0;
+        }
+    }
 };
 
 Texture::Texture(std::string name, Vector2Int size, std::function<std::string()> readFile, bool repeats,
@@ -152,6 +177,8 @@ std::vector<std::string> Texture::DecodedAfter(int picture) {
 void Texture::Unload() {
     m_handle.Reset();
     m_prefetched.reset();
+    m_sending.reset();
+    m_isSentAhead = false;
 }
 
 // Levels packed for half size load quickly enough where they are drawn.
@@ -171,6 +198,44 @@ void Texture::Prefetch() const {
         std::async(std::launch::async, [file = std::move(file), halfSize] { return DecodeLevels(file, halfSize); }));
 }
 
+bool Texture::SendDecodedBand() {
+    for (const Ref<Texture>& texture : *s_fromFiles) {
+        if (!texture) continue;
+        if (!texture->m_sending) {
+            const std::unique_ptr<Prefetched>& prefetched = texture->m_prefetched;
+            if (!prefetched || prefetched->halfSize != HalfSize() || (texture->m_handle && !texture->m_isStale) ||
+                prefetched->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                continue;
+            }
+            std::vector<Bitmap> levels = std::exchange(texture->m_prefetched, nullptr)->levels.get();
+            // A picture that cannot be read is left to its first drawing, which says so.
+            if (levels.empty()) continue;
+            if (!texture->m_handle) texture->m_handle.Create();
+            texture->m_isStale = false;
+            texture->BindWithSampling(/*hasSmallerLevels=*/true);
+            for (size_t level = 0; level < levels.size(); ++level) {
+                Allocate(static_cast<int>(level), levels[level].Size(), nullptr);
+            }
+            texture->m_sending = std::make_unique<Sending>(Sending{std::move(levels)});
+            texture->m_isSentAhead = true;
+        } else {
+            glBindTexture(GL_TEXTURE_2D, texture->m_handle.Id());
+        }
+        texture->m_sending->SendBand();
+        if (texture->m_sending->IsDone()) texture->m_sending.reset();
+        return true;
+    }
+    return false;
+}
+
+void Texture::FinishSending() const {
+    glBindTexture(GL_TEXTURE_2D, m_handle.Id());
+    while (!m_sending->IsDone()) {
+        m_sending->SendBand();
+    }
+    m_sending.reset();
+}
+
 void Texture::SetRepeats(bool repeats) {
     m_repeats = repeats;
     m_isStale = true;
@@ -183,6 +248,8 @@ Bitmap Texture::ReadPixels() const {
 void Texture::SetPixels(Bitmap pixels) {
     if (m_readFile || m_size != pixels.Size()) m_handle.Reset();
     m_prefetched.reset();
+    m_sending.reset();
+    m_isSentAhead = false;
     m_readFile = nullptr;
     m_size = pixels.Size();
     m_pixels = std::move(pixels);
@@ -201,6 +268,8 @@ Vector2Int Texture::DeviceSize() const {
 
 unsigned Texture::DeviceTexture() const {
     m_lastPicture = *s_pictures;
+    if (m_sending) FinishSending();
+    if (std::exchange(m_isSentAhead, false)) m_decodedIn = *s_pictures;
     if (m_handle && !m_isStale) return m_handle.Id();
     const bool isNew = !m_handle;
     if (isNew) m_handle.Create();

@@ -55,6 +55,10 @@ public:
     // Starts decoding the picture from its file on another thread, unless the device holds it already, so that when it
     // is first drawn it waits only for what is left of that. Pictures are decoded several at a time in this way.
     void Prefetch() const;
+    // Sends to the device a band of the rows of a picture whose decoding ahead has ended, for the time that it would
+    // otherwise only wait, as while the device paints the screen; false once none is left to send. The rest of a
+    // picture is sent where it is first drawn, which counts as where it was decoded.
+    static bool SendDecodedBand();
 
     // Counts the pictures of the screen, so that a texture knows when it was last drawn.
     static void BeginPicture();
@@ -77,6 +81,10 @@ protected:
 
 private:
     struct Prefetched;
+    struct Sending;
+
+    // What is left of sending the levels decoded ahead, all of it at once.
+    void FinishSending() const;
 
     std::string m_name;
     Vector2Int m_size;
@@ -88,4 +96,7 @@ private:
     mutable int m_lastPicture = 0;
     mutable int m_decodedIn = 0;
     mutable std::unique_ptr<Prefetched> m_prefetched;
+    mutable std::unique_ptr<Sending> m_sending;
+    // On the device before it was first drawn.
+    mutable bool m_isSentAhead = false;
 };

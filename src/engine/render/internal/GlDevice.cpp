@@ -451,6 +451,14 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     return static_cast<int>(calls.batches.size());
 }
 
+void FlushWhile(const std::function<bool()>& work) {
+    const GLsync painted = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    while (glClientWaitSync(painted, 0, 0) == GL_TIMEOUT_EXPIRED && work()) {
+    }
+    glDeleteSync(painted);
+}
+
 void Present(const RenderTarget& picture, const Rect& area) {
     if (picture.IsWindow()) {
         GlContext::SwapBuffers();

@@ -3,6 +3,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 
+#include <functional>
+
 class DrawList;
 class RenderTarget;
 
@@ -12,6 +14,9 @@ namespace detail::GlDevice {
 void Clear(const RenderTarget& target, const Rect& viewport, Color color);
 // Shows the list's view in the viewport. Gives the number of draw calls.
 int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport);
+// Has the device start on what it has been given, and meanwhile calls `work` until it has painted or `work` says that
+// nothing is left to do.
+void FlushWhile(const std::function<bool()>& work);
 // Puts a picture into an area of the window, in its pixels, with black around it.
 void Present(const RenderTarget& picture, const Rect& area);
 
