@@ -4,6 +4,7 @@
 
 #include "app/scenes/LandingScreen.h"
 #include "backend/profile/CoreProgressBase.h"
+#include "economy/intro/IntroManager.h"
 #include "engine/base/Lifetime.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/inject/Container.h"
@@ -176,11 +177,24 @@ void StepOutOfLevel(Driver& driver) {
     StepPastPopup(driver);
 }
 
+void StepTowardsWin(Driver& driver);
+
+// A new player's first level, while the welcome chest waits, has no way out but its end.
+bool MustBePlayedOut() {
+    return IsLevelBeingPlayed() && Container::Current().Resolve<IntroManager>()->WelcomeStarChestActive();
+}
+
 void GoHome(Driver& driver, const Words&) {
     const double deadline = Time::RealNow() + Driver::PatienceSeconds;
     while (!Scenes::FindComponent<LandingScreen>()) {
         if (Time::RealNow() > deadline) throw DriveFailure("There is no way out");
-        StepOutOfLevel(driver);
+        if (!MustBePlayedOut()) {
+            StepOutOfLevel(driver);
+        } else if (const Ref<SceneObject> resume = Finger::FindTappable("Hud/PauseMenu/Menu/Resume")) {
+            Finger::Tap(driver, *resume);
+        } else {
+            StepTowardsWin(driver);
+        }
         driver.RunSeconds(CalmSeconds);
     }
     GoToMap(driver);
@@ -255,7 +269,10 @@ const Command s_toMap("to-map [MOST]",
                           GoToMap(driver, words.empty() ? std::optional<int>() : words.Integer(0));
                       });
 
-const Command s_goHome("go-home", "The same from anywhere: gives up the level, if one is being played", GoHome);
+const Command s_goHome("go-home",
+                       "The same from anywhere: gives up the level, if one is being played, or plays out one that "
+                       "may not be left",
+                       GoHome);
 
 const Command s_to("to OBJECT", "Goes through whatever pops up, until it shows", GoOnUntilShown);
 const Command s_mapAt("map-at N", "Has the server put the player at that level, and starts again as far as the map",
