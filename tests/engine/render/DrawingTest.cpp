@@ -526,6 +526,33 @@ TEST_F(DrawingTest, MasksAndClipsNestAndLeaveNothingBehind) {
     EXPECT_EQ(ColorAt(picture, {1, -3}), "0000FF");
 }
 
+TEST_F(DrawingTest, AMaskTakenBackLastIsClearedOnlyWhenTheNextListMasks) {
+    const Rect all = m_camera->View();
+    const auto masked = [&](const Rect& shape, Color color) {
+        auto list = std::make_unique<DrawList>(all, all.height / Screen::Height());
+        list->BeginMask();
+        list->AddRect(nullptr, shape, {}, Color::White);
+        list->EndMask();
+        list->AddRect(nullptr, all, {}, color);
+        list->PopMask();
+        return list;
+    };
+    DrawList plain(all, all.height / Screen::Height());
+    plain.AddRect(nullptr, {-9, -5, 4, 10}, {}, Color::Blue);
+
+    Graphics::Clear(nullptr, Color::Black);
+    const int before = Graphics::FrameCounts().drawCalls;
+    // The mask and the red; nothing after them tests the mask, which is not taken back.
+    Graphics::Draw(*masked({-9, -5, 18, 10}, Color::Red), nullptr);
+    EXPECT_EQ(Graphics::FrameCounts().drawCalls - before, 2);
+    Graphics::Draw(plain, nullptr);
+    Graphics::Draw(*masked({0, -5, 9, 10}, Color::Green), nullptr);
+    const Bitmap picture = Graphics::ScreenTarget().ReadPixels();
+    EXPECT_EQ(ColorAt(picture, {-7, 0}), "0000FF");
+    EXPECT_EQ(ColorAt(picture, {-1, 0}), "FF0000");
+    EXPECT_EQ(ColorAt(picture, {1, 0}), "00FF00");
+}
+
 TEST_F(DrawingTest, WhatOnlyAMaskWithoutAShapeLetsThroughIsLeftOut) {
     const Rect all = m_camera->View();
     DrawList list(all, all.height / Screen::Height());

@@ -391,6 +391,42 @@ WiderViewport WiderViewportFor(const DrawList& list, const Box& box) {
     return {{box.min - grown, box.max + grown}, 1.0f / static_cast<float>(times)};
 }
 
+bool UsesStencil(const DrawList::State& state) {
+    return state.maskUse == MaskUse::Write || state.maskUse == MaskUse::Erase || state.maskDepth > 0;
+}
+
+// The calls that take back a mask after the last call of the list that tests one: nothing would read the counts that
+// they put right before the stencil is cleared, which happens before the target's stencil is next used.
+std::vector<bool> ErasingLeftOver(const DrawCalls& calls) {
+    std::vector<bool> leftOver(calls.batches.size(), false);
+    for (size_t call = calls.batches.size(); call-- > 0;) {
+        const DrawList::State& state = calls.batches[call].state;
+        if (state.maskUse != MaskUse::Erase) {
+            if (UsesStencil(state)) break;
+            continue;
+        }
+        leftOver[call] = true;
+    }
+    return leftOver;
+}
+
+// The framebuffers whose stencils may still hold counts of masks that were not taken back.
+PerRun<std::vector<unsigned>> s_stencilsLeftOver;
+
+void ForgetStencilLeftOver(unsigned framebuffer) {
+    std::erase(*s_stencilsLeftOver, framebuffer);
+}
+
+// Clears the stencil of a target where masks were left if the list is to use it.
+void ClearStencilLeftOverFor(const DrawCalls& calls, unsigned framebuffer) {
+    if (std::ranges::find(*s_stencilsLeftOver, framebuffer) == s_stencilsLeftOver->end()) return;
+    if (std::ranges::none_of(calls.batches, [](const DrawList::Batch& call) { return UsesStencil(call.state); }))
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    ForgetStencilLeftOver(framebuffer);
+}
+
 Rect FractionOf(const Rect& part, const Rect& whole) {
     return Rect((part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height, part.width / whole.width,
                 part.height / whole.height);
@@ -399,15 +435,18 @@ Rect FractionOf(const Rect& part, const Rect& whole) {
 } // namespace
 
 void Clear(const RenderTarget& target, const Rect& viewport, Color color) {
-    Begin(target, viewport);
+    const Box box = Begin(target, viewport);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (box.min == Vector2Int(0) && box.max == target.Size()) ForgetStencilLeftOver(target.DeviceFramebuffer());
 }
 
 int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport) {
     if (list.Batches().empty()) return 0;
     const Box box = Begin(target, viewport);
     const DrawCalls calls(list);
+    ClearStencilLeftOverFor(calls, target.DeviceFramebuffer());
+    const std::vector<bool> erasingLeftOver = ErasingLeftOver(calls);
     // Pictures that the device does not hold yet are decoded side by side, not one after another as they are bound. A
     // single one is decoded where it is bound, in the room kept for that.
     std::vector<const Texture*> undecoded;
@@ -427,7 +466,10 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     UploadVertices(list, given.copies);
     const WiderViewport wider = WiderViewportFor(list, box);
     if (wider.clipScale != 1) glViewport(wider.box.min.x, wider.box.min.y, wider.box.Size().x, wider.box.Size().y);
+    int drawn = 0;
     for (size_t call = 0; call < calls.batches.size(); ++call) {
+        if (erasingLeftOver[call]) continue;
+        ++drawn;
         const DrawList::Batch& batch = calls.batches[call];
         const DrawList::State& state = batch.state;
         const MainSampling sampling = samplings[call];
@@ -448,7 +490,10 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }
-    return static_cast<int>(calls.batches.size());
+    if (std::ranges::find(erasingLeftOver, true) != erasingLeftOver.end() &&
+        std::ranges::find(*s_stencilsLeftOver, target.DeviceFramebuffer()) == s_stencilsLeftOver->end())
+        s_stencilsLeftOver->push_back(target.DeviceFramebuffer());
+    return drawn;
 }
 
 void FlushWhile(const std::function<bool()>& work) {
