@@ -92,6 +92,8 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
             child->m_parent = transform;
         }
         transform->m_isWatched = oldTransform->m_isWatched;
+        transform->m_slot = oldTransform->m_slot;
+        transform->RejoinParentsMarking();
         transform->MarkMoved();
         if (auto* siblings = transform->Siblings()) {
             std::ranges::replace(*siblings, oldTransform, transform);

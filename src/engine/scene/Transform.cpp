@@ -4,6 +4,7 @@
 #include "engine/scene/internal/Lifecycle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 DESCRIBE(Transform) {
@@ -88,16 +89,48 @@ void Transform::MarkMoved() {
             watcher->OnTransformChanged();
         }
     }
-    for (Transform* child : m_children) {
+    // Most children of a block are hidden parts that nothing reads, and stay stale from one move to the next.
+    constexpr std::size_t MaskWidth = 64;
+    const std::size_t count = m_children.size();
+    const std::uint64_t present = count >= MaskWidth ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+    for (std::uint64_t toMark = m_childrenToMark & present; toMark; toMark &= toMark - 1) {
+        const auto slot = static_cast<std::size_t>(std::countr_zero(toMark));
+        if (slot >= m_children.size()) {
+            break;
+        }
+        Transform* child = m_children[slot];
+        if (!child->m_isStale || child->m_isWatched) {
+            child->MarkMoved();
+        }
+        if (child->m_isStale && !child->m_isWatched) {
+            m_childrenToMark &= ~(std::uint64_t(1) << slot);
+        }
+    }
+    for (std::size_t slot = MaskWidth; slot < m_children.size(); ++slot) {
+        Transform* child = m_children[slot];
         if (!child->m_isStale || child->m_isWatched) {
             child->MarkMoved();
         }
     }
 }
 
+void Transform::RejoinParentsMarking() const {
+    if (m_parent && m_slot < 64) {
+        m_parent->m_childrenToMark |= std::uint64_t(1) << m_slot;
+    }
+}
+
+void Transform::RenumberChildren() {
+    for (std::size_t slot = 0; slot < m_children.size(); ++slot) {
+        m_children[slot]->m_slot = static_cast<std::uint32_t>(slot);
+    }
+    m_childrenToMark = ~std::uint64_t(0);
+}
+
 void Transform::MarkWatched() {
     for (Transform* place = this; place; place = place->m_parent) {
         place->m_isWatched = true;
+        place->RejoinParentsMarking();
     }
 }
 
@@ -115,6 +148,7 @@ const Matrix& Transform::LocalToWorld() const {
             m_localToWorld = parent && *parent != Matrix() ? *parent * local : local;
         }
         m_isStale = false;
+        RejoinParentsMarking();
     }
     return m_localToWorld;
 }
@@ -277,6 +311,9 @@ void Transform::SetSiblingIndex(int index) {
     }
     const bool fits = index >= 0 && index < static_cast<int>(siblings->size());
     siblings->insert(fits ? siblings->begin() + index : siblings->end(), this);
+    if (m_parent) {
+        m_parent->RenumberChildren();
+    }
     Lifecycle::NotifyChildrenChanged(m_parent);
 }
 
@@ -294,12 +331,17 @@ void Transform::Link(Transform* parent) {
     }
     if (auto* siblings = Siblings()) {
         siblings->push_back(this);
+        m_slot = static_cast<std::uint32_t>(siblings->size() - 1);
+        RejoinParentsMarking();
     }
 }
 
 void Transform::Unlink() {
     if (auto* siblings = Siblings()) {
         std::erase(*siblings, this);
+    }
+    if (m_parent) {
+        m_parent->RenumberChildren();
     }
     m_parent = nullptr;
 }

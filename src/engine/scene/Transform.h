@@ -86,6 +86,10 @@ private:
     void Link(Transform* parent);
     void Unlink();
     void MarkWatched();
+    // Tells the parent that this child must hear of its moves again.
+    void RejoinParentsMarking() const;
+    // After the parent's list of children has changed order or length.
+    void RenumberChildren();
     bool MirrorsChildren() const;
     float ToLocalRotation(float degrees) const;
 
@@ -99,4 +103,10 @@ private:
     mutable bool m_isStale = true;
     // Whether a component on or below it has ever asked to hear of moves.
     bool m_isWatched = false;
+    // Its place in its parent's list of children.
+    std::uint32_t m_slot = 0;
+    // By place, the first 64 children that a move must reach: those that are up to date or watched. A clear bit is
+    // a child that is stale and unwatched, which a move can leave alone without reading it; those further on are
+    // always visited. A set bit may be spare.
+    mutable std::uint64_t m_childrenToMark = ~std::uint64_t(0);
 };

@@ -226,6 +226,43 @@ TEST_F(LifecycleTest, DescendantsFollowEveryMoveAboveThem) {
     near(bottom->Position2D(), {-3, 14});
 }
 
+// A move leaves alone the children that nothing has read since the last one; they must still follow once read, however
+// the list of children has changed in between.
+TEST_F(LifecycleTest, ChildrenLeftUnreadFollowWhenReadWhateverTheirPlace) {
+    const auto x = [](const Ref<Transform>& transform) { return transform->Position2D().x; };
+    Transform* top = Spawn(R"({"/Hidden": {}, "/Shown": {"pos": [1, 0]}})")->GetTransform();
+    const Ref<Transform> hidden = top->Find("Hidden");
+    const Ref<Transform> shown = top->Find("Shown");
+    EXPECT_FLOAT_EQ(x(shown), 1);
+    top->SetPosition2D({10, 0});
+    EXPECT_FLOAT_EQ(x(shown), 11);
+
+    // The shown child takes the place of one that a move has left alone, and then moves up when that one leaves.
+    hidden->SetAsLastSibling();
+    top->SetPosition2D({20, 0});
+    EXPECT_FLOAT_EQ(x(shown), 21);
+    hidden->SetAsFirstSibling();
+    top->SetPosition2D({30, 0});
+    EXPECT_FLOAT_EQ(x(shown), 31);
+    hidden->SetParent(nullptr, Keep::Local);
+    top->SetPosition2D({40, 0});
+    EXPECT_FLOAT_EQ(x(shown), 41);
+    EXPECT_FLOAT_EQ(x(hidden), 0);
+
+    // Past the first 64 children.
+    for (int index = 0; index < 70; ++index) {
+        Spawn(R"({"pos": [0, 1]})", top);
+    }
+    const Ref<Transform> last = Ref(top->Child(top->ChildCount() - 1));
+    const Ref<Transform> middle = Ref(top->Child(40));
+    EXPECT_FLOAT_EQ(x(last) + x(middle), 80);
+    top->SetPosition2D({50, 0});
+    top->SetPosition2D({60, 0});
+    EXPECT_FLOAT_EQ(x(last), 60);
+    EXPECT_FLOAT_EQ(x(middle), 60);
+    EXPECT_FLOAT_EQ(x(shown), 61);
+}
+
 TEST_F(LifecycleTest, AnIdleFrameWithFiveThousandObjectsAllocatesNothing) {
     for (int index = 0; index < 5000; ++index) {
         SceneObject::Create("Idler")->AddComponent<Spinner>();
