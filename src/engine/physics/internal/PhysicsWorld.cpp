@@ -150,9 +150,23 @@ void PhysicsWorld::Step(float seconds) {
     // A body whose type or filter has changed would otherwise go one step without its contacts.
     const_cast<b2ContactManager&>(m_solver.GetContactManager()).FindNewContacts();
     m_solver.Step(seconds, VelocityIterations, PositionIterations);
-    for (SolverBody* body : bodies) {
-        if (body->AfterStep(seconds)) {
-            m_toShow.push_back(body);
+    for (size_t i = 0, count = bodies.size(); i < count; ++i) {
+        // The bodies lie apart in memory: asking for those a few places on lets their loads overlap this one's work.
+        if (i + 8 < count) {
+            __builtin_prefetch(bodies[i + 8]);
+        }
+        if (i + 4 < count) {
+            const SolverBody& ahead = *bodies[i + 4];
+            const char* solver = reinterpret_cast<const char*>(&ahead.Raw());
+            __builtin_prefetch(solver);
+            __builtin_prefetch(solver + 64);
+            __builtin_prefetch(solver + 128);
+            if (!ahead.colliders.empty()) {
+                __builtin_prefetch(ahead.colliders.front());
+            }
+        }
+        if (bodies[i]->AfterStep(seconds)) {
+            m_toShow.push_back(bodies[i]);
         }
     }
     ShowQueued(1);
@@ -220,6 +234,18 @@ void PhysicsWorld::ListInterpolated() {
 
 void PhysicsWorld::ShowQueued(float fraction) {
     for (size_t i = 0; i < m_toShow.size(); ++i) {
+        // The life of a transform first, and then the transform itself, once its life can be read.
+        if (i + 4 < m_toShow.size()) {
+            __builtin_prefetch(m_toShow[i + 4]->GetTransform().Identity());
+        }
+        if (i + 2 < m_toShow.size()) {
+            if (const Transform* ahead = m_toShow[i + 2]->GetTransform().Get()) {
+                const char* place = reinterpret_cast<const char*>(ahead);
+                for (int line = 0; line < 4; ++line) {
+                    __builtin_prefetch(place + 64 * line);
+                }
+            }
+        }
         SolverBody* body = m_toShow[i];
         m_beingShown = body;
         body->Show(body->Glides() ? fraction : 1);
