@@ -117,3 +117,24 @@ TEST(SpriteStepTest, SmallPagesHoldOneSheetEach) {
     EXPECT_GT(textureOf("wall")->Width(), AtlasPacker::SmallPageSide) << "one too wide has a page of its size";
     EXPECT_EQ(textureOf("coin"), textureOf("star")) << "other atlases keep large pages";
 }
+
+TEST(SpriteStepTest, SpritesNamingAPageShareOneApart) {
+    const AssetProject project;
+    project.Write("map/packaging.json", R"({"smallPages": true})");
+    project.Write("map/chests.svg", R"(<svg><rect id="chest" width="8" height="8" fill="#F00"/>
+        <rect id="chest-icon" width="8" height="8" fill="#F00" data-page="bar"/></svg>)");
+    project.Write("map/events.svg",
+                  R"(<svg data-page="bar"><rect id="event-icon" width="8" height="8" fill="#00F"/></svg>)");
+    project.Write("kit/icons.svg", R"(<svg><rect id="coin" width="8" height="8" fill="#F00"/>
+        <rect id="star" width="8" height="8" fill="#F00"/><rect id="rays" width="8" height="8" data-page="rays"/></svg>)");
+    ASSERT_EQ(project.Build(), "");
+    const Engine engine;
+    AssetStore::Current().SetShippedFolder(project.Folders().output);
+    const auto textureOf = [](const char* name) { return AssetLibrary::Load<Sprite>(name)->GetTexture(); };
+
+    EXPECT_EQ(textureOf("chest-icon"), textureOf("event-icon"));
+    EXPECT_NE(textureOf("chest-icon"), textureOf("chest"));
+    EXPECT_EQ(textureOf("coin"), textureOf("star"));
+    EXPECT_NE(textureOf("rays"), textureOf("coin")) << "on large pages too";
+    EXPECT_EQ(AssetLibrary::Load<SpriteAtlas>("map")->SpriteCount(), 3);
+}

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view SettingPrefix = "data-";
 constexpr std::string_view UrlOpening = "url(#";
-constexpr std::string_view KnownSettings[] = {"pivot", "box", "slice", "texture", "scale", "ppu", "atlas"};
+constexpr std::string_view KnownSettings[] = {"pivot", "box", "slice", "texture", "scale", "ppu", "atlas", "page"};
 
 struct Sheet {
     const SourceFile* source = nullptr;

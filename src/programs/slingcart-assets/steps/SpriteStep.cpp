@@ -88,27 +88,35 @@ bool HasSmallPages(const Group& group) {
     return !group.isTexture && group.Source().packaging.smallPages;
 }
 
+// Sprites with the same key share pages of their own: those that say which with `data-page`, and on small pages the
+// others of each sheet. Empty for the atlas's shared pages.
+std::string PageKeyOf(const Group& group, const SpriteDrawing& drawing) {
+    if (const std::string page = drawing.Setting("page"); !page.empty()) return "page " + page;
+    return HasSmallPages(group) ? "sheet " + drawing.source->path : "";
+}
+
 // Placements give the index of the drawing in the group.
 std::vector<AtlasPacker::Page> PagesOf(const Group& group, const std::vector<PixelBox>& boxes) {
-    if (!HasSmallPages(group)) return AtlasPacker::Pack(boxes);
-    // By sheet, in the order in which they come.
-    std::vector<std::vector<size_t>> sheets;
-    std::map<const SourceFile*, size_t> sheetOf;
+    // In the order in which they come.
+    std::vector<std::vector<size_t>> sharings;
+    std::map<std::string, size_t> sharingOf;
     for (size_t index = 0; index < group.drawings.size(); ++index) {
-        const auto [sheet, isNew] = sheetOf.try_emplace(group.drawings[index]->source, sheets.size());
-        if (isNew) sheets.emplace_back();
-        sheets[sheet->second].push_back(index);
+        const auto [sharing, isNew] = sharingOf.try_emplace(PageKeyOf(group, *group.drawings[index]), sharings.size());
+        if (isNew) sharings.emplace_back();
+        sharings[sharing->second].push_back(index);
     }
+    if (sharings.size() == 1 && !HasSmallPages(group)) return AtlasPacker::Pack(boxes);
+    const int width = HasSmallPages(group) ? AtlasPacker::SmallPageSide : AtlasPacker::PageWidth;
+    const int height = HasSmallPages(group) ? AtlasPacker::SmallPageSide : AtlasPacker::PageHeight;
     std::vector<AtlasPacker::Page> pages;
-    for (const std::vector<size_t>& sheet : sheets) {
-        std::vector<PixelBox> sheetBoxes;
-        for (const size_t index : sheet) {
-            sheetBoxes.push_back(boxes[index]);
+    for (const std::vector<size_t>& sharing : sharings) {
+        std::vector<PixelBox> sharedBoxes;
+        for (const size_t index : sharing) {
+            sharedBoxes.push_back(boxes[index]);
         }
-        for (AtlasPacker::Page& page :
-             AtlasPacker::Pack(sheetBoxes, AtlasPacker::SmallPageSide, AtlasPacker::SmallPageSide)) {
+        for (AtlasPacker::Page& page : AtlasPacker::Pack(sharedBoxes, width, height)) {
             for (AtlasPacker::Placement& placement : page.placements) {
-                placement.index = sheet[placement.index];
+                placement.index = sharing[placement.index];
             }
             pages.push_back(std::move(page));
         }
