@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/scene/Time.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -221,6 +222,15 @@ TEST_F(SyncTest, AScheduledErasureIsAnnouncedAtTheNextStart) {
     Run("server schedule-erasure 86400\nrestart\nwait DeviceDialog\nseconds 1");
     Picture("erasure");
     Run("to-map");
+}
+
+// Each is a round trip to the backend, and the splash waits for the login.
+TEST_F(SyncTest, TheLoginAsksWhetherTheTermsStandAcceptedBesideWhetherAnErasureIsScheduled) {
+    Run("server delay 1 /cloud/consent/\nrestart\nwait-until SkerryServices.isLoginInProgress true");
+    const double asked = Time::RealNow();
+    Run("wait-until SkerryServices.isLoginInProgress false");
+    EXPECT_LT(Time::RealNow() - asked, 1.5);
+    Run("expect SkerryServices.isLoggedIn true\nto-map");
 }
 
 TEST_F(SyncTest, ANewTagAnnouncesARecoveredAccountOnce) {

@@ -162,9 +162,18 @@ void SkerrySessionManager::DeleteCurrentUser() {
     Skerry::Session::ForgetRestorableSession();
 }
 
+// Whether the terms stand accepted is asked beside whether an erasure of the account is scheduled, since each is a
+// round trip to the backend; the erasure's dialog still comes first.
 Routine SkerrySessionManager::CheckGDPR() {
+    using TosState = Skerry::TosDialog::TosState;
+    Skerry::TosDialog terms(*m_services->Session(), GetConsentLocale());
+    bool mustAsk = false;
+    KitCall question;
+    terms.Initialize(question.Ends([&mustAsk](TosState state) { mustAsk = state != TosState::TosStateAccepted; }),
+                     question.Ends());
     if (m_currentUserLoginStatus != UserLoginStatus::NewUser) co_await ShowScheduledErasure();
-    co_await OpenTOSDialog();
+    co_await question.Done();
+    co_await OpenTOSDialog(terms, mustAsk);
 }
 
 Routine SkerrySessionManager::ShowScheduledErasure() {
@@ -181,15 +190,9 @@ Routine SkerrySessionManager::ShowScheduledErasure() {
 }
 
 // Ends once the terms are accepted, or cannot be fetched.
-Routine SkerrySessionManager::OpenTOSDialog() {
+Routine SkerrySessionManager::OpenTOSDialog(Skerry::TosDialog& dialog, bool mustAsk) {
     using TosState = Skerry::TosDialog::TosState;
-    Skerry::TosDialog dialog(*m_services->Session(), GetConsentLocale());
-    bool mustAsk = false;
     const auto note = [&mustAsk](TosState state) { mustAsk = state != TosState::TosStateAccepted; };
-
-    KitCall question;
-    dialog.Initialize(question.Ends(note), question.Ends());
-    co_await question.Done();
     while (mustAsk) {
         KitCall showing;
         dialog.Show(showing.Ends(note));

@@ -21,6 +21,10 @@ class ServerRequestHandler;
 class SkerryProfileFieldUpdater;
 class SkerryServices;
 
+namespace Skerry {
+class TosDialog;
+}
+
 // How the current player came to be logged in.
 enum class UserLoginStatus { Unknown, NotRegistered, SameUser, NewUser, SwitchedUser, UpgradedUser };
 ENUM_NAMES(UserLoginStatus, Unknown, NotRegistered, SameUser, NewUser, SwitchedUser, UpgradedUser)
@@ -84,7 +88,8 @@ private:
     void GiveUpLogin();
     Routine CheckGDPR();
     Routine ShowScheduledErasure();
-    Routine OpenTOSDialog();
+    // Shows the terms for as long as they stand unaccepted.
+    Routine OpenTOSDialog(Skerry::TosDialog& dialog, bool mustAsk);
     void AdoptAccount();
     Routine StartOnlineServices();
     void OnPaymentsInitialized();
