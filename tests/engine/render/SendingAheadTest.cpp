@@ -61,6 +61,8 @@ protected:
 TEST_F(SendingAheadTest, APictureSentAheadInBandsIsDrawnAsOneSentWhereItIsFirstDrawn) {
     const Ref<Texture> ahead = AddPicture("ahead");
     AddPicture("where-drawn");
+    // As in a window, the device is there before the picture is sent.
+    Graphics::CaptureScreen();
     ahead->Prefetch();
     EXPECT_GT(SendAll(), 3);
     EXPECT_FALSE(ahead->NeedsDecoding());
