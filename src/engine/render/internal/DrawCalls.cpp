@@ -102,11 +102,15 @@ DrawCalls::DrawCalls(const DrawList& list) {
     gathering.members.clear();
     gathering.pieces.clear();
     gathering.calls.clear();
+    Extent whole;
     for (const DrawList::Batch& batch : list.Batches()) {
         Member member = MemberFor(batch, list, gathering);
         member.call = CallFor(member, gathering);
         gathering.members.push_back(member);
+        whole.Add(member.area.Min());
+        whole.Add(member.area.Max());
     }
+    extent = whole.ToRect();
 
     size_t count = 0;
     for (size_t call = 0; call < gathering.calls.size(); ++call) {

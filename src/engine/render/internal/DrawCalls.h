@@ -12,6 +12,8 @@ struct DrawCalls {
     // Stretches of the list's indices, in their new order, by which the batches count.
     std::vector<std::span<const uint32_t>> indices;
     std::vector<DrawList::Batch> batches;
+    // Where the triangles lie, but for those of shaders that move their vertices, which count as the list's view.
+    Rect extent;
 
     // The stretches of indices that one of the batches draws.
     std::span<const std::span<const uint32_t>> StretchesOf(size_t batch) const;

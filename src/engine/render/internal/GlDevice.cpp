@@ -369,19 +369,14 @@ int LargestViewport() {
     return largest;
 }
 
-WiderViewport WiderViewportFor(const DrawList& list, const Box& box) {
+WiderViewport WiderViewportFor(const DrawList& list, const DrawCalls& calls, const Box& box) {
     const Vector2Int size = box.Size();
-    const std::vector<Vertex>& vertices = list.Vertices();
     // An odd side would put the wider viewport's edge between two pixels.
-    if (vertices.empty() || size.x % 2 != 0 || size.y % 2 != 0) return {box};
-    Vector2 low = vertices.front().position, high = low;
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
+    if (calls.batches.empty() || size.x % 2 != 0 || size.y % 2 != 0) return {box};
     const Rect& view = list.View();
     const Vector2 middle(view.x + view.width / 2, view.y + view.height / 2);
-    const Vector2 reaches = glm::max(middle - low, high - middle) / Vector2(view.width / 2, view.height / 2);
+    const Vector2 reaches =
+        glm::max(middle - calls.extent.Min(), calls.extent.Max() - middle) / Vector2(view.width / 2, view.height / 2);
     const float reach = std::max(reaches.x, reaches.y);
     int times = 1;
     while (times < reach && size.x * times * 2 <= LargestViewport() && size.y * times * 2 <= LargestViewport())
@@ -462,9 +457,16 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     for (size_t call = 0; call < calls.batches.size(); ++call)
         samplings.push_back(MainSamplingFor(calls, call, list, unitsPerPixel, given));
     UploadIndices(calls, given);
-    if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) UploadLevels(given.levels);
+    // Given for every vertex of the list once any call needs them; a shader that does not ask for them never reads
+    // them, and changing what the calls' vertices bring between calls would have the device set them up anew.
+    if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) {
+        UploadLevels(given.levels);
+        glEnableVertexAttribArray(GlProgram::LevelAttribute);
+    } else {
+        glDisableVertexAttribArray(GlProgram::LevelAttribute);
+    }
     UploadVertices(list, given.copies);
-    const WiderViewport wider = WiderViewportFor(list, box);
+    const WiderViewport wider = WiderViewportFor(list, calls, box);
     if (wider.clipScale != 1) glViewport(wider.box.min.x, wider.box.min.y, wider.box.Size().x, wider.box.Size().y);
     int drawn = 0;
     for (size_t call = 0; call < calls.batches.size(); ++call) {
@@ -480,11 +482,6 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
                     });
         SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
         EnableAttributes(state.hasExtras);
-        if (sampling.givenLevels) {
-            glEnableVertexAttribArray(GlProgram::LevelAttribute);
-        } else {
-            glDisableVertexAttribArray(GlProgram::LevelAttribute);
-        }
         SetBlend(state.material->Blend());
         SetMask(state.maskUse, state.maskDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
