@@ -6,6 +6,7 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/text/Label.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace {
 
@@ -30,10 +31,12 @@ void PagePopup::Open(const std::string& title, const std::string& address, Owner
     });
 }
 
-// Plain labels: the page is shown as it is, whatever it holds.
+// Plain labels: the page is shown as it is, whatever it holds, and its lines start on the side that they are read
+// from.
 void PagePopup::SetPage(const std::string& title, const std::string& text) {
     m_title->SetText(title);
     m_text->SetText(text);
+    UIExtensions::SetAlignement(m_text.Get(), text);
     Layout::Flush();
     m_scroller->SetVerticalPosition(1);
 }
