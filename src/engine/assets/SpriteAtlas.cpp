@@ -55,8 +55,11 @@ const AssetLoader<Texture> s_textureLoader([](const std::string& name) -> std::u
     const Vector2Int size(VectorOf(record["size"]));
     const std::string atlas = record["atlas"].StringOr("");
     if (atlas.empty()) {
-        return std::make_unique<Texture>(name, size, AssetStore::Current().Reader("image", name),
-                                         record["repeat"].AsBool(), AssetStore::Current().Reader(HalfSizeKind, name));
+        auto texture =
+            std::make_unique<Texture>(name, size, AssetStore::Current().Reader("image", name),
+                                      record["repeat"].AsBool(), AssetStore::Current().Reader(HalfSizeKind, name));
+        texture->SetOpaque(record["opaque"].BoolOr(false));
+        return texture;
     }
     auto page = std::make_unique<Texture>(
         name, size, [name, atlas] { return ReadPage(name, atlas); }, false, [name] { return ReadHalfSizePage(name); });

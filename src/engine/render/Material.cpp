@@ -30,6 +30,7 @@ std::unique_ptr<Material> Material::Copy() const {
     static_cast<MaterialProperties&>(*copy) = *this;
     copy->m_blend = m_blend;
     copy->m_overhang = m_overhang;
+    copy->m_opaqueAs = m_opaqueAs;
     copy->m_keywords = m_keywords;
     return copy;
 }

@@ -33,6 +33,11 @@ public:
     const Vector4& Overhang() const { return m_overhang; }
     void SetOverhang(const Vector4& overhang) { m_overhang = overhang; }
 
+    // The texture property as opaque as which the shader paints, with opaque vertex colours; empty when it says
+    // nothing of that.
+    const std::string& OpaqueAs() const { return m_opaqueAs; }
+    void SetOpaqueAs(std::string property) { m_opaqueAs = std::move(property); }
+
     // Keywords are macros that the shader tests with #ifdef.
     const std::vector<std::string>& Keywords() const { return m_keywords; }
     bool HasKeyword(std::string_view keyword) const;
@@ -43,5 +48,6 @@ private:
     Ref<const Shader> m_shader;
     BlendMode m_blend = BlendMode::Normal;
     Vector4 m_overhang{0, 0, 0, 0};
+    std::string m_opaqueAs;
     std::vector<std::string> m_keywords;
 };

@@ -39,6 +39,8 @@ std::unique_ptr<Material> ReadMaterial(const std::string& name, const Json& json
             material->SetBlend(*blend);
         } else if (key == "overhang") {
             material->SetOverhang(FromJson<Vector4>(value));
+        } else if (key == "opaqueAs") {
+            material->SetOpaqueAs(value.AsString());
         } else if (key == "keywords") {
             for (const Json& keyword : value.Items())
                 material->SetKeyword(keyword.AsString(), true);

@@ -34,8 +34,12 @@ public:
     virtual Rect Bounds() const = 0;
     // A quick test for having nothing to paint, which spares the culling and the sorting.
     virtual bool IsBlank() const { return false; }
-    // An upright rectangle in the world that it paints opaque all over, which what lies behind it need not paint.
-    virtual std::optional<Rect> OpaqueBand() const { return std::nullopt; }
+    // An upright rectangle in the world that it paints opaque all over, which what lies behind it need not paint. It
+    // may be cut to `view`, the part of the world that is being painted with pixels `pixelSize` high.
+    virtual std::optional<Rect> OpaqueBand(const Rect& view, float pixelSize) const {
+        (void)view, (void)pixelSize;
+        return std::nullopt;
+    }
     // Whether any camera has it in view, drawn or not.
     bool IsVisible() const;
 
@@ -61,6 +65,7 @@ public:
     Material& OwnMaterial();
     // Laid over the material's values for this renderer alone.
     MaterialProperties& Overrides() { return m_overrides; }
+    const MaterialProperties& Overrides() const { return m_overrides; }
 
 protected:
     virtual void Draw(DrawList& list) = 0;

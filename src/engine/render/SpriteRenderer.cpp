@@ -55,7 +55,7 @@ void SpriteRenderer::DrawSliced(DrawList& list) {
     if (list.RecordSince(mark, drawn.triangles)) drawn.from = from;
 }
 
-std::optional<Rect> SpriteRenderer::OpaqueBand() const {
+std::optional<Rect> SpriteRenderer::OpaqueBand(const Rect&, float) const {
     // Filtering blurs the band's edges by as much as a few pixels of the texture's smaller levels.
     constexpr float BlurredRows = 8;
     constexpr float Tolerance = 1e-4f;

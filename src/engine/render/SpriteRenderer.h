@@ -41,7 +41,7 @@ public:
     bool IsBlank() const override { return !m_sprite || m_color.a <= 0; }
     // The rows at the foot of its picture that are opaque all across, painted by the default material at the
     // picture's own height.
-    std::optional<Rect> OpaqueBand() const override;
+    std::optional<Rect> OpaqueBand(const Rect& view, float pixelSize) const override;
 
 protected:
     void Draw(DrawList& list) override;

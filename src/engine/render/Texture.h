@@ -37,6 +37,9 @@ public:
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
     bool Repeats() const { return m_repeats; }
+    // Whether every one of its pixels is opaque, as the asset build found; false where nobody has said so.
+    bool IsOpaque() const { return m_isOpaque; }
+    void SetOpaque(bool opaque) { m_isOpaque = opaque; }
     // Whether the device holds it with smaller levels too, for drawing it well below its size.
     bool HasSmallerLevels() const { return m_readFile != nullptr; }
     // The size of the largest level that the device holds, at most.
@@ -92,6 +95,7 @@ private:
     std::function<std::string()> m_readHalfSize;
     Bitmap m_pixels;
     bool m_repeats = false;
+    bool m_isOpaque = false;
     mutable bool m_isStale = false;
     mutable int m_lastPicture = 0;
     mutable int m_decodedIn = 0;

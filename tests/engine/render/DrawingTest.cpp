@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/DevicePixels.h"
+#include "engine/render/spline/SplineShape.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/RenderTest.h"
@@ -272,7 +273,7 @@ TEST_F(DrawingTest, LeavesOutWhatLiesBehindABandThatIsOpaqueAcrossTheView) {
     AddSprite("magenta", Color::Magenta);
     Spawn(R"({"pos": [0, -2.5], "SpriteRenderer": {"sprite": "square", "material": "Sky"}})");
     Spawn(R"({"pos": [-4, -2], "SpriteRenderer": {"sprite": "square", "material": "Sky"}})");
-    // On the default material it shares a draw call with what it borders, and is painted as it is.
+    // Wholly behind the band, so is one on the default material, which shares its draw call with its neighbours.
     Spawn(R"({"pos": [-6, -2], "SpriteRenderer": "magenta"})");
     const auto tall = Spawn(R"({"pos": [3, 0], "scale": [1, 9, 1], "SpriteRenderer": {"sprite": "square"}})");
     tall->GetComponent<SpriteRenderer>()->SetMaterial(AssetLibrary::Load<Material>("Sky"));
@@ -282,8 +283,8 @@ TEST_F(DrawingTest, LeavesOutWhatLiesBehindABandThatIsOpaqueAcrossTheView) {
     front->GetComponent<SpriteRenderer>()->SetSprite(band);
 
     const Bitmap picture = Graphics::CaptureScreen();
-    // The red squares are left out, and the blue column is painted above the band and below it.
-    EXPECT_EQ(Graphics::FrameCounts().triangles, 8);
+    // The red and magenta squares are left out, and the blue column is painted above the band and below it.
+    EXPECT_EQ(Graphics::FrameCounts().triangles, 6);
     const std::pair<Vector2, const char*> expected[] = {{{0, -2.5f}, "00FF00"}, {{3, -2}, "00FF00"},
                                                         {{3, -4.2f}, "0000FF"}, {{3, 0.2f}, "0000FF"},
                                                         {{3, 2}, "0000FF"},     {{0, 2}, "FFFFFF"}};
@@ -297,6 +298,43 @@ TEST_F(DrawingTest, LeavesOutWhatLiesBehindABandThatIsOpaqueAcrossTheView) {
     front->GetTransform()->SetRotation(0);
     front->GetComponent<SpriteRenderer>()->SetAlpha(0.9f);
     EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, -2.5f}), "19E600");
+}
+
+TEST_F(DrawingTest, LeavesOutWhatTheGroundHidesWhereItsFillIsOpaque) {
+    AssetStore::Current().Add("glsl", "soil",
+                              "uniform sampler2D _Soil;\nvec4 Shade() { return texture(_Soil, vWorld) * vColor; }");
+    AssetStore::Current().Add("material", "Soil", R"({"shader": "soil", "opaqueAs": "_Soil"})");
+    const Ref<Texture> soil = Adopt(std::make_unique<Texture>(Bitmap({8, 8}, Color::Blue), "soil"));
+    soil->SetOpaque(true);
+    AddSprite("magenta", Color::Magenta);
+    // The lowest point of the ground's top within the view is at -2, at both of its sides.
+    const auto hidden = Spawn(R"({"pos": [-5, -3.2], "SpriteRenderer": "magenta"})");
+    Spawn(R"({"pos": [5, -1.6], "SpriteRenderer": "magenta"})");
+    const auto ground = Spawn(R"({"SplineShape": {"outline": [[-8, -2], [0, -1], [8, -2], [8, -6], [-8, -6]],
+                                                 "material": "Soil", "order": 1}})");
+    const Ref<SplineShape> shape = ground->GetComponent<SplineShape>();
+    shape->Overrides().SetTexture("_Soil", soil);
+
+    RunFrames(1);
+    const Bitmap opaque = Graphics::CaptureScreen();
+    const int drawn = Graphics::FrameCounts().triangles;
+    EXPECT_EQ(ColorAt(opaque, {-5, -3.2f}), "0000FF");
+    EXPECT_EQ(ColorAt(opaque, {5, -1.3f}), "FF00FF") << "what shows above the ground is painted";
+    EXPECT_EQ(ColorAt(opaque, {5, -1.8f}), "0000FF");
+
+    // See-through, it hides nothing; nor does one whose material says nothing of being opaque.
+    shape->SetColor(Color::White.WithAlpha(0.5f));
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {-5, -3.2f}), "7F00FF");
+    EXPECT_EQ(Graphics::FrameCounts().triangles, drawn + 2);
+    shape->SetColor(Color::White);
+    soil->SetOpaque(false);
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {-5, -3.2f}), "0000FF");
+    EXPECT_EQ(Graphics::FrameCounts().triangles, drawn + 2);
+    soil->SetOpaque(true);
+    // Where the sprite reaches the view's width above the ground's lowest point, it is painted.
+    hidden->GetTransform()->SetPosition2D({-5, -1.6f});
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().triangles, drawn + 2);
 }
 
 TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {

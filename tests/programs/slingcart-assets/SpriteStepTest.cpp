@@ -28,7 +28,8 @@ TEST(SpriteStepTest, SheetsBecomeTrimmedSpritesOnSharedPages) {
                   R"(<svg><style>.red{fill:#F00}</style><rect id="slab" width="40" height="10"/></svg>)");
     project.Write("ui/a.svg", R"(<svg>
         <g id="flag" data-pivot="0 20"><use href="#slab" class="red"/><use href="#slab" y="10" fill="#00F"/></g>
-        <rect id="tile" width="30" height="18" fill="#00F" data-texture=""/></svg>)");
+        <rect id="tile" width="30" height="18" fill="#00F" data-texture=""/>
+        <circle id="spot" cx="9" cy="9" r="9" fill="#00F" data-texture=""/></svg>)");
     project.Write("ui/b.svg", R"(<svg>
         <use id="framed" href="#flag" x="-10" data-box="100 100" data-scale="2"/>
         <rect id="panel" width="60" height="60" class="red" data-slice="1 2 3 4"/></svg>)");
@@ -57,6 +58,8 @@ TEST(SpriteStepTest, SheetsBecomeTrimmedSpritesOnSharedPages) {
     const Texture& tile = *AssetLibrary::Load<Texture>("tile");
     EXPECT_TRUE(tile.Repeats());
     EXPECT_EQ(tile.ReadPixels().Size(), Vector2Int(30, 18));
+    EXPECT_TRUE(tile.IsOpaque());
+    EXPECT_FALSE(AssetLibrary::Load<Texture>("spot")->IsOpaque());
 }
 
 TEST(SpriteStepTest, AnEditReachesTheSpritesOfOtherSheets) {

@@ -271,7 +271,7 @@ std::vector<Rows> Uncovered(Rows rows, std::vector<Rows> bands, float worthLeavi
 void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list) {
     std::vector<std::pair<size_t, Rows>> bands;
     for (size_t index = 0; index < candidates.size(); ++index) {
-        const std::optional<Rect> band = candidates[index].renderer->OpaqueBand();
+        const std::optional<Rect> band = candidates[index].renderer->OpaqueBand(view, list.PixelSize());
         if (band && band->x <= view.x && band->XMax() >= view.XMax() && band->height > 0)
             bands.push_back({index, {band->y, band->YMax()}});
     }
@@ -286,9 +286,8 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
     for (size_t index = 0; index < candidates.size(); ++index) {
         Renderer& renderer = *candidates[index].renderer;
         inFront.clear();
-        // One on the default material shares its draw call with its neighbours, which a clip would part.
         for (const auto& [bandIndex, rows] : bands) {
-            if (bandIndex > index && renderer.SharedMaterial()) inFront.push_back(rows);
+            if (bandIndex > index) inFront.push_back(rows);
         }
         // Measured when the candidates were found, which nothing has changed since.
         const Rect& bounds = candidates[index].bounds;
@@ -297,7 +296,19 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
             Paint(renderer, list);
             continue;
         }
-        for (const Rows& piece : Uncovered(rows, inFront, worthLeavingOut)) {
+        const std::vector<Rows> uncovered = Uncovered(rows, inFront, worthLeavingOut);
+        // What the bands hide all of need not be painted, unless it may open a mask for what follows.
+        if (uncovered.empty() && !renderer.PaintsDescendants()) continue;
+        // One on the default material shares its draw call with its neighbours, which a clip would part, and so may
+        // one with a material of its own: it is clipped only where that leaves out much.
+        float leftOut = rows.top - rows.bottom;
+        for (const Rows& piece : uncovered)
+            leftOut -= piece.top - piece.bottom;
+        if (!renderer.SharedMaterial() || leftOut < worthLeavingOut) {
+            Paint(renderer, list);
+            continue;
+        }
+        for (const Rows& piece : uncovered) {
             if (piece.bottom <= rows.bottom && piece.top >= rows.top) {
                 Paint(renderer, list);
                 continue;

@@ -41,8 +41,8 @@ public:
 
 // Adds the renderers to the list from back to front, leaving out those that are embedded.
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list);
-// Adds candidates that are in painting order already, where each that has a material of its own leaves out the rows
-// of the view that opaque bands across all of it, painted later, cover.
+// Adds candidates that are in painting order already, leaving out what opaque bands across all of the view, painted
+// later, hide wholly; each that has a material of its own also leaves out the rows that they cover, where that is much.
 void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list);
 
 } // namespace detail

@@ -191,6 +191,58 @@ Rect SplineShape::Bounds() const {
     return Extent::Of(extent.ToRect(), LocalToWorld());
 }
 
+bool SplineShape::HasOpaqueFill() const {
+    if (!m_isBaked || m_mesh.indices.empty() || (m_color * m_fillColor).a < 1) return false;
+    const Ref<Material>& material = SharedMaterial();
+    if (!material) return m_fill && m_fill->IsOpaque();
+    if (material->OpaqueAs().empty() ||
+        (material->Blend() != BlendMode::Normal && material->Blend() != BlendMode::Opaque))
+        return false;
+    const MaterialProperties& holder = Overrides().Has(material->OpaqueAs()) ? Overrides() : *material;
+    const Ref<Texture> texture = holder.GetTexture(material->OpaqueAs());
+    return texture && texture->IsOpaque();
+}
+
+std::optional<Rect> SplineShape::OpaqueBand(const Rect& view, float pixelSize) const {
+    if (m_spline.isOpen || !HasOpaqueFill()) return std::nullopt;
+    const Matrix toWorld = LocalToWorld();
+    std::vector<Vector2> outline;
+    outline.reserve(m_outline.size());
+    for (Vector2 point : m_outline)
+        outline.push_back(toWorld.TransformPoint(point));
+    // The band reaches up to the lowest point at which the outline lies within the view's width above its foot.
+    const float left = view.x, right = view.XMax(), foot = view.y;
+    float top = view.YMax();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (a.x > b.x) std::swap(a, b);
+        // What only touches the view's sides crosses no pixel of it.
+        if (b.x <= left || a.x >= right) continue;
+        // Its heights where it enters and leaves the view's width.
+        float from = a.y, to = b.y;
+        if (b.x > a.x) {
+            const auto heightAt = [&](float x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+            from = heightAt(std::max(a.x, left));
+            to = heightAt(std::min(b.x, right));
+        }
+        if (std::max(from, to) < foot) continue;
+        top = std::min(top, std::max(std::min(from, to), foot));
+    }
+    // A pixel whose middle lies on the outline may go either way.
+    if (top < view.YMax()) top -= pixelSize;
+    if (top <= foot) return std::nullopt;
+    // Nothing of the outline crosses the band, so that it lies all inside or all outside.
+    const Vector2 middle((left + right) / 2, (foot + top) / 2);
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[i], b = outline[j];
+        if ((a.y > middle.y) != (b.y > middle.y) && middle.x < a.x + (b.x - a.x) * (middle.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    if (!inside) return std::nullopt;
+    return Rect(left, foot, right - left, top - foot);
+}
+
 void SplineShape::Draw(DrawList& list) {
     Bake();
     // A border is long and mostly lies still, and so does the fill, so what they were drawn as is kept.

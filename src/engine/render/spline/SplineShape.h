@@ -42,6 +42,8 @@ public:
     const std::vector<Vector2>& Outline();
 
     Rect Bounds() const override;
+    // Across the view, from its foot up to where the outline first comes into it, while the fill is opaque there.
+    std::optional<Rect> OpaqueBand(const Rect& view, float pixelSize) const override;
 
     Signal<> Baked;
 
@@ -54,6 +56,7 @@ private:
     void UseOutline(std::vector<Vector2> corners);
     void UseCurve(std::vector<Vector2> points);
 
+    bool HasOpaqueFill() const;
     void DrawFill(DrawList& list) const;
     void DrawFillRim(DrawList& list) const;
     void DrawBorder(DrawList& list) const;

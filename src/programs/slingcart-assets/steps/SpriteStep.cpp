@@ -176,11 +176,17 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
     // Small screens take the pages at half size, which loads far quicker from pixels that are ready for the device.
     build.AddAsset(group.Source(), "halfsize", name,
                    build.Cached("half size 3 " + key, [&] { return Texture::HalfSizeLevels(picture.Bytes()); }));
-    build.AddAsset(
-        group.Source(), "texture", name,
-        Json::Object(
-            {{"size", page["size"]}, {"repeat", group.isTexture}, {"atlas", group.isTexture ? "" : group.name}})
-            .Dump());
+    Json texture = Json::Object(
+        {{"size", page["size"]}, {"repeat", group.isTexture}, {"atlas", group.isTexture ? "" : group.name}});
+    // What lies under a fill of an opaque texture need not be painted.
+    if (group.isTexture) {
+        const Content opaque = build.Cached("opaque texture 1 " + group.digests[0], [&] {
+            const Raster pixels = SpriteImage(build, *group.drawings[0]).Pixels();
+            return pixels.OpaqueRowsAtBottom() == pixels.Bounds().height ? "1" : "0";
+        });
+        if (opaque.Bytes() == "1") texture.Set("opaque", true);
+    }
+    build.AddAsset(group.Source(), "texture", name, texture.Dump());
 }
 
 void AddGroup(AssetBuild& build, Group& group) {
