@@ -1,7 +1,10 @@
 #include "backend/kit/PlayerComm.h"
 #include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/Label.h"
 #include "services/settings/SettingsPopup.h"
 #include "social/messages/PlayerCommController.h"
 #include "social/messages/PlayerCommControllerLogic.h"
@@ -200,6 +203,20 @@ TEST_F(PlayerCommTest, AMessageInAScriptThatNoLanguageOfTheGameUsesGetsItsFont) 
     Run("restart\nto-map\nseconds 2");
     for (const char32_t letter : {U'안', U'你', U'春'})
         EXPECT_TRUE(Kestrom::Localizer::Instance()->DefaultFont()->HasCharacter(letter)) << std::uint32_t(letter);
+}
+
+// The inbox's entries turn round where lines read from the right, and each title then starts beside its icon there.
+TEST_F(PlayerCommTest, AnEntrysTitleStartsBesideItsIcon) {
+    for (const auto& [language, side] : {std::pair{"ar", Align::Right.x}, {"en", Align::Left.x}}) {
+        Run(std::string("language ") + language + "\nto-map\nseconds 2\ntap SettingsButton\nseconds 1");
+        const std::vector<Ref<SettingsMessageButton>> entries = Scenes::FindComponents<SettingsMessageButton>();
+        ASSERT_EQ(entries.size(), 2u) << language;
+        for (const Ref<SettingsMessageButton>& entry : entries) {
+            const Ref<Label> title = entry->GetTransform()->Find("Title")->GetSceneObject()->GetComponent<Label>();
+            EXPECT_EQ(title->Alignment().x, side) << language << ": " << title->Text();
+        }
+        Run("close-popups\nseconds 1");
+    }
 }
 
 TEST_F(PlayerCommTest, AReloginKeepsTheInboxAndItsSync) {

@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/RightToLeftMirror.h"
 #include "engine/ui/text/Label.h"
 #include "social/messages/MessageData.h"
 #include "ui/localization/Localizer.h"
@@ -36,6 +38,9 @@ void SettingsMessageButton::Init(std::shared_ptr<MessageData> message, Kestrom::
     Data = std::move(message);
     const std::string& language = localizer.CurrentLocale();
     m_title->SetText(TruncateAtWord(Data->GetTitle(language), TitleLength));
+    // The entry turns round as it is first shown, and would turn the title's side with it.
+    if (const Ref<RightToLeftMirror> mirror = GetComponent<RightToLeftMirror>())
+        mirror->Apply(RowLayout::IsRightToLeft());
     UIExtensions::SetAlignement(m_title, m_title->Text());
     if (Data->read) m_title->SetColor(m_readTextColor);
     if (icon) m_icon->SetSprite(icon);
