@@ -216,9 +216,43 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
     AddSpriteQuad(sprite, shown, color);
 }
 
-void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& shown, Color color) {
-    const Rect& uv = sprite.Uv();
+std::optional<std::pair<Rect, Rect>> DrawList::ShownPartOf(const Rect& shown, const Rect& uv) const {
+    const Matrix& transform = m_transform;
+    const float scale = transform.columns[1].y;
+    if (!m_shownRows || !m_insets.empty() || transform.columns[0].y != 0 || transform.columns[1].x != 0 || scale == 0 ||
+        shown.height <= 0)
+        return std::nullopt;
+    // The rows in the quad's own space.
+    float bottom = (m_shownRows->first - transform.columns[3].y) / scale;
+    float top = (m_shownRows->second - transform.columns[3].y) / scale;
+    if (scale < 0) std::swap(bottom, top);
+    bottom = std::max(bottom, shown.y);
+    top = std::min(top, shown.YMax());
+    if (bottom <= shown.y && top >= shown.YMax()) return std::nullopt;
+    if (top <= bottom) return std::pair{Rect(shown.x, shown.y, shown.width, 0), uv};
+    const float from = (bottom - shown.y) / shown.height, to = (top - shown.y) / shown.height;
+    return std::pair{Rect(shown.x, bottom, shown.width, top - bottom),
+                     Rect(uv.x, uv.y + from * uv.height, uv.width, (to - from) * uv.height)};
+}
+
+void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& whole, Color color) {
+    Rect shown = whole;
+    Rect uv = sprite.Uv();
+    // Across the quad, from 0 to 1.
+    Rect across(0, 0, 1, 1);
+    if (m_state.material->Overhang() == Vector4(0)) {
+        if (const auto part = ShownPartOf(whole, uv)) {
+            if (part->first.height <= 0) return;
+            std::tie(shown, uv) = *part;
+            across = Rect(0, (shown.y - whole.y) / whole.height, 1, shown.height / whole.height);
+        }
+    }
     std::array<Vertex, 4> quad = QuadOf(shown, uv, color);
+    if (across != Rect(0, 0, 1, 1)) {
+        const auto corners = CornersOf(across);
+        for (size_t i = 0; i < quad.size(); ++i)
+            quad[i].uv1 = corners[i];
+    }
     const bool clearEdge = sprite.Layout().clearEdge;
     if (const Vector4& overhang = m_state.material->Overhang();
         clearEdge && overhang != Vector4(0) && shown.width > 0 && shown.height > 0) {

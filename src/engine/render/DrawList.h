@@ -156,6 +156,12 @@ public:
     // at the second.
     void AppendPart(const DrawList& other, const Mark& from, const Mark& to, const Settings& end);
 
+    // Where what is in front will hide all but the rows of the world from `bottom` to `top` of what is added next, an
+    // upright sprite leaves out the rest of its quad, which parts no draw call as a clip would. Other triangles are
+    // added whole.
+    void ShowOnlyRows(float bottom, float top) { m_shownRows = {bottom, top}; }
+    void ShowAllRows() { m_shownRows.reset(); }
+
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -189,6 +195,9 @@ private:
     void AppendIndices(uint32_t first, std::span<const uint32_t> indices);
     // The sprite's content shown over `shown`, softened at its edges only when its picture does not fade out there.
     void AddSpriteQuad(const Sprite& sprite, const Rect& shown, Color color);
+    // The part of an upright quad that the rows shown leave, with its texture coordinates; none when that is all of
+    // it. Its height is 0 where none of it shows.
+    std::optional<std::pair<Rect, Rect>> ShownPartOf(const Rect& shown, const Rect& uv) const;
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
     // Whether what is added now is seen only through a mask that has no shape, that is nowhere.
@@ -223,6 +232,8 @@ private:
     const Material* m_maskMaterial = nullptr;
     bool m_maskMaterialDrawsOutside = false;
     std::vector<std::optional<Rect>> m_outerClips;
+    // In the world, bottom then top.
+    std::optional<std::pair<float, float>> m_shownRows;
     // Where each open mask's shape lies among the vertices.
     std::vector<std::pair<size_t, size_t>> m_masks;
 

@@ -337,6 +337,39 @@ TEST_F(DrawingTest, LeavesOutWhatTheGroundHidesWhereItsFillIsOpaque) {
     EXPECT_EQ(Graphics::FrameCounts().triangles, drawn + 2);
 }
 
+TEST_F(DrawingTest, AnUprightSpriteLeavesOutTheRowsThatWillNotShowAtItsVertices) {
+    const Ref<Sprite> square = AddSprite("square", Color::White);
+    DrawList list(Rect(-8, -4.5f, 16, 9), 9.f / 360);
+    // From -1 to 3 high, with its texture from bottom to top.
+    list.SetTransform(Matrix::Translation({0, 1, 0}) * Matrix::Scaling({4, 4, 1}));
+    list.ShowOnlyRows(0, 2);
+    list.AddSprite(*square);
+    const Rect uv = square->Uv();
+    for (const Vertex& vertex : list.Vertices()) {
+        EXPECT_TRUE(vertex.position.y == 0 || vertex.position.y == 2) << vertex.position.y;
+        EXPECT_FLOAT_EQ(vertex.uv.y, uv.y + uv.height * (vertex.position.y + 1) / 4);
+        EXPECT_FLOAT_EQ(vertex.uv1.y, (vertex.position.y + 1) / 4);
+    }
+    // Wholly beyond the rows, it adds nothing; aslant, or once all rows show, it adds all of itself.
+    list.ShowOnlyRows(5, 6);
+    list.AddSprite(*square);
+    EXPECT_EQ(list.Vertices().size(), 4);
+    const auto highest = [&](size_t from) {
+        float top = -100;
+        for (size_t i = from; i < list.Vertices().size(); ++i)
+            top = std::max(top, list.Vertices()[i].position.y);
+        return top;
+    };
+    list.SetTransform(Matrix::Translation({0, 1, 0}) * Matrix::Rotation({0, 0, 20}) * Matrix::Scaling({4, 4, 1}));
+    list.AddSprite(*square);
+    EXPECT_GT(highest(4), 2.5f);
+    const size_t before = list.Vertices().size();
+    list.ShowAllRows();
+    list.SetTransform(Matrix::Translation({0, 1, 0}) * Matrix::Scaling({4, 4, 1}));
+    list.AddSprite(*square);
+    EXPECT_FLOAT_EQ(highest(before), 3);
+}
+
 TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {
     // Squares of one texel, black and white: all of its smaller levels are grey. A unit shows 80 texels in 40 pixels.
     Bitmap pixels({80, 80});

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace detail {
@@ -305,7 +306,10 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
         for (const Rows& piece : uncovered)
             leftOut -= piece.top - piece.bottom;
         if (!renderer.SharedMaterial() || leftOut < worthLeavingOut) {
+            // Its upright sprites leave out what lies beyond the rows that show, at their vertices.
+            if (leftOut > 0) list.ShowOnlyRows(uncovered.front().bottom, uncovered.back().top);
             Paint(renderer, list);
+            list.ShowAllRows();
             continue;
         }
         for (const Rows& piece : uncovered) {
