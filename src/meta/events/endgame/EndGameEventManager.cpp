@@ -64,6 +64,7 @@ void EndGameEventManager::SetData(const PlayerStateResponseBase& state) {
     }
     LeaveEndGameScreenIfOver();
     RefreshCurrentEvent();
+    if (IsInMetaGameScreen()) ReturnToEndGameScreenIfTakingPart();
 }
 
 int EndGameEventManager::SagaLevel() const {
@@ -86,6 +87,11 @@ void EndGameEventManager::LeaveEndGameScreenIfOver() {
     if (EventList().empty() || (onDate && onDate->MaxSagaLevel >= SagaLevel())) {
         ::EventManager::Send(Event_LevelTypeUpdated(LevelType::Saga));
     }
+}
+
+void EndGameEventManager::ReturnToEndGameScreenIfTakingPart() {
+    if (IsEndGameScreenMode() || HasEventToComplete() || !IsParticipatingInEvent()) return;
+    ::EventManager::Send(Event_LevelTypeUpdated(LevelType::EndGameEvent));
 }
 
 // The count is only stored once the levels have loaded: a cap of 0 would end the saga before it began.

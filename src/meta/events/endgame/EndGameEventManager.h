@@ -101,6 +101,9 @@ private:
     void SetupOffline() const;
     void StoreCaps();
     void LeaveEndGameScreenIfOver();
+    // Turns the map to the challenge's screen when the player takes part and it shows the saga's, as it does after a
+    // spell offline in which the events were unknown.
+    void ReturnToEndGameScreenIfTakingPart();
     void OnLevelCompleted();
     Event Earliest(const std::function<bool(const EndGameEventResponse&)>& isWanted) const;
 

@@ -56,8 +56,13 @@ void GenericPlayButton::OpenPlayPopup() {
     }
 }
 
+// The challenge's players are past the saga's end and skip its tests, but no button plays a level that the content
+// lacks: the saga's own has none past the last, also while the player takes part in the challenge.
 bool GenericPlayButton::IsOutOfLevels() const {
-    if (m_endGameEventManager->IsParticipatingInEvent()) return false;
+    if (m_endGameEventManager->IsParticipatingInEvent()) {
+        const int next = GetNextLevelIndex();
+        return next > 0 && !m_coreManager->LevelToLoadExists(next - 1);
+    }
     const int level = m_coreProgressBase->CurrentSagaLevel();
     const int lastBeforeUpdate = m_metaGameParameters->Data().forcedUpdateAfterSagaLevel;
     return (lastBeforeUpdate > 0 && level > lastBeforeUpdate) || m_endGameEventManager->HasReachedMaxSagaLevel() ||
