@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/loader/GameLoader.h"
 #include "app/scenes/LandingScreen.h"
 #include "content/localization/GameLocalizer.h"
 #include "economy/floaters/RewardObjectFloater.h"
@@ -12,9 +13,12 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Label.h"
 #include "level/hud/start/PreLevelExtraBirdManager.h"
+#include "meta/map/play/GenericPlayButton.h"
+#include "meta/map/play/PreLevelPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "support/MapTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -81,6 +85,25 @@ TEST_F(MapScreenTest, TheMapStaysLockedWhileThePlayButtonHandsOver) {
     EXPECT_FALSE(landingScreen->ButtonsInteractable());
     Run("tap PreLevelPopup/Panel/Close\nwait-gone PreLevelPopup");
     EXPECT_TRUE(landingScreen->ButtonsInteractable());
+}
+
+// The game goes back to its start, after a lost login say, and a press of Play comes in that very frame, after the
+// popups were cleared: the pre-level popup that it opens goes with the map, rather than into the loader, whose services
+// it cannot be given.
+TEST_F(MapScreenTest, APressAsTheGameGoesBackToItsStartLeavesNoPopupBehind) {
+    Begin(14);
+    const Ref<GenericPlayButton> button = Scenes::Find("PlayButton")->GetComponent<GenericPlayButton>();
+    bool opened = false;
+    Scenes::Requested().Add(button, [&] {
+        button->HandlePlayButtonClick();
+        opened = PopupHost::IsOpen<PreLevelPopup>();
+    });
+    GameLoader::LoaderInstance()->Restart();
+    m_driver.RunUntil([&] { return !button; }, "the map to go");
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(PopupHost::IsOpen<PreLevelPopup>());
+    Run("to-map\nwait-tappable PlayButton");
+    EXPECT_FALSE(PopupHost::IsOpen<PreLevelPopup>());
 }
 
 TEST_F(MapScreenTest, TheFreeExtraBirdIsGivenOnce) {
