@@ -240,11 +240,20 @@ struct Rows {
     float bottom, top;
 };
 
-// What of `rows` the bands leave free, at most two pieces: a band in between is left out only where it is worth a
-// second draw call.
-std::vector<Rows> Uncovered(Rows rows, std::vector<Rows> bands, float worthLeavingOut) {
-    std::ranges::sort(bands, {}, &Rows::bottom);
+// Kept from list to list, with their memory: a list paints hundreds of renderers behind the bands.
+struct Uncovering {
+    std::vector<std::pair<size_t, Rows>> bands;
+    std::vector<Rows> inFront;
     std::vector<Rows> free;
+};
+
+PerRun<Uncovering> s_uncovering;
+
+// What of `rows` the bands leave free, at most two pieces, into `free`: a band in between is left out only where it is
+// worth a second draw call. Puts the bands in order.
+void Uncovered(Rows rows, std::vector<Rows>& bands, float worthLeavingOut, std::vector<Rows>& free) {
+    std::ranges::sort(bands, {}, &Rows::bottom);
+    free.clear();
     float from = rows.bottom;
     for (const Rows& band : bands) {
         if (band.top <= from) continue;
@@ -264,13 +273,15 @@ std::vector<Rows> Uncovered(Rows rows, std::vector<Rows> bands, float worthLeavi
         free[closest].top = free[closest + 1].top;
         free.erase(free.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
     }
-    return free;
 }
 
 } // namespace
 
 void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list) {
-    std::vector<std::pair<size_t, Rows>> bands;
+    // A canvas among the candidates may paint a camera's view in turn, which uncovers with memory of its own.
+    Uncovering uncovering = std::exchange(*s_uncovering, {});
+    std::vector<std::pair<size_t, Rows>>& bands = uncovering.bands;
+    bands.clear();
     for (size_t index = 0; index < candidates.size(); ++index) {
         const std::optional<Rect> band = candidates[index].renderer->OpaqueBand(view, list.PixelSize());
         if (band && band->x <= view.x && band->XMax() >= view.XMax() && band->height > 0)
@@ -280,10 +291,12 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
         for (const PaintCandidate& candidate : candidates)
             Paint(*candidate.renderer, list);
         list.SetTint(Color::White);
+        *s_uncovering = std::move(uncovering);
         return;
     }
     const float worthLeavingOut = view.height / 4;
-    std::vector<Rows> inFront;
+    std::vector<Rows>& inFront = uncovering.inFront;
+    std::vector<Rows>& uncovered = uncovering.free;
     for (size_t index = 0; index < candidates.size(); ++index) {
         Renderer& renderer = *candidates[index].renderer;
         inFront.clear();
@@ -297,7 +310,7 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
             Paint(renderer, list);
             continue;
         }
-        const std::vector<Rows> uncovered = Uncovered(rows, inFront, worthLeavingOut);
+        Uncovered(rows, inFront, worthLeavingOut, uncovered);
         // What the bands hide all of need not be painted, unless it may open a mask for what follows.
         if (uncovered.empty() && !renderer.PaintsDescendants()) continue;
         // One on the default material shares its draw call with its neighbours, which a clip would part, and so may
@@ -324,6 +337,7 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
         }
     }
     list.SetTint(Color::White);
+    *s_uncovering = std::move(uncovering);
 }
 
 } // namespace detail
