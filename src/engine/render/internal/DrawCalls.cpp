@@ -14,7 +14,7 @@ namespace {
 constexpr size_t MostCallsPassed = 32;
 // A batch is told apart into at most this many pieces, each the extent of some of its triangles taken in turn, so
 // that one that lies round another's pieces, as the interface's parts lie round its texts, need not stay behind them.
-constexpr size_t MostPiecesABatch = 16;
+constexpr size_t MostPiecesABatch = 32;
 // Two triangles to a piece at least: a quad.
 constexpr size_t LeastIndicesAPiece = 6;
 
