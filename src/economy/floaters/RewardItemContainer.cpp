@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(RewardItemContainer) {
@@ -21,15 +22,21 @@ DESCRIBE(RewardItemContainer) {
     INJECTS(m_shopSpriteMapping, m_sceneObjectFactory);
 }
 
+void RewardItemContainer::OnAwake() {
+    Kestrom::Localizer::OnLocalizationChanged().Add(this, &RewardItemContainer::ShowAmounts);
+}
+
 void RewardItemContainer::Setup(const PaddockMeta::Reward& reward) {
     m_items.clear();
     m_floaters.clear();
+    m_amounts.clear();
     Transform* pattern = GetTransform()->Child(0);
     for (const RewardItem& item : reward.items) {
         const auto icon = RewardObjectFloater::Spawn(pattern->GetSceneObject(), GetTransform(), pattern->Position(),
                                                      *m_sceneObjectFactory);
         icon->Setup(m_shopSpriteMapping->GetItemSprite(item),
                     Inventory::GetItemCountText(item.itemType, item.itemID, item.amount));
+        m_amounts.emplace_back(icon, item);
         const auto targeting = icon->GetComponent<RewardObjectFloaterTargeting>();
         if (targeting->Init(item.itemType, item.itemID, item.amount)) {
             m_floaters.push_back(targeting);
@@ -40,7 +47,14 @@ void RewardItemContainer::Setup(const PaddockMeta::Reward& reward) {
     pattern->GetSceneObject()->SetActive(false);
 }
 
+void RewardItemContainer::ShowAmounts() {
+    for (const auto& [icon, item] : m_amounts) {
+        if (icon) icon->SetAmountText(Inventory::GetItemCountText(item.itemType, item.itemID, item.amount));
+    }
+}
+
 void RewardItemContainer::ClaimItems() {
+    m_amounts.clear();
     for (const Ref<SceneObject>& icon : std::exchange(m_items, {})) {
         Destroy(icon);
     }

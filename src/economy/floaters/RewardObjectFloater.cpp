@@ -116,6 +116,10 @@ void RewardObjectFloater::Setup(Ref<Sprite> sprite, std::string text) {
     SetImage(std::move(sprite));
     if (m_image) m_image->GetSceneObject()->SetActive(true);
     if (m_frameBadge) m_frameBadge->GetSceneObject()->SetActive(false);
+    SetAmountText(std::move(text));
+}
+
+void RewardObjectFloater::SetAmountText(std::string text) {
     if (m_text) m_text->SetText(std::move(text));
 }
 

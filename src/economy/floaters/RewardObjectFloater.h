@@ -60,6 +60,7 @@ public:
     void Setup(const RewardItem& item);
     void Setup(Ref<Sprite> sprite, std::string text);
     void SetImage(Ref<Sprite> sprite);
+    void SetAmountText(std::string text);
 
     // Progress by time; its last key ends the flight.
     Ref<AnimationCurveVariable> Position;
