@@ -121,16 +121,24 @@ std::vector<ChatTabMessages::Holder> ChatTabMessages::CreateMessageList(const st
         list.push_back(holder);
     }
     SortMessages(list);
-    // Only the newest request of each player stays.
+    // Only the newest request of each player stays. The team's record of a request and the chat's message of it are
+    // one request, and only the team's record knows who has helped, so the row that stays keeps its helpers.
     for (std::size_t index = list.size(); index-- > 0;) {
         const auto request = std::dynamic_pointer_cast<LifeRequestMessageHolder>(list[index]);
         if (!request) continue;
-        const bool later = std::any_of(
+        const auto later = std::find_if(
             list.begin() + static_cast<std::ptrdiff_t>(index) + 1, list.end(), [&request](const Holder& other) {
                 const auto newer = std::dynamic_pointer_cast<LifeRequestMessageHolder>(other);
                 return newer && newer->LifeRequest.playerTag == request->LifeRequest.playerTag;
             });
-        if (later) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+        if (later == list.end()) continue;
+        LifeRequest& kept = std::static_pointer_cast<LifeRequestMessageHolder>(*later)->LifeRequest;
+        if (kept.requestId == request->LifeRequest.requestId) {
+            for (const std::string& helper : request->LifeRequest.senderTags) {
+                if (!kept.HasHelped(helper)) kept.senderTags.push_back(helper);
+            }
+        }
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     }
     return list;
 }
