@@ -12,6 +12,8 @@
 #include "engine/scene/internal/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -176,17 +178,26 @@ std::vector<Ref<Object>> Container::Instances() const {
     return instances;
 }
 
-std::vector<Binding*> Container::Matching(const Request& request) {
+// Every binding of the contract, in the order bound, indexed first.
+const std::vector<Binding*>& Container::Bound(const TypeInfo& contract) {
     State& state = *m_state;
     for (; state.indexedCount < state.bindings.size(); ++state.indexedCount) {
         Binding& binding = state.bindings[state.indexedCount];
-        for (const TypeInfo* contract : binding.Contracts()) {
-            state.byContract[contract].push_back(&binding);
+        for (const TypeInfo* bound : binding.Contracts()) {
+            state.byContract[bound].push_back(&binding);
         }
     }
+    return state.byContract[&contract];
+}
+
+bool Container::Fits(const Binding& binding, const Request& request) {
+    return !binding.m_onlyInto || (request.requester && request.requester->GetTypeInfo().IsA(*binding.m_onlyInto));
+}
+
+std::vector<Binding*> Container::Matching(const Request& request) {
     std::vector<Binding*> matching;
-    for (Binding* binding : state.byContract[&request.type]) {
-        if (!binding->m_onlyInto || (request.requester && request.requester->GetTypeInfo().IsA(*binding->m_onlyInto))) {
+    for (Binding* binding : Bound(request.type)) {
+        if (Fits(*binding, request)) {
             matching.push_back(binding);
         }
     }
@@ -199,32 +210,48 @@ RefBase Container::ResolveOne(const Request& request, bool isOptional) {
     }
     const Batch batch;
     for (Container* container = this; container; container = container->m_state->parent) {
-        std::vector<Binding*> matching = container->Matching(request);
-        if (std::ranges::any_of(matching, &Binding::m_onlyInto)) {
-            std::erase_if(matching, [](const Binding* binding) { return !binding->m_onlyInto; });
+        // The first two that fit, those bound only into the requester's class before the others. Every object of a
+        // level asks for several services, so no list of them is made.
+        std::array<Binding*, 2> special{};
+        std::array<Binding*, 2> general{};
+        for (Binding* binding : container->Bound(request.type)) {
+            std::array<Binding*, 2>& kind = binding->m_onlyInto ? special : general;
+            if (!kind[1] && Fits(*binding, request)) {
+                (kind[0] ? kind[1] : kind[0]) = binding;
+            }
         }
-        if (matching.empty()) {
+        const std::array<Binding*, 2>& matching = special[0] ? special : general;
+        if (!matching[0]) {
             continue;
         }
-        if (matching.size() > 1) {
+        if (matching[1]) {
             throw InjectionError("Both " + matching[0]->m_type->FullName() + " and " + matching[1]->m_type->FullName() +
                                  " are bound as " + request.Describe());
         }
-        Binding& binding = *matching.front();
+        Binding& binding = *matching[0];
         // Searching the scene for each object that is added to it would take quadratic time.
         if (binding.m_firstInScene) {
             return request.type.RefTo(binding.m_firstInScene);
         }
-        std::vector<RefBase> found;
-        container->Supply(binding, request, found);
         const Binding::Source source = binding.m_source;
-        if (source == Binding::Source::Hierarchy && !found.empty()) {
-            binding.m_firstInScene = found.front().GetObject();
+        const bool searches = source == Binding::Source::Hierarchy || source == Binding::Source::Siblings ||
+                              source == Binding::Source::Parents;
+        RefBase given;
+        if (searches) {
+            std::vector<RefBase> found;
+            container->Supply(binding, request, found);
+            if (source == Binding::Source::Hierarchy && !found.empty()) {
+                binding.m_firstInScene = found.front().GetObject();
+            }
+            given = found.empty() ? RefBase() : found.front();
+        } else {
+            given = request.type.RefTo(container->InstanceOf(binding));
         }
-        if (found.empty() && !isOptional && source != Binding::Source::Siblings && source != Binding::Source::Parents) {
+        if (!given.IsAlive() && !isOptional && source != Binding::Source::Siblings &&
+            source != Binding::Source::Parents) {
             throw InjectionError("Its binding finds no " + request.Describe());
         }
-        return found.empty() ? RefBase() : found.front();
+        return given;
     }
     if (!isOptional) {
         throw InjectionError("Nothing is bound as " + request.Describe());
@@ -338,29 +365,36 @@ void Container::InjectInto(Object* target) {
 }
 
 // A field that cannot be filled is logged as an error, so that one run reports all of them.
-static void InjectSiblingsInto(void* field, const InjectionInfo& injection, Object& target) {
-    const auto* component = dynamic_cast<const Component*>(&target);
+static void InjectSiblingsInto(void* field, const InjectionInfo& injection, Object& target,
+                               const Component* component) {
     if (!component) {
         throw InjectionError(target.GetTypeInfo().FullName() + " is no component, so it has no siblings");
     }
-    const std::vector<RefBase> found =
-        detail::FindAll(component->GetSceneObject(), *injection.wanted, detail::SearchRange::Self, Inactive::Include);
+    const SceneObject* object = component->GetSceneObject();
     if (injection.assignList) {
-        injection.assignList(field, found);
+        injection.assignList(field,
+                             detail::FindAll(object, *injection.wanted, detail::SearchRange::Self, Inactive::Include));
     } else {
-        *static_cast<RefBase*>(field) = found.empty() ? RefBase() : found.front();
+        // One field takes the first, which needs no list of them all: every object of a level asks for several.
+        *static_cast<RefBase*>(field) =
+            detail::FindFirst(object, *injection.wanted, detail::SearchRange::Self, Inactive::Include);
     }
 }
 
 void Container::InjectFields(Object& target, Object* extra) {
     const TypeInfo& type = target.GetTypeInfo();
+    // Asked once, as the cast costs more than most injections.
+    std::optional<const Component*> component;
     for (const InjectionInfo* injection : type.Injections()) {
         void* part = type.Upcast(dynamic_cast<void*>(&target), *injection->declarer);
         void* field = static_cast<char*>(part) + injection->offset;
         const Request request{*injection->wanted, &target};
         try {
             if (injection->fromSiblings) {
-                InjectSiblingsInto(field, *injection, target);
+                if (!component) {
+                    component = dynamic_cast<const Component*>(&target);
+                }
+                InjectSiblingsInto(field, *injection, target, *component);
             } else if (injection->assignList) {
                 injection->assignList(field, ResolveList(request));
             } else if (RefBase given = request.type.RefTo(extra); given.IsAlive()) {

@@ -118,6 +118,8 @@ private:
     static void TickAll();
     std::shared_ptr<Object> CreateObject(const TypeInfo& type, Object* extra);
     void InjectFields(Object& target, Object* extra);
+    const std::vector<Binding*>& Bound(const TypeInfo& contract);
+    static bool Fits(const Binding& binding, const Request& request);
     std::vector<Binding*> Matching(const Request& request);
     RefBase ResolveOne(const Request& request, bool isOptional);
     std::vector<RefBase> ResolveList(const Request& request);
