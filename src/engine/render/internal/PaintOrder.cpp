@@ -299,13 +299,15 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
     std::vector<Rows>& uncovered = uncovering.free;
     for (size_t index = 0; index < candidates.size(); ++index) {
         Renderer& renderer = *candidates[index].renderer;
-        inFront.clear();
-        for (const auto& [bandIndex, rows] : bands) {
-            if (bandIndex > index) inFront.push_back(rows);
-        }
         // Measured when the candidates were found, which nothing has changed since.
         const Rect& bounds = candidates[index].bounds;
         const Rows rows{std::max(bounds.y, view.y), std::min(bounds.YMax(), view.YMax())};
+        // Only bands that reach its rows can hide any of it, and most renderers, such as the blocks above the ground,
+        // meet none.
+        inFront.clear();
+        for (const auto& [bandIndex, band] : bands) {
+            if (bandIndex > index && band.top > rows.bottom && band.bottom < rows.top) inFront.push_back(band);
+        }
         if (inFront.empty() || rows.top <= rows.bottom) {
             Paint(renderer, list);
             continue;
