@@ -13,7 +13,6 @@
 #include "core/events/records/BackendEvents.h"
 #include "core/services/IInitializable.h"
 #include "core/util/logging/Debug.h"
-#include "engine/async/Streams.h"
 #include "engine/async/Wait.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/KeyValueStore.h"
@@ -23,8 +22,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "services/crashes/CrashReportManager.h"
 #include "services/logs/LogCollector.h"
 #include "ui/audio/AudioWrapper.h"
@@ -71,15 +68,6 @@ void ClearPopups() {
     for (const Ref<UI::Popup>& popup : PopupHost::VisiblePopups()) {
         Destroy(popup->GetSceneObject());
         PopupHost::Instance()->PopupClosed(popup.Get());
-    }
-}
-
-// At the change of scene itself: what opened in the rest of the frame after the clearing (a press of Play, say) goes
-// with the old scene at once, before the loader's context takes in the host and all that it holds.
-void DropPopupsLeftOver() {
-    ClearPopups();
-    for (const Ref<Transform>& child : PopupHost::PopupRoot()->Children()) {
-        if (child->GetComponent<UI::Popup>()) DestroyNow(child->GetSceneObject());
     }
 }
 
@@ -266,7 +254,6 @@ Routine GameLoader::ReturnToSplashScreen(int delaySeconds, bool isRelogin) {
     ResetScriptables();
     m_attempt = Attempt::Running;
     ClearPopups();
-    Streams::FromSignal(Scenes::Unloaded()).First().Subscribe(this, [] { DropPopupsLeftOver(); });
     Scenes::Load(RELOAD_SCENE_INDEX);
     if (delaySeconds > 0) LogStep(Format("Delaying relogin by {0} seconds", delaySeconds));
     co_await RealSeconds(std::max(delaySeconds, 0));

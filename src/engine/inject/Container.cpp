@@ -142,6 +142,29 @@ bool Container::HasBinding(const TypeInfo& type) {
     return !Matching({type}).empty() || (m_state->parent && m_state->parent->HasBinding(type));
 }
 
+bool Container::Serves(Object* target) {
+    for (const Ref<Object>& object : InjectionTargets(target)) {
+        if (!object) {
+            continue;
+        }
+        for (const InjectionInfo* injection : object->GetTypeInfo().Injections()) {
+            if (injection->isOptional || injection->fromSiblings || injection->assignList ||
+                *injection->wanted == TypeOf<Container>()) {
+                continue;
+            }
+            const Request request{*injection->wanted, object.Get()};
+            bool isBound = false;
+            for (Container* container = this; container && !isBound; container = container->m_state->parent) {
+                isBound = !container->Matching(request).empty();
+            }
+            if (!isBound) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void Container::QueueForInject(Object* target) {
     m_state->queued.emplace_back(target);
 }

@@ -43,6 +43,9 @@ public:
         return HasBinding(TypeOf<T>());
     }
     bool HasBinding(const TypeInfo& type);
+    // Whether a binding, here or in a parent, answers every field that must be injected: those of the object or, for a
+    // scene object, of every component in its tree. Asks for nothing to be made or found.
+    bool Serves(Object* target);
     // Has it injected when the context has been installed.
     void QueueForInject(Object* target);
     // For installers: a copy that is injected, and wakes, when the context has been installed.

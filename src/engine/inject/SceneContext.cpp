@@ -16,9 +16,13 @@ constexpr const char* GlobalTemplateName = "GlobalContext";
 PerRun<bool> s_isGlobalInstalled;
 
 void RunInstallers(const SceneObject& holder, Container& container) {
-    for (const Ref<Installer>& installer : holder.GetComponents<Installer>()) {
+    const std::vector<Ref<Installer>> installers = holder.GetComponents<Installer>();
+    for (const Ref<Installer>& installer : installers) {
         container.InjectInto(installer);
         installer->InstallBindings(container);
+    }
+    for (const Ref<Installer>& installer : installers) {
+        installer->AfterBindings(container);
     }
 }
 

@@ -11,6 +11,8 @@ class Installer : public Behaviour {
 
 public:
     virtual void InstallBindings(Container& container) = 0;
+    // Once every installer beside it has bound its services, before anything is injected.
+    virtual void AfterBindings(Container& /*container*/) {}
 };
 
 // On a top-level object, gives its scene a container: runs the installers beside it, injects every object of the

@@ -43,6 +43,10 @@ Ref<Popup> Popup::Factory::Create(const SceneObject* original, Transform* parent
     return m_container->Instantiate(original, parent)->GetComponent<Popup>();
 }
 
+bool Popup::Factory::Serves(const SceneObject* original) const {
+    return m_container->Serves(const_cast<SceneObject*>(original));
+}
+
 void Popup::Init(const ContentTable& content) {
     m_instanceCounter = ++*s_instanceCounter;
     m_buttons = GetComponentsInChildren<Button>(Inactive::Include);

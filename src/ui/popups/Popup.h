@@ -29,6 +29,8 @@ public:
 
     public:
         Ref<Popup> Create(const SceneObject* original, Transform* parent) const;
+        // Whether this scene has every service that the template's scripts ask for.
+        bool Serves(const SceneObject* original) const;
 
     private:
         Inject<Container> m_container;

@@ -138,6 +138,11 @@ Ref<UI::Popup> PopupHost::Show(const TypeInfo& type, const ContentTable& content
 
 Ref<UI::Popup> PopupHost::CreatePopupFromTemplate(const Ref<UI::Popup>& original, const ContentTable& content,
                                                   const SetupAction<UI::Popup>& setup) {
+    // One asked for as its scene was left, by a closing action say, belongs there and does not come up here.
+    if (!m_popupFactory->Serves(original->GetSceneObject())) {
+        DEBUG_WARNING("[PopupHost] {0} belongs to a scene that has been left", original->GetTypeInfo().Name());
+        return nullptr;
+    }
     const Ref<UI::Popup> popup = m_popupFactory->Create(original->GetSceneObject(), m_popupRoot);
     popup->GetSceneObject()->SetActive(true);
     TransformExtensions::SetUIParent(RectTransform::Of(popup), m_popupRoot, true, true);

@@ -9,4 +9,7 @@ class SceneInstaller : public Installer {
 
 protected:
     static void BindPopups(Container& container);
+
+private:
+    void AfterBindings(Container& container) override;
 };
