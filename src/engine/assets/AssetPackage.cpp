@@ -28,7 +28,8 @@ std::shared_ptr<AssetPackage> AssetPackage::OpenFolder(const std::string& path) 
 }
 
 std::shared_ptr<AssetPackage> AssetPackage::OpenBundle(const std::string& path) {
-    const auto archive = std::make_shared<ZipArchive>(Files::Read(path));
+    // Bundles are read from their files, which hold what is not in use more cheaply than memory does.
+    const std::shared_ptr<ZipArchive> archive = ZipArchive::OpenFile(path);
     const auto readEntry = [archive](const std::string& entry) { return archive->Read(entry); };
     return std::shared_ptr<AssetPackage>(new AssetPackage(path, readEntry));
 }

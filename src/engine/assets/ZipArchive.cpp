@@ -69,6 +69,20 @@ std::string BytesOf(const Source& source) {
 
 } // namespace
 
+ZipArchive::ZipArchive(zip* archive) : m_archive(archive) {}
+
+std::unique_ptr<ZipArchive> ZipArchive::OpenFile(const std::string& path, size_t sizeLimit) {
+    zip_error_t error;
+    zip_error_init(&error);
+    const Source source(zip_source_file_create(path.c_str(), 0, -1, &error), zip_source_free);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!source) throw AssetError(fmt::format("Cannot open the zip archive {}: {}", path, reason));
+    std::unique_ptr<ZipArchive> archive(new ZipArchive(Open(source, ZIP_RDONLY)));
+    archive->ListEntries(sizeLimit);
+    return archive;
+}
+
 ZipArchive::ZipArchive(std::string bytes, size_t sizeLimit) : m_bytes(std::move(bytes)) {
     if (m_bytes.empty()) {
         throw AssetError("Cannot open the zip archive: it is empty");

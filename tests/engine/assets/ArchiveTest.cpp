@@ -1,6 +1,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Gzip.h"
 #include "engine/assets/ZipArchive.h"
+#include "engine/base/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,38 @@ TEST(ArchiveTest, NoticesAChangedByteInAZipEntry) {
     std::string bytes = ZipArchive::Pack({{"sound", "OggS stored as it is"}});
     bytes[bytes.find("stored")] = 'S';
     EXPECT_THROW(ZipArchive(bytes).Read("sound"), AssetError);
+}
+
+// A bundle is read from its file as its pictures are wanted, while a download may put a newer copy in its place.
+TEST(ArchiveTest, ReadsAZipFromItsFileAsItWasOpened) {
+    const TemporaryFolder folder;
+    const std::string path = folder.PathOf("bundle.zip");
+    Files::Write(path, ZipArchive::Pack({{"levels/2", std::string(5000, 'x')}, {"empty", ""}}));
+    const std::unique_ptr<ZipArchive> archive = ZipArchive::OpenFile(path);
+    EXPECT_EQ(archive->Names(), (std::vector<std::string>{"levels/2", "empty"}));
+
+    Files::WriteAtomically(path, ZipArchive::Pack({{"levels/2", "newer"}}));
+    EXPECT_EQ(archive->Read("levels/2"), std::string(5000, 'x'));
+    Files::Delete(path);
+    EXPECT_EQ(archive->Read("empty"), "");
+    EXPECT_FALSE(archive->Read("absent"));
+}
+
+TEST(ArchiveTest, RefusesMissingTruncatedOversizedAndDamagedZipFiles) {
+    const TemporaryFolder folder;
+    const std::string path = folder.PathOf("bundle.zip");
+    EXPECT_THROW(ZipArchive::OpenFile(path), AssetError);
+    const std::string bytes = ZipArchive::Pack({{"a", std::string(600, 'x')}, {"sound", "OggS stored as it is"}});
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 10), std::string()}) {
+        Files::Write(path, damaged);
+        EXPECT_THROW(ZipArchive::OpenFile(path), AssetError);
+    }
+    Files::Write(path, bytes);
+    EXPECT_THROW(ZipArchive::OpenFile(path, 500), AssetError);
+    std::string changed = bytes;
+    changed[changed.find("stored")] = 'S';
+    Files::Write(path, changed);
+    EXPECT_THROW(ZipArchive::OpenFile(path)->Read("sound"), AssetError);
 }
 
 TEST(ArchiveTest, GzipRoundTripsAndRefusesDamage) {
