@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/internal/GlContext.h"
 #include "engine/render/internal/GlDevice.h"
+#include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/PaintOrder.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
@@ -89,6 +90,7 @@ void ReleaseWhatLingeredOverTheScene() {
         if (settled >= SecondsToSettle / 2) s_state->halfSettledAt = Texture::PicturesBegun();
     } else if (settled >= SecondsToSettle) {
         Texture::ReleaseUndrawnSince(*s_state->halfSettledAt);
+        detail::GlProgram::ReleaseUnusedSince(*s_state->halfSettledAt);
         RenderTarget::ReleaseTemporaries();
         s_state->settlingSince.reset();
         s_state->halfSettledAt.reset();

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/DevicePixels.h"
+#include "engine/render/internal/GlProgram.h"
 #include "engine/render/spline/SplineShape.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -826,26 +827,45 @@ TEST_F(DrawingTest, LetsGoOfWhatLingersOverANewSceneOnceItHasStoodForAFewSeconds
         textures.push_back(Adopt(std::make_unique<Texture>(name, pixels.Size(), read)));
         AssetLibrary::Add(TypeOf<Sprite>(), name, Adopt(std::make_unique<Sprite>(textures.back(), Vector2(0.5f), 8)));
     }
+    // The results' glow has a shader of its own, which the map does not draw with.
+    AssetStore::Current().Add("glsl", "glow", "vec4 Shade() { return vec4(0.0, 0.0, 1.0, 1.0); }");
+    AssetStore::Current().Add("material", "Glow", R"({"shader": "glow"})");
     AssetLibrary::AddFile("Map.scene.json", R"({"/Camera": {"tag": "MainCamera", "Camera": {"size": 4.5}},
                                                "/Mill": {"SpriteRenderer": "mill"},
-                                               "/Results": {"pos": [3, 0], "SpriteRenderer": "results"}})");
+                                               "/Results": {"pos": [3, 0], "SpriteRenderer": "results"},
+                                               "/Glow": {"pos": [-3, 0],
+                                                         "SpriteRenderer": {"sprite": "mill", "material": "Glow"}}})");
     const std::weak_ptr<RenderTarget> levelsEffect = RenderTarget::Temporary({64, 64});
     Scenes::LoadNow("Map");
-    const auto drawFor = [this](double seconds) {
+    Bitmap picture;
+    const auto drawFor = [&](double seconds) {
         for (int frame = 0; frame < seconds / Engine::DefaultFrameSeconds; frame += 10) {
             RunFrames(10);
-            Graphics::CaptureScreen();
+            picture = Graphics::CaptureScreen();
         }
     };
     drawFor(0.5);
+    const int linked = detail::GlProgram::LinkedCount();
+    const Ref<SceneObject> glow = Scenes::Find("Glow");
     Scenes::Find("Results")->SetActive(false);
+    glow->SetActive(false);
     drawFor(1.5);
     EXPECT_FALSE(textures[1]->NeedsDecoding());
     EXPECT_FALSE(levelsEffect.expired());
+    EXPECT_EQ(detail::GlProgram::LinkedCount(), linked);
     drawFor(1.5);
     EXPECT_FALSE(textures[0]->NeedsDecoding());
     EXPECT_TRUE(textures[1]->NeedsDecoding());
     EXPECT_TRUE(levelsEffect.expired());
+    EXPECT_EQ(detail::GlProgram::LinkedCount(), linked - 1);
+
+    // Shown again, it is linked anew and paints as before.
+    glow->SetActive(true);
+    drawFor(0.2);
+    // 40 pixels to the unit, around the middle of the screen.
+    EXPECT_EQ(picture.Pixel(320 - 3 * 40, 180).ToHexRgb(), "0000FF");
+    EXPECT_EQ(picture.Pixel(320, 180).ToHexRgb(), "FF0000");
+    EXPECT_EQ(detail::GlProgram::LinkedCount(), linked);
 }
 
 TEST_F(DrawingTest, KeepsTheRoomForDecodingOnlyWhilePicturesComeInABurst) {

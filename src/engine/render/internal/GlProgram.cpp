@@ -1,6 +1,7 @@
 #include "engine/render/internal/GlProgram.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -132,14 +133,33 @@ void SetUniform(GLint location, GLenum type, Vector4 value) {
     }
 }
 
+PerRun<std::vector<GlProgram*>> s_programs;
+
 } // namespace
 
-GlProgram::GlProgram(const std::string& name, const std::string& source, const std::vector<std::string>& keywords) {
+GlProgram::GlProgram(const std::string& name, const std::string& source, const std::vector<std::string>& keywords)
+    : m_lastPicture(Texture::PicturesBegun()) {
+    s_programs->push_back(this);
     if (const std::string complaints = Link(source, keywords); !complaints.empty()) {
         Log::Error("The shader \"" + name + "\" does not compile: " + complaints);
         Link(FaultyShader, keywords);
     }
     ListUniforms();
+}
+
+GlProgram::~GlProgram() {
+    if (std::vector<GlProgram*>* programs = s_programs.IfMade()) std::erase(*programs, this);
+}
+
+void GlProgram::ReleaseUnusedSince(int picture) {
+    for (GlProgram* program : *s_programs) {
+        if (program->m_lastPicture < picture) program->m_handle.Reset();
+    }
+}
+
+int GlProgram::LinkedCount() {
+    return static_cast<int>(
+        std::ranges::count_if(*s_programs, [](const GlProgram* program) { return !program->IsStale(); }));
 }
 
 std::string GlProgram::Link(const std::string& source, const std::vector<std::string>& keywords) {
@@ -180,6 +200,7 @@ void GlProgram::ListUniforms() {
 void GlProgram::Use(const DrawList::State& state, const Rect& view, Vector2 pixels, float clipScale,
                     unsigned mainSampler, const WorldSampling& worldSampling) const {
     glUseProgram(m_handle.Id());
+    m_lastPicture = Texture::PicturesBegun();
     int unit = 0;
     for (const Uniform& uniform : m_uniforms) {
         if (uniform.type == GL_SAMPLER_2D) {

@@ -25,6 +25,15 @@ public:
     static constexpr float LevelBias = -0.45f;
 
     GlProgram(const std::string& name, const std::string& source, const std::vector<std::string>& keywords);
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram();
+
+    // Lets go of the programs that no picture since `picture` has drawn with, which a shader links again when it is
+    // next drawn with: a software rasteriser keeps a megabyte or more of its compiler's state for each.
+    static void ReleaseUnusedSince(int picture);
+    // How many the device holds.
+    static int LinkedCount();
 
     bool IsStale() const { return !m_handle; }
     // For a texture that the shader lays over the world, by a name that begins with "_Ws" and through its "_ST"
@@ -54,6 +63,8 @@ private:
 
     GlHandle m_handle{GlHandle::Kind::Program};
     std::vector<Uniform> m_uniforms;
+    // The last picture that drew with it.
+    mutable int m_lastPicture = 0;
 };
 
 } // namespace detail
