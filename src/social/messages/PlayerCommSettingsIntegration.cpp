@@ -50,13 +50,14 @@ void PlayerCommSettingsIntegration::Init(bool newSupportMessage) {
     // Before the entries are made: one whose message ran out while the player was away ends as it is made.
     SettingsMessageButton::OnTimerEnd().Add(this, &PlayerCommSettingsIntegration::OnEntryExpired);
     if (ApplyOfflinePanels()) return;
+    // Also before the entries: the tab's count follows a message that runs out as its entry is made.
+    m_ctrl->OnNotificationChange().Add(this, &PlayerCommSettingsIntegration::SetNotificationIcon);
     CreateEntries();
     if (!newSupportMessage && m_ctrl->UnreadCount() > 0) m_tabs->SetButtons(1);
     Kestrom::Localizer::OnLocalizationChanged().Add(this, [this] {
         RemoveEntries();
         CreateEntries();
     });
-    m_ctrl->OnNotificationChange().Add(this, &PlayerCommSettingsIntegration::SetNotificationIcon);
 }
 
 bool PlayerCommSettingsIntegration::ApplyOfflinePanels() {
