@@ -23,6 +23,8 @@ constexpr std::array<uint32_t, 24> RimIndices{0, 4, 5, 0, 5, 1, 1, 5, 6, 1, 6, 2
 struct SpareMemory {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    // For parting a quad round what hides it.
+    std::vector<Rect> pieces, nextPieces;
 };
 
 PerRun<SpareMemory> s_spare;
@@ -246,7 +248,65 @@ void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& whole, Color colo
             std::tie(shown, uv) = *part;
             across = Rect(0, (shown.y - whole.y) / whole.height, 1, shown.height / whole.height);
         }
+        std::vector<Rect>& pieces = s_spare->pieces;
+        if (UnhiddenPartsOf(shown, pieces)) {
+            const auto partOf = [&](const Rect& rect, const Rect& piece) {
+                const Vector2 from = (piece.Min() - shown.Min()) / shown.Size();
+                const Vector2 to = (piece.Max() - shown.Min()) / shown.Size();
+                return Rect::FromMinMax(rect.PointAt(from), rect.PointAt(to));
+            };
+            for (const Rect& piece : pieces)
+                AddSpritePiece(sprite, piece, partOf(uv, piece), partOf(across, piece), color);
+            return;
+        }
     }
+    AddSpritePiece(sprite, shown, uv, across, color);
+}
+
+bool DrawList::UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) const {
+    // A piece costs the device about as much as painting some hundreds of pixels, and its corners the list's memory.
+    constexpr float LeastHiddenPixels = 24 * 24;
+    constexpr size_t MostPieces = 8;
+    // A shader of its own may paint by where it is, as the sky's grain does, which the pieces' corners would round
+    // differently.
+    if (m_hidingBoxes.empty() || !m_insets.empty() || m_state.maskUse != MaskUse::Inside ||
+        m_state.material != &Material::Default() || m_state.overrides || shown.width <= 0 || shown.height <= 0 ||
+        !KeepsUpright(m_transform))
+        return false;
+    const Rect inWorld = Extent::Of(shown, m_transform);
+    const float leastHidden = LeastHiddenPixels * m_pixelSize * m_pixelSize;
+    std::optional<Matrix> toOwn;
+    pieces.assign(1, shown);
+    std::vector<Rect>& next = s_spare->nextPieces;
+    for (const Rect& box : m_hidingBoxes) {
+        const Rect hidden = inWorld.Intersection(box);
+        if (hidden.width <= 0 || hidden.height <= 0 || hidden.width * hidden.height < leastHidden) continue;
+        if (!toOwn) toOwn = m_transform.Inverse();
+        const Rect hole = Extent::Of(hidden, *toOwn);
+        next.clear();
+        for (const Rect& piece : pieces) {
+            const Rect cut = piece.Intersection(hole);
+            if (cut.width <= 0 || cut.height <= 0) {
+                next.push_back(piece);
+                continue;
+            }
+            // Below and above it across the whole piece, and beside it in between.
+            if (cut.y > piece.y) next.push_back(Rect(piece.x, piece.y, piece.width, cut.y - piece.y));
+            if (cut.YMax() < piece.YMax())
+                next.push_back(Rect(piece.x, cut.YMax(), piece.width, piece.YMax() - cut.YMax()));
+            if (cut.x > piece.x) next.push_back(Rect(piece.x, cut.y, cut.x - piece.x, cut.height));
+            if (cut.XMax() < piece.XMax())
+                next.push_back(Rect(cut.XMax(), cut.y, piece.XMax() - cut.XMax(), cut.height));
+        }
+        if (next.size() > MostPieces) break;
+        std::swap(pieces, next);
+        if (pieces.empty()) break;
+    }
+    return pieces.size() != 1 || pieces.front() != shown;
+}
+
+void DrawList::AddSpritePiece(const Sprite& sprite, const Rect& shown, const Rect& uv, const Rect& across,
+                              Color color) {
     std::array<Vertex, 4> quad = QuadOf(shown, uv, color);
     if (across != Rect(0, 0, 1, 1)) {
         const auto corners = CornersOf(across);

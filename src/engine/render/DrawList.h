@@ -161,6 +161,9 @@ public:
     // added whole.
     void ShowOnlyRows(float bottom, float top) { m_shownRows = {bottom, top}; }
     void ShowAllRows() { m_shownRows.reset(); }
+    // Where upright boxes of the world will be painted opaque later, an upright sprite added next leaves out what they
+    // hide of its quad, in a few quads that share its draw call, unless that is little. The boxes must outlast it.
+    void HideBehind(std::span<const Rect> boxes) { m_hidingBoxes = boxes; }
 
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);
@@ -198,6 +201,11 @@ private:
     // The part of an upright quad that the rows shown leave, with its texture coordinates; none when that is all of
     // it. Its height is 0 where none of it shows.
     std::optional<std::pair<Rect, Rect>> ShownPartOf(const Rect& shown, const Rect& uv) const;
+    // The sprite's content shown over `shown`, showing `uv` of its texture and `across` of its own span.
+    void AddSpritePiece(const Sprite& sprite, const Rect& shown, const Rect& uv, const Rect& across, Color color);
+    // Into `pieces`, the parts of an upright quad in its own space that the hiding boxes leave; false where they hide
+    // too little of it to be worth its parting.
+    bool UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) const;
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
     // Whether what is added now is seen only through a mask that has no shape, that is nowhere.
@@ -234,6 +242,7 @@ private:
     std::vector<std::optional<Rect>> m_outerClips;
     // In the world, bottom then top.
     std::optional<std::pair<float, float>> m_shownRows;
+    std::span<const Rect> m_hidingBoxes;
     // Where each open mask's shape lies among the vertices.
     std::vector<std::pair<size_t, size_t>> m_masks;
 

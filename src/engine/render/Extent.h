@@ -5,6 +5,7 @@
 #include "engine/base/Vector.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 // Lower left, upper left, upper right, lower right: the order of every quad.
@@ -12,6 +13,16 @@ inline std::array<Vector2, 4> CornersOf(const Rect& rect) {
     const float right = rect.x + rect.width;
     const float top = rect.y + rect.height;
     return {Vector2(rect.x, rect.y), Vector2(rect.x, top), Vector2(right, top), Vector2(right, rect.y)};
+}
+
+// Whether a transform takes upright rectangles to upright rectangles, as one that scales, mirrors or turns by quarters
+// does, within what a turn's rounding leaves.
+inline bool KeepsUpright(const Matrix& transform) {
+    constexpr float Tolerance = 1e-4f;
+    const Vector2 across(transform.columns[0]), up(transform.columns[1]);
+    const float size = std::abs(across.x) + std::abs(across.y) + std::abs(up.x) + std::abs(up.y);
+    return std::abs(across.y) + std::abs(up.x) <= Tolerance * size ||
+           std::abs(across.x) + std::abs(up.y) <= Tolerance * size;
 }
 
 // Gathers the smallest upright rectangle around the points that it is given.

@@ -40,6 +40,12 @@ public:
         (void)view, (void)pixelSize;
         return std::nullopt;
     }
+    // An upright rectangle in the world, anywhere within what it paints, that it paints opaque all over, so that the
+    // upright sprites painted before it may leave it out; filtering's blur at pixels `pixelSize` high is allowed for.
+    virtual std::optional<Rect> OpaqueBox(float pixelSize) const {
+        (void)pixelSize;
+        return std::nullopt;
+    }
     // Whether any camera has it in view, drawn or not.
     bool IsVisible() const;
 

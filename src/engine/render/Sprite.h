@@ -31,6 +31,9 @@ struct SpriteLayout {
     bool clearEdge = false;
     // How many of the lowest rows of `region` are opaque from edge to edge.
     int opaqueRows = 0;
+    // The largest box of `region` that is opaque all over, in its pixels from its lower left; empty when it has none
+    // worth knowing.
+    Rect opaqueBox;
 };
 
 // A named part of a texture, with a pivot and a size in the world.

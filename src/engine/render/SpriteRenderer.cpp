@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Extent.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 DESCRIBE(SpriteRenderer) {
     FIELD(m_sprite).Optional();
@@ -73,6 +74,39 @@ std::optional<Rect> SpriteRenderer::OpaqueBand(const Rect&, float) const {
     const Rect band(local.x, local.y + layout.content.y / layout.pixelsPerUnit + BlurredRows * artPixels, local.width,
                     (static_cast<float>(layout.opaqueRows) - 2 * BlurredRows) * artPixels);
     return Extent::Of(band, placement);
+}
+
+std::optional<Rect> SpriteRenderer::OpaqueBox(float pixelSize) const {
+    // A pixel's sample reaches a texel and a half from its place, on the largest level or on a smaller one whose texels
+    // are at most about a pixel across, and each of those texels is the average of a block of the largest level.
+    constexpr float BlurredTexels = 2.5f;
+    if (IsBlank() || SharedMaterial() || m_color.a < 1) return std::nullopt;
+    const SpriteLayout& layout = m_sprite->Layout();
+    const Texture* texture = m_sprite->GetTexture().Get();
+    if (layout.opaqueBox.width <= 0 || layout.region.width <= 0 || layout.region.height <= 0 || !texture ||
+        (m_size != OwnSize && (m_tiled || m_sprite->Border() != Vector4(0))))
+        return std::nullopt;
+    const Matrix placement = Placement();
+    if (!KeepsUpright(placement)) return std::nullopt;
+    // From the region's pixels to the sprite's own space.
+    const Rect local = LocalRect();
+    const Vector2 unitsPerArtPixel = local.Size() / layout.size;
+    const Vector2 unitsPerPixel = unitsPerArtPixel * Vector2(layout.content.width / layout.region.width,
+                                                             layout.content.height / layout.region.height);
+    const Vector2 from = local.Min() + Vector2(layout.content.x, layout.content.y) * unitsPerArtPixel +
+                         Vector2(layout.opaqueBox.x, layout.opaqueBox.y) * unitsPerPixel;
+    const Vector2 size = Vector2(layout.opaqueBox.width, layout.opaqueBox.height) * unitsPerPixel;
+    const Rect box = Extent::Of(Rect::FromMinMax(from, from + size), placement);
+    // A texel of the largest level that the device holds, which may be half the size of the art, in the world.
+    const Vector2 texelsPerPixel = Vector2(texture->Size()) / Vector2(texture->DeviceSize());
+    Matrix turning = placement;
+    turning.columns[3] = Vector4(0, 0, 0, 1);
+    const Vector2 texel =
+        Extent::Of(Rect::FromMinMax(Vector2(0), glm::abs(unitsPerPixel * texelsPerPixel)), turning).Size();
+    if (texel.x <= 0 || texel.y <= 0) return std::nullopt;
+    const Vector2 blur = BlurredTexels * glm::max(texel, pixelSize * texel / std::min(texel.x, texel.y));
+    if (box.width <= 2 * blur.x || box.height <= 2 * blur.y) return std::nullopt;
+    return Rect::FromMinMax(box.Min() + blur, box.Max() - blur);
 }
 
 Rect SpriteRenderer::LocalRect() const {

@@ -42,6 +42,8 @@ public:
     // The rows at the foot of its picture that are opaque all across, painted by the default material at the
     // picture's own height.
     std::optional<Rect> OpaqueBand(const Rect& view, float pixelSize) const override;
+    // The opaque box of its picture, painted by the default material upright or turned by quarters.
+    std::optional<Rect> OpaqueBox(float pixelSize) const override;
 
 protected:
     void Draw(DrawList& list) override;

@@ -371,6 +371,96 @@ TEST_F(DrawingTest, AnUprightSpriteLeavesOutTheRowsThatWillNotShowAtItsVertices)
     EXPECT_FLOAT_EQ(highest(before), 3);
 }
 
+TEST_F(DrawingTest, AnUprightSpriteLeavesOutWhatOpaqueBoxesInFrontOfItHide) {
+    const Ref<Sprite> square = AddSprite("square", Color::White);
+    const Rect uv = square->Uv();
+    DrawList list(Rect(-8, -4.5f, 16, 9), 9.f / 360);
+    // From -2 to 2 each way, with a hole from -1 to 1 across and from 0 to 1 up; the second box hides too little.
+    const Rect boxes[] = {Rect(-1, 0, 2, 1), Rect(1.9f, 1.9f, 3, 3)};
+    list.HideBehind(boxes);
+    const auto areaAndCheck = [&](size_t from, const Matrix& toOwn) {
+        float area = 0;
+        for (size_t corner = from; corner + 3 < list.Vertices().size(); corner += 4) {
+            const Vector2 a = list.Vertices()[corner].position, b = list.Vertices()[corner + 2].position;
+            const Rect piece = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+            area += piece.width * piece.height;
+            const Rect shared = piece.Intersection(boxes[0]);
+            EXPECT_TRUE(shared.width <= 1e-5f || shared.height <= 1e-5f) << "nothing of it lies in the hole";
+            for (size_t i = corner; i < corner + 4; ++i) {
+                const Vertex& vertex = list.Vertices()[i];
+                // Where it lies in the square, from 0 to 1.
+                const Vector2 at = Vector2(toOwn.TransformPoint(vertex.position)) + 0.5f;
+                EXPECT_NEAR(vertex.uv.x, uv.x + uv.width * at.x, 1e-5f);
+                EXPECT_NEAR(vertex.uv.y, uv.y + uv.height * at.y, 1e-5f);
+                EXPECT_NEAR(vertex.uv1.x, at.x, 1e-5f);
+                EXPECT_NEAR(vertex.uv1.y, at.y, 1e-5f);
+            }
+        }
+        return area;
+    };
+    const Matrix upright = Matrix::Scaling({4, 4, 1});
+    list.SetTransform(upright);
+    list.AddSprite(*square);
+    EXPECT_EQ(list.Vertices().size(), 16) << "below, above and beside it";
+    EXPECT_NEAR(areaAndCheck(0, upright.Inverse()), 16 - 2, 1e-4f);
+    // Turned by a quarter and mirrored, it is parted all the same.
+    const Matrix turned = Matrix::Rotation({0, 0, 90}) * Matrix::Scaling({-4, 4, 1});
+    list.SetTransform(turned);
+    list.AddSprite(*square);
+    EXPECT_EQ(list.Vertices().size(), 32);
+    EXPECT_NEAR(areaAndCheck(16, turned.Inverse()), 16 - 2, 1e-4f);
+    // Aslant, or when it writes a mask, it is added whole.
+    list.SetTransform(Matrix::Rotation({0, 0, 20}) * upright);
+    list.AddSprite(*square);
+    EXPECT_EQ(list.Vertices().size(), 32 + 8) << "a quad with its rim";
+    list.SetTransform(upright);
+    list.BeginMask();
+    list.AddSprite(*square);
+    list.EndMask();
+    EXPECT_EQ(list.Vertices().size(), 44);
+    list.HideBehind({});
+    list.AddSprite(*square);
+    EXPECT_EQ(list.Vertices().size(), 48);
+}
+
+TEST_F(DrawingTest, WhatLiesBehindASpritesOpaqueBoxIsLeftOutAndThePictureStaysTheSame) {
+    const Ref<Sprite> disc = AddSprite("disc", Color::Blue, true);
+    SpriteLayout layout = disc->Layout();
+    // Within the disc, which is opaque out to 38 texels from its middle.
+    layout.opaqueBox = Rect(14, 14, 52, 52);
+    const Ref<Sprite> boxed = Adopt(std::make_unique<Sprite>("boxed", disc->GetTexture(), layout));
+    AddSprite("magenta", Color::Magenta);
+    Spawn(R"({"scale": 5, "SpriteRenderer": "magenta"})");
+    const auto front = Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "disc", "order": 1}})");
+    const Ref<SpriteRenderer> renderer = front->GetComponent<SpriteRenderer>();
+
+    const Bitmap whole = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().triangles, 4);
+    renderer->SetSprite(boxed);
+    const Bitmap parted = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().triangles, 10) << "the square behind in four pieces round the box";
+    EXPECT_EQ(ColorAt(parted, {1.9f, 1.9f}), "FF00FF") << "seen beside the disc";
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            const Color a = whole.Pixel(x, y), b = parted.Pixel(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1.5f / 255;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // See-through, or aslant, it hides nothing.
+    renderer->SetAlpha(0.99f);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().triangles, 4);
+    renderer->SetAlpha(1);
+    front->GetTransform()->SetRotation(10);
+    Graphics::CaptureScreen();
+    const int aslant = Graphics::FrameCounts().triangles;
+    renderer->SetSprite(disc);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::FrameCounts().triangles, aslant);
+}
+
 TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {
     // Squares of one texel, black and white: all of its smaller levels are grey. A unit shows 80 texels in 40 pixels.
     Bitmap pixels({80, 80});

@@ -141,3 +141,28 @@ TEST(SpriteStepTest, SpritesNamingAPageShareOneApart) {
     EXPECT_NE(textureOf("rays"), textureOf("coin")) << "on large pages too";
     EXPECT_EQ(AssetLibrary::Load<SpriteAtlas>("map")->SpriteCount(), 3);
 }
+
+TEST(SpriteStepTest, ASpriteSaysWhereItIsOpaqueAllOverWhenThatIsLargeEnoughToMatter) {
+    const AssetProject project;
+    // The flag's cloth is the larger part, above its pole; the disc's box lies within it.
+    project.Write("shapes.svg", R"(<svg>
+        <path id="flag" d="M0,0h60v60h-50v60h-10z" fill="#00F"/>
+        <circle id="disc" cx="50" cy="50" r="50" fill="#00F"/>
+        <rect id="glass" width="80" height="80" fill="#00F" fill-opacity="0.99"/>
+        <rect id="thin" width="200" height="20" fill="#00F"/></svg>)");
+    ASSERT_EQ(project.Build(), "");
+    const Engine engine;
+    AssetStore::Current().SetShippedFolder(project.Folders().output);
+
+    const auto layoutOf = [](const char* name) { return AssetLibrary::Load<Sprite>(name)->Layout(); };
+    const SpriteLayout flag = layoutOf("flag");
+    EXPECT_EQ(flag.opaqueBox.Size(), Vector2(60, 60));
+    EXPECT_EQ(flag.opaqueBox.YMax(), flag.region.height - 1) << "counted from below, within a clear rim";
+    const SpriteLayout disc = layoutOf("disc");
+    EXPECT_GE(disc.opaqueBox.width * disc.opaqueBox.height, 0.9f * 2 * 50 * 50);
+    EXPECT_LE(disc.opaqueBox.width * disc.opaqueBox.height, 2 * 50 * 50);
+    EXPECT_NEAR(disc.opaqueBox.Center().x, disc.region.width / 2, 1);
+    EXPECT_NEAR(disc.opaqueBox.Center().y, disc.region.height / 2, 1);
+    EXPECT_EQ(layoutOf("glass").opaqueBox.width, 0) << "nothing of it is opaque";
+    EXPECT_EQ(layoutOf("thin").opaqueBox.width, 0) << "too thin to be worth it";
+}

@@ -275,9 +275,57 @@ void Uncovered(Rows rows, std::vector<Rows>& bands, float worthLeavingOut, std::
     }
 }
 
+struct SpareBoxes {
+    std::vector<std::pair<size_t, Rect>> boxes;
+    std::vector<Rect> inFront;
+};
+
+PerRun<SpareBoxes> s_spareBoxes;
+
+// The opaque boxes of the candidates, by candidate, for those painted before them. Its memory is kept for the next.
+class HidingBoxes {
+public:
+    HidingBoxes(std::span<const PaintCandidate> candidates, const Rect& view, float pixelSize)
+        : m_boxes(std::exchange(s_spareBoxes->boxes, {})), m_inFront(std::exchange(s_spareBoxes->inFront, {})) {
+        m_boxes.clear();
+        for (size_t index = 0; index < candidates.size(); ++index) {
+            const std::optional<Rect> box = candidates[index].renderer->OpaqueBox(pixelSize);
+            if (box && box->Overlaps(view)) m_boxes.push_back({index, box->Intersection(view)});
+        }
+    }
+    ~HidingBoxes() {
+        s_spareBoxes->boxes = std::move(m_boxes);
+        s_spareBoxes->inFront = std::move(m_inFront);
+    }
+    HidingBoxes(const HidingBoxes&) = delete;
+    HidingBoxes& operator=(const HidingBoxes&) = delete;
+
+    // Those of candidates painted after the one at `index`, which lie over `bounds`. Asked in painting order.
+    std::span<const Rect> InFrontOf(size_t index, const Rect& bounds) {
+        while (m_first < m_boxes.size() && m_boxes[m_first].first <= index)
+            ++m_first;
+        m_inFront.clear();
+        for (size_t box = m_first; box < m_boxes.size(); ++box) {
+            if (m_boxes[box].second.Overlaps(bounds)) m_inFront.push_back(m_boxes[box].second);
+        }
+        return m_inFront;
+    }
+
+private:
+    std::vector<std::pair<size_t, Rect>> m_boxes;
+    std::vector<Rect> m_inFront;
+    size_t m_first = 0;
+};
+
 } // namespace
 
 void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list) {
+    if (list.IsInInset()) {
+        for (const PaintCandidate& candidate : candidates)
+            Paint(*candidate.renderer, list);
+        list.SetTint(Color::White);
+        return;
+    }
     // A canvas among the candidates may paint a camera's view in turn, which uncovers with memory of its own.
     Uncovering uncovering = std::exchange(*s_uncovering, {});
     std::vector<std::pair<size_t, Rows>>& bands = uncovering.bands;
@@ -287,13 +335,7 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
         if (band && band->x <= view.x && band->XMax() >= view.XMax() && band->height > 0)
             bands.push_back({index, {band->y, band->YMax()}});
     }
-    if (bands.empty() || list.IsInInset()) {
-        for (const PaintCandidate& candidate : candidates)
-            Paint(*candidate.renderer, list);
-        list.SetTint(Color::White);
-        *s_uncovering = std::move(uncovering);
-        return;
-    }
+    HidingBoxes boxes(candidates, view, list.PixelSize());
     const float worthLeavingOut = view.height / 4;
     std::vector<Rows>& inFront = uncovering.inFront;
     std::vector<Rows>& uncovered = uncovering.free;
@@ -301,6 +343,8 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
         Renderer& renderer = *candidates[index].renderer;
         // Measured when the candidates were found, which nothing has changed since.
         const Rect& bounds = candidates[index].bounds;
+        // A canvas places what it paints after adding it, and keeps it for later frames.
+        list.HideBehind(renderer.PaintsDescendants() ? std::span<const Rect>() : boxes.InFrontOf(index, bounds));
         const Rows rows{std::max(bounds.y, view.y), std::min(bounds.YMax(), view.YMax())};
         // Only bands that reach its rows can hide any of it, and most renderers, such as the blocks above the ground,
         // meet none.
@@ -338,6 +382,7 @@ void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const R
             list.PopClip();
         }
     }
+    list.HideBehind({});
     list.SetTint(Color::White);
     *s_uncovering = std::move(uncovering);
 }

@@ -42,7 +42,8 @@ public:
 // Adds the renderers to the list from back to front, leaving out those that are embedded.
 void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list);
 // Adds candidates that are in painting order already, leaving out what opaque bands across all of the view, painted
-// later, hide wholly; each that has a material of its own also leaves out the rows that they cover, where that is much.
+// later, hide wholly; each that has a material of its own also leaves out the rows that they cover, where that is much,
+// and upright sprites the parts of their quads that later candidates' opaque boxes hide.
 void PaintAsOrderedUncovered(std::span<const PaintCandidate> candidates, const Rect& view, DrawList& list);
 
 } // namespace detail

@@ -154,6 +154,37 @@ int Raster::OpaqueRowsAtBottom() const {
     return rows;
 }
 
+std::optional<PixelBox> Raster::LargestOpaqueBox() const {
+    constexpr uint32_t Opaque = 0xFF;
+    // Row by row, how many opaque pixels stand in each column down to this row, and the largest box that rests on
+    // the row, found with a stack of the columns whose heights still rise.
+    std::vector<int> heights(static_cast<size_t>(m_width) + 1, 0);
+    std::vector<int> rising;
+    std::optional<PixelBox> largest;
+    long best = 0;
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            int& height = heights[static_cast<size_t>(x)];
+            height = m_pixels[IndexOf(x, y)] >> AlphaShift == Opaque ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= m_width; ++x) {
+            while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= heights[static_cast<size_t>(x)]) {
+                const int height = heights[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const long area = static_cast<long>(height) * (x - left);
+                if (area > best) {
+                    best = area;
+                    largest = PixelBox{left, y - height + 1, x - left, height};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return largest;
+}
+
 Raster Raster::Cut(const PixelBox& box) const {
     Raster part(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {

@@ -38,6 +38,8 @@ public:
     std::optional<PixelBox> VisibleBounds() const;
     // How many of the lowest rows are opaque from edge to edge.
     int OpaqueRowsAtBottom() const;
+    // The largest box of opaque pixels; none when no pixel is.
+    std::optional<PixelBox> LargestOpaqueBox() const;
 
     // Where the box reaches past the picture, the edge pixels are repeated.
     Raster Cut(const PixelBox& box) const;

@@ -14,6 +14,8 @@ namespace {
 
 // Around each sprite, filled with copies of its edge pixels.
 constexpr int AtlasPadding = 4;
+// An opaque box narrower than this leaves little to spare once filtering has blurred its edges.
+constexpr int MinOpaqueBoxSide = 32;
 
 // Sprites that share pages. A texture is a group of its own, with no padding.
 struct Group {
@@ -168,6 +170,21 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
             return std::to_string(SpriteImage(build, *group.drawings[index]).Pixels().OpaqueRowsAtBottom());
         });
         if (opaqueRows.Bytes() != "0") sprite.Set("opaqueRows", std::stoi(opaqueRows.Bytes()));
+        // Nor what lies wholly behind the largest opaque box within it, from the lower left of its region.
+        const Json opaqueBox =
+            Json::Parse(build
+                            .Cached("opaque box 1 " + group.digests[index],
+                                    [&] {
+                                        const Raster pixels = SpriteImage(build, *group.drawings[index]).Pixels();
+                                        const std::optional<PixelBox> box = pixels.LargestOpaqueBox();
+                                        if (!box || std::min(box->width, box->height) < MinOpaqueBoxSide)
+                                            return Json().Dump();
+                                        return Json::Array({box->x, pixels.Bounds().height - box->y - box->height,
+                                                            box->width, box->height})
+                                            .Dump();
+                                    })
+                            .Bytes());
+        if (!opaqueBox.IsNull()) sprite.Set("opaqueBox", opaqueBox);
         build.AddAsset(*group.drawings[index]->source, "sprite", group.drawings[index]->name,
                        sprite.Set("texture", name).Dump());
     }
