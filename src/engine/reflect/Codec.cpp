@@ -99,8 +99,18 @@ void CopyFields(void* to, const void* from, const TypeInfo& type, const CloneMap
                               clones);
             continue;
         }
-        field->With(fromPart, false, [&](void* original) {
-            field->With(toPart, true, [&](void* copy) { field->type->copy(copy, original, clones); });
+        // Each step holds only the one reference, which a function keeps without taking memory for it: objects are
+        // copied many fields at a time whenever a level is built.
+        struct Step {
+            const FieldInfo& field;
+            void* toPart;
+            const CloneMap& clones;
+            void* original = nullptr;
+        } step{*field, toPart, clones};
+        field->With(fromPart, false, [&step](void* original) {
+            step.original = original;
+            step.field.With(step.toPart, true,
+                            [&step](void* copy) { step.field.type->copy(copy, step.original, step.clones); });
         });
     }
 }
