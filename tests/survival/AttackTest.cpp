@@ -16,6 +16,7 @@
 #include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
+#include "server/store/Database.h"
 #include "support/Loopback.h"
 #include "support/ServerTest.h"
 #include "survival/Rounds.h"
@@ -365,6 +366,31 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     EXPECT_EQ(sent->response->status, 413);
     Figure(Format("a request of {0} operations: status {1} in {2:F3} s, another player beside it in {3:F3} s", count,
                   sent->response->status, sent->seconds, beside));
+}
+
+// Ads of rewarded placements of the liar's own naming, each served and never watched, by the thousand.
+TEST_F(AttackTest, AdsServedAndNeverWatchedAreNotKeptWithoutBound) {
+    const Player liar = LoggedIn();
+    const std::string placements = "/cloud/ads/1/apps/" + Parameters().ClientId + "/placements/";
+    const int served = Rounds(200, 5000);
+    const std::string name = "RewardVideo." + std::string(4000, 'x');
+    for (int index = 0; index < served; ++index) {
+        EXPECT_EQ(Send("GET", placements + name + std::to_string(index), {}, liar.bearer).status, 200);
+    }
+    Server::Database database(m_serverData.PathOf("server.sqlite"));
+    const std::int64_t kept = database.First("SELECT COUNT(*) FROM ad_views")->Int(0);
+    EXPECT_LE(kept, 20);
+    Figure(Format("{0} ads of rewarded placements of 4 KB names served to one player, none watched: {1} kept", served,
+                  kept));
+
+    // The game's own placements are served and rewarded as before.
+    for (const char* placement : {"RewardVideo.WinChest", "RewardVideo.LoseChest"}) {
+        const std::string ad =
+            Json::Parse(Send("GET", placements + placement, {}, liar.bearer).body).At("ad").AsString();
+        EXPECT_EQ(
+            Send("POST", placements + placement + "/views", Json::Object({{"ad", ad}}).Dump(), liar.bearer).status,
+            200);
+    }
 }
 
 double CpuSeconds() {

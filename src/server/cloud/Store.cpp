@@ -18,6 +18,8 @@ constexpr std::size_t LongestPurchaseName = 128;
 // The rewarded ads that a player has watched and not yet been rewarded for, the newest kept. The game rewards each
 // at once; the videos of the out-of-moves and out-of-lives popups are rewarded on the device, and simply age out.
 constexpr std::int64_t MostWatchedAds = 10;
+// The ads served and not yet watched, one for each placement, the newest kept: the game has a handful of placements.
+constexpr std::int64_t MostServedAds = 20;
 
 } // namespace
 
@@ -132,6 +134,10 @@ Response Store::Placement(const Request& request) {
         m_host.database.Run("DELETE FROM ad_views WHERE player = ? AND placement = ? AND watched = 0",
                             {playerId, placement});
         m_host.database.Run("INSERT INTO ad_views (player, placement, ad) VALUES (?, ?, ?)", {playerId, placement, ad});
+        m_host.database.Run(
+            "DELETE FROM ad_views WHERE player = ?1 AND watched = 0 AND rowid NOT IN "
+            "(SELECT rowid FROM ad_views WHERE player = ?1 AND watched = 0 ORDER BY rowid DESC LIMIT ?2)",
+            {playerId, MostServedAds});
         answer.Set("ad", ad);
     }
     return Response::Of(answer);
