@@ -393,6 +393,40 @@ TEST_F(AttackTest, AdsServedAndNeverWatchedAreNotKeptWithoutBound) {
     }
 }
 
+// The same rewards claimed by many requests of one player at once: each is paid once.
+TEST_F(AttackTest, ARewardClaimedByManyRequestsAtOnceIsPaidOnce) {
+    const Player liar = LoggedIn();
+    const std::string claim =
+        "/cloud/playercomm/1/apps/" + Parameters().ClientId + "/players/" + liar.session->GetAccountId() + "/claim";
+    const int atOnce = Rounds(20, 200);
+    std::vector<std::shared_ptr<Pending>> claims;
+    std::vector<std::shared_ptr<Pending>> operations;
+    for (int index = 0; index < atOnce; ++index) {
+        claims.push_back(SendLater("POST", claim, R"({"messageId": "welcome_gift"})", liar.bearer));
+        const Json like = Operation("OneTimeReward", Json::Object({{"rewardType", "FacebookLike"}}));
+        operations.push_back(SendLater("POST", "/game/operation/apply",
+                                       Json::Object({{"operations", Json::Array({like})}}).Dump(), liar.token));
+    }
+    Await([&] {
+        return std::ranges::all_of(claims, [](const auto& each) { return each->response.has_value(); }) &&
+               std::ranges::all_of(operations, [](const auto& each) { return each->response.has_value(); });
+    });
+    const auto claimed = std::ranges::count_if(claims, [](const auto& each) { return each->response->status == 200; });
+    const PlayerStateResponse state = Apply(liar);
+    const auto bundles = [&](BundleSourceType source) {
+        return std::ranges::count(state.Inventory->Bundles, source, &InventoryItemBundle::Source);
+    };
+    const auto liked =
+        std::ranges::count(state.Inventory->Bundles, "onetimereward-FacebookLike", &InventoryItemBundle::Id);
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(bundles(BundleSourceType::PlayerCommReward), 1);
+    EXPECT_EQ(liked, 1);
+    Figure(
+        Format("a gift claimed and a one-time reward asked for by {0} requests at once each: {1} claims accepted, "
+               "{2} gifts and {3} rewards paid",
+               atOnce, claimed, bundles(BundleSourceType::PlayerCommReward), liked));
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
