@@ -427,6 +427,34 @@ TEST_F(AttackTest, ARewardClaimedByManyRequestsAtOnceIsPaidOnce) {
                atOnce, claimed, bundles(BundleSourceType::PlayerCommReward), liked));
 }
 
+// Two members who hand the lead to each other over and over, each time a line in the team's chat.
+TEST_F(AttackTest, TheLeadHandedBackAndForthFillsNoChat) {
+    const Player first = LoggedIn();
+    Control("inventory Currency HardCoin 1000");
+    const Json made = Json::Parse(
+        Send("POST", "/game/teams", R"({"name": "Larks", "type": "open", "country": "XD"})", first.token).body);
+    const std::string teamId = made.At("team").At("teamId").AsString();
+    const Player second = LoggedIn();
+    Team(second, teamId + "/join");
+
+    const int rounds = Rounds(50, 500);
+    int handed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        handed += Team(first, teamId + "/players/" + second.tag + "/promote").At("result") == "Success";
+        handed += Team(second, teamId + "/players/" + first.tag + "/promote").At("result") == "Success";
+    }
+    Server::Database database(m_serverData.PathOf("server.sqlite"));
+    const std::int64_t lines =
+        database
+            .First("SELECT COUNT(*) FROM team_chat WHERE team = ? AND json_extract(message, '$.status') = 'Promote'",
+                   {teamId})
+            ->Int(0);
+    EXPECT_EQ(handed, 2 * rounds);
+    EXPECT_LE(lines, 40);
+    Figure(
+        Format("the lead handed {0} times between two members within a minute: {1} lines in the chat", handed, lines));
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

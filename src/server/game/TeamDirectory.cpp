@@ -754,7 +754,8 @@ Response TeamDirectory::ActOnPlayer(const Request& request) {
         member->role = Role::leader;
         const Member promoted = *member;
         Save(team);
-        PostStatus(team, promoted, "Promote");
+        // Handing the lead back and forth is not let to fill the chat with it either.
+        if (TakeChatLine(viewer.tag)) PostStatus(team, promoted, "Promote");
     } else if (action == "kick") {
         RemoveMember(team, tag);
         Save(team);
