@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace detail::GlDevice {
 namespace {
@@ -308,6 +309,23 @@ MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList
     const Shader& shader = state.material->GetShader();
     if (!texture.HasSmallerLevels() || shader.MovesVertices()) return {};
     const Vector2 texelsPerUv = Vector2(texture.DeviceSize()) * ProgramFor(state).MainTextureTiling(state);
+    const bool builtIn = &shader == &Shader::Plain() || &shader == &Shader::Tinted();
+    if (!builtIn) {
+        // Only the largest matters, and once it is past the largest level's reach, the device chooses anyway.
+        std::optional<float> most;
+        const std::vector<Vertex>& vertices = list.Vertices();
+        for (std::span<const uint32_t> stretch : calls.StretchesOf(call)) {
+            for (size_t i = 0; i + 2 < stretch.size(); i += 3) {
+                const float texels = TexelsPerPixel(vertices[stretch[i]], vertices[stretch[i + 1]],
+                                                    vertices[stretch[i + 2]], texelsPerUv, unitsPerPixel);
+                if (!most || *most < texels) most = texels;
+                if (*most > MostTexelsPerPixelOnLargestLevel) return {};
+            }
+        }
+        if (most.value_or(0) <= MostTexelsPerPixelOnLargestLevel)
+            return {s_largestLevel->For(texture.Repeats()), false};
+        return {};
+    }
     std::vector<float>& texelsPerPixel = given.texelsPerPixel;
     texelsPerPixel.clear();
     ForEachTriangle(list, calls.StretchesOf(call), [&](const Vertex& a, const Vertex& b, const Vertex& c, uint32_t) {
@@ -315,8 +333,7 @@ MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList
     });
     const float most = texelsPerPixel.empty() ? 0 : std::ranges::max(texelsPerPixel);
     if (most <= MostTexelsPerPixelOnLargestLevel) return {s_largestLevel->For(texture.Repeats()), false};
-    const bool builtIn = &shader == &Shader::Plain() || &shader == &Shader::Tinted();
-    return {0, builtIn && GiveLevels(list, calls, call, texelsPerPixel, given)};
+    return {0, GiveLevels(list, calls, call, texelsPerPixel, given)};
 }
 
 void UploadIndices(const DrawCalls& calls, const GivenLevels& given) {
