@@ -427,32 +427,43 @@ TEST_F(AttackTest, ARewardClaimedByManyRequestsAtOnceIsPaidOnce) {
                atOnce, claimed, bundles(BundleSourceType::PlayerCommReward), liked));
 }
 
-// Two members who hand the lead to each other over and over, each time a line in the team's chat.
-TEST_F(AttackTest, TheLeadHandedBackAndForthFillsNoChat) {
+// Two members who hand the lead to each other over and over, or let each other in again and again, each time a line
+// in the team's chat.
+TEST_F(AttackTest, TheLeadHandedOnAndAMemberLetInAgainFillNoChat) {
     const Player first = LoggedIn();
     Control("inventory Currency HardCoin 1000");
     const Json made = Json::Parse(
-        Send("POST", "/game/teams", R"({"name": "Larks", "type": "open", "country": "XD"})", first.token).body);
+        Send("POST", "/game/teams", R"({"name": "Larks", "type": "request", "country": "XD"})", first.token).body);
     const std::string teamId = made.At("team").At("teamId").AsString();
     const Player second = LoggedIn();
-    Team(second, teamId + "/join");
+    Server::Database database(m_serverData.PathOf("server.sqlite"));
+    const auto lines = [&](const char* status) {
+        return database
+            .First("SELECT COUNT(*) FROM team_chat WHERE team = ? AND json_extract(message, '$.status') = ?",
+                   {teamId, status})
+            ->Int(0);
+    };
 
     const int rounds = Rounds(50, 500);
+    int letIn = 0;
+    for (int round = 0; round < rounds; ++round) {
+        Team(second, teamId + "/join");
+        letIn += Team(first, teamId + "/players/" + second.tag + "/accept").At("result") == "Success";
+        if (round + 1 < rounds) Team(second, teamId + "/leave");
+    }
+    EXPECT_EQ(letIn, rounds);
+    EXPECT_LE(lines("JoinTeam"), 20);
+    Figure(Format("a member let in {0} times within a minute: {1} lines in the chat", letIn, lines("JoinTeam")));
+
     int handed = 0;
     for (int round = 0; round < rounds; ++round) {
         handed += Team(first, teamId + "/players/" + second.tag + "/promote").At("result") == "Success";
         handed += Team(second, teamId + "/players/" + first.tag + "/promote").At("result") == "Success";
     }
-    Server::Database database(m_serverData.PathOf("server.sqlite"));
-    const std::int64_t lines =
-        database
-            .First("SELECT COUNT(*) FROM team_chat WHERE team = ? AND json_extract(message, '$.status') = 'Promote'",
-                   {teamId})
-            ->Int(0);
     EXPECT_EQ(handed, 2 * rounds);
-    EXPECT_LE(lines, 40);
-    Figure(
-        Format("the lead handed {0} times between two members within a minute: {1} lines in the chat", handed, lines));
+    EXPECT_LE(lines("Promote"), 40);
+    Figure(Format("the lead handed on {0} times between two members within a minute: {1} lines in the chat", handed,
+                  lines("Promote")));
 }
 
 double CpuSeconds() {

@@ -739,7 +739,8 @@ Response TeamDirectory::ActOnPlayer(const Request& request) {
         const std::optional<PlayerRecord> record = m_players.Find(row->Text(0));
         AddMember(team, {.playerId = row->Text(0), .tag = tag, .record = *record}, Role::member);
         Save(team);
-        PostStatus(team, team.members.back(), "JoinTeam");
+        // Counted as the member's own join, however often they are let in.
+        if (TakeChatLine(tag)) PostStatus(team, team.members.back(), "JoinTeam");
         return Answer("Success", team, viewer);
     }
     Member* member = nullptr;
