@@ -69,10 +69,13 @@ TEST_F(MessageFeedsTest, AControlSendsAPlayerADirectMessage) {
               1u);
 }
 
-TEST_F(MessageFeedsTest, AnExpiredGiftCannotBeClaimed) {
+TEST_F(MessageFeedsTest, AnExpiredGiftIsNoLongerListedAndCannotBeClaimed) {
     Login();
     Cloud("GET", "/messages?feeds=news");
     Control("advance " + std::to_string(15 * 24 * 3600));
+    const Json messages = Json::Parse(Cloud("GET", "/messages?feeds=news").body);
+    EXPECT_EQ(messages.At("directMessages").Items().size(), 0u);
+    EXPECT_EQ(messages.At("feeds")[0].At("messages")[0].At("id").AsString(), "welcome");
     EXPECT_EQ(Cloud("POST", "/claim", R"({"messageId": "welcome_gift"})").status, 410);
     EXPECT_EQ(Gifts(Login()), 0);
 }

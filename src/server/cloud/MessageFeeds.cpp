@@ -80,8 +80,9 @@ Response MessageFeeds::Messages(const Request& request) {
     Json direct = Json::Array();
     const Json directMessages = DirectMessagesOf(playerId);
     for (const Json& message : directMessages.Items()) {
-        if (static_cast<std::int64_t>(direct.Items().size()) < most)
-            direct.Items().push_back(ForPlayer(playerId, message, firstSeen));
+        if (static_cast<std::int64_t>(direct.Items().size()) >= most) break;
+        Json shown = ForPlayer(playerId, message, firstSeen);
+        if (!RunOut(shown)) direct.Items().push_back(std::move(shown));
     }
     Json feeds = Json::Array();
     for (const Json& feed : m_document["feeds"].Items()) {
@@ -91,6 +92,7 @@ Response MessageFeeds::Messages(const Request& request) {
         for (const Json& message : feed["messages"].Items()) {
             if (static_cast<std::int64_t>(messages.Items().size()) >= most) break;
             Json shown = ForPlayer(playerId, message, firstSeen);
+            if (RunOut(shown)) continue;
             shown.Set("position", ++position).Set("created", firstSeen);
             messages.Items().push_back(std::move(shown));
         }
@@ -120,10 +122,7 @@ Response MessageFeeds::Claim(const Request& request) {
     const std::string id = request.BodyObject().At("messageId").AsString();
     const Json message = FindMessage(playerId, id);
     if (message.IsNull() || !HasReward(message)) throw Refusal(Status::NotFound, "MessageNotFound");
-    if (const Json shown = ForPlayer(playerId, message, FirstSeen(playerId));
-        shown["schedule"].IsObject() && shown["schedule"]["end"].Int64Or(0) <= m_host.Now()) {
-        throw Refusal(Status::Gone, "MessageExpired");
-    }
+    if (RunOut(ForPlayer(playerId, message, FirstSeen(playerId)))) throw Refusal(Status::Gone, "MessageExpired");
     const auto mark =
         m_host.database.First("SELECT claimed FROM message_marks WHERE player = ? AND message = ?", {playerId, id});
     if (mark && mark->Int(0) != 0) throw Refusal(Status::Conflict, "AlreadyClaimed");
@@ -179,6 +178,11 @@ std::string MessageFeeds::AddDirectMessage(const Controls::Arguments& arguments)
     m_host.database.Run("INSERT INTO direct_messages (player, body) VALUES (?, ?)",
                         {m_accounts.LatestPlayer(), message.Dump()});
     return "";
+}
+
+// A message whose days have run out is no longer listed, so that no badge counts what the inbox cannot show.
+bool MessageFeeds::RunOut(const Json& shown) const {
+    return shown["schedule"].IsObject() && shown["schedule"]["end"].Int64Or(0) <= m_host.Now();
 }
 
 Json MessageFeeds::ForPlayer(const std::string& playerId, const Json& message, std::int64_t firstSeen) const {

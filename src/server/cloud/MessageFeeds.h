@@ -38,6 +38,7 @@ private:
 
     // The message as the player sees it: with its schedule from the player's first sight and its claims.
     Json ForPlayer(const std::string& playerId, const Json& message, std::int64_t firstSeen) const;
+    bool RunOut(const Json& shown) const;
     // The direct messages of the document and those that a control gave the player.
     Json DirectMessagesOf(const std::string& playerId) const;
     // Null when no message of that id reaches the player.
