@@ -265,8 +265,8 @@ void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& whole, Color colo
 
 bool DrawList::UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) const {
     // A piece costs the device about as much as painting some hundreds of pixels, and its corners the list's memory.
-    constexpr float LeastHiddenPixels = 24 * 24;
-    constexpr size_t MostPieces = 8;
+    constexpr float LeastHiddenPixels = 16 * 16;
+    constexpr size_t MostPieces = 12;
     // A shader of its own may paint by where it is, as the sky's grain does, which the pieces' corners would round
     // differently.
     if (m_hidingBoxes.empty() || !m_insets.empty() || m_state.maskUse != MaskUse::Inside ||
