@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -59,6 +60,7 @@ protected:
             exchange->Answer({.status = Server::Status::NotFound, .body = "nothing here"});
         } else {
             exchange->Answer({.body = request.method + " " + request.Header("token") + " " + request.body});
+            ++m_answered;
         }
     }
 
@@ -68,6 +70,7 @@ protected:
     }
 
     Engine m_engine;
+    std::atomic<int> m_answered = 0;
     std::vector<std::shared_ptr<Server::Exchange>> m_unanswered;
     Server::HttpListener m_server{0, std::bind_front(&HttpTest::Serve, this)};
 };
@@ -147,14 +150,20 @@ TEST_F(HttpTest, AnAnswerThatCameDuringAFrameArrivesInTheNext) {
     for (int round = 0; round < 3; ++round) {
         int frames = 0;
         bool answered = false;
+        const int answeredBefore = m_answered;
         const Subscription sending = After(Owner::Run(), NextFrame(), [&] {
             Http::Send(HttpRequest::Get(UrlOf("/echo")), Owner::Run(), [&](const HttpResponse&) { answered = true; });
         });
         while (!answered && frames < 10) {
             m_engine.RunFrame();
             ++frames;
-            // Drawing, as far as the server can tell.
+            // Drawing, as far as the server can tell; on a busy machine the server may need longer than a frame's
+            // drawing to be given a processor, and the answer is still one that came during the frame.
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (int waited = 0; frames == 1 && m_answered == answeredBefore && waited < 200; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (frames == 1) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         EXPECT_TRUE(answered);
         EXPECT_EQ(frames, 2) << "request " << round;
