@@ -30,6 +30,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsAwake() const { return m_isAwake; }
+    // From the moment that its destruction begins. Read from the component itself, where Exists() asks its handle.
+    bool IsDying() const { return m_isDying; }
 
     // Ends when the object next becomes inactive or this component is destroyed; has ended while it is inactive.
     Owner WhileActive();

@@ -22,6 +22,13 @@ void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILeve
     }
 }
 
+void Call(const LevelObject::Hooks& hooks, void (ILevelObjectComponent::*hook)()) {
+    for (size_t index = hooks.size(); index-- > 0;) {
+        const auto [part, idle] = hooks[index];
+        if (part && !idle && !part->IsDying()) (static_cast<ILevelObjectComponent*>(part)->*hook)();
+    }
+}
+
 } // namespace
 
 DESCRIBE(LevelObject) {
@@ -50,9 +57,15 @@ std::uint64_t LevelObject::Registrations() {
 
 void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
     ++*s_registrations;
-    for (Components* list : m_registry.Lists())
-        list->push_back(component);
+    m_registry.components.push_back(component);
     Object* object = component.GetObject();
+    auto* const part = dynamic_cast<LevelObjectComponent*>(object);
+    if (!part)
+        throw std::logic_error(Format("{0} is a level component that does not derive from LevelObjectComponent",
+                                      object->GetTypeInfo().Name()));
+    part->m_listedBy = const_cast<LevelObject*>(this);
+    for (Hooks* list : m_registry.HookLists())
+        list->push_back({part});
     const TypeInfo& ownClass = object->GetTypeInfo();
     for (const TypeInfo* type = &ownClass; type; type = type->Base()) {
         if (*type == TypeOf<LevelObjectComponent>() || !type->IsA(TypeOf<ILevelObjectComponent>())) break;
@@ -62,6 +75,18 @@ void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
                 "Conflicting type '{1}' in '{2}'",
                 Name(), type->Name(), ownClass.Name());
         }
+    }
+}
+
+void LevelObject::SetTickIdle(const LevelObjectComponent& part, bool idle) {
+    for (Hooked& entry : Parts().ticking) {
+        if (entry.part == &part) entry.idle = idle;
+    }
+}
+
+void LevelObject::Unlist(const LevelObjectComponent& part) {
+    for (Hooks* list : m_registry.HookLists()) {
+        std::erase_if(*list, [&part](const Hooked& entry) { return entry.part == &part; });
     }
 }
 
@@ -81,7 +106,10 @@ Object* LevelObject::AddLevelComponent(const TypeInfo& type) {
 void LevelObject::Initialize() {
     m_id = ++*spawnBlockId;
     GetSceneObject()->SetName(Format("{0}_id_{1}", Name(), m_id));
-    if (HasLevelComponent<NotInitializableComponent>()) std::ranges::for_each(m_registry.Lists(), &Components::clear);
+    if (HasLevelComponent<NotInitializableComponent>()) {
+        m_registry.components.clear();
+        std::ranges::for_each(m_registry.HookLists(), &Hooks::clear);
+    }
     Call(Parts().components, &ILevelObjectComponent::Initialize);
 }
 

@@ -16,6 +16,7 @@ class ComponentFactory;
 class CoreLevel;
 class GameManager;
 class ILevelObjectComponent;
+class LevelObjectComponent;
 
 // For components that react when the first bird of their checkpoint hits something.
 class IFirstBirdHit {
@@ -77,6 +78,15 @@ public:
     // Counts the parts registered with any level object during the run.
     static std::uint64_t Registrations();
 
+    // A part as its hook's list holds it: by address, so that calling it reads no handle. A part leaves the lists when
+    // it is freed, and is passed over from the moment that it starts to die. One that is idle keeps its place, so
+    // that it is called in the same order once it has work again.
+    struct Hooked {
+        LevelObjectComponent* part;
+        bool idle = false;
+    };
+    using Hooks = std::vector<Hooked>;
+
 private:
     friend class LevelObjectComponent;
 
@@ -85,10 +95,10 @@ private:
         bool isBuilt = false;
         Components components;
         // Those that have the hook, or have not been called yet.
-        Components ticking, fixedTicking, lateTicking;
+        Hooks ticking, fixedTicking, lateTicking;
         OrderedMap<const TypeInfo*, Ref<Object>> byClass;
 
-        std::array<Components*, 4> Lists() { return {&components, &ticking, &fixedTicking, &lateTicking}; }
+        std::array<Hooks*, 3> HookLists() { return {&ticking, &fixedTicking, &lateTicking}; }
     };
 
     void OnAwake() override;
@@ -100,6 +110,9 @@ private:
 
     Registry& Parts() const;
     void Register(const Ref<ILevelObjectComponent>& component) const;
+    // For a part whose tick has nothing to do until something tells it otherwise.
+    void SetTickIdle(const LevelObjectComponent& part, bool idle);
+    void Unlist(const LevelObjectComponent& part);
     Object* FindLevelComponent(const TypeInfo& type) const;
     Object* AddLevelComponent(const TypeInfo& type);
 

@@ -10,18 +10,34 @@ Ref<LevelObject> LevelObjectComponent::GetLevelObject() const {
     return m_levelObjectOwner.IsSet() ? Ref<LevelObject>(m_levelObjectOwner) : GetComponent<LevelObject>();
 }
 
+LevelObjectComponent::~LevelObjectComponent() {
+    if (LevelObject* owner = m_listedBy) owner->Unlist(*this);
+}
+
 void LevelObjectComponent::OnDestroy() {
     Dispose();
 }
 
+void LevelObjectComponent::SetTickIdle(bool idle) {
+    if (const Ref<LevelObject> owner = GetLevelObject()) owner->SetTickIdle(*this, idle);
+}
+
+namespace {
+
+void Leave(LevelObject::Hooks& hooks, const LevelObjectComponent* part) {
+    std::erase_if(hooks, [part](const LevelObject::Hooked& entry) { return entry.part == part; });
+}
+
+} // namespace
+
 void LevelObjectComponent::Tick() {
-    std::erase(GetLevelObject()->m_registry.ticking, this);
+    Leave(GetLevelObject()->m_registry.ticking, this);
 }
 
 void LevelObjectComponent::FixedTick() {
-    std::erase(GetLevelObject()->m_registry.fixedTicking, this);
+    Leave(GetLevelObject()->m_registry.fixedTicking, this);
 }
 
 void LevelObjectComponent::LateTick() {
-    std::erase(GetLevelObject()->m_registry.lateTicking, this);
+    Leave(GetLevelObject()->m_registry.lateTicking, this);
 }

@@ -40,7 +40,11 @@ public:
     void Dispose() override {}
 
 protected:
+    ~LevelObjectComponent() override;
     void OnDestroy() override;
+    // While idle, its object does not call its Tick. For a part whose tick does nothing until an event gives it work,
+    // so that the frame does not reach for it meanwhile.
+    void SetTickIdle(bool idle);
 
     InjectSibling<LevelObject> m_levelObjectOwner;
 
@@ -50,6 +54,10 @@ private:
     void FixedTick() override;
     void LateTick() override;
 
+    friend class LevelObject;
+
     bool m_initialized = false;
     bool m_started = false;
+    // The object whose hook lists hold it.
+    Ref<LevelObject> m_listedBy;
 };

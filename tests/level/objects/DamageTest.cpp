@@ -3,6 +3,7 @@
 #include "core/util/rules/BlockKinds.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
+#include "engine/inject/Container.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,9 +12,12 @@
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "level/model/components/RendererComponent.h"
+#include "level/model/database/GameDatabase.h"
+#include "level/objects/contact/CollisionComponent.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/destruction/DestroyComponent.h"
 #include "level/objects/destruction/ExplosionComponent.h"
+#include "level/objects/materials/JellyBounce.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "support/LevelTest.h"
@@ -181,6 +185,43 @@ TEST_F(DamageTest, ABlockAtRestOutOfViewIsClearedAwayOnlyAfterTheFirstHit) {
     EXPECT_TRUE(block);
     RunSeconds(1);
     EXPECT_FALSE(block);
+}
+
+// Jelly bounces less the longer it has lain since it last landed, once it rests after the first hit: the jelly that was
+// there from the start, and a block that became jelly after the hit, until its material is gone.
+TEST_F(DamageTest, JellyAtRestAfterTheFirstHitBouncesLessTheLongerItLies) {
+    Open("falls");
+    const auto jelly = At<MaterialComponent>(22, 0.5f);
+    const auto turned = At<MaterialComponent>(17, 0.5f);
+    ASSERT_EQ(jelly->BlockMaterial(), BlockMaterial::Jelly);
+    ASSERT_NE(turned->BlockMaterial(), BlockMaterial::Jelly);
+    const auto& database = *Container::Current().Resolve<GameDatabase>();
+    const auto bounceOf = [](const MaterialComponent* block) {
+        return block->GetComponent<PhysicsBody>()->GetMaterial().bounciness;
+    };
+    const auto settled = [&](const MaterialComponent* block) {
+        return JellyBounce::Bounciness(database, *block->GetComponent<CollisionComponent>());
+    };
+    RunSeconds(1);
+    FirstHit();
+    const float fresh = database.Assets().JellyBlockMaterial.bounciness;
+    EXPECT_EQ(bounceOf(jelly), fresh);
+    turned->SetMaterial(BlockMaterial::Jelly);
+    RunSeconds(2);
+    for (const MaterialComponent* block : {jelly.Get(), turned.Get()}) {
+        ASSERT_TRUE(JellyBounce::IsResting(database, *block->GetComponent<PhysicsBody>())) << block->Name();
+        EXPECT_NE(bounceOf(block), fresh) << block->Name();
+        EXPECT_FLOAT_EQ(bounceOf(block), settled(block)) << block->Name();
+    }
+
+    // A material that is destroyed is not called again, neither in the frame in which it goes nor after it is freed.
+    const auto body = jelly->GetComponent<PhysicsBody>();
+    PhysicsMaterial unsettled = body->GetMaterial();
+    unsettled.bounciness = settled(jelly) / 2;
+    body->SetMaterial(unsettled);
+    DestroyNow(jelly.Get());
+    RunFrames(30);
+    EXPECT_EQ(body->GetMaterial().bounciness, unsettled.bounciness);
 }
 
 TEST_F(DamageTest, ABlockThatEndsUpInTheGroundIsPushedOut) {

@@ -12,9 +12,21 @@ DESCRIBE(AutoDestroyBehindCartComponent) {
     INJECTS(m_gameDatabase, m_cart, m_destroyComponent);
 }
 
+// Until the first hit, its tick has nothing to do.
+void AutoDestroyBehindCartComponent::Initialize() {
+    m_activate = false;
+    SetTickIdle(true);
+}
+
 void AutoDestroyBehindCartComponent::StartLevelObject() {
     Super::StartLevelObject();
     m_activate = false;
+    SetTickIdle(true);
+}
+
+void AutoDestroyBehindCartComponent::OnFirstBirdHit() {
+    m_activate = true;
+    SetTickIdle(false);
 }
 
 void AutoDestroyBehindCartComponent::Tick() {

@@ -12,10 +12,10 @@ class AutoDestroyBehindCartComponent : public LevelObjectComponent, public IFirs
     DESCRIBED(AutoDestroyBehindCartComponent, LevelObjectComponent)
 
 public:
-    void Initialize() override { m_activate = false; }
+    void Initialize() override;
     void StartLevelObject() override;
     void Tick() override;
-    void OnFirstBirdHit() override { m_activate = true; }
+    void OnFirstBirdHit() override;
 
 private:
     Inject<GameDatabase> m_gameDatabase;

@@ -20,15 +20,27 @@ bool AutoDestroyStaticObjects::CanBeAutoDestroyed() const {
                                [](const auto& part) { return !part || part->CanBeAutoDestroyed(); });
 }
 
+void AutoDestroyStaticObjects::Setup() {
+    Super::Setup();
+    WatchWhileActive();
+}
+
 void AutoDestroyStaticObjects::StartLevelObject() {
     Super::StartLevelObject();
     m_activate = false;
     m_time = Time::Now();
+    WatchWhileActive();
 }
 
 void AutoDestroyStaticObjects::OnFirstBirdHit() {
     m_activate = true;
     m_time = Time::Now();
+    WatchWhileActive();
+}
+
+// Until the first hit, its tick has nothing to do.
+void AutoDestroyStaticObjects::WatchWhileActive() {
+    SetTickIdle(!m_activate || !m_physicsComponent);
 }
 
 void AutoDestroyStaticObjects::Tick() {

@@ -17,11 +17,14 @@ class AutoDestroyStaticObjects : public LevelObjectComponent, public IFirstBirdH
 public:
     bool CanBeAutoDestroyed() const;
 
+    void Setup() override;
     void StartLevelObject() override;
     void Tick() override;
     void OnFirstBirdHit() override;
 
 private:
+    void WatchWhileActive();
+
     Inject<GameDatabase> m_gameDatabase;
     Inject<CameraController> m_cameraController;
     InjectSibling<DestroyComponent> m_destroyComponent;

@@ -57,6 +57,7 @@ void MaterialComponent::SetMaterial(::BlockMaterial newMaterial) {
     Siblings::Tell(m_materialProperties, &IMaterialPropertiesChanged::OnMaterialPropertiesChanged);
     m_blockMaterialSubject.Emit(newMaterial);
     m_applying = wasApplying;
+    WatchForRest();
 }
 
 Observable<> MaterialComponent::From(DuplicatorComponent*, LevelObject* source) {
@@ -102,11 +103,18 @@ void MaterialComponent::Setup() {
     Super::Setup();
     SetupMaterial();
     SetBounciness(0);
+    WatchForRest();
 }
 
 void MaterialComponent::OnFirstBirdHit() {
     m_firstHitDone = true;
     SetBounciness(SourceMaterial().bounciness);
+    WatchForRest();
+}
+
+// Only jelly after the first hit has anything to do in a frame: settle its bounce once it rests.
+void MaterialComponent::WatchForRest() {
+    SetTickIdle(!m_firstHitDone || !IsJelly());
 }
 
 void MaterialComponent::Tick() {

@@ -65,6 +65,7 @@ private:
     void ApplyData(const MaterialComponentData& data) override;
     void FillData(MaterialComponentData& data) override;
     bool IsJelly() const { return blockMaterial == ::BlockMaterial::Jelly; }
+    void WatchForRest();
     PhysicsMaterial SourceMaterial() const;
     void SetupMaterial();
     void SetBounciness(float bounciness);
