@@ -95,10 +95,12 @@ void BehaviourLoop::Run(Behaviour::LoopSlot slot, void (Behaviour::*hook)(), con
     const std::vector<Behaviour*>& scripts = (*s_lists)[slot];
     for (std::size_t index = 0, count = scripts.size(); index < count; ++index) {
         // The scripts lie apart in memory; asking for those a few places on lets their loads overlap this one's work.
+        // Three lines reach a level object's lists of its parts.
         if (constexpr std::size_t Ahead = 4; index + Ahead < count) {
             const char* next = reinterpret_cast<const char*>(scripts[index + Ahead]);
             __builtin_prefetch(next);
             __builtin_prefetch(next + 64);
+            __builtin_prefetch(next + 128);
         }
         Behaviour& behaviour = *scripts[index];
         if (behaviour.m_isRunning && behaviour.m_lacks[Behaviour::StartSlot]) {

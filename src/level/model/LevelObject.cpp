@@ -23,6 +23,10 @@ void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILeve
 }
 
 void Call(const LevelObject::Hooks& hooks, void (ILevelObjectComponent::*hook)()) {
+    // The parts lie apart in memory: asking for all of them first lets their loads overlap.
+    for (const auto& [part, idle] : hooks) {
+        if (!idle) __builtin_prefetch(part);
+    }
     for (size_t index = hooks.size(); index-- > 0;) {
         const auto [part, idle] = hooks[index];
         if (part && !idle && !part->IsDying()) (static_cast<ILevelObjectComponent*>(part)->*hook)();
