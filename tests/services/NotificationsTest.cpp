@@ -83,9 +83,7 @@ TEST_F(NotificationsTest, BackOnTheQuestionAfterALevelLeavesTheMapWorking) {
 // loses focus. Switching reminders off in the settings unregisters the device.
 TEST_F(NotificationsTest, AYesAfterALevelLeadsToTheLivesReminder) {
     const auto pushDevices = [this] { return m_driver.ServerControl({"push-devices"}); };
-    // The ad chest that a win may bring draws its chance from the clock, and would stand in front of the play button.
-    Run("server live-events off\nserver config GameParameterData.maxSagaLives 1\n"
-        "server config GameParameterData.videoAdChestConfig.winVideoAdChestParams.probability 0\nmap-at 30\nplay\nwin\n"
+    Run("server live-events off\nserver config GameParameterData.maxSagaLives 1\nmap-at 30\nplay\nwin\n"
         "to NotificationsPermissionPopup\ntap Buttons/Yes\nwait-gone NotificationsPermissionPopup\n"
         "wait-tappable PlayButton");
     EXPECT_TRUE(Manager()->NotificationsAllowed());

@@ -128,9 +128,6 @@ void DeliverToMainThread() {
 }
 
 const FrameHook s_deliver(FramePhase::Input, DeliverToMainThread);
-// Again once the frame has been drawn, so that a job that was started this frame and is quickly done lets the next one
-// start while the picture is painted, instead of a frame later.
-const FrameHook s_deliverAfterDrawing(FramePhase::EndOfFrame, DeliverToMainThread, WorkerPool::DeliveryAfterDrawing);
 const RunHook s_dropPosted(RunStage::Begin, [] { TakePosted(); });
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "server/LocalServer.h"
 
@@ -29,17 +28,6 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Engine::DefaultFrameSeconds));
 }
 
-int s_drivers = 0;
-
-// A job's result may arrive once the frame has been drawn, if it is done by then. Under the driver it always is, so
-// that a run goes the same way however busy the machine is.
-const FrameHook s_settleJobs(
-    FramePhase::EndOfFrame,
-    [] {
-        if (s_drivers > 0) WorkerPool::WaitUntilIdle();
-    },
-    WorkerPool::DeliveryAfterDrawing - 1);
-
 } // namespace
 
 Driver::Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose)
@@ -49,13 +37,10 @@ Driver::Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose)
       m_host(options, [this] { return m_calendar.load(); }),
       m_logListener(std::bind_front(&Driver::NoteMessage, this)) {
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
-    ++s_drivers;
     BeginRun();
 }
 
-Driver::~Driver() {
-    --s_drivers;
-}
+Driver::~Driver() = default;
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {

@@ -3,7 +3,6 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Time.h"
 #include "support/AsyncTest.h"
 
 #include <future>
@@ -23,15 +22,6 @@ public:
 };
 
 DESCRIBE(FrameCounter) {}
-
-// Holds each frame until the workers have nothing left to do, as a quick job would be done before the frame is drawn.
-class WorkerWaiter : public Behaviour {
-    DESCRIBED(WorkerWaiter, Behaviour)
-
-    void OnLateFrame() override { WorkerPool::WaitUntilIdle(); }
-};
-
-DESCRIBE(WorkerWaiter) {}
 
 using SceneWorkTest = AsyncTest;
 
@@ -119,25 +109,4 @@ TEST_F(SceneWorkTest, NothingRunsOnceItsObjectIsGoneAndNothingIsKept) {
     EXPECT_EQ(*runs, before);
     EXPECT_EQ(runs.use_count(), 1);
     EXPECT_FALSE(ticks.HasSubscribers());
-}
-
-// Reading a file and then parsing it, say: the second job starts where the first one's result arrives.
-TEST_F(SceneWorkTest, AJobStartedOnAnotherOnesResultIsDeliveredInTheSameFrameWhenItIsDoneBeforeTheDrawing) {
-    SceneObject::Create("Waiter")->AddComponent<WorkerWaiter>();
-    std::vector<int> frames;
-    const auto object = SceneObject::Create("Owner");
-    const auto chain = [&frames]() -> Routine {
-        for (int job = 0; job < 4; ++job) {
-            co_await WorkerPool::Run([job] { return job; });
-            frames.push_back(Time::FrameCount());
-        }
-    };
-    chain().Start(object);
-    WorkerPool::WaitUntilIdle();
-    RunFrames(4);
-    ASSERT_EQ(frames.size(), 4u);
-    // The first arrives as a frame begins and the second once it has been drawn; the third may come in either half of
-    // the next frame, as its worker takes it up.
-    EXPECT_EQ(frames[1], frames[0]);
-    EXPECT_LE(frames[3], frames[0] + 2);
 }
