@@ -83,7 +83,6 @@ const AssetLoader<Sprite> s_spriteLoader([](const std::string& name) -> std::uni
     layout.clearEdge = sprite["clearEdge"].BoolOr(false);
     layout.opaqueRows = sprite["opaqueRows"].IntOr(0);
     if (const Json& box = sprite["opaqueBox"]; !box.IsNull()) layout.opaqueBox = FromFour<Rect>(box);
-    if (const Json& box = sprite["narrowOpaqueBox"]; !box.IsNull()) layout.narrowOpaqueBox = FromFour<Rect>(box);
     return std::make_unique<Sprite>(name, AssetLibrary::Load<Texture>(sprite["texture"].AsString()), layout);
 });
 

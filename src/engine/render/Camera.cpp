@@ -174,19 +174,12 @@ void Camera::AddPainted(const Rect& view, DrawList& list) const {
 }
 
 void Camera::Paint(RenderTarget& target) const {
-    if (const std::optional<DrawList> list = ListFor(target)) Show(*list, target);
-}
-
-std::optional<DrawList> Camera::ListFor(const RenderTarget& target) const {
-    if (m_size <= 0 || PixelWidth() <= 0 || PixelHeight() <= 0 || m_isPainting) return std::nullopt;
+    if (m_size <= 0 || PixelWidth() <= 0 || PixelHeight() <= 0 || m_isPainting) return;
     const Rect view = View();
-    std::optional<DrawList> list(std::in_place, view, view.height / (target.Height() * m_viewport.height));
-    AddPainted(view, *list);
-    if (Main() == this) DebugDraw::AddWorldShapes(*list);
-    return list;
-}
+    DrawList list(view, view.height / (target.Height() * m_viewport.height));
+    AddPainted(view, list);
+    if (Main() == this) DebugDraw::AddWorldShapes(list);
 
-void Camera::Show(const DrawList& list, RenderTarget& target) const {
     if (m_clear == ClearMode::Color) Graphics::Clear(&target, m_background, m_viewport);
     Graphics::Draw(list, &target, m_viewport);
 }

@@ -6,7 +6,6 @@
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -81,14 +80,6 @@ public:
 
     // Draws now, even when it is disabled.
     void Render();
-    // Whether it draws straight onto all of the screen, with nothing listening to it or filtering its picture.
-    bool PaintsPlainlyOnScreen() const {
-        return !m_target && !m_imageFilter && BeforeRender.IsEmpty() && AfterRender.IsEmpty() &&
-               m_viewport == Rect(0, 0, 1, 1);
-    }
-    // What it would draw into the target now, which `Show` draws; none when it draws nothing.
-    std::optional<DrawList> ListFor(const RenderTarget& target) const;
-    void Show(const DrawList& list, RenderTarget& target) const;
     // Paints what it sees, even when it is disabled, into a list that is being filled, as a picture of the rectangle's
     // shape would show it there: `uv` is the part of that picture. The background is not painted.
     void PaintWithin(DrawList& list, const Rect& rect, const Rect& uv, Color tint) const;

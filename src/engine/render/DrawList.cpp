@@ -237,38 +237,7 @@ std::optional<std::pair<Rect, Rect>> DrawList::ShownPartOf(const Rect& shown, co
                      Rect(uv.x, uv.y + from * uv.height, uv.width, (to - from) * uv.height)};
 }
 
-void DrawList::NoteOpaqueCover(const Sprite& sprite, const Rect& shown, Color color) {
-    // As a sprite renderer's opaque box: a pixel's sample reaches a texel and a half from its place, on the largest
-    // level or on a smaller one whose texels are at most about a pixel across.
-    constexpr float BlurredTexels = 2.5f;
-    const SpriteLayout& layout = sprite.Layout();
-    const Texture* texture = sprite.GetTexture().Get();
-    if (layout.opaqueBox.width <= 0 || layout.region.width <= 0 || layout.region.height <= 0 || !texture ||
-        (color * m_tint).a < 1 || !m_insets.empty() || m_state.maskUse != MaskUse::Inside || m_state.overrides ||
-        m_state.material != &Material::Default() || shown.width <= 0 || shown.height <= 0 || !KeepsUpright(m_transform))
-        return;
-    const Vector2 unitsPerPixel = shown.Size() / Vector2(layout.region.width, layout.region.height);
-    const Vector2 texelsPerPixel = Vector2(texture->Size()) / Vector2(texture->DeviceSize());
-    Matrix turning = m_transform;
-    turning.columns[3] = Vector4(0, 0, 0, 1);
-    const Vector2 texel =
-        Extent::Of(Rect::FromMinMax(Vector2(0), glm::abs(unitsPerPixel * texelsPerPixel)), turning).Size();
-    if (texel.x <= 0 || texel.y <= 0) return;
-    const Vector2 blur = BlurredTexels * glm::max(texel, m_pixelSize * texel / std::min(texel.x, texel.y));
-    for (const Rect& pixels : {layout.opaqueBox, layout.narrowOpaqueBox}) {
-        if (pixels.width <= 0 || pixels.height <= 0) continue;
-        const Vector2 from = shown.Min() + Vector2(pixels.x, pixels.y) * unitsPerPixel;
-        const Vector2 size = Vector2(pixels.width, pixels.height) * unitsPerPixel;
-        Rect box = Extent::Of(Rect::FromMinMax(from, from + size), m_transform);
-        if (box.width <= 2 * blur.x || box.height <= 2 * blur.y) continue;
-        box = Rect::FromMinMax(box.Min() + blur, box.Max() - blur);
-        if (m_state.clip) box = box.Intersection(*m_state.clip);
-        if (box.width > 0 && box.height > 0) m_opaqueCover.push_back(box);
-    }
-}
-
 void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& whole, Color color) {
-    NoteOpaqueCover(sprite, whole, color);
     Rect shown = whole;
     Rect uv = sprite.Uv();
     // Across the quad, from 0 to 1.
@@ -458,7 +427,6 @@ void DrawList::Restart(const Settings& settings) {
     m_extras.clear();
     m_indices.clear();
     m_batches.clear();
-    m_opaqueCover.clear();
 }
 
 void DrawList::Append(const DrawList& later) {
@@ -471,9 +439,6 @@ void DrawList::Append(const DrawList& later) {
 
 void DrawList::AppendPart(const DrawList& other, const Mark& from, const Mark& to, const Settings& end) {
     const auto first = static_cast<uint32_t>(m_vertices.size());
-    // Once for the whole of the other, with its last part.
-    if (to.vertices == other.m_vertices.size())
-        m_opaqueCover.insert(m_opaqueCover.end(), other.m_opaqueCover.begin(), other.m_opaqueCover.end());
     const size_t firstIndex = m_indices.size();
     m_vertices.insert(m_vertices.end(), other.m_vertices.begin() + from.vertices,
                       other.m_vertices.begin() + to.vertices);

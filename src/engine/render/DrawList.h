@@ -164,9 +164,6 @@ public:
     // Where upright boxes of the world will be painted opaque later, an upright sprite added next leaves out what they
     // hide of its quad, in a few quads that share its draw call, unless that is little. The boxes must outlast it.
     void HideBehind(std::span<const Rect> boxes) { m_hidingBoxes = boxes; }
-    // Upright boxes of the world that the sprites added so far paint opaque all over, where their art says so, so
-    // that what was painted before the list may be left out beneath them.
-    const std::vector<Rect>& OpaqueCover() const { return m_opaqueCover; }
 
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);
@@ -209,8 +206,6 @@ private:
     // Into `pieces`, the parts of an upright quad in its own space that the hiding boxes leave; false where they hide
     // too little of it to be worth its parting.
     bool UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) const;
-    // Notes the opaque middle of a sprite's quad, where it paints that opaque.
-    void NoteOpaqueCover(const Sprite& sprite, const Rect& shown, Color color);
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
     // Whether what is added now is seen only through a mask that has no shape, that is nowhere.
@@ -248,7 +243,6 @@ private:
     // In the world, bottom then top.
     std::optional<std::pair<float, float>> m_shownRows;
     std::span<const Rect> m_hidingBoxes;
-    std::vector<Rect> m_opaqueCover;
     // Where each open mask's shape lies among the vertices.
     std::vector<std::pair<size_t, size_t>> m_masks;
 

@@ -18,9 +18,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
-#include <optional>
-#include <span>
-
 namespace Graphics {
 namespace {
 
@@ -52,8 +49,6 @@ struct State {
     bool isSceneAskedFor = false;
     // Drawn in this frame, for the window.
     bool isToPresent = false;
-    // A later camera paints the whole screen opaque in this picture, so what goes under it is left unpainted.
-    bool isScreenCovered = false;
 };
 
 PerRun<State> s_state;
@@ -74,34 +69,6 @@ void DrawOverlays() {
     detail::PaintInOrder(renderers, list);
     DebugDraw::AddScreenShapes(list);
     Draw(list, nullptr);
-}
-
-// Whether the boxes leave nothing of the rectangle uncovered.
-bool Covers(std::span<const Rect> boxes, const Rect& whole) {
-    std::vector<Rect> left{whole}, next;
-    for (const Rect& box : boxes) {
-        next.clear();
-        for (const Rect& piece : left) {
-            const Rect cut = piece.Intersection(box);
-            if (cut.width <= 0 || cut.height <= 0) {
-                next.push_back(piece);
-                continue;
-            }
-            if (cut.y > piece.y) next.push_back(Rect(piece.x, piece.y, piece.width, cut.y - piece.y));
-            if (cut.YMax() < piece.YMax())
-                next.push_back(Rect(piece.x, cut.YMax(), piece.width, piece.YMax() - cut.YMax()));
-            if (cut.x > piece.x) next.push_back(Rect(piece.x, cut.y, cut.x - piece.x, cut.height));
-            if (cut.XMax() < piece.XMax())
-                next.push_back(Rect(cut.XMax(), cut.y, piece.XMax() - cut.XMax(), cut.height));
-        }
-        std::swap(left, next);
-        if (left.empty()) return true;
-    }
-    return false;
-}
-
-bool IsCoveredScreen(RenderTarget* target) {
-    return s_state->isScreenCovered && &OrScreen(target) == &ScreenTarget();
 }
 
 void Render(const Ref<Camera>& camera) {
@@ -142,23 +109,9 @@ void DrawScreen() {
     const std::vector<Ref<Camera>> cameras = Camera::AllActive();
     const auto firstOnScreen = std::ranges::find_if(cameras, &Camera::DrawsOnScreen);
     std::for_each(cameras.begin(), firstOnScreen, Render);
-    // The last camera, as the interface's with the clouds of a change of scene, may paint all of the screen opaque;
-    // then what those before it paint there is not drawn. Its list is gathered first only where nothing listens to
-    // or filters the cameras on the screen, which might change what it paints.
-    std::optional<DrawList> last;
-    if (cameras.end() - firstOnScreen >= 2 && std::all_of(firstOnScreen, cameras.end(), [](const Ref<Camera>& camera) {
-            return camera && camera->PaintsPlainlyOnScreen();
-        })) {
-        Guarded("a camera", [&] {
-            if (std::optional<DrawList> list = cameras.back()->ListFor(ScreenTarget())) last.emplace(std::move(*list));
-        });
-        s_state->isScreenCovered = last && Covers(last->OpaqueCover(), last->View());
-    }
     // Clearing colour and stencil is a pass over every pixel for a software rasteriser, needless under a full clear.
     if (firstOnScreen == cameras.end() || !(*firstOnScreen)->ClearsWholeScreen()) Clear(nullptr, Color::Black);
-    std::for_each(firstOnScreen, last ? cameras.end() - 1 : cameras.end(), Render);
-    s_state->isScreenCovered = false;
-    if (last) Guarded("a camera", [&] { cameras.back()->Show(*last, ScreenTarget()); });
+    std::for_each(firstOnScreen, cameras.end(), Render);
     Guarded("the overlays", DrawOverlays);
     s_state->isDrawing = false;
     ReleaseWhatTheSceneLeft();
@@ -252,7 +205,6 @@ void Clear(RenderTarget* target, Color color, const Rect& viewport) {
 }
 
 void Draw(const DrawList& list, RenderTarget* target, const Rect& viewport) {
-    if (IsCoveredScreen(target)) return detail::GlDevice::Ready(list);
     s_state->counts.drawCalls += detail::GlDevice::Draw(list, OrScreen(target), viewport);
     s_state->counts.triangles += static_cast<int>(list.Indices().size() / 3);
 }

@@ -34,8 +34,6 @@ struct SpriteLayout {
     // The largest box of `region` that is opaque all over, in its pixels from its lower left; empty when it has none
     // worth knowing.
     Rect opaqueBox;
-    // The largest such box at most half as wide as that, where it reaches higher or lower; empty when none does.
-    Rect narrowOpaqueBox;
 };
 
 // A named part of a texture, with a pivot and a size in the world.

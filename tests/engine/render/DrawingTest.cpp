@@ -10,8 +10,6 @@
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/spline/SplineShape.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/RenderTest.h"
 #include "support/ScopedVariable.h"
@@ -461,43 +459,6 @@ TEST_F(DrawingTest, WhatLiesBehindASpritesOpaqueBoxIsLeftOutAndThePictureStaysTh
     renderer->SetSprite(disc);
     Graphics::CaptureScreen();
     EXPECT_EQ(Graphics::FrameCounts().triangles, aslant);
-}
-
-TEST_F(DrawingTest, CamerasUnderALaterOneThatPaintsTheScreenOpaqueAreNotPainted) {
-    const Ref<Sprite> plain = AddSprite("fog", Color::Blue);
-    SpriteLayout layout = plain->Layout();
-    layout.opaqueBox = Rect(0, 0, layout.region.width, layout.region.height);
-    const Ref<Sprite> opaque = Adopt(std::make_unique<Sprite>("thick fog", plain->GetTexture(), layout));
-    AddSprite("magenta", Color::Magenta);
-    Spawn(R"({"scale": 20, "SpriteRenderer": "magenta"})");
-    Spawn(R"({"tag": "FogCamera", "Camera": {"depth": 1, "clear": "Nothing"}})");
-    // In the reference screen's units, larger than the screen each way.
-    const auto canvas = Spawn(R"({"Canvas": {"cameraTag": "FogCamera"}, "/Fog": {"rect": [2300, 1400], "Image": {}}})");
-    const Ref<Image> fog = canvas->GetTransform()->Find("Fog")->GetComponent<Image>();
-    fog->SetKeepsAspect(false);
-
-    // The fog's sprite, where it lies and its alpha, and the draw calls with the capture's own.
-    struct Case {
-        Ref<Sprite> sprite;
-        Vector2 at;
-        float alpha;
-        int drawCalls;
-    };
-    const Case cases[] = {
-        {opaque, Vector2(0), 1, 2},
-        {plain, Vector2(0), 1, 3},       // no opaque middle known
-        {opaque, Vector2(0), 0.99f, 3},  // see-through
-        {opaque, Vector2(900, 0), 1, 3}, // half the screen open
-    };
-    for (const Case& test : cases) {
-        fog->SetSprite(test.sprite);
-        fog->SetAlpha(test.alpha);
-        RectTransform::Of(fog.Get())->SetAnchoredPosition(test.at);
-        const Bitmap picture = Graphics::CaptureScreen();
-        EXPECT_EQ(Graphics::FrameCounts().drawCalls, test.drawCalls) << test.at.x << " " << test.alpha;
-        if (test.at.x > 0) EXPECT_EQ(picture.Pixel(5, 180).ToHexRgb(), "FF00FF") << "the world beside the fog";
-        if (test.alpha == 1) EXPECT_EQ(picture.Pixel(320, 180).ToHexRgb(), "0000FF");
-    }
 }
 
 TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {

@@ -163,11 +163,6 @@ TEST(SpriteStepTest, ASpriteSaysWhereItIsOpaqueAllOverWhenThatIsLargeEnoughToMat
     EXPECT_LE(disc.opaqueBox.width * disc.opaqueBox.height, 2 * 50 * 50);
     EXPECT_NEAR(disc.opaqueBox.Center().x, disc.region.width / 2, 1);
     EXPECT_NEAR(disc.opaqueBox.Center().y, disc.region.height / 2, 1);
-    // A round shape reaches higher and lower about its middle, in a narrower box.
-    EXPECT_GT(disc.narrowOpaqueBox.height, disc.opaqueBox.height + 10);
-    EXPECT_LE(disc.narrowOpaqueBox.width, disc.opaqueBox.width / 2);
-    EXPECT_NEAR(disc.narrowOpaqueBox.Center().x, disc.region.width / 2, 2);
-    EXPECT_EQ(flag.narrowOpaqueBox.width, 0) << "its pole is too thin, and its cloth no higher";
     EXPECT_EQ(layoutOf("glass").opaqueBox.width, 0) << "nothing of it is opaque";
     EXPECT_EQ(layoutOf("thin").opaqueBox.width, 0) << "too thin to be worth it";
 }

@@ -453,18 +453,6 @@ void Clear(const RenderTarget& target, const Rect& viewport, Color color) {
     if (box.min == Vector2Int(0) && box.max == target.Size()) ForgetStencilLeftOver(target.DeviceFramebuffer());
 }
 
-void Ready(const DrawList& list) {
-    std::vector<const Texture*> undecoded;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Texture* texture = batch.state.texture;
-        if (texture && texture->NeedsDecoding() && std::ranges::find(undecoded, texture) == undecoded.end())
-            undecoded.push_back(texture);
-    }
-    if (undecoded.size() > 1) std::ranges::for_each(undecoded, &Texture::Prefetch);
-    for (const DrawList::Batch& batch : list.Batches())
-        GlProgram::MainTextureOf(batch.state).DeviceTexture();
-}
-
 int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport) {
     if (list.Batches().empty()) return 0;
     const Box box = Begin(target, viewport);

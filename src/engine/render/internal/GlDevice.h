@@ -14,9 +14,6 @@ namespace detail::GlDevice {
 void Clear(const RenderTarget& target, const Rect& viewport, Color color);
 // Shows the list's view in the viewport. Gives the number of draw calls.
 int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport);
-// Gets the device ready to draw the list, with its pictures decoded and sent and counted as drawn now, but paints
-// nothing: for a list whose pixels will all be painted over opaque.
-void Ready(const DrawList& list);
 // Has the device start on what it has been given, and meanwhile calls `work` until it has painted or `work` says that
 // nothing is left to do.
 void FlushWhile(const std::function<bool()>& work);

@@ -154,7 +154,7 @@ int Raster::OpaqueRowsAtBottom() const {
     return rows;
 }
 
-std::optional<PixelBox> Raster::LargestOpaqueBox(int widest) const {
+std::optional<PixelBox> Raster::LargestOpaqueBox() const {
     constexpr uint32_t Opaque = 0xFF;
     // Row by row, how many opaque pixels stand in each column down to this row, and the largest box that rests on
     // the row, found with a stack of the columns whose heights still rise.
@@ -173,12 +173,10 @@ std::optional<PixelBox> Raster::LargestOpaqueBox(int widest) const {
                 const int height = heights[static_cast<size_t>(rising.back())];
                 rising.pop_back();
                 const int left = rising.empty() ? 0 : rising.back() + 1;
-                // Narrowed about its middle.
-                const int width = std::min(x - left, widest);
-                const long area = static_cast<long>(height) * width;
+                const long area = static_cast<long>(height) * (x - left);
                 if (area > best) {
                     best = area;
-                    largest = PixelBox{left + (x - left - width) / 2, y - height + 1, width, height};
+                    largest = PixelBox{left, y - height + 1, x - left, height};
                 }
             }
             rising.push_back(x);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +38,8 @@ public:
     std::optional<PixelBox> VisibleBounds() const;
     // How many of the lowest rows are opaque from edge to edge.
     int OpaqueRowsAtBottom() const;
-    // The largest box of opaque pixels at most `widest` across; none when no pixel is.
-    std::optional<PixelBox> LargestOpaqueBox(int widest = std::numeric_limits<int>::max()) const;
+    // The largest box of opaque pixels; none when no pixel is.
+    std::optional<PixelBox> LargestOpaqueBox() const;
 
     // Where the box reaches past the picture, the edge pixels are repeated.
     Raster Cut(const PixelBox& box) const;

@@ -170,33 +170,21 @@ void AddPage(AssetBuild& build, const Group& group, const std::string& name, con
             return std::to_string(SpriteImage(build, *group.drawings[index]).Pixels().OpaqueRowsAtBottom());
         });
         if (opaqueRows.Bytes() != "0") sprite.Set("opaqueRows", std::stoi(opaqueRows.Bytes()));
-        // Nor what lies wholly behind the largest opaque box within it, from the lower left of its region, nor behind
-        // the largest of those at most half as wide, which reaches higher and lower in a rounded shape.
-        const Json opaqueBoxes =
+        // Nor what lies wholly behind the largest opaque box within it, from the lower left of its region.
+        const Json opaqueBox =
             Json::Parse(build
-                            .Cached("opaque boxes 1 " + group.digests[index],
+                            .Cached("opaque box 1 " + group.digests[index],
                                     [&] {
                                         const Raster pixels = SpriteImage(build, *group.drawings[index]).Pixels();
-                                        const auto asJson = [&](const std::optional<PixelBox>& box) {
-                                            return Json::Array({box->x, pixels.Bounds().height - box->y - box->height,
-                                                                box->width, box->height});
-                                        };
                                         const std::optional<PixelBox> box = pixels.LargestOpaqueBox();
                                         if (!box || std::min(box->width, box->height) < MinOpaqueBoxSide)
                                             return Json().Dump();
-                                        Json boxes = Json::Array();
-                                        boxes.Add(asJson(box));
-                                        const std::optional<PixelBox> narrow = pixels.LargestOpaqueBox(box->width / 2);
-                                        if (narrow && narrow->height > box->height &&
-                                            std::min(narrow->width, narrow->height) >= MinOpaqueBoxSide)
-                                            boxes.Add(asJson(narrow));
-                                        return boxes.Dump();
+                                        return Json::Array({box->x, pixels.Bounds().height - box->y - box->height,
+                                                            box->width, box->height})
+                                            .Dump();
                                     })
                             .Bytes());
-        if (!opaqueBoxes.IsNull()) {
-            sprite.Set("opaqueBox", opaqueBoxes[0]);
-            if (opaqueBoxes.Size() > 1) sprite.Set("narrowOpaqueBox", opaqueBoxes[1]);
-        }
+        if (!opaqueBox.IsNull()) sprite.Set("opaqueBox", opaqueBox);
         build.AddAsset(*group.drawings[index]->source, "sprite", group.drawings[index]->name,
                        sprite.Set("texture", name).Dump());
     }
