@@ -73,6 +73,14 @@ protected:
         return Json::Parse(response.body);
     }
 
+    // A team of the leader's founding, paid for as the game pays for it; gives its id.
+    std::string FoundedTeam(const Player& leader, const std::string& name, const std::string& type) {
+        Control("inventory Currency HardCoin 1000");
+        const Json body = Json::Object({{"name", name}, {"type", type}, {"country", "XD"}});
+        const Json made = Json::Parse(Send("POST", "/game/teams", body.Dump(), leader.token).body);
+        return made.At("team").At("teamId").AsString();
+    }
+
     Json Operation(const char* type, Json members) { return members.Set("id", ++m_lastId).Set("type", type); }
 
     static int Count(const PlayerStateResponse& state, ItemType type, const std::string& id) {
@@ -227,10 +235,7 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
 // A kicked member's chat; lives asked, leaving and rejoining; the shared telemetry flooded.
 TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
     const Player leader = LoggedIn();
-    Control("inventory Currency HardCoin 1000");
-    const Json made = Json::Parse(
-        Send("POST", "/game/teams", R"({"name": "Crows", "type": "open", "country": "XD"})", leader.token).body);
-    const std::string teamId = made.At("team").At("teamId").AsString();
+    const std::string teamId = FoundedTeam(leader, "Crows", "open");
     const Player kicked = LoggedIn();
     const std::string token = Team(kicked, teamId + "/join").At("team").At("chatToken").AsString();
     const auto [socket, heard] = OpenChat(teamId, token);
@@ -431,10 +436,7 @@ TEST_F(AttackTest, ARewardClaimedByManyRequestsAtOnceIsPaidOnce) {
 // in the team's chat.
 TEST_F(AttackTest, TheLeadHandedOnAndAMemberLetInAgainFillNoChat) {
     const Player first = LoggedIn();
-    Control("inventory Currency HardCoin 1000");
-    const Json made = Json::Parse(
-        Send("POST", "/game/teams", R"({"name": "Larks", "type": "request", "country": "XD"})", first.token).body);
-    const std::string teamId = made.At("team").At("teamId").AsString();
+    const std::string teamId = FoundedTeam(first, "Larks", "request");
     const Player second = LoggedIn();
     Server::Database database(m_serverData.PathOf("server.sqlite"));
     const auto lines = [&](const char* status) {
