@@ -111,6 +111,8 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
         "/Name": {"rect": [200, 40], "Label": {"text": "Fern", "align": "left"}},
         "/Bar": {"rect": [100, 20], "Image": {"fill": "Right", "amount": 0.5}},
         "/Tail": {"rect": ["right", 10, 0, 20, 20], "LayoutItem": {"ignore": true}, "rot": 90},
+        "/Back": {"rect": ["left", 0, 0, 20, 20], "LayoutItem": {"ignore": true}, "rot": 180,
+                  "RightToLeftMirror": {"turnsPicture": true}},
         "/Age": {"rect": [100, 20], "LayoutItem": {"ignore": true}, "Slider": {}, "RightToLeftMirror": {},
                  "/Number": {"rect": "fill", "Label": {"text": "7", "align": "right"}}}})");
     ExpectOnScreen("Badge", {770, 500, 80, 80});
@@ -123,6 +125,8 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Right);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Left);
     EXPECT_EQ(At("Tail")->LocalRotation(), -90);
+    // An arrow that points back points the other way.
+    EXPECT_EQ(At("Back")->LocalScale().x, -1);
     EXPECT_TRUE(At<Slider>("Age")->FillsFromRight());
     // A child with a mirror of its own is turned once, by that one.
     EXPECT_EQ(At<Label>("Age/Number")->Alignment(), Align::Left);
@@ -137,6 +141,7 @@ TEST_F(LayoutTest, AMirroredLineReadsFromTheRightAndBackAndItsCopyStaysSo) {
     RunFrames();
     ExpectOnScreen("Badge", {770, 500, 80, 80});
     ExpectOnScreen("Name", {810, 530, 200, 40});
+    EXPECT_EQ(At("Back")->LocalScale().x, 1);
     EXPECT_EQ(At<Label>("Name")->Alignment(), Align::Left);
     EXPECT_EQ(At<Image>("Bar")->Fill(), ImageFill::Right);
     EXPECT_EQ(At("Tail")->LocalRotation(), 90);

@@ -33,7 +33,7 @@ void TurnPaintOf(SceneObject& object) {
 } // namespace
 
 DESCRIBE(RightToLeftMirror) {
-    FIELDS(m_mirrored, m_ownPlace);
+    FIELDS(m_mirrored, m_ownPlace, m_turnsPicture);
 }
 
 void RightToLeftMirror::OnEnable() {
@@ -45,6 +45,11 @@ void RightToLeftMirror::Apply(bool rightToLeft) {
     if (std::exchange(m_mirrored, rightToLeft) == rightToLeft) return;
     SceneObject& self = *GetSceneObject();
     TurnPaintOf(self);
+    if (m_turnsPicture) {
+        Vector3 scale = GetTransform()->LocalScale();
+        scale.x = -scale.x;
+        GetTransform()->SetLocalScale(scale);
+    }
     if (m_ownPlace) {
         if (const Ref<RectTransform> rect = RectTransform::Of(&self)) rect->MirrorAcrossParent();
         InvalidateLayout();
