@@ -7,13 +7,37 @@
 
 namespace {
 
-// Inputs that once brought the game down lie in findings/<target>/. Most only do so under the sanitizers.
+// Inputs that once brought the game down lie in findings/<target>/. Most only do so under the sanitizers. A folder
+// there holds inputs that did harm only one after another, and they are fed to one game in the order of their names.
 TEST(FuzzFindingsTest, NoneOfThemDoesHarmAnyMore) {
     const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
+    std::vector<std::string> harm;
+    const LogListener listener([&harm](const LogMessage& message) {
+        if (message.text.find("used after it was destroyed") != std::string::npos) harm.push_back(message.text);
+    });
     const std::string folder = "tests/survival/findings";
-    for (const std::string& finding : Files::ListRecursively(folder)) {
-        EXPECT_NO_THROW(FuzzTargets(Files::FolderOf(finding)).Feed(Files::Read(Files::Join(folder, finding))))
-            << finding;
+    for (const std::string& target : Files::ListFolders(folder)) {
+        const std::string findings = Files::Join(folder, target);
+        std::vector<std::vector<std::string>> runs;
+        for (const std::string& finding : Files::List(findings)) {
+            runs.push_back({Files::Join(findings, finding)});
+        }
+        for (const std::string& sequence : Files::ListFolders(findings)) {
+            runs.emplace_back();
+            for (const std::string& finding : Files::List(Files::Join(findings, sequence))) {
+                runs.back().push_back(Files::Join(Files::Join(findings, sequence), finding));
+            }
+        }
+        for (const std::vector<std::string>& run : runs) {
+            harm.clear();
+            EXPECT_NO_THROW({
+                FuzzTargets game(target);
+                for (const std::string& finding : run) {
+                    game.Feed(Files::Read(finding));
+                }
+            }) << run.front();
+            EXPECT_EQ(harm, std::vector<std::string>()) << run.front();
+        }
     }
 }
 

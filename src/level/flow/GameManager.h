@@ -93,6 +93,8 @@ public:
     void ResumeGame();
     // The level is given up: from here on it can be neither won nor continued.
     void AcceptFailure();
+    // As when its scene is left: nothing that the level's play started runs on, until a level is loaded again.
+    void EndPlay() { Reset(); }
     // Holds back the roll to the next checkpoint.
     void SetWaitForTutorial(bool wait) { waitForTutorial = wait; }
     // One that is gone counts as done.

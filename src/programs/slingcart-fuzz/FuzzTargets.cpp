@@ -20,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/assists/LossOptimizerManager.h"
+#include "level/flow/GameManager.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelLoader.h"
 #include "level/model/content/PackagedLevelContentManager.h"
@@ -105,7 +106,7 @@ std::vector<std::string> FuzzTargets::Levels() {
 
 // The level scene is loaded once, and each level is built in it in place of the one before.
 void FuzzTargets::PlayLevel(const std::string& input) {
-    if (!m_level.IsAlive()) return OpenLevel(input);
+    if (!m_level.IsAlive() || !m_game.IsAlive()) return OpenLevel(input);
     switch (BuildLevel(input)) {
         case Built::Stands: return RunLevelFrames();
         // The game leaves a level scene whose level could not be built, and nothing more of the level that stood
@@ -121,6 +122,8 @@ void FuzzTargets::PlayLevel(const std::string& input) {
 }
 
 FuzzTargets::Built FuzzTargets::BuildLevel(const std::string& input) {
+    // The game builds each level in a level scene of its own, and the play of the one before ends with its scene.
+    m_game->EndPlay();
     const Ref<CoreLevelLoader> loader = m_level->LevelLoader();
     loader->UnloadCurrentLevel();
     auto ended = std::make_shared<bool>(false);
@@ -151,6 +154,7 @@ void FuzzTargets::OpenLevel(const std::string& input) {
     if (m_driver.TryRunUntil([session] { return !session->IsLoadingLevel(); }, LoadSeconds)) {
         m_driver.RunFrames(FramesInLevel);
         m_level = Scenes::FindComponent<CoreLevel>();
+        m_game = Scenes::FindComponent<GameManager>();
     } else {
         m_driver.Restart(Driver::Ending::Kill);
         Command::Run(m_driver, {"to-map"});

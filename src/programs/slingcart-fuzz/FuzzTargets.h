@@ -5,6 +5,7 @@
 #include "programs/slingcart-drive/Driver.h"
 
 class CoreLevel;
+class GameManager;
 class IInitializable;
 
 // A running game, and the doors through which bytes from outside reach it. Bad input may be logged and refused; only a
@@ -50,8 +51,9 @@ private:
     TemporaryFolder m_folder;
     Driver m_driver;
     std::string m_userFolder;
-    // The level scene that levels are built in.
+    // The level scene that levels are built in, and the play of its levels.
     Ref<CoreLevel> m_level;
+    Ref<GameManager> m_game;
     // The services that read the player's save at a start.
     std::vector<Ref<IInitializable>> m_readers;
 };
