@@ -2,6 +2,9 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "level/presentation/scenery/biomes/BiomeController.h"
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 #include "support/ScopedVariable.h"
 
@@ -61,6 +64,25 @@ TEST(FuzzFindingsTest, ALevelThatCannotBeBuiltEndsThePlayOfTheOneBefore) {
     for (const std::string& error : errors) {
         EXPECT_EQ(error.find("used after it was destroyed"), std::string::npos) << error;
     }
+}
+
+// Each level is built in the scene of the one before, so the scenery of the one before must go with it, as it goes
+// with the scene in the game. Left standing, it piled up level after level, and every frame moved all of it.
+TEST(FuzzFindingsTest, ALevelBuiltInPlaceOfAnotherLeavesNoneOfItsSceneryBehind) {
+    const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
+    FuzzTargets game("level");
+    const std::string level = game.Seeds().front();
+    // The scenery stands a few frames after the level, so not after every build.
+    int first = 0;
+    int most = 0;
+    for (int built = 0; built < 10; ++built) {
+        game.Feed(level);
+        const int scenery = Scenes::FindComponent<BiomeController>()->GetTransform()->ChildCount();
+        if (first == 0) first = scenery;
+        most = std::max(most, scenery);
+    }
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(most, first);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "level/model/CoreLevelLoader.h"
 #include "level/model/content/PackagedLevelContentManager.h"
 #include "level/model/database/TemplateManager.h"
+#include "level/presentation/scenery/biomes/BiomeSpawner.h"
 #include "programs/slingcart-drive/Command.h"
 #include "server/LocalServer.h"
 
@@ -112,7 +113,7 @@ void FuzzTargets::PlayLevel(const std::string& input) {
         // The game leaves a level scene whose level could not be built, and nothing more of the level that stood
         // there before is played: no frame runs here. What the load built before it stopped is taken away, which
         // leaves the scene as every load finds it, the one before gone and its play not yet begun anew.
-        case Built::Refused: return m_level->LevelLoader()->UnloadCurrentLevel();
+        case Built::Refused: return ClearLevel();
         case Built::Hangs:
             m_driver.Restart(Driver::Ending::Kill);
             Command::Run(m_driver, {"to-map"});
@@ -125,7 +126,7 @@ FuzzTargets::Built FuzzTargets::BuildLevel(const std::string& input) {
     // The game builds each level in a level scene of its own, and the play of the one before ends with its scene.
     m_game->EndPlay();
     const Ref<CoreLevelLoader> loader = m_level->LevelLoader();
-    loader->UnloadCurrentLevel();
+    ClearLevel();
     auto ended = std::make_shared<bool>(false);
     auto stands = std::make_shared<bool>(false);
     loader->LoadLevelFromJsonAsync(m_level->CurrentLevelName(), LevelType::Saga, input, "")
@@ -137,6 +138,14 @@ FuzzTargets::Built FuzzTargets::BuildLevel(const std::string& input) {
     // As when the level scene has loaded it, so that the level's play begins.
     EventManager::Send(Event_OnLevelLoaded(m_level, LevelType::Saga));
     return Built::Stands;
+}
+
+// The game loads the level scene anew for each level, which takes the scenery of the one before with it. Here the
+// scene stays, so the scenery goes with the level: left standing, every level's hills, clouds and flares would be
+// moved and drawn in each frame of all that came after it.
+void FuzzTargets::ClearLevel() {
+    Container::Current().Resolve<BiomeSpawner>()->Unload();
+    m_level->LevelLoader()->UnloadCurrentLevel();
 }
 
 // The level's objects start in the first frame, and its play takes a step there; a second frame runs only when the

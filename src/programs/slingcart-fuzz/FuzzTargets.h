@@ -35,6 +35,7 @@ private:
     void PlayLevel(const std::string& input);
     void OpenLevel(const std::string& input);
     Built BuildLevel(const std::string& input);
+    void ClearLevel();
     void RunLevelFrames();
     std::vector<std::string> Packs();
     void ReadPack(const std::string& input);
