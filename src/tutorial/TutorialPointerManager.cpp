@@ -50,12 +50,13 @@ TutorialPointerManager::PointerType& TutorialPointerManager::GetPointer(PointerS
 void TutorialPointerManager::SetData(ITutorialPointerDefinition& definition) {
     m_pointerDefinition = &definition;
     m_updater.Stop();
+    // On first, since a sequence measures its words on the screen before it first waits.
+    m_canvas->SetEnabled(true);
     const std::size_t targets = definition.GetTargetElements().size();
     if (targets == 1)
         m_updater = StartRoutine(OneTargetSequence());
     else if (targets > 1)
         m_updater = StartRoutine(SeveralTargetsSequence());
-    m_canvas->SetEnabled(true);
 }
 
 void TutorialPointerManager::Clear() {
