@@ -1,11 +1,13 @@
 #include "core/util/runtime/TimeManager.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
+#include "programs/slingcart-drive/Finger.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialInputBlocker.h"
 #include "tutorial/TutorialOverlayElement.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -36,6 +38,36 @@ TEST_F(TutorialContentTest, ANewBirdIsShownWhileTheGameHoldsStill) {
     Run("seconds 4\ntap TutorialPopup/Shade\nwait-gone TutorialPopup/Panel\nseconds 1");
     EXPECT_FALSE(Lumo::TimeManager::IsPaused());
     EXPECT_FALSE(Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>()->IsEnabled());
+}
+
+// The words beside the first hand on the rally's sheet and on the tug of teams' stand clear of the sheet's bottom
+// edge, whichever way the lines read.
+TEST_F(TutorialContentTest, TheWordsBesideASheetsFirstHandStandInsideTheSheet) {
+    struct Sheet {
+        std::string popup;
+        std::string way;
+    };
+    const Sheet sheets[] = {
+        {"RaceEventInfoPopup",
+         "map-at 15\nserver level 17\nrestart\nto RaceEventStartPopup\n"
+         "tap RaceEventStartPopup/Panel/Buttons/JoinLives\nwait RaceEventTierStartPopup\n"
+         "tap RaceEventTierStartPopup/Panel/Claim"},
+        {"TeamVsTeamEventInfoPopup",
+         "to-map\nserver level 15\nrestart\nto TeamVsTeamEventStartPopup\n"
+         "tap TeamVsTeamEventStartPopup/Panel/Sides/SideA/Choose"},
+    };
+    for (const std::string language : {"en", "ar"}) {
+        for (const Sheet& sheet : sheets) {
+            Run("device " + language + sheet.popup + "\nlanguage " + language +
+                "\nserver config GameParameterData.sunflowerConfig.enabled false\n" + sheet.way + "\nwait " +
+                sheet.popup + "\nseconds 2.5");
+            const auto rect = [](const std::string& name) {
+                return RectTransform::Of(Finger::FindShown(name).at(0))->ScreenRect();
+            };
+            EXPECT_GT(rect("Pointers/Hand/Root/Label").y, rect(sheet.popup + "/Panel").y + 0.02f * Screen::Height())
+                << language << " " << sheet.popup;
+        }
+    }
 }
 
 // The first flight goes slowly while the lock holds every touch but the sling's; a player who gives the level up
