@@ -35,6 +35,13 @@ class Tracer : public Behaviour, public IInjected {
 
 DESCRIBE(Tracer) {}
 
+int s_freed = 0;
+
+class Counted : public Behaviour {
+public:
+    ~Counted() override { ++s_freed; }
+};
+
 class Spinner : public Behaviour {
     void OnFrame() override { GetTransform()->SetLocalRotation(static_cast<float>(Time::Now())); }
 };
@@ -272,6 +279,34 @@ TEST_F(LifecycleTest, AnIdleFrameWithFiveThousandObjectsAllocatesNothing) {
     RunFrames(10);
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_GT(before, 5000u);
+}
+
+// The engine finds what it keeps by address; thousands made and destroyed in a scrambled order, some while others
+// are new, must each be freed at the end of the frame in which they went, and only then.
+TEST_F(LifecycleTest, ThousandsOfObjectsDestroyedInAnyOrderAreEachFreedOnce) {
+    s_freed = 0;
+    const auto make = [](int count) {
+        std::vector<Ref<SceneObject>> objects;
+        for (int index = 0; index < count; ++index) {
+            objects.push_back(SceneObject::Create("Counted"));
+            objects.back()->AddComponent<Counted>();
+        }
+        return objects;
+    };
+    const std::vector<Ref<SceneObject>> first = make(3000);
+    for (int index = 0; index < 1500; ++index)
+        DestroyNow(first[index * 7 % 3000]);
+    EXPECT_EQ(s_freed, 0);
+    RunFrames(1);
+    EXPECT_EQ(s_freed, 1500);
+
+    const std::vector<Ref<SceneObject>> second = make(3000);
+    for (int index = 2999; index >= 0; --index) {
+        Destroy(second[index * 11 % 3000]);
+        Destroy(first[index]);
+    }
+    RunFrames(1);
+    EXPECT_EQ(s_freed, 6000);
 }
 
 } // namespace
