@@ -2,6 +2,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/FrameLoop.h"
 
 #include <condition_variable>
@@ -128,6 +129,17 @@ void DeliverToMainThread() {
 }
 
 const FrameHook s_deliver(FramePhase::Input, DeliverToMainThread);
+// Again once the frame has been drawn, so that a job that was started this frame and is quickly done lets the next one
+// start while the picture is painted, instead of a frame later. Whether a job is done by then depends on how quickly
+// its worker got to it, so on a virtual clock, where a run must go the same way every time, results wait for the next
+// frame as they always have.
+void DeliverAfterDrawing() {
+    if (!Engine::HasVirtualClock()) DeliverToMainThread();
+}
+
+// After the routines that wait for the end of the frame, and before the network's data moves.
+constexpr int AfterTheEndOfFrameWaits = 50;
+const FrameHook s_deliverAfterDrawing(FramePhase::EndOfFrame, DeliverAfterDrawing, AfterTheEndOfFrameWaits);
 const RunHook s_dropPosted(RunStage::Begin, [] { TakePosted(); });
 
 } // namespace

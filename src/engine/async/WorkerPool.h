@@ -6,8 +6,9 @@
 // Ref, Owner, stream or scene object may be used in it.
 class WorkerPool {
 public:
-    // Each subscription runs `job` on a worker. What it returns or throws arrives on the main thread at the start of a
-    // later frame. Disposing the subscription drops the result; it does not interrupt the job.
+    // Each subscription runs `job` on a worker. What it returns or throws arrives on the main thread as a later frame
+    // begins, or on the wall's clock once this one has been drawn, if it is done by then. Disposing the subscription
+    // drops the result; it does not interrupt the job.
     template <class F>
     static auto Run(F job) {
         using Result = std::invoke_result_t<F&>;
@@ -24,11 +25,12 @@ public:
 
     // Whether a job is queued or running. A virtual clock must not move on while this holds.
     static bool HasJobsInFlight();
-    // Blocks until no job is in flight; the next frame then delivers their results, in the order they were started.
+    // Blocks until no job is in flight; their results then arrive where the next results do, in the order that the jobs
+    // were started.
     static void WaitUntilIdle();
 
-    // May be called from any thread. The callback runs on the main thread at the start of the next frame, unless the
-    // run ends first.
+    // May be called from any thread. The callback runs on the main thread where the next results of jobs arrive, unless
+    // the run ends first.
     static void PostToMainThread(std::function<void()> callback);
 
 private:

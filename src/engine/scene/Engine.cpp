@@ -24,6 +24,7 @@ struct RunState {
     bool quitRequested = false;
     bool quitting = false;
     bool killed = false;
+    bool virtualClock = true;
     Signal<bool> pauseChanged;
     Signal<bool> focusChanged;
     Signal<> quit;
@@ -46,6 +47,7 @@ Engine::Engine(const EngineOptions& options) {
     ShareOneHeap();
     detail::ResetPerRunState();
     s_run->running = true;
+    s_run->virtualClock = options.virtualClock;
     Time::BeginRun(options.virtualClock, options.startUtcMilliseconds);
     detail::RunStageHooks(RunStage::Begin);
 }
@@ -109,6 +111,10 @@ bool Engine::IsQuitting() {
 
 bool Engine::IsKilled() {
     return s_run->killed;
+}
+
+bool Engine::HasVirtualClock() {
+    return s_run->virtualClock;
 }
 
 void Engine::RequestQuit() {

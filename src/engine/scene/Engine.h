@@ -36,6 +36,8 @@ public:
     static bool IsPaused();
     static bool IsFocused();
     static bool IsQuitting();
+    // Whether the run is on a virtual clock, as under the driver and in tests.
+    static bool HasVirtualClock();
     static bool IsKilled();
     // Asks the program to end the run after this frame.
     static void RequestQuit();

@@ -3,6 +3,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Time.h"
 #include "support/AsyncTest.h"
 
 #include <future>
@@ -22,6 +23,15 @@ public:
 };
 
 DESCRIBE(FrameCounter) {}
+
+// Holds each frame until the workers have nothing left to do, as a quick job would be done before the frame is drawn.
+class WorkerWaiter : public Behaviour {
+    DESCRIBED(WorkerWaiter, Behaviour)
+
+    void OnLateFrame() override { WorkerPool::WaitUntilIdle(); }
+};
+
+DESCRIBE(WorkerWaiter) {}
 
 using SceneWorkTest = AsyncTest;
 
@@ -109,4 +119,35 @@ TEST_F(SceneWorkTest, NothingRunsOnceItsObjectIsGoneAndNothingIsKept) {
     EXPECT_EQ(*runs, before);
     EXPECT_EQ(runs.use_count(), 1);
     EXPECT_FALSE(ticks.HasSubscribers());
+}
+
+// Reading a file and then parsing it, say: the second job starts where the first one's result arrives. On the wall's
+// clock a quick second job answers once the frame has been drawn; on a virtual clock every answer waits for the next
+// frame, however quick its worker, so that a run goes the same way each time.
+TEST_F(SceneWorkTest, AJobStartedOnAnotherOnesResultAnswersInTheSameFrameOnlyOnTheWallsClock) {
+    for (const bool virtualClock : {false, true}) {
+        SCOPED_TRACE(virtualClock ? "a virtual clock" : "the wall's clock");
+        m_engine.reset();
+        m_engine.emplace(EngineOptions{.virtualClock = virtualClock});
+        SceneObject::Create("Waiter")->AddComponent<WorkerWaiter>();
+        std::vector<int> frames;
+        const auto chain = [&frames]() -> Routine {
+            for (int job = 0; job < 4; ++job) {
+                co_await WorkerPool::Run([job] { return job; });
+                frames.push_back(Time::FrameCount());
+            }
+        };
+        chain().Start(SceneObject::Create("Owner"));
+        WorkerPool::WaitUntilIdle();
+        RunFrames(4);
+        ASSERT_EQ(frames.size(), 4u);
+        if (virtualClock) {
+            EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4}));
+        } else {
+            // The first arrives as a frame begins and the second once it has been drawn; the third may come in either
+            // half of the next frame, as its worker takes it up.
+            EXPECT_EQ(frames[1], frames[0]);
+            EXPECT_LE(frames[3], frames[0] + 2);
+        }
+    }
 }
