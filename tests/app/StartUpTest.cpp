@@ -1,3 +1,6 @@
+#include <GLES3/gl31.h>
+#include <gmock/gmock.h>
+
 #include "app/loader/ErrorHandler.h"
 #include "app/loader/GameLoader.h"
 #include "backend/session/SkerryServices.h"
@@ -14,6 +17,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Described.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "level/model/Feature.h"
 #include "level/model/content/ILevelContentManager.h"
@@ -209,4 +215,17 @@ TEST_F(StartUp, TheAudioLogoIsSilentForAMutedPlayer) {
         EXPECT_FALSE(playsLogo()) << key;
         KeyValueStore::SetInt(key, 0);
     }
+}
+
+// The boot scene shows the splash's picture before the splash itself comes, and what its first picture decodes stays
+// as it was decoded; on a small screen that is at half size, as the rest.
+TEST_F(StartUp, TheFirstPictureTakesTheSplashAtHalfSizeOnASmallScreen) {
+    m_driver.RunFrames(1);
+    m_driver.GetEngine().Draw();
+    ASSERT_THAT(Texture::DecodedAfter(0), testing::Contains("splash.page1"));
+    const Ref<Texture> splash = AssetLibrary::Load<Texture>("splash.page1");
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, splash->DeviceTexture());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    EXPECT_EQ(width, splash->Width() / 2);
 }

@@ -75,6 +75,10 @@ void SplashScreen::LandingScreenLoaded() {
     LoadingTime::ReportMapReached();
 }
 
+void SplashScreen::ChooseTextureSize() {
+    Texture::SetHalfSize(std::min(Screen::Width(), Screen::Height()) <= SmallScreenPixels);
+}
+
 bool SplashScreen::NeedsForceUpdate() const {
     return Lumo::Version(BuildConfig::BuildVersion()) < Lumo::Version(m_parameters->Data().MinVersionNumber);
 }
@@ -92,7 +96,7 @@ void SplashScreen::OnAwake() {
     SeasonalSplash::CheckForEventSplash(*m_splashImage, *m_eventConfiguration);
     m_playerIDText->GetSceneObject()->SetActive(false);
     LoadingTime::OnSplashCreated();
-    Texture::SetHalfSize(std::min(Screen::Width(), Screen::Height()) <= SmallScreenPixels);
+    ChooseTextureSize();
 }
 
 void SplashScreen::OnStart() {

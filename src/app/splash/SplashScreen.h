@@ -42,6 +42,9 @@ public:
 
     Gate CurrentGate() const { return m_gate; }
     static void LandingScreenLoaded();
+    // Small screens take textures at half size. Chosen before the first scene is asked for, since the splash's picture
+    // is decoded from then on, and kept as it was decoded.
+    static void ChooseTextureSize();
 
     bool NeedsForceUpdate() const;
     bool IsPlayerBanned() const;

@@ -1,5 +1,6 @@
 #include "programs/common/GameHost.h"
 
+#include "app/splash/SplashScreen.h"
 #include "config/build/ServerAddress.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
@@ -40,6 +41,7 @@ std::unique_ptr<Engine> GameHost::BeginRun(const EngineOptions& engineOptions, s
 
 void GameHost::Boot() {
     constexpr int BootSceneIndex = 0;
+    SplashScreen::ChooseTextureSize();
     if (!AssetLibrary::Names(".scene.json").empty()) Scenes::Load(BootSceneIndex);
 }
 
