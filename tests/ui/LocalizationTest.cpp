@@ -193,6 +193,15 @@ TEST_F(LocalizationTest, TheProofreaderFindsEachKindOfFlaw) {
         shown->SetActive(false);
     }
     EXPECT_EQ(Run("proofread"), "");
+    // A page scrolled up past its window is not read where the window hides it, whether the window is a scroll view's
+    // own or a mask.
+    for (const std::string window : {R"("ScrollView": {"movement": "Unrestricted"})", R"("Mask": {})"}) {
+        const Ref<SceneObject> shown =
+            Show(R"("/Title": {"at": [0, 100], "Label": "Quit"}, "/Window": {"rect": [400, 80], )" + window +
+                 R"(, "/Page": {"rect": [400, 80], "at": [0, 100], "Label": "Play"}})");
+        EXPECT_EQ(Run("proofread"), "") << window;
+        shown->SetActive(false);
+    }
 }
 
 // Among Arabic words a code of numbers and dashes would read group by group from the right, and support would be read

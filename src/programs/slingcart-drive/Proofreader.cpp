@@ -75,11 +75,28 @@ std::string_view FlawOf(const Label& label) {
     return {};
 }
 
+// Without the glyphs that a scroll view's window or a mask above the label leaves out, such as the lines of a page
+// scrolled past its window.
+std::vector<Rect> SeenInkOf(const Label& label) {
+    std::vector<Rect> ink = InkOf(label);
+    const auto keepWithin = [&](const SceneObject& window) {
+        const Rect seen = RectTransform::Of(&window)->ScreenRect();
+        std::erase_if(ink, [&](const Rect& box) { return !seen.Overlaps(box); });
+    };
+    if (const Ref<ScrollView> scroll = label.GetComponentInParent<ScrollView>(); scroll && scroll->Viewport()) {
+        keepWithin(*scroll->Viewport()->GetSceneObject());
+    }
+    if (const Ref<Mask> mask = label.GetComponentInParent<Mask>(); mask && mask->IsEnabled()) {
+        keepWithin(*mask->GetSceneObject());
+    }
+    return ink;
+}
+
 // A popup has a canvas of its own, and may cover whatever lies beneath it.
 bool Collide(const Label& first, const Label& second) {
     if (Canvas::Above(&first) != Canvas::Above(&second)) return false;
-    const std::vector<Rect> others = InkOf(second);
-    return std::ranges::any_of(InkOf(first), [&](const Rect& box) {
+    const std::vector<Rect> others = SeenInkOf(second);
+    return std::ranges::any_of(SeenInkOf(first), [&](const Rect& box) {
         return std::ranges::any_of(others, [&](const Rect& other) { return box.Overlaps(other); });
     });
 }
