@@ -48,7 +48,13 @@ void LevelObject::OnAwake() {
 // Built on first use, so that templates and objects that have not woken answer too.
 LevelObject::Registry& LevelObject::Parts() const {
     if (!std::exchange(m_registry.isBuilt, true)) {
-        for (const Ref<ILevelObjectComponent>& component : GetComponents<ILevelObjectComponent>()) {
+        const std::vector<Ref<ILevelObjectComponent>> found = GetComponents<ILevelObjectComponent>();
+        // Each list takes its room once: a level builds thousands of these.
+        m_registry.components.reserve(found.size());
+        for (Hooks* list : m_registry.HookLists()) {
+            list->reserve(found.size());
+        }
+        for (const Ref<ILevelObjectComponent>& component : found) {
             Register(component);
         }
     }
