@@ -271,11 +271,16 @@ bool Json::operator==(const Json& other) const {
         return AsDouble() == other.AsDouble();
     }
     if (IsObject() && other.IsObject()) {
-        return Size() == other.Size() &&
-               std::all_of(Members().begin(), Members().end(), [&other](const Member& member) {
-                   const Json* match = other.Find(member.first);
-                   return match && *match == member.second;
-               });
+        const MemberList& mine = Members();
+        const MemberList& theirs = other.Members();
+        if (mine.size() != theirs.size()) return false;
+        for (size_t index = 0; index < mine.size(); ++index) {
+            // Two objects read from like texts list their keys in one order, which spares a search for each.
+            const Member& member = mine[index];
+            const Json* match = theirs[index].first == member.first ? &theirs[index].second : other.Find(member.first);
+            if (!match || !(*match == member.second)) return false;
+        }
+        return true;
     }
     return m_value == other.m_value;
 }

@@ -200,16 +200,21 @@ void WriteString(std::string& out, std::string_view text) {
     static constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
     static constexpr std::string_view Letters = "\"\\bfnrt";
     out += '"';
-    for (const char character : text) {
-        if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') {
-            out += character;
-        } else if (const size_t index = Escaped.find(character); index != std::string_view::npos) {
+    // The characters between two that are escaped go in at once.
+    size_t plain = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') continue;
+        out += text.substr(plain, at - plain);
+        plain = at + 1;
+        if (const size_t index = Escaped.find(character); index != std::string_view::npos) {
             out += '\\';
             out += Letters[index];
         } else {
             out += fmt::format("\\u{:04x}", static_cast<int>(character));
         }
     }
+    out += text.substr(plain);
     out += '"';
 }
 

@@ -1,6 +1,7 @@
 // libFuzzer's entry points: slingcart-fuzz TARGET CORPUS|INPUT [libFuzzer's flags], run in the project's folder.
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/base/Random.h"
 #include "programs/slingcart-fuzz/FuzzTargets.h"
@@ -70,7 +71,7 @@ std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::s
         s_lastChange->document = std::move(*document);
         s_lastChange->text = text;
     }
-    std::ranges::copy(text, data);
+    std::memcpy(data, text.data(), text.size());
     return text.size();
 }
 }

@@ -25,6 +25,32 @@ TEST(JsonTest, RoundTripKeepsOrderAndExactNumbers) {
     EXPECT_EQ(Json(0.1f).Dump(), "0.1");
 }
 
+TEST(JsonTest, EscapesOnlyWhatMustBeEscaped) {
+    EXPECT_EQ(Json::Quote(""), R"("")");
+    EXPECT_EQ(Json::Quote("plain é"), R"("plain é")");
+    EXPECT_EQ(Json::Quote("\"a\\b\tc\x01"), R"("\"a\\b\tc\u0001")");
+    EXPECT_EQ(Json::Quote(R"({"k":"v"} and after)"), R"("{\"k\":\"v\"} and after")");
+}
+
+TEST(JsonTest, ObjectsAreEqualWhateverTheOrderOfTheirKeys) {
+    const struct {
+        const char* one;
+        const char* other;
+        bool equal;
+    } cases[] = {
+        {R"({"a":1,"b":{"c":[1,{"d":2}]}})", R"({"b":{"c":[1,{"d":2}]},"a":1})", true},
+        {R"({"a":1,"b":2})", R"({"a":1,"b":2.0})", true},
+        {R"({"a":1,"b":2})", R"({"b":1,"a":2})", false},
+        {R"({"a":1,"b":2})", R"({"a":1,"c":2})", false},
+        {R"({"a":1,"b":2})", R"({"a":1,"b":2,"c":3})", false},
+        {R"([{"a":1,"b":2}])", R"([{"b":2,"a":1}])", true},
+    };
+    for (const auto& pair : cases) {
+        EXPECT_EQ(Json::Parse(pair.one) == Json::Parse(pair.other), pair.equal) << pair.one << " " << pair.other;
+        EXPECT_EQ(Json::Parse(pair.other) == Json::Parse(pair.one), pair.equal) << pair.other << " " << pair.one;
+    }
+}
+
 TEST(JsonTest, BuildsAndChangesValues) {
     Json value = Json::Object({{"level", 3}, {"tags", Json::Array({"a", "b"})}});
     value["player"]["name"] = "Pip";
