@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <list>
+#include <unordered_map>
 
 #include "engine/base/Random.h"
 #include "programs/slingcart-fuzz/FuzzTargets.h"
@@ -18,6 +20,39 @@ struct LastChange {
     Json document;
 };
 LastChange* s_lastChange = new LastChange();
+
+// libFuzzer takes each input of the corpus again and again, and reading a text costs the fuzzed build ten times as much
+// as copying what was read. So the documents of the inputs that were read are kept, the newest within a bound of their
+// texts' size.
+class ReadInputs {
+public:
+    std::optional<Json> Find(std::string_view text) const {
+        const auto found = m_byText.find(text);
+        return found != m_byText.end() ? std::optional(found->second->document) : std::nullopt;
+    }
+
+    void Keep(std::string_view text, const Json& document) {
+        m_kept.push_back({std::string(text), document});
+        m_byText.emplace(m_kept.back().text, std::prev(m_kept.end()));
+        for (m_size += text.size(); m_size > MostBytes; m_kept.pop_front()) {
+            m_size -= m_kept.front().text.size();
+            m_byText.erase(m_kept.front().text);
+        }
+    }
+
+private:
+    static constexpr std::size_t MostBytes = 32 << 20;
+
+    struct Input {
+        std::string text;
+        Json document;
+    };
+
+    std::list<Input> m_kept;
+    std::unordered_map<std::string_view, std::list<Input>::iterator> m_byText;
+    std::size_t m_size = 0;
+};
+ReadInputs* s_readInputs = new ReadInputs();
 } // namespace
 
 extern "C" {
@@ -52,14 +87,19 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
     RandomSource random(seed);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // A tenth of the changes are libFuzzer's own, to the bytes, which need no document.
+    if (random.Value() < 0.1f) {
+        s_lastChange->text.clear();
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
     std::optional<Json> document;
     if (input == s_lastChange->text) {
         document = std::move(s_lastChange->document);
-    } else {
-        document = Json::TryParse(std::string(input));
+    } else if (!(document = s_readInputs->Find(input)) && (document = Json::TryParse(input))) {
+        s_readInputs->Keep(input, *document);
     }
     s_lastChange->text.clear();
-    if (!document || random.Value() < 0.1f) return LLVMFuzzerMutate(data, size, maxSize);
+    if (!document) return LLVMFuzzerMutate(data, size, maxSize);
 
     for (int changes = random.Range(1, 5); changes > 0; --changes) {
         MutateJson(*document, random);
