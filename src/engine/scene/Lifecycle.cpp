@@ -17,7 +17,8 @@ void End(std::unique_ptr<Lifetime>& lifetime) {
 
 SceneObject& CloneStructure(const SceneObject& original, Transform* parent, CloneMap& clones, ClonePairs& pairs) {
     const Transform& transform = *original.GetTransform();
-    SceneObject& copy = Lifecycle::NewObject(original.Name(), transform.GetTypeInfo(), parent);
+    SceneObject& copy =
+        Lifecycle::NewObject(original.Name(), transform.GetTypeInfo(), parent, original.Components().size());
     copy.SetTag(original.Tag());
     copy.SetLayer(original.Layer());
     copy.SetActive(original.IsActive());
@@ -56,9 +57,12 @@ std::unique_ptr<Component> Lifecycle::NewComponent(const TypeInfo& type) {
     return std::unique_ptr<Component>(static_cast<Component*>(type.CreateObject().release()));
 }
 
-SceneObject& Lifecycle::NewObject(std::string name, const TypeInfo& transformType, Transform* parent) {
+SceneObject& Lifecycle::NewObject(std::string name, const TypeInfo& transformType, Transform* parent,
+                                  std::size_t components) {
     SceneObject& object = *Adopt(std::unique_ptr<SceneObject>(new SceneObject));
     object.m_name = std::move(name);
+    object.m_components.reserve(components);
+    object.m_componentTypes.reserve(components);
     object.m_transform = &dynamic_cast<Transform&>(Attach(object, NewComponent(transformType)));
     object.m_transform->Link(parent);
     return object;
@@ -134,7 +138,14 @@ void Lifecycle::MoveToScene(SceneObject& root, Scene* scene) {
 }
 
 void Lifecycle::Wake(const std::vector<Ref<SceneObject>>& roots) {
+    std::size_t count = 0;
+    for (const Ref<SceneObject>& root : roots) {
+        if (root) {
+            ForEachObject(*root, [&count](const SceneObject& object) { count += object.m_components.size(); });
+        }
+    }
     std::vector<Component*> components;
+    components.reserve(count);
     for (const Ref<SceneObject>& root : roots) {
         if (root) {
             ForEachObject(*root, [&](SceneObject& object) {

@@ -5,7 +5,9 @@
 
 // How trees are built, woken and destroyed. A tree is built outside any scene, then placed, and only then woken.
 struct Lifecycle {
-    static SceneObject& NewObject(std::string name, const TypeInfo& transformType, Transform* parent);
+    // With room for that many components, the transform's included.
+    static SceneObject& NewObject(std::string name, const TypeInfo& transformType, Transform* parent,
+                                  std::size_t components = 1);
     static Component& Attach(SceneObject& object, std::unique_ptr<Component> component);
     static std::unique_ptr<Component> NewComponent(const TypeInfo& type);
     // While building: puts a new component in the old one's place, which may be the transform's.
