@@ -37,16 +37,27 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(m_descriptor); }
 
+    // Reads straight into room for as much as the file says it holds, and a byte more to find its end in the same
+    // read: growing the room as it fills made a large file cost several times its size in copies and page faults.
+    // What the file gains meanwhile is read too.
     std::string ReadAll() {
-        std::string bytes;
-        char block[64 * 1024];
-        while (const ssize_t count = ::read(m_descriptor, block, sizeof block)) {
+        constexpr size_t UnknownSize = 64 * 1024;
+        struct stat status {};
+        const bool sized = ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+        std::string bytes(sized ? static_cast<size_t>(status.st_size) + 1 : UnknownSize, '\0');
+        size_t filled = 0;
+        while (true) {
+            if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+            const ssize_t count = ::read(m_descriptor, bytes.data() + filled, bytes.size() - filled);
             if (count > 0) {
-                bytes.append(block, static_cast<size_t>(count));
+                filled += static_cast<size_t>(count);
+            } else if (count == 0) {
+                break;
             } else if (errno != EINTR) {
                 Fail("read", m_path);
             }
         }
+        bytes.resize(filled);
         return bytes;
     }
 

@@ -29,3 +29,18 @@ TEST(FilesTest, PathsThatLeaveTheirFolderAreUnsafe) {
     }
     EXPECT_TRUE(Files::IsSafeRelativePath("levels/a..b.json"));
 }
+
+// A file is read into room of the size that it gives, and a file that gives none, as those of /proc, still whole.
+TEST(FilesTest, ReadGivesEveryByteWhateverTheSize) {
+    const TemporaryFolder folder;
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{300001}}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 7 % 251);
+        Files::Write(folder.PathOf("file"), bytes);
+        EXPECT_EQ(Files::Read(folder.PathOf("file")), bytes) << size;
+    }
+    const std::string status = Files::Read("/proc/self/status");
+    EXPECT_TRUE(status.starts_with("Name:")) << status.substr(0, 40);
+    EXPECT_TRUE(status.ends_with('\n'));
+}
