@@ -69,10 +69,15 @@ std::string HostLocaleName() {
     return "C";
 }
 
-void ReadHostLocale(DeviceProfile& profile) {
+// The language and the region, or nothing for the plain "C" locale.
+std::vector<std::string> HostLocaleCodes() {
     const std::string name = HostLocaleName();
-    const std::vector<std::string> codes = Strings::Split(name.substr(0, name.find_first_of(".@:")), "_");
-    if (codes[0] != "C" && codes[0] != "POSIX") {
+    std::vector<std::string> codes = Strings::Split(name.substr(0, name.find_first_of(".@:")), "_");
+    return codes[0] == "C" || codes[0] == "POSIX" ? std::vector<std::string>() : codes;
+}
+
+void ReadHostLocale(DeviceProfile& profile) {
+    if (const std::vector<std::string> codes = HostLocaleCodes(); !codes.empty()) {
         profile.language = codes[0];
         profile.region = codes.size() > 1 ? codes[1] : "";
     }
@@ -91,6 +96,11 @@ IDevice& Device::Current() {
 
 DesktopDevice& DesktopDevice::Current() {
     return *s_device;
+}
+
+std::string DesktopDevice::HostLanguage() {
+    const std::vector<std::string> codes = HostLocaleCodes();
+    return codes.empty() ? "" : codes[0];
 }
 
 DesktopDevice::DesktopDevice()

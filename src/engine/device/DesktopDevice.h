@@ -31,6 +31,8 @@ public:
     };
 
     static DesktopDevice& Current();
+    // The language that the computer's settings ask for, such as "de"; empty when they name none.
+    static std::string HostLanguage();
 
     DesktopDevice();
 

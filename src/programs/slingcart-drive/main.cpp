@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Files.h"
+#include "programs/common/HeldFolder.h"
 #include "programs/slingcart-drive/Driver.h"
 #include "programs/slingcart-drive/Script.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::unique_ptr<FolderLock> held = HoldDataFolder(options.dataFolder);
+    if (!held) return 1;
     try {
         const Script script = path == "-" ? Script("input", {std::istreambuf_iterator<char>(std::cin), {}})
                                           : Script(path, Files::Read(path));

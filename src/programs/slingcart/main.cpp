@@ -14,6 +14,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "programs/common/GameHost.h"
+#include "programs/common/HeldFolder.h"
 
 namespace {
 
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!SLINGCART_TESTERS_TOOLS) CheatConditional::LeaveCheatsOut();
 
+    // A second game on the same folder would write over what the first one plays.
+    const std::unique_ptr<FolderLock> held = HoldDataFolder(options.dataFolder);
+    if (!held) return 1;
     try {
         Play(options, fullscreen);
     } catch (const std::exception& error) {
