@@ -39,8 +39,12 @@ Json WriteField(const void* instance, const TypeInfo& type, const FieldInfo& fie
 } // namespace
 
 RefBase CloneMap::Map(const RefBase& original, const TypeInfo& type) const {
-    const auto copy = m_copies.find(original.GetObject());
-    return copy != m_copies.end() ? type.RefTo(copy->second) : original;
+    const auto byOriginal = [](const auto& entry) { return entry.first; };
+    if (!std::exchange(m_inOrder, true)) std::ranges::stable_sort(m_copies, std::less(), byOriginal);
+    // The last of those for this original, which was given latest.
+    const auto after = std::ranges::upper_bound(m_copies, original.GetObject(), std::less(), byOriginal);
+    if (after == m_copies.begin() || std::prev(after)->first != original.GetObject()) return original;
+    return type.RefTo(std::prev(after)->second);
 }
 
 void ReadField(void* instance, const TypeInfo& type, const FieldInfo& field, const ValueReader& reader) {

@@ -7,17 +7,25 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
-// Which copy stands for which original while a tree or an asset is cloned.
+// Which copy stands for which original while a tree or an asset is cloned. A tree's copy names all of its objects
+// before it looks any up, so they are kept in a list, put in order at the first look: a map would take memory for
+// each of the thousands of objects that a level copies.
 class CloneMap {
 public:
-    void Add(const Object& original, Object& copy) { m_copies[&original] = &copy; }
-    // The copy of what the handle points at, or the handle itself if that was not cloned.
+    void Add(const Object& original, Object& copy) {
+        m_copies.emplace_back(&original, &copy);
+        m_inOrder = false;
+    }
+    // The copy of what the handle points at, or the handle itself if that was not cloned. Of two copies given for
+    // one original, the later.
     RefBase Map(const RefBase& original, const TypeInfo& type) const;
 
 private:
-    std::unordered_map<const Object*, Object*> m_copies;
+    mutable std::vector<std::pair<const Object*, Object*>> m_copies;
+    mutable bool m_inOrder = true;
 };
 
 // Is shown the references, texts and records within a value.
