@@ -24,7 +24,7 @@ struct SpareMemory {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     // For parting a quad round what hides it.
-    std::vector<Rect> pieces, nextPieces;
+    std::vector<Rect> pieces, nextPieces, hidden;
 };
 
 PerRun<SpareMemory> s_spare;
@@ -35,6 +35,10 @@ struct Slice {
     float fromPixel, toPixel;
     float fromAlpha = 1, toAlpha = 1;
 };
+
+bool IsRim(const Slice& slice) {
+    return slice.fromAlpha != 1 || slice.toAlpha != 1;
+}
 
 // One axis of a sprite, in art pixels.
 struct SpriteAxis {
@@ -263,10 +267,15 @@ void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& whole, Color colo
     AddSpritePiece(sprite, shown, uv, across, color);
 }
 
-bool DrawList::UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) const {
+bool DrawList::UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces, bool large) const {
     // A piece costs the device about as much as painting some hundreds of pixels, and its corners the list's memory.
     constexpr float LeastHiddenPixels = 16 * 16;
     constexpr size_t MostPieces = 12;
+    // A long slice is parted right across by the pieces below and above a hole, and where the cuts fall within the
+    // device's blocks of four by four pixels, the blocks along them are shaded twice: holes are cut only where they are
+    // large, and within whole blocks.
+    constexpr float LeastHiddenPixelsOfLarge = 64 * 64;
+    constexpr float BlockPixels = 4;
     // A shader of its own may paint by where it is, as the sky's grain does, which the pieces' corners would round
     // differently.
     if (m_hidingBoxes.empty() || !m_insets.empty() || m_state.maskUse != MaskUse::Inside ||
@@ -274,15 +283,30 @@ bool DrawList::UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) con
         !KeepsUpright(m_transform))
         return false;
     const Rect inWorld = Extent::Of(shown, m_transform);
-    const float leastHidden = LeastHiddenPixels * m_pixelSize * m_pixelSize;
-    std::optional<Matrix> toOwn;
+    const float leastHidden = (large ? LeastHiddenPixelsOfLarge : LeastHiddenPixels) * m_pixelSize * m_pixelSize;
+    // The boxes that hide the most part it first, since it may take only a few.
+    std::vector<Rect>& hiddenParts = s_spare->hidden;
+    hiddenParts.clear();
+    const float block = BlockPixels * m_pixelSize;
+    for (const Rect& box : m_hidingBoxes) {
+        Rect hidden = inWorld.Intersection(box);
+        if (large) {
+            // Within whole blocks of the device's pixels, so that the pieces round it share none.
+            const Vector2 from = glm::ceil((hidden.Min() - m_view.Min()) / block) * block + m_view.Min();
+            const Vector2 to = glm::floor((hidden.Max() - m_view.Min()) / block) * block + m_view.Min();
+            hidden = Rect::FromMinMax(from, to);
+        }
+        if (hidden.width > 0 && hidden.height > 0 && hidden.width * hidden.height >= leastHidden)
+            hiddenParts.push_back(hidden);
+    }
+    if (hiddenParts.empty()) return false;
+    std::ranges::stable_sort(hiddenParts, std::ranges::greater(),
+                             [](const Rect& part) { return part.width * part.height; });
+    const Matrix toOwn = m_transform.Inverse();
     pieces.assign(1, shown);
     std::vector<Rect>& next = s_spare->nextPieces;
-    for (const Rect& box : m_hidingBoxes) {
-        const Rect hidden = inWorld.Intersection(box);
-        if (hidden.width <= 0 || hidden.height <= 0 || hidden.width * hidden.height < leastHidden) continue;
-        if (!toOwn) toOwn = m_transform.Inverse();
-        const Rect hole = Extent::Of(hidden, *toOwn);
+    for (const Rect& hidden : hiddenParts) {
+        const Rect hole = Extent::Of(hidden, toOwn);
         next.clear();
         for (const Rect& piece : pieces) {
             const Rect cut = piece.Intersection(hole);
@@ -355,10 +379,29 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, float uni
         return Vertex{position, sprite.UvAt(pixel), color.WithAlpha(color.a * alpha),
                       (position - rect.Min()) / rect.Size()};
     };
+    // Slices with rims fade at their edges, which pieces would have to keep.
+    const bool mayPart =
+        !m_hidingBoxes.empty() && std::ranges::none_of(columns, IsRim) && std::ranges::none_of(rows, IsRim);
+    std::vector<Rect>& pieces = s_spare->pieces;
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
-            AddQuad(sprite.GetTexture(), {corner(column, false, row, false), corner(column, false, row, true),
-                                          corner(column, true, row, true), corner(column, true, row, false)});
+            const std::array<Vertex, 4> quad{corner(column, false, row, false), corner(column, false, row, true),
+                                             corner(column, true, row, true), corner(column, true, row, false)};
+            const Rect slice(column.from, row.from, column.to - column.from, row.to - row.from);
+            if (!mayPart || !UnhiddenPartsOf(slice, pieces, true)) {
+                AddQuad(sprite.GetTexture(), quad);
+                continue;
+            }
+            ++m_partedSlices;
+            const Rect uv = Rect::FromMinMax(quad[0].uv, quad[2].uv);
+            for (const Rect& piece : pieces) {
+                const Vector2 from = (piece.Min() - slice.Min()) / slice.Size();
+                const Vector2 to = (piece.Max() - slice.Min()) / slice.Size();
+                std::array<Vertex, 4> part = QuadOf(piece, Rect::FromMinMax(uv.PointAt(from), uv.PointAt(to)), color);
+                for (Vertex& vertex : part)
+                    vertex.uv1 = (vertex.position - rect.Min()) / rect.Size();
+                AddQuad(sprite.GetTexture(), part);
+            }
         }
     }
 }

@@ -162,8 +162,13 @@ public:
     void ShowOnlyRows(float bottom, float top) { m_shownRows = {bottom, top}; }
     void ShowAllRows() { m_shownRows.reset(); }
     // Where upright boxes of the world will be painted opaque later, an upright sprite added next leaves out what they
-    // hide of its quad, in a few quads that share its draw call, unless that is little. The boxes must outlast it.
+    // hide of its quad, or of each of its slices, in a few quads that share its draw call, unless that is little. The
+    // boxes must outlast it.
     void HideBehind(std::span<const Rect> boxes) { m_hidingBoxes = boxes; }
+    bool HidesBehind() const { return !m_hidingBoxes.empty(); }
+    // How many slices of sliced and tiled sprites have been parted round what hides them so far: such pieces hold only
+    // while the boxes stay as they are.
+    size_t PartedSlices() const { return m_partedSlices; }
 
     // Keeps what follows within the upright extent of a rectangle in the current transform's space. Clips nest.
     void PushClip(const Rect& rect);
@@ -204,8 +209,8 @@ private:
     // The sprite's content shown over `shown`, showing `uv` of its texture and `across` of its own span.
     void AddSpritePiece(const Sprite& sprite, const Rect& shown, const Rect& uv, const Rect& across, Color color);
     // Into `pieces`, the parts of an upright quad in its own space that the hiding boxes leave; false where they hide
-    // too little of it to be worth its parting.
-    bool UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces) const;
+    // too little of it to be worth its parting. A `large` one, such as a slice of a backdrop, is parted by less.
+    bool UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces, bool large = false) const;
     // Puts the indices that no batch has yet into one.
     void Commit(const Texture* texture);
     // Whether what is added now is seen only through a mask that has no shape, that is nowhere.
@@ -243,6 +248,7 @@ private:
     // In the world, bottom then top.
     std::optional<std::pair<float, float>> m_shownRows;
     std::span<const Rect> m_hidingBoxes;
+    size_t m_partedSlices = 0;
     // Where each open mask's shape lies among the vertices.
     std::vector<std::pair<size_t, size_t>> m_masks;
 

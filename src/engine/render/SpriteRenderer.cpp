@@ -46,14 +46,16 @@ void SpriteRenderer::DrawSliced(DrawList& list) {
     DrawnSlices& drawn = *m_drawnSlices;
     // The slices leave out the second colour.
     DrawnSlices::From from{list.GetTransform(), list.PixelSize(), list.Tint(), m_color, m_sprite, LocalRect(), m_tiled};
-    if (drawn.from == from) {
+    // What opaque boxes in front of it hide may part its slices, and they may move.
+    if (drawn.from == from && !list.HidesBehind()) {
         list.Replay(drawn.triangles);
         return;
     }
     const DrawList::Mark mark = list.MarkNow();
+    const size_t parted = list.PartedSlices();
     list.AddSlicedSprite(*m_sprite, from.rect, 1 / m_sprite->PixelsPerUnit(), m_color, m_tiled);
     drawn.from.reset();
-    if (list.RecordSince(mark, drawn.triangles)) drawn.from = from;
+    if (list.PartedSlices() == parted && list.RecordSince(mark, drawn.triangles)) drawn.from = from;
 }
 
 std::optional<Rect> SpriteRenderer::OpaqueBand(const Rect&, float) const {

@@ -461,6 +461,55 @@ TEST_F(DrawingTest, WhatLiesBehindASpritesOpaqueBoxIsLeftOutAndThePictureStaysTh
     EXPECT_EQ(Graphics::FrameCounts().triangles, aslant);
 }
 
+TEST_F(DrawingTest, ManySmallOpaqueBoxesTogetherPartATiledBackdropBehindThem) {
+    const Ref<Sprite> square = AddSprite("square", Color::Blue);
+    SpriteLayout layout = square->Layout();
+    layout.opaqueBox = Rect(0, 0, 80, 80);
+    const Ref<Sprite> boxed = Adopt(std::make_unique<Sprite>("boxed", square->GetTexture(), layout));
+    AddSprite("magenta", Color::Magenta);
+    // Slices of 120 pixels, behind a cloud of squares of 40 pixels that overlap by 8, too little to part one another,
+    // and each hides too little of a slice alone.
+    Spawn(R"({"scale": 3, "SpriteRenderer": {"sprite": "magenta", "size": [6, 3], "tiled": true}})");
+    std::vector<Ref<SpriteRenderer>> squares;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            squares.push_back(
+                Spawn(fmt::format(R"({{"pos": [{}, {}], "SpriteRenderer": {{"sprite": "square", "order": 1}}}})",
+                                  column * 0.8f - 1.5f, row * 0.8f - 1.5f))
+                    ->GetComponent<SpriteRenderer>());
+        }
+    }
+    const auto sameColours = [](const Bitmap& a, const Bitmap& b) {
+        int differing = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x) {
+                const Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+                differing += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 1.5f / 255;
+            }
+        }
+        return differing;
+    };
+
+    const Bitmap whole = Graphics::CaptureScreen();
+    const int wholeTriangles = Graphics::FrameCounts().triangles;
+    EXPECT_EQ(wholeTriangles, 2 * (6 * 3 + 16));
+    for (const Ref<SpriteRenderer>& part : squares)
+        part->SetSprite(boxed);
+    const Bitmap parted = Graphics::CaptureScreen();
+    EXPECT_GT(Graphics::FrameCounts().triangles, wholeTriangles) << "the slices behind the cloud in pieces";
+    EXPECT_EQ(sameColours(whole, parted), 0);
+    EXPECT_EQ(ColorAt(parted, {-1.4f, 1.f}), "0000FF");
+    EXPECT_EQ(ColorAt(parted, {2.5f, 2.5f}), "FF00FF");
+
+    // Once the cloud has moved away, the backdrop is whole where it was.
+    for (const Ref<SpriteRenderer>& part : squares)
+        part->GetTransform()->SetPosition2D({100, 0});
+    const Bitmap uncovered = Graphics::CaptureScreen();
+    EXPECT_EQ(ColorAt(uncovered, {0, 0}), "FF00FF");
+    EXPECT_EQ(ColorAt(uncovered, {-1, -1}), "FF00FF");
+    EXPECT_EQ(Graphics::FrameCounts().triangles, wholeTriangles - 2 * static_cast<int>(squares.size()));
+}
+
 TEST_F(DrawingTest, DrawsAPictureFromTheLevelThatItsSizeOnScreenCallsFor) {
     // Squares of one texel, black and white: all of its smaller levels are grey. A unit shows 80 texels in 40 pixels.
     Bitmap pixels({80, 80});

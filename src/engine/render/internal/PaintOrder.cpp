@@ -4,14 +4,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Extent.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace detail {
@@ -275,9 +279,136 @@ void Uncovered(Rows rows, std::vector<Rows>& bands, float worthLeavingOut, std::
     }
 }
 
+// A cell of the grid on which opaque boxes are joined.
+struct JoinedCell {
+    // The last painted of the boxes that cover it wholly, plus one; 0 for none.
+    int wholly = 0;
+    // Otherwise, the first painted of those that cover some of its squares, plus one, and the squares covered.
+    int partly = std::numeric_limits<int>::max();
+    uint16_t squares = 0;
+
+    bool IsCovered() const { return wholly > 0 || squares == 0xFFFF; }
+    // Opaque all over once this one, less one, is painted.
+    int PaintedBy() const { return wholly > 0 ? wholly : partly; }
+};
+
 struct SpareBoxes {
     std::vector<std::pair<size_t, Rect>> boxes;
     std::vector<Rect> inFront;
+    std::vector<int> heights, stack;
+    std::vector<JoinedCell> cells;
+};
+
+// Where many small opaque boxes overlap, as the smoke cloud's billows do, their union hides much more than any of them,
+// and a quad behind them could be parted by only a few of the small ones. This finds a few large upright boxes within
+// their union, on a grid of cells some pixels wide, each of which hides what is painted before all the boxes that
+// cover its cells, and adds them to `boxes`, which stays in painting order.
+class JoinedBoxes {
+public:
+    using Cell = JoinedCell;
+    static constexpr int CellPixels = 8;
+    // A cell is covered where boxes cover each of its squares of this many pixels wholly.
+    static constexpr int SquarePixels = 2;
+    static constexpr int Squares = CellPixels / SquarePixels;
+    // Below this many boxes there is little to join, and the grid would cost more than it spares.
+    static constexpr size_t LeastBoxes = 12;
+    static constexpr size_t MostJoined = 4;
+    // In cells: a joined box must be much larger than the boxes that it is made of.
+    static constexpr int LeastCells = 12 * 12;
+
+    static void Add(std::vector<std::pair<size_t, Rect>>& boxes, const Rect& view, float pixelSize, SpareBoxes& spare) {
+        if (boxes.size() < LeastBoxes || pixelSize <= 0) return;
+        const float square = SquarePixels * pixelSize;
+        const float cellSize = square * Squares;
+        // The grid covers only where the boxes lie, in whole cells from the view's corner, so that the cells' edges
+        // fall between the device's blocks of pixels.
+        Extent extent;
+        for (const auto& [index, box] : boxes) {
+            extent.Add(box.Min());
+            extent.Add(box.Max());
+        }
+        const Rect reach = extent.ToRect().Intersection(view);
+        const Vector2 origin = view.Min() + glm::floor((reach.Min() - view.Min()) / cellSize) * cellSize;
+        const int columns = static_cast<int>(std::ceil((reach.XMax() - origin.x) / cellSize));
+        const int rows = static_cast<int>(std::ceil((reach.YMax() - origin.y) / cellSize));
+        if (columns <= 0 || rows <= 0) return;
+        std::vector<Cell>& cells = spare.cells;
+        cells.assign(static_cast<size_t>(columns) * rows, Cell());
+        for (const auto& [index, box] : boxes) {
+            // The squares that it covers wholly.
+            const int fromX = std::max(0, static_cast<int>(std::ceil((box.x - origin.x) / square)));
+            const int toX = std::min(columns * Squares, static_cast<int>(std::floor((box.XMax() - origin.x) / square)));
+            const int fromY = std::max(0, static_cast<int>(std::ceil((box.y - origin.y) / square)));
+            const int toY = std::min(rows * Squares, static_cast<int>(std::floor((box.YMax() - origin.y) / square)));
+            const int painted = static_cast<int>(index) + 1;
+            for (int y = fromY / Squares; y * Squares < toY; ++y) {
+                // Its squares' rows within this row of cells.
+                const int low = std::max(fromY - y * Squares, 0), high = std::min(toY - y * Squares, Squares);
+                for (int x = fromX / Squares; x * Squares < toX; ++x) {
+                    Cell& cell = cells[static_cast<size_t>(y) * columns + x];
+                    const int left = std::max(fromX - x * Squares, 0), right = std::min(toX - x * Squares, Squares);
+                    if (low == 0 && high == Squares && left == 0 && right == Squares) {
+                        cell.wholly = std::max(cell.wholly, painted);
+                        continue;
+                    }
+                    const uint16_t across = static_cast<uint16_t>(((1u << right) - 1) & ~((1u << left) - 1));
+                    for (int row = low; row < high; ++row)
+                        cell.squares |= static_cast<uint16_t>(across << (row * Squares));
+                    cell.partly = std::min(cell.partly, painted);
+                }
+            }
+        }
+        const size_t given = boxes.size();
+        for (size_t joined = 0; joined < MostJoined; ++joined) {
+            const std::optional<CellBox> largest = Largest(cells, columns, rows, spare.heights, spare.stack);
+            if (!largest || largest->Cells() < LeastCells) break;
+            int earliest = std::numeric_limits<int>::max();
+            for (int y = largest->fromY; y < largest->toY; ++y) {
+                for (int x = largest->fromX; x < largest->toX; ++x) {
+                    Cell& cell = cells[static_cast<size_t>(y) * columns + x];
+                    earliest = std::min(earliest, cell.PaintedBy());
+                    cell = Cell();
+                }
+            }
+            const Rect box = Rect::FromMinMax(origin + Vector2(largest->fromX, largest->fromY) * cellSize,
+                                              origin + Vector2(largest->toX, largest->toY) * cellSize)
+                                 .Intersection(view);
+            boxes.push_back({static_cast<size_t>(earliest - 1), box});
+        }
+        if (boxes.size() > given) std::ranges::stable_sort(boxes, {}, &std::pair<size_t, Rect>::first);
+    }
+
+private:
+    struct CellBox {
+        int fromX, fromY, toX, toY;
+
+        int Cells() const { return (toX - fromX) * (toY - fromY); }
+    };
+
+    // The largest box of cells that boxes cover, row by row from the heights of the columns of covered cells above.
+    static std::optional<CellBox> Largest(const std::vector<Cell>& cells, int columns, int rows,
+                                          std::vector<int>& heights, std::vector<int>& stack) {
+        heights.assign(static_cast<size_t>(columns) + 1, 0);
+        std::optional<CellBox> largest;
+        for (int y = 0; y < rows; ++y) {
+            const Cell* row = cells.data() + static_cast<size_t>(y) * columns;
+            for (int x = 0; x < columns; ++x)
+                heights[x] = row[x].IsCovered() ? heights[x] + 1 : 0;
+            stack.clear();
+            for (int x = 0; x <= columns; ++x) {
+                const int height = x < columns ? heights[x] : 0;
+                while (!stack.empty() && heights[stack.back()] >= height) {
+                    const int top = heights[stack.back()];
+                    stack.pop_back();
+                    const int from = stack.empty() ? 0 : stack.back() + 1;
+                    const CellBox box{from, y + 1 - top, x, y + 1};
+                    if (top > 0 && (!largest || box.Cells() > largest->Cells())) largest = box;
+                }
+                stack.push_back(x);
+            }
+        }
+        return largest;
+    }
 };
 
 PerRun<SpareBoxes> s_spareBoxes;
@@ -292,6 +423,7 @@ public:
             const std::optional<Rect> box = candidates[index].renderer->OpaqueBox(pixelSize);
             if (box && box->Overlaps(view)) m_boxes.push_back({index, box->Intersection(view)});
         }
+        JoinedBoxes::Add(m_boxes, view, pixelSize, *s_spareBoxes);
     }
     ~HidingBoxes() {
         s_spareBoxes->boxes = std::move(m_boxes);
