@@ -21,6 +21,7 @@
 DESCRIBE(MessageManager) {
     INJECTS(m_teamManager, m_userPrefs, m_metaGameParameters, m_serverGameParameters, m_clientOperationManager,
             m_playerProfile);
+    METHODS(Disconnect);
     STATE(m_state, m_lastTeamId, m_requestCounter, m_banMessageReceived, m_latestVisibleMessageTimestamp,
           m_moreHistoryAvailable);
 }
@@ -174,6 +175,7 @@ Task<> MessageManager::OpenConnection() {
 Task<bool> MessageManager::Handshake() {
     const std::shared_ptr<WebSocket> socket = m_connection;
     m_firstMessage.reset();
+    m_earlyMessages.clear();
     m_awaitingFirstMessage = true;
     const auto start = std::make_shared<ChatInitializationRequest>(m_teamManager->OwnTeam()->chatToken);
     if (co_await SendRequest(start, false) == 0) {
@@ -197,6 +199,9 @@ Task<bool> MessageManager::Handshake() {
         m_moreHistoryAvailable = true;
         m_state = ConnectionState::Connected;
         EventManager::Send(ChatConnect());
+        for (const std::shared_ptr<Chat::Message>& message : std::exchange(m_earlyMessages, {})) {
+            if (m_connection == socket) Receive(message);
+        }
         co_return true;
     }
     if (const auto control = std::dynamic_pointer_cast<ChatControlMessage>(first);
@@ -204,6 +209,7 @@ Task<bool> MessageManager::Handshake() {
         m_userPrefs->SetLong(ChatMaintenanceKey, control->EndTime);
         AddMessage(control);
     }
+    m_earlyMessages.clear();
     m_connection.reset();
     socket->Close(WebSocket::PolicyViolation, "First message from server was not ChatUserList");
     co_return false;
@@ -219,8 +225,12 @@ void MessageManager::OnFrame(const std::shared_ptr<WebSocket>& socket, const std
         Disconnect();
         return;
     }
-    if (m_awaitingFirstMessage && !m_firstMessage) {
-        m_firstMessage = message;
+    if (m_awaitingFirstMessage) {
+        if (m_firstMessage) {
+            m_earlyMessages.push_back(std::move(message));
+        } else {
+            m_firstMessage = std::move(message);
+        }
         return;
     }
     Receive(message);

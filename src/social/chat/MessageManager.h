@@ -116,6 +116,9 @@ private:
     // The first frame of a connection, which the handshake waits for.
     std::optional<std::shared_ptr<Chat::Message>> m_firstMessage;
     bool m_awaitingFirstMessage = false;
+    // What comes behind the first message before the handshake has ended, such as the latest messages: they are
+    // taken once the chat is connected, so that its screens, which start afresh then, see them.
+    std::vector<std::shared_ptr<Chat::Message>> m_earlyMessages;
     bool m_banMessageReceived = false;
     ::MembersOnline m_membersOnline;
     std::int64_t m_latestVisibleMessageTimestamp = 0;
