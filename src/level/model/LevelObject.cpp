@@ -69,7 +69,8 @@ void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
     ++*s_registrations;
     m_registry.components.push_back(component);
     Object* object = component.GetObject();
-    auto* const part = dynamic_cast<LevelObjectComponent*>(object);
+    // By the described bases, which is several times quicker than the language's cast across these classes.
+    LevelObjectComponent* const part = RefAs<LevelObjectComponent>(object).Get();
     if (!part)
         throw std::logic_error(Format("{0} is a level component that does not derive from LevelObjectComponent",
                                       object->GetTypeInfo().Name()));
