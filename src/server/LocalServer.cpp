@@ -23,7 +23,8 @@ LocalServer::LocalServer(ServerOptions options) : m_services(std::make_unique<Se
     }
     AddFaultControls();
     m_listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this),
-                                                std::bind_front(&LocalServer::ServeSocket, this));
+                                                std::bind_front(&LocalServer::ServeSocket, this), 0, options.address);
+    m_address = options.address;
 }
 
 // The chat's sockets that the services hold belong to the listener's loop, so they go while it still stands.
@@ -33,7 +34,11 @@ LocalServer::~LocalServer() {
 }
 
 std::string LocalServer::Url() const {
-    return "http://127.0.0.1:" + std::to_string(m_listener->Port());
+    std::string host = m_address;
+    if (host == "0.0.0.0") host = HttpListener::LoopbackAddress;
+    if (host == "::") host = "::1";
+    if (host.find(':') != std::string::npos) host = "[" + host + "]";
+    return "http://" + host + ":" + std::to_string(m_listener->Port());
 }
 
 std::string LocalServer::Control(const std::vector<std::string>& words) {

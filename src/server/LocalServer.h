@@ -22,7 +22,8 @@ public:
     explicit LocalServer(ServerOptions options);
     ~LocalServer();
 
-    // "http://127.0.0.1:<port>"
+    // "http://<address>:<port>", which is "http://127.0.0.1:<port>" unless it listens elsewhere. Listening on every
+    // address of the machine, it is reached here on the loopback one.
     std::string Url() const;
 
     // Runs one of the `Controls` and returns what it prints. An unknown command throws the list of them.
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<Services> m_services;
     NetworkFaults m_faults;
     std::unique_ptr<HttpListener> m_listener;
+    std::string m_address;
     std::vector<HeldAnswer> m_heldAnswers;
 };
 

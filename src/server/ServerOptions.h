@@ -12,6 +12,8 @@ struct ServerOptions {
     std::string servedFolder;
     // 0 picks a free one.
     int port = 0;
+    // What it listens on: the loopback address keeps it to this machine's own programs.
+    std::string address = "127.0.0.1";
     // Milliseconds since 1970, asked on the server's thread. Empty means the system clock.
     std::function<std::int64_t()> clock;
 };

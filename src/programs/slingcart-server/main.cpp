@@ -9,9 +9,13 @@
 int main(int argc, char** argv) {
     constexpr int DefaultPort = 8470;
     Server::ServerOptions options{Folders::UserDataFolder("slingcart-server"), ServedFolder(), DefaultPort};
-    CLI::App app("Slingcart's backend and game server, on the loopback address, for any number of players.");
+    CLI::App app("Slingcart's backend and game server, for any number of players.");
     app.add_option("--data-dir", options.dataFolder, "Where the players are kept");
     app.add_option("--port", options.port, "0 picks a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--host", options.address,
+                   "The address to listen on: 127.0.0.1 keeps to this machine, another serves whoever can reach it, "
+                   "0.0.0.0 every address of the machine")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's thread starts, so that only this one receives them.
@@ -23,7 +27,17 @@ int main(int argc, char** argv) {
 
     try {
         const Server::LocalServer server(options);
-        fmt::print("Serving. Join with: ./play --server {}\n", server.Url());
+        const std::string url = server.Url();
+        if (options.address.starts_with("127.") || options.address == "::1") {
+            fmt::print("Serving. Join with: ./play --server {}\n", url);
+        } else if (options.address == "0.0.0.0" || options.address == "::") {
+            fmt::print(
+                "Serving whoever can reach this machine. Join with: ./play --server http://ADDRESS:{}, with "
+                "one of its addresses\n",
+                url.substr(url.rfind(':') + 1));
+        } else {
+            fmt::print("Serving whoever can reach {}. Join with: ./play --server {}\n", options.address, url);
+        }
         std::fflush(stdout);
         int received = 0;
         sigwait(&stopSignals, &received);

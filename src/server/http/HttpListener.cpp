@@ -372,13 +372,18 @@ struct HttpListener::Core {
     }
 };
 
-HttpListener::HttpListener(int port, Handler handler, SocketHandler socketHandler, int maxConnections)
+HttpListener::HttpListener(int port, Handler handler, SocketHandler socketHandler, int maxConnections,
+                           const std::string& address)
     : m_core(std::make_unique<Core>()) {
     m_core->handler = std::move(handler);
     m_core->socketHandler = std::move(socketHandler);
     m_core->maxConnections = maxConnections > 0 ? maxConnections : ConnectionsThatFit();
-    const tcp::endpoint loopback(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
-    m_core->acceptor = tcp::acceptor(m_core->context, loopback);
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port));
+        m_core->acceptor = tcp::acceptor(m_core->context, endpoint);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot listen on " + address + " port " + std::to_string(port) + ": " + error.what());
+    }
     m_core->port = m_core->acceptor.local_endpoint().port();
     m_core->Accept();
     m_core->thread = std::thread([core = m_core.get()] { core->context.run(); });

@@ -39,8 +39,9 @@ public:
 // The whole of an answer as it goes over the connection, head and body.
 std::string ToWire(const Response& response);
 
-// Accepts HTTP connections on the loopback address, on a thread of its own, and hands each request to the handler on
-// that thread. A connection carries one request, or becomes a socket when it asks for one and there is a handler.
+// Accepts HTTP connections on one address (the loopback one unless told otherwise), on a thread of its own, and hands
+// each request to the handler on that thread. A connection carries one request, or becomes a socket when it asks for
+// one and there is a handler.
 //
 // It holds only so many connections at once. A new one beyond them, or one that finds no file left, makes room by
 // closing the connection that has waited longest without sending its request, so that a crowd of idle connections
@@ -55,9 +56,12 @@ public:
     // How long a connection may take to send its whole request.
     static constexpr int RequestSeconds = 10;
 
-    // Port 0 picks a free one. Throws when the port cannot be had. Without a bound on the connections, the files
-    // that the process may open set one.
-    HttpListener(int port, Handler handler, SocketHandler socketHandler = {}, int maxConnections = 0);
+    static constexpr const char* LoopbackAddress = "127.0.0.1";
+
+    // Port 0 picks a free one. Throws when the address or the port cannot be had. Without a bound on the connections,
+    // the files that the process may open set one.
+    HttpListener(int port, Handler handler, SocketHandler socketHandler = {}, int maxConnections = 0,
+                 const std::string& address = LoopbackAddress);
     ~HttpListener();
 
     int Port() const;
