@@ -13,10 +13,6 @@ Component::Component() = default;
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const {
-    return m_object->GetTransform();
-}
-
 const std::string& Component::Name() const {
     return m_object->Name();
 }

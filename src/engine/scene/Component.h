@@ -22,7 +22,7 @@ public:
     ~Component() override;
 
     SceneObject* GetSceneObject() const { return m_object; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const { return m_transform; }
     // The scene object's name.
     const std::string& Name() const;
 
@@ -77,6 +77,8 @@ private:
     void Dismantle() override;
 
     SceneObject* m_object = nullptr;
+    // The object's, kept here so that asking for it does not reach into the object.
+    Transform* m_transform = nullptr;
     std::unique_ptr<Lifetime> m_whileActive;
     std::unique_ptr<Lifetime> m_whileEnabled;
     bool m_enabled = true;

@@ -64,6 +64,7 @@ SceneObject& Lifecycle::NewObject(std::string name, const TypeInfo& transformTyp
     object.m_components.reserve(components);
     object.m_componentTypes.reserve(components);
     object.m_transform = &dynamic_cast<Transform&>(Attach(object, NewComponent(transformType)));
+    static_cast<Component*>(object.m_transform)->m_transform = object.m_transform;
     object.m_transform->Link(parent);
     return object;
 }
@@ -71,6 +72,7 @@ SceneObject& Lifecycle::NewObject(std::string name, const TypeInfo& transformTyp
 Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     Component& attached = *Adopt(std::move(component));
     attached.m_object = &object;
+    attached.m_transform = object.m_transform;
     attached.m_isDying = object.m_isDying;
     object.m_components.push_back(&attached);
     object.m_componentTypes.push_back(&attached.GetTypeInfo());
@@ -82,6 +84,7 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
     SceneObject& object = *old.m_object;
     Component& fresh = *Adopt(NewComponent(type));
     fresh.m_object = &object;
+    fresh.m_transform = object.m_transform;
     const auto index = IndexOf(old);
     object.m_components[index] = &fresh;
     object.m_componentTypes[index] = &fresh.GetTypeInfo();
@@ -90,6 +93,9 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
     if (Transform* oldTransform = object.m_transform; oldTransform == &old) {
         auto* transform = &dynamic_cast<Transform&>(fresh);
         object.m_transform = transform;
+        for (Component* component : object.m_components) {
+            component->m_transform = transform;
+        }
         transform->m_parent = oldTransform->m_parent;
         transform->m_children = std::move(oldTransform->m_children);
         for (Transform* child : transform->m_children) {

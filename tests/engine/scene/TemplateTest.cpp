@@ -1,6 +1,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/AssetCheck.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -112,6 +113,22 @@ TEST_F(TemplateTest, ACloneOfALiveTreePointsIntoItself) {
     EXPECT_EQ(WattsAt(clone->GetSceneObject(), "Corner/Desk"), 5);
     EXPECT_EQ(WattsAt(original->GetSceneObject(), "Corner/Desk"), 40);
     EXPECT_FALSE(clone->m_lamp->IsActiveAndEnabled());
+}
+
+TEST_F(TemplateTest, PartsMoveOntoTheTransformThatAnOverrideSwapsIn) {
+    AssetLibrary::AddFile("Bulb.template.json", R"({"Lamp": 60, "/Socket": {"Lamp": 5}})");
+    AssetLibrary::AddFile("Sign.template.json",
+                          R"({"template": "Bulb", "rect": [10, 10], "/Socket": {"rect": [2, 2]}})");
+    for (const Ref<SceneObject>& sign : {Ref(AssetLibrary::Load<Lamp>("Sign")->GetSceneObject()), Spawn(R"("Sign")")}) {
+        const auto lamps = sign->GetComponentsInChildren<Lamp>(Inactive::Include);
+        ASSERT_EQ(lamps.size(), 2u);
+        for (const Lamp* lamp : lamps) {
+            const Ref<RectTransform> rect = RectTransform::Of(lamp);
+            ASSERT_TRUE(rect) << lamp->Name();
+            EXPECT_EQ(lamp->GetTransform(), rect.Get()) << lamp->Name();
+            EXPECT_EQ(rect->GetTransform(), rect.Get()) << lamp->Name();
+        }
+    }
 }
 
 TEST_F(TemplateTest, TemplatesAndDataAssetsMayReferToEachOther) {
