@@ -11,6 +11,8 @@ vec4 Grade(vec4 color, vec4 tint, float saturation, float brightness) {
 vec4 Shade() {
 #ifdef BORDER
     return Grade(texture(_GradMask, vUv), _GradTint, _GradSatur, _GradBright) * _GradVis;
+#elif defined(UNGRADED)
+    return texture(_WsTex, vWorld * _WsTex_ST.xy + _WsTex_ST.zw) * vColor;
 #else
     return Grade(texture(_WsTex, vWorld * _WsTex_ST.xy + _WsTex_ST.zw), _CenterTint, _CenterSatur, _CenterBright);
 #endif

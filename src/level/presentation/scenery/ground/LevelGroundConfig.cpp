@@ -15,6 +15,10 @@ void LevelGroundConfig::SetMatProperties(Material& material) const {
     material.SetColor("_CenterTint", m_centerHighlight);
     material.SetFloat("_CenterSatur", m_centerSaturation);
     material.SetFloat("_CenterBright", m_centerBrightness);
+    // Grading the fill at full saturation and brightness, untinted, leaves it as it is, and a software rasteriser pays
+    // for it in every pixel of the ground.
+    material.SetKeyword(UngradedKeyword,
+                        m_centerHighlight.a == 0 && m_centerSaturation == 1 && m_centerBrightness == 1);
 }
 
 void LevelGroundConfig::ApplyTo(Material& fill, Material& border) const {

@@ -11,6 +11,9 @@ class Texture;
 class LevelGroundConfig : public DataAsset {
     DESCRIBED(LevelGroundConfig, DataAsset)
 public:
+    // Set on the materials where the fill's grading would leave its texture as it is.
+    static constexpr const char* UngradedKeyword = "UNGRADED";
+
     void ApplyTo(Material& fill, Material& border) const;
 
 private:
