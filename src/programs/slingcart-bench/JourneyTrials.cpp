@@ -2,6 +2,7 @@
 #include "backend/profile/CoreProgressBase.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
@@ -59,18 +60,32 @@ Figures Trial::PeakMemory() {
 }
 
 // The saga played on by autoplay at 1920 x 1080 for half an hour of the game's time, with one picture a second. Each
-// reading is taken on the map, once it has drawn for a few seconds and so let go of what the level drew.
+// reading is taken on the map once it has let go of what the level drew, which a scene does at its first picture three
+// seconds or more after it was loaded, so within four. The map is free a second after its load when the level was
+// lost, and many seconds after it when the level was won and its rewards came first: the wait counts from the load.
 Figures Trial::LongPlayMemory() {
     constexpr double Minutes = 30, GrowthFrom = 10;
+    constexpr double SecondsToSettle = 5;
     BenchGame::DrawNowAndThen();
     BenchGame game(BenchGame::LargeSize);
+    double sceneLoaded = 0;
+    Scenes::Loaded().Add(Owner::Run(), [&sceneLoaded](Scene&) { sceneLoaded = Time::UnscaledNow(); });
     game.Run({"to-map"});
     const auto minutes = [] { return Time::RealNow() / 60; };
-    const auto settledMegabytes = [&game] {
-        game.Run({"seconds", "3"});
+    const auto hasSettled = [&] { return Time::UnscaledNow() >= sceneLoaded + SecondsToSettle; };
+    const auto settledMegabytes = [&] {
+        game.GetDriver().RunUntil(hasSettled, "the map to settle");
         return Meters::ResidentMegabytes();
     };
     double early = 0;
+    int earlyLevel = 0;
+    // What the maps after the tenth minute held, which depends on what each of them showed. Only those that had
+    // settled by the time they were free count: waiting on the others would change the road that autoplay takes.
+    double lowest = 0, highest = 0;
+    const auto note = [&](double resident) {
+        lowest = early == 0 ? resident : std::min(lowest, resident);
+        highest = std::max(highest, resident);
+    };
     int levels = 0;
     while (minutes() < Minutes) {
         game.OpenLevel(CurrentLevel());
@@ -81,13 +96,24 @@ Figures Trial::LongPlayMemory() {
         } else {
             game.LeaveLevel();
         }
-        if (early == 0 && minutes() >= GrowthFrom) early = settledMegabytes();
+        if (minutes() < GrowthFrom || (early != 0 && !hasSettled())) continue;
+        note(settledMegabytes());
+        if (early == 0) {
+            early = lowest;
+            earlyLevel = CurrentLevel();
+            Meters::ForgetHighestResident();
+        }
     }
     const double late = settledMegabytes();
+    note(late);
     return {{"rss_30min_1080_mb", late,
-             fmt::format("{} levels played in {:.0f} minutes, up to level {}", levels, minutes(), CurrentLevel())},
+             fmt::format("{} levels played in {:.0f} minutes, up to level {}; {:.0f} to {:.0f} MB on the maps after "
+                         "minute {:.0f}, at most {:.0f} MB at any moment since",
+                         levels, minutes(), CurrentLevel(), lowest, highest, GrowthFrom,
+                         Meters::HighestResidentMegabytes())},
             {"rss_growth_1080_mb", late - early,
-             fmt::format("{:.1f} MB after {:.0f} minutes, {:.1f} MB after 30", early, GrowthFrom, late)}};
+             fmt::format("{:.1f} MB after {:.0f} minutes, on the map at level {}, {:.1f} MB after 30", early,
+                         GrowthFrom, earlyLevel, late)}};
 }
 
 Figures Trial::MemoryGrowth() {

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <numeric>
+#include <string>
 
 namespace Meters {
 namespace {
@@ -51,6 +53,19 @@ double ResidentMegabytes() {
     double allPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return residentPages * getpagesize() / Kilo / Kilo;
+}
+
+double HighestResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        double kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmHWM: %lf kB", &kilobytes) == 1) return kilobytes / Kilo;
+    }
+    return 0;
+}
+
+void ForgetHighestResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double Mean(const std::vector<double>& samples) {

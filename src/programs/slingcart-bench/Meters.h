@@ -14,6 +14,9 @@ double ThreadCostOf(const std::function<void()>& work);
 double PeakMegabytes();
 // After the allocator has handed back what is free.
 double ResidentMegabytes();
+// The most that has been resident since the process began, or since the last call of ForgetHighestResident.
+double HighestResidentMegabytes();
+void ForgetHighestResident();
 
 double Mean(const std::vector<double>& samples);
 double Median(std::vector<double> samples);
