@@ -22,6 +22,15 @@ def snapshot(folder):
     return {path: (path.stat().st_mtime_ns, path.read_bytes()) for path in folder.rglob("*") if path.is_file()}
 
 
+def stopped(process):
+    """Whether every thread of the process has come to a stop: a signal is only sent when send_signal returns."""
+    try:
+        return all((task / "stat").read_text().rsplit(")", 1)[1].split()[0] in "Tt"
+                   for task in pathlib.Path(f"/proc/{process.pid}/task").iterdir())
+    except FileNotFoundError:
+        return False
+
+
 def main(data):
     first = subprocess.Popen([BIN / "slingcart", "--data-dir", data], env=OFF_SCREEN, stderr=subprocess.DEVNULL)
     try:
@@ -32,6 +41,10 @@ def main(data):
             time.sleep(0.2)
         # Still, so that whatever changes in the folder from here on is the second game's doing.
         first.send_signal(signal.SIGSTOP)
+        while not stopped(first):
+            if time.monotonic() > deadline:
+                sys.exit("The first game did not stop")
+            time.sleep(0.01)
         before = snapshot(data)
         for language, refusal in REFUSALS.items():
             try:
