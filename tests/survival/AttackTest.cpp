@@ -468,6 +468,43 @@ TEST_F(AttackTest, TheLeadHandedOnAndAMemberLetInAgainFillNoChat) {
                   lines("Promote")));
 }
 
+// Players by the hundred, each with a record as full as it may be, asking to join one team: its members, and everyone
+// who looks for a team, are answered as quickly as ever.
+TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {
+    const Player leader = LoggedIn();
+    const std::string teamId = FoundedTeam(leader, "Owls", "request");
+    const Player seeker = LoggedIn();
+    Json values = Json::Object();
+    for (int key = 0; key < 50; ++key) {
+        values.Set(Format("k{0}", key), std::string(4000, 'x'));
+    }
+    const int askers = Rounds(40, 300);
+    for (int index = 0; index < askers; ++index) {
+        const Player asker = LoggedIn();
+        Apply(asker, {Operation("SetUserValue", Json::Object({{"data", values}}))});
+        EXPECT_EQ(Team(asker, teamId + "/join").At("result"), "JoinRequestPending");
+    }
+
+    std::vector<double> seconds;
+    for (int ask = 0; ask < 10; ++ask) {
+        auto began = Clock::now();
+        const PlayerStateResponse state = Apply(leader);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        ASSERT_TRUE(state.Team);
+        EXPECT_EQ(std::ssize(state.Team->teamRequests), askers);
+        began = Clock::now();
+        const Json listed = Json::Parse(Send("GET", "/game/teams/recommend", {}, seeker.token).body).At("teams");
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        EXPECT_TRUE(std::ranges::any_of(listed.Items(), [&](const Json& team) { return team["teamId"] == teamId; }));
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[10], 0.1);
+    Figure(
+        Format("{0} players with 200 KB records asking to join one team: the leader's state and the teams "
+               "recommended to another, median {1:F3} s, slowest {2:F3} s",
+               askers, seconds[10], seconds.back()));
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -12,6 +12,8 @@ PlayerStore::PlayerStore(Database& database) : m_database(database) {
     database.Run(R"(CREATE TABLE IF NOT EXISTS player_standings (
         player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, tag TEXT NOT NULL, nick TEXT NOT NULL,
         avatar INTEGER NOT NULL, saga_level INTEGER NOT NULL))");
+    // Teams name their members and those who ask to join by tag, and look each one up on every answer.
+    database.Run("CREATE INDEX IF NOT EXISTS player_standings_of_tag ON player_standings (tag)");
     // Records kept before there were standings have theirs written once.
     for (const Row& row : database.Run("SELECT player, record FROM player_records "
                                        "WHERE player NOT IN (SELECT player FROM player_standings)")) {

@@ -349,8 +349,7 @@ Teams::Team TeamDirectory::View(Teams::Team team, const Viewer& viewer, bool wit
     }
     std::erase_if(team.teamRequests, [this](const Teams::TeamJoinRequest& request) {
         return !IsSimulated(request.playerTag) &&
-               !m_host.database.First("SELECT 1 FROM player_records WHERE json_extract(record, '$.tag') = ?",
-                                      {request.playerTag});
+               !m_host.database.First("SELECT 1 FROM player_standings WHERE tag = ?", {request.playerTag});
     });
     for (Member& member : team.members) {
         if (IsSimulated(member.playerTag)) continue;
@@ -731,8 +730,8 @@ Response TeamDirectory::ActOnPlayer(const Request& request) {
         }
         if (static_cast<int>(team.members.size()) >= MaxMembers) return AnswerOwn("JoinFailedTeamFull", viewer);
         const auto row = m_host.database.First(
-            "SELECT player_records.player, team_members.team FROM player_records LEFT JOIN team_members "
-            "ON team_members.player = player_records.player WHERE json_extract(record, '$.tag') = ?",
+            "SELECT player_standings.player, team_members.team FROM player_standings LEFT JOIN team_members "
+            "ON team_members.player = player_standings.player WHERE player_standings.tag = ?",
             {tag});
         if (!row) return AnswerOwn("Failed", viewer);
         if (!row->Text(1).empty()) return AnswerOwn("Failed", viewer);
