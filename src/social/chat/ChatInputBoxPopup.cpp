@@ -34,22 +34,24 @@ void ChatInputBoxPopup::Init(const ContentTable& content) {
     m_sendButton->OnClick().Add(this, &ChatInputBoxPopup::Submit);
 }
 
-void ChatInputBoxPopup::ShowKeyboard(const Member& member, Completion onDone) {
-    Open(&member, member.avatar, member.name, std::move(onDone));
+void ChatInputBoxPopup::ShowKeyboard(const Member& member, Completion onDone, const std::string& text) {
+    Open(&member, member.avatar, member.name, std::move(onDone), text);
 }
 
 void ChatInputBoxPopup::ShowKeyboard(int avatar, const std::string& nick, Completion onDone) {
-    Open(nullptr, avatar, nick, std::move(onDone));
+    Open(nullptr, avatar, nick, std::move(onDone), {});
 }
 
-void ChatInputBoxPopup::Open(const Member* member, int avatar, const std::string& nick, Completion onDone) {
+void ChatInputBoxPopup::Open(const Member* member, int avatar, const std::string& nick, Completion onDone,
+                             const std::string& text) {
     ChatMessage preview;
     preview.Avatar = avatar;
     preview.Nick = nick;
     m_chatMessageRow->Setup(member, preview, {}, {});
+    m_previousText = Clean(text);
     UpdateMessage();
     m_onDone = std::move(onDone);
-    m_keyboard->SetText("");
+    m_keyboard->SetTextWithoutNotify(m_previousText);
     m_waitingForInput = true;
     StartRoutine(FocusField());
 }

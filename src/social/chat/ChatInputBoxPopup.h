@@ -13,7 +13,8 @@ class TextInput;
 struct Member;
 
 // Where the player writes a chat text, seen as it will be in the chat. It keeps the text within 150 characters and
-// free of rich-text tags, and hands it to the caller on sending, or nothing on cancelling.
+// free of rich-text tags, and hands it to the caller on sending, or nothing on cancelling. It opens empty, or with a
+// text that is still to be sent.
 class ChatInputBoxPopup : public UI::Popup {
     DESCRIBED(ChatInputBoxPopup, UI::Popup)
 
@@ -24,7 +25,7 @@ public:
     using Completion = std::function<void(std::optional<std::string>)>;
 
     void Init(const ContentTable& content) override;
-    void ShowKeyboard(const Member& member, Completion onDone);
+    void ShowKeyboard(const Member& member, Completion onDone, const std::string& text = {});
     void ShowKeyboard(int avatar, const std::string& nick, Completion onDone);
     const std::string& GetValue() const { return m_previousText; }
     void Submit();
@@ -36,7 +37,7 @@ public:
 
 private:
     void Follow(const std::string& text);
-    void Open(const Member* member, int avatar, const std::string& nick, Completion onDone);
+    void Open(const Member* member, int avatar, const std::string& nick, Completion onDone, const std::string& text);
     Routine FocusField();
 
     Ref<TextInput> m_keyboard;

@@ -162,18 +162,23 @@ void ChatTab::OnChatButtonClicked() {
     m_chatTabMessages->ScrollToBottom();
     if (!popup || !MyTeam() || !MyTeam()->LocalPlayer()) return;
     const Ref<ChatTab> self = this;
-    popup->ShowKeyboard(*m_teamManager->OwnTeam()->LocalPlayer(), [self](std::optional<std::string> text) {
-        if (!self || !text) return;
-        if (std::ranges::all_of(*text, [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); })) {
-            return;
-        }
-        self->SendChatMessage(*text).Start(self);
-    });
+    popup->ShowKeyboard(
+        *m_teamManager->OwnTeam()->LocalPlayer(),
+        [self](std::optional<std::string> text) {
+            if (!self || !text) return;
+            self->m_messageManager->KeepUnsent({});
+            if (std::ranges::all_of(*text,
+                                    [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); })) {
+                return;
+            }
+            self->SendChatMessage(*text).Start(self);
+        },
+        m_messageManager->UnsentText());
 }
 
 Routine ChatTab::SendChatMessage(std::string text) {
     m_chatTabMessages->SendingChatMessageToServer(true);
-    const Chat::Status status = co_await m_messageManager->SendChatMessage(std::move(text));
+    const Chat::Status status = co_await m_messageManager->SendChatMessage(text);
     switch (status) {
         case Chat::Status::Ok:
             m_sentMessages.push_back(Time::RealNow());
@@ -181,7 +186,10 @@ Routine ChatTab::SendChatMessage(std::string text) {
             co_await RealSeconds(SentTextMarkerSeconds);
             break;
         case Chat::Status::Filtered: PopupHost::ShowFloatingText(m_chatFilteredError); break;
-        default: PopupHost::ShowFloatingText(m_chatGenericError);
+        default:
+            // It never reached the team: the box offers it again.
+            m_messageManager->KeepUnsent(std::move(text));
+            PopupHost::ShowFloatingText(m_chatGenericError);
     }
     m_chatTabMessages->SendingChatMessageToServer(false);
 }

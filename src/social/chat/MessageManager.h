@@ -83,6 +83,9 @@ public:
     std::int64_t FindEarliestChatMessageId() const;
     void UpdateLastChatMessageReadTimestamp();
     void ClearMessages() { m_messages.clear(); }
+    // A text that the chat did not take waits here until it is written again, so that closing its box loses nothing.
+    const std::string& UnsentText() const { return m_unsentText; }
+    void KeepUnsent(std::string text) { m_unsentText = std::move(text); }
 
 private:
     Task<> OpenConnection();
@@ -123,5 +126,6 @@ private:
     ::MembersOnline m_membersOnline;
     std::int64_t m_latestVisibleMessageTimestamp = 0;
     bool m_moreHistoryAvailable = true;
+    std::string m_unsentText;
     bool m_isInit = false;
 };
