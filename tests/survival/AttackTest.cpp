@@ -16,6 +16,7 @@
 #include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
+#include "server/game/TeamDirectory.h"
 #include "server/store/Database.h"
 #include "support/Loopback.h"
 #include "support/ServerTest.h"
@@ -87,6 +88,15 @@ protected:
         InventoryItemList list;
         list.stackedItems = state.Inventory->Items;
         return list.CountOf(type, id);
+    }
+
+    // As many user values as a player may keep, each as long as it may be.
+    static Json FullUserValues() {
+        Json values = Json::Object();
+        for (int key = 0; key < 50; ++key) {
+            values.Set(Format("k{0}", key), std::string(4000, 'x'));
+        }
+        return values;
     }
 
     static void Figure(const std::string& line) { std::printf("figure: %s\n", line.c_str()); }
@@ -214,11 +224,7 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
     Player last;
     for (int index = 0; index < players; ++index) {
         last = LoggedIn();
-        Json values = Json::Object();
-        for (int key = 0; key < 50; ++key) {
-            values.Set(Format("k{0}", key), std::string(4000, 'x'));
-        }
-        Apply(last, {Operation("SetUserValue", Json::Object({{"data", values}}))});
+        Apply(last, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
     }
     std::vector<double> seconds;
     for (int ask = 0; ask < 20; ++ask) {
@@ -321,12 +327,9 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     const Player other = LoggedIn();
     const Player liar = LoggedIn();
     Control("level 46");
-    Json values = Json::Object();
-    for (int key = 0; key < 50; ++key) {
-        values.Set(Format("k{0}", key), std::string(4000, 'x'));
-    }
-    const std::string challenge =
-        Apply(liar, {Operation("SetUserValue", Json::Object({{"data", values}}))}).EndGameEvents.at(1)->EventId;
+    const std::string challenge = Apply(liar, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))})
+                                      .EndGameEvents.at(1)
+                                      ->EventId;
 
     const auto sendBeside = [&](const Json& body) {
         const auto sent = SendLater("POST", "/game/operation/apply", body.Dump(), liar.token);
@@ -474,14 +477,10 @@ TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {
     const Player leader = LoggedIn();
     const std::string teamId = FoundedTeam(leader, "Owls", "request");
     const Player seeker = LoggedIn();
-    Json values = Json::Object();
-    for (int key = 0; key < 50; ++key) {
-        values.Set(Format("k{0}", key), std::string(4000, 'x'));
-    }
     const int askers = Rounds(40, 300);
     for (int index = 0; index < askers; ++index) {
         const Player asker = LoggedIn();
-        Apply(asker, {Operation("SetUserValue", Json::Object({{"data", values}}))});
+        Apply(asker, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
         EXPECT_EQ(Team(asker, teamId + "/join").At("result"), "JoinRequestPending");
     }
 
@@ -503,6 +502,52 @@ TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {
         Format("{0} players with 200 KB records asking to join one team: the leader's state and the teams "
                "recommended to another, median {1:F3} s, slowest {2:F3} s",
                askers, seconds[10], seconds.back()));
+}
+
+// Teams full of players whose records are as full as they may be: their members, and everyone who looks for a team, are
+// answered as quickly as ever.
+TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
+    const Player seeker = LoggedIn();
+    const int teams = Rounds(5, 10);
+    // As many as leaves a team among those recommended.
+    constexpr int Members = Server::TeamDirectory::MaxMembers - 1;
+    Player member;
+    for (int team = 0; team < teams; ++team) {
+        const Player leader = LoggedIn();
+        const std::string teamId = FoundedTeam(leader, Format("Owls {0}", team), "open");
+        Apply(leader, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
+        for (int index = 1; index < Members; ++index) {
+            member = LoggedIn();
+            Apply(member, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
+            EXPECT_EQ(Team(member, teamId + "/join").At("result"), "Success");
+        }
+    }
+
+    std::vector<double> seconds;
+    const auto timed = [&seconds](const auto& ask) {
+        const auto began = Clock::now();
+        ask();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+    };
+    for (int ask = 0; ask < 5; ++ask) {
+        timed([&] { EXPECT_EQ(std::ssize(Apply(member).Team->members), Members); });
+        timed([&] { Send("GET", "/game/teams/recommend", {}, seeker.token); });
+        timed([&] {
+            const Json found = Json::Parse(Send("GET", "/game/teams/search?keyword=owls", {}, seeker.token).body);
+            EXPECT_EQ(std::ssize(found.At("teams").Items()), teams);
+            for (const Json& team : found.At("teams").Items()) {
+                for (const Json& each : team.At("members").Items()) {
+                    EXPECT_EQ(each.At("sagaLevel").AsInt(), 3);
+                }
+            }
+        });
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[seconds.size() / 2], 0.25);
+    Figure(
+        Format("{0} teams of {1} players with 200 KB records: a member's state, the teams recommended to another and "
+               "a search, median {2:F3} s, slowest {3:F3} s",
+               teams, Members, seconds[seconds.size() / 2], seconds.back()));
 }
 
 double CpuSeconds() {

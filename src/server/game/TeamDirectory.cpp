@@ -351,13 +351,15 @@ Teams::Team TeamDirectory::View(Teams::Team team, const Viewer& viewer, bool wit
         return !IsSimulated(request.playerTag) &&
                !m_host.database.First("SELECT 1 FROM player_standings WHERE tag = ?", {request.playerTag});
     });
+    // From the standings, which hold just what a member shows: every list of teams views each of theirs, and a whole
+    // record may hold hundreds of kilobytes.
     for (Member& member : team.members) {
         if (IsSimulated(member.playerTag)) continue;
-        const auto row = m_host.database.First("SELECT player FROM team_members WHERE tag = ?", {member.playerTag});
-        if (const std::optional<PlayerRecord> record = m_players.Find(row->Text(0))) {
-            member.name = record->nick;
-            member.avatar = record->avatar;
-            member.sagaLevel = record->economy.inventory.SagaLevel();
+        if (const auto row = m_host.database.First(
+                "SELECT nick, avatar, saga_level FROM player_standings WHERE tag = ?", {member.playerTag})) {
+            member.name = row->Text(0);
+            member.avatar = static_cast<int>(row->Int(1));
+            member.sagaLevel = static_cast<int>(row->Int(2));
             member.playerLevel = member.sagaLevel;
         }
     }
