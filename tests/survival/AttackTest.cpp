@@ -550,6 +550,83 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
                teams, Members, seconds[seconds.size() / 2], seconds.back()));
 }
 
+std::size_t ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A text frame as a client sends it, masked with a key of zeros, which leaves the text as it is.
+std::string ClientFrame(const std::string& text) {
+    std::string frame(1, static_cast<char>(0x81));
+    if (text.size() < 126) {
+        frame += static_cast<char>(0x80 | text.size());
+    } else {
+        frame += static_cast<char>(0x80 | 126);
+        frame += static_cast<char>(text.size() >> 8);
+        frame += static_cast<char>(text.size() & 0xFF);
+    }
+    return frame + std::string(4, '\0') + text;
+}
+
+// Asking for the history over and over on a chat socket that reads nothing of what it is sent.
+TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
+    const Player liar = LoggedIn();
+    const std::string token = Team(liar, "acorn1/join").At("team").At("chatToken").AsString();
+    const Player mate = LoggedIn();
+    const auto [chat, heard] = OpenChat("acorn1", Team(mate, "acorn1/join").At("team").At("chatToken").AsString());
+    AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+
+    // Connected with as little room as may be for what comes back.
+    const int file = socket(AF_INET, SOCK_STREAM, 0);
+    const int room = 4096;
+    setsockopt(file, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port =
+        htons(static_cast<std::uint16_t>(std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(file, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string upgrade =
+        "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+        "Kestrom-Vorn-Channel-Id: acorn1\r\n\r\n";
+    ASSERT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
+    // The socket's first message comes after its answer.
+    char accepted[512];
+    ASSERT_GT(recv(file, accepted, sizeof accepted, 0), 0);
+    const std::string start = ClientFrame(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
+    ASSERT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+
+    const std::size_t before = ResidentBytes();
+    const int requests = Rounds(20'000, 200'000);
+    std::string hundred;
+    for (int index = 0; index < 100; ++index) {
+        hundred += ClientFrame(R"({"type": "ListMessages", "endId": 30, "requestId": 1})");
+    }
+    int sent = 0;
+    while (sent < requests && send(file, hundred.data(), hundred.size(), MSG_NOSIGNAL) == std::ssize(hundred)) {
+        sent += 100;
+    }
+    AwaitSocket([&] {
+        return std::ranges::any_of(heard->messages, [&](const Json& message) {
+            return message["status"] == "Leave" && message["tag"] == liar.tag;
+        });
+    });
+    const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
+    close(file);
+    EXPECT_EQ(heard->closedWith, 0);
+    EXPECT_LT(grown, 64);
+    Figure(
+        Format("{0} requests for the chat's history on a socket that reads nothing: closed, the server's process "
+               "grown by {1} MB",
+               sent, grown));
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

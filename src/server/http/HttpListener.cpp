@@ -124,9 +124,12 @@ public:
         });
     }
 
+    // What the other end does not read waits here, as long as it stays within its bound.
     void Send(std::string text) override {
         asio::post(m_socket.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
             if (self->m_isClosing) return;
+            self->m_unsentBytes += text.size();
+            if (self->m_unsentBytes > HttpListener::MaxUnsentSocketBytes) return self->Abandon();
             self->m_outgoing.push_back(std::move(text));
             if (self->m_outgoing.size() == 1) self->Write();
         });
@@ -156,12 +159,21 @@ private:
         });
     }
 
+    // Sends nothing more: the write under way fails, and with it the read, which ends the session.
+    void Abandon() {
+        m_isClosing = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_socket).socket().close(ignored);
+    }
+
     void Write() {
         m_socket.async_write(asio::buffer(m_outgoing.front()),
                              [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                 self->m_unsentBytes -= self->m_outgoing.front().size();
                                  self->m_outgoing.pop_front();
                                  if (error) {
                                      self->m_outgoing.clear();
+                                     self->m_unsentBytes = 0;
                                  } else if (!self->m_outgoing.empty()) {
                                      self->Write();
                                  } else if (self->m_isClosing) {
@@ -189,6 +201,7 @@ private:
     bool m_isEvicted = false;
     beast::flat_buffer m_incoming;
     std::deque<std::string> m_outgoing;
+    std::size_t m_unsentBytes = 0;
     websocket::close_reason m_closeReason;
     bool m_isClosing = false;
     bool m_isClosed = false;

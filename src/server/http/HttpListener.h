@@ -53,6 +53,8 @@ public:
 
     // A longer message closes its socket.
     static constexpr std::size_t MaxSocketMessageBytes = 64 * 1024;
+    // A socket that has this much waiting to be sent to it reads nothing of what it is sent, and is closed.
+    static constexpr std::size_t MaxUnsentSocketBytes = 4 << 20;
     // How long a connection may take to send its whole request.
     static constexpr int RequestSeconds = 10;
 
