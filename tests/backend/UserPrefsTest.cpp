@@ -57,6 +57,38 @@ TEST_F(UserPrefsTest, KeepsValuesExactlyAndUnreadably) {
     EXPECT_EQ(m_prefs->GetInt("Nickname", -1), -1);
 }
 
+// The save is written again only for a value that changed. One of another kind is a change, since what reads it back
+// goes by its kind.
+TEST_F(UserPrefsTest, WritesTheSaveAgainOnlyForAValueThatChanged) {
+    m_prefs->SetString("Nickname", "Thistledown");
+    m_prefs->SetInt("Level", 7);
+    m_prefs->SetBool("Muted", true);
+    m_prefs->SetFloat("Whole", 2);
+    RunFrames(2);
+    const std::string path = m_prefs->PrefsFilePath();
+    const auto writes = [this, &path](const std::function<void()>& change) {
+        Files::Delete(path);
+        change();
+        RunFrames(2);
+        return Files::Exists(path);
+    };
+    EXPECT_FALSE(writes([this] {
+        m_prefs->SetString("Nickname", "Thistledown");
+        m_prefs->SetInt("Level", 7);
+        m_prefs->SetBool("Muted", true);
+        m_prefs->DeleteKey("Absent");
+    }));
+    EXPECT_TRUE(writes([this] { m_prefs->SetString("Nickname", "Burdock"); }));
+    EXPECT_TRUE(writes([this] { m_prefs->SetLong("Level", 8); }));
+    EXPECT_TRUE(writes([this] { m_prefs->SetInt("Whole", 2); }));
+    EXPECT_TRUE(writes([this] { m_prefs->DeleteKey("Muted"); }));
+
+    Reopen();
+    EXPECT_EQ(m_prefs->GetString("Nickname"), "Burdock");
+    EXPECT_EQ(m_prefs->GetInt("Level"), 8);
+    EXPECT_FALSE(m_prefs->HasString("Muted"));
+}
+
 TEST_F(UserPrefsTest, FinishesAWriteThatWasCutOffBetweenItsRenames) {
     m_prefs->SetInt("Level", 7);
     Reopen([](const std::string& path) {

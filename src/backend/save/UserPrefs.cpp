@@ -31,6 +31,19 @@ bool IsFolderName(const std::string& id) {
     return !id.empty() && id != "." && id != ".." && id.find_first_of(separators) == std::string::npos;
 }
 
+// Whether a value that is set again is the one that is there, written alike, so that the save need not be written for
+// it. Numbers compare by value across kinds, and objects without regard to order, so those are always taken as new.
+bool IsStoredAsItStands(const Json* stored, const Json& value) {
+    if (!stored || stored->GetKind() != value.GetKind()) return false;
+    switch (value.GetKind()) {
+        case Json::Kind::Null:
+        case Json::Kind::Bool:
+        case Json::Kind::Integer:
+        case Json::Kind::String: return *stored == value;
+        default: return false;
+    }
+}
+
 } // namespace
 
 DESCRIBE(UserPrefs) {
@@ -155,7 +168,7 @@ const Json& UserPrefs::Get(const std::string& key) {
 
 void UserPrefs::Set(const std::string& key, Json value) {
     User* user = LoadUserData(m_currentUserId);
-    if (!user) return;
+    if (!user || IsStoredAsItStands(user->table.Find(key), value)) return;
     user->table.Set(key, std::move(value));
     m_changedUserIds.insert(m_currentUserId);
 }
@@ -209,8 +222,7 @@ bool UserPrefs::GetBool(const std::string& key, bool fallback) {
 
 void UserPrefs::DeleteKey(const std::string& key) {
     User* user = LoadUserData(m_currentUserId);
-    if (!user) return;
-    user->table.Remove(key);
+    if (!user || !user->table.Remove(key)) return;
     m_changedUserIds.insert(m_currentUserId);
 }
 
