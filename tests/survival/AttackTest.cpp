@@ -99,6 +99,8 @@ protected:
         return values;
     }
 
+    int Port() const { return std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1)); }
+
     static void Figure(const std::string& line) { std::printf("figure: %s\n", line.c_str()); }
 
     std::size_t m_lastStateBytes = 0;
@@ -587,8 +589,7 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
     setsockopt(file, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port =
-        htons(static_cast<std::uint16_t>(std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1))));
+    address.sin_port = htons(static_cast<std::uint16_t>(Port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(connect(file, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const std::string upgrade =
@@ -634,69 +635,100 @@ double CpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Idle connections by the thousand, from another process as they would come: the game's own requests still pass.
-TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
-    const int port = std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1));
-    // Two crowds, as one process may not open so many files.
-    const int wanted = Rounds(150, 10'500);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    std::vector<pid_t> crowds;
-    for (int crowd = 0; crowd < 2; ++crowd) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child > 0) {
-            crowds.push_back(child);
-            continue;
+// Connections from other processes, as they would come, each process as many as its files allow. Each connection sends
+// what is asked (an idle one nothing) and then stays, until the crowd goes or a minute has passed.
+class Crowd {
+public:
+    Crowd(int port, int processes, int each, const std::string& asked = {}) {
+        int ready[2];
+        if (pipe(ready) != 0) throw std::runtime_error("No pipe for the crowd");
+        for (int process = 0; process < processes; ++process) {
+            const pid_t child = fork();
+            if (child < 0) throw std::runtime_error("No process for the crowd");
+            if (child > 0) {
+                m_processes.push_back(child);
+                continue;
+            }
+            close(ready[0]);
+            rlimit files{};
+            getrlimit(RLIMIT_NOFILE, &files);
+            files.rlim_cur = files.rlim_max;
+            setrlimit(RLIMIT_NOFILE, &files);
+            int opened = 0;
+            for (int index = 0; index < each; ++index) {
+                const int file = ConnectToLoopback(port);
+                opened += file >= 0 &&
+                          (asked.empty() || send(file, asked.data(), asked.size(), MSG_NOSIGNAL) == std::ssize(asked));
+            }
+            if (write(ready[1], &opened, sizeof opened) != sizeof opened) _exit(1);
+            for (int second = 0; second < 60 && getppid() != 1; ++second) {
+                sleep(1);
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        for (std::size_t process = 0; process < m_processes.size(); ++process) {
+            int count = 0;
+            if (read(ready[0], &count, sizeof count) == static_cast<ssize_t>(sizeof count)) m_opened += count;
         }
         close(ready[0]);
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-        int opened = 0;
-        for (int index = 0; index < wanted; ++index) {
-            opened += ConnectToLoopback(port) >= 0;
-        }
-        if (write(ready[1], &opened, sizeof opened) != sizeof opened) _exit(1);
-        // Until the test is over, at most a minute.
-        for (int second = 0; second < 60 && getppid() != 1; ++second) {
-            sleep(1);
-        }
-        _exit(0);
     }
-    close(ready[1]);
-    int opened = 0;
-    for (std::size_t crowd = 0; crowd < crowds.size(); ++crowd) {
-        int count = 0;
-        ASSERT_EQ(read(ready[0], &count, sizeof count), static_cast<ssize_t>(sizeof count));
-        opened += count;
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+    ~Crowd() {
+        for (const pid_t process : m_processes) {
+            kill(process, SIGKILL);
+            waitpid(process, nullptr, 0);
+        }
     }
-    close(ready[0]);
 
-    const double cpuBefore = CpuSeconds();
-    const auto began = Clock::now();
-    std::vector<double> pings;
-    for (int ping = 0; ping < 20; ++ping) {
+    int Opened() const { return m_opened; }
+
+private:
+    std::vector<pid_t> m_processes;
+    int m_opened = 0;
+};
+
+// Twenty pings a tenth of a second apart: how many were answered, and how long each took, the quickest first.
+std::pair<int, std::vector<double>> Pings(const std::function<HttpResponse()>& ping) {
+    int answered = 0;
+    std::vector<double> seconds;
+    for (int index = 0; index < 20; ++index) {
         const auto asked = Clock::now();
-        const HttpResponse answer = Send("GET", "/ping");
-        EXPECT_EQ(answer.body, "ok");
-        pings.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        answered += ping().body == "ok";
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
         std::this_thread::sleep_for(100ms);
     }
-    const double spent = std::chrono::duration<double>(Clock::now() - began).count();
-    const double busy = (CpuSeconds() - cpuBefore) / spent;
-    for (const pid_t crowd : crowds) {
-        kill(crowd, SIGKILL);
-        waitpid(crowd, nullptr, 0);
-    }
-    std::ranges::sort(pings);
+    std::ranges::sort(seconds);
+    return {answered, seconds};
+}
+
+// Idle connections by the thousand: the game's own requests still pass.
+TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
+    // Two crowds, as one process may not open so many files.
+    const Crowd crowd(Port(), 2, Rounds(150, 10'500));
+    const double cpuBefore = CpuSeconds();
+    const auto began = Clock::now();
+    const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
+    const double busy = (CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - began).count();
+    EXPECT_EQ(answered, 20);
     EXPECT_LT(pings.back(), 2.0);
     EXPECT_LT(busy, 0.5);
     Figure(
         Format("{0} idle connections: ping median {1:F3} s, slowest {2:F3} s; the server's process used {3:F0} % "
                "of a core",
-               opened, pings[10], pings.back(), busy * 100));
+               crowd.Opened(), pings[10], pings.back(), busy * 100));
+}
+
+// Connections that each ask once and then stay, more than the server holds at once: the game's own requests still
+// pass.
+TEST_F(AttackTest, ConnectionsThatAskOnceAndStayLeaveTheServerAnswering) {
+    const Crowd crowd(Port(), 1, Rounds(4'200, 10'000), "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
+    EXPECT_EQ(answered, 20);
+    EXPECT_LT(pings.back(), 2.0);
+    Figure(Format("{0} connections that each asked once and stayed: {1} of 20 pings answered, the slowest in {2:F3} s",
+                  crowd.Opened(), answered, pings.back()));
 }
 
 } // namespace

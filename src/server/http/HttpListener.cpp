@@ -280,6 +280,7 @@ private:
                                           [self = shared_from_this()](beast::error_code error, std::size_t) {
                                               if (error) {
                                                   self->m_isAwaited = false;
+                                                  self->StopWaitingToClose();
                                               } else {
                                                   self->DrainUntilClosed();
                                               }
@@ -291,7 +292,20 @@ private:
         m_stream.expires_after(TransferTimeout);
         http::async_write(m_stream, m_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
+            self->WaitToClose();
         });
+    }
+
+    // Once its answer has gone, a connection only waits for the client to close it, and makes room like one that has
+    // not sent its request: else clients that ask once and stay would hold every place.
+    void WaitToClose() {
+        if (m_isEvicted || !m_isAwaited || m_isWaitingToClose) return;
+        m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
+        m_isWaitingToClose = true;
+    }
+
+    void StopWaitingToClose() {
+        if (!m_isEvicted && std::exchange(m_isWaitingToClose, false)) m_admission->waiting.erase(m_waiting);
     }
 
     // One after the other, each once the one before has gone.
@@ -306,6 +320,7 @@ private:
                                   self->WriteParts();
                               } else if (self->m_isLastPartQueued) {
                                   self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
+                                  self->WaitToClose();
                               }
                           });
     }
@@ -322,6 +337,7 @@ private:
     http::response<http::string_body> m_response;
     std::array<char, 4096> m_discarded;
     std::atomic<bool> m_isAwaited = true;
+    bool m_isWaitingToClose = false;
     std::deque<std::string> m_parts;
     bool m_isLastPartQueued = false;
 };

@@ -44,8 +44,9 @@ std::string ToWire(const Response& response);
 // one and there is a handler.
 //
 // It holds only so many connections at once. A new one beyond them, or one that finds no file left, makes room by
-// closing the connection that has waited longest without sending its request, so that a crowd of idle connections
-// never keeps a real request out; and one that has sent nothing is closed after a few seconds anyway.
+// closing the connection that has waited longest without sending its request, or since its answer left, so that a
+// crowd of idle connections never keeps a real request out; and one that has sent nothing is closed after a few seconds
+// anyway.
 class HttpListener {
 public:
     using Handler = std::function<void(Request, std::shared_ptr<Exchange>)>;
