@@ -221,15 +221,17 @@ TEST_F(BackendTest, AssetsAreListedWithTheirHashButNeverOutsideTheirFolder) {
     EXPECT_FALSE(listed.contains("../escape.txt"));
 }
 
-TEST_F(BackendTest, AFileThatChangesIsListedAnew) {
+TEST_F(BackendTest, AFileThatChangesIsListedAndServedAnew) {
     const TemporaryFolder served;
     Files::Write(served.PathOf("note.txt"), "hello");
     Files::Write(served.PathOf("other.txt"), "there");
     RestartServer(served.Path());
     const auto session = Register();
     EXPECT_EQ(Listed(*session).at("note.txt").Hash, Crypto::Md5Hex("hello"));
+    EXPECT_EQ(Send("GET", "/files/note.txt").body, "hello");
 
     Files::Write(served.PathOf("note.txt"), "hello again");
+    EXPECT_EQ(Send("GET", "/files/note.txt").body, "hello again");
     Files::Delete(served.PathOf("other.txt"));
     const Assets::Metadata listed = Listed(*session);
     EXPECT_EQ(listed.at("note.txt").Hash, Crypto::Md5Hex("hello again"));

@@ -562,6 +562,35 @@ std::size_t ResidentBytes() {
     return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// Twenty pings a tenth of a second apart: how many were answered, and how long each took, the quickest first.
+std::pair<int, std::vector<double>> Pings(const std::function<HttpResponse()>& ping) {
+    int answered = 0;
+    std::vector<double> seconds;
+    for (int index = 0; index < 20; ++index) {
+        const auto asked = Clock::now();
+        answered += ping().body == "ok";
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        std::this_thread::sleep_for(100ms);
+    }
+    std::ranges::sort(seconds);
+    return {answered, seconds};
+}
+
+// A connection with as little room as may be for what comes back, which reads nothing of it; -1 when none could be
+// made.
+int ConnectWithLittleRoom(int port) {
+    const int file = socket(AF_INET, SOCK_STREAM, 0);
+    const int room = 4096;
+    setsockopt(file, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(file, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return file;
+    close(file);
+    return -1;
+}
+
 // A text frame as a client sends it, masked with a key of zeros, which leaves the text as it is.
 std::string ClientFrame(const std::string& text) {
     std::string frame(1, static_cast<char>(0x81));
@@ -575,6 +604,37 @@ std::string ClientFrame(const std::string& text) {
     return frame + std::string(4, '\0') + text;
 }
 
+// The largest of the served files asked for by the hundred, and never read: the server keeps no copy for each.
+TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
+    std::string largest;
+    for (const std::string& name : Files::List(ServedFolder())) {
+        if (largest.empty() ||
+            Files::Size(Files::Join(ServedFolder(), name)) > Files::Size(Files::Join(ServedFolder(), largest)))
+            largest = name;
+    }
+    const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::size_t before = ResidentBytes();
+    std::vector<int> files;
+    for (int index = 0; index < Rounds(200, 1000); ++index) {
+        const int file = ConnectWithLittleRoom(Port());
+        if (file < 0) break;
+        files.push_back(file);
+        send(file, asked.data(), asked.size(), MSG_NOSIGNAL);
+    }
+    // Until every one of them has been answered.
+    const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
+    const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
+    for (const int file : files) {
+        close(file);
+    }
+    EXPECT_EQ(answered, 20);
+    EXPECT_LT(grown, 100);
+    Figure(
+        Format("{0} downloads of a {1} KB file never read: the server's process grown by {2} MB, {3} of 20 pings "
+               "answered",
+               files.size(), Files::Size(Files::Join(ServedFolder(), largest)) / 1024, grown, answered));
+}
+
 // Asking for the history over and over on a chat socket that reads nothing of what it is sent.
 TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
     const Player liar = LoggedIn();
@@ -583,15 +643,8 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
     const auto [chat, heard] = OpenChat("acorn1", Team(mate, "acorn1/join").At("team").At("chatToken").AsString());
     AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
 
-    // Connected with as little room as may be for what comes back.
-    const int file = socket(AF_INET, SOCK_STREAM, 0);
-    const int room = 4096;
-    setsockopt(file, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(Port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(file, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int file = ConnectWithLittleRoom(Port());
+    ASSERT_GE(file, 0);
     const std::string upgrade =
         "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
@@ -688,20 +741,6 @@ private:
     std::vector<pid_t> m_processes;
     int m_opened = 0;
 };
-
-// Twenty pings a tenth of a second apart: how many were answered, and how long each took, the quickest first.
-std::pair<int, std::vector<double>> Pings(const std::function<HttpResponse()>& ping) {
-    int answered = 0;
-    std::vector<double> seconds;
-    for (int index = 0; index < 20; ++index) {
-        const auto asked = Clock::now();
-        answered += ping().body == "ok";
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
-        std::this_thread::sleep_for(100ms);
-    }
-    std::ranges::sort(seconds);
-    return {answered, seconds};
-}
 
 // Idle connections by the thousand: the game's own requests still pass.
 TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {

@@ -76,12 +76,29 @@ Response AssetShelf::Download(const Request& request) {
     if (file.fault == Fault::HttpError) throw Refusal(Status::InternalError, "Unavailable");
 
     ++file.downloads;
-    std::string bytes = BytesOf(name);
-    if (file.fault == Fault::WrongBytes) std::ranges::reverse(bytes);
-    return {.status = Status::Ok,
-            .contentType = "application/octet-stream",
-            .body = std::move(bytes),
-            .trickleMilliseconds = file.fault == Fault::Slow ? file.slowMilliseconds : 0};
+    Response response{.status = Status::Ok,
+                      .contentType = "application/octet-stream",
+                      .trickleMilliseconds = file.fault == Fault::Slow ? file.slowMilliseconds : 0};
+    if (file.fault == Fault::WrongBytes) {
+        response.body = BytesOf(name);
+        std::ranges::reverse(response.body);
+    } else {
+        response.sharedBody = ServedBytesOf(name, file);
+    }
+    return response;
+}
+
+// One copy for all the downloads under way: a client that reads slowly, or not at all, holds its answer until the
+// transfer times out, and a crowd of them would otherwise hold a copy each.
+std::shared_ptr<const std::string> AssetShelf::ServedBytesOf(const std::string& name, File& file) {
+    const std::string path = Files::Join(m_host.ServedFolder(), name);
+    std::pair<std::int64_t, std::int64_t> stamp;
+    if (!file.plantedBytes) stamp = {Files::ModifiedTime(path), Files::Size(path)};
+    if (!file.served || stamp != file.servedStamp) {
+        file.served = std::make_shared<const std::string>(BytesOf(name));
+        file.servedStamp = stamp;
+    }
+    return file.served;
 }
 
 std::string AssetShelf::BytesOf(const std::string& name) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "server/http/HttpMessages.h"
 
@@ -30,12 +32,17 @@ private:
         std::int64_t size = 0;
         std::int64_t changedAt = 0;
         int downloads = 0;
+        // What every download of it sends, read again whenever the file has changed since.
+        std::shared_ptr<const std::string> served;
+        // When it was changed, and its size, as the copy was read.
+        std::pair<std::int64_t, std::int64_t> servedStamp;
     };
 
     void AddControls();
     Response List(const Request& request);
     Response Download(const Request& request);
     std::string BytesOf(const std::string& name) const;
+    std::shared_ptr<const std::string> ServedBytesOf(const std::string& name, File& file);
     File& Named(const std::string& name);
 
     Host& m_host;

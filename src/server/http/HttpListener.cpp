@@ -73,12 +73,18 @@ private:
     std::shared_ptr<Admission> m_admission;
 };
 
-http::response<http::string_body> MessageOf(Response response) {
-    http::response<http::string_body> message;
+template <class Body>
+http::response<Body> HeadOf(const Response& response) {
+    http::response<Body> message;
     message.result(static_cast<unsigned>(response.status));
     message.set(http::field::content_type, response.contentType);
     message.keep_alive(false);
-    message.body() = std::move(response.body);
+    return message;
+}
+
+http::response<http::string_body> MessageOf(Response response) {
+    http::response<http::string_body> message = HeadOf<http::string_body>(response);
+    message.body() = response.sharedBody ? *response.sharedBody : std::move(response.body);
     message.prepare_payload();
     return message;
 }
@@ -288,12 +294,21 @@ private:
     }
 
     void Write(Response response) {
-        m_response = MessageOf(std::move(response));
         m_stream.expires_after(TransferTimeout);
-        http::async_write(m_stream, m_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        const auto sent = [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
             self->WaitToClose();
-        });
+        };
+        if (response.sharedBody) {
+            // Sent from the one copy, which the answer keeps while it goes.
+            m_sharedBody = std::move(response.sharedBody);
+            m_sharedResponse = HeadOf<http::span_body<const char>>(response);
+            m_sharedResponse.body() = {m_sharedBody->data(), m_sharedBody->size()};
+            m_sharedResponse.prepare_payload();
+            return http::async_write(m_stream, m_sharedResponse, sent);
+        }
+        m_response = MessageOf(std::move(response));
+        http::async_write(m_stream, m_response, sent);
     }
 
     // Once its answer has gone, a connection only waits for the client to close it, and makes room like one that has
@@ -335,6 +350,8 @@ private:
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
+    std::shared_ptr<const std::string> m_sharedBody;
+    http::response<http::span_body<const char>> m_sharedResponse;
     std::array<char, 4096> m_discarded;
     std::atomic<bool> m_isAwaited = true;
     bool m_isWaitingToClose = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct Response {
     Status status = Status::Ok;
     std::string contentType = "text/plain";
     std::string body;
+    // Sent in place of the body when set: bytes that many answers may hold at once, as a served file's, kept once.
+    std::shared_ptr<const std::string> sharedBody;
     // Above 0, the answer's bytes leave bit by bit over this many milliseconds, as over a slow line.
     std::int64_t trickleMilliseconds = 0;
 
