@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonScan.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -196,25 +197,37 @@ private:
     bool m_counting = false;
 };
 
+// What each byte is written as within quotes: 0 for itself, 'u' for its code, or the letter that follows a backslash.
+constexpr std::array<char, 256> EscapeLetters = [] {
+    std::array<char, 256> letters{};
+    for (int code = 0; code < ' '; ++code) {
+        letters[code] = 'u';
+    }
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    letters['\b'] = 'b';
+    letters['\f'] = 'f';
+    letters['\n'] = 'n';
+    letters['\r'] = 'r';
+    letters['\t'] = 't';
+    return letters;
+}();
+
 void WriteString(std::string& out, std::string_view text) {
-    static constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
-    static constexpr std::string_view Letters = "\"\\bfnrt";
+    static constexpr std::string_view Digits = "0123456789abcdef";
     out += '"';
-    // The characters between two that are escaped go in at once.
+    // The characters between two that are escaped go in at once, and so does each escape.
     size_t plain = 0;
     for (size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') continue;
-        out += text.substr(plain, at - plain);
+        const auto code = static_cast<unsigned char>(text[at]);
+        const char letter = EscapeLetters[code];
+        if (letter == 0) continue;
+        out.append(text.data() + plain, at - plain);
         plain = at + 1;
-        if (const size_t index = Escaped.find(character); index != std::string_view::npos) {
-            out += '\\';
-            out += Letters[index];
-        } else {
-            out += fmt::format("\\u{:04x}", static_cast<int>(character));
-        }
+        const char escape[] = {'\\', letter, '0', '0', Digits[code >> 4], Digits[code & 15]};
+        out.append(escape, letter == 'u' ? sizeof escape : 2);
     }
-    out += text.substr(plain);
+    out.append(text.data() + plain, text.size() - plain);
     out += '"';
 }
 

@@ -1,7 +1,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonScan.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -30,6 +32,21 @@ TEST(JsonTest, EscapesOnlyWhatMustBeEscaped) {
     EXPECT_EQ(Json::Quote("plain é"), R"("plain é")");
     EXPECT_EQ(Json::Quote("\"a\\b\tc\x01"), R"("\"a\\b\tc\u0001")");
     EXPECT_EQ(Json::Quote(R"({"k":"v"} and after)"), R"("{\"k\":\"v\"} and after")");
+    // Every byte, each between two plain ones.
+    const std::map<char, char> named = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'},
+                                        {'\n', 'n'}, {'\r', 'r'},  {'\t', 't'}};
+    std::string all;
+    std::string written = "\"";
+    for (int code = 0; code < 256; ++code) {
+        const char byte = static_cast<char>(code);
+        all += {'<', byte, '>'};
+        if (named.contains(byte)) {
+            written += {'<', '\\', named.at(byte), '>'};
+        } else {
+            written += '<' + (code < ' ' ? fmt::format("\\u{:04x}", code) : std::string(1, byte)) + '>';
+        }
+    }
+    EXPECT_EQ(Json::Quote(all), written + '"');
 }
 
 TEST(JsonTest, ObjectsAreEqualWhateverTheOrderOfTheirKeys) {
