@@ -19,6 +19,7 @@
 #include "engine/device/Folders.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Process.h"
+#include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace {
@@ -126,6 +127,7 @@ void DesktopDevice::AttachToHost() {
 }
 
 void DesktopDevice::Update() {
+    PassOnToHost();
     for (const Call& call : std::exchange(m_calls, {})) {
         if (call.owner.IsAlive()) Guarded("a device callback", call.function);
     }
@@ -147,12 +149,23 @@ std::string DesktopDevice::InstallationId() {
 
 void DesktopDevice::SetKeepAwake(bool keepAwake) {
     m_history.keepsAwake = keepAwake;
-    if (m_attachedToHost) keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    m_isToKeepAwake = true;
+    PassOnToHost();
 }
 
 void DesktopDevice::CopyToClipboard(const std::string& text) {
     m_history.clipboard = text;
-    if (m_attachedToHost) SDL_SetClipboardText(text.c_str());
+    m_isToCopy = true;
+    PassOnToHost();
+}
+
+// The desktop is asked through the window's library, which is the window's alone while it opens on a thread of its
+// own; what the game asks meanwhile waits until it has opened.
+void DesktopDevice::PassOnToHost() {
+    if (!m_attachedToHost || !Window::IsAnyOpen()) return;
+    if (std::exchange(m_isToKeepAwake, false))
+        m_history.keepsAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (std::exchange(m_isToCopy, false)) SDL_SetClipboardText(m_history.clipboard.c_str());
 }
 
 bool DesktopDevice::OpenUrl(const std::string& url) {

@@ -105,9 +105,13 @@ private:
     };
 
     void Answer(DeviceService service, std::string result, Owner owner, Callback onDone);
+    void PassOnToHost();
 
     DeviceProfile m_profile;
     bool m_attachedToHost = false;
+    // What the desktop is yet to be told, once the window has opened.
+    bool m_isToKeepAwake = false;
+    bool m_isToCopy = false;
     NetworkReachability m_reachability = NetworkReachability::LocalNetwork;
     std::map<DeviceService, DeviceOutcome> m_outcomes;
     std::string m_accountName;

@@ -98,6 +98,8 @@ void ReleaseWhatLingeredOverTheScene() {
 }
 
 void DrawScreen() {
+    // A picture drawn while the window opens waits for it, and is drawn there.
+    GlContext::Require();
     // Follows the window's size, which it does not do while drawing.
     ScreenTarget();
     s_state->counts = {};

@@ -6,8 +6,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -63,9 +66,34 @@ GraphicsUnavailable::GraphicsUnavailable(const std::string& reason)
     : std::runtime_error("This game needs a display and a graphics driver with OpenGL ES 3, and found none (" + reason +
                          ").") {}
 
-Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
-    detail::GlContext::OpenWindow(title, size);
-    if (fullscreen) ToggleFullscreen();
+Window::Window(const std::string& title, Vector2Int size, bool fullscreen, Opening opening)
+    : m_isToBeFullscreen(fullscreen) {
+    detail::GlContext::BeginOpeningWindow(title, size);
+    if (opening == Opening::Now) {
+        detail::GlContext::TakeOpenedWindow();
+        IsOpen();
+    }
+}
+
+bool Window::IsOpen() {
+    if (detail::GlContext::HasWindowOpened()) detail::GlContext::TakeOpenedWindow();
+    if (!detail::GlContext::HasWindow()) return false;
+    if (std::exchange(m_isToBeFullscreen, false)) ToggleFullscreen();
+    return true;
+}
+
+bool Window::DrawsNextFrame() {
+    if (IsOpen()) return true;
+    if (m_framesWhileOpening < FramesWhileOpening) {
+        ++m_framesWhileOpening;
+        return false;
+    }
+    detail::GlContext::TakeOpenedWindow();
+    return IsOpen();
+}
+
+bool Window::IsAnyOpen() {
+    return detail::GlContext::HasWindow();
 }
 
 Vector2Int Window::SizeOnDisplay(Vector2Int wanted, Vector2Int room) {
@@ -85,6 +113,7 @@ Window::~Window() {
 
 std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;
+    if (!IsOpen()) return events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT) detail::GlContext::FollowWindowSize();
@@ -100,7 +129,11 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::WaitForEvent(double seconds) {
     const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
-    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+    if (!IsOpen()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    } else if (milliseconds > 0) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
 }
 
 void Window::ToggleFullscreen() {

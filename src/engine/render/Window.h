@@ -30,13 +30,29 @@ struct WindowEvent {
 // scaled to fit, with black bars. Without one the engine draws only on request, off screen.
 class Window {
 public:
-    // Throws GraphicsUnavailable.
-    Window(const std::string& title, Vector2Int size, bool fullscreen = false);
+    // Opening a window takes a tenth of a second or more with a software driver, and the game's first frames need not
+    // wait for it: one opened aside opens on a thread of its own while they run undrawn.
+    enum class Opening { Now, Aside };
+    // Frames that may run undrawn while a window opens aside: those that load the first scenes and begin the login,
+    // before anything moves of itself. Later ones wait for the window, so that no animation runs unseen.
+    static constexpr int FramesWhileOpening = 5;
+
+    // Throws GraphicsUnavailable, for a window opened aside from the first call that finds it could not open.
+    Window(const std::string& title, Vector2Int size, bool fullscreen = false, Opening opening = Opening::Now);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // What happened since the last call. F11 switches full screen and is not reported.
+    // Whether the window has opened, without waiting; it then belongs to the calling thread, which draws in it.
+    bool IsOpen();
+    // Whether the next frame is to be drawn: once the window has opened. Before that, the first frames run undrawn,
+    // and the one after them waits until it has.
+    bool DrawsNextFrame();
+    // Whether a window has opened and been taken over, so that the desktop may be asked through its library.
+    static bool IsAnyOpen();
+
+    // What happened since the last call, and nothing while the window opens. F11 switches full screen and is not
+    // reported.
     std::vector<WindowEvent> PollEvents();
     // Waits until the player does something, or at most so long.
     void WaitForEvent(double seconds);
@@ -49,4 +65,7 @@ public:
 
 private:
     void ToggleFullscreen();
+
+    bool m_isToBeFullscreen = false;
+    int m_framesWhileOpening = 0;
 };

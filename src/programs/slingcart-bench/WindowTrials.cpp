@@ -46,10 +46,10 @@ double SecondsSince(Clock::time_point start) {
 }
 
 // A window needs a display, which the bench starts for the trials that want one.
-Window OpenWindow(Vector2Int size) {
+Window OpenWindow(Vector2Int size, Window::Opening opening = Window::Opening::Now) {
     if (!std::getenv("DISPLAY")) throw DriveFailure("A window's trial needs a display, as that of Xvfb");
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    return Window("Slingcart", size);
+    return Window("Slingcart", size, false, opening);
 }
 
 struct Pace {
@@ -152,13 +152,13 @@ Figures MeasureMapReady(const std::string& folder) {
     constexpr int FramesBetweenClicks = 6;
     // The game that a player starts has none of the testers' tools.
     CheatConditional::LeaveCheatsOut();
+    // As the window's own program starts.
+    Window window = OpenWindow(BenchGame::LargeSize, Window::Opening::Aside);
     const GameHost host({.dataFolder = folder, .screenSize = BenchGame::LargeSize});
     const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, 1);
     DesktopDevice::Current().AttachToHost();
-    // As the window's own program starts.
     GameHost::Boot();
-    Window window = OpenWindow(BenchGame::LargeSize);
-    const double windowOpen = MillisecondsSinceStart();
+    double windowOpen = 0;
     FramePacer pacer;
     const Clock::time_point began = Clock::now();
     double sceneLoaded = 0;
@@ -185,8 +185,10 @@ Figures MeasureMapReady(const std::string& folder) {
             }
         }
         const Clock::time_point start = Clock::now();
-        engine->RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), true);
-        if (frame == 0) firstFrame = MillisecondsSinceStart();
+        const bool drawn = window.DrawsNextFrame();
+        if (drawn && windowOpen == 0) windowOpen = MillisecondsSinceStart();
+        engine->RunFrame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count(), drawn);
+        if (drawn && firstFrame == 0) firstFrame = MillisecondsSinceStart();
         // The splash's gates are passed once the clouds come, and the map is its own once they have gone.
         if (PopupHost::IsOpen<CloudTransitionPopup>()) {
             if (cloudsShown == 0) {

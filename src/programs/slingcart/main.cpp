@@ -42,13 +42,13 @@ void PassOnEvents(Window& window, Engine& engine, FramePacer& pacer, double now)
 }
 
 void Play(const LaunchOptions& options, bool fullscreen) {
+    // The window takes a while to open, and the game begins meanwhile: the first scene is asked for, so that its
+    // pictures are being decoded, and the first frames load it and the splash, undrawn.
+    Window window("Slingcart", options.screenSize, fullscreen, Window::Opening::Aside);
     const GameHost host(options);
     const std::unique_ptr<Engine> engine = host.BeginRun({.virtualClock = false}, std::random_device()());
     DesktopDevice::Current().AttachToHost();
-    // The first scene is asked for before the window opens, which takes a while, so that its pictures are being
-    // decoded meanwhile; it loads in the first frame.
     GameHost::Boot();
-    Window window("Slingcart", options.screenSize, fullscreen);
     if (!Mixer::OpenSpeakers()) fmt::print(stderr, "No sound device was found: the game plays without sound.\n");
     const Clock::time_point began = Clock::now();
     FramePacer pacer;
@@ -61,7 +61,7 @@ void Play(const LaunchOptions& options, bool fullscreen) {
         if (Engine::IsQuitRequested()) break;
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
-        if (!Engine::IsPaused()) engine->RunFrame(elapsed.count(), true);
+        if (!Engine::IsPaused()) engine->RunFrame(elapsed.count(), window.DrawsNextFrame());
         const double sinceStart = SecondsSince(began);
         const std::chrono::duration<double> shortest(pacer.ShortestFrame(sinceStart));
         if (Engine::IsPaused()) {

@@ -2,10 +2,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "support/EngineTest.h"
+#include "support/RenderTest.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
 using FramePacing = EngineTest;
+using WindowOpening = RenderTest;
 
 TEST(WindowSize, OpensWithinTheDisplayInTheShapeAskedFor) {
     struct Case {
@@ -48,4 +51,31 @@ TEST_F(FramePacing, RestsOnlyWhereTheScreenAllowsItAndWakesAtATouch) {
     // A resting rate above the target does not speed the game up.
     Screen::SetRestingFrameRate(120);
     EXPECT_NEAR(pacer.ShortestFrame(40), 0.95 / 60, 1e-9);
+}
+
+// Opening a window takes a while, and the game's first frames run undrawn meanwhile, as many as it allows; the one
+// after them waits for the window, and is drawn in it.
+TEST_F(WindowOpening, LetsTheFirstFramesRunUndrawnAndThenWaitsForIt) {
+    const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
+    Window window("Test", {64, 64}, false, Window::Opening::Aside);
+    int undrawn = 0;
+    while (!window.DrawsNextFrame()) {
+        m_engine->RunFrame();
+        ++undrawn;
+    }
+    EXPECT_GE(undrawn, 1);
+    EXPECT_LE(undrawn, Window::FramesWhileOpening);
+    EXPECT_TRUE(Window::IsAnyOpen());
+    m_engine->RunFrame(Engine::DefaultFrameSeconds, true);
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FFFFFF");
+}
+
+// What draws before the window has opened waits for it and draws there, rather than make a context of its own that
+// the window's would then replace.
+TEST_F(WindowOpening, IsTakenOverByWhatDrawsBeforeItHasOpened) {
+    const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
+    Window window("Test", {64, 64}, false, Window::Opening::Aside);
+    EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FFFFFF");
+    EXPECT_TRUE(Window::IsAnyOpen());
+    EXPECT_TRUE(window.DrawsNextFrame());
 }

@@ -5,8 +5,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 namespace detail {
 namespace {
@@ -35,9 +39,26 @@ Vector2Int FreeAreaOfDisplay() {
     return {area.w, area.h};
 }
 
-void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 flags) {
-    GlContext::Close();
-    if (SDL_VideoInit(driver) != 0) Fail();
+struct Opened {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool hasStencil = false;
+
+    // Where opening fails, what was opened goes with the video driver, and the reason is thrown.
+    [[noreturn]] void Fail() const {
+        const std::string reason = SDL_GetError();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_VideoQuit();
+        throw GraphicsUnavailable(reason);
+    }
+};
+
+// Touches none of the context's own state, so that a window may open on another thread while the game runs; the
+// caller closes what was open before.
+Opened Open(const char* driver, const std::string& title, Vector2Int size, Uint32 flags) {
+    Opened opened;
+    if (SDL_VideoInit(driver) != 0) opened.Fail();
     const bool shown = (flags & SDL_WINDOW_HIDDEN) == 0;
     const Vector2Int asked = size;
     if (shown) size = Window::SizeOnDisplay(size, FreeAreaOfDisplay());
@@ -50,19 +71,26 @@ void Open(const char* driver, const std::string& title, Vector2Int size, Uint32 
     // With a stencil of its own a window can be drawn into directly, or else the picture is copied into it.
     for (const int stencil : {shown ? StencilBits : 0, 0}) {
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
-        g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    flags | SDL_WINDOW_OPENGL);
-        if (g_window || stencil == 0) break;
+        opened.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                         flags | SDL_WINDOW_OPENGL);
+        if (opened.window || stencil == 0) break;
     }
-    if (!g_window) Fail();
+    if (!opened.window) opened.Fail();
     if (shown) {
         const Vector2Int least = glm::min(Window::SmallestSize(asked), size);
-        SDL_SetWindowMinimumSize(g_window, least.x, least.y);
+        SDL_SetWindowMinimumSize(opened.window, least.x, least.y);
     }
-    g_context = SDL_GL_CreateContext(g_window);
-    if (!g_context) Fail();
+    opened.context = SDL_GL_CreateContext(opened.window);
+    if (!opened.context) opened.Fail();
     int stencil = 0;
-    g_hasStencil = shown && SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil) == 0 && stencil >= StencilBits;
+    opened.hasStencil = shown && SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil) == 0 && stencil >= StencilBits;
+    return opened;
+}
+
+void Use(const Opened& opened) {
+    g_window = opened.window;
+    g_context = opened.context;
+    g_hasStencil = opened.hasStencil;
     ++g_contextsMade;
 }
 
@@ -81,29 +109,82 @@ std::optional<std::string> DriversForAWindow() {
     return drivers;
 }
 
+// A window opening on a thread of its own, which hands it over once done; the context is current on no thread then.
+struct Opening {
+    std::thread thread;
+    std::atomic<bool> isDone = false;
+    Opened opened;
+    std::exception_ptr failure;
+};
+
+std::unique_ptr<Opening> g_opening;
+
+void OpenAside(Opening& opening, const std::string& title, Vector2Int size) {
+    try {
+        const std::optional<std::string> drivers = DriversForAWindow();
+        opening.opened =
+            Open(drivers ? drivers->c_str() : nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // With no display SDL quietly falls back on a driver that shows nothing.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_SetError("no display");
+            opening.opened.Fail();
+        }
+        SDL_GL_MakeCurrent(opening.opened.window, nullptr);
+    } catch (...) {
+        opening.failure = std::current_exception();
+    }
+    opening.isDone.store(true, std::memory_order_release);
+}
+
 } // namespace
 
-void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
-    const std::optional<std::string> drivers = DriversForAWindow();
-    Open(drivers ? drivers->c_str() : nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    // With no display SDL quietly falls back on a driver that shows nothing.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_SetError("no display");
-        Fail();
-    }
+void GlContext::BeginOpeningWindow(const std::string& title, Vector2Int size) {
+    Close();
+    g_opening = std::make_unique<Opening>();
+    g_opening->thread = std::thread(OpenAside, std::ref(*g_opening), title, size);
+}
+
+bool GlContext::IsWindowOpening() {
+    return g_opening != nullptr;
+}
+
+bool GlContext::HasWindowOpened() {
+    return g_opening && g_opening->isDone.load(std::memory_order_acquire);
+}
+
+void GlContext::TakeOpenedWindow() {
+    if (!g_opening) return;
+    const std::unique_ptr<Opening> opening = std::move(g_opening);
+    opening->thread.join();
+    if (opening->failure) std::rethrow_exception(opening->failure);
+    Use(opening->opened);
+    if (SDL_GL_MakeCurrent(g_window, g_context) != 0) Fail();
     SDL_GL_SetSwapInterval(1);
     g_isShown = true;
     FollowWindowSize();
 }
 
+void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
+    BeginOpeningWindow(title, size);
+    TakeOpenedWindow();
+}
+
+// Drawing before a window that is opening has done so waits for it.
 void GlContext::Require() {
+    TakeOpenedWindow();
     if (g_context) return;
     // SDL would turn Ctrl-C into a window event, which nobody reads here.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Open("offscreen", "", {OffScreenSide, OffScreenSide}, SDL_WINDOW_HIDDEN);
+    Close();
+    Use(Open("offscreen", "", {OffScreenSide, OffScreenSide}, SDL_WINDOW_HIDDEN));
 }
 
 void GlContext::Close() {
+    if (g_opening) {
+        const std::unique_ptr<Opening> opening = std::move(g_opening);
+        opening->thread.join();
+        if (!opening->failure) Use(opening->opened);
+    }
     if (g_context) SDL_GL_DeleteContext(g_context);
     if (g_window) SDL_DestroyWindow(g_window);
     SDL_VideoQuit();

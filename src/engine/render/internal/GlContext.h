@@ -17,6 +17,15 @@ public:
     static void Require();
     static void Close();
 
+    // Opens a window on a thread of its own, since that takes a while, and returns at once. Nothing else may ask
+    // the window's library anything until the window has been taken over.
+    static void BeginOpeningWindow(const std::string& title, Vector2Int size);
+    static bool IsWindowOpening();
+    static bool HasWindowOpened();
+    // Waits until the window has opened, if it is opening, and makes its context the calling thread's. Throws
+    // GraphicsUnavailable where it could not open.
+    static void TakeOpenedWindow();
+
     static bool HasWindow();
     // Whether the window's own picture can take the masks, so that the game may draw into it directly.
     static bool WindowHasStencil();
