@@ -70,6 +70,7 @@ void MessageManager::Reset() {
         m_clientOperationManager->SendSuccessEvent->OnEvent.Remove(this, &MessageManager::OnFlushSucceeded);
     }
     if (IsConnectionOpen()) Disconnect();
+    m_unsentText.clear();
 }
 
 std::optional<std::string> MessageManager::OwnTeamId() const {
@@ -80,6 +81,8 @@ void MessageManager::OnTeamUpdated() {
     const std::optional<std::string> teamId = OwnTeamId();
     if (teamId == m_lastTeamId) return;
     m_lastTeamId = teamId;
+    // What was written for the last team is not offered to the next.
+    m_unsentText.clear();
     m_userPrefs->SetLong(LastReadChatMessageTimestampKey, 0);
     Disconnect();
     CheckConnection().Start(this);
