@@ -4,11 +4,18 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "level/model/CoreLevel.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 #include "support/ScopedVariable.h"
 
 namespace {
+
+// What the level scene holds of the level built there, if there is one.
+std::vector<Ref<Transform>> LevelStanding() {
+    const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
+    return level && level->LevelRoot() ? level->LevelRoot()->GetTransform()->Children() : std::vector<Ref<Transform>>();
+}
 
 // Inputs that once brought the game down lie in findings/<target>/. Most only do so under the sanitizers. A folder
 // there holds inputs that did harm only one after another, and they are fed to one game in the order of their names.
@@ -36,7 +43,11 @@ TEST(FuzzFindingsTest, NoneOfThemDoesHarmAnyMore) {
             EXPECT_NO_THROW({
                 FuzzTargets game(target);
                 for (const std::string& finding : run) {
+                    const std::vector<Ref<Transform>> before = LevelStanding();
                     game.Feed(Files::Read(finding));
+                    // The next level is built in the scene of the one before, which must be gone by then, as it goes
+                    // with the scene in the game: a level that stood on met the next one in its physics.
+                    EXPECT_EQ(std::ranges::count_if(before, &Ref<Transform>::IsAlive), 0) << finding;
                 }
             }) << run.front();
             EXPECT_EQ(harm, std::vector<std::string>()) << run.front();

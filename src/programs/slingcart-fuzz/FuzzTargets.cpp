@@ -17,8 +17,10 @@
 #include "engine/inject/Container.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "level/assists/LossOptimizerManager.h"
 #include "level/flow/GameManager.h"
 #include "level/model/CoreLevel.h"
@@ -140,11 +142,17 @@ FuzzTargets::Built FuzzTargets::BuildLevel(const std::string& input) {
     return Built::Stands;
 }
 
-// The game loads the level scene anew for each level, which takes the scenery of the one before with it. Here the
-// scene stays, so the scenery goes with the level: left standing, every level's hills, clouds and flares would be
-// moved and drawn in each frame of all that came after it.
+// The game loads the level scene anew for each level, and the level before goes with it at once, scenery and all. Here
+// the scene stays, so the level goes when the next is built in its place, and at once: left to the end of a frame, it
+// stood on in the first step of the next level's physics, or, after a level that could not be built and so played no
+// frame, in that of the level after, two levels' ground and blocks in one world, which the solver took over a minute
+// to part. Left standing, every level's hills, clouds and flares would be moved and drawn in each frame of all that
+// came after it.
 void FuzzTargets::ClearLevel() {
     Container::Current().Resolve<BiomeSpawner>()->Unload();
+    for (const Ref<Transform>& child : m_level->LevelRoot()->GetTransform()->Children()) {
+        DestroyNow(child->GetSceneObject());
+    }
     m_level->LevelLoader()->UnloadCurrentLevel();
 }
 
