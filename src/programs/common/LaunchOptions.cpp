@@ -12,7 +12,8 @@ Vector2Int ParseSize(const std::string& text) {
     const std::vector<std::string> sides = Strings::Split(text, "x");
     const Vector2Int size(Strings::ParseInt(sides.front()).value_or(0), Strings::ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || std::min(size.x, size.y) < MinSide || std::max(size.x, size.y) > MaxSide) {
-        throw CLI::ValidationError("--size", "expected a width and a height, such as 1280x720");
+        throw CLI::ValidationError("--size", "expected a width and a height of " + std::to_string(MinSide) + " to " +
+                                                 std::to_string(MaxSide) + " pixels, such as 1280x720");
     }
     return size;
 }

@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+#include <gtest/gtest.h>
+
+#include "programs/common/LaunchOptions.h"
+
+namespace {
+
+// What --size makes of what is typed after it: the size, or the message that the player reads instead.
+std::string SizeFrom(const std::string& text) {
+    CLI::App app;
+    LaunchOptions options;
+    options.AddTo(app);
+    try {
+        app.parse(std::vector<std::string>{text, "--size"});
+    } catch (const CLI::Error& error) {
+        return error.what();
+    }
+    return std::to_string(options.screenSize.x) + "x" + std::to_string(options.screenSize.y);
+}
+
+TEST(LaunchOptionsTest, ASizeIsTakenOrRefusedWithWhatWouldBeTaken) {
+    EXPECT_EQ(SizeFrom("1280x720"), "1280x720");
+    EXPECT_EQ(SizeFrom("240x8192"), "240x8192");
+    for (const std::string refused : {"abc", "1280x", "0x0", "100x100", "239x720", "1280x8193", "1280x720x1"}) {
+        const std::string message = SizeFrom(refused);
+        EXPECT_NE(message.find("240"), std::string::npos) << refused << ": " << message;
+        EXPECT_NE(message.find("8192"), std::string::npos) << refused << ": " << message;
+    }
+}
+
+} // namespace
