@@ -57,17 +57,17 @@ void SupportDeskPopup::Send() {
     if (text.empty()) return;
     m_send->SetInteractable(false);
     m_supportDeskManager->CreateRequest(
-        text, {this, [this](bool sent) {
-                   m_send->SetInteractable(true);
-                   if (!sent) {
-                       PopupHost::Show<GenericErrorPopup>({{"title", "SIGNIN/signInNetworkErrorTitle"},
-                                                           {"message", "SIGNIN/signInNetworkErrorMessage"},
-                                                           {"confirm", "GENERIC/ok"}});
-                       return;
-                   }
-                   m_input->SetText("");
-                   Refresh();
-               }});
+        text,
+        {this, [this](bool sent) {
+             m_send->SetInteractable(true);
+             if (!sent) {
+                 PopupHost::Show<GenericErrorPopup>(
+                     {{"title", "SUPPORT/notSentTitle"}, {"message", "SUPPORT/notSent"}, {"confirm", "GENERIC/ok"}});
+                 return;
+             }
+             m_input->SetText("");
+             Refresh();
+         }});
 }
 
 void UISupportDeskNotification::OnStart() {
