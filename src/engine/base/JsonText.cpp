@@ -4,11 +4,11 @@
 #include "engine/base/JsonScan.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -66,20 +66,24 @@ public:
 
 private:
     // An open array or object, whose values lie in the list of its kind from the first on. Most objects have a few
-    // keys, which are quicker to compare one by one than to hash and keep.
+    // keys, which are quicker to compare one by one than to hash. Past those, the positions of the keys lie in a table
+    // by their hash, one position and one more in each slot that holds one, so that no key is copied and no slot
+    // takes a block of memory of its own.
     struct Container {
         static constexpr size_t MostCompared = 16;
 
         bool isObject;
         size_t first;
-        std::unordered_map<std::string, size_t> positions;
+        std::vector<size_t> slots;
         size_t current = 0;
 
         std::optional<size_t> Find(const Json::MemberList& members, const std::string& name) const {
             const size_t count = members.size() - first;
             if (count > MostCompared) {
-                const auto found = positions.find(name);
-                return found != positions.end() ? std::optional(found->second) : std::nullopt;
+                for (size_t slot = SlotOf(name); slots[slot] != 0; slot = (slot + 1) & (slots.size() - 1)) {
+                    if (members[first + slots[slot] - 1].first == name) return slots[slot] - 1;
+                }
+                return std::nullopt;
             }
             for (size_t index = 0; index < count; ++index) {
                 if (members[first + index].first == name) return index;
@@ -87,14 +91,26 @@ private:
             return std::nullopt;
         }
 
+        // The table is at most half full, and made anew at twice the size when it would be more.
         void Index(const Json::MemberList& members, size_t added) {
-            if (members.size() - first <= MostCompared) return;
-            if (positions.empty()) {
-                for (size_t index = 0; index < added; ++index) {
-                    positions.emplace(members[first + index].first, index);
-                }
+            const size_t count = members.size() - first;
+            if (count <= MostCompared) return;
+            if (slots.size() >= 2 * count) return Place(members, added);
+            slots.assign(std::bit_ceil(4 * count), 0);
+            for (size_t index = 0; index < count; ++index) {
+                Place(members, index);
             }
-            positions.emplace(members[first + added].first, added);
+        }
+
+    private:
+        size_t SlotOf(std::string_view name) const { return std::hash<std::string_view>()(name) & (slots.size() - 1); }
+
+        void Place(const Json::MemberList& members, size_t index) {
+            size_t slot = SlotOf(members[first + index].first);
+            while (slots[slot] != 0) {
+                slot = (slot + 1) & (slots.size() - 1);
+            }
+            slots[slot] = index + 1;
         }
     };
 

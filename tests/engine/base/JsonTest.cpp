@@ -100,18 +100,20 @@ TEST(JsonTest, OnlyAuthoredFilesTakeCommentsAndRefuseRepeatedKeys) {
 // keys one by one, with a key given again.
 TEST(JsonTest, EachValueLandsInTheArrayOrObjectThatHoldsIt) {
     std::string many;
-    for (int key = 0; key < 20; ++key) {
+    for (int key = 0; key < 200; ++key) {
         many += "\"k" + std::to_string(key) + "\":" + std::to_string(key) + ",";
     }
     const std::string nested = R"({"a":[[1,[]],{"k":[3,{}]},4],"b":{"c":{"d":[[]]},"e":5},"f":[{"g":1},{"g":2}]})";
     EXPECT_EQ(Json::Parse(nested).Dump(), nested);
-    const Json large = Json::Parse("[{" + many + "\"k3\":\"again\"},[7]]");
-    ASSERT_EQ(large[0].Size(), 20u);
+    const Json large = Json::Parse("[{" + many + "\"k3\":\"again\",\"k150\":\"and again\"},[7]]");
+    ASSERT_EQ(large[0].Size(), 200u);
     EXPECT_EQ(large[0]["k3"].AsString(), "again");
-    EXPECT_EQ(large[0]["k19"].AsInt(), 19);
-    EXPECT_EQ(large[0].Members()[19].first, "k19");
+    EXPECT_EQ(large[0]["k150"].AsString(), "and again");
+    EXPECT_EQ(large[0]["k199"].AsInt(), 199);
+    EXPECT_EQ(large[0].Members()[199].first, "k199");
     EXPECT_EQ(large[1].Dump(), "[7]");
     EXPECT_EQ(ErrorOf("[[0],{" + many + "\"k3\":1}]"), "cart.json: the key \"k3\" is given twice");
+    EXPECT_EQ(ErrorOf("[[0],{" + many + "\"k150\":1}]"), "cart.json: the key \"k150\" is given twice");
 }
 
 TEST(JsonTest, RefusesBrokenAndTooDeepText) {
