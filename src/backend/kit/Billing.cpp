@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "engine/device/KeyValueStore.h"
 
 namespace Skerry {
 namespace {
@@ -18,6 +19,9 @@ using PurchaseStatus = Billing::PurchaseInfo::PurchaseStatus;
 constexpr const char* ServiceName = "billing/1";
 constexpr double SettlePollSeconds = 5;
 constexpr double MicrosPerUnit = 1e6;
+// The purchases that the store has taken and the backend has not yet settled, kept on the device as the store would
+// keep its unfinished transactions, so that a game that ends before the backend answers still delivers them.
+constexpr const char* UnsettledKey = "BillingUnsettledPurchases";
 
 // In the order of their enumerations.
 constexpr std::array<std::string_view, 9> StatusNames = {"Succeeded", "Failed",  "Canceled", "Pending",    "Restored",
@@ -39,6 +43,36 @@ PurchaseStatus ReadStatus(const Json& name) {
 PurchaseStatus StatusOf(const Reply& reply) {
     // The backend may have taken a purchase whose answer was lost, so that one is asked about again.
     return reply.IsNetworkFailure() ? PurchaseStatus::Waiting : ReadStatus(reply.body["status"]);
+}
+
+Json KeptPurchases() {
+    const std::optional<Json> kept = Json::TryParse(KeyValueStore::GetString(UnsettledKey, "[]"));
+    return kept && kept->IsArray() ? *kept : Json::Array({});
+}
+
+void KeepPurchases(const Json& kept) {
+    if (kept.Size() == 0) {
+        KeyValueStore::DeleteKey(UnsettledKey);
+    } else {
+        KeyValueStore::SetString(UnsettledKey, kept.Dump());
+    }
+    KeyValueStore::Save();
+}
+
+void Keep(const Billing::PurchaseInfo& purchase) {
+    Json kept = KeptPurchases();
+    kept.Add(
+        Json::Object({{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}}));
+    KeepPurchases(kept);
+}
+
+void Forget(const std::string& transactionId) {
+    const Json kept = KeptPurchases();
+    Json rest = Json::Array({});
+    for (const Json& entry : kept.Items()) {
+        if (entry["transactionId"].StringOr("") != transactionId) rest.Add(entry);
+    }
+    if (rest.Size() != kept.Size()) KeepPurchases(rest);
 }
 
 Billing::ErrorCode ErrorOf(const Reply& reply) {
@@ -108,6 +142,19 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
             WatchUnsettled(purchase);
         for (const PurchaseInfo& purchase : m_wallet.Consumables)
             WatchUnsettled(purchase);
+        // Those that the backend has never heard of are sent again; the wallet already speaks for the rest.
+        const Json kept = KeptPurchases();
+        for (const Json& entry : kept.Items()) {
+            const std::string transactionId = entry["transactionId"].StringOr("");
+            const auto known = [&](const std::vector<PurchaseInfo>& list) {
+                return std::ranges::any_of(list, [&](const auto& each) { return each.TransactionId == transactionId; });
+            };
+            if (known(m_wallet.Unsettled) || known(m_wallet.Consumables) || known(m_wallet.UsedConsumables)) {
+                Forget(transactionId);
+            } else {
+                WatchUnsettled({PurchaseStatus::Waiting, transactionId, FindProduct(entry["productId"].StringOr(""))});
+            }
+        }
         onSuccess();
     };
     const auto fail = [=](ErrorCode code, const std::string& message) {
@@ -180,7 +227,9 @@ void Billing::AskStore(const Product& product, PurchaseDone onDone) {
     const auto onStoreAnswer = [=, this](const DeviceAnswer& answer) {
         if (answer.outcome == DeviceOutcome::Cancelled) return endAs(PurchaseStatus::Canceled);
         if (answer.outcome == DeviceOutcome::Failed) return endAs(PurchaseStatus::Failed);
-        Validate({.TransactionId = Crypto::ToHex(Crypto::RandomBytes(12)), .Product = product}, onDone);
+        const PurchaseInfo taken{.TransactionId = Crypto::ToHex(Crypto::RandomBytes(12)), .Product = product};
+        Keep(taken);
+        Validate(taken, onDone);
     };
     DeviceDialog sheet{
         .title = m_session->DialogText("storeTitle"),
@@ -200,7 +249,9 @@ void Billing::Validate(const PurchaseInfo& purchase, PurchaseDone onDone) {
     Json body =
         Json::Object({{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}});
     Send({"POST", ServiceName, "purchases", std::move(body)}, [=](const Reply& reply) {
-        onDone({StatusOf(reply), purchase.TransactionId, purchase.Product});
+        const PurchaseStatus status = StatusOf(reply);
+        if (!IsUnsettled(status)) Forget(purchase.TransactionId);
+        onDone({status, purchase.TransactionId, purchase.Product});
     });
 }
 
