@@ -40,6 +40,9 @@ void AutoDestroyStaticObjects::OnFirstBirdHit() {
 
 // Until the first hit, its tick has nothing to do.
 void AutoDestroyStaticObjects::WatchWhileActive() {
+    m_restsWithBody =
+        m_autoDestroyables.size() == 1 && m_physicsComponent &&
+        m_autoDestroyables.front().Get() == static_cast<IStaticAutoDestroyable*>(m_physicsComponent.Get());
     SetTickIdle(!m_activate || !m_physicsComponent);
 }
 
@@ -48,8 +51,8 @@ void AutoDestroyStaticObjects::Tick() {
         return;
     }
     // Whether it rests is the cheaper question, and while things fall most of them do not.
-    if (!CanBeAutoDestroyed() ||
-        !GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), GetTransform()->Position())) {
+    const bool rests = m_restsWithBody ? !m_physicsComponent->IsMoving() : CanBeAutoDestroyed();
+    if (!rests || !GameUtils::IsOutOfScreen(*m_cameraController->CurrentCamera(), GetTransform()->Position())) {
         m_time = Time::Now();
     } else if (Time::Now() > m_time + m_gameDatabase->Config().StaticAutoDestroyLevelObject) {
         m_destroyComponent->DestroyObject();

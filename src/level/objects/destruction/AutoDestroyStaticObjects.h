@@ -25,12 +25,16 @@ public:
 private:
     void WatchWhileActive();
 
-    Inject<GameDatabase> m_gameDatabase;
-    Inject<CameraController> m_cameraController;
-    InjectSibling<DestroyComponent> m_destroyComponent;
-    InjectSibling<PhysicsComponent> m_physicsComponent;
-    InjectSiblings<IStaticAutoDestroyable> m_autoDestroyables;
+    // What the tick reads in every frame comes first, so that it lies on the object's first lines.
+    bool m_activate = false;
+    // Whether the physics part is all that says whether it rests, as it is for a block: the tick then asks it
+    // straight away.
+    bool m_restsWithBody = false;
     // Since when it has been out of view and at rest.
     double m_time = 0;
-    bool m_activate = false;
+    InjectSibling<PhysicsComponent> m_physicsComponent;
+    Inject<CameraController> m_cameraController;
+    Inject<GameDatabase> m_gameDatabase;
+    InjectSibling<DestroyComponent> m_destroyComponent;
+    InjectSiblings<IStaticAutoDestroyable> m_autoDestroyables;
 };
