@@ -42,6 +42,7 @@ PhysicsBody::~PhysicsBody() {
 SolverBody& PhysicsBody::SolverAsItIs() const {
     if (!m_solver) {
         m_solver = std::make_unique<SolverBody>(PhysicsWorld::Get(), GetTransform(), const_cast<PhysicsBody*>(this));
+        m_solved = &m_solver->Raw();
         Owner(this).OnEnd([this] { LeaveWorld(); });
     }
     return *m_solver;
@@ -63,6 +64,7 @@ void PhysicsBody::LeaveWorld() const {
     for (const SolverJoint* joint : m_solver->joints) {
         Destroy(joint->GetOwner());
     }
+    m_solved = nullptr;
     m_solver.reset();
 }
 
@@ -180,7 +182,7 @@ void PhysicsBody::MovePosition(Vector2 target) {
 }
 
 Vector2 PhysicsBody::Velocity() const {
-    return m_solver ? FromSolver(m_solver->Raw().GetLinearVelocity()) : Vector2(0);
+    return m_solved ? FromSolver(m_solved->GetLinearVelocity()) : Vector2(0);
 }
 
 void PhysicsBody::SetVelocity(Vector2 velocity) {
@@ -190,7 +192,7 @@ void PhysicsBody::SetVelocity(Vector2 velocity) {
 }
 
 float PhysicsBody::AngularVelocity() const {
-    return m_solver ? glm::degrees(m_solver->Raw().GetAngularVelocity()) : 0;
+    return m_solved ? glm::degrees(m_solved->GetAngularVelocity()) : 0;
 }
 
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class SolverBody;
+class b2Body;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 ENUM_NAMES(BodyType, Dynamic, Kinematic, Static)
@@ -109,4 +110,6 @@ private:
     bool m_continuous = false;
     bool m_interpolate = false;
     mutable std::unique_ptr<SolverBody> m_solver;
+    // The solver's own body while there is one, so that reading a velocity need not pass through m_solver.
+    mutable b2Body* m_solved = nullptr;
 };

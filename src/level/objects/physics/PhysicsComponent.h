@@ -82,6 +82,8 @@ private:
     float Angle() const;
 
     Ref<PhysicsBody> m_rb;
+    // Beside the body, which is all that the late tick reads.
+    Vector2 m_lastVelocity{0};
     bool m_immovable = false;
     float m_mass = 1;
     std::optional<PhysicsMaterial> m_physicsMaterialNormal;
@@ -103,7 +105,6 @@ private:
     float m_currentDrag = 0;
     bool m_isInBubbleStatus = false;
     bool m_controlOverride = false;
-    Vector2 m_lastVelocity{0};
     Vector2 m_previousPosition{0};
     Vector2 m_currentPosition{0};
     Vector2 m_initialPosition{0};
