@@ -88,6 +88,8 @@ void LifeRequestMessage::OnHelp() {
                  if (self) self->RewardGiver();
              } else if (response.result == TeamRequest::Status::Failed && self && self->m_chatTabMessages) {
                  PopupHost::ShowFloatingText(self->m_needToBeOnline);
+                 // Nothing went out: the row offers the life again rather than saying it was sent.
+                 self->Setup(self->m_chatTabMessages, self->m_request);
              }
          }});
 }
