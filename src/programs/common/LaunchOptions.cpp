@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Strings.h"
+#include "engine/net/Url.h"
 
 namespace {
 
@@ -18,14 +19,25 @@ Vector2Int ParseSize(const std::string& text) {
     return size;
 }
 
+// The game adds its own paths to the address, so a query or a fragment would end up in the middle of every request.
+std::string ParseServer(const std::string& text) {
+    if (!Url::IsWebLink(text) || text.find_first_of("?#") != std::string::npos) {
+        throw CLI::ValidationError("--server",
+                                   "expected the address of a slingcart-server, http:// or https:// with "
+                                   "a host and a port, such as http://127.0.0.1:8470");
+    }
+    return text;
+}
+
 } // namespace
 
 void LaunchOptions::AddTo(CLI::App& app) {
     app.add_option("--data-dir", dataFolder, "Where saves and the local server's data are kept");
     app.add_option_function<std::string>(
         "--size", [this](const std::string& text) { screenSize = ParseSize(text); }, "The logical screen, as WxH");
-    CLI::Option* server =
-        app.add_option("--server", serverUrl, "A slingcart-server to use instead of the built-in one");
+    CLI::Option* server = app.add_option_function<std::string>(
+        "--server", [this](const std::string& text) { serverUrl = ParseServer(text); },
+        "A slingcart-server to use instead of the built-in one");
     app.add_flag("--offline", offline, "Play without any server")->excludes(server);
 }
 

@@ -28,4 +28,30 @@ TEST(LaunchOptionsTest, ASizeIsTakenOrRefusedWithWhatWouldBeTaken) {
     }
 }
 
+// What --server makes of its address: the address, or the message that the player reads instead.
+std::string ServerFrom(const std::string& text) {
+    CLI::App app;
+    LaunchOptions options;
+    options.AddTo(app);
+    try {
+        app.parse(std::vector<std::string>{text, "--server"});
+    } catch (const CLI::Error& error) {
+        return error.what();
+    }
+    return options.serverUrl;
+}
+
+TEST(LaunchOptionsTest, AServerIsTakenOnlyAsAnAddressOfTheWeb) {
+    for (const std::string taken : {"http://127.0.0.1:8470", "https://games.example:443/", "http://[::1]:8470"}) {
+        EXPECT_EQ(ServerFrom(taken), taken);
+    }
+    for (const std::string refused :
+         {"127.0.0.1:8470", "localhost", "htp://127.0.0.1:8470", "ftp://127.0.0.1", "http://",
+          "http://127.0.0.1:8470?x=1", "http://127.0.0.1:8470#top", "http://127.0.0.1: 8470", ""}) {
+        const std::string message = ServerFrom(refused);
+        EXPECT_NE(message.find("http://127.0.0.1:8470"), std::string::npos) << refused << ": " << message;
+        EXPECT_NE(message, refused);
+    }
+}
+
 } // namespace
