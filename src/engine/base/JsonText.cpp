@@ -33,7 +33,9 @@ public:
     bool boolean(bool value) override { return Put(value); }
     bool number_integer(number_integer_t value) override { return Put(value); }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
+    // A string and a key are copied out of the lexer's buffer, which keeps its room for the next: taken, it would grow
+    // again from nothing, character by character, for every string of the text.
+    bool string(string_t& value) override { return Put(std::string(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(true); }
     bool end_object() override { return Close(); }
@@ -49,7 +51,7 @@ public:
         const std::optional<size_t> given = object.Find(m_members, name);
         if (!given) {
             object.current = m_members.size() - object.first;
-            m_members.emplace_back(std::move(name), Json());
+            m_members.emplace_back(name, Json());
             object.Index(m_members, object.current);
         } else if (m_authored) {
             return Fail(fmt::format("the key \"{}\" is given twice", name));

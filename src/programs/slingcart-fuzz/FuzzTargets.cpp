@@ -213,8 +213,10 @@ void FuzzTargets::StartWithSave(const std::string& input) {
         }
     }
     Files::Write(Files::Join(m_userFolder, UserPrefs::PrefsFileName), input);
+    // Nothing waits for the services here, so one callback that does nothing serves them all.
+    static const IInitializable::InitCallback started([](const TypeInfo&) {});
     for (const Ref<IInitializable>& service : m_readers) {
-        service->Init({Owner::Run(), [](const TypeInfo&) {}});
+        service->Init(started);
     }
     m_driver.RunFrames(FramesAfterRead);
 }
