@@ -3,6 +3,7 @@
 #include "config/items/ItemType.h"
 #include "engine/reflect/Enum.h"
 
+#include <optional>
 #include <string>
 
 // An item is named by the member name of its type and the member name of one of these.
@@ -55,6 +56,17 @@ const std::string& ToStringCached(E value) {
         if (entry.value == static_cast<std::int64_t>(value)) return entry.name;
     }
     return none;
+}
+
+// The type of an item that a configuration names by its id alone, the pre-level boosters among them; none for an id
+// that no type has.
+inline std::optional<ItemType> TypeOfItemId(const std::string& id) {
+    if (ParseEnum<CurrencyItemID>(id)) return ItemType::Currency;
+    if (ParseEnum<PowerUpItemID>(id)) return ItemType::PowerUp;
+    if (ParseEnum<ProgressItemID>(id)) return ItemType::Progress;
+    if (ParseEnum<PreLevelBoosterID>(id)) return ItemType::PreLevelBooster;
+    if (ParseEnum<TimedItemID>(id)) return ItemType::Timed;
+    return std::nullopt;
 }
 
 } // namespace InventoryUtils

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "config/items/InventoryItems.h"
 #include "config/items/ItemIds.h"
 #include "core/util/random/GameRandom.h"
-#include "economy/inventory/Inventory.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
@@ -26,7 +26,9 @@ std::int64_t SeedOf(const std::string& text) {
 std::vector<InventoryItemStacked> ItemsOf(const std::vector<RaceEventReward>& rewards) {
     std::vector<InventoryItemStacked> items;
     for (const RaceEventReward& reward : rewards) {
-        items.emplace_back(Inventory::GetItemTypeFromId(reward.Id), reward.Amount, reward.Id);
+        // A chest's extra bird is a pre-level booster, which the game's own table of ids leaves out.
+        items.emplace_back(InventoryUtils::TypeOfItemId(reward.Id).value_or(ItemType::Currency), reward.Amount,
+                           reward.Id);
     }
     return items;
 }

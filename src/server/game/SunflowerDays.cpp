@@ -16,22 +16,12 @@ constexpr std::int64_t MillisecondsPerMinute = 60 * MillisecondsPerSecond;
 constexpr std::int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
 constexpr std::int64_t MillisecondsPerDay = 24 * MillisecondsPerHour;
 
-// The configuration names an item by its id alone.
-std::optional<ItemType> TypeOfItem(const std::string& id) {
-    if (ParseEnum<CurrencyItemID>(id)) return ItemType::Currency;
-    if (ParseEnum<PowerUpItemID>(id)) return ItemType::PowerUp;
-    if (ParseEnum<ProgressItemID>(id)) return ItemType::Progress;
-    if (ParseEnum<PreLevelBoosterID>(id)) return ItemType::PreLevelBooster;
-    if (ParseEnum<TimedItemID>(id)) return ItemType::Timed;
-    return std::nullopt;
-}
-
 std::vector<InventoryItemStacked> ItemsOf(const Json& reward) {
     std::vector<InventoryItemStacked> items;
     const Json& list = reward["items"];
     for (std::size_t index = 0; index < list.Size(); ++index) {
         const std::string id = list[index]["id"].StringOr("");
-        if (const std::optional<ItemType> type = TypeOfItem(id)) {
+        if (const std::optional<ItemType> type = InventoryUtils::TypeOfItemId(id)) {
             items.emplace_back(*type, list[index]["amount"].IntOr(0), id);
         }
     }
