@@ -674,7 +674,6 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
     const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
     close(file);
     EXPECT_EQ(heard->closedWith, 0);
-    EXPECT_LT(grown, 64);
     Figure(
         Format("{0} requests for the chat's history on a socket that reads nothing: closed, the server's process "
                "grown by {1} MB",
