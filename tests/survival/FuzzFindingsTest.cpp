@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/util/runtime/TimeManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "level/flow/GameManager.h"
 #include "level/model/CoreLevel.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
 #include "programs/slingcart-fuzz/FuzzTargets.h"
@@ -94,6 +96,29 @@ TEST(FuzzFindingsTest, ALevelBuiltInPlaceOfAnotherLeavesNoneOfItsSceneryBehind) 
     }
     ASSERT_GT(first, 0);
     EXPECT_EQ(most, first);
+}
+
+// The game makes a new manager of a level's play with each level scene; the level target builds each level where the
+// one before was played. A level given up, or fast-forwarded, must leave the next one to be played from its start: left
+// given up, no later level's play went on at all.
+TEST(FuzzFindingsTest, ALevelGivenUpOrFastForwardedLeavesTheNextOneToBePlayed) {
+    const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
+    FuzzTargets game("level");
+    const std::string level = game.Seeds().front();
+    // The first opens the level scene; the second is built where the first was played, as all after it are.
+    game.Feed(level);
+    game.Feed(level);
+    const Ref<GameManager> manager = Scenes::FindComponent<GameManager>();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->CanPause());
+
+    manager->AcceptFailure();
+    Lumo::TimeManager::SetTimeScale(4);
+    game.Feed(level);
+    ASSERT_EQ(Scenes::FindComponent<GameManager>(), manager);
+    EXPECT_TRUE(manager->CanPause());
+    EXPECT_TRUE(manager->IsInputEnabled());
+    EXPECT_EQ(Lumo::TimeManager::GetTimeScale(Lumo::TimeManager::TimeScaleType::Gameplay), 1);
 }
 
 } // namespace

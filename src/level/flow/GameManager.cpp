@@ -216,12 +216,18 @@ void GameManager::Reset() {
 void GameManager::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
     Reset();
     Init();
-    // A level built where another was played begins from no state, as its new flow does.
+    // A level built where another was played begins from no state, as its new flow does, and as the manager of a
+    // new level scene would begin: one given up or fast-forwarded before leaves this one to be played.
     m_gameState = ::GameState::None;
     Publish(::GameState::None, nullptr);
     m_outcome = m_container->Create<LevelOutcome>();
     m_currentCheckpoint = m_coreLevel->GetCheckpoint(0);
+    m_nextCheckpoint = nullptr;
     m_isCheckpointCompletionRoutineRunning = false;
+    m_timeSetState = m_timeBirdAbilityActivated = 0;
+    m_endLevelTimer = 0;
+    m_pauseTimer = m_physicsSimulationOn = waitForTutorial = m_screenTapped = m_levelFailAccepted = false;
+    isInputEnabled = m_fastForwardMode = m_firstTurn = true;
 
     const auto preparation = m_container->Create<LevelPreparation>();
     preparation->Prepare(loaded.levelType);

@@ -14,6 +14,7 @@
 #include "core/events/records/LevelEvents.h"
 #include "core/services/CoreManagerBase.h"
 #include "core/services/IInitializable.h"
+#include "core/util/runtime/TimeManager.h"
 #include "engine/inject/Container.h"
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"
@@ -125,8 +126,11 @@ void FuzzTargets::PlayLevel(const std::string& input) {
 }
 
 FuzzTargets::Built FuzzTargets::BuildLevel(const std::string& input) {
-    // The game builds each level in a level scene of its own, and the play of the one before ends with its scene.
+    // The game builds each level in a level scene of its own, and the play of the one before ends with its scene,
+    // which also sets the time back to its own pace, as a level that was fast-forwarded or paused left it otherwise.
     m_game->EndPlay();
+    if (m_game->GameState() == GameState::Paused) Lumo::TimeManager::UnPause();
+    Lumo::TimeManager::SetTimeScale(1);
     const Ref<CoreLevelLoader> loader = m_level->LevelLoader();
     ClearLevel();
     auto ended = std::make_shared<bool>(false);
