@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using FramePacing = EngineTest;
 using WindowOpening = RenderTest;
 
@@ -56,6 +60,10 @@ TEST_F(FramePacing, RestsOnlyWhereTheScreenAllowsItAndWakesAtATouch) {
 // Opening a window takes a while, and the game's first frames run undrawn meanwhile, as many as it allows; the one
 // after them waits for the window, and is drawn in it.
 TEST_F(WindowOpening, LetsTheFirstFramesRunUndrawnAndThenWaitsForIt) {
+#if __has_feature(address_sanitizer)
+    // The graphics driver keeps memory of its own for the threads that use a window's context, past its unloading.
+    const __lsan::ScopedDisabler driverMemory;
+#endif
     const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
     Window window("Test", {64, 64}, false, Window::Opening::Aside);
     int undrawn = 0;
@@ -73,6 +81,9 @@ TEST_F(WindowOpening, LetsTheFirstFramesRunUndrawnAndThenWaitsForIt) {
 // What draws before the window has opened waits for it and draws there, rather than make a context of its own that
 // the window's would then replace.
 TEST_F(WindowOpening, IsTakenOverByWhatDrawsBeforeItHasOpened) {
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler driverMemory;
+#endif
     const ScopedVariable offScreen("SDL_VIDEODRIVER", "offscreen");
     Window window("Test", {64, 64}, false, Window::Opening::Aside);
     EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), "FFFFFF");

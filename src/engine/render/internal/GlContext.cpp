@@ -4,13 +4,16 @@
 #include "engine/render/internal/NativeWindowSize.h"
 
 #include <SDL2/SDL.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <thread>
+#include <utility>
 
 namespace detail {
 namespace {
@@ -109,17 +112,37 @@ std::optional<std::string> DriversForAWindow() {
     return drivers;
 }
 
+// The graphics driver keeps blocks of its own for each thread that has used a context, and lets go of them neither
+// when the thread ends nor when it is unloaded, so that the leak checker could no longer tell that they were the
+// driver's and would blame the game.
+struct DriverMemory {
+#if __has_feature(address_sanitizer)
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 // A window opening on a thread of its own, which hands it over once done; the context is current on no thread then.
+// The thread is one of SDL's, which lets go of what SDL keeps for each thread when it ends.
 struct Opening {
-    std::thread thread;
+    std::string title;
+    Vector2Int size;
+    SDL_Thread* thread = nullptr;
     std::atomic<bool> isDone = false;
     Opened opened;
     std::exception_ptr failure;
+
+    void Join() {
+        if (thread) SDL_WaitThread(std::exchange(thread, nullptr), nullptr);
+    }
 };
 
 std::unique_ptr<Opening> g_opening;
 
-void OpenAside(Opening& opening, const std::string& title, Vector2Int size) {
+int OpenAside(void* data) {
+    [[maybe_unused]] const DriverMemory driverMemory;
+    Opening& opening = *static_cast<Opening*>(data);
+    const std::string& title = opening.title;
+    const Vector2Int size = opening.size;
     try {
         const std::optional<std::string> drivers = DriversForAWindow();
         opening.opened =
@@ -134,6 +157,7 @@ void OpenAside(Opening& opening, const std::string& title, Vector2Int size) {
         opening.failure = std::current_exception();
     }
     opening.isDone.store(true, std::memory_order_release);
+    return 0;
 }
 
 } // namespace
@@ -141,7 +165,10 @@ void OpenAside(Opening& opening, const std::string& title, Vector2Int size) {
 void GlContext::BeginOpeningWindow(const std::string& title, Vector2Int size) {
     Close();
     g_opening = std::make_unique<Opening>();
-    g_opening->thread = std::thread(OpenAside, std::ref(*g_opening), title, size);
+    g_opening->title = title;
+    g_opening->size = size;
+    g_opening->thread = SDL_CreateThread(OpenAside, "window", g_opening.get());
+    if (!g_opening->thread) OpenAside(g_opening.get());
 }
 
 bool GlContext::IsWindowOpening() {
@@ -155,7 +182,7 @@ bool GlContext::HasWindowOpened() {
 void GlContext::TakeOpenedWindow() {
     if (!g_opening) return;
     const std::unique_ptr<Opening> opening = std::move(g_opening);
-    opening->thread.join();
+    opening->Join();
     if (opening->failure) std::rethrow_exception(opening->failure);
     Use(opening->opened);
     if (SDL_GL_MakeCurrent(g_window, g_context) != 0) Fail();
@@ -182,7 +209,7 @@ void GlContext::Require() {
 void GlContext::Close() {
     if (g_opening) {
         const std::unique_ptr<Opening> opening = std::move(g_opening);
-        opening->thread.join();
+        opening->Join();
         if (!opening->failure) Use(opening->opened);
     }
     if (g_context) SDL_GL_DeleteContext(g_context);
