@@ -695,7 +695,12 @@ TEST_F(DrawingTest, FollowsChangesOfPlaceBetweenFrames) {
         {[&] { blue->GetTransform()->SetParent(group->GetTransform()); }, "FF0000"},
         {[&] { red->SetSortingLayer(SortingLayers::Default); }, "0000FF"},
         {[&] { blue->SetAlpha(0); }, "FF0000"},
-        {[&] { blue->SetAlpha(1); }, "0000FF"}};
+        {[&] { blue->SetAlpha(1); }, "0000FF"},
+        {[&] { blue->SetEnabled(false); }, "FF0000"},
+        {[&] { blue->SetEnabled(true); }, "0000FF"},
+        {[&] { blue->GetSceneObject()->SetLayer("UI"); }, "FF0000"},
+        {[&] { blue->GetSceneObject()->SetLayer("Default"); }, "0000FF"}};
+    m_camera->SetHiddenLayers({"UI"});
     for (const auto& [change, expected] : steps) {
         change();
         EXPECT_EQ(ColorAt(Graphics::CaptureScreen(), {0, 0}), expected) << expected;

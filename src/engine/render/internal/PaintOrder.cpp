@@ -117,10 +117,11 @@ struct Sorting {
         groups.Clear();
     }
     void Add(Renderer& renderer) { items.push_back({groups.Of(renderer.OuterGroup()), PlaceOf(renderer), &renderer}); }
-    // Sorts the ranks, and says whether they were out of order.
+    // Says whether the items were out of order, and only then ranks and sorts them into `order`.
     bool Sort() {
+        const auto isBefore = [](const Item& a, const Item& b) { return RankedOf(b) < RankedOf(a); };
+        if (std::ranges::adjacent_find(items, isBefore) == items.end()) return false;
         std::ranges::transform(items, std::back_inserter(order), RankedOf);
-        if (std::is_sorted(order.begin(), order.end())) return false;
         std::sort(order.begin(), order.end());
         return true;
     }
@@ -185,11 +186,13 @@ void FindCandidates(Sharing& sharing) {
         sorting.Add(*renderer);
         sharing.found.push_back({renderer, renderer->Bounds(), layers.Of(renderer->CameraLayer())});
     }
-    const bool wasOutOfOrder = sorting.Sort();
-    sharing.candidates.clear();
-    for (const Ranked& ranked : sorting.order)
-        sharing.candidates.push_back(sharing.found[size_t(ranked.item - sorting.items.data())]);
-    if (wasOutOfOrder) {
+    if (!sorting.Sort()) {
+        // Found in painting order, as in most frames.
+        sharing.candidates.swap(sharing.found);
+    } else {
+        sharing.candidates.clear();
+        for (const Ranked& ranked : sorting.order)
+            sharing.candidates.push_back(sharing.found[size_t(ranked.item - sorting.items.data())]);
         sharing.arranged.clear();
         std::ranges::transform(sharing.candidates, std::back_inserter(sharing.arranged), &PaintCandidate::renderer);
         std::ranges::copy(sharing.passedOver, std::back_inserter(sharing.arranged));
@@ -231,9 +234,13 @@ void PaintInOrder(std::span<Renderer* const> renderers, DrawList& list) {
     for (Renderer* renderer : renderers) {
         if (!renderer->IsEmbedded()) sorting.Add(*renderer);
     }
-    sorting.Sort();
-    for (const Ranked& ranked : sorting.order)
-        Paint(*ranked.item->renderer, list);
+    if (sorting.Sort()) {
+        for (const Ranked& ranked : sorting.order)
+            Paint(*ranked.item->renderer, list);
+    } else {
+        for (const Item& item : sorting.items)
+            Paint(*item.renderer, list);
+    }
     list.SetTint(Color::White);
     if (sorting.items.capacity() > s_spareSorting->items.capacity()) *s_spareSorting = std::move(sorting);
 }
