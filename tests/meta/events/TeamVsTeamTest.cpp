@@ -1,5 +1,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "backend/operations/ClientOperationManager.h"
@@ -126,6 +128,25 @@ TEST_F(TeamVsTeamTest, RoundsFollowTheServersClockAndJoiningClosesBeforeTheEnd) 
     Receive(7 * Day - 30 * 60'000);
     EXPECT_TRUE(Manager()->GetCurrentEvent());
     EXPECT_FALSE(Manager()->CanJoin(Manager()->GetEvent("ev1")));
+}
+
+// The server's dates are taken as they come: one far out of the clock's range neither opens an event that has ended
+// nor closes one that is open.
+TEST_F(TeamVsTeamTest, JoiningHoldsForDatesAtTheEndsOfTheClock) {
+    constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Ages = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t end;
+        int coolDownMinutes;
+        bool open;
+    } cases[] = {{Never, -1, true}, {Never, 60, true}, {Ages, 60, false}, {Ages, -1, false}};
+    for (const auto& tried : cases) {
+        auto event = std::make_shared<TeamVsTeamEventResponse>();
+        event->Start = Now() - Day;
+        event->End = tried.end;
+        event->CoolDownMinutes = tried.coolDownMinutes;
+        EXPECT_EQ(Manager()->CanJoin(event), tried.open) << tried.end << " " << tried.coolDownMinutes;
+    }
 }
 
 TEST_F(TeamVsTeamTest, AServerJoinIsTakenUpOnceAndTokensCountOnlyInTheActiveRound) {

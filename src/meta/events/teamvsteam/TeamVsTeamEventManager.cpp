@@ -184,9 +184,11 @@ TimeSpan TeamVsTeamEventManager::GetTimeDurationTillNextReward(const Event& even
 
 bool TeamVsTeamEventManager::CanJoin(const Event& event) const {
     if (!event) return false;
+    // Measured from now, so that an event that never ends, or a cool-down that makes no sense, cannot carry the sum
+    // past what the clock can hold.
     const std::int64_t now = Now();
-    return event->Start <= now &&
-           now < event->End - static_cast<std::int64_t>(event->CoolDownMinutes) * MillisecondsPerMinute;
+    return event->Start <= now && now < event->End &&
+           event->End - now > static_cast<std::int64_t>(event->CoolDownMinutes) * MillisecondsPerMinute;
 }
 
 bool TeamVsTeamEventManager::IsEventUnlocked(const Event& event) const {
