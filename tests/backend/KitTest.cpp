@@ -67,6 +67,14 @@ TEST_F(KitTest, APurchaseThatSettlesAfterARestartIsDelivered) {
     EXPECT_GT(Service<Inventory>()->GetCoins(), before);
 }
 
+// The store has taken the money whatever the backend answered; only its verdict on the purchase settles it.
+TEST_F(KitTest, APurchaseTheBackendFailedToTakeIsDeliveredAtTheNextStart) {
+    const int before = Service<Inventory>()->GetCoins();
+    Run("server answer-next /purchases 500\ntap CoinsArea\ntap coins_small/Buy\n"
+        "tap DeviceDialog/Panel/Buttons/Button0\nseconds 2\nrestart\nto-map\nwait ShopIAPBoughtPopup\nto-map");
+    EXPECT_GT(Service<Inventory>()->GetCoins(), before);
+}
+
 TEST_F(KitTest, ConsentsAreAskedForAgainAfterAFailureAndOnRequest) {
     Run("server down player/consents\nrestart\nto-map\nexpect SkerrySessionManager.hasConsents false");
     Run("server up\npause\nresume 1\nseconds 2\nexpect SkerrySessionManager.hasConsents true");

@@ -19,6 +19,7 @@ using PurchaseStatus = Billing::PurchaseInfo::PurchaseStatus;
 constexpr const char* ServiceName = "billing/1";
 constexpr double SettlePollSeconds = 5;
 constexpr double MicrosPerUnit = 1e6;
+constexpr int BadRequest = 400;
 // The purchases that the store has taken and the backend has not yet settled, kept on the device as the store would
 // keep its unfinished transactions, so that a game that ends before the backend answers still delivers them.
 constexpr const char* UnsettledKey = "BillingUnsettledPurchases";
@@ -43,6 +44,12 @@ PurchaseStatus ReadStatus(const Json& name) {
 PurchaseStatus StatusOf(const Reply& reply) {
     // The backend may have taken a purchase whose answer was lost, so that one is asked about again.
     return reply.IsNetworkFailure() ? PurchaseStatus::Waiting : ReadStatus(reply.body["status"]);
+}
+
+// The store has taken the money for a kept purchase: only the backend's word on it, or its refusal of the request
+// itself, lets it go. An error of the backend's own, or a session that is gone, leaves it to be sent again.
+bool IsVerdict(const Reply& reply) {
+    return reply.Succeeded() || (reply.status == BadRequest && reply.body.IsObject());
 }
 
 Json KeptPurchases() {
@@ -250,7 +257,7 @@ void Billing::Validate(const PurchaseInfo& purchase, PurchaseDone onDone) {
         Json::Object({{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}});
     Send({"POST", ServiceName, "purchases", std::move(body)}, [=](const Reply& reply) {
         const PurchaseStatus status = StatusOf(reply);
-        if (!IsUnsettled(status)) Forget(purchase.TransactionId);
+        if (IsVerdict(reply) && !IsUnsettled(status)) Forget(purchase.TransactionId);
         onDone({status, purchase.TransactionId, purchase.Product});
     });
 }
