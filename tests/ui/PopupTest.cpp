@@ -6,7 +6,10 @@
 #include "economy/gifts/GenericGiftPopup.h"
 #include "economy/rewards/Reward.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -106,6 +109,47 @@ TEST_F(PopupTest, ContentFillsEveryTagAndTheQueueWaitsForTheAnimation) {
     EXPECT_TRUE(PopupHost::IsOpen<MessagePopup>());
     Run("seconds 1\nexpect-shown ButtonCallbackPopup");
     EXPECT_FALSE(PopupHost::IsOpen<MessagePopup>());
+}
+
+// A reward popup on the map draws pages that the map itself does not, long after the map has let go of what the level
+// before it drew; once the popup has closed and the map has stood a few seconds without them, they are let go too.
+TEST_F(PopupTest, WhatAPopupDrewIsLetGoOnceItHasClosedAndTheScreenHasStood) {
+    const auto addPicture = [](const std::string& name) {
+        const Bitmap pixels({16, 16}, Color::Red);
+        const Ref<Texture> texture =
+            Adopt(std::make_unique<Texture>(name, pixels.Size(), [png = pixels.EncodePng()] { return png; }));
+        AssetLibrary::Add(TypeOf<Sprite>(), name, Adopt(std::make_unique<Sprite>(texture)));
+        return texture;
+    };
+    const Ref<Texture> onTheMap = addPicture("on-the-map");
+    const Ref<Texture> reward = addPicture("reward");
+    Show(R"("/Mill": {"rect": [100, 100], "Image": "on-the-map"})");
+    AssetLibrary::AddFile("RewardMessage.template.json", R"({"template": "MessagePopup",
+        "/Panel/Reward": {"rect": [200, 200], "Image": "reward"}})");
+    PopupHost::Instance()->AddNewPopup(AssetLibrary::Load<SceneObject>("RewardMessage")->GetComponent<MessagePopup>());
+    const auto drawFor = [this](double seconds) {
+        for (double drawn = 0; drawn < seconds; drawn += 0.5) {
+            Run("seconds 0.5");
+            Graphics::CaptureScreen();
+        }
+    };
+    // The map's own release is long past.
+    drawFor(4);
+    const Ref<MessagePopup> popup = PopupHost::ShowMessage<MessagePopup>("GENERIC/claim");
+    drawFor(4);
+    EXPECT_FALSE(reward->NeedsDecoding());
+    popup->Close();
+    drawFor(1.5);
+    EXPECT_FALSE(PopupHost::AnyPopupVisible());
+    EXPECT_FALSE(reward->NeedsDecoding());
+    drawFor(3);
+    EXPECT_TRUE(reward->NeedsDecoding());
+    EXPECT_FALSE(onTheMap->NeedsDecoding());
+
+    // It comes back at once when a popup draws it again.
+    PopupHost::ShowMessage<MessagePopup>("GENERIC/claim");
+    drawFor(1);
+    EXPECT_FALSE(reward->NeedsDecoding());
 }
 
 TEST_F(PopupTest, TheTapThatClosesATooltipGoesOnToAnyButtonButItsOwn) {

@@ -35,6 +35,32 @@ constexpr double SecondsToSettle = 3;
 // The picture goes to the window once everything else in the frame is done.
 constexpr int AfterAllElse = 1000;
 
+// Since when the screen has stood, and its first picture in the second half of the time to settle.
+struct Settling {
+    std::optional<double> since;
+    std::optional<int> halfSettledAt;
+
+    void Begin() {
+        since = Time::UnscaledNow();
+        halfSettledAt.reset();
+    }
+
+    // Once the screen has settled, the first picture of which what was drawn is kept; once for each beginning.
+    std::optional<int> Settled() {
+        if (!since) return std::nullopt;
+        const double settled = Time::UnscaledNow() - *since;
+        if (!halfSettledAt) {
+            if (settled >= SecondsToSettle / 2) halfSettledAt = Texture::PicturesBegun();
+            return std::nullopt;
+        }
+        if (settled < SecondsToSettle) return std::nullopt;
+        const int kept = *halfSettledAt;
+        since.reset();
+        halfSettledAt.reset();
+        return kept;
+    }
+};
+
 struct State {
     std::unique_ptr<RenderTarget> screen;
     Counts counts;
@@ -42,9 +68,9 @@ struct State {
     bool isDrawing = false;
     // The picture after which a newly loaded scene has drawn.
     std::optional<int> sceneLoadedAt;
-    // When the scene that is settling was loaded, and its first picture in the second half of settling.
-    std::optional<double> settlingSince;
-    std::optional<int> halfSettledAt;
+    // The scene that was loaded last, and what passed over it since, such as a popup that has closed.
+    Settling scene;
+    Settling passing;
     // A scene that is asked for brings textures of its own, which the one that it replaces has not drawn.
     bool isSceneAskedFor = false;
     // Drawn in this frame, for the window.
@@ -83,17 +109,18 @@ void ReleaseWhatTheSceneLeft() {
 }
 
 void ReleaseWhatLingeredOverTheScene() {
-    const std::optional<double> since = s_state->settlingSince;
-    if (!since) return;
-    const double settled = Time::UnscaledNow() - *since;
-    if (!s_state->halfSettledAt) {
-        if (settled >= SecondsToSettle / 2) s_state->halfSettledAt = Texture::PicturesBegun();
-    } else if (settled >= SecondsToSettle) {
-        Texture::ReleaseUndrawnSince(*s_state->halfSettledAt);
-        detail::GlProgram::ReleaseUnusedSince(*s_state->halfSettledAt);
+    if (const std::optional<int> kept = s_state->scene.Settled()) {
+        Texture::ReleaseUndrawnSince(*kept);
+        detail::GlProgram::ReleaseUnusedSince(*kept);
         RenderTarget::ReleaseTemporaries();
-        s_state->settlingSince.reset();
-        s_state->halfSettledAt.reset();
+    }
+}
+
+// The programs stay: the scene's own are linked already, and what passed is likely to come again.
+void ReleaseWhatPassedOverTheScene() {
+    if (const std::optional<int> kept = s_state->passing.Settled()) {
+        Texture::ReleaseUndrawnSince(*kept);
+        RenderTarget::ReleaseTemporaries();
     }
 }
 
@@ -118,6 +145,7 @@ void DrawScreen() {
     s_state->isDrawing = false;
     ReleaseWhatTheSceneLeft();
     ReleaseWhatLingeredOverTheScene();
+    ReleaseWhatPassedOverTheScene();
     Texture::EndPicture();
 }
 
@@ -157,8 +185,8 @@ const RunHook s_watchScenes(RunStage::Begin, [] {
     Scenes::Loaded().Add(Owner::Run(), [](Scene&) {
         s_state->sceneLoadedAt = Texture::PicturesBegun();
         s_state->isSceneAskedFor = false;
-        s_state->settlingSince = Time::UnscaledNow();
-        s_state->halfSettledAt.reset();
+        s_state->scene.Begin();
+        s_state->passing = {};
     });
 });
 const FrameHook s_serve(FramePhase::EndOfFrame, ServeWaitingCameras, -1);
@@ -224,6 +252,10 @@ void DrawMesh(const Mesh& mesh, RenderTarget* target, const Material* material, 
     list.SetMaterial(material, overrides);
     list.AddMesh(mesh);
     Draw(list, target);
+}
+
+void ReleaseWhenSettled() {
+    s_state->passing.Begin();
 }
 
 Counts FrameCounts() {

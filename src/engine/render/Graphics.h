@@ -33,6 +33,11 @@ void Copy(const Texture& source, RenderTarget* target, const Material* material 
 void DrawMesh(const Mesh& mesh, RenderTarget* target, const Material* material,
               const MaterialProperties* overrides = nullptr);
 
+// What has just gone from the screen, such as a popup that has closed, is let go as what lingers over a scene that
+// has just been loaded: once the screen has stood three seconds more, the textures from files that the second half of
+// those did not draw, and the effects' spare targets. Each call begins the three seconds again.
+void ReleaseWhenSettled();
+
 struct Counts {
     int drawCalls = 0;
     int triangles = 0;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -213,6 +214,8 @@ void PopupHost::PopupClosed(Popups::IPopup* popup) {
     const Ref<UI::Popup> closed = dynamic_cast<UI::Popup*>(popup);
     std::erase(m_visiblePopups, closed);
     OnPopupClosed()(closed);
+    // Its pictures, and the rewards' that flew from it, are let go once nothing has drawn them for a while.
+    Graphics::ReleaseWhenSettled();
 
     if (std::ranges::none_of(VisiblePopups(), [](const auto& visible) { return visible->ShowShade(); })) {
         m_shadeColorTarget = ClearShade;
