@@ -75,6 +75,8 @@ struct State {
     bool isSceneAskedFor = false;
     // Drawn in this frame, for the window.
     bool isToPresent = false;
+    // Once the picture has been painted, the device is to let go of what the textures let go of were drawn with.
+    bool isPastWorkToLetGo = false;
 };
 
 PerRun<State> s_state;
@@ -105,6 +107,7 @@ void ReleaseWhatTheSceneLeft() {
     const std::optional<int> loadedAt = s_state->sceneLoadedAt;
     if (!loadedAt || s_state->isSceneAskedFor || Texture::PicturesBegun() < *loadedAt + PicturesToSettle) return;
     Texture::ReleaseUndrawnSince(*loadedAt + 1);
+    s_state->isPastWorkToLetGo = true;
     s_state->sceneLoadedAt.reset();
 }
 
@@ -113,6 +116,7 @@ void ReleaseWhatLingeredOverTheScene() {
         Texture::ReleaseUndrawnSince(*kept);
         detail::GlProgram::ReleaseUnusedSince(*kept);
         RenderTarget::ReleaseTemporaries();
+        s_state->isPastWorkToLetGo = true;
     }
 }
 
@@ -121,7 +125,13 @@ void ReleaseWhatPassedOverTheScene() {
     if (const std::optional<int> kept = s_state->passing.Settled()) {
         Texture::ReleaseUndrawnSince(*kept);
         RenderTarget::ReleaseTemporaries();
+        s_state->isPastWorkToLetGo = true;
     }
+}
+
+// In a window, once the picture is on show: before, each of the pieces would wait behind its painting.
+void LetGoOfPastWork() {
+    if (std::exchange(s_state->isPastWorkToLetGo, false)) detail::GlDevice::LetGoOfPastWork();
 }
 
 void DrawScreen() {
@@ -147,6 +157,7 @@ void DrawScreen() {
     ReleaseWhatLingeredOverTheScene();
     ReleaseWhatPassedOverTheScene();
     Texture::EndPicture();
+    if (!GlContext::HasWindow()) LetGoOfPastWork();
 }
 
 // A software rasteriser's threads paint the picture while this one goes on with the frame, which may destroy a scene
@@ -162,6 +173,7 @@ void DrawForTheWindow() {
 void PresentToTheWindow() {
     if (!std::exchange(s_state->isToPresent, false) || !GlContext::HasWindow()) return;
     detail::GlDevice::Present(ScreenTarget(), Screen::FitInto(GlContext::DrawableSize()));
+    LetGoOfPastWork();
 }
 
 // The game may be waiting for a camera to have drawn, so that must happen in frames without a picture as well.

@@ -15,6 +15,7 @@
 #include "support/ScopedVariable.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <deque>
@@ -960,6 +961,50 @@ TEST_F(DrawingTest, LetsGoOfTheTexturesThatANewSceneDoesNotDrawAndReadsThemAgain
     // 40 pixels to the unit, around the middle of the screen.
     EXPECT_EQ(map.Pixel(320 + 3 * 40, 180).ToHexRgb(), "FF0000");
     EXPECT_EQ(map.Pixel(320, 180).ToHexRgb(), "FF0000");
+}
+
+// The software rasteriser held on to what a level's camera had drawn with, and into, long after the level had let go
+// of them, as the map sends it only a few pieces of work in each picture: a level's textures were still in memory
+// several levels later.
+TEST_F(DrawingTest, TheDeviceGivesBackWhatALevelDrewWithOnceTheMapHasLetGoOfIt) {
+    const Bitmap pixels({2048, 2048}, Color::Red);
+    const Ref<Texture> page =
+        Adopt(std::make_unique<Texture>("level-page", pixels.Size(), [png = pixels.EncodePng()] { return png; }));
+    AssetLibrary::Add(TypeOf<Sprite>(), "level-page", Adopt(std::make_unique<Sprite>(page, Vector2(0.5f), 256)));
+    AddSprite("mill", Color::Blue);
+    constexpr auto Camera = R"("/Camera": {"tag": "MainCamera", "Camera": {"size": 4.5, "background": "#FFF"}})";
+    AssetLibrary::AddFile("Level.scene.json", fmt::format(R"({{{}, "/View": {{"SpriteRenderer": {{}}}},
+                                         "/World": {{"pos": [100, 0], "Camera": {{"size": 4, "background": "#000"}},
+                                                     "/Blocks": {{"SpriteRenderer": "level-page"}}}}}})",
+                                                          Camera));
+    AssetLibrary::AddFile("Map.scene.json", fmt::format(R"({{{}, "/Mill": {{"SpriteRenderer": "mill"}}}})", Camera));
+    const auto draw = [&](int pictures) {
+        for (int picture = 0; picture < pictures; ++picture) {
+            RunFrames(1);
+            Graphics::CurrentScreen();
+        }
+    };
+    const auto heapMegabytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+
+    {
+        Scenes::LoadNow("Level");
+        auto world = std::make_unique<RenderTarget>(Vector2Int(640, 360));
+        const Ref<::Camera> camera = Scenes::Find("World")->GetComponent<::Camera>();
+        camera->SetTarget(world.get());
+        Sprite view(world.get(), {0.5f, 0.5f}, 40);
+        Scenes::Find("View")->GetComponent<SpriteRenderer>()->SetSprite(&view);
+        draw(10);
+        camera->SetTarget(nullptr);
+        Scenes::LoadNow("Map");
+    }
+    const double inTheLevel = heapMegabytes();
+    draw(6);
+    ASSERT_TRUE(page->NeedsDecoding());
+    // The page is 16 MB, and 21 with its smaller levels.
+    EXPECT_GT(inTheLevel - heapMegabytes(), 15);
 }
 
 // The level's results stay on show over the map for its first picture or two, under the clouds that open on it.

@@ -374,6 +374,14 @@ struct WiderViewport {
     float clipScale = 1;
 };
 
+// A target of one pixel, for work that is only sent to be done.
+struct Pixel {
+    GlHandle texture{GlHandle::Kind::Texture};
+    GlHandle framebuffer{GlHandle::Kind::Framebuffer};
+};
+
+PerRun<Pixel> s_pixel;
+
 PerRun<int> s_largestViewport;
 
 int LargestViewport() {
@@ -516,6 +524,29 @@ void FlushWhile(const std::function<bool()>& work) {
     while (glClientWaitSync(painted, 0, 0) == GL_TIMEOUT_EXPIRED && work()) {
     }
     glDeleteSync(painted);
+}
+
+void LetGoOfPastWork() {
+    // More than the pieces that a level sends in a picture, with its camera's targets and effects.
+    constexpr int Pieces = 64;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    Pixel& pixel = *s_pixel;
+    if (!pixel.framebuffer) {
+        glBindTexture(GL_TEXTURE_2D, pixel.texture.Create());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, pixel.framebuffer.Create());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixel.texture.Id(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, pixel.framebuffer.Id());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    for (int piece = 0; piece < Pieces; ++piece) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void Present(const RenderTarget& picture, const Rect& area) {
