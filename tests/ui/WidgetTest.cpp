@@ -22,6 +22,8 @@
 #include "ui/widgets/EventTimer.h"
 #include "ui/widgets/TimeCounter.h"
 
+#include <limits>
+
 namespace {
 
 using WidgetTest = InterfaceTest;
@@ -148,6 +150,26 @@ TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) 
     EventManager::Send(Event_EndGameEventEnded());
     Run("frames 2\nexpect-gone ChapterTitle\nwait ChapterTitle\nexpect-shown CloudTransitionPopup");
     Run("expect-gone Picture/Challenge\nwait-gone CloudTransitionPopup");
+}
+
+// However far a challenge's score has come, its button names the level after it, and never one below the first.
+TEST_F(WidgetTest, AChallengeAtTheLastScoreThereIsStillNamesALevelToPlay) {
+    Run("server live-events off\nmap-at 46\nserver down /game\nset UIScreen.showTransition true");
+    PlayerStateResponse state;
+    const auto event = state.EndGameEvents.emplace_back(std::make_shared<EndGameEventResponse>());
+    event->EventId = "challenge";
+    event->Start = Time::UtcMilliseconds() - 1000;
+    event->End = event->Start + static_cast<std::int64_t>(TimeSpan::FromHours(1).TotalMilliseconds());
+    event->MaxSagaLevel = 45;
+    event->LevelDifficulty = {1};
+    event->Progress.Score = std::numeric_limits<int>::max();
+    Service<EndGameEventManager>()->SetData(state);
+    EventManager::Send(Event_RequestSequenceRun());
+
+    Run("wait EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\nwait Picture/Challenge\nwait-gone "
+        "CloudTransitionPopup");
+    Run("expect-text EndGameEventStatus/Points/Amount \"2147483647\"\nexpect-text ChallengePlayButton \"Level "
+        "2147483647\"");
 }
 
 TEST_F(WidgetTest, TheShopsPicturesAreOffWhileTheyAreOutOfView) {

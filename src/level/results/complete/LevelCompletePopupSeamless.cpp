@@ -107,7 +107,7 @@ void LevelCompletePopupSeamless::SetUp(const ButtonVariants& variant) {
 
 int LevelCompletePopupSeamless::NextLevelNumber() const {
     switch (m_coreLevelManager->LevelType()) {
-        case LevelType::EndGameEvent: return m_endGameEventManager->CurrentEventScore() + 1;
+        case LevelType::EndGameEvent: return m_endGameEventManager->NextRound();
         case LevelType::SLT: return m_sltEventManager->Progress().LevelsCompleted();
         default: return m_coreProgress->CurrentSagaLevel();
     }

@@ -1,5 +1,8 @@
 #include "meta/events/endgame/UIEndGameEventStatus.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "core/events/EventManager.h"
@@ -107,7 +110,7 @@ void UIEndGameEventStatus::UpdateUI() {
     // won in a level still fly in when the map's mailbox comes to them.
     const int score = m_endGameEventManager->CurrentEventScore();
     m_score->SetText(ToText(score));
-    m_playButton->UpdateLevelNumber(score + 1, false, LevelDifficultyTag::Normal);
+    m_playButton->UpdateLevelNumber(m_endGameEventManager->NextRound(), false, LevelDifficultyTag::Normal);
     m_eventDurationText->GetSceneObject()->SetActive(true);
     UpdateTimer();
 }
@@ -130,10 +133,12 @@ void UIEndGameEventStatus::OnClickButton() {
 
 void UIEndGameEventStatus::OnEndGameEventUpdated(Delegate<> onDone) {
     const int score = m_endGameEventManager->CurrentEventScore();
-    const int gain = score - s_lastScore->value_or(score);
+    const std::int64_t gain = std::int64_t{score} - s_lastScore->value_or(score);
     if (gain <= 0) return onDone();
     *s_lastScore = score;
-    UpdateScoreProgress(gain, std::move(onDone)).Start(this);
+    UpdateScoreProgress(static_cast<int>(std::min<std::int64_t>(gain, std::numeric_limits<int>::max())),
+                        std::move(onDone))
+        .Start(this);
 }
 
 Routine UIEndGameEventStatus::UpdateScoreProgress(int gain, Delegate<> onDone) {
@@ -147,7 +152,7 @@ Routine UIEndGameEventStatus::UpdateScoreProgress(int gain, Delegate<> onDone) {
     const int score = m_endGameEventManager->CurrentEventScore();
     m_score->SetText(ToText(score));
     *s_lastScore = score;
-    m_playButton->UpdateLevelNumber(score + 1, true, LevelDifficultyTag::Normal);
+    m_playButton->UpdateLevelNumber(m_endGameEventManager->NextRound(), true, LevelDifficultyTag::Normal);
     if (onDone) onDone();
 }
 
