@@ -161,6 +161,28 @@ TEST_F(PhysicsTest, ATriggerMovedOntoASleeperEntersStaysAndExitsWhenItIsDestroye
     EXPECT_EQ(heard->exits, 1);
 }
 
+TEST_F(PhysicsTest, AColliderMadeATriggerLaterEntersLikeOneBuiltSoAndAGoneTriggerIsForgotten) {
+    Ground();
+    const Ref<PhysicsBody> box = Box({0, 0.5f});
+    const Ref<SceneObject> zone = At({20, 3}, R"("layer": "KillZone", "BoxCollider": {})");
+    const Ref<Recorder> heard = zone->AddComponent<Recorder>();
+    const Ref<SceneObject> gone = At({0, 0}, R"("layer": "KillZone", "BoxCollider": {"trigger": true})");
+    Step(50);
+    ASSERT_TRUE(box->IsSleeping());
+
+    DestroyNow(gone);
+    zone->GetComponent<BoxCollider>()->SetTrigger(true);
+    zone->GetTransform()->SetPosition2D({0, 0});
+    Step(2);
+    zone->GetComponent<BoxCollider>()->SetTrigger(false);
+    zone->GetTransform()->SetPosition2D({20, 3});
+    Step(2);
+
+    EXPECT_EQ(heard->entered.size(), 1u);
+    EXPECT_EQ(heard->stays, 1);
+    EXPECT_EQ(heard->exits, 1);
+}
+
 TEST_F(PhysicsTest, MovePositionArrivesWithTheNextStepAtAnySpeed) {
     const Ref<PhysicsBody> bird =
         At({0, 0}, R"("PhysicsBody": {"drag": 3}, "CircleCollider": {"trigger": true})")->GetComponent<PhysicsBody>();

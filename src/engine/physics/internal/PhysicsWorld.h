@@ -68,6 +68,10 @@ public:
     // Those of `bodies` that glide between steps, in the same order.
     std::vector<SolverBody*> interpolated;
     std::vector<SolverCollider*> colliders;
+    // Those of `colliders` that are triggers, in the same order, so that a step looks at no other; listed anew from
+    // `colliders` once one has become a trigger or stopped being one.
+    std::vector<SolverCollider*> triggers;
+    bool triggersStale = false;
     std::vector<SolverJoint*> joints;
     std::vector<SolverBody*> stalePoses;
     std::vector<SolverBody*> staleMasses;

@@ -61,6 +61,7 @@ SolverCollider::SolverCollider(PhysicsWorld& world, Ref<Collider> owner)
 SolverCollider::~SolverCollider() {
     Detach();
     std::erase(m_world.colliders, this);
+    std::erase(m_world.triggers, this);
     std::erase(m_world.staleFixtures, this);
     std::erase(m_world.stalePlaces, this);
 }
@@ -102,7 +103,10 @@ void SolverCollider::UpdateFixtures() {
     m_placement = Planar::IsFinite(placement.TransformPoint(Vector2(1))) ? placement : Matrix::Scaling({0, 0, 0});
     m_bodyShape = m_owner->ShapeIn(placement);
     m_layer = m_world.LayerIndex(m_owner->GetSceneObject()->Layer());
-    m_trigger = m_owner->IsTrigger();
+    const bool trigger = m_owner->IsTrigger();
+    if (std::exchange(m_trigger, trigger) != trigger) {
+        m_world.triggersStale = true;
+    }
     const bool isBox = m_owner.As<BoxCollider>();
     for (size_t i = 0; i < m_bodyShape.pieces.size() && !m_trigger; ++i) {
         AddFixtures(isBox ? WithoutSkin(m_bodyShape.pieces[i]) : m_bodyShape.pieces[i]);

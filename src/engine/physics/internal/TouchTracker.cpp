@@ -176,11 +176,15 @@ void TouchTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse
 
 void TouchTracker::Gather() {
     m_newContacts.clear();
-    for (const SolverCollider* collider : m_world.colliders) {
-        if (collider->IsTrigger()) {
-            m_world.UpdatePlaces();
-            FindOverlaps(*collider);
-        }
+    if (std::exchange(m_world.triggersStale, false)) {
+        m_world.triggers.clear();
+        std::ranges::copy_if(m_world.colliders, std::back_inserter(m_world.triggers), &SolverCollider::IsTrigger);
+    }
+    if (!m_world.triggers.empty()) {
+        m_world.UpdatePlaces();
+    }
+    for (const SolverCollider* trigger : m_world.triggers) {
+        FindOverlaps(*trigger);
     }
     const auto earlier = static_cast<std::ptrdiff_t>(m_notices.size());
     for (Touch& touch : m_touches) {
