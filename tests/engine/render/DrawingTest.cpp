@@ -20,6 +20,7 @@
 #include <cstring>
 #include <deque>
 #if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <functional>
@@ -985,8 +986,13 @@ TEST_F(DrawingTest, TheDeviceGivesBackWhatALevelDrewWithOnceTheMapHasLetGoOfIt) 
         }
     };
     const auto heapMegabytes = [] {
+#if __has_feature(address_sanitizer)
+        // The address checker's allocator keeps the heap in its own books.
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
     };
 
     {
