@@ -130,8 +130,8 @@ TEST_F(LobbyTest, ASnippetsRevealSlidesThePanelsOutAndBack) {
         EXPECT_LT(glm::distance(panelAt(panel), homes[panel]), 0.1f) << panel;
 }
 
-TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) {
-    Run("server live-events off\nmap-at 46\nserver down /game\nset UIScreen.showTransition true");
+// A challenge that has just begun, past the saga's end, with the score given.
+PlayerStateResponse AChallengeBegun(int score) {
     PlayerStateResponse state;
     const auto event = state.EndGameEvents.emplace_back(std::make_shared<EndGameEventResponse>());
     event->EventId = "challenge";
@@ -139,7 +139,16 @@ TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) 
     event->End = event->Start + static_cast<std::int64_t>(TimeSpan::FromHours(1).TotalMilliseconds());
     event->MaxSagaLevel = 45;
     event->LevelDifficulty = {1};
-    Service<EndGameEventManager>()->SetData(state);
+    event->Progress.Score = score;
+    return state;
+}
+
+constexpr const char* ChallengeOffline =
+    "server live-events off\nmap-at 46\nserver down /game\nset UIScreen.showTransition true";
+
+TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) {
+    Run(ChallengeOffline);
+    Service<EndGameEventManager>()->SetData(AChallengeBegun(0));
     EventManager::Send(Event_RequestSequenceRun());
 
     Run("wait EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok");
@@ -153,19 +162,10 @@ TEST_F(WidgetTest, AnEndGameEventSwitchesTheLobbysScreenBehindTheCloudsAndBack) 
 }
 
 // However far a challenge's score has come, its button names the level after it, and never one below the first.
-TEST_F(WidgetTest, AChallengeAtTheLastScoreThereIsStillNamesALevelToPlay) {
-    Run("server live-events off\nmap-at 46\nserver down /game\nset UIScreen.showTransition true");
-    PlayerStateResponse state;
-    const auto event = state.EndGameEvents.emplace_back(std::make_shared<EndGameEventResponse>());
-    event->EventId = "challenge";
-    event->Start = Time::UtcMilliseconds() - 1000;
-    event->End = event->Start + static_cast<std::int64_t>(TimeSpan::FromHours(1).TotalMilliseconds());
-    event->MaxSagaLevel = 45;
-    event->LevelDifficulty = {1};
-    event->Progress.Score = std::numeric_limits<int>::max();
-    Service<EndGameEventManager>()->SetData(state);
+TEST_F(WidgetTest, AChallengeAtTheHighestScoreStillNamesALevelToPlay) {
+    Run(ChallengeOffline);
+    Service<EndGameEventManager>()->SetData(AChallengeBegun(std::numeric_limits<int>::max()));
     EventManager::Send(Event_RequestSequenceRun());
-
     Run("wait EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\nwait Picture/Challenge\nwait-gone "
         "CloudTransitionPopup");
     Run("expect-text EndGameEventStatus/Points/Amount \"2147483647\"\nexpect-text ChallengePlayButton \"Level "
