@@ -140,6 +140,62 @@ TEST_F(TutorialStepsTest, HostPopupWaitsWatchTheFirstPopupSeenOpenAndCountOnlyTh
     EXPECT_TRUE(manager->ActiveTutorials().empty());
 }
 
+// A listed popup that opens while the first is still up keeps the wait going until it closes too.
+TEST_F(TutorialStepsTest, AWaitOnOpenPopupsAlsoWaitsForOneThatOpensLater) {
+    OpenWith("IfOpen", R"("turn", "go", "ifopen")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/go": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/ifopen": {"TAWaitIfPopupOpenBehaviour": {"actionDef": {"m_popups": ["RangeInputPopup",
+                                                                               "InputValuePopup"]}}})");
+    const Ref<TutorialManager> manager = Service<TutorialManager>();
+    const Ref<RangeInputPopup> first = PopupHost::Show<RangeInputPopup>();
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    RunFrames(5);
+    ASSERT_EQ(manager->ActiveTutorials().size(), 1u);
+    EXPECT_EQ(manager->ActiveTutorials()[0]->Current().ActionDefinition().Id(), "TAWaitIfPopupsOpen - popup count: 2");
+    const Ref<InputValuePopup> second = PopupHost::Show<InputValuePopup>();
+    RunFrames(5);
+    first->Close();
+    RunFrames(30);
+    EXPECT_EQ(manager->ActiveTutorials().size(), 1u);
+    second->Close();
+    RunFrames(30);
+    EXPECT_TRUE(manager->IsCompleted());
+}
+
+// Steps whose target is not there show nothing and let the tutorial go on: a name that no element has, a reference
+// whose object is gone, a group of hinged blocks in a level without any, and an arc for a sling that has just let its
+// bird go.
+TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
+    OpenWith("Missing", R"("turn", "go", "ui", "reference", "group", "shot", "arc")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/go": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/ui": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "NoSuchButton"}, "Highlight": true}}}
+        , "/reference": {"TAHighlightElementBehaviour": {"actionDef": {
+                          "Target": {"Type": "TutorialReference", "Name": "gone_pig"}, "Highlight": true}}}
+        , "/group": {"TAHighlightGroupBehaviour": {"actionDef": {"Group": {"Name": "Hinged"}, "Highlight": true}}}
+        , "/shot": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "BirdAttack"}}}
+        , "/arc": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": true, "Velocity": 8,
+                    "Target": {"Type": "TutorialReference", "Name": "Sling"}}}})",
+             "two-stops");
+    const Ref<SceneObject> pig = SceneObject::Create("GonePig");
+    TutorialReferenceContainer::CreateTutorialReference("gone_pig", pig.Get());
+    Destroy(pig.Get());
+    RunFrames(2);
+    ASSERT_TRUE(TutorialReferenceContainer::References().contains("gone_pig"));
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    RunFrames(10);
+    const Ref<TutorialManager> manager = Service<TutorialManager>();
+    ASSERT_EQ(manager->ActiveTutorials().size(), 1u);
+    EXPECT_EQ(manager->ActiveTutorials()[0]->Current().ActionDefinition().Id(), "TAWaitForGameState - BirdAttack");
+    EXPECT_EQ(manager->MaskController()->CutoutCount(), 0);
+    EXPECT_FALSE(Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>()->IsEnabled());
+
+    Run("aim 5 1\nlet-go\nframes 10");
+    EXPECT_TRUE(manager->IsCompleted());
+    EXPECT_FALSE(Service<Sling>()->AimHelperLinePreviewRenderer()->IsEnabled());
+}
+
 TEST_F(TutorialStepsTest, AHighlightCutsAnElementOutOfTheDimmingAndLiftsTheBirdUntilBothAreLetGo) {
     OpenWith("Lift", R"("turn", "pause", "bird", "button", "wait", "dropBird", "dropButton")", R"(
         , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
