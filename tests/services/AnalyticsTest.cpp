@@ -3,8 +3,10 @@
 #include "engine/base/Object.h"
 #include "engine/base/Strings.h"
 #include "meta/events/slt/SLTLifeManager.h"
+#include "backend/session/SkerryServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
+#include "services/analytics/TimeAnalytics.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -95,6 +97,19 @@ TEST_F(Analytics, AConversionIsSentOnceAndOnlyOnTheFirstDay) {
     Run("skip 86400");
     Service<AttributionAnalytics>()->OnLevelCompleted(100, 100);
     EXPECT_EQ(conversions(), Lines{});
+}
+
+// Without the kit's analytics a conversion stays unsent, and the level's end goes on; the next change sends it.
+TEST_F(Analytics, AConversionThatFindsNoAnalyticsIsSentAtTheNextChange) {
+    const auto conversions = [this] { return News("attribution_info", {"event"}); };
+    Run("to-map");
+    Service<SkerryServices>()->Cleanup();
+    EXPECT_NO_THROW(Service<AttributionAnalytics>()->OnLevelCompleted(/*movesUsed=*/8, /*superChargeCount=*/0));
+    EXPECT_NO_THROW(Service<TimeAnalytics>()->OneSecondTick(1000));
+    Run("restart\nto-map");
+    EXPECT_EQ(conversions(), Lines{});
+    Service<AttributionAnalytics>()->OnLevelCompleted(100, 0);
+    EXPECT_EQ(conversions(), (Lines{"mean_moves_used", "mean_moves_used_android"}));
 }
 
 // A first launch may start the services before its save has a player, and the date of the first start is then kept
