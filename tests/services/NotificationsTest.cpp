@@ -2,8 +2,10 @@
 #include "core/events/records/NotificationEvents.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/runtime/DateTimeUtils.h"
+#include "level/session/CoreProgressCasual.h"
 #include "engine/device/DesktopDevice.h"
 #include "services/notifications/GameNotificationsManager.h"
+#include "services/notifications/NotificationsConfig.h"
 #include "services/notifications/NotificationsPermissionPopup.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
@@ -77,6 +79,20 @@ TEST_F(NotificationsTest, BackOnTheQuestionAfterALevelLeavesTheMapWorking) {
     Run("back\nwait-gone NotificationsPermissionPopup\nto-map\ntap PlayButton\nwait-tappable StartButton\nback\n"
         "wait-gone StartButton\nwait-tappable PlayButton");
     EXPECT_FALSE(Manager()->NotificationsAllowed());
+}
+
+// A remote configuration without its lists of levels and reminders asks nothing after a win and keeps no reminder,
+// and the win counts.
+TEST_F(NotificationsTest, AConfigurationWithoutItsListsAsksNothingAndKeepsTheWin) {
+    Run("server config NotificationsConfigData {\"Id\":\"bare\",\"NotificationsEnabled\":true}\nrestart\nto-map");
+    ASSERT_EQ(Service<NotificationsConfig>()->Data().Id, "bare");
+    Run("map-at 15\nplay\nwin\nto-map\nseconds 2");
+    EXPECT_FALSE(PopupHost::GetOpenedPopup<NotificationsPermissionPopup>());
+    EXPECT_EQ(Service<CoreProgressCasual>()->CurrentSagaLevel(), 16);
+    Manager()->SetNotificationsPermission(true, false, {});
+    Request("lives_full", 3600);
+    Run("pause\nresume");
+    EXPECT_TRUE(Scheduled().empty());
 }
 
 // After a yes the next login registers the device for pushes, and the lives reminders reach the device when the window
