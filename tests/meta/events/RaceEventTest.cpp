@@ -118,6 +118,17 @@ TEST(RaceSimulationTest, OpponentsRunAtAnEvenPaceAndThePlayerIsPlacedAmongThem) 
     ASSERT_NE(extra, 0) << "The draw of a seed of 1 must tell it from no draw";
     EXPECT_EQ(GetTotalCompletionTimeForOpponent(3, evt), (18 + 1 + extra) * 180 - 60);
 
+    // A tier that the server gives no placements, and a tier before the first, take no time that ends: nobody moves.
+    RaceEventResponse odd = Example();
+    odd.Tiers[1].PlacementConfigs.clear();
+    for (const int tier : {1, -1}) {
+        odd.Progress->TierIndex = tier;
+        for (int opponent = 0; opponent < 5; ++opponent) {
+            EXPECT_EQ(GetTotalCompletionTimeForOpponent(opponent, odd), NoTime) << tier << ", " << opponent;
+            EXPECT_EQ(GetCurrentLevelForOpponent(opponent, odd, At(1000)), 1) << tier << ", " << opponent;
+        }
+    }
+
     evt.Progress = nullptr;
     EXPECT_EQ(GetPlacement(evt, At(1000), false), -1);
     EXPECT_EQ(GetCurrentLevelForOpponent(0, evt, At(1000)), -1);
