@@ -14,6 +14,7 @@
 #include "level/session/CoreManagerCasual.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
+#include "meta/map/play/PreLevelPopup.h"
 #include "support/MapTest.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/Meter.h"
@@ -169,7 +170,16 @@ TEST_F(EndGameEvent, NoLevelIsDrawnFromAFaultyEventAndNoneIsStarted) {
     Announce({});
     EXPECT_EQ(Manager()->GetNextLevelIndex(), 0);
     Service<CoreManagerCasual>()->LoadNextLevel();
+    EXPECT_FALSE(Service<CoreManagerCasual>()->IsLoadingLevel()) << "The level after the last is no level";
     Run("wait-tappable PlayButton");
+
+    // Nor does the map's button start one.
+    event.LevelDifficulty = {};
+    Announce({event});
+    Run("wait-tappable ChallengePlayButton\ntap ChallengePlayButton\nseconds 2");
+    EXPECT_FALSE(Service<CoreManagerCasual>()->IsLoadingLevel());
+    EXPECT_FALSE(PopupHost::IsOpen<PreLevelPopup>());
+    Run("wait-tappable ChallengePlayButton");
 }
 
 TEST_F(EndGameEvent, ItsEndGivesThePlacesChestAndClaimsTheGroupsEmptyShare) {
