@@ -104,6 +104,22 @@ TEST_F(SLTTest, ASetIsDrawnByDifficultyFromTheLevelsWonTheSameEachTimeAndAvoidsT
     EXPECT_FALSE(Slt()->TryCreateLevelList(16, none));
 }
 
+// The draw's seed is the low half of the event's start; one of 0 draws as a seed of 1 does.
+TEST_F(SLTTest, AStartWhoseLowHalfIsNoneDrawsAsTheSeedOfOne) {
+    const auto drawnFor = [](std::int64_t start) {
+        PlayerStateResponse state = StateOf("e", {});
+        state.SinglePlayerEvents[0]->Start = start;
+        Slt()->SetData(state);
+        Service<IUserPrefs>()->DeleteKey(SLTEventManager::LEVELS_KEY);
+        Slt()->LoadLevelSetData("none");
+        std::vector<LevelPoolItem> set;
+        EXPECT_TRUE(Slt()->TryCreateLevelList(1, set)) << start;
+        return NumbersOf(set);
+    };
+    const std::int64_t start = Now() & ~0xFFFFFFFFLL;
+    EXPECT_EQ(drawnFor(start), drawnFor(start + 1));
+}
+
 TEST_F(SLTTest, TheBiomeComesFromAChapterBehindThePlayerAndStaysWithItsEvent) {
     const std::string id = Slt()->GetCurrentEvent()->EventId;
     const std::string biome = Slt()->GetBiomeOverride(id);
