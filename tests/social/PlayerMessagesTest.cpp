@@ -193,6 +193,48 @@ INSTANTIATE_TEST_SUITE_P(
             "surveyed", R"({"type": "Survey", "name": "survey", "id": "s", "url": "https://example.org/s"})"}),
     [](const auto& info) { return info.param.first; });
 
+// More rewards than the message has room for: those that fit are shown, and a claim grants them all. A button of its
+// own that leads to the store gives the message a link, but no second button to set up.
+struct RewardSlotsCase {
+    std::string name;
+    std::string button;
+    std::string label;
+    int coins;
+};
+
+class RewardSlotsTest : public PlayerCommTest, public testing::WithParamInterface<RewardSlotsCase> {};
+
+TEST_P(RewardSlotsTest, ShowWhatFitsAndTheClaimGrantsAll) {
+    const RewardSlotsCase& tried = GetParam();
+    const std::string reward =
+        R"({"type": "Reward", "name": "coins", "product": "HardCoin", "quantity": 5, "itemType": "Currency"})";
+    Run("to-map\nserver config GameParameterData.storeUrlGoogle https://store.example/slingcart");
+    m_driver.ServerControl({"player-message", R"({"id": ")" + tried.name + R"(", "elements": [)" +
+                                                  Custom("title", R"({"en-EN": ")" + tried.name + R"("})") + "," +
+                                                  Custom("body", R"({"en-EN": "Text"})") + "," +
+                                                  Custom("properties", R"({"pinned": "1"})") + "," + reward + "," +
+                                                  reward + "," + reward + "," + reward + tried.button + "]}"});
+    Run("restart\nto-map\nseconds 2\ndevice-answers browser failed");
+    Run("tap SettingsButton\nwait-tappable InboxEntry\ntap InboxEntry\nwait-tappable Buttons/Action");
+    Run("expect-text Message/Title " + tried.name + "\nexpect-text Buttons/Action/Text " + tried.label);
+    Run("expect-gone Buttons/Claim");
+    Run("expect-shown Rewards/Reward1\nexpect-shown Rewards/Reward2\nexpect-shown Rewards/Reward3");
+
+    const int before = ServerCount("Currency", "HardCoin");
+    Run("tap Buttons/Action\nseconds 1");
+    if (tried.coins > 0)
+        Run("wait SimpleRewardPopup\nseconds 1\ntap ClaimButton\nwait-gone SimpleRewardPopup\nseconds 3");
+    EXPECT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), before + tried.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerCommTest, RewardSlotsTest,
+    testing::Values(RewardSlotsCase{"updating", "," + Custom("button", R"({"Label": "update", "Action": "update"})"),
+                                    "Update", 0},
+                    RewardSlotsCase{"plenty", "", "Collect", 20}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(PlayerCommTest, AMessageInAScriptThatNoLanguageOfTheGameUsesGetsItsFont) {
     Run("to-map");
     const Ref<Font> font = Kestrom::Localizer::Instance()->DefaultFont();
