@@ -5,6 +5,7 @@
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
+#include "economy/lives/LifeManager.h"
 #include "engine/scene/Transform.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/TeamDescription.h"
@@ -258,6 +259,29 @@ TEST_F(TeamManagerTest, TheFirstTeamsDescriptionsAreShownInThePlayersLanguage) {
     }
     Run("call UI::Localizer.SetLocale en-EN\nseconds 1");
     EXPECT_EQ(ShownTeamDescription(teams[0].description), teams[0].description);
+}
+
+// A life claimed from the team's inbox is the player's at once: closing the screen while its heart flies keeps it.
+TEST_F(TeamManagerTest, ALifeClaimedFromTheInboxStaysWhenTheScreenClosesBeforeItsHeartLands) {
+    Run("server live-events off");
+    const std::vector<Teams::Team> teams = Recommended();
+    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
+    ASSERT_NE(open, teams.end());
+    ASSERT_TRUE(Join(*open).Success());
+    Run("call LifeManager.ConsumeLife\ncall LifeManager.ConsumeLife");
+    Run("seconds 3");
+    ASSERT_TRUE(Await<TeamManager::Response>([](auto callback) { Teams()->RequestLives(callback); }).Success());
+    ASSERT_TRUE(Sync());
+    const Ref<LifeManager> lives = Service<LifeManager>();
+    const int before = lives->GetLives();
+
+    Run("show TeamPopup\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name");
+    Run("tap TeamPopup/Panel/Body/Available/Tabs/Lives\nwait-tappable LivesPage/Available/List/Content/Gift1/Claim");
+    Run("tap LivesPage/Available/List/Content/Gift1/Claim\nframes 2\nback\nwait-gone TeamPopup\nseconds 3");
+    EXPECT_EQ(lives->GetLives(), before + 1);
+    ASSERT_TRUE(Sync());
+    Run("restart\nto-map\nseconds 1");
+    EXPECT_EQ(Service<LifeManager>()->GetLives(), before + 1);
 }
 
 TEST_F(TeamManagerTest, TheChatOfTheTeamScreenReusesItsRowPoolsEachTimeItOpens) {
