@@ -1,13 +1,20 @@
 #include "social/teams/TeamManager.h"
 
+#include <map>
+
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/profile/UserData.h"
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
 #include "economy/lives/LifeManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/text/Label.h"
+#include "engine/ui/text/Markup.h"
 #include "social/chat/ChatBlockHandler.h"
+#include "social/chat/MessageManager.h"
 #include "social/teams/TeamDescription.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "support/GameTest.h"
@@ -282,6 +289,61 @@ TEST_F(TeamManagerTest, ALifeClaimedFromTheInboxStaysWhenTheScreenClosesBeforeIt
     ASSERT_TRUE(Sync());
     Run("restart\nto-map\nseconds 1");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), before + 1);
+}
+
+// What players write is shown as written, on its own or inside a sentence: angle brackets in it are no tags of the
+// game's, whichever client sent them.
+TEST_F(TeamManagerTest, PlayersWordsShowAsTheyWereWritten) {
+    Run("server live-events off");
+    const std::string name = "<b>Quill</b> Drivers";
+    const std::string description = "<i>We</i> write";
+    const std::string text = "Aim <size=200%>low</size>";
+    const std::string nick = "<color=red>Fern</color>";
+    Teams::Team wanted{.name = name, .emblem = 4, .description = description};
+    ASSERT_TRUE(
+        Await<TeamManager::Response>([&wanted](auto callback) { Teams()->CreateTeam(wanted, callback); }).Success());
+    ASSERT_EQ(Teams()->OwnTeam()->name, name);
+    Run("show TeamPopup\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name");
+    Run("tap TeamPopup/Panel/Body/Available/Tabs/Chat\nwait-until MessageManager.m_state Connected");
+    // As a client sends it that leaves the tags in.
+    std::optional<Chat::Status> sent;
+    Service<MessageManager>()->SendChatMessage(text).AsObservable().Subscribe(
+        Owner::Run(), [&sent](Chat::Status status) { sent = status; });
+    Run("seconds 2");
+    ASSERT_EQ(sent, Chat::Status::Ok);
+
+    // Every label that shows any of the words shows them whole, tags and all.
+    std::map<std::string, int> seen;
+    const auto look = [&] {
+        for (const Ref<Label>& label : Scenes::FindComponents<Label>()) {
+            const std::string shown = label->ShownText();
+            for (const std::string& words : {name, description, text, nick}) {
+                if (shown.find(Markup::Strip(words)) == std::string::npos && shown.find(words) == std::string::npos)
+                    continue;
+                EXPECT_NE(shown.find(words), std::string::npos) << label->GetSceneObject()->Path() << ": " << shown;
+                ++seen[words];
+            }
+        }
+    };
+    look();
+    EXPECT_GE(seen[text], 1);
+    Run("tap TeamPopup/Panel/Body/Available/Tabs/Mine\nseconds 1");
+    look();
+    EXPECT_GE(seen[name], 2);
+    EXPECT_GE(seen[description], 1);
+
+    // A nick, as another server might give it, in the members' rows and in the request for lives.
+    ASSERT_TRUE(Await<TeamManager::Response>([](auto callback) { Teams()->RequestLives(callback); }).Success());
+    Run("back\nwait-gone TeamPopup");
+    std::optional<Teams::Team> renamed = *Teams()->OwnTeam();
+    for (Member& member : renamed->members)
+        member.name = nick;
+    Teams()->SetServerTeamData(renamed);
+    Run("show TeamPopup\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name\nseconds 1");
+    look();
+    Run("tap TeamPopup/Panel/Body/Available/Tabs/Chat\nwait-until MessageManager.m_state Connected\nseconds 2");
+    look();
+    EXPECT_GE(seen[nick], 2);
 }
 
 TEST_F(TeamManagerTest, TheChatOfTheTeamScreenReusesItsRowPoolsEachTimeItOpens) {
