@@ -1,7 +1,13 @@
 #include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
+#include "engine/reflect/Describe.h"
+#include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
+#include "level/objects/chains/ChainManager.h"
+#include "level/objects/materials/MaterialComponent.h"
 #include "support/GameTest.h"
+#include "support/LevelTest.h"
+#include "tools/bots/LevelBot.h"
 #include "tools/bots/LevelBotConfig.h"
 #include "tools/bots/LevelBotDataManager.h"
 #include "tools/bots/LevelBotIngameController.h"
@@ -18,7 +24,36 @@ protected:
     static LevelBotManager& Bot() { return *Service<LevelBotManager>(); }
 };
 
+// Every flight that the sniper tries ends at one place, short of the ground.
+class FlightsEndingAt : public Object, public IBotBehaviour {
+    DESCRIBED(FlightsEndingAt, Object)
+
+public:
+    FlightsEndingAt(Ref<::GameManager> game, Ref<::LevelBotDataManager> data, Vector2 end)
+        : m_game(std::move(game)), m_data(std::move(data)), m_end(end) {}
+    Ref<::GameManager> GameManager() const override { return m_game; }
+    const LayerMask& DefaultMask() const override { return m_default; }
+    const LayerMask& GroundMask() const override { return m_ground; }
+    const LayerMask& NoCollisionMask() const override { return m_ground; }
+    Ref<::LevelBotDataManager> LevelBotDataManager() const override { return m_data; }
+    FlightPath CalculateTrajectory(const Bird&, Vector2, const LayerMask& mask, Vector2& lastHitPosition) override {
+        lastHitPosition = m_end;
+        return FlightPath(&mask == &m_ground ? 20 : 10);
+    }
+
+private:
+    Ref<::GameManager> m_game;
+    Ref<::LevelBotDataManager> m_data;
+    Vector2 m_end;
+    LayerMask m_default = LayerMask::All();
+    LayerMask m_ground{"Ground"};
+};
+
+class SniperSearchTest : public LevelTest {};
+
 } // namespace
+
+DESCRIBE(FlightsEndingAt) {}
 
 TEST_F(LevelBotTest, TheSettingsAreKeptInTheSaveDataAndTheSpeedGoesRoundFromOneToFive) {
     Run("to-map");
@@ -69,6 +104,37 @@ TEST_F(LevelBotTest, TheLevelListComesFromTheFirstSourceThatYieldsALevel) {
     EXPECT_TRUE(with(data).empty());
 }
 
+// Settings that do not read, and a configuration that leaves out a source, mean the defaults and no such source.
+TEST_F(LevelBotTest, UnreadableSettingsAndMissingSourcesMeanTheDefaults) {
+    Run("to-map");
+    Data().SetMoveCount(9);
+    Service<IUserPrefs>()->SetString("LevelBotData", "{\"MoveCount\": 9, \"BotType\": ");
+    EXPECT_NO_THROW(Data().LoadClientConfig());
+    EXPECT_EQ(Data().Moves(), 15);
+
+    LevelBotConfig& config = *Data().SkerryConfig();
+    const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+        {"{}", {}},
+        {R"({"LevelRange": {"Enabled": true, "First": 4, "Last": 6}})", {4, 5, 6}},
+        {R"({"LevelNames": {"Enabled": true, "Levels": ["nowhere"]}, "LevelNumbers": {"Enabled": true, "Levels": [3]}})",
+         {3}},
+    };
+    for (const auto& [section, levels] : cases) {
+        config.SetConfigData(Json::Parse(section));
+        EXPECT_EQ(Bot().CreateLevelList(), levels) << section;
+    }
+}
+
+// A list that was built anew and shorter while the bot stood further along it ends there, and starts again from the
+// top.
+TEST_F(LevelBotTest, AnIndexPastTheEndOfARebuiltListEndsIt) {
+    Run("to-map\nset LevelBotManager.m_levelList [5,7]\nset LevelBotManager.m_listIndex 3");
+    ASSERT_EQ(Bot().LevelList(), (std::vector<int>{5, 7}));
+    EXPECT_FALSE(Bot().LoadNextLevelFromList());
+    EXPECT_TRUE(Bot().LoadNextLevelFromList());
+    EXPECT_EQ(Bot().CurrentLevel(), 7);
+}
+
 TEST_F(LevelBotTest, ASwitchedOnBotPlaysALevelByItselfAndWritesWhatItDid) {
     Run("map-at 7");
     Data().SetInUse(true);
@@ -90,4 +156,37 @@ TEST_F(LevelBotTest, ASwitchedOnBotPlaysALevelByItselfAndWritesWhatItDid) {
     EXPECT_EQ(lines[4], "Level Goals: DestroyToCollect 2;");
     EXPECT_NE(std::ranges::find(lines, "User interference: Bot paused"), lines.end());
     EXPECT_EQ(lines.back(), "User interference: Bot resumed");
+}
+
+// The sniper gives up, with no path, when it has no corrections to try, and when one look at where a flight ends takes
+// it past its limit of corrections: here a flight that ends between two steel cubes costs two at once.
+TEST_F(SniperSearchTest, ASearchThatRunsOutOfCorrectionsAnswersNoPath) {
+    Open("steel-pair");
+    std::vector<Vector2> steel;
+    for (const Ref<MaterialComponent>& material : All<MaterialComponent>()) {
+        if (material->GetIndestructible()) steel.push_back(material->GetTransform()->Position2D());
+    }
+    ASSERT_EQ(steel.size(), 2u);
+    const Vector2 between = (steel[0] + steel[1]) * 0.5f;
+    const Vector2 nowhere = between + Vector2(0, 30);
+    using Aims = std::optional<std::vector<LevelBotConfigData::AimConfig>>;
+    const Aims once = std::vector<LevelBotConfigData::AimConfig>{{1, {0, 0}}};
+    const std::vector<std::tuple<const char*, Aims, Vector2, bool>> cases = {
+        {"no corrections", std::nullopt, nowhere, false},
+        {"an empty list", Aims(std::in_place), nowhere, false},
+        {"two at once", once, between, false},
+        {"a flight that ends on nothing hard", once, nowhere, true},
+    };
+    for (const auto& [name, aims, end, found] : cases) {
+        LevelBotConfigData data;
+        data.SniperBotAimConfig = aims;
+        Service<LevelBotDataManager>()->SkerryConfig()->SetData(data);
+        FlightsEndingAt flights(Service<GameManager>(), Service<LevelBotDataManager>(), end);
+        SniperBot sniper(&flights, Service<ChainManager>(), Service<Sling>());
+        std::optional<std::optional<FlightPath>> answer;
+        sniper.GetFlightPath(Service<Sling>()->CurrentBird(), [&](std::optional<FlightPath> path) { answer = path; });
+        RunSeconds(2);
+        ASSERT_TRUE(answer) << name;
+        EXPECT_EQ(answer->has_value(), found) << name;
+    }
 }
