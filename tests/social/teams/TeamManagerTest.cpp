@@ -114,6 +114,16 @@ TEST_F(TeamManagerTest, NoRequestGoesOutForAnUnusableIdOrWithoutATeam) {
             EXPECT_EQ(Await<TeamRequest::Response>(calls[call]).result, Status::Failed);
         }
     }
+    // An id that names a path stays one segment of the team's, and reaches no other resource.
+    for (const auto& [teamId, tag] : {std::pair{"x/../../player", "P1"}, {"T1", "../../../player"}}) {
+        SCOPED_TRACE(std::string(teamId) + " " + tag);
+        Run(R"(server answer-next /game/player 200 {"result":"Success","status":"Success"})");
+        EXPECT_NE(Await<TeamRequest::Response>([&](auto callback) {
+                      request.Kick(Teams::Team{.teamId = teamId}, tag, callback);
+                  }).result,
+                  Status::Success);
+        Run("server up");
+    }
 
     ASSERT_FALSE(Teams()->HasTeam());
     const Member someone{.playerTag = "PLAYER1"};
