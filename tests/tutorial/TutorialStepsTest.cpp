@@ -163,16 +163,20 @@ TEST_F(TutorialStepsTest, AWaitOnOpenPopupsAlsoWaitsForOneThatOpensLater) {
     EXPECT_TRUE(manager->IsCompleted());
 }
 
-// Steps whose target is not there show nothing and let the tutorial go on: a name that no element has, a reference
-// whose object is gone, a group of hinged blocks in a level without any, and an arc for a sling that has just let its
-// bird go.
+// Steps whose target is not there show nothing and let the tutorial go on: a name that no element or block has, a
+// reference whose object is gone, a group of hinged blocks in a level without any, an arc to the gone reference, and an
+// arc for a sling that has just let its bird go.
 TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
-    OpenWith("Missing", R"("turn", "go", "ui", "reference", "group", "shot", "arc")", R"(
+    OpenWith("Missing", R"("turn", "go", "ui", "reference", "block", "group", "lost", "shot", "arc")", R"(
         , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
         , "/go": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
         , "/ui": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "NoSuchButton"}, "Highlight": true}}}
         , "/reference": {"TAHighlightElementBehaviour": {"actionDef": {
                           "Target": {"Type": "TutorialReference", "Name": "gone_pig"}, "Highlight": true}}}
+        , "/block": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Type": "Block", "Name": "NoSuchBlock"},
+                                                                    "Highlight": true}}}
+        , "/lost": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": true, "Velocity": 8,
+                     "Target": {"Type": "TutorialReference", "Name": "gone_pig"}}}}
         , "/group": {"TAHighlightGroupBehaviour": {"actionDef": {"Group": {"Name": "Hinged"}, "Highlight": true}}}
         , "/shot": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "BirdAttack"}}}
         , "/arc": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": true, "Velocity": 8,
@@ -184,12 +188,13 @@ TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
     RunFrames(2);
     ASSERT_TRUE(TutorialReferenceContainer::References().contains("gone_pig"));
     EventManager::Send(SimpleEvent::ScreenStartTap);
-    RunFrames(10);
+    RunFrames(20);
     const Ref<TutorialManager> manager = Service<TutorialManager>();
     ASSERT_EQ(manager->ActiveTutorials().size(), 1u);
     EXPECT_EQ(manager->ActiveTutorials()[0]->Current().ActionDefinition().Id(), "TAWaitForGameState - BirdAttack");
     EXPECT_EQ(manager->MaskController()->CutoutCount(), 0);
     EXPECT_FALSE(Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>()->IsEnabled());
+    EXPECT_FALSE(Service<Sling>()->AimHelperLinePreviewRenderer()->IsEnabled());
 
     Run("aim 5 1\nlet-go\nframes 10");
     EXPECT_TRUE(manager->IsCompleted());
