@@ -216,6 +216,21 @@ TEST_F(EndGameEvent, AfterAReinstallTheGroupsBundleAloneEndsIt) {
     EXPECT_EQ(Reported("event_complete")["reward_tier"].AsString(), "0");
 }
 
+// Once the meter has handed out the group's share, nothing pairs the player with the event any more: the end goes on
+// with the event that it began with.
+TEST_F(EndGameEvent, AfterAReinstallTheGroupsShareIsHandedOutAndTheEndStillShown) {
+    Grant(BundleSourceType::EndGameEventCoOp, "A_co-op", "A", 7);
+    EndGameEventResponse event = Event("A", -100, -10);
+    event.Leaderboard->Players[1].Tag = "another";
+    const int coins = Coins();
+    Announce({event});
+    Run("to EndGameEventInfoPopup\nwait SimpleRewardPopup\nwait-tappable ClaimButton\ntap ClaimButton");
+    Run("wait-gone SimpleRewardPopup");
+    Run("to EndGameEventEndPopup\nto-map");
+    m_driver.RunUntil([] { return EndWasShown("A"); }, "the event's end");
+    EXPECT_EQ(Coins(), coins + 7);
+}
+
 TEST_F(EndGameEvent, OnlyTheRewardsOfEventsNoLongerListedAreClaimedAsPast) {
     Grant(BundleSourceType::EndGameEvent, "old", "old", 1);
     Grant(BundleSourceType::EndGameEventCoOp, "old_co-op", "old", 10);
