@@ -109,6 +109,21 @@ TEST_F(SeasonalShopTest, AGiftsItemWithNoCounterOnScreenStaysBehindAndTheRestFli
     }
 }
 
+// The kiosk leaves out a row that has no priced reward, and one whose reward holds nothing.
+TEST_F(SeasonalShopTest, RowsWithNothingToSellAreLeftOut) {
+    const auto kiosk = Service<ShopEventManager>()->GetCurrentEvent();
+    ASSERT_TRUE(kiosk);
+    kiosk->PricedRewards.resize(3);
+    kiosk->PricedRewards[1].Items.clear();
+    PopupHost::Show<SeasonalShopInfoPopup>()->SetShop(kiosk);
+    Run("seconds 1\nexpect-shown SeasonalShopInfoPopup/Panel/Rewards/Reward0");
+    Run("expect-shown SeasonalShopInfoPopup/Panel/Rewards/Reward2");
+    for (const std::string row : {"Reward1", "Reward3"}) {
+        Run("expect-gone SeasonalShopInfoPopup/Panel/Rewards/" + row);
+    }
+    Picture("kiosk-rows-left-out");
+}
+
 // A reward bought while nothing on the screen counts it is the player's all the same, and the kiosk unlocks again.
 TEST_F(SeasonalShopTest, ARewardBoughtWithNoCounterOnScreenUnlocksTheKiosk) {
     Run("server live-event-score kiosk 25\nrestart\nto ShopEventButton\nseconds 2\ntap ShopEventButton");
