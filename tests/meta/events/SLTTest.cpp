@@ -9,6 +9,9 @@
 #include "backend/responses/PlayerStateResponse.h"
 #include "config/parameters/ChapterConfig.h"
 #include "config/parameters/ChaptersConfig.h"
+#include "config/parameters/MetaGameParameters.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/NotificationEvents.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
@@ -255,6 +258,41 @@ TEST_F(SLTTest, LivesComeBackOneAtATimeOnTheServersClock) {
     lives->SetPlayerStateResponse(state);
     lives->ConsumeLife();
     EXPECT_EQ(lives->Lives(), 0);
+}
+
+// A state without the SLT record leaves the counts and the lives as they were, and names no finished set.
+TEST_F(SLTTest, AStateWithoutItsRecordKeepsTheCountsAndTheLives) {
+    Run("network off");
+    const Ref<SLTLifeManager> lives = Service<SLTLifeManager>();
+    PlayerStateResponse state = StateOf("e", {.Lives = 2, .LevelsCompleted = 2, .TotalEventsCompleted = 1});
+    Slt()->SetData(state);
+    lives->SetPlayerStateResponse(state);
+
+    state.SLT.reset();
+    Slt()->SetData(state);
+    lives->SetPlayerStateResponse(state);
+    EXPECT_EQ(Slt()->Progress().LevelsCompleted(), 2);
+    EXPECT_EQ(Slt()->Progress().EventsCompleted(), 1);
+    EXPECT_EQ(lives->Lives(), 2);
+    EXPECT_FALSE(Slt()->CurrentSetCompleted());
+    EXPECT_TRUE(Slt()->CanParticipateInSLT());
+}
+
+// Without its tuning the event cannot be played, and the states that come still leave the lives alone.
+TEST_F(SLTTest, WithoutItsTuningNoStateAsksForALifesReminder) {
+    Run("server config GameParameterData.sltConfig null\nrestart\nto-map");
+    ASSERT_FALSE(Service<MetaGameParameters>()->SltConfig());
+    Lifetime listening;
+    int reminders = 0;
+    EventManager::AsObservable<NotificationRequestEvent>().Subscribe(listening, [&](const NotificationRequestEvent& r) {
+        reminders += r.NotificationId == SLTLifeManager::NEW_LIFE_NOTIFICATION;
+    });
+    PlayerStateResponse state = StateOf("e", {.Lives = 1});
+    Service<SLTLifeManager>()->SetPlayerStateResponse(state);
+    Slt()->SetData(state);
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(reminders, 0);
+    EXPECT_FALSE(Slt()->CanParticipateInSLT());
 }
 
 // The server takes an SLT life for each level that it is told of: it hears of none while another level is loading, nor
