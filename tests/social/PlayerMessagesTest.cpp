@@ -1,8 +1,11 @@
 #include "backend/kit/PlayerComm.h"
 #include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "services/settings/SettingsPopup.h"
@@ -234,6 +237,41 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Update", 0},
                     RewardSlotsCase{"plenty", "", "Collect", 20}),
     [](const auto& info) { return info.param.name; });
+
+// A link in a message's text opens only when it is a web page's address.
+TEST_F(PlayerCommTest, ALinkInTheTextOpensOnlyAWebPage) {
+    Run("to-map");
+    const std::string body =
+        "Write <link=mailto:a@example.org>to us</link> or read <link=https://example.org/news>the "
+        "news</link> or <link=file:///etc/passwd>this</link>.";
+    m_driver.ServerControl({"player-message", R"({"id": "links", "elements": [)" +
+                                                  Custom("title", R"({"en-EN": "links"})") + "," +
+                                                  Custom("body", R"({"en-EN": )" + Json::Quote(body) + "}") + "," +
+                                                  Custom("properties", R"({"pinned": "1"})") + "]}"});
+    Run("restart\nto-map\nseconds 2\ntap SettingsButton\nwait-tappable InboxEntry\ntap InboxEntry\nseconds 1");
+    Run("expect-text Message/Title links");
+
+    const Ref<Label> text = Scenes::Find("Text/Content/Body")->GetComponent<Label>();
+    const auto tapOn = [&](const std::string& link) {
+        const Rect area = text->GetSceneObject()->GetComponent<RectTransform>()->ScreenRect();
+        for (float y = area.YMin() + 2; y < area.YMax(); y += 4) {
+            for (float x = area.XMin() + 2; x < area.XMax(); x += 4) {
+                if (text->LinkAt({x, y}) != link) continue;
+                Run("tap " + std::to_string(x) + " " + std::to_string(Screen::Height() - y) + "\nframes 5");
+                return;
+            }
+        }
+        ADD_FAILURE() << "no link to " << link;
+    };
+    const auto& opened = DesktopDevice::Current().Asked().openedUrls;
+    const std::size_t before = opened.size();
+    tapOn("mailto:a@example.org");
+    tapOn("file:///etc/passwd");
+    EXPECT_EQ(opened.size(), before);
+    tapOn("https://example.org/news");
+    ASSERT_EQ(opened.size(), before + 1);
+    EXPECT_EQ(opened.back(), "https://example.org/news");
+}
 
 TEST_F(PlayerCommTest, AMessageInAScriptThatNoLanguageOfTheGameUsesGetsItsFont) {
     Run("to-map");
