@@ -123,6 +123,21 @@ TEST_F(SLTTest, AStartWhoseLowHalfIsNoneDrawsAsTheSeedOfOne) {
     EXPECT_EQ(drawnFor(start), drawnFor(start + 1));
 }
 
+// A second event in one run draws a set of its own and stores it, so that a restart finds the same.
+TEST_F(SLTTest, ANewEventInTheSameRunDrawsAndStoresASetOfItsOwn) {
+    const std::vector<int> first = NumbersOf(Slt()->LevelList());
+    ASSERT_FALSE(first.empty());
+    Slt()->SetData(StateOf("later", {}));
+    Run("frames 2");
+    const std::vector<int> later = NumbersOf(Slt()->LevelList());
+    ASSERT_EQ(later.size(), first.size());
+    EXPECT_NE(later, first);
+    const std::vector<int> stored = Slt()->EnumeratePlayedLevelNumbers();
+    for (const int number : later) {
+        EXPECT_EQ(std::ranges::count(stored, number), 1) << number;
+    }
+}
+
 TEST_F(SLTTest, TheBiomeComesFromAChapterBehindThePlayerAndStaysWithItsEvent) {
     const std::string id = Slt()->GetCurrentEvent()->EventId;
     const std::string biome = Slt()->GetBiomeOverride(id);
