@@ -350,6 +350,23 @@ TEST_F(SLTTest, AChestThatWasNotHandedOverIsNotRecordedAsClaimed) {
     EXPECT_TRUE(Slt()->GetCurrentEvent()) << "The event was cancelled";
 }
 
+// After a restart the last trip's chest can still be waiting, every mark of the row being done already: the rosette
+// flies to the last mark, and the chest opens.
+TEST_F(SLTTest, TheLastTripsChestThatWaitsOverARestartSendsItsRosetteToTheLastMark) {
+    Run("network off");
+    const std::string id = Slt()->GetCurrentEvent()->EventId;
+    const int sets = Slt()->TotalBigChestLevels();
+    Slt()->Progress().SetLastClaimedSmallChestEvent("");
+    Slt()->SetData(StateOf(id, {.LevelsCompleted = 3, .TotalEventsCompleted = sets, .LastCompletedEventId = id}));
+    Service<Inventory>()->AddBundle(BundleSourceType::SltEvent, "mini", "", "", {{ItemType::Currency, 5, "HardCoin"}});
+    PopupHost::Show<SLTEventPopup>();
+    Run("seconds 1\nexpect-text SLTEventPopup/Panel/BigChest/Row/Count \"" + std::to_string(sets) + "/" +
+        std::to_string(sets) + "\"");
+    Run("seconds 1.5");
+    Picture("slt-last-trip-after-restart");
+    Run("wait SLTMiniChestPopup");
+}
+
 // A chest that is owed but not yet granted holds the close button only while the popup asks the server for it. The
 // tip tells the whole hours that a life takes.
 TEST_F(SLTTest, ThePopupCanBeLeftWhenTheOwedChestDoesNotComeAndTellsTheRefillInWholeHours) {
