@@ -462,8 +462,10 @@ const T& Running(const std::vector<std::shared_ptr<T>>& events) {
 
 TEST_F(GameServerTest, TheShopSellsEachRewardOnceForItsPriceAndTrustsALevelOnlySoFar) {
     const std::string shop = Running(Post().SinglePlayerEvents).EventId;
-    EXPECT_TRUE(Post({WonLevel(1, 1, shop, 8)}).Error);
-    Post({WonLevel(2, 1, shop, 7), WonLevel(3, 2, shop, 7), WonLevel(4, 3, shop, 7), WonLevel(5, 4, shop, 4)});
+    // Where the kiosk opens.
+    Control("level 8");
+    EXPECT_TRUE(Post({WonLevel(1, 8, shop, 8)}).Error);
+    Post({WonLevel(2, 8, shop, 7), WonLevel(3, 9, shop, 7), WonLevel(4, 10, shop, 7), WonLevel(5, 11, shop, 4)});
 
     const auto buy = [&shop](int id, int reward) {
         return Operation(id, "EventRewardPurchase", Json::Object({{"eventId", shop}, {"rewardIndex", reward}}));
@@ -590,8 +592,10 @@ TEST_F(GameServerTest, ALevelBringsNoMoreOfAnEventsTokensThanItCanHold) {
         {distribution + ".minTokens 30", 30},
         {distribution + " null", 0},
     };
+    // Where both events open.
+    Control("level 8");
     int id = 0;
-    int level = 1;
+    int level = 8;
     int fireScore = 0;
     for (const auto& [tuning, most] : tunings) {
         SCOPED_TRACE(tuning);
@@ -622,7 +626,8 @@ TEST_F(GameServerTest, TheBonfiresExtraTokensAreThoseOfTheGamesSpawner) {
 TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
     const CollectionEventResponse fire = Running(Post().CollectionEvent);
     Control("live-event-score bonfire 163");
-    Post({WonLevel(1, 1, fire.EventId, 167), WonLevel(2, 2, fire.EventId, 170), WonLevel(3, 3, fire.EventId, 169)});
+    Control("level 6");
+    Post({WonLevel(1, 6, fire.EventId, 167), WonLevel(2, 7, fire.EventId, 170), WonLevel(3, 8, fire.EventId, 169)});
     Control(Format("advance {0}", (fire.End - fire.Start) / 1000));
 
     const Json complete = Json::Object();

@@ -552,6 +552,37 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
                teams, Members, seconds[seconds.size() / 2], seconds.back()));
 }
 
+// A player who takes part in what the rules keep from them yet: the events' tokens in the levels before the events'
+// own level.
+TEST_F(AttackTest, ALyingClientTakesPartOnlyWhereTheRulesLetIt) {
+    const Player liar = LoggedIn();
+    Control("level 1");
+    PlayerStateResponse state = Apply(liar);
+    const std::string kiosk = state.SinglePlayerEvents.at(1)->EventId;
+    const std::string bonfire = state.CollectionEvent.at(1)->EventId;
+    const int kioskLevel = state.SinglePlayerEvents.at(1)->RequiredSagaLevel;
+    const int bonfireLevel = state.CollectionEvent.at(1)->RequiredSagaLevel;
+    Json::ItemList levels;
+    for (int level = 1; level < std::max(kioskLevel, bonfireLevel); ++level) {
+        Json scores = Json::Object();
+        if (level < kioskLevel) scores.Set(kiosk, 1);
+        if (level < bonfireLevel) scores.Set(bonfire, level);
+        levels.push_back(
+            Operation("SagaLevel", Json::Object({{"level", level}, {"xpGained", 0}, {"eventScores", scores}})));
+    }
+    state = Apply(liar, std::move(levels));
+    const int kioskTokens = state.SinglePlayerEvents.at(1)->Progress.Score;
+    const int bonfireTokens = state.CollectionEvent.at(1)->Progress.Score;
+    EXPECT_FALSE(state.Error);
+    EXPECT_EQ(Count(state, ItemType::Progress, "SagaLevel"), std::max(kioskLevel, bonfireLevel));
+    EXPECT_EQ(kioskTokens, 0);
+    EXPECT_EQ(bonfireTokens, 0);
+    Figure(
+        Format("the levels below the kiosk's level {0} and the bonfire's {1}, each with their tokens: {2} kiosk "
+               "tokens, {3} bonfire tokens",
+               kioskLevel, bonfireLevel, kioskTokens, bonfireTokens));
+}
+
 std::size_t ResidentBytes() {
     long pages = 0;
     long resident = 0;

@@ -200,12 +200,15 @@ int LiveEvents::MostTokensInALevel(const std::optional<CollectionEventConfig>& d
 // Only while an event runs.
 std::optional<std::string> LiveEvents::RecordLevel(PlayerRecord& player, const Json& eventScores,
                                                    const std::optional<CollectionEventConfig>& distribution,
-                                                   std::int64_t now) const {
+                                                   int playedAtLevel, std::int64_t now) const {
     const int most = MostTokensInALevel(distribution);
     for (const auto& [eventId, value] : eventScores.Members()) {
         const int reported = value.AsInt();
         if (reported < 0) return "A score is out of range";
         const std::optional<Kind> kind = KindOf(eventId, now);
+        // The game places no tokens of an event in the levels of a player below its level.
+        if (kind == Kind::Bonfire && playedAtLevel < m_bonfirePrototype.RequiredSagaLevel) continue;
+        if (kind == Kind::Shop && playedAtLevel < m_shopPrototype.RequiredSagaLevel) continue;
         if (kind == Kind::Bonfire) {
             LiveEventProgress& progress = player.liveEvents[eventId];
             if (reported > progress.score + most) return "A score is out of range";

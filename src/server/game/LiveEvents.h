@@ -34,9 +34,10 @@ public:
 
     // Each gives the reason for a refusal, having changed nothing.
     // The tokens that a won level brought, by event id: the bonfire's total, the shop's gain. A level holds as many as
-    // the game's distribution of tokens can give it, and no more.
+    // the game's distribution of tokens can give it, and no more; and none of an event that the saga level at which it
+    // was played does not yet take part in.
     std::optional<std::string> RecordLevel(PlayerRecord& player, const Json& eventScores,
-                                           const std::optional<CollectionEventConfig>& distribution,
+                                           const std::optional<CollectionEventConfig>& distribution, int playedAtLevel,
                                            std::int64_t now) const;
     std::optional<std::string> RecordEndGameLevel(PlayerRecord& player, const std::string& eventId,
                                                   std::int64_t now) const;

@@ -292,7 +292,7 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
     Require(level <= m_player.economy.inventory.SagaLevel(), OperationError::ConfigError, "The level is not yet open");
     if (!m_player.economy.CompleteSagaLevel(level, XpOf(operation), m_config.Tuning())) return;
     GrantUnlockedPowerUps(level);
-    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
+    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, level, m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
     TallyTeamTokens(operation);
 }
@@ -300,7 +300,8 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
 // The experience of an event's level, and the tokens that it brought.
 void OperationRunner::CompleteEventLevel(const Json& operation) {
     m_player.economy.GainXp(XpOf(operation), m_config.Tuning());
-    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, m_now));
+    Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens,
+                                    m_player.economy.inventory.SagaLevel(), m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
     TallyTeamTokens(operation);
 }
