@@ -16,9 +16,12 @@
 #include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/session/CoreManagerCasual.h"
 #include "level/session/SLTProgress.h"
+#include "meta/events/slt/ChestProgressView.h"
 #include "meta/events/slt/SLTEventPopup.h"
 #include "meta/events/slt/SLTLifeManager.h"
 #include "support/GameTest.h"
@@ -350,19 +353,42 @@ TEST_F(SLTTest, AChestThatWasNotHandedOverIsNotRecordedAsClaimed) {
     EXPECT_TRUE(Slt()->GetCurrentEvent()) << "The event was cancelled";
 }
 
-// After a restart the last trip's chest can still be waiting, every mark of the row being done already: the rosette
-// flies to the last mark, and the chest opens.
-TEST_F(SLTTest, TheLastTripsChestThatWaitsOverARestartSendsItsRosetteToTheLastMark) {
+// After a restart a trip's chest can still be waiting, the server already counting the trip done: the popup shows that
+// trip until its chest is claimed, and the rosette fills the trip's own mark, the last one for the last trip. Then the
+// chest opens.
+TEST_F(SLTTest, ATripsChestThatWaitsOverARestartShowsThatTripAndFillsItsOwnMark) {
     Run("network off");
     const std::string id = Slt()->GetCurrentEvent()->EventId;
     const int sets = Slt()->TotalBigChestLevels();
-    Slt()->Progress().SetLastClaimedSmallChestEvent("");
-    Slt()->SetData(StateOf(id, {.LevelsCompleted = 3, .TotalEventsCompleted = sets, .LastCompletedEventId = id}));
+    ASSERT_GT(sets, 1);
+    const auto marksDone = [] {
+        std::vector<bool> done;
+        for (const Ref<Transform>& mark : Scenes::Find("SLTEventPopup/Panel/BigChest/Row/Items")->GetTransform()->Children()) {
+            if (!mark->GetComponent<ChestProgressUIItem>()) continue;
+            done.push_back(mark->Find("Done")->GetSceneObject()->IsActive());
+        }
+        return done;
+    };
+    const auto firstDone = [sets](int count) {
+        std::vector<bool> done(sets, false);
+        std::fill_n(done.begin(), count, true);
+        return done;
+    };
     Service<Inventory>()->AddBundle(BundleSourceType::SltEvent, "mini", "", "", {{ItemType::Currency, 5, "HardCoin"}});
-    PopupHost::Show<SLTEventPopup>();
-    Run("seconds 1\nexpect-text SLTEventPopup/Panel/BigChest/Row/Count \"" + std::to_string(sets) + "/" +
-        std::to_string(sets) + "\"");
-    Run("seconds 1.5");
+    for (const int trip : {1, sets}) {
+        SCOPED_TRACE(trip);
+        const std::string count = "SLTEventPopup/Panel/BigChest/Row/Count";
+        Slt()->Progress().SetLastClaimedSmallChestEvent("");
+        Slt()->SetData(StateOf(id, {.LevelsCompleted = 3, .TotalEventsCompleted = trip, .LastCompletedEventId = id}));
+        PopupHost::Show<SLTEventPopup>();
+        Run("seconds 1\nexpect-text SLTEventPopup/Panel/Trip/Text \"Trip " + std::to_string(trip) + "\"");
+        Run("expect-text " + count + " \"" + std::to_string(trip - 1) + "/" + std::to_string(sets) + "\"");
+        EXPECT_EQ(marksDone(), firstDone(trip - 1));
+        Run("wait-text " + count + " \"" + std::to_string(trip) + "/" + std::to_string(sets) + "\"");
+        Run("expect-text SLTEventPopup/Panel/Trip/Text \"Trip " + std::to_string(trip) + "\"");
+        EXPECT_EQ(marksDone(), firstDone(trip));
+        if (trip < sets) Run("close-popups");
+    }
     Picture("slt-last-trip-after-restart");
     Run("wait SLTMiniChestPopup");
 }

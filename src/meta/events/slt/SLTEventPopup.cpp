@@ -89,7 +89,15 @@ void SLTEventPopup::OnDestroy() {
 
 int SLTEventPopup::ShownSetCount() const {
     const SLTProgress& progress = m_sltManager->Progress();
-    return m_sltManager->ShouldClaimMiniReward() ? progress.LastEventsCompleted - 1 : progress.EventsCompleted();
+    if (m_sltManager->ShouldClaimMiniReward()) return progress.LastEventsCompleted - 1;
+    // After a restart the server already counts the set whose chest still waits: it stays the set shown until its
+    // chest is claimed, and the claim fills its own mark.
+    if (MiniChestWaits()) return std::max(progress.EventsCompleted() - 1, 0);
+    return progress.EventsCompleted();
+}
+
+bool SLTEventPopup::MiniChestWaits() const {
+    return m_sltManager->ShouldHaveMiniReward() || m_rewardManager->IsRewardBundleAvailable(BundleSourceType::SltEvent);
 }
 
 // Without a set finished in this run, the count already holds the one whose chest waits.
@@ -143,7 +151,7 @@ void SLTEventPopup::UpdatePlayButtonState() {
 }
 
 void SLTEventPopup::CheckReward() {
-    if (m_sltManager->ShouldHaveMiniReward() || m_rewardManager->IsRewardBundleAvailable(BundleSourceType::SltEvent)) {
+    if (MiniChestWaits()) {
         ClaimWhenGranted(BundleSourceType::SltEvent, [this] { DoMiniRewardClaimAnimation().Start(this); });
     } else if (m_sltManager->ShouldHaveBigChestReward() ||
                m_rewardManager->IsRewardBundleAvailable(BundleSourceType::SltEventEpic)) {

@@ -52,6 +52,8 @@ protected:
 private:
     // While a finished set's chest waits, the row still shows it undone, so that the claim can fill it in.
     int ShownSetCount() const;
+    // A set's mini chest is due, or already granted.
+    bool MiniChestWaits() const;
     // The number of the set whose badge flies.
     int ClaimedSetNumber() const;
     void StartTimer();
