@@ -552,8 +552,8 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
                teams, Members, seconds[seconds.size() / 2], seconds.back()));
 }
 
-// A player who takes part in what the rules keep from them yet: the events' tokens in the levels before the events'
-// own level.
+// A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, and
+// the sun bar's coins again and again for the same experience.
 TEST_F(AttackTest, ALyingClientTakesPartOnlyWhereTheRulesLetIt) {
     const Player liar = LoggedIn();
     Control("level 1");
@@ -581,6 +581,39 @@ TEST_F(AttackTest, ALyingClientTakesPartOnlyWhereTheRulesLetIt) {
         Format("the levels below the kiosk's level {0} and the bonfire's {1}, each with their tokens: {2} kiosk "
                "tokens, {3} bonfire tokens",
                kioskLevel, bonfireLevel, kioskTokens, bonfireTokens));
+
+    // The same experience earned again and again, taken back after each level to just short of the sun bar's coins.
+    const auto coinsAfter = [&](const Player& player, bool takesBack) {
+        Control("level 46");
+        const PlayerStateResponse before = Apply(player);
+        const std::string challenge = before.EndGameEvents.at(1)->EventId;
+        const auto won = [&](int xp) {
+            return Operation("EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", xp}}));
+        };
+        Json::ItemList levels = {won(160), won(30)};
+        for (int level = 0; level < Rounds(20, 200); ++level) {
+            levels.push_back(won(160));
+            if (takesBack) {
+                levels.push_back(
+                    Operation("InventoryWithdraw",
+                              Json::Object({{"itemType", "Progress"}, {"itemId", "PlayerXP"}, {"amount", 160}})));
+            }
+        }
+        const PlayerStateResponse played = Apply(player, std::move(levels));
+        Json::ItemList claims;
+        for (const InventoryItemBundle& bundle : played.Inventory->Bundles) {
+            claims.push_back(Operation("ClaimBundle", Json::Object({{"bundleId", bundle.Id}})));
+        }
+        return Count(Apply(player, std::move(claims)), ItemType::Currency, "HardCoin") -
+               Count(before, ItemType::Currency, "HardCoin");
+    };
+    const int honest = coinsAfter(LoggedIn(), false);
+    const int taken = coinsAfter(LoggedIn(), true);
+    EXPECT_LE(taken, honest);
+    Figure(
+        Format("{0} challenge levels, each one's experience taken back after it: {1} coins, {2} without taking it "
+               "back",
+               Rounds(20, 200), taken, honest));
 }
 
 std::size_t ResidentBytes() {

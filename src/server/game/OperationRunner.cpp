@@ -215,10 +215,12 @@ void OperationRunner::Deposit(const Json& operation) {
 }
 
 // A bird spent is taken from the free ones first, so that what is left to refund is never more than was paid for. The
-// saga's level is no one's to spend: taken back, it would let the same levels be won again and again.
+// saga's level is no one's to spend: taken back, it would let the same levels be won again and again. Nor is the
+// experience, which would let the same coins of the sun bar be reached again and again.
 void OperationRunner::Withdraw(const Json& operation) {
     const InventoryItemStacked item = ItemOf(operation, AmountOf(operation.At("amount")));
     Require(!item.Is(ItemType::Progress, ItemIds::SagaLevel), OperationError::ConfigError, "The saga is not spent");
+    Require(!item.Is(ItemType::Progress, ItemIds::PlayerXP), OperationError::ConfigError, "Experience is not spent");
     Require(m_player.economy.Withdraw(item), OperationError::InventoryAmountTooSmall, "Too few are held");
     if (item.Is(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird)) {
         m_player.freeExtraBirds = std::max(0, m_player.freeExtraBirds - item.count);
