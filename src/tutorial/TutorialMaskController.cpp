@@ -1,5 +1,8 @@
 #include "tutorial/TutorialMaskController.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "level/birds/Bird.h"
 #include "level/hud/LevelUI.h"
 #include "level/model/components/RendererComponent.h"
@@ -268,8 +271,19 @@ void TutorialMaskController::SetGroupData(ITutorialHighlightGroupDefinition& def
         SetDataInternal(element, definition.GetOffset(), definition.GetSize(), false);
 }
 
+// Takes away what the group showed, by the names it was shown under: blocks broken since then are no longer members,
+// and looking the members up again would leave their highlights, and the dimming, on the screen for good.
 void TutorialMaskController::RemoveGroup(ITutorialHighlightGroupDefinition& definition) {
-    for (const TutorialTargetElement& element : MemberElements(definition.GetTargetGroup()))
+    const TutorialTargetGroup& group = definition.GetTargetGroup();
+    std::vector<TutorialTargetElement> shown;
+    for (const auto& [name, item] : m_highlightElements) {
+        if (item.Target.Type != group.Type || name.size() <= group.Name.size() || !name.starts_with(group.Name))
+            continue;
+        const std::string_view place = std::string_view(name).substr(group.Name.size());
+        if (std::ranges::all_of(place, [](char digit) { return digit >= '0' && digit <= '9'; }))
+            shown.push_back(item.Target);
+    }
+    for (const TutorialTargetElement& element : shown)
         RemoveInternal(element);
 }
 

@@ -10,7 +10,10 @@
 #include "level/birds/Bird.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
+#include "level/model/LevelObject.h"
 #include "level/model/TutorialReferenceContainer.h"
+#include "level/model/components/RendererComponent.h"
+#include "level/objects/physics/PhysicsComponent.h"
 #include "tools/cheats/CheatPopup.h"
 #include "tutorial/TutorialMaskController.h"
 #include "tutorial/TutorialOverlayElement.h"
@@ -20,8 +23,10 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/lines/LineRenderer.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -328,6 +333,71 @@ TEST_F(TutorialStepsTest, HighlightingANameAgainReplacesItsHighlightAndKeepsTheD
     const Ref<TutorialOverlayImage> dim = Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>();
     EXPECT_TRUE(dim->IsEnabled());
     EXPECT_GT(dim->Alpha(), 0.5f);
+}
+
+// A group's highlight is taken away with what it showed, though its blocks have gone meanwhile: first with one of the
+// hinged blocks broken, the others going back to their own layers, then with the whole group gone. Each time the
+// dimming goes with the last highlight.
+TEST_F(TutorialStepsTest, TakingAwayAGroupsHighlightLetsGoOfBlocksThatHaveGoneAndTheDimming) {
+    const std::string show = R"({"TAHighlightGroupBehaviour": {"actionDef": {"Group": {"Name": "Hinged"},
+                                                                            "Highlight": true}}})";
+    const std::string hide = R"({"TAHighlightGroupBehaviour": {"actionDef": {"Group": {"Name": "Hinged"}}}})";
+    const std::string tap = R"({"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}})";
+    OpenWith("Hinges", R"("turn", "settle", "show", "wait", "hide", "wait2", "show2", "wait3", "hide2")",
+             R"(, "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}})"
+             R"(, "/settle": )" +
+                 tap + R"(, "/show": )" + show + R"(, "/wait": )" + tap + R"(, "/hide": )" + hide + R"(, "/wait2": )" +
+                 tap + R"(, "/show2": )" + show + R"(, "/wait3": )" + tap + R"(, "/hide2": )" + hide);
+    // The group's members, and the blocks among them that it lifts above the dimming.
+    std::vector<Ref<SceneObject>> members;
+    std::vector<std::pair<Ref<SceneObject>, Ref<SpriteRenderer>>> blocks;
+    for (const Ref<LevelObject>& object : Service<GameManager>()->LevelObjects()) {
+        Ref<PhysicsComponent> physics;
+        if (!object || !object->TryGetLevelComponent(physics) || !physics->IsHinged()) continue;
+        members.push_back(object->GetSceneObject());
+        if (const Ref<SpriteRenderer> sprite = members.back()->GetComponent<RendererComponent>()->SpriteRenderer())
+            blocks.emplace_back(members.back(), sprite);
+    }
+    ASSERT_GE(blocks.size(), 2u);
+    const std::string layer = blocks.back().second->SortingLayerName();
+    ASSERT_NE(layer, "Tutorial1");
+    const Ref<TutorialMaskController> mask = Service<TutorialManager>()->MaskController();
+    const Ref<TutorialOverlayImage> dim = Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>();
+    const auto highlighted = [&mask, &members] {
+        int count = 0;
+        for (std::size_t index = 0; index < members.size(); ++index)
+            count += mask->IsHighlighted("Hinged" + std::to_string(index)) ? 1 : 0;
+        return count;
+    };
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("seconds 0.3");
+    ASSERT_EQ(highlighted(), static_cast<int>(blocks.size()));
+    EXPECT_EQ(blocks.back().second->SortingLayerName(), "Tutorial1");
+    ASSERT_TRUE(dim->IsEnabled());
+
+    Destroy(blocks.front().first.Get());
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("seconds 0.3");
+    EXPECT_EQ(highlighted(), 0);
+    for (std::size_t index = 1; index < blocks.size(); ++index)
+        EXPECT_EQ(blocks[index].second->SortingLayerName(), layer) << index;
+    EXPECT_FALSE(dim->IsEnabled());
+
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("seconds 0.3");
+    ASSERT_EQ(highlighted(), static_cast<int>(blocks.size()) - 1);
+    EXPECT_EQ(blocks.back().second->SortingLayerName(), "Tutorial1");
+    ASSERT_TRUE(dim->IsEnabled());
+    Picture("tutorial-hinged-shown");
+
+    for (const Ref<SceneObject>& member : members) {
+        if (member) Destroy(member.Get());
+    }
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    Run("seconds 0.3");
+    EXPECT_EQ(highlighted(), 0);
+    EXPECT_FALSE(dim->IsEnabled());
+    Picture("tutorial-hinged-gone");
 }
 
 // A tutorial that takes only the previewed shot hands a pull off the arc back: the bird returns to the sling and the

@@ -363,7 +363,8 @@ TEST_F(SLTTest, ATripsChestThatWaitsOverARestartShowsThatTripAndFillsItsOwnMark)
     ASSERT_GT(sets, 1);
     const auto marksDone = [] {
         std::vector<bool> done;
-        for (const Ref<Transform>& mark : Scenes::Find("SLTEventPopup/Panel/BigChest/Row/Items")->GetTransform()->Children()) {
+        for (const Ref<Transform>& mark :
+             Scenes::Find("SLTEventPopup/Panel/BigChest/Row/Items")->GetTransform()->Children()) {
             if (!mark->GetComponent<ChestProgressUIItem>()) continue;
             done.push_back(mark->Find("Done")->GetSceneObject()->IsActive());
         }
