@@ -576,7 +576,7 @@ TEST_F(GameServerTest, AReplayCountsForNoEvent) {
     const PlayerStateResponse replayed = Post(std::move(replays));
     EXPECT_FALSE(replayed.Error);
     EXPECT_EQ(played(replayed), std::tuple(0, 0, -1));
-    EXPECT_EQ(played(Post({WonLevel(43, 20, Json::Object({{shop, 7}, {tugId, 90}}))})), std::tuple(7, 2, 0));
+    EXPECT_EQ(played(Post({WonLevel(43, 20, Json::Object({{shop, 7}, {tugId, 90}}))})), std::tuple(7, 1, 0));
 }
 
 // As many of an event's tokens as the game's distribution can put into one level, and no more: alone, an event gets

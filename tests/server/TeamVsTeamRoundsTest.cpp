@@ -74,17 +74,22 @@ TEST(TeamVsTeamRounds, RefusesWhatThePlayerMayNotDo) {
     EXPECT_TRUE(player.teamVsTeam.empty());
 }
 
-TEST(TeamVsTeamRounds, CountsAtMostTwoTokensALevelForTheSideOfTheRound) {
+TEST(TeamVsTeamRounds, CountsATokenALevelTwoWithADoublerForTheSideOfTheRound) {
     const auto calendar = Calendar(0);
     Server::PlayerRecord player;
     EXPECT_FALSE(calendar.Join(player, "tvt2", 1, Start + 1000));
-    calendar.Tally(player, Scores(1), Start + 2000);
-    calendar.Tally(player, Scores(1), Start + 3000);
-    calendar.Tally(player, Scores(50), Start + 4000);
-    EXPECT_EQ(player.teamVsTeam[0].scores[0], 3);
+    calendar.Tally(player, Scores(1), Start + 2000, Start + 2000);
+    calendar.Tally(player, Scores(1), Start + 3000, Start + 3000);
+    calendar.Tally(player, Scores(50), Start + 4000, Start + 4000);
+    EXPECT_EQ(player.teamVsTeam[0].scores[0], 2);
+    // A doubler held when the level was won, though it has ended since.
+    player.economy.inventory.SetCount("Timed", "TokenDoubler", static_cast<int>((Start + 6000) / 1000));
+    calendar.Tally(player, Scores(60), Start + 5000, Start + 9000);
+    calendar.Tally(player, Scores(70), Start + 7000, Start + 9000);
+    EXPECT_EQ(player.teamVsTeam[0].scores[0], 5);
 
     // A round without a side counts nothing, and a side once taken holds for its round.
-    calendar.Tally(player, Scores(52), Start + Day + 1000);
+    calendar.Tally(player, Scores(72), Start + Day + 1000, Start + Day + 1000);
     EXPECT_EQ(player.teamVsTeam[0].scores[1], 0);
     EXPECT_FALSE(calendar.SetTeam(player, "tvt2", 2, Start + Day + 2000));
     EXPECT_FALSE(calendar.SetTeam(player, "tvt2", 1, Start + Day + 3000));
@@ -95,7 +100,7 @@ TEST(TeamVsTeamRounds, DatesTheSideToTheRoundItWasTakenInOnceNoEarlierRewardIsOw
     const auto calendar = Calendar(0);
     Server::PlayerRecord player;
     EXPECT_FALSE(calendar.Join(player, "tvt2", 2, Start + 1000));
-    calendar.Tally(player, Scores(2), Start + 2000);
+    calendar.Tally(player, Scores(2), Start + 2000, Start + 2000);
     const auto selectedOn = [&calendar, &player](std::int64_t now) {
         return calendar.EventsFor(player, now)[0]->Progress->TeamSelectedOn;
     };
@@ -123,7 +128,7 @@ TEST(TeamVsTeamRounds, PaysTheWinnersOfEachRoundAndEveryoneAtTheEndOnce) {
     const auto calendar = Calendar(0);
     Server::PlayerRecord player;
     EXPECT_FALSE(calendar.Join(player, "tvt2", 2, Start + 1000));
-    calendar.Tally(player, Scores(2), Start + 2000);
+    calendar.Tally(player, Scores(2), Start + 2000, Start + 2000);
 
     // Nothing is concluded before its round is over.
     calendar.Conclude(player, "tvt2", Start + Day - 1);

@@ -614,6 +614,34 @@ TEST_F(AttackTest, ALyingClientTakesPartOnlyWhereTheRulesLetIt) {
         Format("{0} challenge levels, each one's experience taken back after it: {1} coins, {2} without taking it "
                "back",
                Rounds(20, 200), taken, honest));
+
+    // The tug of war's tokens of the doubler, two a level, without one.
+    const Player puller = LoggedIn();
+    const auto tug = [&] { return Apply(puller).TeamVsTeamEvents.back(); };
+    Control(Format("advance {0}", (tug()->End - Apply(puller).serverTime) / 1000 + 3600));
+    Control("level 20");
+    const std::string tugId = tug()->EventId;
+    Apply(puller, {Operation("JoinTeamVsTeamEvent", Json::Object({{"eventId", tugId}, {"team", 1}}))});
+    const int pulls = Rounds(10, 100);
+    int reported = 0;
+    const auto pulled = [&](int levels, int each) {
+        const int from = Count(Apply(puller), ItemType::Progress, "SagaLevel");
+        Json::ItemList won;
+        for (int level = 0; level < levels; ++level) {
+            won.push_back(
+                Operation("SagaLevel", Json::Object({{"level", from + level},
+                                                     {"xpGained", 0},
+                                                     {"eventScores", Json::Object({{tugId, reported += each}})}})));
+        }
+        return Apply(puller, std::move(won)).TeamVsTeamEvents.back()->Progress->Score;
+    };
+    const int undoubled = pulled(pulls, 2);
+    EXPECT_EQ(undoubled, pulls);
+    // The doubler's own, as the game counts them.
+    Control("timed-item TokenDoubler 60");
+    EXPECT_EQ(pulled(5, 2), undoubled + 10);
+    Figure(Format("{0} levels, each with the doubler's two tug-of-war tokens, without a doubler: {1} tokens", pulls,
+                  undoubled));
 }
 
 std::size_t ResidentBytes() {

@@ -464,7 +464,7 @@ void OperationRunner::ConcludeTeamRound(const Json& operation) {
 }
 
 void OperationRunner::TallyTeamTokens(const Json& operation) {
-    if (m_teamVsTeam) m_teamVsTeam->Tally(m_player, operation["eventScores"], m_now);
+    if (m_teamVsTeam) m_teamVsTeam->Tally(m_player, operation["eventScores"], TimeOf(operation), m_now);
 }
 
 void OperationRunner::GrantUnlockedPowerUps(int wonLevel) {

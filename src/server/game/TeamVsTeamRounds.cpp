@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "config/items/ItemIds.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "meta/events/teamvsteam/TugOfWarScoreMapper.h"
+#include "server/Host.h"
 #include "server/game/PlayerRecord.h"
 
 DESCRIBE(Server::TeamVsTeamEntry) {
@@ -326,7 +328,11 @@ void TeamVsTeamRounds::Settle(PlayerRecord& player, std::int64_t now) const {
     }
 }
 
-void TeamVsTeamRounds::Tally(PlayerRecord& player, const Json& eventScores, std::int64_t now) const {
+void TeamVsTeamRounds::Tally(PlayerRecord& player, const Json& eventScores, std::int64_t wonAt,
+                             std::int64_t now) const {
+    // A timed item's count is the second at which it ends.
+    const bool doubled =
+        player.economy.inventory.CountOf(ItemType::Timed, ItemIds::TimedTokenDoubler) > wonAt / MillisecondsPerSecond;
     for (const auto& [eventId, value] : eventScores.Members()) {
         const auto schedule = Find(eventId);
         TeamVsTeamEntry* entry = schedule ? EntryOf(player, eventId) : nullptr;
@@ -334,9 +340,9 @@ void TeamVsTeamRounds::Tally(PlayerRecord& player, const Json& eventScores, std:
         const int total = value.AsInt();
         if (total <= entry->reported) continue;
         const int round = RoundAt(schedule->event, now);
-        // However many the client counts, one level brings at most the doubler's two.
+        // However many the client counts, one level brings one, and the doubler's two at most.
         if (entry->teams[round - 1] != 0)
-            entry->scores[round - 1] += std::min(total - entry->reported, MostTokensPerLevel);
+            entry->scores[round - 1] += std::min(total - entry->reported, doubled ? MostTokensPerLevel : 1);
         entry->reported = total;
     }
 }

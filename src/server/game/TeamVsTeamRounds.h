@@ -50,8 +50,9 @@ public:
     void Conclude(PlayerRecord& player, const std::string& eventId, std::int64_t now) const;
     // Winds up the events that are over: their rounds are concluded and the completion reward is granted.
     void Settle(PlayerRecord& player, std::int64_t now) const;
-    // A won level reports the event's tokens so far; the new ones count for the round that runs.
-    void Tally(PlayerRecord& player, const Json& eventScores, std::int64_t now) const;
+    // A won level reports the event's tokens so far; the new ones count for the round that runs: one, or two while the
+    // player held a token doubler when the level was won.
+    void Tally(PlayerRecord& player, const Json& eventScores, std::int64_t wonAt, std::int64_t now) const;
 
     // For tests: how many tokens the server's own players win in a round at most.
     void SetBotTokensPerRound(int tokens) { m_botTokensPerRound = std::max(tokens, 0); }
