@@ -26,6 +26,15 @@ public:
     virtual void Inject(const Ref<Collaborators>&... collaborators) = 0;
 };
 
+// A step with nothing to start, to do in a frame or to end: all of it is in whether it is done.
+template <class... Collaborators>
+class TutorialConditionWith : public ITutorialActionDefinitionWith<Collaborators...> {
+public:
+    void OnStart() override {}
+    void OnUpdate(float) override {}
+    void OnEnd() override {}
+};
+
 // While such a step runs, the level counts it as a checkpoint goal that is still open.
 class ICheckpointGoalTutorialActionDefinition {
 public:

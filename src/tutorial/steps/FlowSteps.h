@@ -39,14 +39,11 @@ struct TANotPreviouslyShown : ITutorialActionDefinitionWith<IUserPrefs> {
     Ref<IUserPrefs> m_userPrefs;
 };
 
-struct TAMarkTutorialShown : ITutorialActionDefinitionWith<IUserPrefs> {
+struct TAMarkTutorialShown : TutorialConditionWith<IUserPrefs> {
     DESCRIBED(TAMarkTutorialShown)
 
     std::string Id() const override { return "TAMarkTutorialShown - " + m_uniqueId; }
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<IUserPrefs>& userPrefs) override { m_userPrefs = userPrefs; }
 
     std::string m_uniqueId;
@@ -87,14 +84,11 @@ struct TAClearPendingTutorial : ITutorialActionDefinitionWith<TutorialManager> {
 };
 
 // Until no tutorial holds a marker.
-struct TAWaitForOtherTutorialsToFinish : ITutorialActionDefinitionWith<TutorialManager> {
+struct TAWaitForOtherTutorialsToFinish : TutorialConditionWith<TutorialManager> {
     DESCRIBED(TAWaitForOtherTutorialsToFinish)
 
     std::string Id() const override { return "TAWaitForOtherTUtorialsToFinish"; }
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<TutorialManager>& manager) override { m_manager = manager; }
 
     Ref<TutorialManager> m_manager;

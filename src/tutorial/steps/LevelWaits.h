@@ -22,14 +22,11 @@ class TutorialManager;
 
 // Steps that show nothing and hold their tutorial until something has happened in the level.
 
-struct TAWaitForGameState : ITutorialActionDefinitionWith<GameManager> {
+struct TAWaitForGameState : TutorialConditionWith<GameManager> {
     DESCRIBED(TAWaitForGameState)
 
     std::string Id() const override;
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<GameManager>& gameManager) override { m_gameManager = gameManager; }
 
     ::GameState GameState = ::GameState::None;
@@ -37,14 +34,11 @@ struct TAWaitForGameState : ITutorialActionDefinitionWith<GameManager> {
 };
 
 // Counted from 0, the first checkpoint.
-struct TAWaitForCheckpoint : ITutorialActionDefinitionWith<GameManager> {
+struct TAWaitForCheckpoint : TutorialConditionWith<GameManager> {
     DESCRIBED(TAWaitForCheckpoint)
 
     std::string Id() const override { return "TAWaitForCheckpoint - " + std::to_string(Checkpoint); }
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<GameManager>& gameManager) override { m_gameManager = gameManager; }
 
     int Checkpoint = 0;
@@ -139,14 +133,11 @@ class TAWaitForLevelToLoadBehaviour : public TABehaviourOf<TAWaitForLevel, CoreL
     void OnDestroy() override { m_actionDef.Dispose(); }
 };
 
-struct TAWaitForGlobalGameState : ITutorialActionDefinitionWith<GlobalStateManager> {
+struct TAWaitForGlobalGameState : TutorialConditionWith<GlobalStateManager> {
     DESCRIBED(TAWaitForGlobalGameState)
 
     std::string Id() const override;
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<GlobalStateManager>& states) override { m_globalStateManager = states; }
 
     GlobalState GameState = GlobalState::None;

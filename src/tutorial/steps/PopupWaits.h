@@ -186,14 +186,11 @@ struct TAWaitForPlayerProgression : ITutorialActionDefinitionWith<CoreProgressBa
 };
 
 // Chapter and episode counted from 1.
-struct TAWaitForEpisode : ITutorialActionDefinitionWith<ChapterManager> {
+struct TAWaitForEpisode : TutorialConditionWith<ChapterManager> {
     DESCRIBED(TAWaitForEpisode)
 
     std::string Id() const override;
     bool IsDone() const override { return IsComplete(); }
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<ChapterManager>& chapters) override { m_chapterManager = chapters; }
     bool IsComplete() const;
 
@@ -253,40 +250,31 @@ struct TAWaitForBoosterUnlockLevelToLoad
 };
 
 // Until the shop event's purse covers the cheapest reward not yet bought; never without a shop event.
-struct TAWaitForShopEventPurchaseAvailable : ITutorialActionDefinitionWith<ShopEventManager> {
+struct TAWaitForShopEventPurchaseAvailable : TutorialConditionWith<ShopEventManager> {
     DESCRIBED(TAWaitForShopEventPurchaseAvailable)
 
     std::string Id() const override { return "TAWaitForShopEventPurchaseAvailbale"; }
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<ShopEventManager>& shop) override { m_shopEventManager = shop; }
 
     Ref<ShopEventManager> m_shopEventManager;
 };
 
-struct TAWaitForWinStreakUnlocked : ITutorialActionDefinitionWith<WinStreakManager> {
+struct TAWaitForWinStreakUnlocked : TutorialConditionWith<WinStreakManager> {
     DESCRIBED(TAWaitForWinStreakUnlocked)
 
     std::string Id() const override { return "TAWaitForWinStreakUnlocked"; }
     bool IsDone() const override;
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<WinStreakManager>& winStreak) override { m_winStreak = winStreak; }
 
     Ref<WinStreakManager> m_winStreak;
 };
 
-struct TAWaitForLevelReached : ITutorialActionDefinitionWith<CoreProgressBase> {
+struct TAWaitForLevelReached : TutorialConditionWith<CoreProgressBase> {
     DESCRIBED(TAWaitForLevelReached)
 
     std::string Id() const override { return "TAWaitForLevelReached " + std::to_string(Level); }
     bool IsDone() const override { return IsComplete(); }
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<CoreProgressBase>& progress) override { m_progress = progress; }
     bool IsComplete() const;
 
@@ -296,14 +284,11 @@ struct TAWaitForLevelReached : ITutorialActionDefinitionWith<CoreProgressBase> {
 
 // Until the extra bird before a level can be had: from its unlock level on, on levels that are no tutorials.
 struct TAWaitForPreLevelExtraBirdAvailable
-    : ITutorialActionDefinitionWith<MetaGameParameters, CoreProgressBase, CoreLevelManager, PreLevelExtraBirdManager> {
+    : TutorialConditionWith<MetaGameParameters, CoreProgressBase, CoreLevelManager, PreLevelExtraBirdManager> {
     DESCRIBED(TAWaitForPreLevelExtraBirdAvailable)
 
     std::string Id() const override { return "TAWaitForPreLevelExtraBirdAvailable"; }
     bool IsDone() const override { return IsDoneInternal(); }
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<MetaGameParameters>& parameters, const Ref<CoreProgressBase>& progress,
                 const Ref<CoreLevelManager>& levels, const Ref<PreLevelExtraBirdManager>& extraBird) override;
     bool IsDoneInternal() const;
@@ -314,14 +299,11 @@ struct TAWaitForPreLevelExtraBirdAvailable
     Ref<PreLevelExtraBirdManager> m_extraBird;
 };
 
-struct TAWaitForSnippetAmountReached : ITutorialActionDefinitionWith<ChapterManager> {
+struct TAWaitForSnippetAmountReached : TutorialConditionWith<ChapterManager> {
     DESCRIBED(TAWaitForSnippetAmountReached)
 
     std::string Id() const override { return "TAWaitForSnippetAmountReached " + std::to_string(Amount); }
     bool IsDone() const override { return IsComplete(); }
-    void OnStart() override {}
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
     void Inject(const Ref<ChapterManager>& chapters) override { m_chapterManager = chapters; }
     bool IsComplete() const;
 
