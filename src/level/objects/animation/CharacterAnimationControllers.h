@@ -29,25 +29,23 @@ public:
     static constexpr const char* Idle03 = "Parachute_Fall_Idle_03";
 };
 
-class FireflyAnimationSkeletonController : public AnimationSkeletonController {
-    DESCRIBED(FireflyAnimationSkeletonController, AnimationSkeletonController)
-
-public:
+// The firefly's clips; its mother's rig has them all, and one idle more.
+struct FireflyAnimations {
     static constexpr const char* Idle01 = "Idle_01";
     static constexpr const char* Idle02 = "Idle_02";
     static constexpr const char* Idle03 = "Idle_03";
     static constexpr const char* Reaction = "Reaction";
 };
 
-class FireflyMamaAnimationSkeletonController : public AnimationSkeletonController {
+class FireflyAnimationSkeletonController : public AnimationSkeletonController, public FireflyAnimations {
+    DESCRIBED(FireflyAnimationSkeletonController, AnimationSkeletonController)
+};
+
+class FireflyMamaAnimationSkeletonController : public AnimationSkeletonController, public FireflyAnimations {
     DESCRIBED(FireflyMamaAnimationSkeletonController, AnimationSkeletonController)
 
 public:
-    static constexpr const char* Idle01 = "Idle_01";
-    static constexpr const char* Idle02 = "Idle_02";
-    static constexpr const char* Idle03 = "Idle_03";
     static constexpr const char* Idle04 = "Idle_04";
-    static constexpr const char* Reaction = "Reaction";
 };
 
 class HatchlingsAnimationSkeletonController : public AnimationSkeletonController {
