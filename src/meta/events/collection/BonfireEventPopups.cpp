@@ -32,8 +32,11 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(BonfireEventStartPopup) {
-    FIELDS(m_durationLeft);
     INJECTS(m_bonfireEvent);
+}
+
+const Meta::EventManagerBase& BonfireEventStartPopup::Manager() const {
+    return *m_bonfireEvent;
 }
 
 DESCRIBE(BonfireEventInfoPopup) {
@@ -59,19 +62,6 @@ namespace {
 constexpr double ChestOpenDelaySeconds = 0.5;
 
 } // namespace
-
-void BonfireEventStartPopup::Init(const ContentTable& content) {
-    Super::Init(content);
-    const auto event = m_bonfireEvent->GetCurrentEvent();
-    MetaUtils::CountDown(
-        m_disposables, [this, event] { return m_bonfireEvent->GetTimeDurationTillEnd(event); },
-        [this](const std::string& left) { m_durationLeft->SetText(left); });
-}
-
-void BonfireEventStartPopup::OnDestroy() {
-    m_disposables.Dispose();
-    Super::OnDestroy();
-}
 
 void BonfireEventInfoPopup::Init(const ContentTable& content) {
     Super::Init(content);

@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "meta/events/EventEndPopup.h"
 #include "meta/events/EventInfoLeaderboardPopup.h"
+#include "meta/events/EventStartPopup.h"
 #include "meta/events/collection/BonfireEventManager.h"
 #include "ui/popups/Popup.h"
 
@@ -34,19 +35,14 @@ class PlayerProfile;
 }
 
 // Says that a bonfire has been lit, and how long it burns.
-class BonfireEventStartPopup : public UI::Popup {
-    DESCRIBED(BonfireEventStartPopup, UI::Popup)
-
-public:
-    void Init(const ContentTable& content) override;
+class BonfireEventStartPopup : public EventStartPopup {
+    DESCRIBED(BonfireEventStartPopup, EventStartPopup)
 
 protected:
-    void OnDestroy() override;
+    const Meta::EventManagerBase& Manager() const override;
 
 private:
-    Ref<Label> m_durationLeft;
     Inject<BonfireEventManager> m_bonfireEvent;
-    SubscriptionBag m_disposables;
 };
 
 // The bonfire's group: the time left, each player's leaves, and the chest that each rewarded place wins.

@@ -56,8 +56,11 @@ DESCRIBE(ShopEventInfoPopup) {
 }
 
 DESCRIBE(ShopEventStartPopup) {
-    FIELDS(m_durationLeft);
     INJECTS(m_shopEvent);
+}
+
+const Meta::EventManagerBase& ShopEventStartPopup::Manager() const {
+    return *m_shopEvent;
 }
 
 DESCRIBE(ShopEventEndPopup) {
@@ -332,19 +335,6 @@ void ShopEventInfoPopup::OnDisappeared() {
 void ShopEventInfoPopup::OnDestroy() {
     m_disposables.Dispose();
     m_eventDisposables.Dispose();
-    Super::OnDestroy();
-}
-
-void ShopEventStartPopup::Init(const ContentTable& content) {
-    Super::Init(content);
-    const auto event = m_shopEvent->GetCurrentEvent();
-    MetaUtils::CountDown(
-        m_disposables, [this, event] { return m_shopEvent->GetTimeDurationTillEnd(event); },
-        [this](const std::string& left) { m_durationLeft->SetText(left); });
-}
-
-void ShopEventStartPopup::OnDestroy() {
-    m_disposables.Dispose();
     Super::OnDestroy();
 }
 

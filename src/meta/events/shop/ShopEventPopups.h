@@ -13,6 +13,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 #include "engine/scene/Behaviour.h"
+#include "meta/events/EventStartPopup.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -134,19 +135,14 @@ private:
 };
 
 // The kiosk is open once more: a level's leaves are still to be spent.
-class ShopEventStartPopup : public UI::Popup {
-    DESCRIBED(ShopEventStartPopup, UI::Popup)
-
-public:
-    void Init(const ContentTable& content) override;
+class ShopEventStartPopup : public EventStartPopup {
+    DESCRIBED(ShopEventStartPopup, EventStartPopup)
 
 protected:
-    void OnDestroy() override;
+    const Meta::EventManagerBase& Manager() const override;
 
 private:
-    Ref<Label> m_durationLeft;
     Inject<ShopEventManager> m_shopEvent;
-    SubscriptionBag m_disposables;
 };
 
 // The kiosk has closed, but the purse still buys something: its OK opens the kiosk for the ended event.
