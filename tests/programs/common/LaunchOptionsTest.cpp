@@ -1,21 +1,33 @@
 #include <gtest/gtest.h>
 #include <CLI/CLI.hpp>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "programs/common/LaunchOptions.h"
 
 namespace {
 
-// What --size makes of what is typed after it: the size, or the message that the player reads instead.
-std::string SizeFrom(const std::string& text) {
+// What an option makes of what is typed after it: what `read` gives of the options, or the message that the player
+// reads instead.
+std::string Parsed(const std::string& option, const std::string& text,
+                   const std::function<std::string(const LaunchOptions&)>& read) {
     CLI::App app;
     LaunchOptions options;
     options.AddTo(app);
     try {
-        app.parse(std::vector<std::string>{text, "--size"});
+        app.parse(std::vector<std::string>{text, option});
     } catch (const CLI::Error& error) {
         return error.what();
     }
-    return std::to_string(options.screenSize.x) + "x" + std::to_string(options.screenSize.y);
+    return read(options);
+}
+
+std::string SizeFrom(const std::string& text) {
+    return Parsed("--size", text, [](const LaunchOptions& options) {
+        return std::to_string(options.screenSize.x) + "x" + std::to_string(options.screenSize.y);
+    });
 }
 
 TEST(LaunchOptionsTest, ASizeIsTakenOrRefusedWithWhatWouldBeTaken) {
@@ -28,17 +40,8 @@ TEST(LaunchOptionsTest, ASizeIsTakenOrRefusedWithWhatWouldBeTaken) {
     }
 }
 
-// What --server makes of its address: the address, or the message that the player reads instead.
 std::string ServerFrom(const std::string& text) {
-    CLI::App app;
-    LaunchOptions options;
-    options.AddTo(app);
-    try {
-        app.parse(std::vector<std::string>{text, "--server"});
-    } catch (const CLI::Error& error) {
-        return error.what();
-    }
-    return options.serverUrl;
+    return Parsed("--server", text, [](const LaunchOptions& options) { return options.serverUrl; });
 }
 
 TEST(LaunchOptionsTest, AServerIsTakenOnlyAsAnAddressOfTheWeb) {
