@@ -50,3 +50,7 @@ bool GameTest::Sync() {
 int GameTest::ServerCount(const std::string& type, const std::string& id) {
     return std::stoi(m_driver.ServerControl({"count", type, id}).substr(id.size()));
 }
+
+std::int64_t GameTest::ServerNow() {
+    return Service<ClientOperationManager>()->ServerUTCTime();
+}

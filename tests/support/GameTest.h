@@ -29,6 +29,8 @@ protected:
     // Sends the queued operations, and waits for the outcome.
     bool Sync();
     int ServerCount(const std::string& type, const std::string& id);
+    // Milliseconds, by the server's clock as the game keeps it.
+    static std::int64_t ServerNow();
 
     ScopedVariable m_offScreen{"SDL_VIDEODRIVER", "offscreen"};
     TemporaryFolder m_saves;

@@ -38,7 +38,7 @@ protected:
 
     // The times are seconds from now. The player is the last of two rewarded places, out of three.
     static EndGameEventResponse Event(const std::string& id, int start, int end) {
-        const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
+        const std::int64_t now = ServerNow();
         EndGameEventResponse event;
         event.EventId = id;
         event.Start = now + start * 1000LL;

@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <string>
 
-#include "backend/operations/ClientOperationManager.h"
 #include "core/services/IUserPrefs.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/events/shop/ShopEventPopups.h"
@@ -35,7 +34,7 @@ TEST_F(EventShownKeysTest, TheKiosksStartScreenAndEndAreKeptUnderItsNameAndComeO
     EXPECT_EQ(Count("ShopEventScreenUIOpened"), 1);
 
     // Leaves left at the end bring the kiosk's goodbye once.
-    const std::int64_t left = (kiosk->End - Service<ClientOperationManager>()->ServerUTCTime()) / 1000 + 60;
+    const std::int64_t left = (kiosk->End - ServerNow()) / 1000 + 60;
     Run("skip " + std::to_string(left) +
         "\nrestart\nto ShopEventEndPopup\nseconds 1\ntap ShopEventEndPopup/Panel/Ok\n"
         "wait ShopEventInfoPopup\nseconds 1\ntap ShopEventInfoPopup/Panel/Close\nwait HeaderlessConfirmationPopup\n"

@@ -74,7 +74,7 @@ protected:
 // and the end waits for a later visit; a server that answers without the reward is asked three times, and then the
 // end is shown as it stands.
 TEST_P(LiveEventEnd, AnUnreachedServerLeavesTheEndForLaterAndOneWithoutTheRewardShowsIt) {
-    const std::int64_t now = Operations()->ServerUTCTime();
+    const std::int64_t now = ServerNow();
     Service<IUserPrefs>()->SetString(Key("IdStartShown"), "E");
     const std::string tag = Service<PaddockMeta::PlayerProfile>()->GetPlayerTag();
     m_driver.ServerControl({"put-state", GetParam().member, GetParam().record(now - 60000, now + 5000, tag)});

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "economy/inventory/Inventory.h"
@@ -18,15 +17,14 @@ protected:
     void SetUp() override { Run("server live-events off\nto-map"); }
 
     static Ref<BonfireEventManager> Bonfire() { return Service<BonfireEventManager>(); }
-    static std::int64_t Now() { return Service<ClientOperationManager>()->ServerUTCTime(); }
 
     // Its times are milliseconds from now.
     static std::shared_ptr<CollectionEventResponse> Fire(const std::string& id, std::int64_t start, std::int64_t end) {
         auto event = std::make_shared<CollectionEventResponse>();
         event->EventId = id;
         event->EventType = "Bonfire";
-        event->Start = Now() + start;
-        event->End = Now() + end;
+        event->Start = ServerNow() + start;
+        event->End = ServerNow() + end;
         return event;
     }
     static void List(const std::vector<std::shared_ptr<CollectionEventResponse>>& events) {

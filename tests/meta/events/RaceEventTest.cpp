@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/scenes/LandingScreen.h"
-#include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "core/events/EventManager.h"
@@ -145,7 +144,7 @@ protected:
 
     // A race of three tiers that the server knows nothing of, its tier started a minute ago, joined unless said.
     static RaceEventManager::Event Unlisted(const std::string& id, int levelIndex = -1) {
-        const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
+        const std::int64_t now = ServerNow();
         auto evt = std::make_shared<RaceEventResponse>(Example(levelIndex));
         evt->EventId = id;
         evt->Type = EventType::RACE_EVENT;
@@ -247,7 +246,7 @@ TEST_F(RaceEventTest, UnclaimedLivesOfTheStartAreClaimedAtTheNextStart) {
 }
 
 TEST_F(RaceEventTest, ARaceStaysCurrentAfterItsDateWhileItsTierWaitsToBeConcluded) {
-    const std::int64_t now = Service<ClientOperationManager>()->ServerUTCTime();
+    const std::int64_t now = ServerNow();
     // Two joined races whose dates have passed, and a new one.
     const auto race = [](const std::string& id, std::int64_t end, bool joined) {
         auto evt = std::make_shared<RaceEventResponse>(Example(-1));

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "config/parameters/ChapterConfig.h"
 #include "config/parameters/ChaptersConfig.h"
@@ -34,7 +33,6 @@ protected:
     void SetUp() override { Run("map-at 22"); }
 
     static Ref<SLTEventManager> Slt() { return Service<SLTEventManager>(); }
-    static std::int64_t Now() { return Service<ClientOperationManager>()->ServerUTCTime(); }
 
     static std::vector<int> NumbersOf(const std::vector<LevelPoolItem>& levels) {
         std::vector<int> numbers;
@@ -48,8 +46,8 @@ protected:
         event->EventId = eventId;
         event->Type = EventType::SLT;
         event->EventType = "SLT";
-        event->Start = Now() - 1000;
-        event->End = running ? Now() + 60000 : Now() - 1;
+        event->Start = ServerNow() - 1000;
+        event->End = running ? ServerNow() + 60000 : ServerNow() - 1;
         PlayerStateResponse state;
         state.SinglePlayerEvents = {event};
         state.SLT = slt;
@@ -122,7 +120,7 @@ TEST_F(SLTTest, AStartWhoseLowHalfIsNoneDrawsAsTheSeedOfOne) {
         EXPECT_TRUE(Slt()->TryCreateLevelList(1, set)) << start;
         return NumbersOf(set);
     };
-    const std::int64_t start = Now() & ~0xFFFFFFFFLL;
+    const std::int64_t start = ServerNow() & ~0xFFFFFFFFLL;
     EXPECT_EQ(drawnFor(start), drawnFor(start + 1));
 }
 
@@ -249,7 +247,7 @@ TEST_F(SLTTest, LivesComeBackOneAtATimeOnTheServersClock) {
 
     // The refill time is held in whole seconds.
     PlayerStateResponse state;
-    state.SLT = SltResponse{.Lives = 1, .NextLifeTimestamp = (Now() / 1000 + 10) * 1000 + 999};
+    state.SLT = SltResponse{.Lives = 1, .NextLifeTimestamp = (ServerNow() / 1000 + 10) * 1000 + 999};
     lives->SetPlayerStateResponse(state);
     EXPECT_EQ(lives->GetTimeToNextLife().TotalSeconds(), 10);
     Run("seconds 12");
@@ -258,7 +256,7 @@ TEST_F(SLTTest, LivesComeBackOneAtATimeOnTheServersClock) {
     EXPECT_NEAR(lives->GetTimeToNextLife().TotalSeconds(), 7200, 2);
 
     // One long overdue gives one life, and a whole period to the next.
-    state.SLT = SltResponse{.Lives = 1, .NextLifeTimestamp = Now() - 3 * 7'200'000};
+    state.SLT = SltResponse{.Lives = 1, .NextLifeTimestamp = ServerNow() - 3 * 7'200'000};
     lives->SetPlayerStateResponse(state);
     Run("seconds 3");
     EXPECT_EQ(refills, 2);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/GlobalState.h"
@@ -21,11 +20,10 @@ protected:
 
     static Ref<SunflowerManager> Sunflower() { return Service<SunflowerManager>(); }
 
-    static std::int64_t Now() { return Service<ClientOperationManager>()->ServerUTCTime(); }
 
     // A status of that day whose period runs from `start` to `end`, in milliseconds from now.
     static void Receive(int day, std::int64_t start = -1000, std::int64_t end = 60000, int bonus = 5) {
-        const std::int64_t now = Now();
+        const std::int64_t now = ServerNow();
         Sunflower()->SetPlayerStateResponse(FromJsonText<PlayerStateResponse>(
             Format(R"({{"sunflower": {{"day": {0}, "startTime": {1}, "endTime": {2}, "bonusXpPerLevel": {3}}}}})", day,
                    now + start, now + end, bonus)));

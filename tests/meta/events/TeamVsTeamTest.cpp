@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "backend/operations/ClientOperationManager.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/save/UserPrefs.h"
 #include "core/events/EventManager.h"
@@ -84,12 +83,11 @@ protected:
     void SetUp() override { Run("to-map"); }
 
     static Ref<TeamVsTeamEventManager> Manager() { return Service<TeamVsTeamEventManager>(); }
-    static std::int64_t Now() { return Service<ClientOperationManager>()->ServerUTCTime(); }
 
     // An event of seven daily rounds that began `since` milliseconds ago; `progress` is its JSON, or empty.
     static void Receive(std::int64_t since, const std::string& progress = "", int coolDownMinutes = 60,
                         const std::string& id = "ev1") {
-        const std::int64_t start = Now() - since;
+        const std::int64_t start = ServerNow() - since;
         const std::string json = Format(
             R"({{"teamVsTeamEvents": [{{"eventId": "{0}", "type": "TEAM_VS_TEAM", "start": {1}, "end": {2},
                 "requiredSagaLevel": 1, "coolDownMinutes": {3}, "tugOfWarCap": 25, "dailyRewardTimerMinutes": 1440,
@@ -142,7 +140,7 @@ TEST_F(TeamVsTeamTest, JoiningHoldsForDatesAtTheEndsOfTheClock) {
     } cases[] = {{Never, -1, true}, {Never, 60, true}, {Ages, 60, false}, {Ages, -1, false}};
     for (const auto& tried : cases) {
         auto event = std::make_shared<TeamVsTeamEventResponse>();
-        event->Start = Now() - Day;
+        event->Start = ServerNow() - Day;
         event->End = tried.end;
         event->CoolDownMinutes = tried.coolDownMinutes;
         EXPECT_EQ(Manager()->CanJoin(event), tried.open) << tried.end << " " << tried.coolDownMinutes;
@@ -152,7 +150,7 @@ TEST_F(TeamVsTeamTest, JoiningHoldsForDatesAtTheEndsOfTheClock) {
 TEST_F(TeamVsTeamTest, AServerJoinIsTakenUpOnceAndTokensCountOnlyInTheActiveRound) {
     Manager()->DeleteLocalProgress();
     Manager()->LoadLocalProgress();
-    const std::int64_t selected = Now() - Day / 2;
+    const std::int64_t selected = ServerNow() - Day / 2;
     Receive(2 * Day + Day / 2, Format(R"({{"team": 2, "teamSelectedOn": {0}, "scoreTime": {0}}})", selected));
     EXPECT_EQ(Manager()->GetLocalTeamForRound("ev1", 3), TvT::Team::TeamB);
     EXPECT_EQ(Manager()->GetActiveRound("ev1"), 3);
@@ -171,7 +169,7 @@ TEST_F(TeamVsTeamTest, AServerJoinIsTakenUpOnceAndTokensCountOnlyInTheActiveRoun
 
     // Once the round is over, levels earn nothing until the active round moves on.
     Receive(3 * Day + Day / 2, R"({"team": 2})");
-    Manager()->OnEventJoined("ev1", 2, 3, 4, Now() - Day - Day / 2);
+    Manager()->OnEventJoined("ev1", 2, 3, 4, ServerNow() - Day - Day / 2);
     ::EventManager::Send(Event_OnStartLoadingLevel(4, LevelType::Saga));
     ::EventManager::Send(SimpleEvent::LevelCompleted);
     EXPECT_EQ(Manager()->CurrentEventScore(), 0);
@@ -192,7 +190,7 @@ TEST_F(TeamVsTeamTest, AServerJoinIsTakenUpOnceAndTokensCountOnlyInTheActiveRoun
 }
 
 TEST_F(TeamVsTeamTest, RewardBundlesAreKnownByTheirIdsAndClaimedOnce) {
-    Manager()->OnEventJoined("ev1", 1, 2, 5, Now() - 2 * Day);
+    Manager()->OnEventJoined("ev1", 1, 2, 5, ServerNow() - 2 * Day);
     Receive(3 * Day, R"({"team": 1})");
     Bundles({Bundle("ev1_2"), Bundle("ev1_x"), Bundle("ev1_2_b"), Bundle("ev2_1"),
              Bundle("ev1_completion", BundleSourceType::TeamVsTeamEventCompletion)});
@@ -216,7 +214,7 @@ TEST_F(TeamVsTeamTest, RewardBundlesAreKnownByTheirIdsAndClaimedOnce) {
 }
 
 TEST_F(TeamVsTeamTest, TheCacheOfScoresGivesEachGainOnce) {
-    Manager()->OnEventJoined("ev1", 1, 1, 7, Now());
+    Manager()->OnEventJoined("ev1", 1, 1, 7, ServerNow());
     TeamVsTeamMember member;
     member.Tag = "T1";
     member.Score = 10;
@@ -241,7 +239,7 @@ TEST_F(TeamVsTeamTest, TheCacheOfScoresGivesEachGainOnce) {
 TEST_F(TeamVsTeamTest, TheRecordIsThatOfTheSaveFilesPlayerAndNeverWrittenOverItUnread) {
     const Ref<UserPrefs> prefs = Service<UserPrefs>();
     const std::string player = prefs->CurrentUserId();
-    Manager()->OnEventJoined("ev1", 2, 1, 7, Now());
+    Manager()->OnEventJoined("ev1", 2, 1, 7, ServerNow());
 
     // At the game's start the save file is not open yet; the first look after it is reads the player's record.
     prefs->Reset();
@@ -262,14 +260,14 @@ TEST_F(TeamVsTeamTest, TheRecordIsThatOfTheSaveFilesPlayerAndNeverWrittenOverItU
 }
 
 TEST_F(TeamVsTeamTest, ARecordOfAnEventThatIsOverNeitherScoresForTheNextNorKeepsItsServerJoinOut) {
-    Manager()->OnEventJoined("ev0", 1, 1, 7, Now() - 10 * Day);
+    Manager()->OnEventJoined("ev0", 1, 1, 7, ServerNow() - 10 * Day);
     Manager()->GetLocalProgress("ev0")->collectedTokens = 5;
 
     Receive(2 * Day + Day / 2);
     EXPECT_EQ(Manager()->CurrentEventScore(), 0);
 
     // Joined on another device: the server's record takes the place of the old one.
-    const std::int64_t selected = Now() - Day / 2;
+    const std::int64_t selected = ServerNow() - Day / 2;
     Receive(2 * Day + Day / 2, Format(R"({{"team": 2, "teamSelectedOn": {0}, "scoreTime": {0}}})", selected));
     EXPECT_EQ(Manager()->GetLocalTeamForRound("ev1", 3), TvT::Team::TeamB);
     EXPECT_EQ(Manager()->CurrentEventScore(), 0);
