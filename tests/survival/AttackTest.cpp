@@ -552,9 +552,9 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
                teams, Members, seconds[seconds.size() / 2], seconds.back()));
 }
 
-// A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, and
-// the sun bar's coins again and again for the same experience.
-TEST_F(AttackTest, ALyingClientTakesPartOnlyWhereTheRulesLetIt) {
+// A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, the
+// sun bar's coins again and again for the same experience, and the token doubler's tokens without a doubler.
+TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
     const Player liar = LoggedIn();
     Control("level 1");
     PlayerStateResponse state = Apply(liar);
