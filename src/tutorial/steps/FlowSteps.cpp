@@ -71,49 +71,42 @@ void TACreatePendingTutorial::OnStart() {
     m_manager->RegisterPendingTutorial(StartId, [done = m_done] { *done = true; });
 }
 
-void TAClearPendingTutorial::OnStart() {
+void TAClearPendingTutorial::Do() {
     m_manager->ClearPendingTutorial(StartId);
-    m_done = true;
 }
 
 bool TAWaitForOtherTutorialsToFinish::IsDone() const {
     return !m_manager->AnyMarkerActive();
 }
 
-void TARuntimeMarker::OnStart() {
+void TARuntimeMarker::Do() {
     if (m_unregister)
         m_manager->UnregisterMarker(m_uniqueId);
     else
         m_manager->RegisterMarker(m_uniqueId);
-    m_isDone = true;
 }
 
-void TASetWaitForTutorialFlag::OnStart() {
+void TASetWaitForTutorialFlag::Do() {
     m_gameManager->SetWaitForTutorial(Wait);
-    isDone = true;
 }
 
-void TAPauseGame::OnStart() {
+void TAPauseGame::Do() {
     if (Pause)
         Lumo::TimeManager::Pause();
     else
         Lumo::TimeManager::UnPause();
-    m_isDone = true;
 }
 
-void TASetTimescale::OnStart() {
-    isDone = true;
+void TASetTimescale::Do() {
     Lumo::TimeManager::SetTimeScale(Type, Timescale);
 }
 
-void TAReserveUI::OnStart() {
+void TAReserveUI::Do() {
     EventManager::Send(SimpleEvent::TutorialReserveUI);
-    m_done = true;
 }
 
-void TAReleaseUI::OnStart() {
+void TAReleaseUI::Do() {
     EventManager::Send(SimpleEvent::TutorialReleaseUI);
-    m_done = true;
 }
 
 void TABlockInput::Inject(const Ref<TutorialTargetController>& controller) {
@@ -121,10 +114,9 @@ void TABlockInput::Inject(const Ref<TutorialTargetController>& controller) {
         element.Inject(controller);
 }
 
-void TABlockInput::OnStart() {
+void TABlockInput::Do() {
     auto& whiteList = TutorialInputBlocker::WhiteListElements();
     whiteList.clear();
     whiteList.insert(whiteList.end(), WhiteListElements.begin(), WhiteListElements.end());
     TutorialInputBlocker::SetInputBlock(BlockInput);
-    m_isDone = true;
 }

@@ -39,7 +39,7 @@ struct TANotPreviouslyShown : ITutorialActionDefinitionWith<IUserPrefs> {
     Ref<IUserPrefs> m_userPrefs;
 };
 
-struct TAMarkTutorialShown : TutorialConditionWith<IUserPrefs> {
+struct TAMarkTutorialShown : TutorialCondition<IUserPrefs> {
     DESCRIBED(TAMarkTutorialShown)
 
     std::string Id() const override { return "TAMarkTutorialShown - " + m_uniqueId; }
@@ -68,23 +68,19 @@ struct TACreatePendingTutorial : ITutorialActionDefinitionWith<TutorialManager> 
 };
 
 // Releases the feature that started the tutorial.
-struct TAClearPendingTutorial : ITutorialActionDefinitionWith<TutorialManager> {
+struct TAClearPendingTutorial : TutorialDeed<TutorialManager> {
     DESCRIBED(TAClearPendingTutorial)
 
     std::string Id() const override { return "TAClearPendingTutorial-" + StartId; }
-    bool IsDone() const override { return m_done; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialManager>& manager) override { m_manager = manager; }
 
     std::string StartId;
     Ref<TutorialManager> m_manager;
-    bool m_done = false;
 };
 
 // Until no tutorial holds a marker.
-struct TAWaitForOtherTutorialsToFinish : TutorialConditionWith<TutorialManager> {
+struct TAWaitForOtherTutorialsToFinish : TutorialCondition<TutorialManager> {
     DESCRIBED(TAWaitForOtherTutorialsToFinish)
 
     std::string Id() const override { return "TAWaitForOtherTUtorialsToFinish"; }
@@ -94,104 +90,76 @@ struct TAWaitForOtherTutorialsToFinish : TutorialConditionWith<TutorialManager> 
     Ref<TutorialManager> m_manager;
 };
 
-struct TARuntimeMarker : ITutorialActionDefinitionWith<TutorialManager> {
+struct TARuntimeMarker : TutorialDeed<TutorialManager> {
     DESCRIBED(TARuntimeMarker)
 
     std::string Id() const override { return "TARuntimeMarker - " + m_uniqueId; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialManager>& manager) override { m_manager = manager; }
 
     std::string m_uniqueId;
     bool m_unregister = false;
     Ref<TutorialManager> m_manager;
-    bool m_isDone = false;
 };
 
 // Holds the level from rolling on to its next checkpoint or its end while set.
-struct TASetWaitForTutorialFlag : ITutorialActionDefinitionWith<GameManager> {
+struct TASetWaitForTutorialFlag : TutorialDeed<GameManager> {
     DESCRIBED(TASetWaitForTutorialFlag)
 
     std::string Id() const override { return std::string("TASetWaitForTutorialFlag - ") + (Wait ? "True" : "False"); }
-    bool IsDone() const override { return isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<GameManager>& gameManager) override { m_gameManager = gameManager; }
 
     bool Wait = true;
-    bool isDone = false;
     Ref<GameManager> m_gameManager;
 };
 
-struct TAPauseGame : ITutorialActionDefinition {
+struct TAPauseGame : TutorialDeed<> {
     DESCRIBED(TAPauseGame)
 
     std::string Id() const override { return std::string("TAPauseGame - ") + (Pause ? "True" : "False"); }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
 
     bool Pause = true;
-    bool m_isDone = false;
 };
 
 // Sets one factor of the game's time scale; nothing sets it back but another step.
-struct TASetTimescale : ITutorialActionDefinition {
+struct TASetTimescale : TutorialDeed<> {
     DESCRIBED(TASetTimescale)
 
     std::string Id() const override { return "TASetTimescale"; }
-    bool IsDone() const override { return isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
 
     float Timescale = 1;
     Lumo::TimeManager::TimeScaleType Type = Lumo::TimeManager::TimeScaleType::Tutorial;
-    bool isDone = false;
 };
 
 // Locks the interface but for the listed elements, or unlocks it; either way the list replaces the last one.
-struct TABlockInput : ITutorialActionDefinitionWith<TutorialTargetController> {
+struct TABlockInput : TutorialDeed<TutorialTargetController> {
     DESCRIBED(TABlockInput)
 
     std::string Id() const override { return "TABlockInput"; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialTargetController>& controller) override;
 
     bool BlockInput = true;
     std::vector<TutorialTargetElement> WhiteListElements;
-    bool m_isDone = false;
 };
 
-struct TAReserveUI : ITutorialActionDefinition {
+struct TAReserveUI : TutorialDeed<> {
     DESCRIBED(TAReserveUI)
 
     std::string Id() const override { return "Reserve UI"; }
-    bool IsDone() const override { return m_done; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
 
-    bool m_done = false;
 };
 
-struct TAReleaseUI : ITutorialActionDefinition {
+struct TAReleaseUI : TutorialDeed<> {
     DESCRIBED(TAReleaseUI)
 
     std::string Id() const override { return "Release UI"; }
-    bool IsDone() const override { return m_done; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
 
-    bool m_done = false;
 };
 
 class TANotPreviouslyShownBehaviour : public TABehaviourOf<TANotPreviouslyShown, IUserPrefs> {

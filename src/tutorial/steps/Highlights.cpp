@@ -20,8 +20,7 @@ void TAHighlightElement::Inject(const Ref<TutorialManager>& manager, const Ref<T
     Target.Inject(controller);
 }
 
-void TAHighlightElement::OnStart() {
-    m_isDone = true;
+void TAHighlightElement::Do() {
     const Ref<TutorialMaskController> mask = m_tutorialManager ? m_tutorialManager->MaskController() : nullptr;
     if (!mask) return;
     if (Highlight)
@@ -35,8 +34,7 @@ void TAHighlightGroup::Inject(const Ref<TutorialManager>& manager, const Ref<Gam
     Group.Inject(gameManager);
 }
 
-void TAHighlightGroup::OnStart() {
-    isDone = true;
+void TAHighlightGroup::Do() {
     const Ref<TutorialMaskController> mask = tutorialManager ? tutorialManager->MaskController() : nullptr;
     if (!mask) return;
     if (Highlight)

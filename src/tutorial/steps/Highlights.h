@@ -12,7 +12,7 @@ class TutorialManager;
 class TutorialTargetController;
 
 // Highlights a target, or lets it go; the highlight outlives the step until something removes it.
-struct TAHighlightElement : ITutorialActionDefinitionWith<TutorialManager, TutorialTargetController>,
+struct TAHighlightElement : TutorialDeed<TutorialManager, TutorialTargetController>,
                             ITutorialHighlightDefinition {
     DESCRIBED(TAHighlightElement)
 
@@ -22,10 +22,7 @@ struct TAHighlightElement : ITutorialActionDefinitionWith<TutorialManager, Tutor
 
     void Inject(const Ref<TutorialManager>& manager, const Ref<TutorialTargetController>& controller) override;
     std::string Id() const override { return "TAHighlightElement"; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     TutorialTargetElement& GetTargetElement() override { return Target; }
     Vector2 GetOffset() const override { return Offset; }
     Vector2 GetSize() const override { return Size; }
@@ -36,12 +33,11 @@ struct TAHighlightElement : ITutorialActionDefinitionWith<TutorialManager, Tutor
     bool Highlight = false;
     Vector2 Size{0, 0};
     bool Animate = false;
-    bool m_isDone = false;
     Ref<TutorialManager> m_tutorialManager;
 };
 
 // The same for each member of a group.
-struct TAHighlightGroup : ITutorialActionDefinitionWith<TutorialManager, GameManager>,
+struct TAHighlightGroup : TutorialDeed<TutorialManager, GameManager>,
                           ITutorialHighlightGroupDefinition {
     DESCRIBED(TAHighlightGroup)
 
@@ -51,10 +47,7 @@ struct TAHighlightGroup : ITutorialActionDefinitionWith<TutorialManager, GameMan
 
     void Inject(const Ref<TutorialManager>& manager, const Ref<GameManager>& gameManager) override;
     std::string Id() const override { return "TAHighlightGroup"; }
-    bool IsDone() const override { return isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     TutorialTargetGroup& GetTargetGroup() override { return Group; }
     Vector2 GetOffset() const override { return Offset; }
     Vector2 GetSize() const override { return Size; }
@@ -63,7 +56,6 @@ struct TAHighlightGroup : ITutorialActionDefinitionWith<TutorialManager, GameMan
     Vector2 Offset{0, 0};
     Vector2 Size{0, 0};
     bool Highlight = false;
-    bool isDone = false;
     Ref<TutorialManager> tutorialManager;
 };
 

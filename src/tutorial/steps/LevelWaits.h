@@ -22,7 +22,7 @@ class TutorialManager;
 
 // Steps that show nothing and hold their tutorial until something has happened in the level.
 
-struct TAWaitForGameState : TutorialConditionWith<GameManager> {
+struct TAWaitForGameState : TutorialCondition<GameManager> {
     DESCRIBED(TAWaitForGameState)
 
     std::string Id() const override;
@@ -34,7 +34,7 @@ struct TAWaitForGameState : TutorialConditionWith<GameManager> {
 };
 
 // Counted from 0, the first checkpoint.
-struct TAWaitForCheckpoint : TutorialConditionWith<GameManager> {
+struct TAWaitForCheckpoint : TutorialCondition<GameManager> {
     DESCRIBED(TAWaitForCheckpoint)
 
     std::string Id() const override { return "TAWaitForCheckpoint - " + std::to_string(Checkpoint); }
@@ -133,7 +133,7 @@ class TAWaitForLevelToLoadBehaviour : public TABehaviourOf<TAWaitForLevel, CoreL
     void OnDestroy() override { m_actionDef.Dispose(); }
 };
 
-struct TAWaitForGlobalGameState : TutorialConditionWith<GlobalStateManager> {
+struct TAWaitForGlobalGameState : TutorialCondition<GlobalStateManager> {
     DESCRIBED(TAWaitForGlobalGameState)
 
     std::string Id() const override;

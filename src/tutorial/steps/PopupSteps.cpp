@@ -40,7 +40,7 @@ void TAOpenTutorialPopup::OnStart() {
     if (!WaitToClose) *isDone = true;
 }
 
-void TAOpenTutorialSimplePopup::OnStart() {
+void TAOpenTutorialSimplePopup::Do() {
     if (Open) {
         PopupManager::Open<TutorialSimplePopup>();
         if (const Ref<TutorialSimplePopup> popup = PopupManager::GetPopup<TutorialSimplePopup>())
@@ -48,10 +48,9 @@ void TAOpenTutorialSimplePopup::OnStart() {
     } else {
         PopupManager::Close<TutorialSimplePopup>();
     }
-    isDone = true;
 }
 
-void TAShowSpeechBubbleTutorial::OnStart() {
+void TAShowSpeechBubbleTutorial::Do() {
     if (!m_speechBubble) return;
     if (!show) {
         m_speechBubble->GetSceneObject()->SetActive(false);

@@ -38,17 +38,14 @@ struct TAOpenTutorialPopup : ITutorialActionDefinitionWith<TutorialManager> {
 };
 
 // Slides the level's tutorial banner in, or out.
-struct TAOpenTutorialSimplePopup : ITutorialActionDefinitionWith<TutorialManager> {
+struct TAOpenTutorialSimplePopup : TutorialDeed<TutorialManager> {
     DESCRIBED(TAOpenTutorialSimplePopup)
 
     TAOpenTutorialSimplePopup() = default;
     TAOpenTutorialSimplePopup(std::string description, bool open) : Description(std::move(description)), Open(open) {}
 
     std::string Id() const override { return "TAOpenTutorialSimplePopup - " + Description; }
-    bool IsDone() const override { return isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialManager>& manager) override { tutorialManager = manager; }
 
     std::string Description;
@@ -56,17 +53,13 @@ struct TAOpenTutorialSimplePopup : ITutorialActionDefinitionWith<TutorialManager
     std::string Key;
     bool PointerLeftOn = false;
     Ref<TutorialManager> tutorialManager;
-    bool isDone = false;
 };
 
-struct TAShowSpeechBubbleTutorial : ITutorialActionDefinitionWith<UICobbTutorialSpeechBubble> {
+struct TAShowSpeechBubbleTutorial : TutorialDeed<UICobbTutorialSpeechBubble> {
     DESCRIBED(TAShowSpeechBubbleTutorial)
 
     std::string Id() const override { return "TAShowSpeechBubbleTutorial - " + LocalizationKey; }
-    bool IsDone() const override { return true; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<UICobbTutorialSpeechBubble>& bubble) override { m_speechBubble = bubble; }
 
     // A text id.

@@ -186,7 +186,7 @@ struct TAWaitForPlayerProgression : ITutorialActionDefinitionWith<CoreProgressBa
 };
 
 // Chapter and episode counted from 1.
-struct TAWaitForEpisode : TutorialConditionWith<ChapterManager> {
+struct TAWaitForEpisode : TutorialCondition<ChapterManager> {
     DESCRIBED(TAWaitForEpisode)
 
     std::string Id() const override;
@@ -250,7 +250,7 @@ struct TAWaitForBoosterUnlockLevelToLoad
 };
 
 // Until the shop event's purse covers the cheapest reward not yet bought; never without a shop event.
-struct TAWaitForShopEventPurchaseAvailable : TutorialConditionWith<ShopEventManager> {
+struct TAWaitForShopEventPurchaseAvailable : TutorialCondition<ShopEventManager> {
     DESCRIBED(TAWaitForShopEventPurchaseAvailable)
 
     std::string Id() const override { return "TAWaitForShopEventPurchaseAvailbale"; }
@@ -260,7 +260,7 @@ struct TAWaitForShopEventPurchaseAvailable : TutorialConditionWith<ShopEventMana
     Ref<ShopEventManager> m_shopEventManager;
 };
 
-struct TAWaitForWinStreakUnlocked : TutorialConditionWith<WinStreakManager> {
+struct TAWaitForWinStreakUnlocked : TutorialCondition<WinStreakManager> {
     DESCRIBED(TAWaitForWinStreakUnlocked)
 
     std::string Id() const override { return "TAWaitForWinStreakUnlocked"; }
@@ -270,7 +270,7 @@ struct TAWaitForWinStreakUnlocked : TutorialConditionWith<WinStreakManager> {
     Ref<WinStreakManager> m_winStreak;
 };
 
-struct TAWaitForLevelReached : TutorialConditionWith<CoreProgressBase> {
+struct TAWaitForLevelReached : TutorialCondition<CoreProgressBase> {
     DESCRIBED(TAWaitForLevelReached)
 
     std::string Id() const override { return "TAWaitForLevelReached " + std::to_string(Level); }
@@ -284,7 +284,7 @@ struct TAWaitForLevelReached : TutorialConditionWith<CoreProgressBase> {
 
 // Until the extra bird before a level can be had: from its unlock level on, on levels that are no tutorials.
 struct TAWaitForPreLevelExtraBirdAvailable
-    : TutorialConditionWith<MetaGameParameters, CoreProgressBase, CoreLevelManager, PreLevelExtraBirdManager> {
+    : TutorialCondition<MetaGameParameters, CoreProgressBase, CoreLevelManager, PreLevelExtraBirdManager> {
     DESCRIBED(TAWaitForPreLevelExtraBirdAvailable)
 
     std::string Id() const override { return "TAWaitForPreLevelExtraBirdAvailable"; }
@@ -299,7 +299,7 @@ struct TAWaitForPreLevelExtraBirdAvailable
     Ref<PreLevelExtraBirdManager> m_extraBird;
 };
 
-struct TAWaitForSnippetAmountReached : TutorialConditionWith<ChapterManager> {
+struct TAWaitForSnippetAmountReached : TutorialCondition<ChapterManager> {
     DESCRIBED(TAWaitForSnippetAmountReached)
 
     std::string Id() const override { return "TAWaitForSnippetAmountReached " + std::to_string(Amount); }

@@ -66,7 +66,7 @@ void TASetButtonsState::Inject(const Ref<TutorialTargetController>& controller) 
         element.Inject(controller);
 }
 
-void TASetButtonsState::OnStart() {
+void TASetButtonsState::Do() {
     std::vector<Button*> excepted;
     for (TutorialTargetElement& element : Excepts) {
         if (const Ref<Button> button = ButtonOf(element)) excepted.push_back(button.Get());
@@ -80,20 +80,17 @@ void TASetButtonsState::OnStart() {
             case ButtonState::Enabled: button->SetEnabled(true); break;
         }
     }
-    m_isDone = true;
 }
 
-void TAClickUIButton::OnStart() {
+void TAClickUIButton::Do() {
     if (const Ref<Button> button = ButtonOf(Target)) button->OnClick().Invoke();
-    m_isDone = true;
 }
 
-void TAEnableObject::OnStart() {
+void TAEnableObject::Do() {
     if (const Ref<SceneObject> found = Element.GetSceneObject()) found->SetActive(Enable);
-    _isDone = true;
 }
 
-void TAEnsureButtonInteractable::OnStart() {
+void TAEnsureButtonInteractable::Do() {
     const Ref<SceneObject> found = m_element.GetSceneObject();
     const Ref<Button> button = found ? found->GetComponent<Button>() : nullptr;
     if (button) {
@@ -102,7 +99,6 @@ void TAEnsureButtonInteractable::OnStart() {
     } else {
         Log::Error("Could not find button component from " + (found ? found->Name() : std::string("null")));
     }
-    m_isDone = true;
 }
 
 void TAOpenPopup::OnStart() {
@@ -133,7 +129,6 @@ void TASetGrumbleMeterCharge::SetGrumbleMeter() {
     m_isDone = true;
 }
 
-void TASetFeatureFlag::OnStart() {
+void TASetFeatureFlag::Do() {
     m_feature->SetFlag(FeatureName, Enable, Persistent);
-    m_isDone = true;
 }

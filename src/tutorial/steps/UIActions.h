@@ -23,67 +23,51 @@ class Popup;
 
 // Sets every button of the scene's active objects but the excepted ones. Being interactable and being switched on are
 // two things: one state sets only the one of them.
-struct TASetButtonsState : ITutorialActionDefinitionWith<TutorialTargetController> {
+struct TASetButtonsState : TutorialDeed<TutorialTargetController> {
     DESCRIBED(TASetButtonsState)
 
     enum class ButtonState { Interactable, Noninteractable, Disabled, Enabled };
 
     std::string Id() const override { return "TASetButtonsState"; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialTargetController>& controller) override;
 
     ButtonState ButtonsState = ButtonState::Interactable;
     std::vector<TutorialTargetElement> Excepts;
-    bool m_isDone = false;
 };
 ENUM_NAMES(TASetButtonsState::ButtonState, Interactable, Noninteractable, Disabled, Enabled)
 
 // Runs the button's listeners as a click would, whether or not the button could be pressed now.
-struct TAClickUIButton : ITutorialActionDefinitionWith<TutorialTargetController> {
+struct TAClickUIButton : TutorialDeed<TutorialTargetController> {
     DESCRIBED(TAClickUIButton)
 
     std::string Id() const override { return "TAClickUIButton - " + Target.Name; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialTargetController>& controller) override { Target.Inject(controller); }
 
     TutorialTargetElement Target;
-    bool m_isDone = false;
 };
 
-struct TAEnableObject : ITutorialActionDefinitionWith<TutorialTargetController> {
+struct TAEnableObject : TutorialDeed<TutorialTargetController> {
     DESCRIBED(TAEnableObject)
 
     std::string Id() const override { return "TAEnableObject - " + Element.Name; }
-    bool IsDone() const override { return _isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialTargetController>& controller) override { Element.Inject(controller); }
 
     TutorialTargetElement Element;
     bool Enable = false;
-    bool _isDone = false;
 };
 
 // Makes the button usable in both ways.
-struct TAEnsureButtonInteractable : ITutorialActionDefinitionWith<TutorialTargetController> {
+struct TAEnsureButtonInteractable : TutorialDeed<TutorialTargetController> {
     DESCRIBED(TAEnsureButtonInteractable)
 
     std::string Id() const override { return "TAEnsureButtonInteractable - " + m_element.Name; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<TutorialTargetController>& controller) override { m_element.Inject(controller); }
 
     TutorialTargetElement m_element;
-    bool m_isDone = false;
 };
 
 // Opens one of the level's own popups by its class name; when it waits, it is done once that popup has closed.
@@ -135,21 +119,17 @@ struct TASetGrumbleMeterCharge : ITutorialActionDefinitionWith<GrumbleMeterManag
 };
 
 // Sets a feature switch for the run, and also in the save file when persistent.
-struct TASetFeatureFlag : ITutorialActionDefinitionWith<Feature> {
+struct TASetFeatureFlag : TutorialDeed<Feature> {
     DESCRIBED(TASetFeatureFlag)
 
     std::string Id() const override { return "TASetFeatureFlag - " + FeatureName; }
-    bool IsDone() const override { return m_isDone; }
-    void OnStart() override;
-    void OnUpdate(float) override {}
-    void OnEnd() override {}
+    void Do() override;
     void Inject(const Ref<Feature>& feature) override { m_feature = feature; }
 
     std::string FeatureName;
     bool Enable = false;
     bool Persistent = false;
     Ref<Feature> m_feature;
-    bool m_isDone = false;
 };
 
 class TASetButtonsStateBehaviour : public TABehaviourOf<TASetButtonsState, TutorialTargetController> {
