@@ -81,6 +81,14 @@ Ref<T> BiomeItemSpawner::CreateContainer(const SceneObject* original) {
     return container;
 }
 
+Ref<BiomeParallaxItemContainer> BiomeItemSpawner::CreateParallaxContainer(const SceneObject* original, float speed,
+                                                                          float zOffset) {
+    const auto container = CreateContainer<BiomeParallaxItemContainer>(original);
+    container->Init(speed);
+    container->SetZOffset(zOffset);
+    return container;
+}
+
 Ref<BiomeStaticItemContainer> BiomeItemSpawner::CreateStaticContainer(const BiomeForegroundStaticItemSettings& item) {
     const auto container = CreateContainer<BiomeStaticItemContainer>(m_biomeManager->ItemStaticContainerTemplate());
     if (const auto* rule = m_biomeManager->GetBiomePlacementItem(item.m_placement)) {
@@ -96,10 +104,8 @@ void BiomeItemSpawner::CreateItem(const SceneObject* original, Transform* parent
 void BiomeBackgroundSpawner::Spawn(const CoreLevel& level) {
     const Vector2 corner = FrameOf(*level.GetCheckpoint(0)).PointAt(TopLeft);
     for (const BiomeBackgroundSettings& layer : m_biomeSettings->Background()) {
-        const auto container =
-            CreateContainer<BiomeParallaxItemContainer>(m_biomeManager->BackgroundContainerTemplate());
-        container->Init(layer.m_parallaxSpeed);
-        container->SetZOffset(layer.m_zOffset);
+        const auto container = CreateParallaxContainer(m_biomeManager->BackgroundContainerTemplate(),
+                                                       layer.m_parallaxSpeed, layer.m_zOffset);
         CreateItem(layer.m_templateToSpawn, container->GetTransform(), {corner, layer.m_zOffset});
     }
 }
@@ -131,10 +137,8 @@ void BiomeForegroundStaticItemSpawner::Spawn(const CoreLevel& level) {
 void BiomeForegroundDynamicItemSpawner::Spawn(const CoreLevel& level) {
     for (const Ref<Checkpoint>& checkpoint : CheckpointsInOrder(level)) {
         for (const BiomeDynamicItemSettings& item : m_biomeSettings->DynamicItem()) {
-            const auto container =
-                CreateContainer<BiomeParallaxItemContainer>(m_biomeManager->ItemDynamicContainerTemplate());
-            container->Init(item.m_parallaxSpeed);
-            container->SetZOffset(item.m_zOffset);
+            const auto container = CreateParallaxContainer(m_biomeManager->ItemDynamicContainerTemplate(),
+                                                           item.m_parallaxSpeed, item.m_zOffset);
             CreateItem(GameUtils::SelectRandomTemplate(item.m_templateToSpawn), container->GetTransform(),
                        {FrameOf(*checkpoint).Min() + Vector2(-item.m_offset.x, item.m_offset.y), 0});
         }

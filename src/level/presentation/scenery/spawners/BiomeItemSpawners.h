@@ -3,6 +3,7 @@
 #include "engine/base/Vector.h"
 #include "level/presentation/scenery/spawners/BiomeElementSpawner.h"
 
+class BiomeParallaxItemContainer;
 class BiomeStaticItemContainer;
 class SceneObjectFactory;
 class Transform;
@@ -20,6 +21,7 @@ protected:
 
     template <class T>
     Ref<T> CreateContainer(const SceneObject* original);
+    Ref<BiomeParallaxItemContainer> CreateParallaxContainer(const SceneObject* original, float speed, float zOffset);
     Ref<BiomeStaticItemContainer> CreateStaticContainer(const BiomeForegroundStaticItemSettings& item);
     void CreateItem(const SceneObject* original, Transform* parent, Vector3 worldPosition) const;
 
