@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/SceneEvents.h"
 #include "core/services/IUserPrefs.h"
+#include "core/util/logging/Debug.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -269,6 +270,13 @@ AnalyticsParameters EventManagerBase::CommonAnalyticsParameters(const EventRespo
             {"event_sub_name1", GetAnalyticsEventExtraData(event)},
             {"event_id", event.EventId},
             {"event_start_time", ToText(event.Start)}};
+}
+
+void EventManagerBase::RefuseEventOfOtherKind(const std::string& action, const EventPointer& event,
+                                              Delegate<> onDone) const {
+    const std::string kind = event ? GetEventTypeString(event->Type) : "null";
+    Debug::LogError("Tried to " + action + " event '" + kind + "', but supplied it to '" + GetTypeInfo().Name() + "'");
+    onDone();
 }
 
 } // namespace Meta

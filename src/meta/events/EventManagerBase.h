@@ -15,6 +15,7 @@
 #include "engine/async/Subject.h"
 #include "engine/async/Subscription.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Delegate.h"
 #include "engine/base/Object.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/inject/Inject.h"
@@ -116,6 +117,9 @@ protected:
     EventPointer FindEndedEvent() const;
     virtual EventPointer FindCurrentEvent() const;
     virtual EventPointer FindUpcomingEvent() const { return nullptr; }
+    // For a flow that is handed an event of another kind than its own: logs what it was to do with it ("join",
+    // "complete"), and calls back.
+    void RefuseEventOfOtherKind(const std::string& action, const EventPointer& event, Delegate<> onDone) const;
 
     virtual void SendEventStartMessage() = 0;
     virtual void SendEventEndMessage(const EventResponse& endedEvent) = 0;

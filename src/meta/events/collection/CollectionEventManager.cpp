@@ -26,10 +26,6 @@ namespace {
 // How often the server is asked for rewards that are due, before the end is shown without them.
 constexpr int MaxCompletionAttempts = 3;
 
-std::string KindOf(const std::shared_ptr<EventResponse>& event) {
-    return event ? Meta::EventManagerBase::GetEventTypeString(event->Type) : "null";
-}
-
 } // namespace
 
 void CollectionEventManager::OnContextStart() {
@@ -129,15 +125,12 @@ void CollectionEventManager::CancelNotification() const {
 
 void CollectionEventManager::JoinCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<CollectionEventResponse>(event)) return JoinEvent(own, onDone);
-    Debug::LogError("Tried to join event '" + KindOf(event) + "', but supplied it to '" + GetTypeInfo().Name() + "'");
-    onDone();
+    RefuseEventOfOtherKind("join", event, onDone);
 }
 
 void CollectionEventManager::CompleteCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<CollectionEventResponse>(event)) return CompleteEvent(own, onDone);
-    Debug::LogError("Tried to complete event '" + KindOf(event) + "', but supplied it to '" + GetTypeInfo().Name() +
-                    "'");
-    onDone();
+    RefuseEventOfOtherKind("complete", event, onDone);
 }
 
 AnalyticsParameters CollectionEventManager::GetAnalyticsParametersProgressEvent(const EventResponse& event,

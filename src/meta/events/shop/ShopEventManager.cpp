@@ -42,10 +42,6 @@ std::string SkinOf(const EventResponse& event) {
     return event.EventSkinConfiguration ? event.EventSkinConfiguration->skin : "";
 }
 
-std::string KindOf(const std::shared_ptr<EventResponse>& event) {
-    return event ? Meta::EventManagerBase::GetEventTypeString(event->Type) : "null";
-}
-
 } // namespace
 
 // Bundles of events that are no longer listed are taken quietly: no event is known yet at this point.
@@ -193,15 +189,12 @@ void ShopEventManager::CheckForSplashFlagRemoval(const EventResponse& event) con
 
 void ShopEventManager::JoinCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<SinglePlayerEventResponse>(event)) return JoinEvent(own, onDone, {});
-    Debug::LogError("Tried to join event '" + KindOf(event) + "', but supplied it to '" + GetTypeInfo().Name() + "'");
-    onDone();
+    RefuseEventOfOtherKind("join", event, onDone);
 }
 
 void ShopEventManager::CompleteCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<SinglePlayerEventResponse>(event)) return CompleteEvent(own, onDone);
-    Debug::LogError("Tried to complete event '" + KindOf(event) + "', but supplied it to '" + GetTypeInfo().Name() +
-                    "'");
-    onDone();
+    RefuseEventOfOtherKind("complete", event, onDone);
 }
 
 // For a purchase the points are the reward's index.
