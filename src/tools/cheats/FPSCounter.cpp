@@ -36,18 +36,6 @@ void FPSCounter::UpdateLabel() {
 }
 
 void FPSCounter::Toggle() {
-    switch (showState) {
-        case ShowState::Hide:
-            showState = ShowState::FPS;
-            fpsLabel->SetEnabled(true);
-            break;
-        case ShowState::FPS:
-            showState = ShowState::FPSExtended;
-            fpsLabel->SetEnabled(true);
-            break;
-        case ShowState::FPSExtended:
-            showState = ShowState::Hide;
-            fpsLabel->SetEnabled(false);
-            break;
-    }
+    showState = NextShowState(showState);
+    if (fpsLabel) fpsLabel->SetEnabled(showState != ShowState::Hide);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/inject/Inject.h"
-#include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "tools/cheats/FrameStats.h"
 
@@ -15,12 +14,9 @@ class FPSCounter : public Behaviour {
 
 public:
     using FrameStats = ::FrameStats;
-    enum class ShowState { Hide, FPS, FPSExtended };
-    friend ENUM_NAMES(ShowState, Hide, FPS, FPSExtended)
+    using ShowState = FPSShowState;
 
-        ShowState State() const {
-        return showState;
-    }
+    ShowState State() const { return showState; }
     const FrameStats& Stats() const { return fullStats; }
 
     // "FPS 60.00 (16.67ms)"

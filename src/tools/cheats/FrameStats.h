@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/reflect/Enum.h"
+
 // What the frame-rate counters measure: a ring of the last frame durations, in seconds, read on real time.
 struct FrameStats {
     static constexpr int CACHED_FRAMETIME_COUNT = 1000;
@@ -29,3 +31,16 @@ struct FrameStats {
     // The duration of a frame at full rate.
     float targetFrameTime = 1 / TARGET_FRAME_RATE;
 };
+
+// What a frame-rate counter shows. The key d steps it on, from the graph back to hidden.
+enum class FPSShowState { Hide, FPS, FPSExtended };
+ENUM_NAMES(FPSShowState, Hide, FPS, FPSExtended)
+
+inline FPSShowState NextShowState(FPSShowState state) {
+    switch (state) {
+        case FPSShowState::Hide: return FPSShowState::FPS;
+        case FPSShowState::FPS: return FPSShowState::FPSExtended;
+        case FPSShowState::FPSExtended: break;
+    }
+    return FPSShowState::Hide;
+}

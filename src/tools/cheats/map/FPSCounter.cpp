@@ -34,20 +34,8 @@ void FPSCounter::UpdateLabel() {
 }
 
 void FPSCounter::Toggle() {
-    switch (showState) {
-        case ShowState::Hide:
-            showState = ShowState::FPS;
-            if (fpsLabel) fpsLabel->SetEnabled(true);
-            break;
-        case ShowState::FPS:
-            showState = ShowState::FPSExtended;
-            if (fpsLabel) fpsLabel->SetEnabled(true);
-            break;
-        case ShowState::FPSExtended:
-            showState = ShowState::Hide;
-            if (fpsLabel) fpsLabel->SetEnabled(false);
-            break;
-    }
+    showState = NextShowState(showState);
+    if (fpsLabel) fpsLabel->SetEnabled(showState != ShowState::Hide);
 }
 
 // Each bar is a frame, the oldest in the ring first and then the latest, rising to the top of the background at full

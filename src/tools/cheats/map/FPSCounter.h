@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "tools/cheats/FrameStats.h"
 
@@ -18,11 +17,10 @@ class FPSCounter : public Behaviour {
 
 public:
     using FrameStats = ::FrameStats;
-    enum class ShowState { Hide, FPS, FPSExtended };
-    friend ENUM_NAMES(ShowState, Hide, FPS, FPSExtended)
+    using ShowState = FPSShowState;
 
-        // The graph's height, as a share of the screen's.
-        static constexpr float GRAPH_HEIGHT = 0.15f;
+    // The graph's height, as a share of the screen's.
+    static constexpr float GRAPH_HEIGHT = 0.15f;
 
     ShowState State() const { return showState; }
     const FrameStats& Stats() const { return fullStats; }
