@@ -50,6 +50,13 @@ protected:
     TeamManager::Response Join(const Teams::Team& team) {
         return Await<TeamManager::Response>([&team](auto callback) { Teams()->JoinTeam(team, callback); });
     }
+
+    // Joins the first open team of those recommended; false when there is none or the join fails.
+    bool JoinAnOpenTeam() {
+        const std::vector<Teams::Team> teams = Recommended();
+        const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
+        return open != teams.end() && Join(*open).Success();
+    }
 };
 
 TEST_F(TeamManagerTest, ASeededTeamIsJoinedAndLeftAndThePlayerStateCarriesItWithAChatToken) {
@@ -193,10 +200,7 @@ TEST_F(TeamManagerTest, AFoundedTeamCostsCoinsAndItsLeaderAsksForLivesOncePerInt
 // A device that knows no team yet, such as a second one, is handed the user data before the team in its first player
 // state; the blocked members stay blocked.
 TEST_F(TeamManagerTest, TheBlockListOutlivesAPlayerStateThatBringsTheTeamAfterTheUserData) {
-    const std::vector<Teams::Team> teams = Recommended();
-    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
-    ASSERT_NE(open, teams.end());
-    ASSERT_TRUE(Join(*open).Success());
+    ASSERT_TRUE(JoinAnOpenTeam());
     ASSERT_TRUE(Sync());
     const auto mate = std::ranges::find_if(Teams()->OwnTeam()->members,
                                            [](const Member& member) { return member.playerTag != *Teams()->OwnTag(); });
@@ -281,10 +285,7 @@ TEST_F(TeamManagerTest, TheFirstTeamsDescriptionsAreShownInThePlayersLanguage) {
 // A life claimed from the team's inbox is the player's at once: closing the screen while its heart flies keeps it.
 TEST_F(TeamManagerTest, ALifeClaimedFromTheInboxStaysWhenTheScreenClosesBeforeItsHeartLands) {
     Run("server live-events off");
-    const std::vector<Teams::Team> teams = Recommended();
-    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
-    ASSERT_NE(open, teams.end());
-    ASSERT_TRUE(Join(*open).Success());
+    ASSERT_TRUE(JoinAnOpenTeam());
     Run("call LifeManager.ConsumeLife\ncall LifeManager.ConsumeLife");
     Run("seconds 3");
     ASSERT_TRUE(Await<TeamManager::Response>([](auto callback) { Teams()->RequestLives(callback); }).Success());
@@ -358,10 +359,7 @@ TEST_F(TeamManagerTest, PlayersWordsShowAsTheyWereWritten) {
 
 TEST_F(TeamManagerTest, TheChatOfTheTeamScreenReusesItsRowPoolsEachTimeItOpens) {
     Run("server live-events off");
-    const std::vector<Teams::Team> teams = Recommended();
-    const auto open = std::ranges::find(teams, TeamType::open, &Teams::Team::type);
-    ASSERT_NE(open, teams.end());
-    ASSERT_TRUE(Join(*open).Success());
+    ASSERT_TRUE(JoinAnOpenTeam());
     ASSERT_TRUE(Sync());
     std::vector<int> pooled;
     for (int opening = 0; opening < 3; ++opening) {
