@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -406,18 +405,17 @@ static void InjectSiblingsInto(void* field, const InjectionInfo& injection, Obje
 
 void Container::InjectFields(Object& target, Object* extra) {
     const TypeInfo& type = target.GetTypeInfo();
-    // Asked once, as the cast costs more than most injections.
-    std::optional<const Component*> component;
+    void* const whole = dynamic_cast<void*>(&target);
+    // Found by the description rather than by a cast, which costs more than most injections: every object of a level
+    // has several components that ask for their siblings.
+    const auto* component = static_cast<const Component*>(type.Upcast(whole, TypeOf<Component>()));
     for (const InjectionInfo* injection : type.Injections()) {
-        void* part = type.Upcast(dynamic_cast<void*>(&target), *injection->declarer);
+        void* part = type.Upcast(whole, *injection->declarer);
         void* field = static_cast<char*>(part) + injection->offset;
         const Request request{*injection->wanted, &target};
         try {
             if (injection->fromSiblings) {
-                if (!component) {
-                    component = dynamic_cast<const Component*>(&target);
-                }
-                InjectSiblingsInto(field, *injection, target, *component);
+                InjectSiblingsInto(field, *injection, target, component);
             } else if (injection->assignList) {
                 injection->assignList(field, ResolveList(request));
             } else if (RefBase given = request.type.RefTo(extra); given.IsAlive()) {

@@ -92,12 +92,19 @@ Json WriteFields(const void* instance, const TypeInfo& type, const JsonStyle& st
 }
 
 void CopyFields(void* to, const void* from, const TypeInfo& type, const CloneMap& clones) {
+    // The fields come class by class, so each part is found once: a level copies a great many.
+    const TypeInfo* declarer = nullptr;
+    void* toPart = nullptr;
+    void* fromPart = nullptr;
     for (const FieldInfo* field : type.Fields()) {
         if (field->isState || field->isShorthand) {
             continue;
         }
-        void* toPart = type.Upcast(to, *field->declarer);
-        void* fromPart = type.Upcast(const_cast<void*>(from), *field->declarer);
+        if (field->declarer != declarer) {
+            declarer = field->declarer;
+            toPart = type.Upcast(to, *declarer);
+            fromPart = type.Upcast(const_cast<void*>(from), *declarer);
+        }
         if (!field->access) {
             field->type->copy(static_cast<char*>(toPart) + field->offset, static_cast<char*>(fromPart) + field->offset,
                               clones);

@@ -37,6 +37,17 @@ SceneObject& CloneStructure(const SceneObject& original, Transform* parent, Clon
     return copy;
 }
 
+// The objects and the components of a tree.
+std::pair<std::size_t, std::size_t> CountTree(const SceneObject& root) {
+    std::pair<std::size_t, std::size_t> count{1, root.Components().size()};
+    for (const Transform* child : root.GetTransform()->ChildList()) {
+        const auto [objects, components] = CountTree(*child->GetSceneObject());
+        count.first += objects;
+        count.second += components;
+    }
+    return count;
+}
+
 PerRun<std::uint64_t> s_lastComponentStamp;
 
 std::ptrdiff_t IndexOf(const Component& component) {
@@ -114,8 +125,11 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
 }
 
 SceneObject& Lifecycle::Clone(const SceneObject& original) {
+    // A level clones thousands of templates, so the lists are made at their size at once.
+    const auto [objects, components] = CountTree(original);
     CloneMap clones;
     ClonePairs pairs;
+    pairs.reserve(components);
     SceneObject& root = CloneStructure(original, nullptr, clones, pairs);
     for (const auto& [from, to] : pairs) {
         CopyFields(dynamic_cast<void*>(to), dynamic_cast<const void*>(from), from->GetTypeInfo(), clones);

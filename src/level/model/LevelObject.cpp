@@ -10,10 +10,14 @@
 #include "level/model/LevelObjectComponent.h"
 #include "level/model/components/MarkerComponents.h"
 
+#include <unordered_map>
+
 namespace {
 
 PerRun<int> spawnBlockId;
 PerRun<std::uint64_t> s_registrations;
+// The keys of the templates by their names. Each copy of a template asks for its key, and a level makes thousands.
+PerRun<std::unordered_map<std::string, std::string>> s_templateGuids;
 
 // By index, because a hook may add components, or take its own off the list.
 void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILevelObjectComponent::*hook)()) {
@@ -153,7 +157,10 @@ void LevelObject::OnLateFrame() {
 
 std::string LevelObject::TemplateGuid() const {
     const bool isTemplateRoot = GetSceneObject()->IsTemplate() && !GetTransform()->Parent();
-    return isTemplateRoot ? KeyedAssets::GuidOf(Name()) : Data().templateGuid;
+    if (!isTemplateRoot) return Data().templateGuid;
+    auto [known, isNew] = s_templateGuids->try_emplace(Name());
+    if (isNew) known->second = KeyedAssets::GuidOf(Name());
+    return known->second;
 }
 
 void LevelObject::OnCopiedFrom(const Object& original) {
