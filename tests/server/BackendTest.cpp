@@ -5,6 +5,12 @@
 #include "engine/base/Format.h"
 #include "support/ServerTest.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 namespace {
 
 using namespace Skerry;
@@ -219,6 +225,27 @@ TEST_F(BackendTest, AssetsAreListedWithTheirHashButNeverOutsideTheirFolder) {
     const Assets::Metadata listed = Listed(*Register());
     EXPECT_EQ(listed.at("note.txt").Hash, Crypto::Md5Hex(Send("GET", "/files/note.txt").body));
     EXPECT_FALSE(listed.contains("../escape.txt"));
+}
+
+// Served files are read for the downloads under way, and none is kept once they have gone: the folder may hold far more
+// than the server's memory.
+TEST_F(BackendTest, AServedFileIsNotKeptOnceItsDownloadIsOver) {
+    constexpr std::size_t Size = 64 << 20;
+    const TemporaryFolder served;
+    Files::Write(served.PathOf("large.bin"), std::string(Size, 'x'));
+    RestartServer(served.Path());
+    const auto resident = [] {
+        std::size_t pages = 0, residentPages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> residentPages;
+        return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    };
+    const std::size_t before = resident();
+    EXPECT_EQ(Send("GET", "/files/large.bin").body.size(), Size);
+    // The connection lets go of its answer once the client has closed it, on the server's own thread.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (resident() > before + Size / 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_LT(resident(), before + Size / 2);
 }
 
 TEST_F(BackendTest, AFileThatChangesIsListedAndServedAnew) {

@@ -94,11 +94,13 @@ std::shared_ptr<const std::string> AssetShelf::ServedBytesOf(const std::string& 
     const std::string path = Files::Join(m_host.ServedFolder(), name);
     std::pair<std::int64_t, std::int64_t> stamp;
     if (!file.plantedBytes) stamp = {Files::ModifiedTime(path), Files::Size(path)};
-    if (!file.served || stamp != file.servedStamp) {
-        file.served = std::make_shared<const std::string>(BytesOf(name));
+    std::shared_ptr<const std::string> served = file.served.lock();
+    if (!served || stamp != file.servedStamp) {
+        served = std::make_shared<const std::string>(BytesOf(name));
+        file.served = served;
         file.servedStamp = stamp;
     }
-    return file.served;
+    return served;
 }
 
 std::string AssetShelf::BytesOf(const std::string& name) const {

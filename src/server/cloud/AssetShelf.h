@@ -32,8 +32,9 @@ private:
         std::int64_t size = 0;
         std::int64_t changedAt = 0;
         int downloads = 0;
-        // What every download of it sends, read again whenever the file has changed since.
-        std::shared_ptr<const std::string> served;
+        // What every download of it under way sends, read again whenever the file has changed since. It goes with
+        // the last of them, so that the server holds no file that nobody is downloading.
+        std::weak_ptr<const std::string> served;
         // When it was changed, and its size, as the copy was read.
         std::pair<std::int64_t, std::int64_t> servedStamp;
     };
