@@ -7,6 +7,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/controls/TextInput.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Markup.h"
@@ -51,6 +52,24 @@ TEST_F(LocalizationTest, OpenLabelsAndImagesFollowTheLanguage) {
 
     Run("network off\nrestart\nto-map");
     EXPECT_TRUE(HasArabicLetters());
+}
+
+// What the player types in a field starts at the side where its hint stood, in a field put up before the language
+// changes and in one put up after.
+TEST_F(LocalizationTest, TypedTextStartsWhereTheFieldsHintDoes) {
+    const auto sides = [this] {
+        At<TextInput>("Field")->SetText("مرحبا");
+        return std::pair(At<Label>("Field/Text")->Alignment().x,
+                         At<LocalizedRichText>("Field/Placeholder")->Alignment().x);
+    };
+    Show(R"("/Field": {"template": "CountedTextField", "/Placeholder": {"LocalizedRichText": "CHAT/writeHint"}})");
+    EXPECT_EQ(sides(), std::pair(Align::Left.x, Align::Left.x));
+    Choose("ar-AE");
+    EXPECT_EQ(sides(), std::pair(Align::Right.x, Align::Right.x));
+    Show(R"("/Field": {"template": "CountedTextField", "/Placeholder": {"LocalizedRichText": "CHAT/writeHint"}})");
+    EXPECT_EQ(sides(), std::pair(Align::Right.x, Align::Right.x));
+    Choose("en-EN");
+    EXPECT_EQ(sides(), std::pair(Align::Left.x, Align::Left.x));
 }
 
 TEST_F(LocalizationTest, TheLanguageButtonsNameEachLanguageInItsOwnLettersAndBringThem) {
