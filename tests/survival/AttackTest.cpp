@@ -619,19 +619,21 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
     const Player puller = LoggedIn();
     const auto tug = [&] { return Apply(puller).TeamVsTeamEvents.back(); };
     Control(Format("advance {0}", (tug()->End - Apply(puller).serverTime) / 1000 + 3600));
-    Control("level 20");
-    const std::string tugId = tug()->EventId;
+    // Past the saga, where the challenge's levels are as many as may be.
+    Control("level 46");
+    const PlayerStateResponse pulling = Apply(puller);
+    const std::string tugId = pulling.TeamVsTeamEvents.back()->EventId;
+    const std::string challenge = pulling.EndGameEvents.at(1)->EventId;
     Apply(puller, {Operation("JoinTeamVsTeamEvent", Json::Object({{"eventId", tugId}, {"team", 1}}))});
     const int pulls = Rounds(10, 100);
     int reported = 0;
     const auto pulled = [&](int levels, int each) {
-        const int from = Count(Apply(puller), ItemType::Progress, "SagaLevel");
         Json::ItemList won;
         for (int level = 0; level < levels; ++level) {
             won.push_back(
-                Operation("SagaLevel", Json::Object({{"level", from + level},
-                                                     {"xpGained", 0},
-                                                     {"eventScores", Json::Object({{tugId, reported += each}})}})));
+                Operation("EndGameLevel", Json::Object({{"eventId", challenge},
+                                                        {"xpGained", 0},
+                                                        {"eventScores", Json::Object({{tugId, reported += each}})}})));
         }
         return Apply(puller, std::move(won)).TeamVsTeamEvents.back()->Progress->Score;
     };
