@@ -7,8 +7,8 @@
 
 #include <fmt/core.h>
 
-AssetPackage::AssetPackage(const std::string& path, EntryReader readEntry)
-    : m_path(path), m_readEntry(std::move(readEntry)) {
+AssetPackage::AssetPackage(const std::string& path, EntryReader readEntry, bool isFolder)
+    : m_path(path), m_readEntry(std::move(readEntry)), m_isFolder(isFolder) {
     const std::optional<std::string> text = m_readEntry(IndexFile);
     if (!text) {
         throw AssetError(fmt::format("{} holds no built assets", path));
@@ -24,14 +24,14 @@ AssetPackage::AssetPackage(const std::string& path, EntryReader readEntry)
 
 std::shared_ptr<AssetPackage> AssetPackage::OpenFolder(const std::string& path) {
     const auto readEntry = [path](const std::string& entry) { return Files::TryRead(Files::Join(path, entry)); };
-    return std::shared_ptr<AssetPackage>(new AssetPackage(path, readEntry));
+    return std::shared_ptr<AssetPackage>(new AssetPackage(path, readEntry, true));
 }
 
 std::shared_ptr<AssetPackage> AssetPackage::OpenBundle(const std::string& path) {
     // Bundles are read from their files, which hold what is not in use more cheaply than memory does.
     const std::shared_ptr<ZipArchive> archive = ZipArchive::OpenFile(path);
     const auto readEntry = [archive](const std::string& entry) { return archive->Read(entry); };
-    return std::shared_ptr<AssetPackage>(new AssetPackage(path, readEntry));
+    return std::shared_ptr<AssetPackage>(new AssetPackage(path, readEntry, false));
 }
 
 std::string AssetPackage::EntryPath(std::string_view kind, std::string_view name) {
@@ -57,6 +57,11 @@ std::string AssetPackage::Read(std::string_view kind, std::string_view name) con
         throw AssetError(fmt::format("{} lacks the {} \"{}\"", m_path, kind, name));
     }
     return std::move(*bytes);
+}
+
+std::optional<std::string> AssetPackage::FileOf(std::string_view kind, std::string_view name) const {
+    if (!m_isFolder || !Has(kind, name)) return std::nullopt;
+    return Files::Join(m_path, EntryPath(kind, name));
 }
 
 std::string AssetPackage::SourceOf(std::string_view kind, std::string_view name) const {

@@ -23,6 +23,8 @@ public:
     bool Has(std::string_view kind, std::string_view name) const;
     // Throws AssetError when the asset is not there or is damaged.
     std::string Read(std::string_view kind, std::string_view name) const;
+    // The file that holds the asset alone, as in a folder; none in a bundle, or when there is no such asset.
+    std::optional<std::string> FileOf(std::string_view kind, std::string_view name) const;
     // The authored file that the asset was built from, for error messages; empty when there is no such asset.
     std::string SourceOf(std::string_view kind, std::string_view name) const;
 
@@ -33,11 +35,12 @@ private:
     using EntryReader = std::function<std::optional<std::string>(const std::string& path)>;
     using SourcesByName = std::map<std::string, std::string, std::less<>>;
 
-    AssetPackage(const std::string& path, EntryReader readEntry);
+    AssetPackage(const std::string& path, EntryReader readEntry, bool isFolder);
 
     const std::string* FindSource(std::string_view kind, std::string_view name) const;
 
     std::string m_path;
     EntryReader m_readEntry;
+    bool m_isFolder;
     std::map<std::string, SourcesByName, std::less<>> m_index;
 };

@@ -91,6 +91,11 @@ std::function<std::string()> AssetStore::Reader(std::string_view kind, std::stri
     return nullptr;
 }
 
+std::optional<std::string> AssetStore::FileOf(std::string_view kind, std::string_view name) const {
+    const std::shared_ptr<AssetPackage> package = FindAdded(kind, name) ? nullptr : PackageWith(kind, name);
+    return package ? package->FileOf(kind, name) : std::nullopt;
+}
+
 std::string AssetStore::SourceOf(std::string_view kind, std::string_view name) const {
     const std::shared_ptr<AssetPackage> package = FindAdded(kind, name) ? nullptr : PackageWith(kind, name);
     return package ? package->SourceOf(kind, name) : AssetPackage::EntryPath(kind, name);

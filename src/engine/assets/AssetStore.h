@@ -30,6 +30,8 @@ public:
     // Reads the asset later, on the main thread: from its package while that is held, and once its bundle has gone
     // from whichever is mounted then, empty while none has it. Empty when there is no such asset.
     std::function<std::string()> Reader(std::string_view kind, std::string_view name) const;
+    // The file that holds the asset alone, where it ships as one; none for an asset of a bundle or given in code.
+    std::optional<std::string> FileOf(std::string_view kind, std::string_view name) const;
     // The authored file, for error messages.
     std::string SourceOf(std::string_view kind, std::string_view name) const;
     // Sorted.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +171,22 @@ std::optional<std::string> Files::TryRead(const std::string& path) {
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+std::shared_ptr<const std::string_view> Files::Map(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    void* bytes = MAP_FAILED;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        bytes = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    ::close(descriptor);
+    if (bytes == MAP_FAILED) return nullptr;
+    const auto* view = new std::string_view(static_cast<const char*>(bytes), static_cast<size_t>(status.st_size));
+    return std::shared_ptr<const std::string_view>(view, [](const std::string_view* mapped) {
+        ::munmap(const_cast<char*>(mapped->data()), mapped->size());
+        delete mapped;
+    });
 }
 
 void Files::Write(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,9 @@ int64_t ModifiedTime(const std::string& path);
 
 std::string Read(const std::string& path);
 std::optional<std::string> TryRead(const std::string& path);
+// The bytes of a file as the system maps them, so that only the parts that are read come into memory; none where the
+// file cannot be mapped. A file replaced by another of its name, as WriteAtomically does, keeps them as they were.
+std::shared_ptr<const std::string_view> Map(const std::string& path);
 
 void Write(const std::string& path, std::string_view bytes);
 void Append(const std::string& path, std::string_view bytes);

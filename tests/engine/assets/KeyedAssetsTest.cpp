@@ -122,6 +122,22 @@ TEST_F(KeyedAssetsTest, AReaderLetsItsBundleGoAndReadsFromTheNextLoadOfIt) {
     EXPECT_EQ(read(), "Oak");
 }
 
+// What ships as a file of its own may be mapped from there; an asset of a bundle, or one given in code, is no such file.
+TEST_F(KeyedAssetsTest, OnlyAShippedAssetIsAFileOfItsOwn) {
+    const std::optional<std::string> motto = AssetStore::Current().FileOf("text", "motto");
+    ASSERT_TRUE(motto);
+    EXPECT_EQ(*Files::Map(*motto), "Onward");
+
+    const auto oak = KeyedAssets::Load<TextAsset>("oak");
+    Serve(provider->requests.at(0));
+    engine.RunFrame();
+    EXPECT_TRUE(AssetStore::Current().Has("text", "oak"));
+    EXPECT_FALSE(AssetStore::Current().FileOf("text", "oak"));
+
+    AssetStore::Current().Add("text", "motto", "Given");
+    EXPECT_FALSE(AssetStore::Current().FileOf("text", "motto"));
+}
+
 TEST_F(KeyedAssetsTest, AFailedBundleIsAskedForAgain) {
     const auto hurried = KeyedAssets::Load<TextAsset>("oak");
     EXPECT_FALSE(hurried.WaitForCompletion());

@@ -23,6 +23,19 @@ TEST(FilesTest, MissingFilesAreReported) {
     EXPECT_TRUE(Files::List(folder.PathOf("absent")).empty());
 }
 
+// A mapped file gives its bytes, and keeps them when another file takes its name, as a new build of it does.
+TEST(FilesTest, AMappedFileKeepsItsBytesWhenTheFileIsReplaced) {
+    const TemporaryFolder folder;
+    Files::WriteAtomically(folder.PathOf("font"), "first");
+    const std::shared_ptr<const std::string_view> mapped = Files::Map(folder.PathOf("font"));
+    ASSERT_TRUE(mapped);
+    Files::WriteAtomically(folder.PathOf("font"), "second and longer");
+    EXPECT_EQ(*mapped, "first");
+    EXPECT_EQ(*Files::Map(folder.PathOf("font")), "second and longer");
+    EXPECT_FALSE(Files::Map(folder.PathOf("absent")));
+    EXPECT_FALSE(Files::Map(folder.Path()));
+}
+
 TEST(FilesTest, PathsThatLeaveTheirFolderAreUnsafe) {
     for (const char* path : {"", "/etc/passwd", "..", "../a", "a/../../b", "a\\b"}) {
         EXPECT_FALSE(Files::IsSafeRelativePath(path)) << path;

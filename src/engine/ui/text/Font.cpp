@@ -21,7 +21,14 @@ PerRun<int> s_generation;
 std::shared_ptr<FontFace> ShippedFace(const std::string& name) {
     std::shared_ptr<FontFace>& face = (*s_shippedFaces)[name];
     if (!face) {
-        face = FontFace::FromBytes(AssetStore::Current().Read(FileKind, name).value_or(""));
+        // A font that ships as a file of its own is mapped, so that only what the texts need of it is in memory: for
+        // a font of many scripts, a small part.
+        const std::optional<std::string> file = AssetStore::Current().FileOf(FileKind, name);
+        if (std::shared_ptr<const std::string_view> mapped = file ? Files::Map(*file) : nullptr) {
+            face = FontFace::FromBytes(std::move(mapped));
+        } else {
+            face = FontFace::FromBytes(AssetStore::Current().Read(FileKind, name).value_or(""));
+        }
     }
     return face;
 }

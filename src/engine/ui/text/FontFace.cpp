@@ -36,7 +36,7 @@ void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
 } // namespace
 
 struct FontFace::Handles {
-    std::string bytes;
+    std::shared_ptr<const std::string_view> bytes;
     uint32_t id = 0;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -55,6 +55,17 @@ FontFace::FontFace() : m_handles(std::make_unique<Handles>()) {}
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::FromBytes(std::string bytes) {
+    struct Owned {
+        std::string bytes;
+        std::string_view view;
+    };
+    const auto owned = std::make_shared<Owned>();
+    owned->bytes = std::move(bytes);
+    owned->view = owned->bytes;
+    return FromBytes(std::shared_ptr<const std::string_view>(owned, &owned->view));
+}
+
+std::shared_ptr<FontFace> FontFace::FromBytes(std::shared_ptr<const std::string_view> bytes) {
     static std::atomic<uint32_t> lastId = 0;
 
     std::shared_ptr<FontFace> result(new FontFace);
@@ -62,15 +73,15 @@ std::shared_ptr<FontFace> FontFace::FromBytes(std::string bytes) {
     handles.bytes = std::move(bytes);
     handles.id = ++lastId;
 
-    const auto* data = reinterpret_cast<const FT_Byte*>(handles.bytes.data());
+    const std::string_view data = handles.bytes ? *handles.bytes : std::string_view();
     if (FT_Init_FreeType(&handles.library) != 0 ||
-        FT_New_Memory_Face(handles.library, data, FT_Long(handles.bytes.size()), 0, &handles.face) != 0 ||
+        FT_New_Memory_Face(handles.library, reinterpret_cast<const FT_Byte*>(data.data()), FT_Long(data.size()), 0,
+                           &handles.face) != 0 ||
         !FT_IS_SCALABLE(handles.face)) {
         return nullptr;
     }
 
-    hb_blob_t* blob =
-        hb_blob_create(handles.bytes.data(), unsigned(handles.bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_blob_t* blob = hb_blob_create(data.data(), unsigned(data.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     handles.shaper = hb_font_create(face);
     hb_face_destroy(face);

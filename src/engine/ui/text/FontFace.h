@@ -30,6 +30,9 @@ class FontFace {
 public:
     // Null when the bytes are not a scalable font.
     static std::shared_ptr<FontFace> FromBytes(std::string bytes);
+    // The same for bytes that someone else keeps, such as a file's that the system maps: they are held as long as the
+    // face, which reads only the tables and glyphs that it needs.
+    static std::shared_ptr<FontFace> FromBytes(std::shared_ptr<const std::string_view> bytes);
     ~FontFace();
 
     // Never reused, so it can key a cache that outlives the face.
