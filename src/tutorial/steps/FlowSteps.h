@@ -151,7 +151,6 @@ struct TAReserveUI : TutorialDeed<> {
 
     std::string Id() const override { return "Reserve UI"; }
     void Do() override;
-
 };
 
 struct TAReleaseUI : TutorialDeed<> {
@@ -159,7 +158,6 @@ struct TAReleaseUI : TutorialDeed<> {
 
     std::string Id() const override { return "Release UI"; }
     void Do() override;
-
 };
 
 class TANotPreviouslyShownBehaviour : public TABehaviourOf<TANotPreviouslyShown, IUserPrefs> {

@@ -12,8 +12,7 @@ class TutorialManager;
 class TutorialTargetController;
 
 // Highlights a target, or lets it go; the highlight outlives the step until something removes it.
-struct TAHighlightElement : TutorialDeed<TutorialManager, TutorialTargetController>,
-                            ITutorialHighlightDefinition {
+struct TAHighlightElement : TutorialDeed<TutorialManager, TutorialTargetController>, ITutorialHighlightDefinition {
     DESCRIBED(TAHighlightElement)
 
     TAHighlightElement() = default;
@@ -37,8 +36,7 @@ struct TAHighlightElement : TutorialDeed<TutorialManager, TutorialTargetControll
 };
 
 // The same for each member of a group.
-struct TAHighlightGroup : TutorialDeed<TutorialManager, GameManager>,
-                          ITutorialHighlightGroupDefinition {
+struct TAHighlightGroup : TutorialDeed<TutorialManager, GameManager>, ITutorialHighlightGroupDefinition {
     DESCRIBED(TAHighlightGroup)
 
     TAHighlightGroup() = default;

@@ -122,7 +122,8 @@ TEST_F(KeyedAssetsTest, AReaderLetsItsBundleGoAndReadsFromTheNextLoadOfIt) {
     EXPECT_EQ(read(), "Oak");
 }
 
-// What ships as a file of its own may be mapped from there; an asset of a bundle, or one given in code, is no such file.
+// What ships as a file of its own may be mapped from there; an asset of a bundle, or one given in code, is no such
+// file.
 TEST_F(KeyedAssetsTest, OnlyAShippedAssetIsAFileOfItsOwn) {
     const std::optional<std::string> motto = AssetStore::Current().FileOf("text", "motto");
     ASSERT_TRUE(motto);

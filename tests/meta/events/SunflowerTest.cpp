@@ -20,7 +20,6 @@ protected:
 
     static Ref<SunflowerManager> Sunflower() { return Service<SunflowerManager>(); }
 
-
     // A status of that day whose period runs from `start` to `end`, in milliseconds from now.
     static void Receive(int day, std::int64_t start = -1000, std::int64_t end = 60000, int bonus = 5) {
         const std::int64_t now = ServerNow();
