@@ -1,5 +1,6 @@
 #include "social/teams/CreateTeamTab.h"
 
+#include "backend/operations/ClientOperationManager.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
@@ -19,7 +20,7 @@
 
 DESCRIBE(CreateTeamTab) {
     FIELDS(m_teamDetails, m_createButton, m_successTitle, m_successBody, m_errorNameTooShortKey, m_joinRequestAccepted);
-    INJECTS(m_teamManager, metaGameParameters, m_inventory);
+    INJECTS(m_teamManager, metaGameParameters, m_inventory, m_clientOperationManager);
     METHODS(Create);
 }
 
@@ -64,7 +65,13 @@ void CreateTeamTab::Create() {
                             }});
 }
 
+// The server pays for the team from what it knows of the coins, so what was done with them here, such as claiming
+// coins just bought, reaches it first. Without a connection the request fails as it would have.
 void CreateTeamTab::CreateTeamRequest(const Teams::Team& team, const Ref<TeamNavigation>& navigation) {
+    m_clientOperationManager->Flush({this, [this, team, navigation](bool) { SendCreateRequest(team, navigation); }});
+}
+
+void CreateTeamTab::SendCreateRequest(const Teams::Team& team, const Ref<TeamNavigation>& navigation) {
     m_teamManager->CreateTeam(team, {this, [this, navigation](TeamManager::Response response) {
                                          if (navigation) navigation->SetSpinnerVisibility(false);
                                          if (!response.Success()) return;

@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
+class ClientOperationManager;
 class Inventory;
 class MetaGameParameters;
 class TeamDetails;
@@ -27,10 +28,12 @@ public:
 
 private:
     void OnStart() override;
+    void SendCreateRequest(const Teams::Team& team, const Ref<TeamNavigation>& navigation);
 
     Inject<TeamManager> m_teamManager;
     Inject<MetaGameParameters> metaGameParameters;
     Inject<Inventory> m_inventory;
+    Inject<ClientOperationManager> m_clientOperationManager;
     Ref<TeamDetails> m_teamDetails;
     Ref<Button> m_createButton;
     std::string m_successTitle = "TEAMS/createdTitle";
