@@ -96,6 +96,7 @@ Shape Collider::ShapeIn(const Matrix& localToTarget) const {
 const Shape& Collider::WorldShape(Shape& storage) const {
     if (m_solver) {
         PhysicsWorld::UpToDate();
+        m_solver->PlaceIfStale();
         return m_solver->WorldShape();
     }
     return storage = ShapeIn(GetTransform()->LocalToWorld());
@@ -130,7 +131,12 @@ float Collider::SignedDistance(const Collider& other) const {
 
 bool Collider::IsTouching(const Collider& other) const {
     const PhysicsWorld& world = PhysicsWorld::UpToDate();
-    return m_solver && other.m_solver && m_solver->IsLive() && other.m_solver->IsLive() &&
+    if (!m_solver || !other.m_solver) {
+        return false;
+    }
+    m_solver->PlaceIfStale();
+    other.m_solver->PlaceIfStale();
+    return m_solver->IsLive() && other.m_solver->IsLive() &&
            m_solver->Body() != other.m_solver->Body() && world.MayTouch(*m_solver, *other.m_solver) &&
            m_solver->WorldShape().Touches(other.m_solver->WorldShape(), TouchDistance);
 }

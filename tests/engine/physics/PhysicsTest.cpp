@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/base/Math.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/geometry/Outline.h"
 #include "support/EngineTest.h"
@@ -293,6 +294,53 @@ TEST_F(PhysicsTest, CastsReportWhatTheyStartInAndComeNearestFirst) {
     Physics::OverlapCircle({0, 8}, 0.6f, LayerMask::All(), 2, found);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(row[5]->Bounds(), Rect::FromCenter({0, 7}, {1, 1}));
+}
+
+// Boxes that tumble and slide across one another, and a query at each corner after every step.
+TEST_F(PhysicsTest, QueriesFindTumblingBodiesWhereTheStepHasTakenThem) {
+    Ground();
+    std::vector<Ref<PhysicsBody>> boxes;
+    for (int i = 0; i < 6; ++i) {
+        boxes.push_back(
+            At({i * 1.5f, 1.0f + i}, fmt::format(R"("layer": "Block", "rot": {}, "PhysicsBody": {{}}, "BoxCollider": {{}})",
+                                                 15 * i))
+                ->GetComponent<PhysicsBody>());
+        boxes.back()->SetVelocity({4.0f - i * 2, 0});
+        boxes.back()->SetAngularVelocity(200);
+    }
+    const auto finds = [](const Physics::ColliderList& found, const Ref<Collider>& collider) {
+        return std::ranges::find(found, collider) != found.end();
+    };
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        for (const Ref<PhysicsBody>& box : boxes) {
+            const Ref<Collider> collider = box->GetComponent<Collider>();
+            for (const Vector2 corner : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
+                const Vector2 inside = box->Position() + Math::Rotate(corner * 0.495f, box->Rotation());
+                const Vector2 outside = box->Position() + Math::Rotate(corner * 0.52f, box->Rotation());
+                ASSERT_TRUE(finds(Physics::OverlapPoint(inside, {"Block"}), collider)) << step;
+                ASSERT_FALSE(finds(Physics::OverlapPoint(outside, {"Block"}), collider)) << step;
+            }
+            EXPECT_TRUE(collider->Bounds().Contains(box->Position())) << step;
+        }
+    }
+}
+
+// A box's fixtures round its corners off a little, inside the box, whatever the speed at which it moves.
+TEST_F(PhysicsTest, AQueryJustInsideAMovingBoxsCornerFindsIt) {
+    for (int speed = 0; speed < 40; ++speed) {
+        const Ref<PhysicsBody> box =
+            At({speed * 3.0f, 0}, R"("rot": 45, "PhysicsBody": {"gravityScale": 0}, "BoxCollider": {})")
+                ->GetComponent<PhysicsBody>();
+        box->SetVelocity({0, 0.5f + speed * 0.05f});
+        for (int step = 0; step < 40; ++step) {
+            Step();
+            const Vector2 top = box->Position() + Vector2(0, std::sqrt(0.5f) - 2e-4f);
+            ASSERT_EQ(Physics::OverlapPoint(top, LayerMask::All()), std::vector{box->GetComponent<Collider>()})
+                << speed << " " << step;
+        }
+        DestroyNow(box->GetSceneObject());
+    }
 }
 
 TEST_F(PhysicsTest, ConcaveGroundIsSolidAndKnowsItsEdge) {

@@ -111,7 +111,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld& PhysicsWorld::UpToDate() {
-    s_world->UpdatePlaces();
+    s_world->UpdateBodies();
     return *s_world;
 }
 
@@ -127,12 +127,48 @@ void PhysicsWorld::UpdateBodies() {
     workOff(staleMasses, &SolverBody::UpdateMass);
 }
 
-void PhysicsWorld::UpdatePlaces() {
+void PhysicsWorld::PlaceTriggers() {
     UpdateBodies();
-    for (SolverCollider* collider : stalePlaces) {
-        collider->UpdatePlace();
+    if (std::exchange(triggersStale, false)) {
+        triggers.clear();
+        std::ranges::copy_if(colliders, std::back_inserter(triggers), &SolverCollider::IsTrigger);
     }
-    stalePlaces.clear();
+    for (SolverCollider* trigger : triggers) {
+        trigger->PlaceIfStale();
+    }
+}
+
+// The solver brings the places of the fixtures up to date in its step, and at once when a body is moved, so that
+// only what a query reaches needs placing: most colliders move in every step, and few queries reach them.
+void PhysicsWorld::FindPlacedIn(const Rect& area, std::vector<SolverCollider*>& found) {
+    // A box's fixtures give up a skin at its corners, which its shape keeps.
+    constexpr float CornerMargin = b2_linearSlop;
+    PlaceTriggers();
+    found.clear();
+    struct Fixtures : b2QueryCallback {
+        explicit Fixtures(std::vector<SolverCollider*>& found) : found(found) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(&SolverCollider::Of(*fixture));
+            return true;
+        }
+        std::vector<SolverCollider*>& found;
+    } fixtures(found);
+    m_solver.QueryAABB(&fixtures, ToSolver(area.Expanded(Vector2(CornerMargin))));
+    struct Triggers {
+        bool QueryCallback(int proxy) {
+            found.push_back(static_cast<SolverCollider*>(tree.GetUserData(proxy)));
+            return true;
+        }
+        const b2DynamicTree& tree;
+        std::vector<SolverCollider*>& found;
+    } triggersFound{m_tree, found};
+    m_tree.Query(&triggersFound, ToSolver(area));
+    std::ranges::sort(found);
+    found.erase(std::ranges::unique(found).begin(), found.end());
+    for (SolverCollider* collider : found) {
+        collider->PlaceIfStale();
+    }
+    std::erase_if(found, [](const SolverCollider* collider) { return !collider->IsLive(); });
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -161,9 +197,6 @@ void PhysicsWorld::Step(float seconds) {
             __builtin_prefetch(solver);
             __builtin_prefetch(solver + 64);
             __builtin_prefetch(solver + 128);
-            if (!ahead.colliders.empty()) {
-                __builtin_prefetch(ahead.colliders.front());
-            }
         }
         if (bodies[i]->AfterStep(seconds)) {
             m_toShow.push_back(bodies[i]);

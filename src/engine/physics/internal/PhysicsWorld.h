@@ -21,7 +21,8 @@ public:
     PhysicsWorld();
 
     static PhysicsWorld& Get();
-    // With every change so far worked in, ready for queries.
+    // With every change so far worked in, ready for queries. The colliders' places wait for a query that reaches
+    // them.
     static PhysicsWorld& UpToDate();
 
     b2World& Solver() { return m_solver; }
@@ -30,7 +31,8 @@ public:
     TouchTracker& Touches() { return m_touches; }
 
     void UpdateBodies();
-    void UpdatePlaces();
+    // Lists them anew if need be, and places those that have moved.
+    void PlaceTriggers();
     void Step(float seconds);
 
     // A layer that the settings do not list is an engine error.
@@ -48,18 +50,21 @@ public:
     // Lists anew the bodies that glide.
     void ListInterpolated();
 
+    // The live colliders that may reach into an area, each placed in the world, and no other placed: those with
+    // fixtures as the solver's tree holds them, and the triggers, which have none, as ours does. Some may lie a
+    // little outside it. Each once, in no particular order.
+    void FindPlacedIn(const Rect& area, std::vector<SolverCollider*>& found);
+
     // Visits the live colliders whose bounds may reach into an area, in no particular order.
     template <class Visitor>
-    void ForEachIn(const Rect& area, Visitor visit) const {
-        struct Callback {
-            bool QueryCallback(int proxy) {
-                visit(*static_cast<const SolverCollider*>(tree.GetUserData(proxy)));
-                return true;
-            }
-            const b2DynamicTree& tree;
-            Visitor& visit;
-        } callback{m_tree, visit};
-        m_tree.Query(&callback, ToSolver(area));
+    void ForEachIn(const Rect& area, Visitor visit) {
+        // A visitor may ask again.
+        std::vector<SolverCollider*> found = std::move(m_spareFound);
+        FindPlacedIn(area, found);
+        for (const SolverCollider* collider : found) {
+            visit(*collider);
+        }
+        m_spareFound = std::move(found);
     }
 
     bool paused = false;
@@ -69,14 +74,13 @@ public:
     std::vector<SolverBody*> interpolated;
     std::vector<SolverCollider*> colliders;
     // Those of `colliders` that are triggers, in the same order, so that a step looks at no other; listed anew from
-    // `colliders` once one has become a trigger or stopped being one.
+    // `colliders` once one has become a trigger or stopped being one. They alone are in the tree.
     std::vector<SolverCollider*> triggers;
     bool triggersStale = false;
     std::vector<SolverJoint*> joints;
     std::vector<SolverBody*> stalePoses;
     std::vector<SolverBody*> staleMasses;
     std::vector<SolverCollider*> staleFixtures;
-    std::vector<SolverCollider*> stalePlaces;
 
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -91,5 +95,6 @@ private:
     std::array<std::bitset<LayerMask::MaxLayers>, LayerMask::MaxLayers> m_ignoredLayers;
     LayerMask m_declaredLayers = LayerMask::All();
     std::vector<SolverBody*> m_toShow;
+    std::vector<SolverCollider*> m_spareFound;
     const SolverBody* m_beingShown = nullptr;
 };

@@ -79,9 +79,7 @@ void SolverBody::Configure() {
         m_body->SetLinearVelocity(ToSolver(velocity));
         m_target.reset();
         m_beforeStep = SolverPose();
-        for (SolverCollider* collider : colliders) {
-            collider->MarkStale(SolverCollider::Place);
-        }
+        ++m_moves;
     }
     if (reborn || owner.GravityScale() != m_body->GetGravityScale()) {
         m_body->SetAwake(true);
@@ -155,9 +153,7 @@ SolverBody::Pose SolverBody::SolverPose() const {
 
 void SolverBody::SetSolverPose(const Pose& pose) {
     m_body->SetTransform(ToSolver(pose.position), glm::radians(pose.degrees));
-    for (SolverCollider* collider : colliders) {
-        collider->MarkStale(SolverCollider::Place);
-    }
+    ++m_moves;
 }
 
 void SolverBody::WakeWithNeighbours() {
@@ -235,9 +231,7 @@ bool SolverBody::AfterStep(float seconds) {
     if (m_travel == Vector2(0) && SolverPose().degrees == m_beforeStep.degrees) {
         return false;
     }
-    for (SolverCollider* collider : colliders) {
-        collider->MarkStale(SolverCollider::Place);
-    }
+    ++m_moves;
     return true;
 }
 

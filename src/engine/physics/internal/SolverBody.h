@@ -4,6 +4,7 @@
 #include "engine/physics/internal/Convert.h"
 
 #include <box2d/b2_body.h>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     bool CanMove() const { return m_body->GetType() != b2_staticBody; }
     // How far the last step took it.
     Vector2 Travel() const { return m_travel; }
+    // Counts its moves, and its changes of type or of whether it is enabled, so that its colliders can tell whether
+    // they must be placed again without being told of each.
+    std::uint32_t Moves() const { return m_moves; }
 
     // Takes over the owner's settings.
     void Configure();
@@ -77,6 +81,7 @@ private:
     Vector2 m_ownVelocity{0};
     std::optional<Vector2> m_target;
     float m_leastMass = 0;
+    std::uint32_t m_moves = 0;
     // The owner's, as of the last time that it was told, so that a step need not visit the owner.
     float m_drag = 0;
     bool m_poseStale = false;

@@ -63,7 +63,6 @@ SolverCollider::~SolverCollider() {
     std::erase(m_world.colliders, this);
     std::erase(m_world.triggers, this);
     std::erase(m_world.staleFixtures, this);
-    std::erase(m_world.stalePlaces, this);
 }
 
 SolverCollider& SolverCollider::Of(const b2Fixture& fixture) {
@@ -75,9 +74,6 @@ SolverCollider* SolverCollider::Of(const Collider& collider) {
 }
 
 void SolverCollider::MarkStale(Staleness staleness) {
-    if (m_staleness == Fresh) {
-        m_world.stalePlaces.push_back(this);
-    }
     if (m_staleness <= Place && staleness > Place) {
         m_world.staleFixtures.push_back(this);
     }
@@ -131,6 +127,7 @@ void SolverCollider::Attach() {
 
 void SolverCollider::Detach() {
     LeaveTree();
+    m_live = false;
     if (m_body) {
         DropFixtures();
         std::erase(m_body->colliders, this);
@@ -211,15 +208,26 @@ void SolverCollider::Refilter() {
     }
 }
 
+void SolverCollider::PlaceIfStale() {
+    if (m_staleness != Fresh || m_placedAt != m_body->Moves()) {
+        UpdatePlace();
+    }
+}
+
 void SolverCollider::UpdatePlace() {
     m_staleness = Fresh;
+    m_placedAt = m_body->Moves();
     const b2Transform& frame = m_body->Raw().GetTransform();
     m_bodyShape.Place(FromSolver(frame.p), {frame.q.c, frame.q.s}, m_worldShape);
-    if (m_worldShape.IsEmpty() || !m_body->Raw().IsEnabled()) {
+    m_live = !m_worldShape.IsEmpty() && m_body->Raw().IsEnabled();
+    if (!m_live) {
         return LeaveTree();
     }
     m_bounds = m_worldShape.Bounds();
-    if (IsLive()) {
+    if (!m_trigger) {
+        return LeaveTree();
+    }
+    if (m_proxy >= 0) {
         m_world.Tree().MoveProxy(m_proxy, ToSolver(m_bounds), ToSolver(m_body->Travel()));
     } else {
         m_proxy = m_world.Tree().CreateProxy(ToSolver(m_bounds), this);
@@ -227,7 +235,7 @@ void SolverCollider::UpdatePlace() {
 }
 
 void SolverCollider::LeaveTree() {
-    if (IsLive()) {
+    if (m_proxy >= 0) {
         m_world.Tree().DestroyProxy(std::exchange(m_proxy, -1));
     }
 }

@@ -30,8 +30,9 @@ struct ContactListeners {
     List<IContactStayListener> stays;
 };
 
-// An enabled collider as the world knows it: its fixtures, which a trigger has none of, and its entry in the tree
-// that queries search. Changes are noted, and worked off together before the next step or query.
+// An enabled collider as the world knows it: its fixtures, which a trigger has none of, its shape in the world and,
+// for a trigger, its entry in the world's tree. Changes are noted, and worked off together before the next step or
+// query; its shape in the world is worked out only when a query or a trigger reaches it.
 class SolverCollider {
 public:
     // What is out of date. Each includes those before it.
@@ -52,8 +53,8 @@ public:
     bool IsTrigger() const { return m_trigger; }
     // Null until it is first brought up to date.
     SolverBody* Body() const { return m_body; }
-    // Whether it takes part in steps and queries.
-    bool IsLive() const { return m_proxy >= 0; }
+    // Whether it takes part in steps and queries, as of when it was last placed.
+    bool IsLive() const { return m_live; }
     const Shape& WorldShape() const { return m_worldShape; }
     const Rect& Bounds() const { return m_bounds; }
 
@@ -62,6 +63,8 @@ public:
     // The two stages of bringing it up to date. A step needs only the first.
     void UpdateFixtures();
     void UpdatePlace();
+    // Places it if it or its body has moved since it was last placed; its fixtures must be up to date.
+    void PlaceIfStale();
     void UpdateMaterial();
     // After a change of who may touch whom.
     void Refilter();
@@ -81,6 +84,7 @@ private:
     int m_id;
     int m_layer = 0;
     bool m_trigger = false;
+    bool m_live = false;
     Staleness m_staleness = Fresh;
 
     SolverBody* m_body = nullptr;
@@ -90,5 +94,8 @@ private:
     Shape m_bodyShape;
     Shape m_worldShape;
     Rect m_bounds;
+    // Its body's count of moves when it was last placed.
+    std::uint32_t m_placedAt = 0;
+    // Its entry in the world's tree, which holds the triggers.
     int m_proxy = -1;
 };

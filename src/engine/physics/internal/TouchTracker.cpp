@@ -176,13 +176,7 @@ void TouchTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse
 
 void TouchTracker::Gather() {
     m_newContacts.clear();
-    if (std::exchange(m_world.triggersStale, false)) {
-        m_world.triggers.clear();
-        std::ranges::copy_if(m_world.colliders, std::back_inserter(m_world.triggers), &SolverCollider::IsTrigger);
-    }
-    if (!m_world.triggers.empty()) {
-        m_world.UpdatePlaces();
-    }
+    m_world.PlaceTriggers();
     for (const SolverCollider* trigger : m_world.triggers) {
         FindOverlaps(*trigger);
     }
@@ -211,12 +205,13 @@ void TouchTracker::FindOverlaps(const SolverCollider& trigger) {
         return;
     }
     const Rect reach = trigger.Bounds().Including(trigger.Bounds().Moved(-trigger.Body()->Travel()));
-    m_world.ForEachIn(reach.Expanded(Vector2(Physics::ContactOffset)), [&](const SolverCollider& other) {
-        const bool oneMoves = trigger.Body()->CanMove() || other.Body()->CanMove();
-        if (oneMoves && other.Body() != trigger.Body() && m_world.MayTouch(trigger, other)) {
-            TestOverlap(trigger, other);
+    m_world.FindPlacedIn(reach.Expanded(Vector2(Physics::ContactOffset)), m_near);
+    for (const SolverCollider* other : m_near) {
+        const bool oneMoves = trigger.Body()->CanMove() || other->Body()->CanMove();
+        if (oneMoves && other->Body() != trigger.Body() && m_world.MayTouch(trigger, *other)) {
+            TestOverlap(trigger, *other);
         }
-    });
+    }
 }
 
 // A touch goes on while the two overlap at the step's end; it also begins when one crossed the other on the way.

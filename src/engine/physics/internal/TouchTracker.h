@@ -80,4 +80,6 @@ private:
     // For each solver contact that began a touch in this step, where its points start in the touch's list.
     std::unordered_map<const b2Contact*, std::pair<size_t, size_t>> m_newContacts;
     std::vector<Notice> m_notices;
+    // What a trigger may overlap, kept for its allocation.
+    std::vector<SolverCollider*> m_near;
 };
