@@ -56,6 +56,7 @@ void Component::WatchTransform(bool deafToOwnBody) {
     m_deafToOwnBody = deafToOwnBody;
     m_object->m_deafWatchers += deafToOwnBody ? 1 : 0;
     GetTransform()->MarkWatched();
+    GetTransform()->CountWatchers();
 }
 
 void Component::Dismantle() {

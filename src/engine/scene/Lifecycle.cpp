@@ -113,6 +113,7 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
             child->m_parent = transform;
         }
         transform->m_isWatched = oldTransform->m_isWatched;
+        transform->CountWatchers();
         transform->m_slot = oldTransform->m_slot;
         transform->RejoinParentsMarking();
         transform->MarkMoved();
@@ -301,8 +302,11 @@ void Lifecycle::DestroyComponent(Component& component) {
     object.m_componentTypes.erase(object.m_componentTypes.begin() + IndexOf(component));
     std::erase(object.m_components, &component);
     object.m_componentStamp = ++*s_lastComponentStamp;
-    if (std::erase(object.m_transformWatchers, &component) > 0 && component.m_deafToOwnBody) {
-        --object.m_deafWatchers;
+    if (std::erase(object.m_transformWatchers, &component) > 0) {
+        object.m_deafWatchers -= component.m_deafToOwnBody ? 1 : 0;
+        if (object.m_transform) {
+            object.m_transform->CountWatchers();
+        }
     }
     Finish(component);
 }

@@ -83,7 +83,7 @@ const Transform* s_shownByOwnBody = nullptr;
 
 void Transform::MarkMoved() {
     m_isStale = true;
-    const bool allDeaf = this == s_shownByOwnBody && m_object->m_deafWatchers == m_object->m_transformWatchers.size();
+    const bool allDeaf = this == s_shownByOwnBody && m_watchersDeafToBody;
     if (m_isWatched && !allDeaf) {
         for (Component* watcher : m_object->m_transformWatchers) {
             watcher->OnTransformChanged();
@@ -125,6 +125,10 @@ void Transform::RenumberChildren() {
         m_children[slot]->m_slot = static_cast<std::uint32_t>(slot);
     }
     m_childrenToMark = ~std::uint64_t(0);
+}
+
+void Transform::CountWatchers() {
+    m_watchersDeafToBody = m_object->m_deafWatchers == m_object->m_transformWatchers.size();
 }
 
 void Transform::MarkWatched() {

@@ -86,6 +86,8 @@ private:
     void Link(Transform* parent);
     void Unlink();
     void MarkWatched();
+    // After a change in its object's list of those who watch it.
+    void CountWatchers();
     // Tells the parent that this child must hear of its moves again.
     void RejoinParentsMarking() const;
     // After the parent's list of children has changed order or length.
@@ -103,6 +105,9 @@ private:
     mutable bool m_isStale = true;
     // Whether a component on or below it has ever asked to hear of moves.
     bool m_isWatched = false;
+    // Whether every watcher on its own object takes no notice of the poses that its body writes back, kept here so that
+    // such a write need not read the object.
+    bool m_watchersDeafToBody = true;
     // Its place in its parent's list of children.
     std::uint32_t m_slot = 0;
     // By place, the first 64 children that a move must reach: those that are up to date or watched. A clear bit is
