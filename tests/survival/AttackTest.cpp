@@ -627,21 +627,31 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
     Apply(puller, {Operation("JoinTeamVsTeamEvent", Json::Object({{"eventId", tugId}, {"team", 1}}))});
     const int pulls = Rounds(10, 100);
     int reported = 0;
-    const auto pulled = [&](int levels, int each) {
+    // Each level at the time that it says it was won, or at the request's.
+    const auto pulled = [&](int levels, int each, std::int64_t wonAt = 0) {
         Json::ItemList won;
         for (int level = 0; level < levels; ++level) {
-            won.push_back(
+            Json operation =
                 Operation("EndGameLevel", Json::Object({{"eventId", challenge},
                                                         {"xpGained", 0},
-                                                        {"eventScores", Json::Object({{tugId, reported += each}})}})));
+                                                        {"eventScores", Json::Object({{tugId, reported += each}})}}));
+            if (wonAt > 0) operation.Set("timestamp", wonAt);
+            won.push_back(std::move(operation));
         }
         return Apply(puller, std::move(won)).TeamVsTeamEvents.back()->Progress->Score;
     };
     const int undoubled = pulled(pulls, 2);
     EXPECT_EQ(undoubled, pulls);
-    // The doubler's own, as the game counts them.
+    // The doubler's own, as the game counts them, also for a level that arrives a little after the doubler's end; and
+    // no more for levels said to be won long before.
     Control("timed-item TokenDoubler 60");
-    EXPECT_EQ(pulled(5, 2), undoubled + 10);
+    const int doubled = pulled(5, 2);
+    EXPECT_EQ(doubled, undoubled + 10);
+    Control("advance 4200");
+    const int late = pulled(1, 2, Apply(puller).serverTime - 15 * 60'000);
+    EXPECT_EQ(late, doubled + 2);
+    Control("advance 7200");
+    EXPECT_EQ(pulled(5, 2, 1), late + 5);
     Figure(Format("{0} levels, each with the doubler's two tug-of-war tokens, without a doubler: {1} tokens", pulls,
                   undoubled));
 }
