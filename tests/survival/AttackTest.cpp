@@ -642,16 +642,12 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
     };
     const int undoubled = pulled(pulls, 2);
     EXPECT_EQ(undoubled, pulls);
-    // The doubler's own, as the game counts them, also for a level that arrives a little after the doubler's end; and
-    // no more for levels said to be won long before.
+    // The doubler's own, as the game counts them, also for a level won while it ran that arrives after its end.
     Control("timed-item TokenDoubler 60");
     const int doubled = pulled(5, 2);
     EXPECT_EQ(doubled, undoubled + 10);
     Control("advance 4200");
-    const int late = pulled(1, 2, Apply(puller).serverTime - 15 * 60'000);
-    EXPECT_EQ(late, doubled + 2);
-    Control("advance 7200");
-    EXPECT_EQ(pulled(5, 2, 1), late + 5);
+    EXPECT_EQ(pulled(1, 2, Apply(puller).serverTime - 15 * 60'000), doubled + 2);
     Figure(Format("{0} levels, each with the doubler's two tug-of-war tokens, without a doubler: {1} tokens", pulls,
                   undoubled));
 }

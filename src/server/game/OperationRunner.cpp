@@ -34,8 +34,6 @@ const std::set<std::string> OperationsOfIdleFeatures = {
 constexpr std::int64_t MillisecondsPerMinute = 60'000;
 // How long a player may look at a video-ad chest before watching its ad.
 constexpr std::int64_t ChestLookingTime = 5 * MillisecondsPerMinute;
-// How long a won level's operation may take to arrive and still count the token doubler that ran when it was won.
-constexpr std::int64_t LatestDoubledLevel = 30 * MillisecondsPerMinute;
 
 // What the user values may hold.
 constexpr std::size_t MostUserValues = 50;
@@ -466,10 +464,8 @@ void OperationRunner::ConcludeTeamRound(const Json& operation) {
 }
 
 void OperationRunner::TallyTeamTokens(const Json& operation) {
-    // A level won while the doubler ran may reach the server after it has ended, but not long after: a time long
-    // past would count any doubler ever held.
-    const std::int64_t wonAt = std::max(TimeOf(operation), m_now - LatestDoubledLevel);
-    if (m_teamVsTeam) m_teamVsTeam->Tally(m_player, operation["eventScores"], wonAt, m_now);
+    // A level won offline while the doubler ran counts it, though the doubler has ended by the time it arrives.
+    if (m_teamVsTeam) m_teamVsTeam->Tally(m_player, operation["eventScores"], TimeOf(operation), m_now);
 }
 
 void OperationRunner::GrantUnlockedPowerUps(int wonLevel) {
