@@ -10,23 +10,59 @@ namespace detail {
 Sink::Sink(ValueHandler onValue, FailureHandler onError, std::function<void()> onCompleted)
     : m_onValue(std::move(onValue)), m_onError(std::move(onError)), m_onCompleted(std::move(onCompleted)) {}
 
+Sink::Sink(SinkPtr out, ValueHandler onValue, StepHandler step, FailureHandler onError,
+           std::function<void()> onCompleted)
+    : m_onValue(std::move(onValue)),
+      m_step(std::move(step)),
+      m_onError(std::move(onError)),
+      m_onCompleted(std::move(onCompleted)),
+      m_out(std::move(out)) {}
+
 void Sink::Emit(const void* value) {
-    if (IsActive() && !m_finished && m_onValue) Deliver([this, value] { m_onValue(value); });
+    if (IsActive() && !m_finished && (m_onValue || m_out)) Deliver([this, value] { TellValue(value); });
 }
 
 void Sink::Fail(const StreamError& error) {
-    Finish([this, &error] {
-        if (m_onError)
-            m_onError(error);
-        else if (!error.IsCancellation())
-            Log::Error("Unhandled stream error: " + error.Message());
-    });
+    Finish([this, &error] { TellError(error); });
 }
 
 void Sink::Complete() {
-    Finish([this] {
-        if (m_onCompleted) m_onCompleted();
+    Finish([this] { TellCompleted(); });
+}
+
+void Sink::TellValue(const void* value) {
+    // The handlers and `out` stay while a delivery runs: a release waits for its end.
+    if (!m_out) return m_onValue(value);
+    m_out->Guard([&] {
+        if (m_step)
+            m_step(value, *m_out);
+        else
+            m_onValue(value);
     });
+}
+
+void Sink::TellError(const StreamError& error) {
+    if (m_out) {
+        if (m_onError)
+            m_out->Guard([&] { m_onError(error); });
+        else
+            m_out->Fail(error);
+    } else if (m_onError) {
+        m_onError(error);
+    } else if (!error.IsCancellation()) {
+        Log::Error("Unhandled stream error: " + error.Message());
+    }
+}
+
+void Sink::TellCompleted() {
+    if (m_out) {
+        if (m_onCompleted)
+            m_out->Guard(m_onCompleted);
+        else
+            m_out->Complete();
+    } else if (m_onCompleted) {
+        m_onCompleted();
+    }
 }
 
 void Sink::Guard(const std::function<void()>& work) {
@@ -73,8 +109,10 @@ void Sink::Deliver(const std::function<void()>& call) {
 void Sink::Release() {
     if (m_deliveries > 0) return;
     m_onValue = nullptr;
+    m_step = nullptr;
     m_onError = nullptr;
     m_onCompleted = nullptr;
+    m_out = nullptr;
 }
 
 Stream::Stream(std::function<void(const SinkPtr&)> start)
@@ -150,6 +188,12 @@ void Broadcaster::Emit(const void* value) const {
         value = copy.get();
         state->kept.push_back(copy);
         if (state->kept.size() > state->replayCount) state->kept.erase(state->kept.begin());
+    }
+    // The list is copied, as a subscriber may subscribe or leave while the value goes round; most have one.
+    if (state->sinks.size() == 1) {
+        const SinkPtr only = state->sinks.front();
+        only->Emit(value);
+        return;
     }
     for (const SinkPtr& sink : std::vector(state->sinks))
         sink->Emit(value);

@@ -51,10 +51,21 @@ decltype(auto) Call(F& function, const T& value) {
 template <class F, class T>
 using CallResult = std::decay_t<decltype(Call(std::declval<F&>(), std::declval<const T&>()))>;
 
+class Sink;
+using SinkPtr = std::shared_ptr<Sink>;
+// One operator's reaction to a value, told where to pass on what it makes of it.
+using StepHandler = std::function<void(const void* value, Sink& out)>;
+
 // The receiving end of one subscription. It passes nothing on after an error, the completion or its disposal.
 class Sink final : public Activity {
 public:
     Sink(ValueHandler onValue, FailureHandler onError, std::function<void()> onCompleted);
+    // The sink through which an operator follows its source on behalf of `out`: what its handlers throw fails `out`,
+    // and an error or the completion without a handler of its own goes straight on to `out`. A step, if there is one,
+    // takes each value in place of the value handler. The handlers live in the sink itself, as the operators start
+    // such a sink for every subscription.
+    Sink(SinkPtr out, ValueHandler onValue, StepHandler step, FailureHandler onError,
+         std::function<void()> onCompleted);
 
     void Emit(const void* value);
     void Fail(const StreamError& error);
@@ -69,21 +80,26 @@ private:
     void Deliver(const std::function<void()>& call);
     void Release() override;
 
+    void TellValue(const void* value);
+    void TellError(const StreamError& error);
+    void TellCompleted();
+
     ValueHandler m_onValue;
+    StepHandler m_step;
     FailureHandler m_onError;
     std::function<void()> m_onCompleted;
+    SinkPtr m_out;
     int m_deliveries = 0;
     unsigned m_subscriberFailures = 0;
     bool m_finished = false;
 };
 
-using SinkPtr = std::shared_ptr<Sink>;
 using Values = std::vector<const void*>;
 
 class Stream {
 public:
     // One operator's reaction to a value. Each subscription gets a copy, so a mutable lambda is its state.
-    using Step = std::function<void(const void* value, Sink& out)>;
+    using Step = StepHandler;
     using Combiner = std::function<void(const Values& values, Sink& out)>;
     using Predicate = std::function<bool(const void*)>;
     using Selector = std::function<Stream(const void*)>;

@@ -91,20 +91,8 @@ SinkPtr Stream::Feed(const SinkPtr& out, ValueHandler onValue, FailureHandler on
 
 SinkPtr Stream::SinkFor(const SinkPtr& out, ValueHandler onValue, FailureHandler onError,
                         std::function<void()> onCompleted) {
-    const auto sink = std::make_shared<Sink>(
-        [out, onValue = std::move(onValue)](const void* value) { out->Guard([&] { onValue(value); }); },
-        [out, onError = std::move(onError)](const StreamError& error) {
-            if (onError)
-                out->Guard([&] { onError(error); });
-            else
-                out->Fail(error);
-        },
-        [out, onCompleted = std::move(onCompleted)] {
-            if (onCompleted)
-                out->Guard(onCompleted);
-            else
-                out->Complete();
-        });
+    const auto sink =
+        std::make_shared<Sink>(out, std::move(onValue), nullptr, std::move(onError), std::move(onCompleted));
     out->Add(sink);
     return sink;
 }
@@ -213,7 +201,9 @@ Stream Stream::WithLatestFrom(std::vector<Input> others, Combiner combine) const
 
 Stream Stream::Transform(Step step) const {
     return Stream([source = *this, step = std::move(step)](const SinkPtr& out) {
-        source.Feed(out, [out, step](const void* value) { step(value, *out); });
+        const auto sink = std::make_shared<Sink>(out, nullptr, step, nullptr, nullptr);
+        out->Add(sink);
+        source.Start(sink);
     });
 }
 

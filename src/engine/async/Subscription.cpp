@@ -26,6 +26,7 @@ Activity::~Activity() = default;
 void Activity::Dispose() {
     if (std::exchange(m_disposed, true)) return;
     const auto keepAlive = shared_from_this();
+    if (m_ownerListener != 0) m_owner->Forget(std::exchange(m_ownerListener, 0));
     for (const auto& child : std::exchange(m_children, {})) {
         child->Dispose();
     }
@@ -48,11 +49,16 @@ void Activity::OnDispose(std::function<void()> action) {
     Add(std::make_shared<CleanUp>(std::move(action)));
 }
 
+// Nearly every activity has one owner, whose listener it takes back itself; a later owner's goes with a child.
 void Activity::EndWith(const Owner& owner) {
     if (m_disposed) return;
-    if (!m_owner) m_owner = owner;
+    const bool first = !m_owner;
+    if (first) m_owner = owner;
     const Owner::ListenerId id = owner.OnEnd([self = shared_from_this()] { self->Dispose(); });
-    OnDispose([owner, id] { owner.Forget(id); });
+    if (first)
+        m_ownerListener = id;
+    else
+        OnDispose([owner, id] { owner.Forget(id); });
 }
 
 Owner Activity::AsOwner() {

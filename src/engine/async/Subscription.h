@@ -35,6 +35,8 @@ private:
     std::vector<std::shared_ptr<Activity>> m_children;
     // An owner tests as gone before the news of its end has reached all that it owns.
     std::optional<Owner> m_owner;
+    // The listener by which that owner's end reaches this, taken back at the disposal.
+    Owner::ListenerId m_ownerListener = 0;
     bool m_disposed = false;
 };
 
