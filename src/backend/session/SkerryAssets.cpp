@@ -96,8 +96,12 @@ void SkerryAssets::LoadMetaData() {
         m_lifetime, onLoaded, [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
 }
 
+bool SkerryAssets::IsMetaDataFresh() const {
+    return m_metadata && Now() - m_lastMetaDataUpdate < META_DATA_REFRESH_RATE;
+}
+
 Observable<SkerryAssets::Metadata> SkerryAssets::LoadMetaDataObservable() {
-    if (m_metadata && Now() - m_lastMetaDataUpdate < META_DATA_REFRESH_RATE) return Streams::Just(*m_metadata);
+    if (IsMetaDataFresh()) return Streams::Just(*m_metadata);
 
     return LoadMetaDataFromSkerry().Do([this](const Metadata& metadata) {
         m_metadata = metadata;
@@ -110,8 +114,13 @@ Observable<SkerryAssets::Metadata> SkerryAssets::EnsureMetaDataObservable(const 
     return LoadMetaDataObservable();
 }
 
+// While the list is fresh and names what is asked for, the download is made from its entries at once: passed along as
+// a stream's value, the whole list would be copied for every load.
 Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const std::string& name, ProgressCallback progress,
                                                         int timeoutSeconds) {
+    if (IsMetaDataFresh() && m_metadata->contains(name)) {
+        return SkerryAssetUtils::DownloadAsset(m_metadata->at(name), timeoutSeconds, AsCaller(progress));
+    }
     return Within(timeoutSeconds, LoadMetaDataObservable())
         .SelectObservable([name, reporter = AsCaller(progress), timeoutSeconds](const Metadata& metadata) {
             if (!metadata.contains(name)) throw Missing(ErrorCode::ErrorAssetNotFound, name, name);
@@ -121,6 +130,9 @@ Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const std::string& name,
 
 Observable<SkerryAssets::Paths> SkerryAssets::LoadAsset(const Names& names, ProgressCallback progress,
                                                         int timeoutSeconds) {
+    if (m_metadata && NotListed(names, *m_metadata).empty()) {
+        return SkerryAssetUtils::DownloadAssets(InfosOf(names, *m_metadata), timeoutSeconds, AsCaller(progress));
+    }
     return Within(timeoutSeconds, EnsureMetaDataObservable(names))
         .SelectObservable([names, reporter = AsCaller(progress), timeoutSeconds](const Metadata& metadata) {
             return SkerryAssetUtils::DownloadAssets(InfosOf(names, metadata), timeoutSeconds, reporter);

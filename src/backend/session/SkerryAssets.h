@@ -73,6 +73,8 @@ public:
                                                const Names& missing);
 
 private:
+    // Whether the list is there and was fetched in the last ten minutes.
+    bool IsMetaDataFresh() const;
     Observable<Metadata> LoadMetaDataFromSkerry();
     ProgressCallback AsCaller(const ProgressCallback& progress) const;
 
