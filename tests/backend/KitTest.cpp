@@ -1,9 +1,11 @@
 #include "backend/consent/TrackingAuthorizationHandler.h"
 #include "backend/kit/PlayerComm.h"
+#include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "core/events/records/BackendEvents.h"
 #include "economy/inventory/Inventory.h"
+#include "services/notifications/NotificationsConfig.h"
 #include "support/GameTest.h"
 
 using namespace Skerry;
@@ -28,6 +30,34 @@ TEST(KitPaths, TheUrlFormOfBase64KeepsItsPadding) {
     EXPECT_EQ(SkerryServices::Base64URLEncode("ab"), "YWI=");
     EXPECT_EQ(SkerryServices::Base64URLEncode("a"), "YQ==");
     EXPECT_EQ(SkerryServices::Base64URLEncode(""), "");
+}
+
+// Every start of the services reads the kept configuration again. The text read last is taken as it stands; what
+// changed in it reaches its reader, and so does a section as it was after its reader's data was set otherwise.
+TEST_F(KitTest, TheConfigurationReadAgainReachesItsReadersWhereTheyDiffer) {
+    m_driver.ServerControl({"down"});
+    const Ref<SkerryServices> services = Service<SkerryServices>();
+    const Ref<NotificationsConfig> notifications = Service<NotificationsConfig>();
+    const std::string path = Files::Join(Service<UserPrefs>()->UserDataPath(), "appConfig.json");
+    const Json kept = Json::Parse(Files::Read(path));
+    const auto start = [&](const Json& document) {
+        Files::Write(path, document.Dump());
+        const TaskHandle<void> load = services->LoadAppConfigData().Start(Owner::Run());
+        m_driver.RunUntil([load] { return !load.IsRunning(); }, "the configuration");
+        return notifications->Data().MinutesBeforeEndNotification;
+    };
+    const int minutes = kept["NotificationsConfigData"]["MinutesBeforeEndNotification"].IntOr(0);
+    Json changed = kept;
+    changed["NotificationsConfigData"].Set("MinutesBeforeEndNotification", minutes + 5);
+
+    EXPECT_EQ(start(kept), minutes);
+    EXPECT_EQ(start(changed), minutes + 5);
+    EXPECT_EQ(start(changed), minutes + 5);
+    NotificationsConfigData other = notifications->Data();
+    other.MinutesBeforeEndNotification = 1;
+    notifications->SetData(other);
+    EXPECT_EQ(start(changed), minutes + 5);
+    EXPECT_EQ(start(kept), minutes);
 }
 
 TEST_F(KitTest, APeriodicSyncTellsOnlyOfNewMessages) {

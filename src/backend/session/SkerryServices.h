@@ -151,6 +151,10 @@ private:
 
     SkerryAppConfigData m_appConfigData;
     AppConfigStatus m_appConfigStatus = AppConfigStatus::None;
+    // The text that was last read into a document, that document, and the built-in one that it was checked against.
+    std::string m_lastAppConfigText;
+    SkerryAppConfigData m_lastAppConfig;
+    const DefaultAppConfig* m_lastAppConfigCheck = nullptr;
 
     SkerryState m_skerryState = SkerryState::NA;
     ErrorStatus m_skerryErrorStatus = ErrorStatus::NA;

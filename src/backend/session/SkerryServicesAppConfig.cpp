@@ -66,11 +66,21 @@ void SkerryServices::UseBuiltItAppConfig() {
     m_appConfigStatus = AppConfigStatus::Cached;
 }
 
+// The text read last and its document are kept: each start of the services reads the configuration again, mostly as
+// it was, and what was read as it stands need not be read and checked anew, nor applied again by those that use it.
 bool SkerryServices::SetAppConfigData(const std::string& json, const std::string& signature) {
+    if (m_lastAppConfig.Revision() != 0 && m_lastAppConfigCheck == &BuiltInAppConfig() && json == m_lastAppConfigText &&
+        signature == m_lastAppConfig.AppConfigSignature) {
+        m_appConfigData = m_lastAppConfig;
+        return true;
+    }
     try {
         Json document = Json::Parse(json);
         BuiltInAppConfig().CheckDocument(document);
         m_appConfigData = {std::move(document), signature};
+        m_lastAppConfig = m_appConfigData;
+        m_lastAppConfigText = json;
+        m_lastAppConfigCheck = &BuiltInAppConfig();
         return true;
     } catch (const JsonError&) {
         Debug::LogError("[SetAppConfigData] failed to deserialize appConfig json");

@@ -24,11 +24,16 @@ void SkerryConfigWrapperBase::Reset() {
 }
 
 void SkerryConfigWrapperBase::OnAppConfigLoaded() {
-    // Each start of the services hands the configuration over again, and most sections are as they were.
-    const Json& section = m_appConfigSource->AppConfigData().Section(ConfigName());
-    if (!section.IsNull() && section != m_appliedSection) {
-        SetConfigData(section);
-        m_appliedSection = section;
+    // Each start of the services hands the configuration over again, mostly the very document applied before, and
+    // most sections of another are as they were.
+    const SkerryAppConfigData& data = m_appConfigSource->AppConfigData();
+    if (data.Revision() == 0 || data.Revision() != m_appliedRevision) {
+        const Json& section = data.Section(ConfigName());
+        if (!section.IsNull() && section != m_appliedSection) {
+            SetConfigData(section);
+            m_appliedSection = section;
+        }
+        m_appliedRevision = data.Revision();
     }
     m_appConfigLoaded.SetValue(true);
 }

@@ -25,7 +25,10 @@ public:
 
 protected:
     // Whatever sets the data otherwise makes the next section be read even if it is the one read last.
-    void ForgetAppliedSection() { m_appliedSection = Json(); }
+    void ForgetAppliedSection() {
+        m_appliedSection = Json();
+        m_appliedRevision = 0;
+    }
 
 private:
     void OnAppConfigLoaded();
@@ -33,8 +36,9 @@ private:
     Inject<IAppConfigSource> m_appConfigSource;
     ReactiveValue<bool> m_appConfigLoaded;
     bool m_isInit = false;
-    // The section that the data was last read from.
+    // The section that the data was last read from, and the document that held it.
     Json m_appliedSection;
+    std::uint64_t m_appliedRevision = 0;
 };
 
 // A record of tuning, authored as {"data": {...}}, that a section of the app configuration replaces as a whole. A
