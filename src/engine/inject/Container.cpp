@@ -92,7 +92,11 @@ std::vector<Ref<Object>> InjectionTargets(Object* target) {
     if (!tree) {
         return {target};
     }
+    // Counted first, so that the list is made once at its size: a level injects thousands of trees.
+    std::size_t count = 0;
+    Lifecycle::ForEachObject(*tree, [&count](const SceneObject& object) { count += object.Components().size(); });
     std::vector<Ref<Object>> components;
+    components.reserve(count);
     Lifecycle::ForEachObject(*tree, [&](const SceneObject& object) {
         components.insert(components.end(), object.Components().begin(), object.Components().end());
     });

@@ -15,6 +15,7 @@
 // each of the thousands of objects that a level copies.
 class CloneMap {
 public:
+    void Reserve(std::size_t count) { m_copies.reserve(count); }
     void Add(const Object& original, Object& copy) {
         m_copies.emplace_back(&original, &copy);
         m_inOrder = false;

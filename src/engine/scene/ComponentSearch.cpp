@@ -3,8 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <array>
+#include <cstdint>
+
 namespace detail {
 namespace {
+
+constexpr std::size_t MostOwnComponents = 255;
 
 // Hands each match to `take` until that returns true.
 template <class Take>
@@ -50,13 +55,31 @@ RefBase FindFirst(const SceneObject* from, const TypeInfo& type, SearchRange ran
 
 std::vector<RefBase> FindAll(const SceneObject* from, const TypeInfo& type, SearchRange range, Inactive inactive) {
     std::vector<RefBase> all;
+    if (!from) {
+        return all;
+    }
+    // An object's own are found in one pass and the list made once at its size: each component of a level that asks
+    // for its siblings of a kind searches so.
+    if (const std::vector<const TypeInfo*>& types = from->ComponentTypes();
+        range == SearchRange::Self && types.size() <= MostOwnComponents) {
+        std::array<std::uint8_t, MostOwnComponents> matches;
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < types.size(); ++index) {
+            if (types[index]->IsA(type)) {
+                matches[count++] = static_cast<std::uint8_t>(index);
+            }
+        }
+        all.reserve(count);
+        for (std::size_t match = 0; match < count; ++match) {
+            all.push_back(type.RefTo(from->Components()[matches[match]]));
+        }
+        return all;
+    }
     const auto take = [&](RefBase match) {
         all.push_back(std::move(match));
         return false;
     };
-    if (from) {
-        Search(*from, type, range, inactive, take);
-    }
+    Search(*from, type, range, inactive, take);
     return all;
 }
 

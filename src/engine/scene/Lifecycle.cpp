@@ -129,6 +129,7 @@ SceneObject& Lifecycle::Clone(const SceneObject& original) {
     // A level clones thousands of templates, so the lists are made at their size at once.
     const auto [objects, components] = CountTree(original);
     CloneMap clones;
+    clones.Reserve(objects + components);
     ClonePairs pairs;
     pairs.reserve(components);
     SceneObject& root = CloneStructure(original, nullptr, clones, pairs);
@@ -334,6 +335,7 @@ void Lifecycle::Notify(SceneObject& object, void (Component::*notice)()) {
 
 void Lifecycle::NotifyParentChanged(SceneObject& root) {
     std::vector<SceneObject*> objects;
+    objects.reserve(CountTree(root).first);
     ForEachObject(root, [&](SceneObject& object) { objects.push_back(&object); });
     for (SceneObject* object : objects) {
         Notify(*object, &Component::OnParentChanged);
