@@ -227,31 +227,39 @@ private:
     }
 };
 
-template <class T>
-struct Codec<std::vector<T>> {
-    static void Read(std::vector<T>& list, const ValueReader& reader) {
+// A container that is written as a list of its items, in its order.
+template <class List>
+struct ListCodec {
+    using Item = typename List::value_type;
+
+    static void Read(List& list, const ValueReader& reader) {
         list.clear();
         detail::ReadItems(reader, &list, [](void* into, const ValueReader& itemReader) {
-            T item{};
-            Codec<T>::Read(item, itemReader);
-            static_cast<std::vector<T>*>(into)->push_back(std::move(item));
+            Item item{};
+            Codec<Item>::Read(item, itemReader);
+            List& to = *static_cast<List*>(into);
+            to.insert(to.end(), std::move(item));
         });
     }
-    static Json Write(const std::vector<T>& list, const JsonStyle& style) {
+    static Json Write(const List& list, const JsonStyle& style) {
         Json items = Json::Array();
-        for (const T& item : list) {
-            items.Add(Codec<T>::Write(item, style));
+        for (const Item& item : list) {
+            items.Add(Codec<Item>::Write(item, style));
         }
         return items;
     }
-    static void Copy(std::vector<T>& to, const std::vector<T>& from, const CloneMap& clones) {
+    static void Copy(List& to, const List& from, const CloneMap& clones) {
         to.clear();
-        for (const T& original : from) {
-            T item{};
-            Codec<T>::Copy(item, original, clones);
-            to.push_back(std::move(item));
+        for (const Item& original : from) {
+            Item item{};
+            Codec<Item>::Copy(item, original, clones);
+            to.insert(to.end(), std::move(item));
         }
     }
+};
+
+template <class T>
+struct Codec<std::vector<T>> : ListCodec<std::vector<T>> {
     static void Visit([[maybe_unused]] std::vector<T>& list, [[maybe_unused]] ValueVisitor& visitor) {
         if constexpr (std::is_class_v<T>) {
             for (T& item : list) {
@@ -261,32 +269,8 @@ struct Codec<std::vector<T>> {
     }
 };
 
-// A set is written as a list, in its order.
 template <class T>
-struct Codec<std::set<T>> {
-    static void Read(std::set<T>& set, const ValueReader& reader) {
-        set.clear();
-        detail::ReadItems(reader, &set, [](void* into, const ValueReader& itemReader) {
-            T item{};
-            Codec<T>::Read(item, itemReader);
-            static_cast<std::set<T>*>(into)->insert(std::move(item));
-        });
-    }
-    static Json Write(const std::set<T>& set, const JsonStyle& style) {
-        Json items = Json::Array();
-        for (const T& item : set) {
-            items.Add(Codec<T>::Write(item, style));
-        }
-        return items;
-    }
-    static void Copy(std::set<T>& to, const std::set<T>& from, const CloneMap& clones) {
-        to.clear();
-        for (const T& original : from) {
-            T item{};
-            Codec<T>::Copy(item, original, clones);
-            to.insert(std::move(item));
-        }
-    }
+struct Codec<std::set<T>> : ListCodec<std::set<T>> {
     // Its items cannot change in place, and hold no references.
     static void Visit(std::set<T>&, ValueVisitor&) {}
 };
