@@ -32,9 +32,6 @@ void UITutorialReferenceItem::Register() {
     TutorialReferenceContainer::CreateTutorialReference(m_tutorialKey, GetSceneObject());
 }
 
-// Only its own entry: another object may have taken the key since.
 void UITutorialReferenceItem::Unregister() {
-    auto& references = TutorialReferenceContainer::References();
-    const auto entry = references.find(m_tutorialKey);
-    if (entry != references.end() && entry->second.InstanceId == m_instanceId) references.erase(entry);
+    TutorialReferenceContainer::RemoveTutorialReference(m_tutorialKey, m_instanceId);
 }

@@ -19,3 +19,9 @@ void TutorialReferenceContainer::CreateTutorialReference(const std::string& refe
     entry.SceneObjectRef = target;
     entry.InstanceId = target ? target->InstanceId() : 0;
 }
+
+void TutorialReferenceContainer::RemoveTutorialReference(const std::string& referenceId, int instanceId) {
+    auto& references = References();
+    const auto entry = references.find(referenceId);
+    if (entry != references.end() && entry->second.InstanceId == instanceId) references.erase(entry);
+}

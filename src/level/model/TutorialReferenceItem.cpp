@@ -51,9 +51,6 @@ void TutorialReferenceItem::Register() {
     TutorialReferenceContainer::CreateTutorialReference(tutorialKey, GetSceneObject());
 }
 
-// Only its own entry: another object may have taken the key since.
 void TutorialReferenceItem::Unregister() {
-    auto& references = TutorialReferenceContainer::References();
-    const auto entry = references.find(tutorialKey);
-    if (entry != references.end() && entry->second.InstanceId == _instanceId) references.erase(entry);
+    TutorialReferenceContainer::RemoveTutorialReference(tutorialKey, _instanceId);
 }
