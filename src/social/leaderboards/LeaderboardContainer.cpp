@@ -21,8 +21,7 @@ Ref<UILeaderboardEntry> LeaderboardContainer::CreateLeaderboardEntry(const Scene
     const Ref<UILeaderboardEntry>& original =
         currentPlayer ? m_leaderboardEntryTemplatePlayer : m_leaderboardEntryTemplate;
     const Ref<SceneObject> row = factory.Create(original->GetSceneObject(), Vector3(0), 0, parent);
-    if (const Ref<RectTransform> rect = RectTransform::Of(row)) RectTransformExtensions::Reset(*rect);
-    row->GetTransform()->SetLocalScale(Vector3(1));
+    RectTransformExtensions::PlaceMade(*row);
     return row->GetComponent<UILeaderboardEntry>();
 }
 

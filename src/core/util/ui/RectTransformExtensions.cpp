@@ -1,6 +1,8 @@
 #include "core/util/ui/RectTransformExtensions.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -24,6 +26,11 @@ Vector3 InWorldSpacePosition(const RectTransform& element, const Camera& camera)
 void Reset(RectTransform& element) {
     element.SetAnchors(Vector2(0.5f), Vector2(0.5f));
     element.SetAnchoredPosition({0, 0});
+}
+
+void PlaceMade(SceneObject& made) {
+    if (const Ref<RectTransform> rect = RectTransform::Of(&made)) Reset(*rect);
+    made.GetTransform()->SetLocalScale(Vector3(1));
 }
 
 void StretchAllAnchors(RectTransform& element) {

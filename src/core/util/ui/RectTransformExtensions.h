@@ -7,6 +7,7 @@ class Button;
 class Camera;
 class Canvas;
 class RectTransform;
+class SceneObject;
 class Transform;
 
 // Anchoring of interface elements, and their places on the screen and in the world.
@@ -20,6 +21,8 @@ Vector3 InWorldSpacePosition(const RectTransform& element, const Camera& camera)
 
 // Anchors it at its parent's centre and puts it there.
 void Reset(RectTransform& element);
+// The same for an element just made under its parent, at a scale of one, as the rows of a list are placed.
+void PlaceMade(SceneObject& made);
 void StretchAllAnchors(RectTransform& element);
 
 } // namespace RectTransformExtensions

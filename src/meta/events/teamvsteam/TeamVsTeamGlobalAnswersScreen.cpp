@@ -75,10 +75,7 @@ Ref<TeamVsTeamRoundStatsElement> TeamVsTeamGlobalAnswersScreen::CreateRoundStats
     const Ref<SceneObject> made =
         m_sceneObjectFactory->Create(m_roundStatsElementTemplate->GetSceneObject(), Vector3(0), 0, m_scroll->Content());
     made->SetActive(true);
-    if (const Ref<RectTransform> rect = Ref<Transform>(made->GetTransform()).As<RectTransform>()) {
-        RectTransformExtensions::Reset(*rect);
-    }
-    made->GetTransform()->SetLocalScale(Vector3(1));
+    RectTransformExtensions::PlaceMade(*made);
     return made->GetComponent<TeamVsTeamRoundStatsElement>();
 }
 

@@ -58,10 +58,7 @@ Ref<TeamVsTeamMemberEntry> TeamVsTeamMembers::CreateEntry(const SceneObjectFacto
     const Ref<TeamVsTeamMemberEntry>& original = ownPlayer ? m_entryMyPlayerTemplate : m_entryTemplate;
     const Ref<SceneObject> made = factory.Create(original->GetSceneObject(), Vector3(0), 0, m_scroll->Content());
     made->SetActive(true);
-    if (const Ref<RectTransform> rect = Ref<Transform>(made->GetTransform()).As<RectTransform>()) {
-        RectTransformExtensions::Reset(*rect);
-    }
-    made->GetTransform()->SetLocalScale(Vector3(1));
+    RectTransformExtensions::PlaceMade(*made);
     return made->GetComponent<TeamVsTeamMemberEntry>();
 }
 

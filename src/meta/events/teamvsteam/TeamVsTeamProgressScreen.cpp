@@ -202,10 +202,7 @@ void TeamVsTeamProgressScreen::BuildRow(const std::vector<TeamVsTeamMember>& mem
     for (const TeamVsTeamMember& member : members) {
         const Ref<SceneObject> made = m_sceneObjectFactory->Create(m_playerAvatarTemplate, Vector3(0), 0, container);
         const Ref<TeamVsTeamPlayerAvatar> avatar = made->GetComponent<TeamVsTeamPlayerAvatar>();
-        if (const Ref<RectTransform> rect = Ref<Transform>(made->GetTransform()).As<RectTransform>()) {
-            RectTransformExtensions::Reset(*rect);
-        }
-        made->GetTransform()->SetLocalScale(Vector3(1));
+        RectTransformExtensions::PlaceMade(*made);
         const Vector3 local = made->GetTransform()->LocalPosition();
         made->GetTransform()->SetLocalPosition({local.x, local.y, 0});
         avatar->PlayerTag = member.Tag;
