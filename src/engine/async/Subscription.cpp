@@ -19,6 +19,17 @@ private:
     std::function<void()> m_action;
 };
 
+// The lifetime that an activity lends out as an owner, which ends with it.
+class LentLifetime final : public Activity {
+public:
+    Owner Lent() const { return m_lifetime; }
+
+private:
+    void Release() override { m_lifetime.End(); }
+
+    Lifetime m_lifetime;
+};
+
 } // namespace
 
 Activity::~Activity() = default;
@@ -62,9 +73,9 @@ void Activity::EndWith(const Owner& owner) {
 }
 
 Owner Activity::AsOwner() {
-    const auto lifetime = std::make_shared<Lifetime>();
-    OnDispose([lifetime] { lifetime->End(); });
-    return *lifetime;
+    const auto lent = std::make_shared<LentLifetime>();
+    Add(lent);
+    return lent->Lent();
 }
 
 } // namespace detail
