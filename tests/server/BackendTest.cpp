@@ -6,6 +6,9 @@
 #include "support/ServerTest.h"
 
 #include <unistd.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -234,10 +237,15 @@ TEST_F(BackendTest, AServedFileIsNotKeptOnceItsDownloadIsOver) {
     const TemporaryFolder served;
     Files::Write(served.PathOf("large.bin"), std::string(Size, 'x'));
     RestartServer(served.Path());
-    const auto resident = [] {
+    const auto resident = []() -> std::size_t {
+#if __has_feature(address_sanitizer)
+        // The address checker holds what was freed for a while, so that the memory in use is the one to read.
+        return __sanitizer_get_current_allocated_bytes();
+#else
         std::size_t pages = 0, residentPages = 0;
         std::ifstream("/proc/self/statm") >> pages >> residentPages;
         return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
     };
     const std::size_t before = resident();
     EXPECT_EQ(Send("GET", "/files/large.bin").body.size(), Size);
