@@ -136,8 +136,8 @@ bool Collider::IsTouching(const Collider& other) const {
     }
     m_solver->PlaceIfStale();
     other.m_solver->PlaceIfStale();
-    return m_solver->IsLive() && other.m_solver->IsLive() &&
-           m_solver->Body() != other.m_solver->Body() && world.MayTouch(*m_solver, *other.m_solver) &&
+    return m_solver->IsLive() && other.m_solver->IsLive() && m_solver->Body() != other.m_solver->Body() &&
+           world.MayTouch(*m_solver, *other.m_solver) &&
            m_solver->WorldShape().Touches(other.m_solver->WorldShape(), TouchDistance);
 }
 

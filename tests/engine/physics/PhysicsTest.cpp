@@ -302,8 +302,8 @@ TEST_F(PhysicsTest, QueriesFindTumblingBodiesWhereTheStepHasTakenThem) {
     std::vector<Ref<PhysicsBody>> boxes;
     for (int i = 0; i < 6; ++i) {
         boxes.push_back(
-            At({i * 1.5f, 1.0f + i}, fmt::format(R"("layer": "Block", "rot": {}, "PhysicsBody": {{}}, "BoxCollider": {{}})",
-                                                 15 * i))
+            At({i * 1.5f, 1.0f + i},
+               fmt::format(R"("layer": "Block", "rot": {}, "PhysicsBody": {{}}, "BoxCollider": {{}})", 15 * i))
                 ->GetComponent<PhysicsBody>());
         boxes.back()->SetVelocity({4.0f - i * 2, 0});
         boxes.back()->SetAngularVelocity(200);
