@@ -473,6 +473,56 @@ TEST_F(AttackTest, TheLeadHandedOnAndAMemberLetInAgainFillNoChat) {
                   lines("Promote")));
 }
 
+// A member who opens a chat socket and closes it again, over and over, each time heard coming online and going off by
+// every socket of the team; and a member's second device, whose socket closing told the team that they had gone.
+TEST_F(AttackTest, AMemberComingAndGoingFillsNoOnesChat) {
+    const Player leader = LoggedIn();
+    const std::string teamId = FoundedTeam(leader, "Crows", "open");
+    const Player member = LoggedIn();
+    const std::string token = Team(member, teamId + "/join").At("team").At("chatToken").AsString();
+    const std::string leaderToken =
+        Json::Parse(Send("GET", "/game/teams/my", {}, leader.token).body).At("team").At("chatToken").AsString();
+    const auto [watching, heard] = OpenChat(teamId, leaderToken);
+    AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+    const auto presence = [&](const char* status) {
+        return std::ranges::count_if(heard->messages, [&](const Json& message) {
+            return message["type"] == "ChatStatusMessage" && message["status"] == status &&
+                   message["tag"] == member.tag;
+        });
+    };
+    const auto opened = [&] {
+        auto chat = OpenChat(teamId, token);
+        AwaitSocket([&] { return chat.second->HasHeard("ChatUserList"); });
+        return chat;
+    };
+    const auto closed = [&](const std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<Heard>>& chat) {
+        chat.first->Close();
+        AwaitSocket([&] { return chat.second->closedWith != 0; });
+        // The server hears of the close after the client has; a ping after it is answered after it too.
+        Send("GET", "/ping");
+        RunFrames(5);
+    };
+
+    const auto phone = opened();
+    const auto tablet = opened();
+    closed(tablet);
+    EXPECT_EQ(presence("Join"), 1);
+    EXPECT_EQ(presence("Leave"), 0);
+    closed(phone);
+    EXPECT_EQ(presence("Leave"), 1);
+
+    const int cycles = Rounds(100, 1000);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        closed(opened());
+    }
+    AwaitSocket([&] { return presence("Join") == presence("Leave"); });
+    EXPECT_LE(presence("Join") + presence("Leave"), 40);
+    Figure(
+        Format("a member's socket opened and closed {0} times within a minute: the team heard {1} of their "
+               "comings and goings",
+               cycles, presence("Join") + presence("Leave")));
+}
+
 // Players by the hundred, each with a record as full as it may be, asking to join one team: its members, and everyone
 // who looks for a team, are answered as quickly as ever.
 TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {

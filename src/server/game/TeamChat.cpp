@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Json.h"
 #include "engine/base/Utf8.h"
@@ -146,12 +147,17 @@ void TeamChat::Start(int id, Session& session, const Json& request) {
     }
     if (own.size() > MostSocketsOfAPlayer) Refuse(own.front(), "Too many sockets");
 
+    // A member is online from their first socket to their last: a second device tells the team nothing new. Nor do a
+    // member's comings and goings fill the others' chats: past as many as a minute lets through, the member is not
+    // shown coming online, and so not going off either.
+    std::set<std::string>& shown = m_shownOnline[session.channel];
+    const bool comesOnline = !shown.contains(session.tag) && m_teams.TakePresenceChange(session.tag);
+    if (comesOnline) shown.insert(session.tag);
+
     Json users = Json::Array();
-    std::vector<std::string> tags;
-    for (const auto& [otherId, other] : m_sessions) {
-        if (other.started && other.channel == session.channel && std::ranges::count(tags, other.tag) == 0) {
-            tags.push_back(other.tag);
-        }
+    std::vector<std::string> tags = {session.tag};
+    for (const std::string& tag : shown) {
+        if (std::ranges::count(tags, tag) == 0) tags.push_back(tag);
     }
     for (const std::string& tag : m_present[session.channel]) {
         if (std::ranges::count(tags, tag) == 0) tags.push_back(tag);
@@ -171,6 +177,7 @@ void TeamChat::Start(int id, Session& session, const Json& request) {
     list.Set("messages", Json::ArrayOf(m_teams.ChatMessages(session.channel, 0, INT64_MAX, count)));
     session.socket->Send(list.Dump());
 
+    if (!comesOnline) return;
     const auto [nick, avatar] = m_teams.DetailsOf(session.channel, session.tag);
     Broadcast(session.channel,
               Json::Object({{"id", 0},
@@ -195,8 +202,9 @@ void TeamChat::Reply(Session& session, std::int64_t requestId, const std::string
 void TeamChat::Refuse(int id, const std::string& reason) {
     const auto found = m_sessions.find(id);
     if (found == m_sessions.end()) return;
-    found->second.socket->Close(PolicyViolation, reason);
-    found->second.started = false;
+    Session& session = found->second;
+    session.socket->Close(PolicyViolation, reason);
+    if (std::exchange(session.started, false)) GoneOff(session.channel, session.tag, id);
 }
 
 void TeamChat::Closed(int id) {
@@ -204,12 +212,18 @@ void TeamChat::Closed(int id) {
     if (found == m_sessions.end()) return;
     const Session session = found->second;
     m_sessions.erase(found);
-    if (!session.started) return;
-    Broadcast(session.channel, Json::Object({{"id", 0},
-                                             {"type", "ChatStatusMessage"},
-                                             {"time", m_host.Now()},
-                                             {"tag", session.tag},
-                                             {"status", "Leave"}}));
+    if (session.started) GoneOff(session.channel, session.tag, id);
+}
+
+void TeamChat::GoneOff(const std::string& channel, const std::string& tag, int except) {
+    for (const auto& [id, session] : m_sessions) {
+        if (id != except && session.started && session.channel == channel && session.tag == tag) return;
+    }
+    if (m_shownOnline[channel].erase(tag) == 0) return;
+    Broadcast(
+        channel,
+        Json::Object(
+            {{"id", 0}, {"type", "ChatStatusMessage"}, {"time", m_host.Now()}, {"tag", tag}, {"status", "Leave"}}));
 }
 
 void TeamChat::Broadcast(const std::string& teamId, const Json& message, int except) {

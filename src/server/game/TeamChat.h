@@ -41,6 +41,8 @@ private:
     void Start(int id, Session& session, const Json& request);
     void Reply(Session& session, std::int64_t requestId, const std::string& status);
     void Refuse(int id, const std::string& reason);
+    // The member's last socket on the team's channel has gone: the team hears that they are off.
+    void GoneOff(const std::string& channel, const std::string& tag, int except);
     // To every started socket of the team, but the one left out.
     void Broadcast(const std::string& teamId, const Json& message, int except = 0);
     void AddControls(Host& host);
@@ -52,6 +54,9 @@ private:
     bool m_silent = false;
     // By team, the players whom the controls keep online in the chat though no socket of theirs is open.
     std::map<std::string, std::set<std::string>> m_present;
+    // By team, the players whom its sockets have been told are online: a member is online from their first socket to
+    // their last, however many devices they use.
+    std::map<std::string, std::set<std::string>> m_shownOnline;
 };
 
 } // namespace Server

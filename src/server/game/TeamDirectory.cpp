@@ -538,8 +538,14 @@ void TeamDirectory::RemoveMember(Teams::Team& team, const std::string& tag) {
 }
 
 bool TeamDirectory::TakeChatLine(const std::string& tag) {
-    std::deque<std::int64_t>& recent = m_recentChatLines[tag];
-    const std::int64_t now = m_host.Now();
+    return TakeWithinAMinute(m_recentChatLines[tag], m_host.Now());
+}
+
+bool TeamDirectory::TakePresenceChange(const std::string& tag) {
+    return TakeWithinAMinute(m_recentPresenceChanges[tag], m_host.Now());
+}
+
+bool TeamDirectory::TakeWithinAMinute(std::deque<std::int64_t>& recent, std::int64_t now) {
     while (!recent.empty() && recent.front() <= now - MillisecondsPerMinute) {
         recent.pop_front();
     }

@@ -59,6 +59,8 @@ public:
     std::optional<std::pair<std::string, std::string>> MemberNamed(const std::string& name);
     // Notes a line of the member in the chat now, unless the member has had as many as are let through in a minute.
     bool TakeChatLine(const std::string& tag);
+    // The same for the member's coming online or going off in the chat, which every socket of the team hears.
+    bool TakePresenceChange(const std::string& tag);
 
     ChatPost onChatPost;
     // Told when a member leaves, is kicked, is banned or goes with their account: the team's id and the member's tag.
@@ -104,6 +106,7 @@ private:
     Response SendLives(const Request& request);
     Response Inbox(const Request& request);
     Response Report(const Request& request);
+    static bool TakeWithinAMinute(std::deque<std::int64_t>& recent, std::int64_t now);
 
     Host& m_host;
     Accounts& m_accounts;
@@ -111,6 +114,7 @@ private:
     PlayerStore m_players;
     // By tag, when each member's latest lines in the chat came.
     std::map<std::string, std::deque<std::int64_t>> m_recentChatLines;
+    std::map<std::string, std::deque<std::int64_t>> m_recentPresenceChanges;
 };
 
 } // namespace Server
