@@ -180,6 +180,22 @@ TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
     Figure(Format("the once-later free bird refunded: {0} coins back",
                   Count(state, ItemType::Currency, "HardCoin") - before));
 
+    // Birds that cost no coins: three bought with the kiosk's tokens beside the free one, each refunded as if bought in the
+    // popup.
+    Control("live-event-score kiosk 30");
+    const std::string shop = state.SinglePlayerEvents.at(1)->EventId;
+    state = Apply(liar, {Operation("EventRewardPurchase", Json::Object({{"eventId", shop}, {"rewardIndex", 2}}))});
+    const int birdsBefore = Count(state, ItemType::Currency, "HardCoin");
+    Json::ItemList refunds = {Operation("ClaimBundle", Json::Object({{"bundleId", shop + "_2"}}))};
+    for (int refund = 0; refund < 3; ++refund) {
+        refunds.push_back(Operation("InventoryRefund", bird));
+    }
+    state = Apply(liar, std::move(refunds));
+    EXPECT_EQ(Count(state, ItemType::PreLevelBooster, "ExtraBird"), 4);
+    EXPECT_EQ(Count(state, ItemType::Currency, "HardCoin"), birdsBefore);
+    Figure(Format("three extra birds bought with the kiosk's tokens, each refunded: {0} coins back",
+                  Count(state, ItemType::Currency, "HardCoin") - birdsBefore));
+
     const int bigValues = Rounds(2, 6);
     for (int index = 0; index < bigValues; ++index) {
         Apply(liar, {Operation(

@@ -261,7 +261,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     m_liveEvents.Tidy(player, now);
     m_raceDesk.Tidy(player, now);
     m_teamVsTeam.Settle(player, now);
-    player.economy.OpenOldestBundlesPast(MostUnopenedBundles, now, Config().Tuning());
+    player.OpenBundles([&] { player.economy.OpenOldestBundlesPast(MostUnopenedBundles, now, Config().Tuning()); });
 
     m_players.Save(playerId, player);
     return Response::Of(StateOf(player, refusal));

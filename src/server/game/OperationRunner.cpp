@@ -262,8 +262,9 @@ void OperationRunner::ClaimBundle(const Json& operation) {
     const auto found = std::ranges::find(bundles, id, &InventoryItemBundle::Id);
     Require(found != bundles.end(), OperationError::InventoryBundleNotFound, "No such bundle");
     ClaimedBundle claimed{static_cast<std::size_t>(found - bundles.begin()), *found};
-    Require(m_player.economy.Claim(id, TimeOf(operation), m_config.Tuning()), OperationError::InventoryBundleNotFound,
-            "No such bundle");
+    bool opened = false;
+    m_player.OpenBundles([&] { opened = m_player.economy.Claim(id, TimeOf(operation), m_config.Tuning()); });
+    Require(opened, OperationError::InventoryBundleNotFound, "No such bundle");
     m_claimed = std::move(claimed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/items/ItemIds.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 
@@ -30,6 +31,15 @@ void PlayerRecord::AddUniqueBundle(BundleSourceType source, std::string sourceDa
                                  .Source = source,
                                  .SourceData = std::move(sourceData),
                                  .Items = std::move(items)});
+}
+
+void PlayerRecord::OpenBundles(const std::function<void()>& open) {
+    const auto birds = [this] {
+        return economy.inventory.CountOf(ItemType::PreLevelBooster, ItemIds::PreLevelExtraBird);
+    };
+    const int before = birds();
+    open();
+    freeExtraBirds += std::max(0, birds() - before);
 }
 
 } // namespace Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ struct PlayerRecord {
     bool GrantOnce(const std::string& name);
     // Adds a bundle under an id that this player has never had.
     void AddUniqueBundle(BundleSourceType source, std::string sourceData, std::vector<InventoryItemStacked> items);
+    // Opens bundles as the change does, and counts the extra birds that they bring among the free ones: a bird won in a
+    // race or bought with an event's tokens was never paid for with coins.
+    void OpenBundles(const std::function<void()>& open);
 
     // Never changes: the client takes another tag for another account.
     std::string tag;
