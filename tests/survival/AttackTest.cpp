@@ -180,8 +180,8 @@ TEST_F(AttackTest, ALyingClientGainsNothingFromItsOperations) {
     Figure(Format("the once-later free bird refunded: {0} coins back",
                   Count(state, ItemType::Currency, "HardCoin") - before));
 
-    // Birds that cost no coins: three bought with the kiosk's tokens beside the free one, each refunded as if bought in the
-    // popup.
+    // Birds that cost no coins: three bought with the kiosk's tokens beside the free one, each refunded as if bought in
+    // the popup.
     Control("live-event-score kiosk 30");
     const std::string shop = state.SinglePlayerEvents.at(1)->EventId;
     state = Apply(liar, {Operation("EventRewardPurchase", Json::Object({{"eventId", shop}, {"rewardIndex", 2}}))});
