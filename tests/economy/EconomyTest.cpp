@@ -69,6 +69,8 @@ TEST_F(EconomyTest, ALostLifeComesBackTwentyMinutesAfterTheLevelLoaded) {
 TEST_F(EconomyTest, WithoutLivesThePlayButtonSellsARefillAndGoesOn) {
     Run("repeat 5 call LifeManager.ConsumeLife\ntap PlayButton\nwait OutOfLivesPopup\nseconds 1");
     Picture("out-of-lives");
+    // The map's own bar shows the coins; a second counter over it would hide when the next life comes.
+    Run("expect-gone OutOfLivesPopup/Coins");
     Run("server down\ntap Buy\nwait PreLevelPopup");
     EXPECT_EQ(QueuedActions(), "InventoryPurchase InventoryWithdraw");
     Run("server up");

@@ -98,7 +98,7 @@ void LevelContinueFlows::OutOfLives(const Delegate<>& negative, const Delegate<>
         return negative();
     }
     const Ref<OutOfLivesPopup> popup = PopupHost::Show<OutOfLivesPopup>();
-    popup->Setup(refill->costAmount);
+    popup->Setup(refill->costAmount, false);
     popup->callback1 = CloseThen(popup, {this, [=, this] { BuyLives(negative, positive); }});
     popup->callback2 = CloseThen(popup, negative);
     popup->callbackVideoReward = {this, [=, this](bool success) {

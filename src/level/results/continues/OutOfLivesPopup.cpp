@@ -8,9 +8,10 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(OutOfLivesPopup) {
-    FIELDS(m_priceLabel, m_coins, m_livesAmountText, m_videoAmountText, m_adsButton, m_coinsChangedEventListener);
+    FIELDS(m_priceLabel, m_coins, m_coinCounter, m_livesAmountText, m_videoAmountText, m_adsButton,
+           m_coinsChangedEventListener);
     INJECTS(m_inventory, m_lifeManager);
-    METHODS(Setup, UpdateCoinValue);
+    METHODS(UpdateCoinValue);
 }
 
 void OutOfLivesPopup::OnEnable() {
@@ -18,13 +19,14 @@ void OutOfLivesPopup::OnEnable() {
     m_lifeManager->ScheduleNewLivesNotification();
 }
 
-void OutOfLivesPopup::Setup(int price) {
+void OutOfLivesPopup::Setup(int price, bool hideCoinCounter) {
     const GameParameterData& parameters = m_metaGameParameters->Data();
     m_adsButton->SetActive(
         InitAds(parameters.VideoRewardExtraLiveUnlockLevel, parameters.VideoRewardExtraLivePlacement));
     m_priceLabel->SetArgument("number", price);
     m_videoAmountText->SetText(Format("+{0}", parameters.extraLifeAmountFromVideo));
     m_livesAmountText->SetText(Format("+{0}", m_lifeManager->MaxLifeCount()));
+    m_coinCounter->SetActive(!hideCoinCounter);
     UpdateCoinValue();
 }
 

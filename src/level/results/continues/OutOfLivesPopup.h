@@ -13,7 +13,8 @@ class OutOfLivesPopup : public OutOfItemBasePopup {
     DESCRIBED(OutOfLivesPopup, OutOfItemBasePopup)
 
 public:
-    void Setup(int price);
+    // Over the map, whose resource bar already shows the coins, the popup leaves out its own counter.
+    void Setup(int price, bool hideCoinCounter);
     void UpdateCoinValue();
     // Declines, unless it is already closing.
     void BackButtonPress() override;
@@ -24,6 +25,7 @@ private:
 
     Ref<LocalizedRichText> m_priceLabel;
     Ref<Label> m_coins;
+    Ref<SceneObject> m_coinCounter;
     Ref<Label> m_livesAmountText;
     Ref<Label> m_videoAmountText;
     Ref<SceneObject> m_adsButton;

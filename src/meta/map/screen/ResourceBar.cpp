@@ -46,7 +46,7 @@ void ResourceBar::OpenLives(Delegate<> onLivesAvailable) {
     if (!product) return Debug::LogError("[OpenLives] Error getting ingame product: life_refill");
 
     const Ref<OutOfLivesPopup> popup = PopupHost::Show<OutOfLivesPopup>();
-    popup->Setup(product->costAmount);
+    popup->Setup(product->costAmount, true);
     const auto leave = [this, popup, onLivesAvailable] {
         if (m_lifeManager->HasAnyKindOfLives()) onLivesAvailable();
         if (popup) popup->Close();
