@@ -539,6 +539,26 @@ TEST_F(AttackTest, AMemberComingAndGoingFillsNoOnesChat) {
                cycles, presence("Join") + presence("Leave")));
 }
 
+// A player who asked to join a team and was banned before the leader answered: the leader lets them in.
+TEST_F(AttackTest, ABannedPlayerIsNotLetIntoATeam) {
+    const Player leader = LoggedIn();
+    const std::string teamId = FoundedTeam(leader, "Crows", "request");
+    const Player asker = LoggedIn();
+    EXPECT_EQ(Team(asker, teamId + "/join").At("result"), "JoinRequestPending");
+    Control("ban 60");
+    Json answer = Team(leader, teamId + "/players/" + asker.tag + "/accept");
+    EXPECT_EQ(answer.At("result"), "Failed");
+    EXPECT_EQ(answer.At("team").At("members").Size(), 1u);
+    Figure(Format("a banned player's request accepted by the leader: {0}, the team of {1}",
+                  answer.At("result").AsString(), answer.At("team").At("members").Size()));
+
+    // Once the ban is over, the request still stands.
+    Control("advance 61");
+    answer = Team(leader, teamId + "/players/" + asker.tag + "/accept");
+    EXPECT_EQ(answer.At("result"), "Success");
+    EXPECT_EQ(answer.At("team").At("members").Size(), 2u);
+}
+
 // Players by the hundred, each with a record as full as it may be, asking to join one team: its members, and everyone
 // who looks for a team, are answered as quickly as ever.
 TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {

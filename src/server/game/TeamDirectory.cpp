@@ -742,7 +742,9 @@ Response TeamDirectory::ActOnPlayer(const Request& request) {
             "ON team_members.player = player_standings.player WHERE player_standings.tag = ?",
             {tag});
         if (!row) return AnswerOwn("Failed", viewer);
-        if (!row->Text(1).empty()) return AnswerOwn("Failed", viewer);
+        // Nor is a banned player let in while the ban lasts, though they asked before it: they could not join
+        // themselves.
+        if (!row->Text(1).empty() || m_accounts.IsBanned(row->Text(0))) return AnswerOwn("Failed", viewer);
         const std::optional<PlayerRecord> record = m_players.Find(row->Text(0));
         AddMember(team, {.playerId = row->Text(0), .tag = tag, .record = *record}, Role::member);
         Save(team);
