@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "social/teams/TeamMiniPopup.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(ChatMessageRow) {
@@ -20,6 +21,7 @@ void ChatMessageRow::Setup(const Member* member, const ChatMessage& message, Act
     m_id = message.Id;
     m_timestamp = message.Timestamp;
     m_medals = {};
+    EnsureLetters();
     if (member) {
         m_level = member->playerLevel;
         for (const auto& [name, count] : member->medals)
@@ -40,5 +42,13 @@ void ChatMessageRow::Setup(const Member* member, const ChatMessage& message, Act
 
 void ChatMessageRow::SetMessageContent(const std::string& text) {
     m_message = text;
+    EnsureLetters();
     m_onContentUpdate();
+}
+
+// A team mate may write, or be called, in letters that the language being shown needs nowhere else.
+void ChatMessageRow::EnsureLetters() {
+    if (const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance()) {
+        localizer->EnsureFontAtlas(m_nick + " " + m_message).Subscribe(this, [](bool) {});
+    }
 }

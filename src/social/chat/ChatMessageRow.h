@@ -41,6 +41,7 @@ public:
     Signal<>& OnContentUpdate() override { return m_onContentUpdate; }
 
 private:
+    void EnsureLetters();
     std::int64_t m_timestamp = 0;
     std::string m_nick;
     int m_avatar = 0;
