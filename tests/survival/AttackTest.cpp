@@ -528,15 +528,19 @@ TEST_F(AttackTest, AMemberComingAndGoingFillsNoOnesChat) {
     EXPECT_EQ(presence("Leave"), 1);
 
     const int cycles = Rounds(100, 1000);
+    const auto began = Clock::now();
     for (int cycle = 0; cycle < cycles; ++cycle) {
         closed(opened());
     }
     AwaitSocket([&] { return presence("Join") == presence("Leave"); });
-    EXPECT_LE(presence("Join") + presence("Leave"), 40);
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    // Twenty comings and their goings in each minute begun; the first coming above was one of them.
+    const auto minutes = static_cast<long>(seconds / 60) + 1;
+    EXPECT_LE(presence("Join") + presence("Leave"), 40 * minutes);
     Figure(
-        Format("a member's socket opened and closed {0} times within a minute: the team heard {1} of their "
-               "comings and goings",
-               cycles, presence("Join") + presence("Leave")));
+        Format("a member's socket opened and closed {0} times in {1:F1} s: the team heard {2} of their comings and "
+               "goings",
+               cycles, seconds, presence("Join") + presence("Leave")));
 }
 
 // A player who asked to join a team and was banned before the leader answered: the leader lets them in.
