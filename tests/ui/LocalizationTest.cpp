@@ -72,6 +72,19 @@ TEST_F(LocalizationTest, TypedTextStartsWhereTheFieldsHintDoes) {
     EXPECT_EQ(sides(), std::pair(Align::Left.x, Align::Left.x));
 }
 
+// Where lines read from the right, the win streak's first step stands at the right, where its bar starts to fill.
+TEST_F(LocalizationTest, TheWinStreakStartsWhereItsBarStartsToFill) {
+    const auto fromTheRight = [this] {
+        Show(R"("/Meter": {"template": "WinStreakMeter", "WinStreakMeter": null})");
+        const float first = At<Image>("Meter/Slot1/Lit")->GetTransform()->Position().x;
+        const float last = At<Image>("Meter/Slot3/Lit")->GetTransform()->Position().x;
+        return std::pair(first > last, At<Image>("Meter/Bar/Fill")->Fill() == ImageFill::Left);
+    };
+    EXPECT_EQ(fromTheRight(), std::pair(false, false));
+    Choose("ar-AE");
+    EXPECT_EQ(fromTheRight(), std::pair(true, true));
+}
+
 TEST_F(LocalizationTest, TheLanguageButtonsNameEachLanguageInItsOwnLettersAndBringThem) {
     Choose("ru-RU");
     Run("restart\nto-map\ntap SettingsButton\nseconds 1\ntap SettingsTab");
