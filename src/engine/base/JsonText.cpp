@@ -15,6 +15,64 @@
 
 namespace {
 
+// An open array or object, whose values lie in the list of its kind from the first on. Most objects have a few
+// keys, which are quicker to compare one by one than to hash. Past those, the positions of the keys lie in a table
+// by their hash, one position and one more in each slot that holds one, so that no key is copied and no slot
+// takes a block of memory of its own.
+struct Container {
+    static constexpr size_t MostCompared = 16;
+
+    bool isObject;
+    size_t first;
+    std::vector<size_t> slots;
+    size_t current = 0;
+
+    std::optional<size_t> Find(const Json::MemberList& members, std::string_view name) const {
+        const size_t count = members.size() - first;
+        if (count > MostCompared) {
+            for (size_t slot = SlotOf(name); slots[slot] != 0; slot = (slot + 1) & (slots.size() - 1)) {
+                if (members[first + slots[slot] - 1].first == name) return slots[slot] - 1;
+            }
+            return std::nullopt;
+        }
+        for (size_t index = 0; index < count; ++index) {
+            if (members[first + index].first == name) return index;
+        }
+        return std::nullopt;
+    }
+
+    // The table is at most half full, and made anew at twice the size when it would be more.
+    void Index(const Json::MemberList& members, size_t added) {
+        const size_t count = members.size() - first;
+        if (count <= MostCompared) return;
+        if (slots.size() >= 2 * count) return Place(members, added);
+        slots.assign(std::bit_ceil(4 * count), 0);
+        for (size_t index = 0; index < count; ++index) {
+            Place(members, index);
+        }
+    }
+
+private:
+    size_t SlotOf(std::string_view name) const { return std::hash<std::string_view>()(name) & (slots.size() - 1); }
+
+    void Place(const Json::MemberList& members, size_t index) {
+        size_t slot = SlotOf(members[first + index].first);
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & (slots.size() - 1);
+        }
+        slots[slot] = index + 1;
+    }
+};
+
+// The values from the first on, moved out of the list where they waited into one with room for just them.
+template <class List>
+List TakeFrom(List& waiting, size_t first) {
+    List taken(std::make_move_iterator(waiting.begin() + static_cast<std::ptrdiff_t>(first)),
+               std::make_move_iterator(waiting.end()));
+    waiting.resize(first);
+    return taken;
+}
+
 // Builds a Json from the library's parsing events. The values of the arrays and objects that are open wait in one list
 // of each kind, and each array or object is made at its end with room for just what it holds, which saves growing every
 // one of them step by step.
@@ -67,55 +125,6 @@ public:
     }
 
 private:
-    // An open array or object, whose values lie in the list of its kind from the first on. Most objects have a few
-    // keys, which are quicker to compare one by one than to hash. Past those, the positions of the keys lie in a table
-    // by their hash, one position and one more in each slot that holds one, so that no key is copied and no slot
-    // takes a block of memory of its own.
-    struct Container {
-        static constexpr size_t MostCompared = 16;
-
-        bool isObject;
-        size_t first;
-        std::vector<size_t> slots;
-        size_t current = 0;
-
-        std::optional<size_t> Find(const Json::MemberList& members, const std::string& name) const {
-            const size_t count = members.size() - first;
-            if (count > MostCompared) {
-                for (size_t slot = SlotOf(name); slots[slot] != 0; slot = (slot + 1) & (slots.size() - 1)) {
-                    if (members[first + slots[slot] - 1].first == name) return slots[slot] - 1;
-                }
-                return std::nullopt;
-            }
-            for (size_t index = 0; index < count; ++index) {
-                if (members[first + index].first == name) return index;
-            }
-            return std::nullopt;
-        }
-
-        // The table is at most half full, and made anew at twice the size when it would be more.
-        void Index(const Json::MemberList& members, size_t added) {
-            const size_t count = members.size() - first;
-            if (count <= MostCompared) return;
-            if (slots.size() >= 2 * count) return Place(members, added);
-            slots.assign(std::bit_ceil(4 * count), 0);
-            for (size_t index = 0; index < count; ++index) {
-                Place(members, index);
-            }
-        }
-
-    private:
-        size_t SlotOf(std::string_view name) const { return std::hash<std::string_view>()(name) & (slots.size() - 1); }
-
-        void Place(const Json::MemberList& members, size_t index) {
-            size_t slot = SlotOf(members[first + index].first);
-            while (slots[slot] != 0) {
-                slot = (slot + 1) & (slots.size() - 1);
-            }
-            slots[slot] = index + 1;
-        }
-    };
-
     bool Put(Json value) {
         if (m_open.empty()) {
             m_root = std::move(value);
@@ -143,14 +152,6 @@ private:
         return Put(std::move(finished));
     }
 
-    template <class List>
-    static List TakeFrom(List& waiting, size_t first) {
-        List taken(std::make_move_iterator(waiting.begin() + static_cast<std::ptrdiff_t>(first)),
-                   std::make_move_iterator(waiting.end()));
-        waiting.resize(first);
-        return taken;
-    }
-
     bool Fail(std::string message) {
         m_error = std::move(message);
         return false;
@@ -162,6 +163,285 @@ private:
     Json::MemberList m_members;
     Json m_root;
     std::string m_error;
+};
+
+// Reads text as the library would, only quicker: a run of characters without escapes is taken at once, a number is
+// converted where it lies, and no token's text is kept for a message that is never written. It gives up at whatever is
+// out of the common way, errors among it, and the library reads the text again from the start, so that every text gives
+// the library's own value or error: a byte order mark, comments, control characters, a NUL, a repeated key in a file
+// that refuses them, a number that has no exact form as a 64-bit integer or a finite double, and every fault.
+class QuickReader {
+public:
+    QuickReader(std::string_view text, bool authored)
+        : m_at(text.data()), m_end(text.data() + text.size()), m_authored(authored) {}
+
+    std::optional<Json> Read() {
+        if (m_at != m_end && static_cast<unsigned char>(*m_at) == 0xEF) return std::nullopt;
+        Json value;
+        if (!Value(value, 0)) return std::nullopt;
+        SkipSpace();
+        if (m_at != m_end) return std::nullopt;
+        return value;
+    }
+
+private:
+    // The bytes that stand for themselves within quotes, leaving aside those past ASCII, which are checked as UTF-8.
+    static constexpr std::array<bool, 256> Plain = [] {
+        std::array<bool, 256> plain{};
+        for (int code = ' '; code < 0x80; ++code) {
+            plain[code] = code != '"' && code != '\\';
+        }
+        return plain;
+    }();
+
+    bool At(char wanted) const { return m_at != m_end && *m_at == wanted; }
+
+    void SkipSpace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
+            ++m_at;
+        }
+    }
+
+    bool Value(Json& out, int depth) {
+        SkipSpace();
+        if (m_at == m_end) return false;
+        switch (*m_at) {
+            case '{': return Object(out, depth);
+            case '[': return Array(out, depth);
+            case '"': {
+                std::string text;
+                if (!String(text)) return false;
+                out = Json(std::move(text));
+                return true;
+            }
+            case 't': return Word("true", out, true);
+            case 'f': return Word("false", out, false);
+            case 'n': return Word("null", out, nullptr);
+            default: return Number(out);
+        }
+    }
+
+    bool Word(std::string_view word, Json& out, Json value) {
+        if (static_cast<size_t>(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word)
+            return false;
+        m_at += word.size();
+        out = std::move(value);
+        return true;
+    }
+
+    bool Object(Json& out, int depth) {
+        if (depth >= Json::MaxDepth) return false;
+        ++m_at;
+        Container object{true, m_members.size(), {}, 0};
+        SkipSpace();
+        if (At('}')) {
+            ++m_at;
+            out = Json::Object();
+            return true;
+        }
+        for (;;) {
+            SkipSpace();
+            std::string name;
+            if (!At('"') || !String(name)) return false;
+            SkipSpace();
+            if (!At(':')) return false;
+            ++m_at;
+            Json value;
+            if (!Value(value, depth + 1)) return false;
+            if (const std::optional<size_t> given = object.Find(m_members, name)) {
+                if (m_authored) return false;
+                m_members[object.first + *given].second = std::move(value);
+            } else {
+                m_members.emplace_back(std::move(name), std::move(value));
+                object.Index(m_members, m_members.size() - 1 - object.first);
+            }
+            if (!EndOfItem('}')) return false;
+            if (m_at[-1] == '}') break;
+        }
+        out = Json::Object(TakeFrom(m_members, object.first));
+        return true;
+    }
+
+    bool Array(Json& out, int depth) {
+        if (depth >= Json::MaxDepth) return false;
+        ++m_at;
+        const size_t first = m_items.size();
+        SkipSpace();
+        if (At(']')) {
+            ++m_at;
+            out = Json::Array();
+            return true;
+        }
+        for (;;) {
+            Json value;
+            if (!Value(value, depth + 1)) return false;
+            m_items.push_back(std::move(value));
+            if (!EndOfItem(']')) return false;
+            if (m_at[-1] == ']') break;
+        }
+        out = Json::Array(TakeFrom(m_items, first));
+        return true;
+    }
+
+    // Passes the comma after an item, or the end of its array or object.
+    bool EndOfItem(char close) {
+        SkipSpace();
+        if (!At(',') && !At(close)) return false;
+        ++m_at;
+        return true;
+    }
+
+    // From the opening quote on. Runs of plain characters and whole UTF-8 sequences go in at once.
+    bool String(std::string& out) {
+        const char* run = ++m_at;
+        for (;;) {
+            while (m_at != m_end && Plain[static_cast<unsigned char>(*m_at)]) {
+                ++m_at;
+            }
+            if (m_at == m_end) return false;
+            const auto code = static_cast<unsigned char>(*m_at);
+            if (code >= 0x80) {
+                const size_t length = SequenceLength();
+                if (length == 0) return false;
+                m_at += length;
+                continue;
+            }
+            out.append(run, m_at);
+            if (code == '"') {
+                ++m_at;
+                return true;
+            }
+            if (code != '\\' || !Escape(out)) return false;
+            run = m_at;
+        }
+    }
+
+    // The length of the well-formed UTF-8 sequence that starts here, or 0.
+    size_t SequenceLength() const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_at);
+        const auto in = [&](size_t index, unsigned low, unsigned high) {
+            return static_cast<size_t>(m_end - m_at) > index && bytes[index] >= low && bytes[index] <= high;
+        };
+        const unsigned lead = bytes[0];
+        if (lead >= 0xC2 && lead <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+            return in(1, low, high) && in(2, 0x80, 0xBF) ? 3 : 0;
+        }
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+            return in(1, low, high) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    // From the backslash on.
+    bool Escape(std::string& out) {
+        if (m_end - m_at < 2) return false;
+        const char letter = m_at[1];
+        m_at += 2;
+        switch (letter) {
+            case '"': out += '"'; return true;
+            case '\\': out += '\\'; return true;
+            case '/': out += '/'; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case 'u': break;
+            default: return false;
+        }
+        int code = CodeUnit();
+        if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (m_end - m_at < 2 || m_at[0] != '\\' || m_at[1] != 'u') return false;
+            m_at += 2;
+            const int low = CodeUnit();
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, static_cast<unsigned>(code));
+        return true;
+    }
+
+    // Four hexadecimal digits, or -1.
+    int CodeUnit() {
+        if (m_end - m_at < 4) return -1;
+        int code = 0;
+        for (int digit = 0; digit < 4; ++digit) {
+            const char c = *m_at++;
+            const int value = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (value < 0) return -1;
+            code = code * 16 + value;
+        }
+        return code;
+    }
+
+    static void AppendUtf8(std::string& out, unsigned code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+        } else if (code < 0x10000) {
+            out += {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (code & 0x3F))};
+        } else {
+            out += {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
+                    static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+        }
+    }
+
+    // Whether at least one digit was passed.
+    bool Digits() {
+        const char* start = m_at;
+        while (m_at != m_end && *m_at >= '0' && *m_at <= '9') {
+            ++m_at;
+        }
+        return m_at != start;
+    }
+
+    bool Number(Json& out) {
+        const char* start = m_at;
+        if (At('-')) ++m_at;
+        if (At('0')) {
+            ++m_at;
+        } else if (m_at == m_end || *m_at < '1' || *m_at > '9' || !Digits()) {
+            return false;
+        }
+        bool isWhole = true;
+        if (At('.')) {
+            ++m_at;
+            if (!Digits()) return false;
+            isWhole = false;
+        }
+        if (At('e') || At('E')) {
+            ++m_at;
+            if (At('+') || At('-')) ++m_at;
+            if (!Digits()) return false;
+            isWhole = false;
+        }
+        // A whole number past 64 bits is read as a double, as it is by the library.
+        if (int64_t whole = 0; isWhole && std::from_chars(start, m_at, whole).ec == std::errc()) {
+            out = Json(whole);
+            return true;
+        }
+        double value = 0;
+        if (std::from_chars(start, m_at, value).ec != std::errc()) return false;
+        out = Json(value);
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    bool m_authored;
+    Json::ItemList m_items;
+    Json::MemberList m_members;
 };
 
 // Counts the items of one member's array in the top object, and stops at the first past the most.
@@ -319,6 +599,7 @@ private:
 } // namespace
 
 Json Json::Parse(std::string_view text) {
+    if (std::optional<Json> value = QuickReader(text, false).Read()) return std::move(*value);
     Reader reader(false);
     if (!reader.Read(text)) {
         throw JsonError(reader.Error());
@@ -327,6 +608,7 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
+    if (std::optional<Json> value = QuickReader(text, false).Read()) return value;
     Reader reader(false);
     if (!reader.Read(text)) {
         return std::nullopt;
@@ -335,6 +617,7 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 }
 
 Json Json::ParseAuthored(std::string_view text, std::string_view fileName) {
+    if (std::optional<Json> value = QuickReader(text, true).Read()) return std::move(*value);
     Reader reader(true);
     if (!reader.Read(text)) {
         throw JsonError(fmt::format("{}: {}", fileName, reader.Error()));

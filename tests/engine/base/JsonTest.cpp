@@ -116,6 +116,67 @@ TEST(JsonTest, EachValueLandsInTheArrayOrObjectThatHoldsIt) {
     EXPECT_EQ(ErrorOf("[[0],{" + many + "\"k150\":1}]"), "cart.json: the key \"k150\" is given twice");
 }
 
+// Texts read the same whether or not they hold what the quick way of reading them leaves to the slower one: escapes,
+// text past ASCII, numbers at the edges of their kinds, a byte order mark, and a NUL after the value.
+TEST(JsonTest, ReadsEveryFormOfStringAndNumber) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::string dumped;
+    } cases[] = {
+        {R"(["a\"b\\c\/d\b\f\n\r\t", "\u00e9\u20AC\ud83d\ude00", "\u0000x", "é€😀"])",
+         "[\"a\\\"b\\\\c/d\\b\\f\\n\\r\\t\",\"é€😀\",\"\\u0000x\",\"é€😀\"]"},
+        {R"({"k":  [ 0, -0, -0.0, 1E2, 2.5e-3, 9223372036854775807, -9223372036854775808 ] })",
+         R"({"k":[0,0,-0.0,100.0,0.0025,9223372036854775807,-9223372036854775808]})"},
+        {"[9223372036854775808, 18446744073709551616, -9223372036854775809, 1e-400]",
+         "[9.223372036854776e+18,1.8446744073709552e+19,-9.223372036854776e+18,0.0]"},
+        {"\xEF\xBB\xBF[true, false, null]", "[true,false,null]"},
+        {"{\"a\":1}\0ignored"s, R"({"a":1})"},
+    };
+    for (const auto& [text, dumped] : cases) {
+        EXPECT_EQ(Json::Parse(text).Dump(), dumped) << text;
+    }
+    EXPECT_TRUE(Json::Parse("[9223372036854775807]")[0].IsInteger());
+    EXPECT_TRUE(Json::Parse("[9223372036854775808]")[0].IsReal());
+    EXPECT_TRUE(Json::Parse("1.0").IsReal());
+    const std::string refused[] = {
+        R"("\x")",
+        R"("\u12")",
+        R"("\u12g4")",
+        R"("\ud83d")",
+        R"("\ud83dx")",
+        R"("\ude00")",
+        "\"\xC3\"",
+        "\"\xC0\xAF\"",
+        "\"\xE0\x80\x80\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\x01\"",
+        "\"abc",
+        "01",
+        "1.",
+        "1e+",
+        "-",
+        ".5",
+        "+1",
+        "1e400",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\"}",
+        "[1 2]",
+        "tru",
+        "nul",
+        "truex",
+        "\xEF[1]",
+        "[1]\x01",
+        "{\"a\":1}}",
+    };
+    for (const std::string& text : refused) {
+        EXPECT_FALSE(Json::TryParse(text)) << text;
+        EXPECT_NE(ErrorOf(text), "") << text;
+    }
+}
+
 TEST(JsonTest, RefusesBrokenAndTooDeepText) {
     EXPECT_TRUE(ErrorOf("{\n  \"a\": ?\n}").starts_with("cart.json: parse error at line 2, column 8"));
     for (const std::string& text : {std::string(), std::string("{} x"), std::string(100000, '[')}) {
