@@ -64,6 +64,16 @@ private:
     }
 };
 
+// The library's message, without its number.
+std::string LibraryError(const nlohmann::json::exception& error) {
+    const std::string_view message = error.what();
+    return std::string(message.substr(message.find("] ") + 2));
+}
+
+std::string TooDeep() {
+    return fmt::format("nested more than {} levels deep", Json::MaxDepth);
+}
+
 // The values from the first on, moved out of the list where they waited into one with room for just them.
 template <class List>
 List TakeFrom(List& waiting, size_t first) {
@@ -120,8 +130,7 @@ public:
     }
 
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-        const std::string_view message = error.what();
-        return Fail(std::string(message.substr(message.find("] ") + 2)));
+        return Fail(LibraryError(error));
     }
 
 private:
@@ -137,9 +146,7 @@ private:
     }
 
     bool Open(bool isObject) {
-        if (m_open.size() >= Json::MaxDepth) {
-            return Fail(fmt::format("nested more than {} levels deep", Json::MaxDepth));
-        }
+        if (m_open.size() >= Json::MaxDepth) return Fail(TooDeep());
         m_open.push_back({isObject, isObject ? m_members.size() : m_items.size(), {}, 0});
         return true;
     }
@@ -444,6 +451,70 @@ private:
     Json::MemberList m_members;
 };
 
+// Goes through a text with the library as Reader does, but builds nothing, so that the fault of a text that the quick
+// reader gave up on is told at less cost. Repeated keys are no fault to it, so it serves only texts that allow them.
+class Checker final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    // The fault, or nothing for a text that has none.
+    std::optional<std::string> FaultOf(std::string_view text) {
+        if (nlohmann::json::sax_parse(text, this, nlohmann::json::input_format_t::json, true, false))
+            return std::nullopt;
+        return std::move(m_fault);
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return false; }
+    bool key(string_t&) override { return true; }
+    bool start_object(size_t) override { return Open(); }
+    bool start_array(size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        m_fault = LibraryError(error);
+        return false;
+    }
+
+private:
+    bool Open() {
+        if (m_depth >= Json::MaxDepth) {
+            m_fault = TooDeep();
+            return false;
+        }
+        ++m_depth;
+        return true;
+    }
+
+    bool Close() {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = 0;
+    std::string m_fault;
+};
+
+// Strict JSON, with the fault in `fault` when it is none. The quick reader takes nearly every text that is JSON; for
+// the rest the library tells the fault, or reads the few that are JSON after all.
+std::optional<Json> ReadStrict(std::string_view text, std::string& fault) {
+    if (std::optional<Json> value = QuickReader(text, false).Read()) return value;
+    if (std::optional<std::string> found = Checker().FaultOf(text)) {
+        fault = std::move(*found);
+        return std::nullopt;
+    }
+    Reader reader(false);
+    if (!reader.Read(text)) {
+        fault = reader.Error();
+        return std::nullopt;
+    }
+    return reader.TakeValue();
+}
+
 // Counts the items of one member's array in the top object, and stops at the first past the most.
 class ItemCounter final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -599,21 +670,15 @@ private:
 } // namespace
 
 Json Json::Parse(std::string_view text) {
-    if (std::optional<Json> value = QuickReader(text, false).Read()) return std::move(*value);
-    Reader reader(false);
-    if (!reader.Read(text)) {
-        throw JsonError(reader.Error());
-    }
-    return reader.TakeValue();
+    std::string fault;
+    std::optional<Json> value = ReadStrict(text, fault);
+    if (!value) throw JsonError(fault);
+    return std::move(*value);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
-    if (std::optional<Json> value = QuickReader(text, false).Read()) return value;
-    Reader reader(false);
-    if (!reader.Read(text)) {
-        return std::nullopt;
-    }
-    return reader.TakeValue();
+    std::string fault;
+    return ReadStrict(text, fault);
 }
 
 Json Json::ParseAuthored(std::string_view text, std::string_view fileName) {
