@@ -72,17 +72,22 @@ TEST_F(LocalizationTest, TypedTextStartsWhereTheFieldsHintDoes) {
     EXPECT_EQ(sides(), std::pair(Align::Left.x, Align::Left.x));
 }
 
-// Where lines read from the right, the win streak's first step stands at the right, where its bar starts to fill.
-TEST_F(LocalizationTest, TheWinStreakStartsWhereItsBarStartsToFill) {
-    const auto fromTheRight = [this] {
-        Show(R"("/Meter": {"template": "WinStreakMeter", "WinStreakMeter": null})");
-        const float first = At<Image>("Meter/Slot1/Lit")->GetTransform()->Position().x;
-        const float last = At<Image>("Meter/Slot3/Lit")->GetTransform()->Position().x;
-        return std::pair(first > last, At<Image>("Meter/Bar/Fill")->Fill() == ImageFill::Left);
+// Where lines read from the right, the win streak's first step stands at the right, where its bar starts to fill, and
+// the intro comic's first panel is the right one.
+TEST_F(LocalizationTest, StepsAndPanelsStartWhereTheLanguageReadsFrom) {
+    const auto firstOnTheRight = [this](const std::string& first, const std::string& last) {
+        return At<Image>(first)->GetTransform()->Position().x > At<Image>(last)->GetTransform()->Position().x;
     };
-    EXPECT_EQ(fromTheRight(), std::pair(false, false));
+    const auto fromTheRight = [this, firstOnTheRight] {
+        Show(R"("/Meter": {"template": "WinStreakMeter", "WinStreakMeter": null},
+                "/Comic": {"template": "IntroComicPopup", "IntroComicPopup": null})");
+        return std::tuple(firstOnTheRight("Meter/Slot1/Lit", "Meter/Slot3/Lit"),
+                          At<Image>("Meter/Bar/Fill")->Fill() == ImageFill::Left,
+                          firstOnTheRight("Comic/Panel1", "Comic/Panel3"));
+    };
+    EXPECT_EQ(fromTheRight(), std::tuple(false, false, false));
     Choose("ar-AE");
-    EXPECT_EQ(fromTheRight(), std::pair(true, true));
+    EXPECT_EQ(fromTheRight(), std::tuple(true, true, true));
 }
 
 TEST_F(LocalizationTest, TheLanguageButtonsNameEachLanguageInItsOwnLettersAndBringThem) {
