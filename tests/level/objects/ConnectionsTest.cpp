@@ -147,6 +147,25 @@ TEST_F(ConnectionsTest, APlankSpinsAboutItsMiddleScrew) {
     EXPECT_LT(Math::Distance(PlaceOf(plank), {21, 6}), 0.02f);
 }
 
+// Its drag grows while it spins, and stops growing once it is set free and falls, still turning.
+TEST_F(ConnectionsTest, ASpinningPlankIsCalmedOnlyWhileItsScrewHoldsIt) {
+    Open("joints");
+    const auto plank = At<PhysicsComponent>(21, 6);
+    const Ref<PhysicsBody> body = plank->Body();
+    const float still = body->Drag();
+    body->AddImpulse({0, -2}, InWorld({22.8f, 6}));
+    RunSeconds(0.3);
+    EXPECT_GT(body->Drag(), still + 0.2f);
+
+    plank->SetImmovable(false, true);
+    ASSERT_FALSE(plank->IsHinged());
+    RunFrames();
+    const float freed = body->Drag();
+    RunSeconds(0.3);
+    ASSERT_GT(std::abs(body->AngularVelocity()), 10);
+    EXPECT_EQ(body->Drag(), freed);
+}
+
 TEST_F(ConnectionsTest, APlatformKeepsToItsRailAndMovesOnePointEachTurn) {
     Open("rails");
     const auto mover = At<MoveAlongRail>(14, 3);

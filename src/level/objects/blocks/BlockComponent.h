@@ -34,7 +34,7 @@ public:
     void OnDamageReceived(float damage) override;
 
 private:
-    void ApplyData(const BlockComponentData& data) override { selectedConnectionPointPreset = data.connectionPoint; }
+    void ApplyData(const BlockComponentData& data) override { SetConnectionPointPreset(data.connectionPoint); }
     void FillData(BlockComponentData& data) override { data.connectionPoint = selectedConnectionPointPreset; }
     void SetupMaterial() override;
     void UpdateSprite();

@@ -28,13 +28,18 @@ void HingedBlock::Setup() {
 
 void HingedBlock::OnImmovableStateChanged(bool immovable) {
     if (!immovable) {
-        selectedConnectionPointPreset = ConnectionPointPreset::None;
+        SetConnectionPointPreset(ConnectionPointPreset::None);
     }
     SetupImmovable();
 }
 
 void HingedBlock::OnKilled() {
     EventManager::Send(Event_LevelObjectDestroy(GetLevelObject()));
+}
+
+void HingedBlock::SetConnectionPointPreset(ConnectionPointPreset preset) {
+    selectedConnectionPointPreset = preset;
+    if (m_physicsComponent) m_physicsComponent->ForgetHinge();
 }
 
 BlockMaterial HingedBlock::CurrentMaterial() const {
@@ -54,7 +59,7 @@ void HingedBlock::SetupMaterial() {
 
 void HingedBlock::SetupImmovable() {
     if (m_physicsComponent->IsImmovable()) {
-        selectedConnectionPointPreset = ConnectionPointPreset::Both;
+        SetConnectionPointPreset(ConnectionPointPreset::Both);
     }
     if (connectionPointController) {
         connectionPointController->UpdateRepresentation(selectedConnectionPointPreset);

@@ -40,6 +40,8 @@ protected:
     virtual void SetupMaterial();
     void SpawnDebris(const BlockDebrisEmitersSetter* debris) const;
     BlockMaterial CurrentMaterial() const;
+    // Every change of the preset goes through here, since the physics part keeps whether it hinges.
+    void SetConnectionPointPreset(ConnectionPointPreset preset);
 
     Ref<BlockTemplateVisual> viewData;
     ConnectionPointPreset selectedConnectionPointPreset = ConnectionPointPreset::None;

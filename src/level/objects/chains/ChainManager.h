@@ -19,6 +19,7 @@ public:
     void Register(const Ref<Chain>& chain) { activeChains.Add(chain); }
     void Unregister(const Ref<Chain>& chain) { activeChains.Remove(chain); }
 
+    bool HasChains() const { return !activeChains.empty(); }
     Ref<Chain> GetChainAttachedToObject(const AnchorComponent* anchor) const;
     std::vector<Ref<Chain>> GetChainsAttachedToObject(const AnchorComponent* anchor) const;
     // From every chain that holds it.

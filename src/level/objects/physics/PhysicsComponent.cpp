@@ -45,6 +45,7 @@ void PhysicsComponent::StartLevelObject() {
     Super::StartLevelObject();
     m_initialPosition = GetTransform()->Position2D();
     m_initialRotation = Angle();
+    ForgetHinge();
 }
 
 void PhysicsComponent::Tick() {
@@ -62,7 +63,8 @@ void PhysicsComponent::LateTick() {
 
 // Calms what swings on a hinge or a chain, so that the turn can end.
 void PhysicsComponent::UpdateProgressiveDrag() {
-    if (!IsHinged() && !(m_anchorComponent && m_chainManager->GetChainAttachedToObject(m_anchorComponent))) {
+    if (!IsHingedAsKnown() && !(m_chainManager->HasChains() && m_anchorComponent &&
+                                m_chainManager->GetChainAttachedToObject(m_anchorComponent))) {
         return;
     }
     const CoreLevelConfig& config = m_gameDatabase->Config();
@@ -109,6 +111,14 @@ void PhysicsComponent::SetFloatingState(bool floating) {
 
 bool PhysicsComponent::IsImmovable() const {
     return m_immovable || (m_immovableOverride && m_immovableOverride->IsImmovable());
+}
+
+bool PhysicsComponent::IsHingedAsKnown() {
+    if (m_immovable) return true;
+    if (!std::exchange(m_hingeKnown, true)) {
+        m_hingedByOverride = m_immovableOverride && m_immovableOverride->IsHinged();
+    }
+    return m_hingedByOverride && m_immovableOverride;
 }
 
 bool PhysicsComponent::IsHinged() const {

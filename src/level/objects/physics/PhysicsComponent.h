@@ -65,6 +65,9 @@ public:
     // The direction between two world points, snapped to the object's own axes.
     Vector3 GetDirectionTo(Vector3 pointInBlock, Vector3 pointInOtherBlock) const;
 
+    // Its override's answer to IsHinged may have changed.
+    void ForgetHinge() { m_hingeKnown = false; }
+
     void OnAfterPhysicsSync();
     void UpdatePenetrationStatus(bool inside);
 
@@ -79,12 +82,18 @@ private:
     void FillData(PhysicsComponentData& data) override { data.immovable = m_immovable; }
     void OnPhysicsChanged();
     void UpdateProgressiveDrag();
+    // IsHinged, with the override's answer as of when it was last asked.
+    bool IsHingedAsKnown();
     float Angle() const;
 
     Ref<PhysicsBody> m_rb;
     // Beside the body, which is all that the late tick reads.
     Vector2 m_lastVelocity{0};
     bool m_immovable = false;
+    // The override's answer to IsHinged, kept while it cannot have changed, so that the tick of a block that swings on
+    // nothing does not reach for the override.
+    bool m_hingeKnown = false;
+    bool m_hingedByOverride = false;
     float m_mass = 1;
     std::optional<PhysicsMaterial> m_physicsMaterialNormal;
 
