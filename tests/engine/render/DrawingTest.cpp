@@ -966,7 +966,7 @@ TEST_F(DrawingTest, LetsGoOfTheTexturesThatANewSceneDoesNotDrawAndReadsThemAgain
 
 // The software rasteriser held on to what a level's camera had drawn with, and into, long after the level had let go
 // of them, as the map sends it only a few pieces of work in each picture: a level's textures were still in memory
-// several levels later.
+// several levels later, and on a busy machine, where its work queued up, for as long as the game ran.
 TEST_F(DrawingTest, TheDeviceGivesBackWhatALevelDrewWithOnceTheMapHasLetGoOfIt) {
     const Bitmap pixels({2048, 2048}, Color::Red);
     const Ref<Texture> page =

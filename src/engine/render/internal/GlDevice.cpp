@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace detail::GlDevice {
 namespace {
@@ -120,7 +121,152 @@ void SetScissor(const Box& box) {
     glScissor(box.min.x, box.min.y, box.Size().x, box.Size().y);
 }
 
+// A target of one tile of the software rasteriser, for work that is only sent to be done.
+constexpr int ScratchSide = 64;
+
+struct Scratch {
+    GlHandle texture{GlHandle::Kind::Texture};
+    GlHandle framebuffer{GlHandle::Kind::Framebuffer};
+};
+
+PerRun<Scratch> s_scratch;
+
+// Binds the scratch target, made on first use, to be cleared whole.
+void BindScratch() {
+    Scratch& scratch = *s_scratch;
+    if (!scratch.framebuffer) {
+        glBindTexture(GL_TEXTURE_2D, scratch.texture.Create());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, ScratchSide, ScratchSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, scratch.framebuffer.Create());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch.texture.Id(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scratch.framebuffer.Id());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+}
+
+// The software rasteriser takes up each piece of work in one of a ring of places, which grows to 64, and keeps what
+// the piece drew with and into, deleted or not, until its place is taken up anew. A new piece takes the first place
+// whose piece has been painted, or else a new place; once there are 64, it waits for the first place and takes that.
+// What the other places held when the ring filled up is then kept as long as the context: on a busy machine, where
+// pieces queue up, that was a level's pages and camera target. So the ring is filled while the context is new, with
+// pieces that only clear, behind one that keeps the rasteriser busy until all are sent. From then on each piece lets
+// go of what the one before it drew with.
+constexpr int RingPlaces = 64;
+
+// The context whose ring is known to be full, and the last one whose ring was filled, by their generations.
+int g_ringFullIn = 0;
+int g_ringFilledIn = 0;
+
+void Compile(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+// Paints the scratch target with a shader that spends a nanosecond or so on each round for each pixel.
+class SlowPaint {
+public:
+    SlowPaint() {
+        Compile(m_program.Create(), GL_VERTEX_SHADER, R"(#version 300 es
+void main() {
+    gl_Position = vec4(float(gl_VertexID % 2) * 4.0 - 1.0, float(gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);
+})");
+        Compile(m_program.Id(), GL_FRAGMENT_SHADER, R"(#version 300 es
+precision highp float;
+uniform int uRounds;
+out vec4 oColor;
+void main() {
+    float x = 0.5;
+    for (int i = 0; i < uRounds; ++i) x = fract(x * 1.7 + 0.3);
+    oColor = vec4(x);
+})");
+        glLinkProgram(m_program.Id());
+        GLint linked = GL_FALSE;
+        glGetProgramiv(m_program.Id(), GL_LINK_STATUS, &linked);
+        m_isLinked = linked == GL_TRUE;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &m_used);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &m_arrays);
+        glGetIntegerv(GL_VIEWPORT, m_viewport.data());
+        m_blends = glIsEnabled(GL_BLEND);
+        m_masks = glIsEnabled(GL_STENCIL_TEST);
+        glGenVertexArrays(1, &m_noArrays);
+    }
+
+    ~SlowPaint() {
+        glBindVertexArray(static_cast<GLuint>(m_arrays));
+        glDeleteVertexArrays(1, &m_noArrays);
+        glUseProgram(static_cast<GLuint>(m_used));
+        glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+        if (m_blends) glEnable(GL_BLEND);
+        if (m_masks) glEnable(GL_STENCIL_TEST);
+    }
+
+    SlowPaint(const SlowPaint&) = delete;
+    SlowPaint& operator=(const SlowPaint&) = delete;
+
+    bool IsLinked() const { return m_isLinked; }
+
+    void Draw(int rounds) const {
+        glUseProgram(m_program.Id());
+        glUniform1i(glGetUniformLocation(m_program.Id(), "uRounds"), rounds);
+        glBindVertexArray(m_noArrays);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glViewport(0, 0, ScratchSide, ScratchSide);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+private:
+    GlHandle m_program{GlHandle::Kind::Program};
+    bool m_isLinked = false;
+    GLint m_used = 0;
+    GLint m_arrays = 0;
+    std::array<GLint, 4> m_viewport{};
+    bool m_blends = false;
+    bool m_masks = false;
+    GLuint m_noArrays = 0;
+};
+
+// Whether every place was seen to be taken while the slow piece was still being painted.
+bool FillRing() {
+    const SlowPaint slow;
+    if (!slow.IsLinked()) return false;
+    // A few milliseconds, then longer where this thread was held up for as long on a busy machine.
+    for (int rounds = 2000; rounds <= 32000; rounds *= 4) {
+        // With every piece painted, the slow one takes the first place.
+        glFinish();
+        slow.Draw(rounds);
+        const GLsync painted = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        bool isPainting = true;
+        for (int place = 1; place < RingPlaces && isPainting; ++place) {
+            glFlush();
+            glClear(GL_COLOR_BUFFER_BIT);
+            // Pieces are painted in turn, so all those sent since are waiting as well.
+            isPainting = glClientWaitSync(painted, 0, 0) == GL_TIMEOUT_EXPIRED;
+        }
+        glFlush();
+        glDeleteSync(painted);
+        if (isPainting) return true;
+    }
+    return false;
+}
+
+void FillRingOfNewContext() {
+    const int context = GlContext::Generation();
+    if (std::exchange(g_ringFilledIn, context) == context) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    BindScratch();
+    if (FillRing()) g_ringFullIn = context;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 Box Begin(const RenderTarget& target, const Rect& viewport) {
+    FillRingOfNewContext();
     glBindFramebuffer(GL_FRAMEBUFFER, target.DeviceFramebuffer());
     const Box box = PartOf({Vector2Int(0), target.Size()}, viewport);
     glViewport(box.min.x, box.min.y, box.Size().x, box.Size().y);
@@ -374,14 +520,6 @@ struct WiderViewport {
     float clipScale = 1;
 };
 
-// A target of one pixel, for work that is only sent to be done.
-struct Pixel {
-    GlHandle texture{GlHandle::Kind::Texture};
-    GlHandle framebuffer{GlHandle::Kind::Framebuffer};
-};
-
-PerRun<Pixel> s_pixel;
-
 PerRun<int> s_largestViewport;
 
 int LargestViewport() {
@@ -527,22 +665,13 @@ void FlushWhile(const std::function<bool()>& work) {
 }
 
 void LetGoOfPastWork() {
-    // More than the pieces that a level sends in a picture, with its camera's targets and effects.
-    constexpr int Pieces = 64;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    Pixel& pixel = *s_pixel;
-    if (!pixel.framebuffer) {
-        glBindTexture(GL_TEXTURE_2D, pixel.texture.Create());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, pixel.framebuffer.Create());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixel.texture.Id(), 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, pixel.framebuffer.Id());
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    for (int piece = 0; piece < Pieces; ++piece) {
+    BindScratch();
+    // Where the ring could not be filled, as many pieces as it has places most often take up those that held the
+    // level's work.
+    const int pieces = g_ringFullIn == GlContext::Generation() ? 1 : RingPlaces;
+    for (int piece = 0; piece < pieces; ++piece) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }

@@ -17,9 +17,10 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
 // Has the device start on what it has been given, and meanwhile calls `work` until it has painted or `work` says that
 // nothing is left to do.
 void FlushWhile(const std::function<bool()>& work);
-// The software rasteriser keeps what a piece of its work drew with and into, deleted or not, until it has taken up many
-// pieces more: on the map, which sends only a few in each picture, a level's textures and camera's target outlasted
-// the level by several levels. Sending many pieces that clear a single pixel lets go of them.
+// The software rasteriser keeps what a piece of its work drew with and into, deleted or not, until another piece takes
+// its place: on the map, which sends only a few in each picture, a level's textures and camera's target outlasted the
+// level by several levels. Once its places are all taken, as the device has them be while its context is new, the next
+// piece lets go of them; elsewhere sending as many pieces as it has places most often does.
 void LetGoOfPastWork();
 // Puts a picture into an area of the window, in its pixels, with black around it.
 void Present(const RenderTarget& picture, const Rect& area);
