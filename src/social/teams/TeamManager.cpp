@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/TeamErrorPopup.h"
+#include "ui/localization/Localizer.h"
 
 DESCRIBE(TeamManager) {
     FIELDS(ClosedTeamType, OpenTeamType, MinimumRefreshInterval);
@@ -53,7 +54,18 @@ void TeamManager::SaveTeam() {
 
 void TeamManager::Announce() {
     m_lastRefreshTime = Time::RealNow();
+    EnsureLetters();
     OnTeamUpdated();
+}
+
+// Team mates may be called, and call their team, in letters that the language being shown needs nowhere else.
+void TeamManager::EnsureLetters() const {
+    const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
+    if (!localizer || !m_team) return;
+    std::string words = m_team->name + " " + m_team->description;
+    for (const Member& member : m_team->members)
+        words += " " + member.name;
+    localizer->EnsureFontAtlas(words).Subscribe(Owner::Run(), [](bool) {});
 }
 
 bool TeamManager::HasTeam() const {

@@ -93,6 +93,7 @@ private:
     void LoadSavedTeam();
     void SaveTeam();
     void Announce();
+    void EnsureLetters() const;
     ResponseCallback Applying(Rule rule, ResponseCallback callback);
     // An empty team for requests made while the player has none.
     const Teams::Team& TeamOrEmpty() const;

@@ -8,9 +8,11 @@
 #include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
 #include "economy/lives/LifeManager.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/Markup.h"
 #include "social/chat/ChatBlockHandler.h"
@@ -355,6 +357,19 @@ TEST_F(TeamManagerTest, PlayersWordsShowAsTheyWereWritten) {
     Run("tap TeamPopup/Panel/Body/Available/Tabs/Chat\nwait-until MessageManager.m_state Connected\nseconds 2");
     look();
     EXPECT_GE(seen[nick], 2);
+}
+
+// Mates called in letters that the language being shown needs nowhere else bring those letters along, so that the team
+// screens name them in them, not in empty boxes.
+TEST_F(TeamManagerTest, MatesCalledInAnotherScriptBringItsLetters) {
+    ASSERT_TRUE(JoinAnOpenTeam());
+    const auto hasLetter = [] { return AssetLibrary::Load<Font>("BodyFont")->HasCharacter(U'س'); };
+    EXPECT_FALSE(hasLetter());
+    std::optional<Teams::Team> renamed = *Teams()->OwnTeam();
+    renamed->members.front().name = "سالم";
+    Teams()->SetServerTeamData(renamed);
+    Run("seconds 1");
+    EXPECT_TRUE(hasLetter());
 }
 
 TEST_F(TeamManagerTest, TheChatOfTheTeamScreenReusesItsRowPoolsEachTimeItOpens) {
