@@ -119,6 +119,7 @@ public:
         return values;
     }
 
+    void reserve(size_t count) { m_entries.reserve(count); }
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }

@@ -409,11 +409,22 @@ static void InjectSiblingsInto(void* field, const InjectionInfo& injection, Obje
 
 void Container::InjectFields(Object& target, Object* extra) {
     const TypeInfo& type = target.GetTypeInfo();
+    // Most of a level's components ask for nothing; they are told by their description alone.
+    if (const std::vector<const InjectionInfo*>& injections = type.Injections(); !injections.empty()) {
+        FillInjections(target, injections, extra);
+    }
+    if (type.IsA(TypeOf<IInjected>())) {
+        s_contexts->injected.push_back(RefAs<IInjected>(&target));
+    }
+}
+
+void Container::FillInjections(Object& target, const std::vector<const InjectionInfo*>& injections, Object* extra) {
+    const TypeInfo& type = target.GetTypeInfo();
     void* const whole = dynamic_cast<void*>(&target);
     // Found by the description rather than by a cast, which costs more than most injections: every object of a level
     // has several components that ask for their siblings.
     const auto* component = static_cast<const Component*>(type.Upcast(whole, TypeOf<Component>()));
-    for (const InjectionInfo* injection : type.Injections()) {
+    for (const InjectionInfo* injection : injections) {
         void* part = type.Upcast(whole, *injection->declarer);
         void* field = static_cast<char*>(part) + injection->offset;
         const Request request{*injection->wanted, &target};
@@ -432,9 +443,6 @@ void Container::InjectFields(Object& target, Object* extra) {
         } catch (const std::exception& error) {
             Log::Error("Cannot supply {0}: {1}", request.Describe(), error.what());
         }
-    }
-    if (const Ref<IInjected> hook = RefAs<IInjected>(&target)) {
-        s_contexts->injected.push_back(hook);
     }
 }
 

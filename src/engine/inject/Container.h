@@ -121,6 +121,7 @@ private:
     static void TickAll();
     std::shared_ptr<Object> CreateObject(const TypeInfo& type, Object* extra);
     void InjectFields(Object& target, Object* extra);
+    void FillInjections(Object& target, const std::vector<const InjectionInfo*>& injections, Object* extra);
     const std::vector<Binding*>& Bound(const TypeInfo& contract);
     static bool Fits(const Binding& binding, const Request& request);
     std::vector<Binding*> Matching(const Request& request);

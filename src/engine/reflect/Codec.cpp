@@ -39,6 +39,13 @@ Json WriteField(const void* instance, const TypeInfo& type, const FieldInfo& fie
 } // namespace
 
 RefBase CloneMap::Map(const RefBase& original, const TypeInfo& type) const {
+    // Most clones are of a few objects, which are looked through from the newest, with no sort, which would take a
+    // block of memory for each clone.
+    if (m_copies.size() <= MostUnsorted) {
+        const auto found = std::ranges::find(m_copies.rbegin(), m_copies.rend(), original.GetObject(),
+                                             [](const auto& entry) { return entry.first; });
+        return found != m_copies.rend() ? type.RefTo(found->second) : original;
+    }
     const auto byOriginal = [](const auto& entry) { return entry.first; };
     if (!std::exchange(m_inOrder, true)) std::ranges::stable_sort(m_copies, std::less(), byOriginal);
     // The last of those for this original, which was given latest.

@@ -25,6 +25,8 @@ public:
     RefBase Map(const RefBase& original, const TypeInfo& type) const;
 
 private:
+    static constexpr std::size_t MostUnsorted = 64;
+
     mutable std::vector<std::pair<const Object*, Object*>> m_copies;
     mutable bool m_inOrder = true;
 };

@@ -4,6 +4,7 @@
 #include "engine/reflect/CallArgument.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 
@@ -82,8 +83,9 @@ struct TypeMembers {
     std::deque<MethodInfo> methods;
     std::deque<InjectionInfo> injections;
 
-    // With the inherited ones; gathered on first use.
-    bool isGathered = false;
+    // With the inherited ones; gathered on first use. Read without the registry's lock once set: every object that is
+    // copied or injected asks for them.
+    std::atomic<bool> isGathered = false;
     std::vector<const FieldInfo*> allFields;
     std::vector<const InjectionInfo*> allInjections;
 };

@@ -76,10 +76,14 @@ struct TypeRegistry {
     }
 
     static const TypeMembers& Gathered(const TypeInfo& type) {
-        const std::lock_guard lock(Get().mutex);
         TypeMembers& members = type.Members();
-        if (!std::exchange(members.isGathered, true)) {
+        if (members.isGathered.load(std::memory_order_acquire)) {
+            return members;
+        }
+        const std::lock_guard lock(Get().mutex);
+        if (!members.isGathered.load(std::memory_order_relaxed)) {
             Gather(type, members);
+            members.isGathered.store(true, std::memory_order_release);
         }
         return members;
     }

@@ -147,8 +147,8 @@ void Lifecycle::Place(SceneObject& root, Transform* parent, Scene& scene) {
     MoveToScene(root, parent ? parent->m_object->m_scene : &scene);
     root.m_transform->Link(parent);
     root.m_transform->MarkMoved();
-    std::vector<Component*> changed;
-    UpdateActiveFlags(root, changed);
+    // No hook runs before the tree wakes, so which components changed is not gathered.
+    UpdateActiveFlags(root, nullptr);
     NotifyParentChanged(root);
     NotifyChildrenChanged(parent);
 }
@@ -180,18 +180,20 @@ void Lifecycle::Wake(const std::vector<Ref<SceneObject>>& roots) {
 
 void Lifecycle::RefreshActivation(SceneObject& root) {
     std::vector<Component*> changed;
-    UpdateActiveFlags(root, changed);
+    UpdateActiveFlags(root, &changed);
     SyncAll(changed, !root.m_isActiveInHierarchy);
 }
 
-void Lifecycle::UpdateActiveFlags(SceneObject& object, std::vector<Component*>& changed) {
+void Lifecycle::UpdateActiveFlags(SceneObject& object, std::vector<Component*>* changed) {
     const Transform* parent = object.m_transform->m_parent;
     const bool isActive =
         object.m_isActive && object.m_scene && object.Exists() && (!parent || parent->m_object->m_isActiveInHierarchy);
     if (std::exchange(object.m_isActiveInHierarchy, isActive) == isActive) {
         return;
     }
-    changed.insert(changed.end(), object.m_components.begin(), object.m_components.end());
+    if (changed) {
+        changed->insert(changed->end(), object.m_components.begin(), object.m_components.end());
+    }
     for (Transform* child : object.m_transform->m_children) {
         UpdateActiveFlags(*child->m_object, changed);
     }

@@ -58,6 +58,8 @@ LevelObject::Registry& LevelObject::Parts() const {
         for (Hooks* list : m_registry.HookLists()) {
             list->reserve(found.size());
         }
+        // A part is listed under its class and that class's bases, most often one or two.
+        m_registry.byClass.reserve(2 * found.size());
         for (const Ref<ILevelObjectComponent>& component : found) {
             Register(component);
         }

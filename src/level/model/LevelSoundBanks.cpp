@@ -35,7 +35,15 @@ void PreloadLevelSoundBanks(const std::function<bool(const std::string&)>& isInU
     for (const char* bank : CommonBanks) {
         AudioWrapper::Instance().LoadBank(bank);
     }
-    for (const auto& [templateName, bank] : CharacterBanks) {
-        if (isInUse(KeyedAssets::GuidOf(templateName))) AudioWrapper::Instance().LoadBank(bank);
+    // Each key is a digest of the template's name, worked out once rather than at every level's load.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const auto& entry : CharacterBanks) {
+            all.push_back(KeyedAssets::GuidOf(entry.first));
+        }
+        return all;
+    }();
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (isInUse(keys[index])) AudioWrapper::Instance().LoadBank(CharacterBanks[index].second);
     }
 }

@@ -41,7 +41,8 @@ struct Lifecycle {
     }
 
 private:
-    static void UpdateActiveFlags(SceneObject& object, std::vector<Component*>& changed);
+    // Adds the components whose object changed to `changed`, unless that is null.
+    static void UpdateActiveFlags(SceneObject& object, std::vector<Component*>* changed);
     static void SyncAll(const std::vector<Component*>& components, bool scriptsFirst);
     static void RunDestroyHook(Component& component);
     static void Finish(Component& component);
