@@ -9,6 +9,8 @@
 #include "programs/slingcart-fuzz/FuzzTargets.h"
 #include "programs/slingcart-fuzz/JsonMutation.h"
 
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
 namespace {
 // Never destroyed: libFuzzer leaves through exit().
 FuzzTargets* s_game = nullptr;
@@ -20,18 +22,33 @@ struct LastChange {
     Json document;
 };
 LastChange* s_lastChange = new LastChange();
+// What libFuzzer's own change to the bytes wrote last. The next change takes it at once, and libFuzzer never takes it
+// again unless it joins the corpus, so it is read but not kept.
+std::string* s_lastByteChange = new std::string();
+
+std::size_t ChangeBytes(std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    s_lastChange->text.clear();
+    const std::size_t changed = LLVMFuzzerMutate(data, size, maxSize);
+    s_lastByteChange->assign(reinterpret_cast<const char*>(data), changed);
+    return changed;
+}
 
 // libFuzzer takes each input of the corpus again and again, and reading a text costs the fuzzed build ten times as much
-// as copying what was read. So the documents of the inputs that were read are kept, the newest within a bound of their
-// texts' size.
+// as copying what was read. So what was read of each input is kept, the newest within a bound of their texts' size: a
+// document, or that the text is none, which is as slow to tell when the fault lies deep in it.
 class ReadInputs {
 public:
-    std::optional<Json> Find(std::string_view text) const {
+    struct Read {
+        bool isKnown = false;
+        std::optional<Json> document;
+    };
+
+    Read Find(std::string_view text) const {
         const auto found = m_byText.find(text);
-        return found != m_byText.end() ? std::optional(found->second->document) : std::nullopt;
+        return found != m_byText.end() ? Read{true, found->second->document} : Read{};
     }
 
-    void Keep(std::string_view text, const Json& document) {
+    void Keep(std::string_view text, const std::optional<Json>& document) {
         m_kept.push_back({std::string(text), document});
         m_byText.emplace(m_kept.back().text, std::prev(m_kept.end()));
         for (m_size += text.size(); m_size > MostBytes; m_kept.pop_front()) {
@@ -41,11 +58,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t MostBytes = 32 << 20;
+    // A document takes about six times its text's size. A fuzzer's corpus grows to some 60 MB in 20 minutes, and a
+    // bound below that had a level's fuzzer read again, at each change, a tenth of the inputs that it took.
+    static constexpr std::size_t MostBytes = 96 << 20;
 
     struct Input {
         std::string text;
-        Json document;
+        std::optional<Json> document;
     };
 
     std::list<Input> m_kept;
@@ -56,8 +75,6 @@ ReadInputs* s_readInputs = new ReadInputs();
 } // namespace
 
 extern "C" {
-
-std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 int LLVMFuzzerInitialize(int* count, char*** arguments) {
     if (*count < 3) throw std::invalid_argument("usage: slingcart-fuzz TARGET CORPUS|INPUT [FLAG...]");
@@ -88,18 +105,20 @@ std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::s
     RandomSource random(seed);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     // A tenth of the changes are libFuzzer's own, to the bytes, which need no document.
-    if (random.Value() < 0.1f) {
-        s_lastChange->text.clear();
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
+    if (random.Value() < 0.1f) return ChangeBytes(data, size, maxSize);
     std::optional<Json> document;
     if (input == s_lastChange->text) {
         document = std::move(s_lastChange->document);
-    } else if (!(document = s_readInputs->Find(input)) && (document = Json::TryParse(input))) {
-        s_readInputs->Keep(input, *document);
+    } else if (input == *s_lastByteChange) {
+        document = Json::TryParse(input);
+    } else if (ReadInputs::Read read = s_readInputs->Find(input); read.isKnown) {
+        document = std::move(read.document);
+    } else {
+        document = Json::TryParse(input);
+        s_readInputs->Keep(input, document);
     }
     s_lastChange->text.clear();
-    if (!document) return LLVMFuzzerMutate(data, size, maxSize);
+    if (!document) return ChangeBytes(data, size, maxSize);
 
     for (int changes = random.Range(1, 5); changes > 0; --changes) {
         MutateJson(*document, random);
