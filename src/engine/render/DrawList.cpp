@@ -131,9 +131,11 @@ bool DrawList::Sees(const Rect& rect) const {
     return inWorld.Overlaps(m_view) && (!m_state.clip || inWorld.Overlaps(*m_state.clip));
 }
 
-void DrawList::SetMaterial(const Material* material, const MaterialProperties* overrides) {
+void DrawList::SetMaterial(const Material* material, const MaterialProperties* overrides,
+                           const std::vector<std::string>* keywords) {
     m_state.material = material ? material : &Material::Default();
     m_state.overrides = overrides && !overrides->IsEmpty() ? overrides : nullptr;
+    m_state.keywords = keywords;
     // Neighbours mostly share a material, and reading its properties is a search by name.
     if (material != m_maskMaterial) {
         m_maskMaterial = material;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class Material;
@@ -46,6 +47,8 @@ public:
         int maskDepth = 0;
         MaskUse maskUse = MaskUse::Inside;
         bool hasExtras = false;
+        // In place of the material's own keywords, when given.
+        const std::vector<std::string>* keywords = nullptr;
 
         bool operator==(const State&) const = default;
     };
@@ -108,7 +111,8 @@ public:
             SetInsetTransform(localToWorld);
     }
     const Matrix& GetTransform() const { return m_insets.empty() ? m_transform : m_insetTransform; }
-    void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
+    void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr,
+                     const std::vector<std::string>* keywords = nullptr);
     // Multiplies every vertex colour.
     void SetTint(Color tint) {
         if (m_insets.empty())

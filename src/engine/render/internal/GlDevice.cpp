@@ -336,8 +336,9 @@ void SetMask(MaskUse use, int depth) {
 
 const GlProgram& ProgramFor(const DrawList::State& state, bool givenLevels = false) {
     const Material& material = *state.material;
-    if (state.maskUse != MaskUse::Write && !givenLevels) return material.GetShader().Program(material.Keywords());
-    std::vector<std::string> keywords = material.Keywords();
+    const std::vector<std::string>& own = state.keywords ? *state.keywords : material.Keywords();
+    if (state.maskUse != MaskUse::Write && !givenLevels) return material.GetShader().Program(own);
+    std::vector<std::string> keywords = own;
     if (state.maskUse == MaskUse::Write) keywords.emplace_back(GlProgram::MaskKeyword);
     if (givenLevels) keywords.emplace_back(GlProgram::GivenLevelKeyword);
     return material.GetShader().Program(keywords);
