@@ -20,7 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
-#include "services/diagnostics/NetworkErrorPopup.h"
+#include "meta/events/teamvsteam/TeamVsTeamSync.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
@@ -76,14 +76,7 @@ bool TeamVsTeamEventEndPopup::GetAvatarReward(int& badge) const {
 }
 
 void TeamVsTeamEventEndPopup::SyncWithServer(std::function<void()> onSuccess) {
-    m_operationManager->FlushAsObservable(RequestType::Optional)
-        .Subscribe(
-            m_disposables, [] {},
-            [this](const StreamError&) {
-                onClose.push_back([] { PopupHost::Show<NetworkErrorPopup>(); });
-                Close();
-            },
-            std::move(onSuccess));
+    SyncPopupWithServer(*this, *m_operationManager, m_disposables, std::move(onSuccess));
 }
 
 // The completion reward's items are shown beside the last round's, so that the player sees all that the claim brings;

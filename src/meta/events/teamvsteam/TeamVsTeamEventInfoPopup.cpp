@@ -22,10 +22,10 @@
 #include "meta/events/teamvsteam/TeamVsTeamParticipantsScreen.h"
 #include "meta/events/teamvsteam/TeamVsTeamProgressScreen.h"
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
+#include "meta/events/teamvsteam/TeamVsTeamSync.h"
 #include "meta/events/teamvsteam/TeamVsTeamTokenDoublerInfo.h"
 #include "meta/events/teamvsteam/TeamVsTeamTutorial.h"
 #include "meta/map/tutorials/IMapTutorials.h"
-#include "services/diagnostics/NetworkErrorPopup.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
 #include "ui/localization/labels/LocalizedRichText.h"
@@ -310,15 +310,7 @@ Routine TeamVsTeamEventInfoPopup::SpawnRewardFlyers(std::vector<Ref<RewardObject
 }
 
 void TeamVsTeamEventInfoPopup::SyncWithServer(std::function<void()> onSuccess) {
-    m_operationManager->FlushAsObservable(RequestType::Optional)
-        .Subscribe(
-            m_disposables, [] {},
-            [this](const StreamError&) {
-                m_networkError = true;
-                onClose.push_back([] { PopupHost::Show<NetworkErrorPopup>(); });
-                Close();
-            },
-            std::move(onSuccess));
+    SyncPopupWithServer(*this, *m_operationManager, m_disposables, std::move(onSuccess), &m_networkError);
 }
 
 void TeamVsTeamEventInfoPopup::OnPlayPressed() {

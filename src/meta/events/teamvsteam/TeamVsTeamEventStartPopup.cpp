@@ -11,8 +11,8 @@
 #include "meta/events/teamvsteam/TeamVsTeamCharacters.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
+#include "meta/events/teamvsteam/TeamVsTeamSync.h"
 #include "meta/events/teamvsteam/TeamVsTeamTutorial.h"
-#include "services/diagnostics/NetworkErrorPopup.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -99,15 +99,7 @@ void TeamVsTeamEventStartPopup::SetTeam(TvT::Team team) {
 }
 
 void TeamVsTeamEventStartPopup::SyncWithServer(std::function<void()> onSuccess) {
-    m_operationManager->FlushAsObservable(RequestType::Optional)
-        .Subscribe(
-            m_disposables, [] {},
-            [this](const StreamError&) {
-                m_networkError = true;
-                onClose.push_back([] { PopupHost::Show<NetworkErrorPopup>(); });
-                Close();
-            },
-            std::move(onSuccess));
+    SyncPopupWithServer(*this, *m_operationManager, m_disposables, std::move(onSuccess), &m_networkError);
 }
 
 void TeamVsTeamEventStartPopup::OnEventChanged(const Event& event) {
