@@ -169,12 +169,13 @@ TEST_F(TutorialStepsTest, AWaitOnOpenPopupsAlsoWaitsForOneThatOpensLater) {
 }
 
 // Steps whose target is not there show nothing and let the tutorial go on: a name that no element or block has, a
-// reference whose object is gone, a group of hinged blocks in a level without any, an arc to the gone reference, and an
-// arc for a sling that has just let its bird go.
+// reference whose object is gone, a pointer where the tutorial manager has none, a group of hinged blocks in a level
+// without any, an arc to the gone reference, and an arc for a sling that has just let its bird go.
 TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
-    OpenWith("Missing", R"("turn", "go", "ui", "reference", "block", "group", "lost", "shot", "arc")", R"(
+    OpenWith("Missing", R"("turn", "go", "ui", "reference", "block", "point", "group", "lost", "shot", "arc")", R"(
         , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
         , "/go": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/point": {"TAShowPointerBehaviour": {"actionDef": {"Show": true, "Elements": [{"Name": "NoSuchButton"}]}}}
         , "/ui": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "NoSuchButton"}, "Highlight": true}}}
         , "/reference": {"TAHighlightElementBehaviour": {"actionDef": {
                           "Target": {"Type": "TutorialReference", "Name": "gone_pig"}, "Highlight": true}}}
@@ -187,6 +188,7 @@ TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
         , "/arc": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": true, "Velocity": 8,
                     "Target": {"Type": "TutorialReference", "Name": "Sling"}}}})",
              "two-stops");
+    Run("allow-error a pointer where there is none");
     const Ref<SceneObject> pig = SceneObject::Create("GonePig");
     TutorialReferenceContainer::CreateTutorialReference("gone_pig", pig.Get());
     Destroy(pig.Get());

@@ -20,7 +20,9 @@ void TAShowPointer::Inject(const Ref<TutorialManager>& manager, const Ref<Tutori
         element.Inject(controller);
 }
 
+// Done at once even where there is no pointer to show, so that the tutorial goes on without it.
 void TAShowPointer::OnStart() {
+    m_isDone = true;
     const Ref<TutorialPointerManager> pointers = m_tutorialManager->PointerManager();
     if (!pointers) {
         Log::Error("A tutorial shows a pointer where there is none to show.");
@@ -30,5 +32,4 @@ void TAShowPointer::OnStart() {
         pointers->SetData(*this);
     else
         pointers->Clear();
-    m_isDone = true;
 }
