@@ -12,6 +12,7 @@
 #include "level/objects/destruction/ExplosionComponent.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
+#include "programs/slingcart-bench/PlainWorld.h"
 #include "programs/slingcart-bench/Towers.h"
 #include "programs/slingcart-bench/Trial.h"
 
@@ -53,19 +54,6 @@ void Topple(BenchGame& game) {
 }
 
 namespace {
-
-b2BodyDef DefinitionOf(const b2Body& body) {
-    b2BodyDef definition;
-    definition.type = body.GetType();
-    definition.position = body.GetPosition();
-    definition.angle = body.GetAngle();
-    definition.linearVelocity = body.GetLinearVelocity();
-    definition.linearDamping = body.GetLinearDamping();
-    definition.angularDamping = body.GetAngularDamping();
-    definition.gravityScale = body.GetGravityScale();
-    definition.bullet = body.IsBullet();
-    return definition;
-}
 
 // Copies the falling blocks, and all that they can hit, into a world that the game knows nothing of.
 void CopyBodies(b2World& plain) {

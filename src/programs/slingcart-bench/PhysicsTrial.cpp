@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "programs/slingcart-bench/Meters.h"
+#include "programs/slingcart-bench/PlainWorld.h"
 #include "programs/slingcart-bench/Trial.h"
 
 #include <fmt/core.h>
@@ -55,15 +56,7 @@ void FillBin() {
 }
 
 b2Body* CopyOf(const b2Body& body, b2World& plain) {
-    b2BodyDef definition;
-    definition.type = body.GetType();
-    definition.position = body.GetPosition();
-    definition.angle = body.GetAngle();
-    definition.linearVelocity = body.GetLinearVelocity();
-    definition.angularVelocity = body.GetAngularVelocity();
-    definition.linearDamping = body.GetLinearDamping();
-    definition.angularDamping = body.GetAngularDamping();
-    definition.gravityScale = body.GetGravityScale();
+    const b2BodyDef definition = DefinitionOf(body);
     b2Body* copy = plain.CreateBody(&definition);
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         b2FixtureDef shape;
