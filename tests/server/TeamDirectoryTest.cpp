@@ -37,12 +37,24 @@ protected:
         return Json::Parse(response.body);
     }
 
+    PlayerStateResponse State(const Player& player) {
+        return FromJson<PlayerStateResponse>(Post(player, "/game/operation/apply", R"({"operations": []})"));
+    }
+
     int Coins(const Player& player) {
-        const auto state =
-            FromJson<PlayerStateResponse>(Post(player, "/game/operation/apply", R"({"operations": []})"));
         InventoryItemList list;
-        list.stackedItems = state.Inventory->Items;
+        list.stackedItems = State(player).Inventory->Items;
         return list.CountOf(ItemType::Currency, "HardCoin");
+    }
+
+    std::string TagOf(const Player& player) { return State(player).PlayerProfile->Tag; }
+
+    // The player pays for a new team of that type, and leads it. Gives its id.
+    std::string Founds(const Player& founder, const std::string& type) {
+        Control("inventory Currency HardCoin 1000");
+        const Json made =
+            Post(founder, "/game/teams", R"({"name": "Hollow Oaks", "type": ")" + type + R"(", "country": "XD"})");
+        return made.At("team").At("teamId").AsString();
     }
 };
 
@@ -105,17 +117,11 @@ TEST_F(TeamDirectoryTest, AMalformedTeamIsRefusedAndLeavesTheTeamsReadable) {
 }
 
 TEST_F(TeamDirectoryTest, APlayerWhoseAccountIsDeletedLeavesTheTeamWithTheirLeadAndRequests) {
-    const auto tagOf = [this](const Player& player) {
-        return FromJson<PlayerStateResponse>(Post(player, "/game/operation/apply", R"({"operations": []})"))
-            .PlayerProfile->Tag;
-    };
     const Player founder = LoggedIn();
-    Control("inventory Currency HardCoin 1000");
-    const Json made = Post(founder, "/game/teams", R"({"name": "Hollow Oaks", "type": "request", "country": "XD"})");
-    const std::string team = "/game/teams/" + made.At("team").At("teamId").AsString();
+    const std::string team = "/game/teams/" + Founds(founder, "request");
     const Player mate = LoggedIn();
     EXPECT_EQ(Post(mate, team + "/join").At("result").AsString(), "JoinRequestPending");
-    EXPECT_EQ(Post(founder, team + "/players/" + tagOf(mate) + "/accept").At("result").AsString(), "Success");
+    EXPECT_EQ(Post(founder, team + "/players/" + TagOf(mate) + "/accept").At("result").AsString(), "Success");
 
     const Player stranger = LoggedIn();
     EXPECT_EQ(Post(stranger, team + "/join").At("result").AsString(), "JoinRequestPending");
@@ -125,7 +131,7 @@ TEST_F(TeamDirectoryTest, APlayerWhoseAccountIsDeletedLeavesTheTeamWithTheirLead
 
     const Json seen = Json::Parse(Send("GET", "/game/teams/my", {}, mate.token).body).At("team");
     ASSERT_EQ(seen.At("members").Size(), 1u);
-    EXPECT_EQ(seen.At("members")[0].At("playerTag").AsString(), tagOf(mate));
+    EXPECT_EQ(seen.At("members")[0].At("playerTag").AsString(), TagOf(mate));
     EXPECT_EQ(seen.At("members")[0].At("role").AsString(), "leader");
     EXPECT_EQ(seen.At("livesRequests").Size(), 0u);
     EXPECT_EQ(seen.At("teamRequests").Size(), 0u);
@@ -241,18 +247,12 @@ TEST_F(TeamDirectoryTest, AFirstTeamsOldChatIsBroughtUpToDateUntilAPlayerTakesPa
 
 // One who is kicked, leaves or is banned hears nothing more of the team, even with the socket kept open.
 TEST_F(TeamDirectoryTest, AKickALeaveAndABanCloseThatPlayersChatAtOnce) {
-    const auto tagOf = [this](const Player& player) {
-        return FromJson<PlayerStateResponse>(Post(player, "/game/operation/apply", R"({"operations": []})"))
-            .PlayerProfile->Tag;
-    };
     const Player founder = LoggedIn();
-    Control("inventory Currency HardCoin 1000");
-    const Json made = Post(founder, "/game/teams", R"({"name": "Hollow Oaks", "type": "open", "country": "XD"})");
-    const std::string teamId = made.At("team").At("teamId").AsString();
+    const std::string teamId = Founds(founder, "open");
     const std::string team = "/game/teams/" + teamId;
 
     const std::function<void(const Player&)> parts[] = {
-        [&](const Player& member) { Post(founder, team + "/players/" + tagOf(member) + "/kick"); },
+        [&](const Player& member) { Post(founder, team + "/players/" + TagOf(member) + "/kick"); },
         [&](const Player& member) { Post(member, team + "/leave"); },
         [&](const Player&) { Control("ban"); },
     };
@@ -275,8 +275,7 @@ TEST_F(TeamDirectoryTest, AKickALeaveAndABanCloseThatPlayersChatAtOnce) {
 // leaves and comes back over and over, and a refused request to join stands for the join cooldown.
 TEST_F(TeamDirectoryTest, LeavingAndRejoiningBendsNoneOfTheTeamsLimits) {
     const Player asker = LoggedIn();
-    const std::string tag =
-        FromJson<PlayerStateResponse>(Post(asker, "/game/operation/apply", R"({"operations": []})")).PlayerProfile->Tag;
+    const std::string tag = TagOf(asker);
     const std::string team = OpenTeam;
     const auto inbox = [&] {
         return Json::Parse(Send("GET", "/game/inbox", {}, asker.token).body).At("inboxMessages");
@@ -305,12 +304,9 @@ TEST_F(TeamDirectoryTest, LeavingAndRejoiningBendsNoneOfTheTeamsLimits) {
     }
     EXPECT_EQ(inbox().Size(), 10u);
 
-    Control("inventory Currency HardCoin 1000");
-    const Json made = Post(asker, "/game/teams", R"({"name": "Hollow Oaks", "type": "request", "country": "XD"})");
-    const std::string closed = "/game/teams/" + made.At("team").At("teamId").AsString();
+    const std::string closed = "/game/teams/" + Founds(asker, "request");
     const Player mate = LoggedIn();
-    const std::string mateTag =
-        FromJson<PlayerStateResponse>(Post(mate, "/game/operation/apply", R"({"operations": []})")).PlayerProfile->Tag;
+    const std::string mateTag = TagOf(mate);
     EXPECT_EQ(Post(mate, closed + "/join").At("result").AsString(), "JoinRequestPending");
     EXPECT_EQ(Post(asker, closed + "/players/" + mateTag + "/reject").At("result").AsString(), "Success");
     EXPECT_EQ(Post(mate, closed + "/join").At("result").AsString(), "Failed");
