@@ -58,8 +58,8 @@ public:
     }
 
 private:
-    // A document takes about six times its text's size. A fuzzer's corpus grows to some 60 MB in 20 minutes, and a
-    // bound below that had a level's fuzzer read again, at each change, a tenth of the inputs that it took.
+    // A document takes about six times its text's size. The level fuzzer's corpus grows to some 60 MB in 20 minutes,
+    // and an input that fell out of a smaller bound was read again whenever it was taken again.
     static constexpr std::size_t MostBytes = 96 << 20;
 
     struct Input {
