@@ -156,8 +156,15 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 
 void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> vertices) {
     const uint32_t first = Append(vertices);
-    // Most quads come one at a time, so the indices are written in place rather than inserted.
     const size_t quads = (m_vertices.size() - first) / 4;
+    // Most quads come one at a time.
+    if (quads == 1) {
+        std::array<uint32_t, QuadIndices.size()> quad{};
+        std::ranges::transform(QuadIndices, quad.begin(), [first](uint32_t offset) { return first + offset; });
+        m_indices.insert(m_indices.end(), quad.begin(), quad.end());
+        Commit(texture);
+        return;
+    }
     const size_t at = m_indices.size();
     m_indices.resize(at + quads * QuadIndices.size());
     uint32_t* index = m_indices.data() + at;
@@ -333,12 +340,7 @@ bool DrawList::UnhiddenPartsOf(const Rect& shown, std::vector<Rect>& pieces, boo
 
 void DrawList::AddSpritePiece(const Sprite& sprite, const Rect& shown, const Rect& uv, const Rect& across,
                               Color color) {
-    std::array<Vertex, 4> quad = QuadOf(shown, uv, color);
-    if (across != Rect(0, 0, 1, 1)) {
-        const auto corners = CornersOf(across);
-        for (size_t i = 0; i < quad.size(); ++i)
-            quad[i].uv1 = corners[i];
-    }
+    std::array<Vertex, 4> quad;
     const bool clearEdge = sprite.Layout().clearEdge;
     if (const Vector4& overhang = m_state.material->Overhang();
         clearEdge && overhang != Vector4(0) && shown.width > 0 && shown.height > 0) {
@@ -351,6 +353,13 @@ void DrawList::AddSpritePiece(const Sprite& sprite, const Rect& shown, const Rec
         quad = QuadOf(grown, Rect::FromMinMax(uv.Min() - low * uvPerUnit, uv.Max() + high * uvPerUnit), color);
         for (Vertex& vertex : quad)
             vertex.uv1 = (vertex.position - shown.Min()) / shown.Size();
+    } else {
+        quad = QuadOf(shown, uv, color);
+        if (across != Rect(0, 0, 1, 1)) {
+            const auto corners = CornersOf(across);
+            for (size_t i = 0; i < quad.size(); ++i)
+                quad[i].uv1 = corners[i];
+        }
     }
     for (Vertex& vertex : quad)
         vertex.color2 = m_color2;
