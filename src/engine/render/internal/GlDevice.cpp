@@ -235,8 +235,9 @@ private:
 bool FillRing() {
     const SlowPaint slow;
     if (!slow.IsLinked()) return false;
-    // A few milliseconds, then longer where this thread was held up for as long on a busy machine.
-    for (int rounds = 2000; rounds <= 32000; rounds *= 4) {
+    // Some milliseconds, twice as long as the clears take on a quiet machine, then longer where this thread was held up
+    // for as long on a busy one.
+    for (int rounds = 1000; rounds <= 16000; rounds *= 4) {
         // With every piece painted, the slow one takes the first place.
         glFinish();
         slow.Draw(rounds);
@@ -255,9 +256,11 @@ bool FillRing() {
     return false;
 }
 
+// A window's context waits for every piece when the picture goes on show, so that its work never queues up so far,
+// and it goes without.
 void FillRingOfNewContext() {
     const int context = GlContext::Generation();
-    if (std::exchange(g_ringFilledIn, context) == context) return;
+    if (std::exchange(g_ringFilledIn, context) == context || GlContext::HasWindow()) return;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     BindScratch();

@@ -19,8 +19,8 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
 void FlushWhile(const std::function<bool()>& work);
 // The software rasteriser keeps what a piece of its work drew with and into, deleted or not, until another piece takes
 // its place: on the map, which sends only a few in each picture, a level's textures and camera's target outlasted the
-// level by several levels. Once its places are all taken, as the device has them be while its context is new, the next
-// piece lets go of them; elsewhere sending as many pieces as it has places most often does.
+// level by several levels. Once its places are all taken, as the device has them be while a context off screen is new,
+// the next piece lets go of them; elsewhere sending as many pieces as it has places most often does.
 void LetGoOfPastWork();
 // Puts a picture into an area of the window, in its pixels, with black around it.
 void Present(const RenderTarget& picture, const Rect& area);
