@@ -115,14 +115,19 @@ void ShopEventInfoPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_tooltip->SetActive(false);
     const Event event = m_shopEventManager->GetCurrentEvent();
+    BindCloseButtons(event);
+    StartCountdown(event);
+    m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_tooltip->SetActive(!m_tooltip->IsActive()); });
+    ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
+}
+
+// The close buttons answer for this event, looked up again by its id when pressed; they are let go with the countdown.
+void ShopEventInfoPopup::BindCloseButtons(const Event& event) {
     for (const Ref<Button>& close : m_closeButtons) {
         close->Clicks().Subscribe(m_eventDisposables, [this, id = event ? event->EventId : ""] {
             OnCloseButtonPressed(m_shopEventManager->GetEvent(id));
         });
     }
-    StartCountdown(event);
-    m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_tooltip->SetActive(!m_tooltip->IsActive()); });
-    ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
 }
 
 void ShopEventInfoPopup::StartCountdown(const Event& event) {
@@ -132,11 +137,7 @@ void ShopEventInfoPopup::StartCountdown(const Event& event) {
         m_durationLeft->SetText("-");
         m_ended = true;
         m_eventDisposables.Clear();
-        for (const Ref<Button>& close : m_closeButtons) {
-            close->Clicks().Subscribe(m_eventDisposables, [this, id = event ? event->EventId : ""] {
-                OnCloseButtonPressed(m_shopEventManager->GetEvent(id));
-            });
-        }
+        BindCloseButtons(event);
     };
     tick();
     if (!m_ended) Every(m_eventDisposables, RealSeconds(1), tick);
@@ -151,11 +152,7 @@ void ShopEventInfoPopup::SetOverrideEvent(const Event& event) {
     InitShopItems(event);
     RefreshUI(event, false);
     m_eventDisposables.Clear();
-    for (const Ref<Button>& close : m_closeButtons) {
-        close->Clicks().Subscribe(m_eventDisposables, [this, id = event ? event->EventId : ""] {
-            OnCloseButtonPressed(m_shopEventManager->GetEvent(id));
-        });
-    }
+    BindCloseButtons(event);
     StartCountdown(event);
 }
 

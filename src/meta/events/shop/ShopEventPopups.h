@@ -94,6 +94,7 @@ private:
     void InitShopItems(const Event& event);
     void RefreshUI(const Event& event, bool animate);
     void RefreshStages(std::size_t bought, std::size_t rewards, bool animate);
+    void BindCloseButtons(const Event& event);
     void StartCountdown(const Event& event);
     void OnPurchase(std::string eventId, int rewardIndex);
     // Flies the bought reward from the row to its counter or button.
