@@ -69,13 +69,8 @@ void TeamJoinHandler::LeaveTeam(ResponseCallback callback) {
     Confirm(m_leaveConfirmationTitle, m_leaveConfirmation, [this, callback, self = Ref<TeamJoinHandler>(this)] {
         if (!self) return;
         SetSpinner(true);
-        m_teamManager->LeaveTeam({Owner::Run(), [this, callback, self](TeamManager::Response response) {
-                                      if (!self) {
-                                          callback(Failed());
-                                          return;
-                                      }
-                                      m_clientOperationManager->Flush();
-                                      SetSpinner(false);
+        m_teamManager->LeaveTeam({Owner::Run(), [callback, self](TeamManager::Response response) {
+                                      if (!Answered(self, callback)) return;
                                       callback(std::move(response));
                                   }});
     });
@@ -94,22 +89,27 @@ void TeamJoinHandler::Confirm(const std::string& titleId, const std::string& mes
 void TeamJoinHandler::SendJoin(Teams::Team team, ResponseCallback callback) {
     SetSpinner(true);
     m_teamManager->JoinTeam(
-        team, {Owner::Run(),
-               [this, team, callback, self = Ref<TeamJoinHandler>(this)](TeamManager::Response response) mutable {
-                   if (!self) {
-                       callback(Failed());
-                       return;
-                   }
-                   m_clientOperationManager->Flush();
-                   SetSpinner(false);
-                   if (response.result == TeamRequest::Status::JoinRequestPending) {
-                       // The row that asked shows the request from now on.
-                       if (!response.team) response.team = team;
-                       response.team->playerTeamRequest = PlayerTeamRequest{.updated = Time::UtcMilliseconds(),
-                                                                            .status = TeamJoinRequestStatus::pending};
-                   }
-                   callback(std::move(response));
-               }});
+        team,
+        {Owner::Run(), [team, callback, self = Ref<TeamJoinHandler>(this)](TeamManager::Response response) mutable {
+             if (!Answered(self, callback)) return;
+             if (response.result == TeamRequest::Status::JoinRequestPending) {
+                 // The row that asked shows the request from now on.
+                 if (!response.team) response.team = team;
+                 response.team->playerTeamRequest =
+                     PlayerTeamRequest{.updated = Time::UtcMilliseconds(), .status = TeamJoinRequestStatus::pending};
+             }
+             callback(std::move(response));
+         }});
+}
+
+bool TeamJoinHandler::Answered(const Ref<TeamJoinHandler>& self, const ResponseCallback& callback) {
+    if (!self) {
+        callback(Failed());
+        return false;
+    }
+    self->m_clientOperationManager->Flush();
+    self->SetSpinner(false);
+    return true;
 }
 
 void TeamJoinHandler::SetSpinner(bool visible) {

@@ -30,6 +30,9 @@ private:
     // Asks first, or tells a leader of others to promote one of them.
     void Confirm(const std::string& titleId, const std::string& messageId, std::function<void()> proceed);
     void SendJoin(Teams::Team team, ResponseCallback callback);
+    // The team's answer has come. With the handler gone, tells the callback of a failure and gives false; else sends
+    // what the answer queued and hides the spinner.
+    static bool Answered(const Ref<TeamJoinHandler>& self, const ResponseCallback& callback);
     void SetSpinner(bool visible);
 
     Inject<MetaGameParameters> m_metaGameParameters;
