@@ -2,6 +2,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/internal/Lifecycle.h"
@@ -169,6 +170,10 @@ void DestroyNow(Object* object) {
     if (!object->Exists()) {
         detail::RetireObject(*object);
     }
+}
+
+void Engine::FreeDestroyed() {
+    FreeRetired();
 }
 
 void detail::AdoptObject(std::unique_ptr<Object> object) {

@@ -31,6 +31,9 @@ public:
     void SetFocused(bool focused);
     // Makes the run end as a killed process does: without any quit, disable, destroy or dispose hook.
     void Kill();
+    // Frees the memory of what was destroyed at once, where the end of the frame would: for a program that takes a
+    // scene's objects away between frames, as a scene's unload does, so that none is kept over the next frame's work.
+    static void FreeDestroyed();
 
     static bool IsRunning();
     static bool IsPaused();

@@ -19,6 +19,7 @@
 #include "engine/net/Http.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Destroy.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -158,6 +159,9 @@ void FuzzTargets::ClearLevel() {
         DestroyNow(child->GetSceneObject());
     }
     m_level->LevelLoader()->UnloadCurrentLevel();
+    // Its memory goes too, as a scene's does in the frame that unloads it, before the next level is built: kept to the
+    // end of the next frame, it was read again there, cold, after the build had filled the caches with the new level.
+    Engine::FreeDestroyed();
 }
 
 // The level's objects start in the first frame, and its play takes a step there; a second frame runs only when the
