@@ -1,5 +1,7 @@
 #include "programs/slingcart-bench/PlainWorld.h"
 
+#include <box2d/box2d.h>
+
 b2BodyDef DefinitionOf(const b2Body& body) {
     b2BodyDef definition;
     definition.type = body.GetType();
