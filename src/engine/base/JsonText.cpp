@@ -238,11 +238,8 @@ private:
 
     bool Object(Json& out, int depth) {
         if (depth >= Json::MaxDepth) return false;
-        ++m_at;
         Container object{true, m_members.size(), {}, 0};
-        SkipSpace();
-        if (At('}')) {
-            ++m_at;
+        if (OpensEmpty('}')) {
             out = Json::Object();
             return true;
         }
@@ -271,11 +268,8 @@ private:
 
     bool Array(Json& out, int depth) {
         if (depth >= Json::MaxDepth) return false;
-        ++m_at;
         const size_t first = m_items.size();
-        SkipSpace();
-        if (At(']')) {
-            ++m_at;
+        if (OpensEmpty(']')) {
             out = Json::Array();
             return true;
         }
@@ -287,6 +281,16 @@ private:
             if (m_at[-1] == ']') break;
         }
         out = Json::Array(TakeFrom(m_items, first));
+        return true;
+    }
+
+    // Passes the opening bracket and the space after it, and the closing one if it comes at once: whether the array or
+    // object is empty.
+    bool OpensEmpty(char close) {
+        ++m_at;
+        SkipSpace();
+        if (!At(close)) return false;
+        ++m_at;
         return true;
     }
 
