@@ -742,6 +742,76 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
                   undoubled));
 }
 
+// Kiosks of round numbers so large that their start in milliseconds wraps around to fall on today, each bought out in
+// the same request, as many as there are such rounds, and again in every request.
+TEST_F(AttackTest, AKioskOfAFarRoundSellsNothing) {
+    const Player liar = LoggedIn();
+    // Past the saga, where the challenge's levels are as many as may be.
+    Control("level 46");
+    PlayerStateResponse state = Apply(liar);
+    std::vector<std::shared_ptr<SinglePlayerEventResponse>> kiosks;
+    std::ranges::copy_if(state.SinglePlayerEvents, std::back_inserter(kiosks),
+                         [](const auto& each) { return each->EventId.starts_with("kiosk_"); });
+    ASSERT_EQ(kiosks.size(), 3u);
+    const SinglePlayerEventResponse& running = *kiosks[1];
+    const std::int64_t period = running.Start - kiosks[0]->Start;
+    const std::int64_t offset = running.Start - std::stoll(running.EventId.substr(6)) * period;
+    const std::int64_t now = state.serverTime;
+    std::vector<std::string> wrapped;
+    for (int wraps = 1; wraps < 64; ++wraps) {
+        const auto round = static_cast<std::int64_t>(((static_cast<__int128>(wraps) << 64) + now - offset) / period);
+        const auto start =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(round) * static_cast<std::uint64_t>(period) +
+                                      static_cast<std::uint64_t>(offset));
+        if (round < 1'000'000'000'000 && start <= now && now < start + (running.End - running.Start))
+            wrapped.push_back(Format("kiosk_{0}", round));
+    }
+    ASSERT_FALSE(wrapped.empty());
+
+    const std::string challenge = state.EndGameEvents.at(1)->EventId;
+    const int coins = Count(state, ItemType::Currency, "HardCoin");
+    const int birdsBefore = Count(state, ItemType::PreLevelBooster, "ExtraBird");
+    int birds = 0;
+    int tokens = 0;
+    const int requests = 3;
+    for (int request = 0; request < requests; ++request) {
+        // As many tokens as a level may bring in each, the running kiosk's too, and every reward of each bought.
+        Json scores = Json::Object({{running.EventId, 7}});
+        for (const std::string& kiosk : wrapped) {
+            scores.Set(kiosk, 7);
+        }
+        Json::ItemList operations;
+        for (int level = 0; level < 15; ++level) {
+            operations.push_back(Operation(
+                "EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 0}, {"eventScores", scores}})));
+        }
+        for (const std::string& kiosk : wrapped) {
+            for (int reward = 0; reward < std::ssize(running.PricedRewards); ++reward) {
+                operations.push_back(
+                    Operation("EventRewardPurchase", Json::Object({{"eventId", kiosk}, {"rewardIndex", reward}})));
+            }
+        }
+        state = Apply(liar, std::move(operations));
+        tokens = state.SinglePlayerEvents.at(1)->Progress.Score;
+        Json::ItemList claims;
+        for (const InventoryItemBundle& bundle : state.Inventory->Bundles) {
+            if (bundle.Source == BundleSourceType::EventRewardPurchase || bundle.Source == BundleSourceType::ShopEvent)
+                claims.push_back(Operation("ClaimBundle", Json::Object({{"bundleId", bundle.Id}})));
+        }
+        state = Apply(liar, std::move(claims));
+        birds = Count(state, ItemType::PreLevelBooster, "ExtraBird") - birdsBefore;
+    }
+    const int gained = Count(state, ItemType::Currency, "HardCoin") - coins;
+    // The running kiosk still counts its tokens, one request's levels after another.
+    EXPECT_EQ(tokens, requests * 15 * 7);
+    EXPECT_EQ(gained, 0);
+    EXPECT_EQ(birds, 0);
+    Figure(
+        Format("{0} kiosks of far rounds that wrap around to today, each bought out in {1} requests: {2} coins, {3} "
+               "extra birds",
+               wrapped.size(), requests, gained, birds));
+}
+
 std::size_t ResidentBytes() {
     long pages = 0;
     long resident = 0;

@@ -81,15 +81,21 @@ std::int64_t LiveEvents::Schedule::RoundOf(const std::string& eventId) const {
     return IdOf(round) == eventId ? round : -1;
 }
 
+// Only the rounds that are listed are played: the start of a round far off would not even fit into its milliseconds,
+// and the one that it came to instead could fall on today.
+std::int64_t LiveEvents::Schedule::ListedRoundOf(const std::string& eventId, std::int64_t now) const {
+    const std::int64_t round = RoundOf(eventId);
+    return round >= 0 && std::ranges::count(ListedRounds(now), round) > 0 ? round : -1;
+}
+
 bool LiveEvents::IsRunning(const Schedule& schedule, const std::string& eventId, std::int64_t now) const {
-    const std::int64_t round = schedule.RoundOf(eventId);
+    const std::int64_t round = schedule.ListedRoundOf(eventId, now);
     return round >= 0 && schedule.StartOf(round) <= now && now < schedule.StartOf(round) + schedule.length;
 }
 
 bool LiveEvents::HasEnded(const Schedule& schedule, const std::string& eventId, std::int64_t now) const {
-    const std::int64_t round = schedule.RoundOf(eventId);
-    const auto listed = schedule.ListedRounds(now);
-    return round >= 0 && std::ranges::count(listed, round) > 0 && schedule.StartOf(round) + schedule.length <= now;
+    const std::int64_t round = schedule.ListedRoundOf(eventId, now);
+    return round >= 0 && schedule.StartOf(round) + schedule.length <= now;
 }
 
 auto LiveEvents::KindOf(const std::string& eventId, std::int64_t now) const -> std::optional<Kind> {
@@ -177,7 +183,7 @@ std::optional<std::string> LiveEvents::RunningEventId(const std::string& idPrefi
 void LiveEvents::Tidy(PlayerRecord& player, std::int64_t now) const {
     player.liveEvents.RemoveIf([&](const auto& entry) {
         for (const Schedule* schedule : {&m_bonfire, &m_shop, &m_endGame}) {
-            if (std::ranges::count(schedule->ListedRounds(now), schedule->RoundOf(entry.first)) > 0) return false;
+            if (schedule->ListedRoundOf(entry.first, now) >= 0) return false;
         }
         return true;
     });

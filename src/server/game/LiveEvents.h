@@ -69,6 +69,8 @@ private:
         std::string IdOf(std::int64_t round) const;
         // -1 for an id of another kind.
         std::int64_t RoundOf(const std::string& eventId) const;
+        // The same, but -1 also for a round that is not listed now.
+        std::int64_t ListedRoundOf(const std::string& eventId, std::int64_t now) const;
     };
     struct Group {
         int bots = 0;
