@@ -14,6 +14,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
 #include "core/services/IUserPrefs.h"
+#include "economy/chests/UISunChestProgressBar.h"
 #include "engine/async/Streams.h"
 #include "engine/device/IDevice.h"
 #include "engine/reflect/Describe.h"
@@ -37,7 +38,7 @@ DESCRIBE(LandingScreen) {
     STATE(m_buttonsInteractable);
     INJECTS(m_userPrefs, m_saveFile, m_parameters, m_clientOperationManager, m_serverRequestHandler, m_initializables,
             m_skerryServices, m_skerryService, m_skerrySessionManager, m_mailboxConsumer, m_resourceBar,
-            m_eventConfigManager);
+            m_eventConfigManager, m_sunChestBar);
 }
 
 namespace {
@@ -159,7 +160,9 @@ void LandingScreen::TellOfUnreadableSave() {
     }
 }
 
+// The sun chest's tooltip lies over the map, and the key puts it away before it asks whether to quit.
 void LandingScreen::OnBackButtonPressed() {
+    if (m_sunChestBar && m_sunChestBar->CloseToolTip()) return;
     PopupHost::Show<ExitGamePopup>();
 }
 

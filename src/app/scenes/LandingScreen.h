@@ -21,6 +21,7 @@ class ServerRequestHandler;
 class SkerryService;
 class SkerryServices;
 class SkerrySessionManager;
+class UISunChestProgressBar;
 
 // The root script of the map. It locks the map until that has prepared itself, keeps the client operations flowing to
 // the server, and decides on resume whether to log in again. The mailbox consumer is what unlocks it.
@@ -71,6 +72,7 @@ private:
     Inject<InternalMailboxConsumer> m_mailboxConsumer;
     Inject<ResourceBar> m_resourceBar;
     Inject<IEventConfigurationManager> m_eventConfigManager;
+    Inject<UISunChestProgressBar> m_sunChestBar;
 
     std::vector<Ref<Button>> m_playScreenButtons;
     DateTime m_pausedTime;

@@ -256,3 +256,9 @@ void UISunChestProgressBar::OnClickToolTipCloseButton() {
     m_chestButton->SetEnabled(true);
     m_toolTip->SetActive(false);
 }
+
+bool UISunChestProgressBar::CloseToolTip() {
+    if (!m_toolTip->IsActive()) return false;
+    OnClickToolTipCloseButton();
+    return true;
+}

@@ -35,6 +35,9 @@ public:
     Routine UpdateXpAfterReturnLobby();
     Routine UpdateProgressBarAfterRewards();
 
+    // Puts the chest's tooltip away, as the back key does; false when it was not shown.
+    bool CloseToolTip();
+
 private:
     void OnEnable() override;
     void OnStart() override { Setup(); }
