@@ -951,7 +951,19 @@ double CpuSeconds() {
 // what is asked (an idle one nothing) and then stays, until the crowd goes or a minute has passed.
 class Crowd {
 public:
-    Crowd(int port, int processes, int each, const std::string& asked = {}) {
+    Crowd(int port, int processes, int each, const std::string& asked = {})
+        : Crowd(processes, [=] {
+              int opened = 0;
+              for (int index = 0; index < each; ++index) {
+                  const int file = ConnectToLoopback(port);
+                  opened += file >= 0 && (asked.empty() ||
+                                          send(file, asked.data(), asked.size(), MSG_NOSIGNAL) == std::ssize(asked));
+              }
+              return opened;
+          }) {}
+
+    // Each process makes its connections with `open`, which gives how many it made.
+    Crowd(int processes, const std::function<int()>& open) {
         int ready[2];
         if (pipe(ready) != 0) throw std::runtime_error("No pipe for the crowd");
         for (int process = 0; process < processes; ++process) {
@@ -966,12 +978,7 @@ public:
             getrlimit(RLIMIT_NOFILE, &files);
             files.rlim_cur = files.rlim_max;
             setrlimit(RLIMIT_NOFILE, &files);
-            int opened = 0;
-            for (int index = 0; index < each; ++index) {
-                const int file = ConnectToLoopback(port);
-                opened += file >= 0 &&
-                          (asked.empty() || send(file, asked.data(), asked.size(), MSG_NOSIGNAL) == std::ssize(asked));
-            }
+            const int opened = open();
             if (write(ready[1], &opened, sizeof opened) != sizeof opened) _exit(1);
             for (int second = 0; second < 60 && getppid() != 1; ++second) {
                 sleep(1);
@@ -1027,6 +1034,69 @@ TEST_F(AttackTest, ConnectionsThatAskOnceAndStayLeaveTheServerAnswering) {
     EXPECT_LT(pings.back(), 2.0);
     Figure(Format("{0} connections that each asked once and stayed: {1} of 20 pings answered, the slowest in {2:F3} s",
                   crowd.Opened(), answered, pings.back()));
+}
+
+// Players of teams, each with as many chat sockets as a player may keep, each started and then silent, as many as the
+// server holds connections: the game's own requests still pass.
+TEST_F(AttackTest, QuietChatSocketsLeaveTheServerAnswering) {
+    const int players = Rounds(40, 200);
+    constexpr int SocketsOfAPlayer = 3;
+    const int sockets = SocketsOfAPlayer * players;
+    // A server that holds just their sockets, as one that holds 4,096 connections holds those of 1,366 players: it
+    // keeps 256 files for itself and holds a connection for every two of the rest.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit before = files;
+    files.rlim_cur = 256 + 2 * static_cast<rlim_t>(sockets);
+    setrlimit(RLIMIT_NOFILE, &files);
+    RestartServer();
+    setrlimit(RLIMIT_NOFILE, &before);
+
+    // Their upgrades and first messages, made before the crowd's process starts.
+    std::vector<std::pair<std::string, std::string>> opening;
+    std::string teamId;
+    for (int index = 0; index < players; ++index) {
+        const Player player = LoggedIn();
+        if (index % (Server::TeamDirectory::MaxMembers - 5) == 0) {
+            teamId = FoundedTeam(player, Format("Owls {0}", index), "open");
+        } else {
+            Team(player, teamId + "/join");
+        }
+        const std::string token =
+            Json::Parse(Send("GET", "/game/teams/my", {}, player.token).body).At("team").At("chatToken").AsString();
+        for (int socket = 0; socket < SocketsOfAPlayer; ++socket) {
+            opening.emplace_back(
+                "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                "Sec-WebSocket-Version: 13\r\nKestrom-Vorn-Channel-Id: " +
+                    teamId + "\r\n\r\n",
+                ClientFrame(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump()));
+        }
+    }
+    const int port = Port();
+    // Each socket is started, and has heard the chat's first messages, before the next is opened.
+    const Crowd crowd(1, [&] {
+        int started = 0;
+        for (const auto& [upgrade, start] : opening) {
+            const int file = ConnectToLoopback(port);
+            if (file < 0) continue;
+            const timeval wait{.tv_sec = 5, .tv_usec = 0};
+            setsockopt(file, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            char heard[4096];
+            started += send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) == std::ssize(upgrade) &&
+                       recv(file, heard, sizeof heard, 0) > 0 &&
+                       send(file, start.data(), start.size(), MSG_NOSIGNAL) == std::ssize(start) &&
+                       recv(file, heard, sizeof heard, 0) > 0;
+        }
+        return started;
+    });
+    const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
+    EXPECT_EQ(crowd.Opened(), sockets);
+    EXPECT_EQ(answered, 20);
+    Figure(
+        Format("{0} chat sockets of {1} players, each started and then silent, as many as the server holds: {2} of "
+               "20 pings answered, the slowest in {3:F3} s",
+               crowd.Opened(), players, answered, pings.back()));
 }
 
 } // namespace

@@ -42,20 +42,23 @@ int ConnectionsThatFit() {
     return static_cast<int>(std::clamp<rlim_t>(room, FewestConnections, MostConnections));
 }
 
-// A connection, or a socket, that may be closed to make room while it has said nothing yet.
+// A connection, or a socket, that may be closed to make room.
 class Evictable {
 public:
     virtual ~Evictable() = default;
     virtual void Evict() = 0;
 };
 
-// The connections and sockets open at once, and those that have not yet sent their request or first message, oldest
-// first. Only the listener's thread touches the list; the count goes down wherever a connection ends.
+// The connections and sockets open at once; those that have not yet sent their request or first message, oldest first;
+// and the sockets that have, the one silent longest first. Only the listener's thread touches the lists; the count
+// goes down wherever a connection ends.
 struct Admission {
     std::atomic<int> open = 0;
     std::list<std::weak_ptr<Evictable>> waiting;
+    std::list<std::weak_ptr<Evictable>> quiet;
 
-    // Closes the connection that has waited longest for its request; false when none waits.
+    // Closes the connection that has waited longest for its request, or else the socket silent longest, so that sockets
+    // that each spoke once never keep a request out; false when there is none.
     bool EvictOldest();
 };
 
@@ -107,7 +110,8 @@ public:
     SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission)
         : m_socket(std::move(stream)), m_admission(admission), m_ticket(std::move(admission)) {}
 
-    // Until its first message, a socket is as idle as a connection without a request.
+    // Until its first message, a socket is as idle as a connection without a request; after it, it gives way only when
+    // no such connection is left, and a chat client opens another.
     void Evict() override {
         m_isEvicted = true;
         beast::error_code ignored;
@@ -115,7 +119,8 @@ public:
     }
 
     void Accept(http::request<http::string_body> upgrade, const HttpListener::SocketHandler& handler) {
-        m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
+        m_listed = &m_admission->waiting;
+        m_entry = m_listed->insert(m_listed->end(), weak_from_this());
         beast::get_lowest_layer(m_socket).expires_never();
         beast::error_code ignored;
         beast::get_lowest_layer(m_socket).socket().set_option(tcp::no_delay(true), ignored);
@@ -124,7 +129,7 @@ public:
         m_socket.text(true);
         auto request = std::make_shared<http::request<http::string_body>>(std::move(upgrade));
         m_socket.async_accept(*request, [self = shared_from_this(), request, &handler](beast::error_code error) {
-            if (error) return self->StopWaiting();
+            if (error) return self->Unlist();
             handler(RequestOf(*request), self);
             self->Read();
         });
@@ -150,14 +155,25 @@ public:
     }
 
 private:
-    void StopWaiting() {
-        if (!m_isEvicted && std::exchange(m_isWaiting, false)) m_admission->waiting.erase(m_waiting);
+    // A message puts the socket last among the quiet ones.
+    void Heard() {
+        if (m_isEvicted || !m_listed) return;
+        m_admission->quiet.splice(m_admission->quiet.end(), *m_listed, m_entry);
+        m_listed = &m_admission->quiet;
+    }
+
+    void Unlist() {
+        if (!m_isEvicted && m_listed) m_listed->erase(m_entry);
+        m_listed = nullptr;
     }
 
     void Read() {
         m_socket.async_read(m_incoming, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->StopWaiting();
-            if (error) return self->Closed();
+            if (error) {
+                self->Unlist();
+                return self->Closed();
+            }
+            self->Heard();
             std::string text = beast::buffers_to_string(self->m_incoming.data());
             self->m_incoming.consume(self->m_incoming.size());
             if (self->onMessage && !self->m_isClosing) self->onMessage(text);
@@ -202,8 +218,9 @@ private:
     websocket::stream<beast::tcp_stream> m_socket;
     std::shared_ptr<Admission> m_admission;
     AdmissionTicket m_ticket;
-    std::list<std::weak_ptr<Evictable>>::iterator m_waiting;
-    bool m_isWaiting = true;
+    // The list of the admission's that holds the socket, and its place there.
+    std::list<std::weak_ptr<Evictable>>* m_listed = nullptr;
+    std::list<std::weak_ptr<Evictable>>::iterator m_entry;
     bool m_isEvicted = false;
     beast::flat_buffer m_incoming;
     std::deque<std::string> m_outgoing;
@@ -360,12 +377,14 @@ private:
 };
 
 bool Admission::EvictOldest() {
-    while (!waiting.empty()) {
-        const std::shared_ptr<Evictable> oldest = waiting.front().lock();
-        waiting.pop_front();
-        if (oldest) {
-            oldest->Evict();
-            return true;
+    for (std::list<std::weak_ptr<Evictable>>* list : {&waiting, &quiet}) {
+        while (!list->empty()) {
+            const std::shared_ptr<Evictable> oldest = list->front().lock();
+            list->pop_front();
+            if (oldest) {
+                oldest->Evict();
+                return true;
+            }
         }
     }
     return false;
