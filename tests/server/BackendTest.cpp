@@ -108,11 +108,14 @@ TEST_F(BackendTest, OnePlayersFloodOfEventsAndLogsLeavesTheOthersKept) {
     send(*quiet, "analytics/1" + app + "/events", R"({"events": [{"name": "quiet_event", "parameters": {}}]})");
     send(*quiet, "gamelogs/1" + app + "/player/logs", R"({"lines": "quiet log"})");
 
+    // In requests of as many as one may hold.
     Json events = Json::Array();
-    for (int index = 0; index < 6000; ++index) {
+    for (int index = 0; index < 1000; ++index) {
         events.Add(Json::Object({{"name", "loud_event"}, {"parameters", Json::Object()}}));
     }
-    send(*loud, "analytics/1" + app + "/events", Json::Object({{"events", events}}).Dump());
+    for (int request = 0; request < 6; ++request) {
+        send(*loud, "analytics/1" + app + "/events", Json::Object({{"events", events}}).Dump());
+    }
     for (int index = 0; index < 30; ++index) {
         send(*loud, "gamelogs/1" + app + "/player/logs", R"({"lines": "loud log"})");
     }

@@ -349,8 +349,8 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
                                       .EndGameEvents.at(1)
                                       ->EventId;
 
-    const auto sendBeside = [&](const Json& body) {
-        const auto sent = SendLater("POST", "/game/operation/apply", body.Dump(), liar.token);
+    const auto sendBeside = [&](const Json& body, const std::string& path = "/game/operation/apply") {
+        const auto sent = SendLater("POST", path, body.Dump(), path.starts_with("/game") ? liar.token : liar.bearer);
         const auto meanwhile = SendLater("POST", "/game/operation/apply", R"({"operations": []})", other.token);
         Await([&] { return sent->response && meanwhile->response; });
         EXPECT_EQ(meanwhile->response->status, 200);
@@ -392,6 +392,30 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     EXPECT_EQ(sent->response->status, 413);
     Figure(Format("a request of {0} operations: status {1} in {2:F3} s, another player beside it in {3:F3} s", count,
                   sent->response->status, sent->seconds, beside));
+
+    // User values by the ten thousand in one operation, far past the most that a player keeps, each looked for among
+    // those set before it.
+    const int keys = Rounds(40'000, 400'000);
+    Json values = Json::Object();
+    for (int key = 0; key < keys; ++key) {
+        values.Set(Format("k{0}", key), "");
+    }
+    const auto [set, besideSet] = sendBeside(
+        Json::Object({{"operations", Json::Array({Operation("SetUserValue", Json::Object({{"data", values}}))})}}));
+    EXPECT_TRUE(FromJsonText<PlayerStateResponse>(set->response->body).Error);
+    Figure(Format("an operation of {0} user values: answered in {1:F3} s, another player beside it in {2:F3} s", keys,
+                  set->seconds, besideSet));
+
+    // Analytics events as small as may be, as many as a request may hold.
+    Json events = Json::Array();
+    for (std::size_t size = 0; size < (8u << 20) - 1000; size += 14) {
+        events.Add(Json::Object({{"name", "a"}}));
+    }
+    const auto [told, besideTold] =
+        sendBeside(Json::Object({{"events", events}}), "/cloud/analytics/1/apps/" + Parameters().ClientId + "/events");
+    EXPECT_EQ(told->response->status, 413);
+    Figure(Format("a request of {0} analytics events: status {1} in {2:F3} s, another player beside it in {3:F3} s",
+                  events.Size(), told->response->status, told->seconds, besideTold));
 }
 
 // Ads of rewarded placements of the liar's own naming, each served and never watched, by the thousand.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonScan.h"
 #include "server/Host.h"
 #include "server/cloud/Accounts.h"
 
@@ -14,6 +15,9 @@ constexpr std::int64_t EventsKept = 5000;
 constexpr std::int64_t EventBytesKept = 4 << 20;
 constexpr std::int64_t LogsKept = 20;
 constexpr std::int64_t LogBytesKept = 16 << 20;
+// The game sends those waiting, at most 500, at once. Far more in one request would hold up every other player for as
+// long as they take, and so they are told from the first ones past them, before the rest is read.
+constexpr std::size_t MostEventsInARequest = 1000;
 // The kind of push service, such as "FCM".
 constexpr std::size_t LongestDeviceType = 32;
 
@@ -40,6 +44,9 @@ Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(
 
 Response Telemetry::TakeEvents(const Request& request) {
     const std::string playerId = m_accounts.Authenticate(request);
+    if (JsonScan::HasMoreItemsThan(request.body, "events", MostEventsInARequest)) {
+        throw Refusal(Status::PayloadTooLarge, "TooManyEvents");
+    }
     const Json body = request.BodyObject();
     for (const Json& event : body.At("events").Items()) {
         m_host.database.Run("INSERT INTO analytics_events (player, name, parameters) VALUES (?, ?, ?)",

@@ -276,8 +276,9 @@ void OperationRunner::SetUserValues(const Json& operation) {
         Require(key.size() <= LongestUserKey && value.AsString().size() <= LongestUserValue,
                 OperationError::InternalError, "A user value is too long");
         m_player.userData.Set(key, value.AsString());
+        // At once: each key is looked for among those set before it, and an operation may hold a great many.
+        Require(m_player.userData.size() <= MostUserValues, OperationError::InternalError, "Too many user values");
     }
-    Require(m_player.userData.size() <= MostUserValues, OperationError::InternalError, "Too many user values");
 }
 
 void OperationRunner::DeleteUserValues(const Json& operation) {
