@@ -37,12 +37,33 @@ namespace {
 
 constexpr float RepeatedColorWeight = 0.01f;
 
+// Whether an object counts towards the goals: one that has been initialised and still stands. A mystery box counts only
+// through what comes out of it.
+bool StillCounts(const Ref<LevelObject>& object) {
+    if (!object || !object->Initialized() || object->HasLevelComponent<MysteryBoxComponent>()) return false;
+    const auto destroy = object->GetLevelComponent<DestroyComponent>();
+    return !destroy || !destroy->IsDestroyed();
+}
+
 // What an object counts towards a goal, by its random choice if that is of the type.
 int AmountOf(const LevelObject& object, GoalType type) {
     const auto random = object.GetLevelComponent<RandomLevelGoalComponent>();
     if (random && random->GoalType() == type) return random->SelectedAmount();
     const auto goal = object.GetLevelComponent<LevelGoalComponent>();
     return goal && goal->GoalType() == type ? goal->GoalAmount() : 0;
+}
+
+// What each object still standing counts towards the goals, in one pass over them all.
+GoalCounts CountGoals(const std::vector<Ref<LevelObject>>& objects) {
+    GoalCounts counts;
+    for (const Ref<LevelObject>& object : objects) {
+        if (!StillCounts(object)) continue;
+        const auto random = object->GetLevelComponent<RandomLevelGoalComponent>();
+        if (random) counts[random->GoalType()] += random->SelectedAmount();
+        const auto goal = object->GetLevelComponent<LevelGoalComponent>();
+        if (goal && !(random && random->GoalType() == goal->GoalType())) counts[goal->GoalType()] += goal->GoalAmount();
+    }
+    return counts;
 }
 
 bool StandsForGoal(const LevelObject& object, GoalType type) {
@@ -160,8 +181,9 @@ void Checkpoint::Initialize() {
 
 void Checkpoint::SetupInitialLevelGoals() {
     m_initialGoals.clear();
+    const GoalCounts counted = CountGoals(m_levelObjects);
     for (const CheckpointGoal& goal : goals) {
-        const int count = GetGoalCount(goal.type);
+        const int count = counted.GetOr(goal.type);
         if (count < 1) continue;
         m_initialGoals.Set(goal.type, count);
         m_goalCounts.Set(goal.type, count);
@@ -173,9 +195,7 @@ void Checkpoint::SetupInitialLevelGoals() {
 int Checkpoint::GetGoalCount(GoalType type) const {
     int count = 0;
     for (const Ref<LevelObject>& object : m_levelObjects) {
-        if (!object || !object->Initialized() || object->HasLevelComponent<MysteryBoxComponent>()) continue;
-        const auto destroy = object->GetLevelComponent<DestroyComponent>();
-        if (!destroy || !destroy->IsDestroyed()) count += AmountOf(*object, type);
+        if (StillCounts(object)) count += AmountOf(*object, type);
     }
     return count;
 }
@@ -183,9 +203,7 @@ int Checkpoint::GetGoalCount(GoalType type) const {
 bool Checkpoint::HatchlingsAloneFor(GoalType type) const {
     bool any = false;
     for (const Ref<LevelObject>& object : m_levelObjects) {
-        if (!object || !object->Initialized() || object->HasLevelComponent<MysteryBoxComponent>()) continue;
-        const auto destroy = object->GetLevelComponent<DestroyComponent>();
-        if ((destroy && destroy->IsDestroyed()) || AmountOf(*object, type) < 1) continue;
+        if (!StillCounts(object) || AmountOf(*object, type) < 1) continue;
         if (!object->HasLevelComponent<HatchlingGoalComponent>()) return false;
         any = true;
     }
