@@ -72,22 +72,24 @@ TEST_F(LocalizationTest, TypedTextStartsWhereTheFieldsHintDoes) {
     EXPECT_EQ(sides(), std::pair(Align::Left.x, Align::Left.x));
 }
 
-// Where lines read from the right, the win streak's first step stands at the right, where its bar starts to fill, and
-// the intro comic's first panel is the right one.
+// Where lines read from the right, the win streak's first step stands at the right, where its bar starts to fill, the
+// intro comic's first panel is the right one, and so is the first choice of a grid of them.
 TEST_F(LocalizationTest, StepsAndPanelsStartWhereTheLanguageReadsFrom) {
     const auto firstOnTheRight = [this](const std::string& first, const std::string& last) {
         return At<Image>(first)->GetTransform()->Position().x > At<Image>(last)->GetTransform()->Position().x;
     };
     const auto fromTheRight = [this, firstOnTheRight] {
         Show(R"("/Meter": {"template": "WinStreakMeter", "WinStreakMeter": null},
-                "/Comic": {"template": "IntroComicPopup", "IntroComicPopup": null})");
+                "/Comic": {"template": "IntroComicPopup", "IntroComicPopup": null},
+                "/Report": {"template": "PlayerInfoReportPopup"})");
         return std::tuple(firstOnTheRight("Meter/Slot1/Lit", "Meter/Slot3/Lit"),
                           At<Image>("Meter/Bar/Fill")->Fill() == ImageFill::Left,
-                          firstOnTheRight("Comic/Panel1", "Comic/Panel3"));
+                          firstOnTheRight("Comic/Panel1", "Comic/Panel3"),
+                          firstOnTheRight("Report/Panel/Reasons/cheating", "Report/Panel/Reasons/offensive_name"));
     };
-    EXPECT_EQ(fromTheRight(), std::tuple(false, false, false));
+    EXPECT_EQ(fromTheRight(), std::tuple(false, false, false, false));
     Choose("ar-AE");
-    EXPECT_EQ(fromTheRight(), std::tuple(true, true, true));
+    EXPECT_EQ(fromTheRight(), std::tuple(true, true, true, true));
 }
 
 TEST_F(LocalizationTest, TheLanguageButtonsNameEachLanguageInItsOwnLettersAndBringThem) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/layout/LineLayout.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr float RoundingSlack = 0.01f;
 } // namespace
 
 DESCRIBE(GridLayout) {
-    FIELDS(m_cell, m_spacing, m_columns, m_rows);
+    FIELDS(m_cell, m_spacing, m_columns, m_rows, m_followsReading);
 }
 
 int GridLayout::Columns() const {
@@ -45,11 +46,13 @@ void GridLayout::Arrange(const Items& items, const Rect& area) {
     const int count = int(items.size());
     const int columns = Shape(count).x;
     const bool byColumns = m_rows > 0;
+    const bool fromRight = m_followsReading && RowLayout::IsRightToLeft();
 
     for (int i = 0; i < count; ++i) {
         const int row = byColumns ? i % m_rows : i / columns;
-        const int column = byColumns ? i / m_rows : i % columns;
         const int cellsAcross = byColumns ? columns : std::min(columns, count - row * columns);
+        const int read = byColumns ? i / m_rows : i % columns;
+        const int column = fromRight ? cellsAcross - 1 - read : read;
         const float rowWidth = float(cellsAcross) * step.x - m_spacing.x;
         const float left = origin.x - rowWidth * alignment.x;
         Resize(*items[i], 0, m_cell.x);

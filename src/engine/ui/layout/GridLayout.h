@@ -3,7 +3,8 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
 // Puts its children in cells of one size, row by row from the top left. A last row that is short follows the alignment.
-// With a number of rows set, it fills column by column instead, and grows sideways.
+// With a number of rows set, it fills column by column instead, and grows sideways. One that follows the reading
+// direction starts each row at the right where lines read from the right, as a row does.
 class GridLayout : public LayoutGroup {
     DESCRIBED(GridLayout, LayoutGroup)
 
@@ -28,4 +29,5 @@ private:
     Vector2 m_spacing{0};
     int m_columns = 0;
     int m_rows = 0;
+    bool m_followsReading = false;
 };

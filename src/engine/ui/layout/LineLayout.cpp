@@ -5,6 +5,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/RightToLeftMirror.h"
 
 namespace {
@@ -44,6 +45,9 @@ void RowLayout::SetRightToLeft(bool rightToLeft) {
     if (std::exchange(*s_rightToLeft, rightToLeft) == rightToLeft) return;
     for (const Ref<RowLayout>& row : Scenes::FindComponents<RowLayout>(Inactive::Include)) {
         row->InvalidateLayout();
+    }
+    for (const Ref<GridLayout>& grid : Scenes::FindComponents<GridLayout>(Inactive::Include)) {
+        grid->InvalidateLayout();
     }
     for (const Ref<RightToLeftMirror>& mirror : Scenes::FindComponents<RightToLeftMirror>(Inactive::Include)) {
         mirror->Apply(rightToLeft);
