@@ -396,12 +396,13 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     // User values by the ten thousand in one operation, far past the most that a player keeps, each looked for among
     // those set before it.
     const int keys = Rounds(40'000, 400'000);
-    Json values = Json::Object();
+    Json::MemberList values;
     for (int key = 0; key < keys; ++key) {
-        values.Set(Format("k{0}", key), "");
+        values.emplace_back(Format("k{0}", key), "");
     }
+    const Json data = Json::Object(std::move(values));
     const auto [set, besideSet] = sendBeside(
-        Json::Object({{"operations", Json::Array({Operation("SetUserValue", Json::Object({{"data", values}}))})}}));
+        Json::Object({{"operations", Json::Array({Operation("SetUserValue", Json::Object({{"data", data}}))})}}));
     EXPECT_TRUE(FromJsonText<PlayerStateResponse>(set->response->body).Error);
     Figure(Format("an operation of {0} user values: answered in {1:F3} s, another player beside it in {2:F3} s", keys,
                   set->seconds, besideSet));
