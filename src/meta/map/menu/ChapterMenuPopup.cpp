@@ -77,6 +77,14 @@ void ChapterMenuPopup::Close() {
     Super::Close();
 }
 
+void ChapterMenuPopup::BackButtonPress() {
+    if (m_infoTooltip->IsActive()) return ToggleInfo();
+    for (const Page& page : m_pages) {
+        if (page.item->CloseTooltip()) return;
+    }
+    Super::BackButtonPress();
+}
+
 void ChapterMenuPopup::OnStart() {
     EventManager::Send(Event_UIAudio_Button("open"));
     m_scrollSnap->SetRightToLeft(m_localizer->IsArabic());

@@ -75,6 +75,15 @@ void UIChapterItem::SetInView(bool inView) {
     for (const Ref<Button>& button : {m_browseButton, m_genericButton}) {
         if (button) button->SetEnabled(inView);
     }
+    if (!inView) CloseTooltip();
+}
+
+bool UIChapterItem::CloseTooltip() {
+    if (!m_infoButton) return false;
+    const Ref<Transform> tooltip = m_infoButton->GetTransform()->Find("Tooltip");
+    if (!tooltip || !tooltip->GetSceneObject()->IsActive()) return false;
+    tooltip->GetSceneObject()->SetActive(false);
+    return true;
 }
 
 void UIChapterItem::SetHighlight(float scale, Color tint, float tintStrength) {

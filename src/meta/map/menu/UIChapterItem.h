@@ -32,8 +32,10 @@ public:
     void Unlock(int stars);
     void Complete();
 
-    // Only the page in view takes taps.
+    // Only the page in view takes taps, and a page that leaves the view puts its tip away.
     void SetInView(bool inView);
+    // Puts the info button's tip away, as the back key does; false when it was not shown.
+    bool CloseTooltip();
     void SetHighlight(float scale, Color tint, float tintStrength);
 
 private:
