@@ -393,9 +393,9 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     Figure(Format("a request of {0} operations: status {1} in {2:F3} s, another player beside it in {3:F3} s", count,
                   sent->response->status, sent->seconds, beside));
 
-    // User values by the ten thousand in one operation, far past the most that a player keeps, each looked for among
-    // those set before it.
-    const int keys = Rounds(40'000, 400'000);
+    // User values by the hundred thousand in one operation, far past the most that a player keeps, each looked for
+    // among those set before it: so many that even a quiet machine takes seconds over them all.
+    const int keys = Rounds(100'000, 400'000);
     Json::MemberList values;
     for (int key = 0; key < keys; ++key) {
         values.emplace_back(Format("k{0}", key), "");
