@@ -1061,6 +1061,40 @@ TEST_F(AttackTest, ConnectionsThatAskOnceAndStayLeaveTheServerAnswering) {
                   crowd.Opened(), answered, pings.back()));
 }
 
+// Connections that each send all but the end of as long a request as the server takes, and never end it: the server
+// holds no more of them than a handful, and the game's own requests still pass, a long one too.
+TEST_F(AttackTest, LongRequestsNeverEndedLeaveTheServerItsMemory) {
+    const Player player = LoggedIn();
+    const std::size_t before = ResidentBytes();
+    const int port = Port();
+    const int connections = Rounds(200, 500);
+    const std::string head =
+        "POST /game/operation/apply HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 8000000\r\n\r\n";
+    const std::string body(7'900'000, ' ');
+    const Crowd crowd(1, [&] {
+        int sent = 0;
+        for (int index = 0; index < connections; ++index) {
+            const int file = ConnectToLoopback(port);
+            sent += file >= 0 && send(file, head.data(), head.size(), MSG_NOSIGNAL) == std::ssize(head) &&
+                    send(file, body.data(), body.size(), MSG_NOSIGNAL) == std::ssize(body);
+        }
+        return sent;
+    });
+    const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
+    EXPECT_LT(grown, 600);
+
+    const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
+    EXPECT_EQ(answered, 20);
+    const std::string log = Json::Object({{"lines", std::string(2 << 20, 'x')}}).Dump();
+    const HttpResponse logged =
+        Send("POST", "/cloud/gamelogs/1/apps/" + Parameters().ClientId + "/player/logs", log, player.bearer);
+    EXPECT_EQ(logged.status, 200);
+    Figure(
+        Format("{0} requests of 8 MB, {1} of them sent but for their end: the server's process grown by {2} "
+               "MB, {3} of 20 pings answered, a game log of 2 MB beside them status {4}",
+               connections, crowd.Opened(), grown, answered, logged.status));
+}
+
 // Players of teams, each with as many chat sockets as a player may keep, each started and then silent, as many as the
 // server holds connections: the game's own requests still pass.
 TEST_F(AttackTest, QuietChatSocketsLeaveTheServerAnswering) {

@@ -8,6 +8,7 @@
 #include <list>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -26,6 +27,9 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 
 constexpr std::uint64_t MaxBodyBytes = 8 << 20;
+// What the requests still arriving may hold in all. Past it, the one that holds most is closed: else a client that
+// sends many long bodies and never ends them would have the server hold each one for the seconds that it may take.
+constexpr std::size_t MostArrivingBytes = 128 << 20;
 constexpr std::chrono::seconds TransferTimeout{30};
 // Files that the process keeps for itself beyond the connections: the database, its journal, logs, the game's own.
 constexpr rlim_t FilesKeptBack = 256;
@@ -47,6 +51,8 @@ class Evictable {
 public:
     virtual ~Evictable() = default;
     virtual void Evict() = 0;
+    // What it holds of a request that is still arriving.
+    virtual std::size_t ArrivingBytes() const { return 0; }
 };
 
 // The connections and sockets open at once; those that have not yet sent their request or first message, oldest first;
@@ -56,10 +62,14 @@ struct Admission {
     std::atomic<int> open = 0;
     std::list<std::weak_ptr<Evictable>> waiting;
     std::list<std::weak_ptr<Evictable>> quiet;
+    // Of the requests still arriving, all of which are among those waiting.
+    std::size_t arrivingBytes = 0;
 
     // Closes the connection that has waited longest for its request, or else the socket silent longest, so that sockets
     // that each spoke once never keep a request out; false when there is none.
     bool EvictOldest();
+    // Closes the connection that holds most of a request still arriving.
+    void EvictLargest();
 };
 
 // Counts one open connection or socket for as long as it lives.
@@ -240,20 +250,24 @@ public:
           m_admission(admission),
           m_ticket(std::move(admission)) {}
 
+    ~Connection() override { Arrived(); }
+
     void Read() {
         m_parser.body_limit(MaxBodyBytes);
         m_stream.expires_after(std::chrono::seconds(HttpListener::RequestSeconds));
         m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
-        http::async_read(m_stream, m_buffer, m_parser,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+        ReadSome();
     }
 
     // Closes a connection that has not sent its request, to make room for another.
     void Evict() override {
         m_isEvicted = true;
+        Arrived();
         beast::error_code ignored;
         m_stream.socket().close(ignored);
     }
+
+    std::size_t ArrivingBytes() const override { return m_arrivingBytes; }
 
     void Answer(Response response) override {
         asio::post(m_stream.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
@@ -276,6 +290,31 @@ public:
     bool IsAwaited() const override { return m_isAwaited; }
 
 private:
+    // A part at a time, so that what has come of the request counts among what all those arriving hold.
+    void ReadSome() {
+        http::async_read_some(
+            m_stream, m_buffer, m_parser,
+            [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnReadSome(error); });
+    }
+
+    void OnReadSome(beast::error_code error) {
+        if (!error && !m_isEvicted && !m_parser.is_done()) {
+            Arriving(m_buffer.size() + m_parser.get().body().size());
+            if (!m_isEvicted) ReadSome();
+            return;
+        }
+        Arrived();
+        OnRead(error);
+    }
+
+    void Arriving(std::size_t bytes) {
+        m_admission->arrivingBytes += bytes - m_arrivingBytes;
+        m_arrivingBytes = bytes;
+        if (m_admission->arrivingBytes > MostArrivingBytes) m_admission->EvictLargest();
+    }
+
+    void Arrived() { m_admission->arrivingBytes -= std::exchange(m_arrivingBytes, 0); }
+
     void OnRead(beast::error_code error) {
         if (!m_isEvicted) m_admission->waiting.erase(m_waiting);
         if (m_isEvicted || error == http::error::end_of_stream || error == beast::error::timeout) return;
@@ -364,6 +403,7 @@ private:
     AdmissionTicket m_ticket;
     std::list<std::weak_ptr<Evictable>>::iterator m_waiting;
     bool m_isEvicted = false;
+    std::size_t m_arrivingBytes = 0;
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
@@ -388,6 +428,22 @@ bool Admission::EvictOldest() {
         }
     }
     return false;
+}
+
+void Admission::EvictLargest() {
+    auto largest = waiting.end();
+    std::size_t most = 0;
+    for (auto entry = waiting.begin(); entry != waiting.end(); ++entry) {
+        const std::shared_ptr<Evictable> each = entry->lock();
+        if (each && each->ArrivingBytes() > most) {
+            most = each->ArrivingBytes();
+            largest = entry;
+        }
+    }
+    if (largest == waiting.end()) return;
+    const std::shared_ptr<Evictable> evicted = largest->lock();
+    waiting.erase(largest);
+    evicted->Evict();
 }
 
 } // namespace
