@@ -3,6 +3,9 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -837,7 +840,12 @@ TEST_F(AttackTest, AKioskOfAFarRoundSellsNothing) {
                wrapped.size(), requests, gained, birds));
 }
 
-std::size_t ResidentBytes() {
+// The memory that the process holds.
+std::size_t BytesInUse() {
+#if __has_feature(address_sanitizer)
+    // The address checker holds what was freed for a while, so that the memory in use is the one to read.
+    return __sanitizer_get_current_allocated_bytes();
+#else
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -845,6 +853,7 @@ std::size_t ResidentBytes() {
         std::fclose(statm);
     }
     return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
 }
 
 // Twenty pings a tenth of a second apart: how many were answered, and how long each took, the quickest first.
@@ -898,7 +907,7 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
             largest = name;
     }
     const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    const std::size_t before = ResidentBytes();
+    const std::size_t before = BytesInUse();
     std::vector<int> files;
     for (int index = 0; index < Rounds(200, 1000); ++index) {
         const int file = ConnectWithLittleRoom(Port());
@@ -908,7 +917,7 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
     }
     // Until every one of them has been answered.
     const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
-    const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
+    const long grown = (static_cast<long>(BytesInUse()) - static_cast<long>(before)) >> 20;
     for (const int file : files) {
         close(file);
     }
@@ -941,7 +950,7 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
     const std::string start = ClientFrame(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
     ASSERT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
 
-    const std::size_t before = ResidentBytes();
+    const std::size_t before = BytesInUse();
     const int requests = Rounds(20'000, 200'000);
     std::string hundred;
     for (int index = 0; index < 100; ++index) {
@@ -956,13 +965,77 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
             return message["status"] == "Leave" && message["tag"] == liar.tag;
         });
     });
-    const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
+    const long grown = (static_cast<long>(BytesInUse()) - static_cast<long>(before)) >> 20;
     close(file);
     EXPECT_EQ(heard->closedWith, 0);
     Figure(
         Format("{0} requests for the chat's history on a socket that reads nothing: closed, the server's process "
                "grown by {1} MB",
                sent, grown));
+}
+
+// Chat sockets of many players, each asking for the chat's history again and again and reading none of it, each
+// stopping short of what one socket may leave unread: the server holds no more of it in all than a few sockets do, and
+// a member who reads still hears the chat.
+TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
+    const Player mate = LoggedIn();
+    const auto [chat, heard] = OpenChat("acorn1", Team(mate, "acorn1/join").At("team").At("chatToken").AsString());
+    AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+    // A history worth asking for: the thirty lines up to the thousandth, each nearly as long as a line may be.
+    Control("chat-say Fern " + std::string(140, 'x') + " 1000");
+
+    // As many as the team has room for beside its five and the mate, each with as many sockets as a player may keep.
+    constexpr int Players = Server::TeamDirectory::MaxMembers - 6;
+    constexpr int SocketsOfAPlayer = 3;
+    // Each history is some 7.7 KB: some 3.5 MB for each socket, short of the 4 MB that closes one.
+    constexpr int AskedOfASocket = 450;
+    std::string asked;
+    for (int index = 0; index < AskedOfASocket; ++index) {
+        asked += ClientFrame(R"({"type": "ListMessages", "endId": 1000, "requestId": 1})");
+    }
+    const std::size_t before = BytesInUse();
+    std::vector<int> files;
+    for (int index = 0; index < Players; ++index) {
+        const Player liar = LoggedIn();
+        const std::string token = Team(liar, "acorn1/join").At("team").At("chatToken").AsString();
+        const std::string upgrade =
+            "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+            "Kestrom-Vorn-Channel-Id: acorn1\r\n\r\n";
+        const std::string start = ClientFrame(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
+        for (int socket = 0; socket < SocketsOfAPlayer; ++socket) {
+            const int file = ConnectWithLittleRoom(Port());
+            ASSERT_GE(file, 0);
+            files.push_back(file);
+            char accepted[512];
+            ASSERT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
+            ASSERT_GT(recv(file, accepted, sizeof accepted, 0), 0);
+            ASSERT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+            send(file, asked.data(), asked.size(), MSG_NOSIGNAL);
+        }
+    }
+    // Until the server has answered them all, which it shows by growing no more for a second.
+    std::size_t grownTo = BytesInUse();
+    for (int wait = 0, still = 0; wait < 80 && still < 4; ++wait) {
+        std::this_thread::sleep_for(250ms);
+        const std::size_t now = BytesInUse();
+        still = now > grownTo + (1 << 20) ? 0 : still + 1;
+        grownTo = std::max(grownTo, now);
+    }
+    const long grown = (static_cast<long>(BytesInUse()) - static_cast<long>(before)) >> 20;
+    EXPECT_LT(grown, 120);
+
+    const std::size_t heardBefore = heard->messages.size();
+    Control("chat-say Fern Hello");
+    AwaitSocket([&] { return heard->messages.size() > heardBefore; });
+    EXPECT_TRUE(heard->HasHeard("ChatMessage"));
+    for (const int file : files) {
+        close(file);
+    }
+    Figure(
+        Format("{0} chat sockets of {1} players, each asking for the history {2} times and reading none of it: the "
+               "server's process grown by {3} MB, and a member who reads still hears the chat",
+               files.size(), Players, AskedOfASocket, grown));
 }
 
 double CpuSeconds() {
@@ -1065,7 +1138,7 @@ TEST_F(AttackTest, ConnectionsThatAskOnceAndStayLeaveTheServerAnswering) {
 // holds no more of them than a handful, and the game's own requests still pass, a long one too.
 TEST_F(AttackTest, LongRequestsNeverEndedLeaveTheServerItsMemory) {
     const Player player = LoggedIn();
-    const std::size_t before = ResidentBytes();
+    const std::size_t before = BytesInUse();
     const int port = Port();
     const int connections = Rounds(200, 500);
     const std::string head =
@@ -1080,7 +1153,7 @@ TEST_F(AttackTest, LongRequestsNeverEndedLeaveTheServerItsMemory) {
         }
         return sent;
     });
-    const long grown = (static_cast<long>(ResidentBytes()) - static_cast<long>(before)) >> 20;
+    const long grown = (static_cast<long>(BytesInUse()) - static_cast<long>(before)) >> 20;
     EXPECT_LT(grown, 600);
 
     const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });

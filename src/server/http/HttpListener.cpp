@@ -30,6 +30,9 @@ constexpr std::uint64_t MaxBodyBytes = 8 << 20;
 // What the requests still arriving may hold in all. Past it, the one that holds most is closed: else a client that
 // sends many long bodies and never ends them would have the server hold each one for the seconds that it may take.
 constexpr std::size_t MostArrivingBytes = 128 << 20;
+// What the sockets may have waiting to be sent to them in all. Past it, the one furthest behind is closed: else clients
+// that each read nothing, and stop just short of the bound of a socket, would have the server hold that much for each.
+constexpr std::size_t MostUnsentBytes = 64 << 20;
 constexpr std::chrono::seconds TransferTimeout{30};
 // Files that the process keeps for itself beyond the connections: the database, its journal, logs, the game's own.
 constexpr rlim_t FilesKeptBack = 256;
@@ -53,6 +56,8 @@ public:
     virtual void Evict() = 0;
     // What it holds of a request that is still arriving.
     virtual std::size_t ArrivingBytes() const { return 0; }
+    // What waits to be sent to its socket.
+    virtual std::size_t UnsentBytes() const { return 0; }
 };
 
 // The connections and sockets open at once; those that have not yet sent their request or first message, oldest first;
@@ -64,12 +69,16 @@ struct Admission {
     std::list<std::weak_ptr<Evictable>> quiet;
     // Of the requests still arriving, all of which are among those waiting.
     std::size_t arrivingBytes = 0;
+    // Of what waits to be sent to the sockets, each of which is among those waiting or the quiet ones.
+    std::size_t unsentBytes = 0;
 
     // Closes the connection that has waited longest for its request, or else the socket silent longest, so that sockets
     // that each spoke once never keep a request out; false when there is none.
     bool EvictOldest();
     // Closes the connection that holds most of a request still arriving.
     void EvictLargest();
+    // Closes the socket that has most waiting to be sent to it.
+    void EvictFurthestBehind();
 };
 
 // Counts one open connection or socket for as long as it lives.
@@ -120,6 +129,8 @@ public:
     SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission)
         : m_socket(std::move(stream)), m_admission(admission), m_ticket(std::move(admission)) {}
 
+    ~SocketSession() override { Sent(m_unsentBytes); }
+
     // Until its first message, a socket is as idle as a connection without a request; after it, it gives way only when
     // no such connection is left, and a chat client opens another.
     void Evict() override {
@@ -127,6 +138,8 @@ public:
         beast::error_code ignored;
         beast::get_lowest_layer(m_socket).socket().close(ignored);
     }
+
+    std::size_t UnsentBytes() const override { return m_unsentBytes; }
 
     void Accept(http::request<http::string_body> upgrade, const HttpListener::SocketHandler& handler) {
         m_listed = &m_admission->waiting;
@@ -149,10 +162,12 @@ public:
     void Send(std::string text) override {
         asio::post(m_socket.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
             if (self->m_isClosing) return;
+            if (self->m_unsentBytes + text.size() > HttpListener::MaxUnsentSocketBytes) return self->Abandon();
             self->m_unsentBytes += text.size();
-            if (self->m_unsentBytes > HttpListener::MaxUnsentSocketBytes) return self->Abandon();
+            self->m_admission->unsentBytes += text.size();
             self->m_outgoing.push_back(std::move(text));
             if (self->m_outgoing.size() == 1) self->Write();
+            if (self->m_admission->unsentBytes > MostUnsentBytes) self->m_admission->EvictFurthestBehind();
         });
     }
 
@@ -201,17 +216,23 @@ private:
     void Write() {
         m_socket.async_write(asio::buffer(m_outgoing.front()),
                              [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                 self->m_unsentBytes -= self->m_outgoing.front().size();
+                                 self->Sent(self->m_outgoing.front().size());
                                  self->m_outgoing.pop_front();
                                  if (error) {
                                      self->m_outgoing.clear();
-                                     self->m_unsentBytes = 0;
+                                     self->Sent(self->m_unsentBytes);
                                  } else if (!self->m_outgoing.empty()) {
                                      self->Write();
                                  } else if (self->m_isClosing) {
                                      self->CloseNow();
                                  }
                              });
+    }
+
+    // That many bytes no longer wait, whether sent or dropped.
+    void Sent(std::size_t bytes) {
+        m_unsentBytes -= bytes;
+        m_admission->unsentBytes -= bytes;
     }
 
     void CloseNow() {
@@ -443,6 +464,26 @@ void Admission::EvictLargest() {
     if (largest == waiting.end()) return;
     const std::shared_ptr<Evictable> evicted = largest->lock();
     waiting.erase(largest);
+    evicted->Evict();
+}
+
+void Admission::EvictFurthestBehind() {
+    std::list<std::weak_ptr<Evictable>>* holder = nullptr;
+    std::list<std::weak_ptr<Evictable>>::iterator furthest;
+    std::size_t most = 0;
+    for (std::list<std::weak_ptr<Evictable>>* list : {&waiting, &quiet}) {
+        for (auto entry = list->begin(); entry != list->end(); ++entry) {
+            const std::shared_ptr<Evictable> each = entry->lock();
+            if (each && each->UnsentBytes() > most) {
+                most = each->UnsentBytes();
+                holder = list;
+                furthest = entry;
+            }
+        }
+    }
+    if (!holder) return;
+    const std::shared_ptr<Evictable> evicted = furthest->lock();
+    holder->erase(furthest);
     evicted->Evict();
 }
 

@@ -46,7 +46,8 @@ std::string ToWire(const Response& response);
 // It holds only so many connections at once. A new one beyond them, or one that finds no file left, makes room by
 // closing the connection that has waited longest without sending its request, or since its answer left, so that a
 // crowd of idle connections never keeps a real request out; and one that has sent nothing is closed after a few seconds
-// anyway. Nor do the requests still arriving hold more than a bound in all: past it, the one that holds most is closed.
+// anyway. Nor do the requests still arriving, or what waits to be sent to the sockets, hold more than a bound in all:
+// past it, the one that holds most is closed.
 class HttpListener {
 public:
     using Handler = std::function<void(Request, std::shared_ptr<Exchange>)>;
