@@ -670,6 +670,47 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
                teams, Members, seconds[seconds.size() / 2], seconds.back()));
 }
 
+// A team as full as may be on a server of a great many players in teams, as an invention of accounts by the hundred
+// thousand makes one: its members, and everyone who looks for a team, are answered as quickly as ever.
+TEST_F(AttackTest, ManyPlayersInTeamsHoldUpNoOne) {
+    const Player leader = LoggedIn();
+    const std::string teamId = FoundedTeam(leader, "Owls", "open");
+    Player member;
+    for (int index = 1; index < Server::TeamDirectory::MaxMembers; ++index) {
+        member = LoggedIn();
+        Team(member, teamId + "/join");
+    }
+    const int others = Rounds(100'000, 200'000);
+    {
+        Server::Database database(m_serverData.PathOf("server.sqlite"));
+        database.Transact([&] {
+            for (int index = 0; index < others; ++index) {
+                const std::string id = Format("invented{0}", index);
+                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
+                database.Run("INSERT INTO team_members (player, team, tag) VALUES (?, ?, ?)",
+                             {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index)});
+            }
+        });
+    }
+
+    std::vector<double> seconds;
+    for (int ask = 0; ask < 5; ++ask) {
+        auto began = Clock::now();
+        EXPECT_EQ(std::ssize(Apply(member).Team->members), Server::TeamDirectory::MaxMembers);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        began = Clock::now();
+        const Json found = Json::Parse(Send("GET", "/game/teams/search?keyword=owls", {}, leader.token).body);
+        EXPECT_EQ(found.At("teams").Size(), 1u);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[5], 0.1);
+    Figure(Format(
+        "a team of {0} among {1} players in teams: a member's state and a search, median {2:F3} s, slowest "
+        "{3:F3} s",
+        Server::TeamDirectory::MaxMembers, others + Server::TeamDirectory::MaxMembers, seconds[5], seconds.back()));
+}
+
 // A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, the
 // sun bar's coins again and again for the same experience, and the token doubler's tokens without a doubler.
 TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {

@@ -175,6 +175,9 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_members (
         player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, team TEXT NOT NULL, tag TEXT NOT NULL,
         chat_token TEXT NOT NULL DEFAULT ''))");
+    // A team's members are named by tag, and each one is looked up on every answer that shows the team: without it,
+    // each look would read through the members of every team.
+    database.Run("CREATE INDEX IF NOT EXISTS team_members_of_tag ON team_members (tag)");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_chat (
         team TEXT NOT NULL, id INTEGER NOT NULL, message TEXT NOT NULL, PRIMARY KEY (team, id)))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_reports (
