@@ -1,5 +1,7 @@
 #include "engine/render/spline/SplineShape.h"
 
+#include "engine/render/spline/PolygonFill.h"
+
 #include "engine/base/Math.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +25,32 @@ TEST_F(SplineShapeTest, FillsConcaveOutlinesExactlyInEitherWinding) {
         }
         EXPECT_FLOAT_EQ(area, 7);
         EXPECT_EQ(mesh.indices.size(), 7u * 3);
+    }
+}
+
+// A long ground of teeth of many depths, whose corners each lie close beside points of other teeth: a cut that missed
+// one of them would cover it, and the triangles would cover more than the ground.
+TEST(PolygonFillTest, FillsALongToothedGroundExactly) {
+    std::vector<Vector2> outline = {{0, -10}};
+    float area = 0;
+    for (int tooth = 0; tooth < 1500; ++tooth) {
+        const float depth = 1 + tooth % 7;
+        outline.insert(
+            outline.end(),
+            {{tooth * 2.f, depth}, {tooth * 2.f + 1, depth}, {tooth * 2.f + 1, 0.5f}, {tooth * 2.f + 2, 0.5f}});
+        area += 2 * 10.5f + (depth - 0.5f);
+    }
+    outline.push_back({3000, -10});
+    for (const bool reversed : {false, true}) {
+        if (reversed) std::ranges::reverse(outline);
+        const std::vector<uint32_t> triangles = PolygonFill::Triangulate(outline);
+        double covered = 0;
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            const Vector2 a = outline[triangles[i]], b = outline[triangles[i + 1]], c = outline[triangles[i + 2]];
+            covered += std::abs(Math::Cross(b - a, c - a)) / 2.0;
+        }
+        EXPECT_EQ(triangles.size(), (outline.size() - 2) * 3);
+        EXPECT_NEAR(covered, area, 0.01) << reversed;
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include "engine/base/Math.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace PolygonFill {
@@ -14,6 +18,13 @@ public:
     explicit EarCutter(std::span<const Vector2> outline)
         : m_points(outline), m_winding(IsClockwise(outline) ? -1.f : 1.f), m_left(outline.size()) {
         std::iota(m_left.begin(), m_left.end(), 0u);
+        // A point with no place never lies within a corner, so it is never looked for there.
+        for (uint32_t index = 0; index < outline.size(); ++index) {
+            if (!std::isnan(outline[index].x) && !std::isnan(outline[index].y)) {
+                m_byX.push_back({outline[index], index});
+            }
+        }
+        std::ranges::sort(m_byX, &Left::Before);
     }
 
     std::vector<uint32_t> Run() {
@@ -31,6 +42,7 @@ public:
             if (misses > 2 * count || (isOutward && (misses > count || IsEmpty(a, b, c)))) {
                 triangles.insert(triangles.end(), {a, b, c});
                 m_left.erase(m_left.begin() + at);
+                Forget(b);
                 misses = 0;
             } else {
                 ++misses;
@@ -42,19 +54,53 @@ public:
     }
 
 private:
+    struct Left {
+        Vector2 point;
+        uint32_t index;
+
+        static bool Before(const Left& first, const Left& second) {
+            return first.point.x < second.point.x || (first.point.x == second.point.x && first.index < second.index);
+        }
+    };
+
     float Turn(Vector2 a, Vector2 b, Vector2 c) const { return Math::Cross(b - a, c - b) * m_winding; }
 
+    // Only the points within the corner's bounds can lie within it, and those are found by their x among the points
+    // left in order of it: a ground's outline of thousands of points is cut in a moment, where looking at every point
+    // for every corner took most of the time that building a long level took. The bounds are widened by a little more
+    // than the rounding of the turns, so that a point on a side still counts as within.
     bool IsEmpty(uint32_t first, uint32_t second, uint32_t third) const {
         const Vector2 a = m_points[first], b = m_points[second], c = m_points[third];
-        return std::none_of(m_left.begin(), m_left.end(), [&](uint32_t index) {
-            const Vector2 p = m_points[index];
-            return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-        });
+        const Vector2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+        const Vector2 margin = (high - low + glm::abs(low) + glm::abs(high)) * 1e-5f;
+        Vector2 from = low - margin, to = high + margin;
+        // A corner out of all bounds is looked for everywhere.
+        if (!std::isfinite(from.x + from.y + to.x + to.y)) {
+            from = Vector2(-std::numeric_limits<float>::infinity());
+            to = Vector2(std::numeric_limits<float>::infinity());
+        }
+        auto left = std::ranges::lower_bound(m_byX, from.x, {}, [](const Left& entry) { return entry.point.x; });
+        for (; left != m_byX.end() && left->point.x <= to.x; ++left) {
+            const Vector2 p = left->point;
+            if (p.y < from.y || p.y > to.y) continue;
+            if (p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Forget(uint32_t index) {
+        const Vector2 point = m_points[index];
+        if (std::isnan(point.x) || std::isnan(point.y)) return;
+        m_byX.erase(std::ranges::lower_bound(m_byX, Left{point, index}, &Left::Before));
     }
 
     std::span<const Vector2> m_points;
     float m_winding;
     std::vector<uint32_t> m_left;
+    // The points left that have a place, by their x.
+    std::vector<Left> m_byX;
 };
 
 } // namespace
