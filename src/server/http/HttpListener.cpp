@@ -61,8 +61,8 @@ public:
 };
 
 // The connections and sockets open at once; those that have not yet sent their request or first message, oldest first;
-// and the sockets that have, the one silent longest first. Only the listener's thread touches the lists; the count
-// goes down wherever a connection ends.
+// and the sockets that have, the one silent longest first. Only the listener's thread touches the lists and the bytes
+// arriving; the count goes down wherever a connection ends.
 struct Admission {
     std::atomic<int> open = 0;
     std::list<std::weak_ptr<Evictable>> waiting;
@@ -334,7 +334,11 @@ private:
         if (m_admission->arrivingBytes > MostArrivingBytes) m_admission->EvictLargest();
     }
 
-    void Arrived() { m_admission->arrivingBytes -= std::exchange(m_arrivingBytes, 0); }
+    // A connection may end on another thread, once its last owner is an answer held back there; it holds no bytes of a
+    // request then, as only a read in progress on the listener's thread does, so the sum is left alone.
+    void Arrived() {
+        if (m_arrivingBytes != 0) m_admission->arrivingBytes -= std::exchange(m_arrivingBytes, 0);
+    }
 
     void OnRead(beast::error_code error) {
         if (!m_isEvicted) m_admission->waiting.erase(m_waiting);
