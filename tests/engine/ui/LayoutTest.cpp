@@ -26,19 +26,28 @@ TEST_F(LayoutTest, AnchorsFollowTheShapeOfTheScreen) {
         "/Corner": {"rect": ["top-right", -40, -40, 200, 100]},
         "/Strip": {"rect": ["fill-bottom", 0, 10, -80, 60]},
         "/Inset": {"rect": ["fill", 10, 20, 30, 40]},
-        "/Cover": {"AspectFitter": {"ratio": 1, "mode": "CoverParent"}}})");
+        "/Cover": {"AspectFitter": {"ratio": 1, "mode": "CoverParent"}},
+        "/Backdrop": {"AspectFitter": {"ratio": 1.7778, "mode": "CoverParent", "least": [2560, 1440]}}})");
     ExpectOnScreen("Corner", {1680, 940, 200, 100});
     ExpectOnScreen("Strip", {40, 10, 1840, 60});
     ExpectOnScreen("Inset", {10, 20, 1880, 1020});
+    // A backdrop painted larger than the screen keeps its size while that covers the screen, and grows where not.
+    ExpectOnScreen("Backdrop", {-320, -180, 2560, 1440});
 
     Screen::SetSize({960, 720});
     RunFrames();
     ExpectOnScreen("Corner", {840, 650, 100, 50});
     ExpectOnScreen("Cover", {0, -120, 960, 960});
+    ExpectOnScreen("Backdrop", {-160, 0, 1280, 720});
 
     Screen::SetSize({2400, 1080});
     RunFrames();
     ExpectOnScreen("Strip", {40, 10, 2320, 60});
+    ExpectOnScreen("Backdrop", {-80, -180, 2560, 1440});
+
+    Screen::SetSize({1080, 1920});
+    RunFrames();
+    ExpectOnScreen("Backdrop", {-1166.67f, 0, 3413.33f, 1920});
 }
 
 TEST_F(LayoutTest, ATweenMovesFromWhereTheRectangleIs) {

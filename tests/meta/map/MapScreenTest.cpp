@@ -186,6 +186,35 @@ TEST_F(MapScreenTest, TheBrowserCrossesTheCompletedChapters) {
     Run("tap LeftButton\nseconds 2\nwait-tappable RightButton");
 }
 
+// The walls behind the chapters cover a screen of any shape, and keep their size where they already do.
+TEST_F(MapScreenTest, TheChapterWallsCoverAScreenOfAnyShape) {
+    for (const Vector2Int size : {Vector2Int(1280, 720), Vector2Int(1000, 1000), Vector2Int(720, 1280)}) {
+        SCOPED_TRACE(size.x);
+        Begin(32);
+        Screen::SetSize(size);
+        const auto expectCovered = [size](const std::string& name) {
+            const Ref<SceneObject> wall = Scenes::Find(name);
+            ASSERT_TRUE(wall) << name;
+            const Rect rect = RectTransform::Of(wall.Get())->ScreenRect();
+            EXPECT_LE(rect.x, 0) << name;
+            EXPECT_LE(rect.y, 0) << name;
+            EXPECT_GE(rect.XMax(), static_cast<float>(size.x)) << name;
+            EXPECT_GE(rect.YMax(), static_cast<float>(size.y)) << name;
+            if (size.x * 9 == size.y * 16) EXPECT_NEAR(rect.width, size.x * 4 / 3.f, 1) << name;
+        };
+        Run("tap ChaptersButton\nseconds 1");
+        expectCovered("ChapterMenuPopup/Background1");
+        expectCovered("ChapterMenuPopup/Background2");
+        Picture("walls-menu-" + std::to_string(size.x));
+        const std::string middle = " " + std::to_string(size.y / 2) + " ";
+        Run("drag " + std::to_string(size.x / 5) + middle + std::to_string(size.x * 4 / 5) + middle + "\nseconds 1");
+        Run("tap Browse\nwait ChapterBrowserPopup\nseconds 2");
+        expectCovered("ChapterBrowserPopup/Background");
+        Picture("walls-browser-" + std::to_string(size.x));
+        Run("close-popups\nseconds 1");
+    }
+}
+
 // The back key puts an open tooltip away before it asks whether the player is leaving, and the next tap acts.
 TEST_F(MapScreenTest, TheBackKeyPutsAToolTipAwayFirst) {
     Begin(1);

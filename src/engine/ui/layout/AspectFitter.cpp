@@ -1,9 +1,11 @@
 #include "engine/ui/layout/AspectFitter.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(AspectFitter) {
-    FIELDS(m_ratio, m_mode);
+    FIELDS(m_ratio, m_mode, m_least);
 }
 
 void AspectFitter::SetRatio(float ratio) {
@@ -31,6 +33,8 @@ void AspectFitter::UpdateLayout() {
         const bool widthRules = (room.x < room.y * m_ratio) == (m_mode == Mode::FitInParent);
         rect.SetAnchors(Vector2(0), Vector2(1));
         rect.SetAnchoredPosition(Vector2(0));
-        rect.SetSize(widthRules ? Vector2(room.x, room.x / m_ratio) : Vector2(room.y * m_ratio, room.y));
+        const Vector2 size = widthRules ? Vector2(room.x, room.x / m_ratio) : Vector2(room.y * m_ratio, room.y);
+        const bool grows = size.x > 0 && size.y > 0;
+        rect.SetSize(grows ? size * std::max({1.f, m_least.x / size.x, m_least.y / size.y}) : size);
     }
 }

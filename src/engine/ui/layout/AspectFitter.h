@@ -22,4 +22,7 @@ protected:
 private:
     float m_ratio = 1;
     Mode m_mode = Mode::FitInParent;
+    // In the two modes that follow the parent it grows, keeping its ratio, to at least this size, so that a backdrop
+    // painted larger than the screen keeps its size wherever that still covers the screen.
+    Vector2 m_least{0};
 };
