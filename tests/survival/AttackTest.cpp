@@ -259,6 +259,43 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
                   seconds[10], seconds.back()));
 }
 
+// Everyone's board stays quick among as many players as an invention of accounts by the hundred thousand makes, all
+// of them ahead of the one who asks.
+TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
+    const Player player = LoggedIn();
+    constexpr int others = 100'000;
+    {
+        Server::Database database(m_serverData.PathOf("server.sqlite"));
+        database.Transact([&] {
+            for (int index = 0; index < others; ++index) {
+                const std::string id = Format("invented{0}", index);
+                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
+                database.Run("INSERT INTO player_standings VALUES (?, ?, ?, ?, ?)",
+                             {id, Format("T{0}", index), "Invented", 1, 46});
+            }
+        });
+    }
+    std::vector<double> seconds;
+    const auto timed = [&](const std::string& path) {
+        const auto began = Clock::now();
+        const Json board = Json::Parse(Send("GET", path, {}, player.token).body);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        EXPECT_LT(board.At("playerPosition").AsInt(), board.At("totalCount").AsInt());
+        return board;
+    };
+    for (int ask = 0; ask < 10; ++ask) {
+        // All of them stand ahead on the global board, and none of them among those near the player.
+        const Json global = timed("/game/players/top?global=true");
+        EXPECT_EQ(global.At("players").Size(), 50u);
+        EXPECT_GE(global.At("playerPosition").AsInt(), others);
+        EXPECT_LT(timed("/game/players/top").At("totalCount").AsInt(), others);
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[10], 0.05);
+    Figure(Format("the boards among {0} players: median {1:F3} s, slowest {2:F3} s", others + 1, seconds[10],
+                  seconds.back()));
+}
+
 // A kicked member's chat; lives asked, leaving and rejoining; the shared telemetry flooded.
 TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
     const Player leader = LoggedIn();

@@ -1,6 +1,7 @@
 #include "server/game/Leaderboards.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
@@ -52,39 +53,56 @@ Leaderboards::Leaderboards(Host& host, Accounts& accounts)
     }
 }
 
-std::vector<Leaderboards::Entry> Leaderboards::Everyone() const {
-    std::vector<Entry> players = m_simulated;
-    for (const Row& row : m_host.database.Run("SELECT tag, nick, avatar, saga_level FROM player_standings")) {
-        players.push_back({row.Text(0), row.Text(1), static_cast<int>(row.Int(2)), static_cast<int>(row.Int(3))});
-    }
+bool Leaderboards::Ranks(const Entry& first, const Entry& second) {
     // Ties go by tag, so that the order holds from one answer to the next.
-    std::ranges::sort(players, [](const Entry& a, const Entry& b) {
-        return a.sagaLevel != b.sagaLevel ? a.sagaLevel > b.sagaLevel : a.tag < b.tag;
-    });
-    return players;
+    return first.sagaLevel != second.sagaLevel ? first.sagaLevel > second.sagaLevel : first.tag < second.tag;
 }
 
+// A board reads only as many of the players as it lists, and counts the rest where they are kept: the players may be
+// a great many, and everyone asks for the boards.
 Response Leaderboards::Top(const Request& request) {
     const std::string playerId = m_accounts.AuthenticateToken(request.Header("kestrom-access-token"));
-    const auto own = m_host.database.First("SELECT tag, saga_level FROM player_standings WHERE player = ?", {playerId});
+    const auto own = m_host.database.First(
+        "SELECT tag, nick, avatar, saga_level FROM player_standings WHERE player = ?", {playerId});
     if (!own) throw Refusal(Status::NotFound, "PlayerNotFound");
-    const std::string tag = own->Text(0);
+    const Entry mine{own->Text(0), own->Text(1), static_cast<int>(own->Int(2)), static_cast<int>(own->Int(3))};
 
-    std::vector<Entry> board = Everyone();
-    if (request.Value("global") != "true") {
-        const int level = static_cast<int>(own->Int(1));
-        std::erase_if(board, [level](const Entry& entry) { return std::abs(entry.sagaLevel - level) > NearbyLevels; });
+    const bool global = request.Value("global") == "true";
+    const std::int64_t lowest = global ? std::numeric_limits<std::int64_t>::min() : mine.sagaLevel - NearbyLevels;
+    const std::int64_t highest = global ? std::numeric_limits<std::int64_t>::max() : mine.sagaLevel + NearbyLevels;
+    std::vector<Entry> board;
+    std::int64_t before = 0;
+    std::int64_t total = 0;
+    for (const Entry& entry : m_simulated) {
+        if (entry.sagaLevel < lowest || entry.sagaLevel > highest) continue;
+        board.push_back(entry);
+        before += Ranks(entry, mine);
+        ++total;
     }
-    const auto mine = std::ranges::find(board, tag, &Entry::tag);
+    for (const Row& row : m_host.database.Run(
+             "SELECT tag, nick, avatar, saga_level FROM player_standings WHERE saga_level BETWEEN ? AND ? "
+             "ORDER BY saga_level DESC, tag LIMIT ?",
+             {lowest, highest, static_cast<std::int64_t>(ListedPlayers)})) {
+        board.push_back({row.Text(0), row.Text(1), static_cast<int>(row.Int(2)), static_cast<int>(row.Int(3))});
+    }
+    const Row counted = *m_host.database.First(
+        "SELECT (SELECT COUNT(*) FROM player_standings WHERE saga_level > ?3 AND saga_level <= ?2), "
+        "(SELECT COUNT(*) FROM player_standings WHERE saga_level = ?3 AND tag < ?4), "
+        "(SELECT COUNT(*) FROM player_standings WHERE saga_level BETWEEN ?1 AND ?2)",
+        {lowest, highest, static_cast<std::int64_t>(mine.sagaLevel), mine.tag});
+    before += counted.Int(0) + counted.Int(1);
+    total += counted.Int(2);
+
+    std::ranges::sort(board, Ranks);
     Json players = Json::Array();
     for (std::size_t index = 0; index < board.size() && index < ListedPlayers; ++index) {
         players.Items().push_back(OnTheWire(board[index]));
     }
     return Response::Of(Json::Object({{"startPosition", 0},
                                       {"players", std::move(players)},
-                                      {"playerPosition", static_cast<std::int64_t>(mine - board.begin())},
-                                      {"totalCount", static_cast<std::int64_t>(board.size())},
-                                      {"playerScore", mine == board.end() ? Json() : OnTheWire(*mine)}}));
+                                      {"playerPosition", before},
+                                      {"totalCount", total},
+                                      {"playerScore", OnTheWire(mine)}}));
 }
 
 } // namespace Server

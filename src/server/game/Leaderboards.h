@@ -29,8 +29,9 @@ public:
     };
 
 private:
+    // Whether the first stands before the second on a board.
+    static bool Ranks(const Entry& first, const Entry& second);
     Response Top(const Request& request);
-    std::vector<Entry> Everyone() const;
 
     Host& m_host;
     Accounts& m_accounts;

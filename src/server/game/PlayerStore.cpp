@@ -14,6 +14,8 @@ PlayerStore::PlayerStore(Database& database) : m_database(database) {
         avatar INTEGER NOT NULL, saga_level INTEGER NOT NULL))");
     // Teams name their members and those who ask to join by tag, and look each one up on every answer.
     database.Run("CREATE INDEX IF NOT EXISTS player_standings_of_tag ON player_standings (tag)");
+    // The boards list the best of them, and count those before a player.
+    database.Run("CREATE INDEX IF NOT EXISTS player_standings_by_rank ON player_standings (saga_level DESC, tag)");
     // Records kept before there were standings have theirs written once.
     for (const Row& row : database.Run("SELECT player, record FROM player_records "
                                        "WHERE player NOT IN (SELECT player FROM player_standings)")) {
