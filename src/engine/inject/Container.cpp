@@ -3,6 +3,7 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Scratch.h"
 #include "engine/reflect/Members.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/DataAsset.h"
@@ -87,20 +88,21 @@ public:
 };
 
 // The object itself or, for a scene object, every component in its tree.
-std::vector<Ref<Object>> InjectionTargets(Object* target) {
+void InjectionTargets(Object* target, std::vector<Ref<Object>>& targets) {
     auto* tree = dynamic_cast<SceneObject*>(target);
     if (!tree) {
-        return {target};
+        targets.emplace_back(target);
+        return;
     }
-    // Counted first, so that the list is made once at its size: a level injects thousands of trees.
-    std::size_t count = 0;
-    Lifecycle::ForEachObject(*tree, [&count](const SceneObject& object) { count += object.Components().size(); });
-    std::vector<Ref<Object>> components;
-    components.reserve(count);
     Lifecycle::ForEachObject(*tree, [&](const SceneObject& object) {
-        components.insert(components.end(), object.Components().begin(), object.Components().end());
+        targets.insert(targets.end(), object.Components().begin(), object.Components().end());
     });
-    return components;
+}
+
+std::vector<Ref<Object>> InjectionTargets(Object* target) {
+    std::vector<Ref<Object>> targets;
+    InjectionTargets(target, targets);
+    return targets;
 }
 
 } // namespace
@@ -383,7 +385,10 @@ Object* Container::MakeFromOriginal(const Binding& binding, Object* original) {
 
 void Container::InjectInto(Object* target) {
     const Batch batch;
-    for (const Ref<Object>& object : InjectionTargets(target)) {
+    // A level injects thousands of trees, each into a list that the one before left.
+    Scratch<Ref<Object>> targets;
+    InjectionTargets(target, *targets);
+    for (const Ref<Object>& object : *targets) {
         if (object) {
             InjectFields(*object, nullptr);
         }
@@ -398,8 +403,10 @@ static void InjectSiblingsInto(void* field, const InjectionInfo& injection, Obje
     }
     const SceneObject* object = component->GetSceneObject();
     if (injection.assignList) {
-        injection.assignList(field,
-                             detail::FindAll(object, *injection.wanted, detail::SearchRange::Self, Inactive::Include));
+        // Found into a list that the field before left: many of a level's components ask for such lists.
+        Scratch<RefBase> found;
+        detail::FindAllInto(*found, object, *injection.wanted, detail::SearchRange::Self, Inactive::Include);
+        injection.assignList(field, *found);
     } else {
         // One field takes the first, which needs no list of them all: every object of a level asks for several.
         *static_cast<RefBase*>(field) =

@@ -39,6 +39,9 @@ Json WriteField(const void* instance, const TypeInfo& type, const FieldInfo& fie
 } // namespace
 
 RefBase CloneMap::Map(const RefBase& original, const TypeInfo& type) const {
+    // Most references that a template holds are empty, or lead out of it.
+    const Object* object = original.GetObject();
+    if (!object || (m_present & BitOf(object)) == 0) return original;
     // Most clones are of a few objects, which are looked through from the newest, with no sort, which would take a
     // block of memory for each clone.
     if (m_copies.size() <= MostUnsorted) {

@@ -4,6 +4,7 @@
 #include "engine/reflect/Members.h"
 #include "engine/reflect/Values.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <set>
@@ -15,9 +16,17 @@
 // each of the thousands of objects that a level copies.
 class CloneMap {
 public:
+    using Entry = std::pair<const Object*, Object*>;
+
+    CloneMap() = default;
+    // Takes its list's memory from one that an earlier clone gave back.
+    explicit CloneMap(std::vector<Entry> entries) : m_copies(std::move(entries)) { m_copies.clear(); }
+    std::vector<Entry> Entries() && { return std::move(m_copies); }
+
     void Reserve(std::size_t count) { m_copies.reserve(count); }
     void Add(const Object& original, Object& copy) {
         m_copies.emplace_back(&original, &copy);
+        m_present |= BitOf(&original);
         m_inOrder = false;
     }
     // The copy of what the handle points at, or the handle itself if that was not cloned. Of two copies given for
@@ -27,7 +36,14 @@ public:
 private:
     static constexpr std::size_t MostUnsorted = 64;
 
-    mutable std::vector<std::pair<const Object*, Object*>> m_copies;
+    // One of 64 bits for each original, so that most references out of the tree, to assets and the like, are told
+    // at once that they were not cloned.
+    static std::uint64_t BitOf(const Object* original) {
+        return std::uint64_t(1) << ((reinterpret_cast<std::uintptr_t>(original) * 0x9E3779B97F4A7C15ULL) >> 58);
+    }
+
+    mutable std::vector<Entry> m_copies;
+    std::uint64_t m_present = 0;
     mutable bool m_inOrder = true;
 };
 

@@ -53,10 +53,13 @@ struct TypeRegistry {
             type.m_base = &base;
         }
         const int baseIndex = static_cast<int>(type.m_ancestors.size());
-        type.m_ancestors.push_back({&base, -1, offset, isVirtual});
+        type.m_ancestors.push_back({&base, -1, offset, isVirtual, !isVirtual, offset});
         type.m_kin |= base.m_kin;
         for (TypeInfo::Ancestor inherited : base.m_ancestors) {
             inherited.via += baseIndex + 1;
+            const TypeInfo::Ancestor& via = type.m_ancestors[static_cast<std::size_t>(inherited.via)];
+            inherited.isFixed = via.isFixed && !inherited.isVirtual;
+            inherited.fixedOffset = via.fixedOffset + inherited.offset;
             type.m_ancestors.push_back(inherited);
         }
     }
@@ -166,6 +169,9 @@ void* TypeInfo::AddressOf(void* instance, int ancestor) const {
         return instance;
     }
     const Ancestor& step = m_ancestors[static_cast<std::size_t>(ancestor)];
+    if (step.isFixed) {
+        return static_cast<char*>(instance) + step.fixedOffset;
+    }
     auto* derived = static_cast<char*>(AddressOf(instance, step.via));
     if (!step.isVirtual) {
         return derived + step.offset;

@@ -59,12 +59,15 @@ public:
 private:
     friend struct TypeRegistry;
 
-    // A base, and where it lies within an earlier ancestor (or within the type itself, for a `via` of -1).
+    // A base, and where it lies within an earlier ancestor (or within the type itself, for a `via` of -1). Where no
+    // virtual base lies on the way, `fixedOffset` says at once where it lies within the type itself.
     struct Ancestor {
         const TypeInfo* type;
         int via;
         std::ptrdiff_t offset;
         bool isVirtual;
+        bool isFixed = false;
+        std::ptrdiff_t fixedOffset = 0;
     };
 
     explicit TypeInfo(std::string fullName);

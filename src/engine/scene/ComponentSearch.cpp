@@ -14,7 +14,7 @@ constexpr std::size_t MostOwnComponents = 255;
 // Hands each match to `take` until that returns true.
 template <class Take>
 bool Search(const SceneObject& object, const TypeInfo& type, SearchRange range, Inactive inactive, Take& take) {
-    const std::vector<const TypeInfo*>& types = object.ComponentTypes();
+    const SceneObject::ComponentTypeList& types = object.ComponentTypes();
     for (std::size_t index = 0; index < types.size(); ++index) {
         if (types[index]->IsA(type) && take(type.RefTo(object.Components()[index]))) {
             return true;
@@ -55,12 +55,19 @@ RefBase FindFirst(const SceneObject* from, const TypeInfo& type, SearchRange ran
 
 std::vector<RefBase> FindAll(const SceneObject* from, const TypeInfo& type, SearchRange range, Inactive inactive) {
     std::vector<RefBase> all;
+    FindAllInto(all, from, type, range, inactive);
+    return all;
+}
+
+void FindAllInto(std::vector<RefBase>& all, const SceneObject* from, const TypeInfo& type, SearchRange range,
+                 Inactive inactive) {
+    all.clear();
     if (!from) {
-        return all;
+        return;
     }
     // An object's own are found in one pass and the list made once at its size: each component of a level that asks
     // for its siblings of a kind searches so.
-    if (const std::vector<const TypeInfo*>& types = from->ComponentTypes();
+    if (const SceneObject::ComponentTypeList& types = from->ComponentTypes();
         range == SearchRange::Self && types.size() <= MostOwnComponents) {
         std::array<std::uint8_t, MostOwnComponents> matches;
         std::size_t count = 0;
@@ -73,14 +80,13 @@ std::vector<RefBase> FindAll(const SceneObject* from, const TypeInfo& type, Sear
         for (std::size_t match = 0; match < count; ++match) {
             all.push_back(type.RefTo(from->Components()[matches[match]]));
         }
-        return all;
+        return;
     }
     const auto take = [&](RefBase match) {
         all.push_back(std::move(match));
         return false;
     };
     Search(*from, type, range, inactive, take);
-    return all;
 }
 
 } // namespace detail

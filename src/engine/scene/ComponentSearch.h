@@ -13,6 +13,9 @@ enum class SearchRange { Self, Children, Parents };
 
 RefBase FindFirst(const SceneObject* from, const TypeInfo& type, SearchRange range, Inactive inactive);
 std::vector<RefBase> FindAll(const SceneObject* from, const TypeInfo& type, SearchRange range, Inactive inactive);
+// The same into a list that is emptied first, so that a caller who searches often can keep its memory.
+void FindAllInto(std::vector<RefBase>& all, const SceneObject* from, const TypeInfo& type, SearchRange range,
+                 Inactive inactive);
 
 template <class T>
 std::vector<Ref<T>> Typed(const std::vector<RefBase>& found) {

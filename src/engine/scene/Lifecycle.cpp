@@ -2,6 +2,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Scratch.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/Engine.h"
 
@@ -13,28 +14,6 @@ using ClonePairs = std::vector<std::pair<const Component*, Component*>>;
 
 void End(std::unique_ptr<Lifetime>& lifetime) {
     const std::unique_ptr<Lifetime> ending = std::move(lifetime);
-}
-
-SceneObject& CloneStructure(const SceneObject& original, Transform* parent, CloneMap& clones, ClonePairs& pairs) {
-    const Transform& transform = *original.GetTransform();
-    SceneObject& copy =
-        Lifecycle::NewObject(original.Name(), transform.GetTypeInfo(), parent, original.Components().size());
-    copy.SetTag(original.Tag());
-    copy.SetLayer(original.Layer());
-    copy.SetActive(original.IsActive());
-    clones.Add(original, copy);
-
-    for (const Component* component : original.Components()) {
-        Component& twin = component == &transform
-                              ? *copy.GetTransform()
-                              : Lifecycle::Attach(copy, Lifecycle::NewComponent(component->GetTypeInfo()));
-        clones.Add(*component, twin);
-        pairs.emplace_back(component, &twin);
-    }
-    for (const Transform* child : transform.ChildList()) {
-        CloneStructure(*child->GetSceneObject(), copy.GetTransform(), clones, pairs);
-    }
-    return copy;
 }
 
 // The objects and the components of a tree.
@@ -51,7 +30,7 @@ std::pair<std::size_t, std::size_t> CountTree(const SceneObject& root) {
 PerRun<std::uint64_t> s_lastComponentStamp;
 
 std::ptrdiff_t IndexOf(const Component& component) {
-    const std::vector<Component*>& components = component.GetSceneObject()->Components();
+    const SceneObject::ComponentList& components = component.GetSceneObject()->Components();
     return std::ranges::find(components, &component) - components.begin();
 }
 
@@ -125,20 +104,47 @@ Component& Lifecycle::Replace(Component& old, const TypeInfo& type) {
     return fresh;
 }
 
+SceneObject& Lifecycle::CloneStructure(const SceneObject& original, Transform* parent, CloneMap& clones,
+                                       ClonePairs& pairs) {
+    const Transform& transform = *original.GetTransform();
+    SceneObject& copy =
+        Lifecycle::NewObject(original.Name(), transform.GetTypeInfo(), parent, original.Components().size());
+    copy.m_tag = original.m_tag;
+    copy.m_layer = original.m_layer;
+    // A copy belongs to no scene yet, so its flag changes nothing else until it is placed.
+    copy.m_isActive = original.m_isActive;
+    copy.m_transform->m_children.reserve(transform.ChildList().size());
+    clones.Add(original, copy);
+
+    for (const Component* component : original.Components()) {
+        Component& twin = component == &transform
+                              ? *copy.GetTransform()
+                              : Lifecycle::Attach(copy, Lifecycle::NewComponent(component->GetTypeInfo()));
+        clones.Add(*component, twin);
+        pairs.emplace_back(component, &twin);
+    }
+    for (const Transform* child : transform.ChildList()) {
+        CloneStructure(*child->GetSceneObject(), copy.GetTransform(), clones, pairs);
+    }
+    return copy;
+}
+
 SceneObject& Lifecycle::Clone(const SceneObject& original) {
     // A level clones thousands of templates, so the lists are made at their size at once.
     const auto [objects, components] = CountTree(original);
-    CloneMap clones;
+    Scratch<CloneMap::Entry> entries;
+    CloneMap clones(std::move(*entries));
     clones.Reserve(objects + components);
-    ClonePairs pairs;
-    pairs.reserve(components);
-    SceneObject& root = CloneStructure(original, nullptr, clones, pairs);
-    for (const auto& [from, to] : pairs) {
+    Scratch<ClonePairs::value_type> pairs;
+    pairs->reserve(components);
+    SceneObject& root = CloneStructure(original, nullptr, clones, *pairs);
+    for (const auto& [from, to] : *pairs) {
         CopyFields(dynamic_cast<void*>(to), dynamic_cast<const void*>(from), from->GetTypeInfo(), clones);
     }
-    for (const auto& [from, to] : pairs) {
+    for (const auto& [from, to] : *pairs) {
         ObjectAccess::CopiedFrom(*to, *from);
     }
+    *entries = std::move(clones).Entries();
     return root;
 }
 
@@ -160,28 +166,29 @@ void Lifecycle::MoveToScene(SceneObject& root, Scene* scene) {
 }
 
 void Lifecycle::Wake(const std::vector<Ref<SceneObject>>& roots) {
-    std::size_t count = 0;
-    for (const Ref<SceneObject>& root : roots) {
-        if (root) {
-            ForEachObject(*root, [&count](const SceneObject& object) { count += object.m_components.size(); });
-        }
-    }
-    std::vector<Component*> components;
-    components.reserve(count);
+    Scratch<Component*> components;
     for (const Ref<SceneObject>& root : roots) {
         if (root) {
             ForEachObject(*root, [&](SceneObject& object) {
-                components.insert(components.end(), object.m_components.begin(), object.m_components.end());
+                components->insert(components->end(), object.m_components.begin(), object.m_components.end());
             });
         }
     }
-    SyncAll(components, false);
+    SyncAll(*components, false);
+}
+
+void Lifecycle::Wake(SceneObject& root) {
+    Scratch<Component*> components;
+    ForEachObject(root, [&](SceneObject& object) {
+        components->insert(components->end(), object.m_components.begin(), object.m_components.end());
+    });
+    SyncAll(*components, false);
 }
 
 void Lifecycle::RefreshActivation(SceneObject& root) {
-    std::vector<Component*> changed;
-    UpdateActiveFlags(root, &changed);
-    SyncAll(changed, !root.m_isActiveInHierarchy);
+    Scratch<Component*> changed;
+    UpdateActiveFlags(root, &*changed);
+    SyncAll(*changed, !root.m_isActiveInHierarchy);
 }
 
 void Lifecycle::UpdateActiveFlags(SceneObject& object, std::vector<Component*>* changed) {
@@ -239,37 +246,41 @@ void Lifecycle::Sync(Component& component) {
 }
 
 void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& roots, const std::function<void()>& afterHooks) {
-    std::vector<SceneObject*> tops;
-    std::vector<SceneObject*> objects;
-    std::vector<Component*> components;
+    Scratch<SceneObject*> tops;
+    Scratch<SceneObject*> objects;
+    Scratch<Component*> components;
     const auto markDying = [&](SceneObject& object) {
         if (std::exchange(object.m_isDying, true)) {
             return;
         }
-        objects.push_back(&object);
+        objects->push_back(&object);
         for (Component* component : object.m_components) {
             if (!std::exchange(component->m_isDying, true)) {
-                components.push_back(component);
+                components->push_back(component);
             }
         }
     };
     for (const Ref<SceneObject>& root : roots) {
         if (root && !root->m_isDying) {
-            tops.push_back(root);
+            tops->push_back(root);
             ForEachObject(*root, markDying);
         }
     }
 
-    SyncAll(components, true);
-    std::ranges::stable_partition(components, &Component::m_isBehaviour);
-    for (Component* component : components) {
-        RunDestroyHook(*component);
+    SyncAll(*components, true);
+    // The scripts' hooks first, each kind in its order.
+    for (const bool scripts : {true, false}) {
+        for (Component* component : *components) {
+            if (component->m_isBehaviour == scripts) {
+                RunDestroyHook(*component);
+            }
+        }
     }
     if (afterHooks) {
         Guarded("unloading a scene", afterHooks);
     }
 
-    for (SceneObject* object : objects) {
+    for (SceneObject* object : *objects) {
         // Takes along what the hooks have put under it.
         for (const Ref<Transform>& child : object->m_transform->Children()) {
             if (child && !child->m_object->m_isDying) {
@@ -277,12 +288,12 @@ void Lifecycle::DestroyTrees(const std::vector<Ref<SceneObject>>& roots, const s
             }
         }
     }
-    for (SceneObject* top : tops) {
+    for (SceneObject* top : *tops) {
         Transform* parent = top->m_transform->m_parent;
         top->m_transform->Unlink();
         NotifyChildrenChanged(parent);
     }
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+    for (auto object = objects->rbegin(); object != objects->rend(); ++object) {
         (*object)->m_isActiveInHierarchy = false;
         for (std::size_t index = (*object)->m_components.size(); index-- > 0;) {
             Finish(*(*object)->m_components[index]);
@@ -302,8 +313,9 @@ void Lifecycle::DestroyComponent(Component& component) {
     Sync(component);
     RunDestroyHook(component);
     SceneObject& object = *component.m_object;
-    object.m_componentTypes.erase(object.m_componentTypes.begin() + IndexOf(component));
-    std::erase(object.m_components, &component);
+    const auto index = IndexOf(component);
+    object.m_componentTypes.erase(object.m_componentTypes.begin() + index);
+    object.m_components.erase(object.m_components.begin() + index);
     object.m_componentStamp = ++*s_lastComponentStamp;
     if (std::erase(object.m_transformWatchers, &component) > 0) {
         object.m_deafWatchers -= component.m_deafToOwnBody ? 1 : 0;
@@ -336,10 +348,9 @@ void Lifecycle::Notify(SceneObject& object, void (Component::*notice)()) {
 }
 
 void Lifecycle::NotifyParentChanged(SceneObject& root) {
-    std::vector<SceneObject*> objects;
-    objects.reserve(CountTree(root).first);
-    ForEachObject(root, [&](SceneObject& object) { objects.push_back(&object); });
-    for (SceneObject* object : objects) {
+    Scratch<SceneObject*> objects;
+    ForEachObject(root, [&](SceneObject& object) { objects->push_back(&object); });
+    for (SceneObject* object : *objects) {
         Notify(*object, &Component::OnParentChanged);
     }
 }

@@ -26,7 +26,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Transform* parent, const 
     }
     const Ref<SceneObject> object = &Lifecycle::NewObject(std::move(name), transformType, nullptr);
     Lifecycle::Place(*object, parent, Scenes::Active());
-    Lifecycle::Wake({object});
+    Lifecycle::Wake(*object);
     return object;
 }
 
@@ -93,7 +93,9 @@ Ref<SceneObject> Instantiate(const SceneObject* original, const Placement& place
     if (prepare) {
         prepare(*copy);
     }
-    Lifecycle::Wake({copy});
+    if (copy) {
+        Lifecycle::Wake(*copy);
+    }
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/InlineList.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -15,6 +16,10 @@ class SceneObject final : public Object, public ComponentSearch<SceneObject> {
     DESCRIBED(SceneObject, Object)
 
 public:
+    // Most objects have a few components, which are kept in the object itself.
+    using ComponentList = InlineList<Component*, 12>;
+    using ComponentTypeList = InlineList<const TypeInfo*, 12>;
+
     // An empty, active object, under the parent or at the top of the active scene. TransformType may be a subclass.
     template <class TransformType = Transform>
     static Ref<SceneObject> Create(std::string name, Transform* parent = nullptr) {
@@ -59,9 +64,9 @@ public:
     Ref<Component> AddComponent(std::unique_ptr<Component> component,
                                 const std::function<void(Component&)>& prepare = {});
     // In order, the transform first. Do not add or destroy components at once while walking it.
-    const std::vector<Component*>& Components() const { return m_components; }
+    const ComponentList& Components() const { return m_components; }
     // Their classes, side by side, so that a search need not fetch each component from memory.
-    const std::vector<const TypeInfo*>& ComponentTypes() const { return m_componentTypes; }
+    const ComponentTypeList& ComponentTypes() const { return m_componentTypes; }
     // Changes whenever a component is added, replaced or removed, and no two lists of a run share one, so that what
     // was found among the components may be kept until then.
     std::uint64_t ComponentStamp() const { return m_componentStamp; }
@@ -79,8 +84,8 @@ private:
     std::string m_layer = "Default";
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
-    std::vector<Component*> m_components;
-    std::vector<const TypeInfo*> m_componentTypes;
+    ComponentList m_components;
+    ComponentTypeList m_componentTypes;
     std::vector<Component*> m_transformWatchers;
     std::uint64_t m_componentStamp = 0;
     bool m_isActive = true;

@@ -10,6 +10,7 @@
 #include "level/model/LevelObjectComponent.h"
 #include "level/model/components/MarkerComponents.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -52,16 +53,22 @@ void LevelObject::OnAwake() {
 // Built on first use, so that templates and objects that have not woken answer too.
 LevelObject::Registry& LevelObject::Parts() const {
     if (!std::exchange(m_registry.isBuilt, true)) {
-        const std::vector<Ref<ILevelObjectComponent>> found = GetComponents<ILevelObjectComponent>();
-        // Each list takes its room once: a level builds thousands of these.
-        m_registry.components.reserve(found.size());
+        // Found by the object's list of classes, with no list of them made: a level builds thousands of these.
+        const SceneObject& object = *GetSceneObject();
+        const TypeInfo& part = TypeOf<ILevelObjectComponent>();
+        const std::size_t count =
+            std::ranges::count_if(object.ComponentTypes(), [&part](const TypeInfo* type) { return type->IsA(part); });
+        // Each list takes its room once.
+        m_registry.components.reserve(count);
         for (Hooks* list : m_registry.HookLists()) {
-            list->reserve(found.size());
+            list->reserve(count);
         }
         // A part is listed under its class and that class's bases, most often one or two.
-        m_registry.byClass.reserve(2 * found.size());
-        for (const Ref<ILevelObjectComponent>& component : found) {
-            Register(component);
+        m_registry.byClass.reserve(2 * count);
+        for (std::size_t index = 0; index < object.Components().size(); ++index) {
+            if (object.ComponentTypes()[index]->IsA(part)) {
+                Register(RefAs<ILevelObjectComponent>(object.Components()[index]));
+            }
         }
     }
     return m_registry;

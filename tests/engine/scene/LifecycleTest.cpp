@@ -38,9 +38,13 @@ DESCRIBE(Tracer) {}
 int s_freed = 0;
 
 class Counted : public Behaviour {
+    DESCRIBED(Counted, Behaviour)
+
 public:
     ~Counted() override { ++s_freed; }
 };
+
+DESCRIBE(Counted) {}
 
 class Spinner : public Behaviour {
     void OnFrame() override { GetTransform()->SetLocalRotation(static_cast<float>(Time::Now())); }
@@ -307,6 +311,40 @@ TEST_F(LifecycleTest, ThousandsOfObjectsDestroyedInAnyOrderAreEachFreedOnce) {
     }
     RunFrames(1);
     EXPECT_EQ(s_freed, 6000);
+}
+
+// Most objects keep their components within themselves; one with more must keep them as well, in order, through
+// additions, removals and copies.
+TEST_F(LifecycleTest, AnObjectWithManyComponentsKeepsThemInOrder) {
+    s_freed = 0;
+    const Ref<SceneObject> object = SceneObject::Create("Many");
+    std::vector<Component*> expected{object->GetTransform()};
+    for (int index = 0; index < 20; ++index) {
+        expected.push_back(object->AddComponent<Counted>().Get());
+    }
+    const auto listed = [](const SceneObject& holder) {
+        return std::vector<Component*>(holder.Components().begin(), holder.Components().end());
+    };
+    EXPECT_EQ(listed(*object), expected);
+
+    for (const std::size_t index : {17u, 9u, 1u}) {
+        DestroyNow(expected[index]);
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    EXPECT_EQ(listed(*object), expected);
+    ASSERT_EQ(object->ComponentTypes().size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(object->ComponentTypes()[index], &expected[index]->GetTypeInfo());
+    }
+    EXPECT_EQ(object->GetComponents<Counted>().size(), 17u);
+
+    const Ref<SceneObject> copy = Instantiate(object.Get());
+    EXPECT_EQ(copy->Components().size(), 18u);
+    EXPECT_EQ(copy->Components()[0], copy->GetTransform());
+    EXPECT_EQ(copy->GetComponents<Counted>().size(), 17u);
+    DestroyNow(copy);
+    RunFrames(1);
+    EXPECT_EQ(s_freed, 3 + 17);
 }
 
 } // namespace

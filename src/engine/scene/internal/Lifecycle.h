@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 
+class CloneMap;
+
 // How trees are built, woken and destroyed. A tree is built outside any scene, then placed, and only then woken.
 struct Lifecycle {
     // With room for that many components, the transform's included.
@@ -18,6 +20,7 @@ struct Lifecycle {
     static void Place(SceneObject& root, Transform* parent, Scene& scene);
     // Runs the creation and enable hooks that are due in these trees.
     static void Wake(const std::vector<Ref<SceneObject>>& roots);
+    static void Wake(SceneObject& root);
     // After a change of flag or parent.
     static void RefreshActivation(SceneObject& root);
     // Runs the hooks that bring the component in line with its own and its object's flags.
@@ -41,6 +44,9 @@ struct Lifecycle {
     }
 
 private:
+    // Builds the copy's objects and components; their fields are copied once the whole tree stands.
+    static SceneObject& CloneStructure(const SceneObject& original, Transform* parent, CloneMap& clones,
+                                       std::vector<std::pair<const Component*, Component*>>& pairs);
     // Adds the components whose object changed to `changed`, unless that is null.
     static void UpdateActiveFlags(SceneObject& object, std::vector<Component*>* changed);
     static void SyncAll(const std::vector<Component*>& components, bool scriptsFirst);
