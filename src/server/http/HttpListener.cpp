@@ -62,7 +62,7 @@ public:
 
 // The connections and sockets open at once; those that have not yet sent their request or first message, oldest first;
 // and the sockets that have, the one silent longest first. Only the listener's thread touches the lists and the bytes
-// arriving; the count goes down wherever a connection ends.
+// arriving or unsent; the count goes down wherever a connection ends.
 struct Admission {
     std::atomic<int> open = 0;
     std::list<std::weak_ptr<Evictable>> waiting;
@@ -129,12 +129,17 @@ public:
     SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission)
         : m_socket(std::move(stream)), m_admission(admission), m_ticket(std::move(admission)) {}
 
-    ~SocketSession() override { Sent(m_unsentBytes); }
+    // A socket may end on another thread, once its last owner lets go of it there; nothing waits to be sent to it then,
+    // as a write under way keeps it alive, so the sum is left alone.
+    ~SocketSession() override {
+        if (m_unsentBytes != 0) Sent(m_unsentBytes);
+    }
 
     // Until its first message, a socket is as idle as a connection without a request; after it, it gives way only when
     // no such connection is left, and a chat client opens another.
     void Evict() override {
         m_isEvicted = true;
+        DropUnsent();
         beast::error_code ignored;
         beast::get_lowest_layer(m_socket).socket().close(ignored);
     }
@@ -208,7 +213,7 @@ private:
 
     // Sends nothing more: the write under way fails, and with it the read, which ends the session.
     void Abandon() {
-        m_isClosing = true;
+        DropUnsent();
         beast::error_code ignored;
         beast::get_lowest_layer(m_socket).socket().close(ignored);
     }
@@ -231,8 +236,17 @@ private:
 
     // That many bytes no longer wait, whether sent or dropped.
     void Sent(std::size_t bytes) {
+        if (m_isDropped) return;
         m_unsentBytes -= bytes;
         m_admission->unsentBytes -= bytes;
+    }
+
+    // Nothing more is sent: what waits leaves the sum at once, though the write under way ends only later, so that the
+    // next socket that passes the sum's bound does not close another for bytes that are already let go.
+    void DropUnsent() {
+        m_isClosing = true;
+        Sent(m_unsentBytes);
+        m_isDropped = true;
     }
 
     void CloseNow() {
@@ -259,6 +273,7 @@ private:
     websocket::close_reason m_closeReason;
     bool m_isClosing = false;
     bool m_isClosed = false;
+    bool m_isDropped = false;
 };
 
 class Connection final : public Exchange, public Evictable, public std::enable_shared_from_this<Connection> {
