@@ -95,8 +95,8 @@ void BehaviourLoop::Run(Behaviour::LoopSlot slot, void (Behaviour::*hook)(), con
     const std::vector<Behaviour*>& scripts = (*s_lists)[slot];
     for (std::size_t index = 0, count = scripts.size(); index < count; ++index) {
         // The scripts lie apart in memory; asking for those a few places on lets their loads overlap this one's work.
-        // What the loop reads of a script lies in its first 80 bytes; three lines reach a level object's registry of
-        // its parts, but not its lists of the parts that tick, which start at byte 208.
+        // What the loop reads of a script lies in its first 80 bytes; three lines reach the start of a level object's
+        // list of the parts that tick, at byte 176, but not the rest of it.
         if (constexpr std::size_t Ahead = 4; index + Ahead < count) {
             const char* next = reinterpret_cast<const char*>(scripts[index + Ahead]);
             __builtin_prefetch(next);

@@ -20,6 +20,9 @@ PerRun<std::uint64_t> s_registrations;
 // The keys of the templates by their names. Each copy of a template asks for its key, and a level makes thousands.
 PerRun<std::unordered_map<std::string, std::string>> s_templateGuids;
 
+// An idle part's mark takes the lowest bit of its address.
+static_assert(alignof(LevelObjectComponent) > 1);
+
 // By index, because a hook may add components, or take its own off the list.
 void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILevelObjectComponent::*hook)()) {
     for (size_t index = components.size(); index-- > 0;) {
@@ -29,12 +32,15 @@ void Call(const std::vector<Ref<ILevelObjectComponent>>& components, void (ILeve
 
 void Call(const LevelObject::Hooks& hooks, void (ILevelObjectComponent::*hook)()) {
     // The parts lie apart in memory: asking for all of them first lets their loads overlap.
-    for (const auto& [part, idle] : hooks) {
-        if (!idle) __builtin_prefetch(part);
+    for (const LevelObject::Hooked entry : hooks) {
+        if (!entry.IsIdle()) __builtin_prefetch(entry.Part());
     }
     for (size_t index = hooks.size(); index-- > 0;) {
-        const auto [part, idle] = hooks[index];
-        if (part && !idle && !part->IsDying()) (static_cast<ILevelObjectComponent*>(part)->*hook)();
+        // A tick that took several parts off the list leaves fewer than there were.
+        if (index >= hooks.size()) continue;
+        const LevelObject::Hooked entry = hooks[index];
+        LevelObjectComponent* const part = entry.Part();
+        if (part && !entry.IsIdle() && !part->IsDying()) (static_cast<ILevelObjectComponent*>(part)->*hook)();
     }
 }
 
@@ -74,6 +80,36 @@ LevelObject::Registry& LevelObject::Parts() const {
     return m_registry;
 }
 
+void LevelObject::Hooks::reserve(std::size_t count) {
+    if (count > Held) m_more.reserve(count);
+}
+
+void LevelObject::Hooks::push_back(Hooked entry) {
+    if (m_size == Held) m_more.assign(m_held.begin(), m_held.end());
+    if (m_size >= Held) {
+        m_more.push_back(entry);
+    } else {
+        m_held[m_size] = entry;
+    }
+    ++m_size;
+}
+
+void LevelObject::Hooks::clear() {
+    m_size = 0;
+    m_more.clear();
+}
+
+// A list that shrinks to what the object holds moves there, and keeps its room outside for when it grows again.
+void LevelObject::Hooks::Resize(std::size_t size) {
+    if (m_size > Held && size <= Held) std::copy_n(m_more.begin(), size, m_held.begin());
+    if (size > Held) {
+        m_more.resize(size);
+    } else {
+        m_more.clear();
+    }
+    m_size = size;
+}
+
 std::uint64_t LevelObject::Registrations() {
     return *s_registrations;
 }
@@ -89,7 +125,7 @@ void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
                                       object->GetTypeInfo().Name()));
     part->m_listedBy = const_cast<LevelObject*>(this);
     for (Hooks* list : m_registry.HookLists())
-        list->push_back({part});
+        list->push_back(Hooked(part));
     const TypeInfo& ownClass = object->GetTypeInfo();
     for (const TypeInfo* type = &ownClass; type; type = type->Base()) {
         if (*type == TypeOf<LevelObjectComponent>() || !type->IsA(TypeOf<ILevelObjectComponent>())) break;
@@ -104,13 +140,13 @@ void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
 
 void LevelObject::SetTickIdle(const LevelObjectComponent& part, bool idle) {
     for (Hooked& entry : Parts().ticking) {
-        if (entry.part == &part) entry.idle = idle;
+        if (entry.Part() == &part) entry.SetIdle(idle);
     }
 }
 
 void LevelObject::Unlist(const LevelObjectComponent& part) {
     for (Hooks* list : m_registry.HookLists()) {
-        std::erase_if(*list, [&part](const Hooked& entry) { return entry.part == &part; });
+        list->erase_if([&part](Hooked entry) { return entry.Part() == &part; });
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,22 +83,65 @@ public:
 
     // A part as its hook's list holds it: by address, so that calling it reads no handle. A part leaves the lists when
     // it is freed, and is passed over from the moment that it starts to die. One that is idle keeps its place, so
-    // that it is called in the same order once it has work again.
-    struct Hooked {
-        LevelObjectComponent* part;
-        bool idle = false;
+    // that it is called in the same order once it has work again; that mark shares the address's word, so that a
+    // list of a block's parts fits where the list itself lies.
+    class Hooked {
+    public:
+        Hooked() = default;
+        explicit Hooked(LevelObjectComponent* part) : m_word(reinterpret_cast<std::uintptr_t>(part)) {}
+        LevelObjectComponent* Part() const { return reinterpret_cast<LevelObjectComponent*>(m_word & ~IdleMark); }
+        bool IsIdle() const { return (m_word & IdleMark) != 0; }
+        void SetIdle(bool idle) { m_word = (m_word & ~IdleMark) | (idle ? IdleMark : 0); }
+
+    private:
+        static constexpr std::uintptr_t IdleMark = 1;
+        std::uintptr_t m_word = 0;
     };
-    using Hooks = std::vector<Hooked>;
+    // A list of parts that holds its first few within itself, a line of memory in all: a block's lists fit there, so
+    // that walking them reads nothing besides the object's own lines.
+    class Hooks {
+    public:
+        std::size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Hooked* begin() { return Entries(); }
+        Hooked* end() { return Entries() + m_size; }
+        const Hooked* begin() const { return Entries(); }
+        const Hooked* end() const { return Entries() + m_size; }
+        const Hooked& operator[](std::size_t index) const { return Entries()[index]; }
+        void reserve(std::size_t count);
+        void push_back(Hooked entry);
+        void clear();
+        // Keeps the order of the others.
+        template <class Predicate>
+        void erase_if(Predicate erased) {
+            Hooked* kept = std::remove_if(begin(), end(), erased);
+            Resize(static_cast<std::size_t>(kept - begin()));
+        }
+
+    private:
+        // A block has four parts that tick: its physics, its material, and the two that clear it away.
+        static constexpr std::size_t Held = 4;
+
+        Hooked* Entries() { return m_size <= Held ? m_held.data() : m_more.data(); }
+        const Hooked* Entries() const { return m_size <= Held ? m_held.data() : m_more.data(); }
+        void Resize(std::size_t size);
+
+        std::size_t m_size = 0;
+        std::array<Hooked, Held> m_held{};
+        // All of them, while they are more than it holds.
+        std::vector<Hooked> m_more;
+    };
 
 private:
     friend class LevelObjectComponent;
 
     using Components = std::vector<Ref<ILevelObjectComponent>>;
     struct Registry {
+        // Those that have the hook, or have not been called yet. First, so that the frame's two walks find their lists
+        // on the lines of the object that the scripts' loop has asked for ahead.
+        Hooks ticking, lateTicking, fixedTicking;
         bool isBuilt = false;
         Components components;
-        // Those that have the hook, or have not been called yet.
-        Hooks ticking, fixedTicking, lateTicking;
         OrderedMap<const TypeInfo*, Ref<Object>> byClass;
 
         std::array<Hooks*, 3> HookLists() { return {&ticking, &fixedTicking, &lateTicking}; }

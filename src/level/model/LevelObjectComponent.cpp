@@ -25,7 +25,7 @@ void LevelObjectComponent::SetTickIdle(bool idle) {
 namespace {
 
 void Leave(LevelObject::Hooks& hooks, const LevelObjectComponent* part) {
-    std::erase_if(hooks, [part](const LevelObject::Hooked& entry) { return entry.part == part; });
+    hooks.erase_if([part](LevelObject::Hooked entry) { return entry.Part() == part; });
 }
 
 } // namespace
