@@ -28,30 +28,59 @@ TEST_F(SplineShapeTest, FillsConcaveOutlinesExactlyInEitherWinding) {
     }
 }
 
-// A long ground of teeth of many depths, whose corners each lie close beside points of other teeth: a cut that missed
-// one of them would cover it, and the triangles would cover more than the ground.
-TEST(PolygonFillTest, FillsALongToothedGroundExactly) {
-    std::vector<Vector2> outline = {{0, -10}};
-    float area = 0;
+// A long ground of teeth of many depths, whose corners each lie close beside points of other teeth, and a thin spiral,
+// whose corners are each blocked by the turn within until that is cut: a cut that missed a point within, or that took
+// a corner as blocked by a point gone, would cover more than the outline.
+TEST(PolygonFillTest, FillsLongConcaveOutlinesExactly) {
+    std::vector<Vector2> ground = {{0, -10}};
     for (int tooth = 0; tooth < 1500; ++tooth) {
         const float depth = 1 + tooth % 7;
-        outline.insert(
-            outline.end(),
+        ground.insert(
+            ground.end(),
             {{tooth * 2.f, depth}, {tooth * 2.f + 1, depth}, {tooth * 2.f + 1, 0.5f}, {tooth * 2.f + 2, 0.5f}});
-        area += 2 * 10.5f + (depth - 0.5f);
     }
-    outline.push_back({3000, -10});
-    for (const bool reversed : {false, true}) {
-        if (reversed) std::ranges::reverse(outline);
-        const std::vector<uint32_t> triangles = PolygonFill::Triangulate(outline);
-        double covered = 0;
-        for (size_t i = 0; i < triangles.size(); i += 3) {
-            const Vector2 a = outline[triangles[i]], b = outline[triangles[i + 1]], c = outline[triangles[i + 2]];
-            covered += std::abs(Math::Cross(b - a, c - a)) / 2.0;
+    ground.push_back({3000, -10});
+    std::vector<Vector2> spiral;
+    for (const float side : {1.f, -1.f}) {
+        for (int step = 0; step <= 600; ++step) {
+            const float angle = (side > 0 ? step : 600 - step) * 0.05f;
+            const float radius = 1 + angle * 0.5f + side * 0.4f;
+            spiral.push_back({radius * std::cos(angle), radius * std::sin(angle)});
         }
-        EXPECT_EQ(triangles.size(), (outline.size() - 2) * 3);
-        EXPECT_NEAR(covered, area, 0.01) << reversed;
     }
+    for (std::vector<Vector2> outline : {ground, spiral}) {
+        double area = 0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            area += Math::Cross(outline[i], outline[(i + 1) % outline.size()]) / 2.0;
+        }
+        for (const bool reversed : {false, true}) {
+            if (reversed) std::ranges::reverse(outline);
+            const std::vector<uint32_t> triangles = PolygonFill::Triangulate(outline);
+            double covered = 0;
+            for (size_t i = 0; i < triangles.size(); i += 3) {
+                const Vector2 a = outline[triangles[i]], b = outline[triangles[i + 1]], c = outline[triangles[i + 2]];
+                covered += std::abs(Math::Cross(b - a, c - a)) / 2.0;
+            }
+            EXPECT_EQ(triangles.size(), (outline.size() - 2) * 3);
+            EXPECT_NEAR(covered, std::abs(area), 0.01) << outline.size() << reversed;
+        }
+    }
+}
+
+// A fuzzed ground that runs back and forth over a few points, all in line: no corner turns outward, and each is cut in
+// its turn all the same.
+TEST(PolygonFillTest, FillsAnOutlineThatRunsBackAndForthOverItself) {
+    std::vector<Vector2> outline;
+    for (int point = 0; point < 3000; ++point) {
+        outline.push_back({static_cast<float>(std::abs(point % 8 - 4)), static_cast<float>(std::abs(point % 8 - 4))});
+    }
+    const std::vector<uint32_t> triangles = PolygonFill::Triangulate(outline);
+    ASSERT_EQ(triangles.size(), (outline.size() - 2) * 3);
+    std::vector<int> uses(outline.size());
+    for (const uint32_t index : triangles) {
+        ++uses.at(index);
+    }
+    EXPECT_EQ(std::ranges::count(uses, 0), 0);
 }
 
 TEST_F(SplineShapeTest, FollowsItsSplineAndRefusesAPointOnItsNeighbour) {
