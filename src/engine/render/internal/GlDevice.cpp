@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -67,7 +68,6 @@ private:
 struct Buffers {
     StreamBuffer vertices{GL_ARRAY_BUFFER};
     StreamBuffer extras{GL_ARRAY_BUFFER};
-    StreamBuffer levels{GL_ARRAY_BUFFER};
     StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
@@ -278,28 +278,45 @@ Box Begin(const RenderTarget& target, const Rect& viewport) {
     return box;
 }
 
+// A channel of the vertices from `first` on, which is null for those in the bound buffer.
 template <class T>
-void SetAttribute(GLuint location, GLint floats, size_t offset) {
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(T), reinterpret_cast<const void*>(offset));
+const void* ChannelOf(const T* first, size_t offset) {
+    return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(first) + offset);
 }
 
+template <class T>
+void SetAttribute(GLuint location, GLint floats, const T* first, size_t offset) {
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(T), ChannelOf(first, offset));
+}
+
+// The device reads a list's vertices where the list holds them, during each call, so that a frame writes them once
+// rather than once more into a buffer of the device's. Only corners copied for their levels need them gathered, and
+// the extras, which the vertices after a list's last mesh lack, are given in a buffer, past whose end the device reads
+// nothing.
 void UploadVertices(const DrawList& list, std::span<const Vertex> copies) {
-    s_buffers->vertices.Fill<Vertex>({list.Vertices(), copies});
-    SetAttribute<Vertex>(0, 2, offsetof(Vertex, position));
-    SetAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
-    SetAttribute<Vertex>(2, 4, offsetof(Vertex, color));
-    SetAttribute<Vertex>(3, 2, offsetof(Vertex, uv1));
+    const Vertex* first = nullptr;
+    if (copies.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        first = list.Vertices().data();
+    } else {
+        s_buffers->vertices.Fill<Vertex>({list.Vertices(), copies});
+    }
+    SetAttribute(0, 2, first, offsetof(Vertex, position));
+    SetAttribute(1, 2, first, offsetof(Vertex, uv));
+    SetAttribute(2, 4, first, offsetof(Vertex, color));
+    SetAttribute(3, 2, first, offsetof(Vertex, uv1));
     glVertexAttribPointer(SecondColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color2)));
+                          ChannelOf(first, offsetof(Vertex, color2)));
     glEnableVertexAttribArray(SecondColorAttribute);
 
     if (list.Extras().empty()) return;
     using Extras = DrawList::VertexExtras;
     s_buffers->extras.Fill<Extras>({list.Extras()});
-    SetAttribute<Extras>(4, 2, offsetof(Extras, uv2));
-    SetAttribute<Extras>(5, 2, offsetof(Extras, uv3));
-    SetAttribute<Extras>(6, 2, offsetof(Extras, uv4));
-    SetAttribute<Extras>(7, 4, offsetof(Extras, tangent));
+    const Extras* inBuffer = nullptr;
+    SetAttribute(4, 2, inBuffer, offsetof(Extras, uv2));
+    SetAttribute(5, 2, inBuffer, offsetof(Extras, uv3));
+    SetAttribute(6, 2, inBuffer, offsetof(Extras, uv4));
+    SetAttribute(7, 4, inBuffer, offsetof(Extras, tangent));
 }
 
 void EnableAttributes(bool withExtras) {
@@ -499,9 +516,39 @@ void UploadIndices(const DrawCalls& calls, const GivenLevels& given) {
     s_buffers->indices.Fill<uint32_t>({indices});
 }
 
+// Read where they lie, as the vertices are; they must last until the list's calls are made.
 void UploadLevels(const std::vector<float>& levels) {
-    s_buffers->levels.Fill<float>({levels});
-    glVertexAttribPointer(GlProgram::LevelAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(GlProgram::LevelAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(float), levels.data());
+}
+
+// The lowest and the highest vertex of a call, which the device needs to know to read vertices where they lie, and
+// would otherwise find by going over the call's indices itself.
+struct VertexRange {
+    uint32_t first = 0, last = 0;
+};
+
+std::vector<VertexRange> VertexRangesOf(const DrawCalls& calls, const GivenLevels& given) {
+    std::vector<VertexRange> ranges(calls.batches.size());
+    for (size_t call = 0; call < calls.batches.size(); ++call) {
+        std::optional<VertexRange> range;
+        for (std::span<const uint32_t> stretch : calls.StretchesOf(call)) {
+            if (stretch.empty()) continue;
+            const auto [lowest, highest] = std::ranges::minmax(stretch);
+            range = range ? VertexRange{std::min(range->first, lowest), std::max(range->last, highest)}
+                          : VertexRange{lowest, highest};
+        }
+        ranges[call] = range.value_or(VertexRange{});
+    }
+    // A copy lies after all the list's vertices.
+    for (const auto& [at, copy] : given.moved) {
+        for (size_t call = 0; call < calls.batches.size(); ++call) {
+            const DrawList::Batch& batch = calls.batches[call];
+            if (at < batch.firstIndex || at >= batch.firstIndex + batch.indexCount) continue;
+            ranges[call].last = std::max(ranges[call].last, copy);
+        }
+    }
+    return ranges;
 }
 
 // A texture laid over the world is sampled without leaning towards the sharper level, so that the device takes the
@@ -633,6 +680,7 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
         glDisableVertexAttribArray(GlProgram::LevelAttribute);
     }
     UploadVertices(list, given.copies);
+    const std::vector<VertexRange> ranges = VertexRangesOf(calls, given);
     const WiderViewport wider = WiderViewportFor(list, calls, box);
     if (wider.clipScale != 1) glViewport(wider.box.min.x, wider.box.min.y, wider.box.Size().x, wider.box.Size().y);
     int drawn = 0;
@@ -651,8 +699,8 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
         EnableAttributes(state.hasExtras);
         SetBlend(state.material->Blend());
         SetMask(state.maskUse, state.maskDepth);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        glDrawRangeElements(GL_TRIANGLES, ranges[call].first, ranges[call].last, static_cast<GLsizei>(batch.indexCount),
+                            GL_UNSIGNED_INT, reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }
     if (std::ranges::find(erasingLeftOver, true) != erasingLeftOver.end() &&
         std::ranges::find(*s_stencilsLeftOver, target.DeviceFramebuffer()) == s_stencilsLeftOver->end())
