@@ -221,7 +221,8 @@ TEST_F(LocalizationTest, TheProofreaderFindsEachKindOfFlaw) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"LocalizedRichText": "MAP/playLevel"})", "placeholder"},
         {R"({"Label": "MAP/goals"})", "text id"},
-        {R"({"Label": "الأهداف"})", "no font"},
+        // Letters of a script that no font of the game has: those of another language's font are fetched.
+        {R"({"Label": "ᏣᎳᎩ"})", "no font"},
         {R"({"rect": [40, 40], "Label": "Weiterspielen"})", "does not fit"},
         {R"({"rect": [130, 40], "Label": "Weiterspielen"})", "shrunk"},
         {R"({"at": [960, 0], "Label": "Weiterspielen"})", "edge"},

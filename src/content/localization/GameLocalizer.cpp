@@ -12,10 +12,12 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/text/Font.h"
 #include "ui/localization/fonts/StringSanitizer.h"
 #include "ui/localization/fonts/SupportFonts.h"
 
@@ -62,6 +64,16 @@ void Localizer::OnContextStart() {
     Super::OnContextStart();
     m_currentLocale = DetectLocale();
     SetInstance(this);
+    // A player's name, a team mate's words or what the player types may be in letters that the language being shown
+    // needs nowhere else.
+    Font::SetMissingLettersHandler([](const std::u32string& letters) {
+        if (const auto localizer = Instance()) {
+            std::string text;
+            for (const char32_t letter : letters)
+                Utf8::Append(text, letter);
+            localizer->EnsureFontAtlas(text).Subscribe(Owner::Run(), [](bool) {});
+        }
+    });
 }
 
 SupportFonts& Localizer::Fonts() {
@@ -95,6 +107,7 @@ void Localizer::Reset() {
 }
 
 void Localizer::Dispose() {
+    Font::SetMissingLettersHandler({});
     Reset();
     Fonts().RemoveSupportFonts();
     SetInstance(nullptr);

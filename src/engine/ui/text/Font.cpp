@@ -17,6 +17,7 @@ constexpr const char* SystemFontFolder = "/usr/share/fonts";
 
 PerRun<std::map<std::string, std::shared_ptr<FontFace>>> s_shippedFaces;
 PerRun<int> s_generation;
+PerRun<std::function<void(const std::u32string&)>> s_missingLetters;
 
 std::shared_ptr<FontFace> ShippedFace(const std::string& name) {
     std::shared_ptr<FontFace>& face = (*s_shippedFaces)[name];
@@ -84,6 +85,14 @@ void Font::SetFallbacks(std::vector<Ref<Font>> fallbacks) {
 
 int Font::Generation() {
     return *s_generation;
+}
+
+void Font::SetMissingLettersHandler(std::function<void(const std::u32string&)> handler) {
+    *s_missingLetters = std::move(handler);
+}
+
+void Font::ReportMissingLetters(const std::u32string& letters) {
+    if (*s_missingLetters) (*s_missingLetters)(letters);
 }
 
 FaceList Font::AllFaces() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     void SetFallbacks(std::vector<Ref<Font>> fallbacks);
     // Rises whenever any font's fallbacks change, so that labels know to shape their text again.
     static int Generation();
+    // Hears of the letters that a label was given and that neither its font nor the fallbacks have, so that fallbacks
+    // that have them may be found; the label shows them as soon as they are.
+    static void SetMissingLettersHandler(std::function<void(const std::u32string&)> handler);
+    static void ReportMissingLetters(const std::u32string& letters);
 
     // What the tag <b> switches to; may be empty.
     const Ref<Font>& Bold() const { return m_bold; }

@@ -1,5 +1,7 @@
 #include "engine/ui/text/Label.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Utf8.h"
@@ -10,11 +12,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/TextPainter.h"
 
 namespace {
 
 constexpr float DefaultShrink = 0.5f;
+
+// The letters of a text that none of the faces has, each once; spaces, controls, joiners and selectors are no letters.
+std::u32string MissingLetters(const StyledText& text, const FaceList& faces) {
+    std::u32string missing;
+    for (size_t index = 0; index < text.characters.size(); ++index) {
+        const char32_t letter = text.characters[index];
+        const bool isLetter =
+            letter > U' ' && (letter < 0x200B || letter > 0x200F) && (letter < 0xFE00 || letter > 0xFE0F);
+        if (!isLetter || text.styles[index].sprite >= 0 || missing.find(letter) != std::u32string::npos) continue;
+        if (std::ranges::none_of(faces, [letter](const auto& face) { return face->Has(letter); })) missing += letter;
+    }
+    return missing;
+}
 
 Ref<Sprite> SpriteFor(const InlineSpriteTag& tag, const InlineSprites* set) {
     const std::string key = tag.name.empty() ? std::to_string(tag.index) : tag.name;
@@ -301,8 +317,11 @@ const Label::Cache& Label::Shaped() const {
     for (const Ref<Sprite>& sprite : cache->sprites) {
         options.spriteAspects.push_back(sprite ? sprite->PixelSize().x / sprite->PixelSize().y : 0);
     }
+    const std::u32string missing = MissingLetters(text, options.faces);
     cache->text = ShapedText::Shape(std::move(text), std::move(options));
     m_cache = std::move(cache);
+    // Told last, as fonts that come at once make the label shape its text again.
+    if (!missing.empty()) Font::ReportMissingLetters(missing);
     return *m_cache;
 }
 
