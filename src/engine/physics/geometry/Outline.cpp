@@ -1,5 +1,7 @@
 #include "engine/physics/geometry/Outline.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,8 +29,14 @@ bool IsNeedless(Vector2 before, Vector2 point, Vector2 after) {
 // Cuts triangles off a path, the one with the shortest cut first, which keeps slivers rare.
 class EarClipper {
 public:
-    explicit EarClipper(std::span<const Vector2> path) : m_path(path), m_left(path.size()), m_cuts(path.size()) {
+    explicit EarClipper(std::span<const Vector2> path)
+        : m_path(path), m_left(path.size()), m_cuts(path.size()), m_isLeft(path.size(), true), m_blocked(path.size()) {
         std::iota(m_left.begin(), m_left.end(), 0);
+        // A point with no place never lies within a corner.
+        for (int index = 0; index < static_cast<int>(path.size()); ++index) {
+            if (!std::isnan(path[index].x) && !std::isnan(path[index].y)) m_byX.push_back({path[index], index});
+        }
+        std::ranges::sort(m_byX, &Left::Before);
     }
 
     std::vector<Ring> Triangles() {
@@ -45,6 +53,7 @@ public:
             }
             m_left.erase(m_left.begin() + at);
             m_cuts.erase(m_cuts.begin() + at);
+            Forget(ear[1]);
             Measure(Wrapped(at - 1));
             Measure(Wrapped(at));
         }
@@ -64,21 +73,73 @@ private:
     }
 
     void Measure(int at) {
-        const Vector2 a = m_path[Corner(at - 1)];
-        const Vector2 b = m_path[Corner(at)];
-        const Vector2 c = m_path[Corner(at + 1)];
-        const auto inside = [&](int index) {
-            const Vector2 p = m_path[index];
-            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
-                   Cross(a - c, p - c) >= 0;
-        };
-        const bool isEar = Cross(b - a, c - a) > 0 && std::ranges::none_of(m_left, inside);
+        const int first = Corner(at - 1), second = Corner(at), third = Corner(at + 1);
+        const Vector2 a = m_path[first];
+        const Vector2 b = m_path[second];
+        const Vector2 c = m_path[third];
+        const bool isEar = Cross(b - a, c - a) > 0 && IsEmpty(first, second, third);
         m_cuts[at] = isEar ? glm::distance(a, c) : Infinity;
     }
+
+    // Only the points within the corner's bounds, widened by more than the rounding of the products, can lie within
+    // it, and those are found by their x among the points left in order of it. A corner is measured again while
+    // others are cut, and a point that lay within it, while it is left, still does. Looking at every point left for
+    // every corner made a fuzzed ground of thousands of points that runs back and forth over itself take longer to
+    // shape than the rest of its level.
+    bool IsEmpty(int first, int second, int third) {
+        Blocked& blocked = m_blocked[second];
+        if (blocked.first == first && blocked.third == third && m_isLeft[blocked.by]) return false;
+        const Vector2 a = m_path[first], b = m_path[second], c = m_path[third];
+        const Vector2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+        const Vector2 margin = (high - low + glm::abs(low) + glm::abs(high)) * 1e-5f;
+        Vector2 from = low - margin, to = high + margin;
+        if (!std::isfinite(from.x + from.y + to.x + to.y)) {
+            from = Vector2(-Infinity);
+            to = Vector2(Infinity);
+        }
+        auto left = std::ranges::lower_bound(m_byX, from.x, {}, [](const Left& entry) { return entry.point.x; });
+        for (; left != m_byX.end() && left->point.x <= to.x; ++left) {
+            const Vector2 p = left->point;
+            if (p.y < from.y || p.y > to.y) continue;
+            if (p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+                Cross(a - c, p - c) >= 0) {
+                blocked = {first, third, left->index};
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Forget(int index) {
+        m_isLeft[index] = false;
+        if (std::isnan(m_path[index].x) || std::isnan(m_path[index].y)) return;
+        m_byX.erase(std::ranges::lower_bound(m_byX, Left{m_path[index], index}, &Left::Before));
+    }
+
+    struct Left {
+        Vector2 point;
+        int index;
+
+        static bool Before(const Left& first, const Left& second) {
+            return first.point.x < second.point.x || (first.point.x == second.point.x && first.index < second.index);
+        }
+    };
+
+    // What lay within a corner when it was last measured: none, until it has been.
+    struct Blocked {
+        int first = -1;
+        int third = -1;
+        int by = 0;
+    };
 
     std::span<const Vector2> m_path;
     Ring m_left;
     std::vector<float> m_cuts;
+    // By point: whether it is left, and what lay within its corner.
+    std::vector<char> m_isLeft;
+    std::vector<Blocked> m_blocked;
+    // The points left, by their x.
+    std::vector<Left> m_byX;
 };
 
 bool IsConvex(std::span<const Vector2> path, const Ring& ring) {
