@@ -1052,6 +1052,50 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
                sent, grown));
 }
 
+// Chat sockets that each start with a token of their own making, on a server of a great many players in teams: each is
+// refused as quickly as ever, though it needs no account.
+TEST_F(AttackTest, MadeUpChatTokensAmongManyPlayersInTeamsHoldUpNoOne) {
+    constexpr int Others = 100'000;
+    {
+        Server::Database database(m_serverData.PathOf("server.sqlite"));
+        database.Transact([&] {
+            for (int index = 0; index < Others; ++index) {
+                const std::string id = Format("invented{0}", index);
+                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
+                database.Run("INSERT INTO team_members (player, team, tag, chat_token) VALUES (?, ?, ?, ?)",
+                             {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index),
+                              Format("hash{0}", index)});
+            }
+        });
+    }
+    const std::string upgrade =
+        "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+        "Kestrom-Vorn-Channel-Id: acorn1\r\n\r\n";
+    const std::string start = ClientFrame(R"({"type": "StartChat", "chatToken": "made-up"})");
+    constexpr int Sockets = 100;
+    int refused = 0;
+    const auto began = Clock::now();
+    for (int index = 0; index < Sockets; ++index) {
+        const int file = ConnectToLoopback(Port());
+        ASSERT_GE(file, 0);
+        const timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(file, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char heard[512];
+        ASSERT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
+        ASSERT_GT(recv(file, heard, sizeof heard, 0), 0);
+        ASSERT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+        // Its close frame, the only thing that it hears.
+        refused += recv(file, heard, sizeof heard, 0) > 0 && static_cast<unsigned char>(heard[0]) == 0x88;
+        close(file);
+    }
+    const double each = std::chrono::duration<double>(Clock::now() - began).count() / Sockets;
+    EXPECT_EQ(refused, Sockets);
+    EXPECT_LT(each, 0.004);
+    Figure(
+        Format("{0} chat starts with made-up tokens among {1} players in teams: {2:F4} s each", Sockets, Others, each));
+}
+
 // Chat sockets of many players, each asking for the chat's history again and again and reading none of it, each
 // stopping short of what one socket may leave unread: the server holds no more of it in all than a few sockets do, and
 // a member who reads still hears the chat.

@@ -178,6 +178,8 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
     // A team's members are named by tag, and each one is looked up on every answer that shows the team: without it,
     // each look would read through the members of every team.
     database.Run("CREATE INDEX IF NOT EXISTS team_members_of_tag ON team_members (tag)");
+    // And a chat socket finds its member by the token's hash, before it knows whether the token is anyone's.
+    database.Run("CREATE INDEX IF NOT EXISTS team_members_of_chat_token ON team_members (chat_token)");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_chat (
         team TEXT NOT NULL, id INTEGER NOT NULL, message TEXT NOT NULL, PRIMARY KEY (team, id)))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_reports (
