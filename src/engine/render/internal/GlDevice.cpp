@@ -66,9 +66,9 @@ private:
 };
 
 struct Buffers {
+    // For the vertices of a list with corners copied after them.
     StreamBuffer vertices{GL_ARRAY_BUFFER};
     StreamBuffer extras{GL_ARRAY_BUFFER};
-    StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
 PerRun<Buffers> s_buffers;
@@ -503,17 +503,47 @@ MainSampling MainSamplingFor(const DrawCalls& calls, size_t call, const DrawList
     return {0, GiveLevels(list, calls, call, texelsPerPixel, given)};
 }
 
-void UploadIndices(const DrawCalls& calls, const GivenLevels& given) {
-    if (given.moved.empty()) {
-        s_buffers->indices.Fill(calls.indices);
-        return;
-    }
-    std::vector<uint32_t> indices;
-    for (std::span<const uint32_t> stretch : calls.indices)
-        indices.insert(indices.end(), stretch.begin(), stretch.end());
+// The call whose indices hold the one at this place of all the calls' indices.
+size_t CallAt(const DrawCalls& calls, size_t at) {
+    const auto after = std::ranges::upper_bound(calls.batches, at, {}, &DrawList::Batch::firstIndex);
+    return static_cast<size_t>(after - calls.batches.begin()) - 1;
+}
+
+// Those of the calls that are not one stretch of the list's indices, or where a corner was copied for its level,
+// gathered in their order; kept with its memory from list to list.
+PerRun<std::vector<uint32_t>> s_gatheredIndices;
+
+// Where the device reads each call's indices: where the list holds them, as it does the vertices, for a call that is
+// one stretch of them, as most are, and otherwise gathered.
+std::vector<const uint32_t*> IndicesOfCalls(const DrawCalls& calls, const GivenLevels& given) {
+    std::vector<bool> moves(calls.batches.size(), false);
     for (const auto& [at, copy] : given.moved)
-        indices[at] = copy;
-    s_buffers->indices.Fill<uint32_t>({indices});
+        moves[CallAt(calls, at)] = true;
+    std::vector<uint32_t>& gathered = *s_gatheredIndices;
+    gathered.clear();
+    constexpr size_t InTheList = SIZE_MAX;
+    std::vector<size_t> gatheredAt(calls.batches.size(), InTheList);
+    for (size_t call = 0; call < calls.batches.size(); ++call) {
+        const std::span<const std::span<const uint32_t>> stretches = calls.StretchesOf(call);
+        if (stretches.size() == 1 && !moves[call]) continue;
+        gatheredAt[call] = gathered.size();
+        for (std::span<const uint32_t> stretch : stretches)
+            gathered.insert(gathered.end(), stretch.begin(), stretch.end());
+    }
+    for (const auto& [at, copy] : given.moved) {
+        const size_t call = CallAt(calls, at);
+        gathered[gatheredAt[call] + at - calls.batches[call].firstIndex] = copy;
+    }
+    std::vector<const uint32_t*> firsts(calls.batches.size(), nullptr);
+    for (size_t call = 0; call < calls.batches.size(); ++call) {
+        if (gatheredAt[call] != InTheList) {
+            firsts[call] = gathered.data() + gatheredAt[call];
+        } else if (const std::span<const std::span<const uint32_t>> stretches = calls.StretchesOf(call);
+                   !stretches.empty()) {
+            firsts[call] = stretches.front().data();
+        }
+    }
+    return firsts;
 }
 
 // Read where they lie, as the vertices are; they must last until the list's calls are made.
@@ -670,7 +700,8 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     std::vector<MainSampling> samplings;
     for (size_t call = 0; call < calls.batches.size(); ++call)
         samplings.push_back(MainSamplingFor(calls, call, list, unitsPerPixel, given));
-    UploadIndices(calls, given);
+    const std::vector<const uint32_t*> indices = IndicesOfCalls(calls, given);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     // Given for every vertex of the list once any call needs them; a shader that does not ask for them never reads
     // them, and changing what the calls' vertices bring between calls would have the device set them up anew.
     if (std::ranges::any_of(samplings, &MainSampling::givenLevels)) {
@@ -700,7 +731,7 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
         SetBlend(state.material->Blend());
         SetMask(state.maskUse, state.maskDepth);
         glDrawRangeElements(GL_TRIANGLES, ranges[call].first, ranges[call].last, static_cast<GLsizei>(batch.indexCount),
-                            GL_UNSIGNED_INT, reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+                            GL_UNSIGNED_INT, indices[call]);
     }
     if (std::ranges::find(erasingLeftOver, true) != erasingLeftOver.end() &&
         std::ranges::find(*s_stencilsLeftOver, target.DeviceFramebuffer()) == s_stencilsLeftOver->end())
