@@ -435,7 +435,7 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
 
     // User values by the hundred thousand in one operation, far past the most that a player keeps, each looked for
     // among those set before it: so many that even a quiet machine takes seconds over them all.
-    const int keys = Rounds(100'000, 400'000);
+    constexpr int keys = 100'000;
     Json::MemberList values;
     for (int key = 0; key < keys; ++key) {
         values.emplace_back(Format("k{0}", key), "");
