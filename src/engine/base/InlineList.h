@@ -49,6 +49,18 @@ public:
         --m_size;
         return place;
     }
+    // Keeps the order of the others. A list that shrinks to what it holds in itself moves back there, so that it is
+    // read again on its owner's lines.
+    template <class Predicate>
+    void erase_if(Predicate erased) {
+        m_size = static_cast<std::uint32_t>(std::remove_if(begin(), end(), erased) - begin());
+        if (m_data == m_inline || m_size > InlineCount) return;
+        std::memcpy(m_inline, m_data, m_size * sizeof(T));
+        std::allocator<T>().deallocate(m_data, m_capacity);
+        m_data = m_inline;
+        m_capacity = InlineCount;
+    }
+    void clear() { m_size = 0; }
 
 private:
     void Regrow(std::size_t capacity) {

@@ -80,36 +80,6 @@ LevelObject::Registry& LevelObject::Parts() const {
     return m_registry;
 }
 
-void LevelObject::Hooks::reserve(std::size_t count) {
-    if (count > Held) m_more.reserve(count);
-}
-
-void LevelObject::Hooks::push_back(Hooked entry) {
-    if (m_size == Held) m_more.assign(m_held.begin(), m_held.end());
-    if (m_size >= Held) {
-        m_more.push_back(entry);
-    } else {
-        m_held[m_size] = entry;
-    }
-    ++m_size;
-}
-
-void LevelObject::Hooks::clear() {
-    m_size = 0;
-    m_more.clear();
-}
-
-// A list that shrinks to what the object holds moves there, and keeps its room outside for when it grows again.
-void LevelObject::Hooks::Resize(std::size_t size) {
-    if (m_size > Held && size <= Held) std::copy_n(m_more.begin(), size, m_held.begin());
-    if (size > Held) {
-        m_more.resize(size);
-    } else {
-        m_more.clear();
-    }
-    m_size = size;
-}
-
 std::uint64_t LevelObject::Registrations() {
     return *s_registrations;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/base/InlineList.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/TypeInfo.h"
@@ -97,40 +97,9 @@ public:
         static constexpr std::uintptr_t IdleMark = 1;
         std::uintptr_t m_word = 0;
     };
-    // A list of parts that holds its first few within itself, a line of memory in all: a block's lists fit there, so
-    // that walking them reads nothing besides the object's own lines.
-    class Hooks {
-    public:
-        std::size_t size() const { return m_size; }
-        bool empty() const { return m_size == 0; }
-        Hooked* begin() { return Entries(); }
-        Hooked* end() { return Entries() + m_size; }
-        const Hooked* begin() const { return Entries(); }
-        const Hooked* end() const { return Entries() + m_size; }
-        const Hooked& operator[](std::size_t index) const { return Entries()[index]; }
-        void reserve(std::size_t count);
-        void push_back(Hooked entry);
-        void clear();
-        // Keeps the order of the others.
-        template <class Predicate>
-        void erase_if(Predicate erased) {
-            Hooked* kept = std::remove_if(begin(), end(), erased);
-            Resize(static_cast<std::size_t>(kept - begin()));
-        }
-
-    private:
-        // A block has four parts that tick: its physics, its material, and the two that clear it away.
-        static constexpr std::size_t Held = 4;
-
-        Hooked* Entries() { return m_size <= Held ? m_held.data() : m_more.data(); }
-        const Hooked* Entries() const { return m_size <= Held ? m_held.data() : m_more.data(); }
-        void Resize(std::size_t size);
-
-        std::size_t m_size = 0;
-        std::array<Hooked, Held> m_held{};
-        // All of them, while they are more than it holds.
-        std::vector<Hooked> m_more;
-    };
+    // A block has four parts that tick: its physics, its material, and the two that clear it away. Held within the
+    // list, they are read on the object's own lines.
+    using Hooks = InlineList<Hooked, 4>;
 
 private:
     friend class LevelObjectComponent;
