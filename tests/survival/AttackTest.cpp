@@ -263,11 +263,11 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
 // of them ahead of the one who asks.
 TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
     const Player player = LoggedIn();
-    constexpr int others = 100'000;
+    constexpr int Others = 100'000;
     {
         Server::Database database(m_serverData.PathOf("server.sqlite"));
         database.Transact([&] {
-            for (int index = 0; index < others; ++index) {
+            for (int index = 0; index < Others; ++index) {
                 const std::string id = Format("invented{0}", index);
                 database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
                 database.Run("INSERT INTO player_standings VALUES (?, ?, ?, ?, ?)",
@@ -287,12 +287,12 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
         // All of them stand ahead on the global board, and none of them among those near the player.
         const Json global = timed("/game/players/top?global=true");
         EXPECT_EQ(global.At("players").Size(), 50u);
-        EXPECT_GE(global.At("playerPosition").AsInt(), others);
-        EXPECT_LT(timed("/game/players/top").At("totalCount").AsInt(), others);
+        EXPECT_GE(global.At("playerPosition").AsInt(), Others);
+        EXPECT_LT(timed("/game/players/top").At("totalCount").AsInt(), Others);
     }
     std::ranges::sort(seconds);
     EXPECT_LT(seconds[10], 0.05);
-    Figure(Format("the boards among {0} players: median {1:F3} s, slowest {2:F3} s", others + 1, seconds[10],
+    Figure(Format("the boards among {0} players: median {1:F3} s, slowest {2:F3} s", Others + 1, seconds[10],
                   seconds.back()));
 }
 
@@ -435,16 +435,16 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
 
     // User values by the hundred thousand in one operation, far past the most that a player keeps, each looked for
     // among those set before it: so many that even a quiet machine takes seconds over them all.
-    constexpr int keys = 100'000;
+    constexpr int Keys = 100'000;
     Json::MemberList values;
-    for (int key = 0; key < keys; ++key) {
+    for (int key = 0; key < Keys; ++key) {
         values.emplace_back(Format("k{0}", key), "");
     }
     const Json data = Json::Object(std::move(values));
     const auto [set, besideSet] = sendBeside(
         Json::Object({{"operations", Json::Array({Operation("SetUserValue", Json::Object({{"data", data}}))})}}));
     EXPECT_TRUE(FromJsonText<PlayerStateResponse>(set->response->body).Error);
-    Figure(Format("an operation of {0} user values: answered in {1:F3} s, another player beside it in {2:F3} s", keys,
+    Figure(Format("an operation of {0} user values: answered in {1:F3} s, another player beside it in {2:F3} s", Keys,
                   set->seconds, besideSet));
 
     // Analytics events as small as may be, as many as a request may hold.

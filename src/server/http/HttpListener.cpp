@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <initializer_list>
 #include <list>
 #include <sstream>
 #include <thread>
@@ -76,9 +77,14 @@ struct Admission {
     // that each spoke once never keep a request out; false when there is none.
     bool EvictOldest();
     // Closes the connection that holds most of a request still arriving.
-    void EvictLargest();
+    void EvictLargest() { EvictHoldingMost({&waiting}, &Evictable::ArrivingBytes); }
     // Closes the socket that has most waiting to be sent to it.
-    void EvictFurthestBehind();
+    void EvictFurthestBehind() { EvictHoldingMost({&waiting, &quiet}, &Evictable::UnsentBytes); }
+
+private:
+    using Entries = std::list<std::weak_ptr<Evictable>>;
+    // Closes the one of those listed that holds most of what `held` counts, if any holds some.
+    static void EvictHoldingMost(std::initializer_list<Entries*> lists, std::size_t (Evictable::*held)() const);
 };
 
 // Counts one open connection or socket for as long as it lives.
@@ -470,39 +476,23 @@ bool Admission::EvictOldest() {
     return false;
 }
 
-void Admission::EvictLargest() {
-    auto largest = waiting.end();
-    std::size_t most = 0;
-    for (auto entry = waiting.begin(); entry != waiting.end(); ++entry) {
-        const std::shared_ptr<Evictable> each = entry->lock();
-        if (each && each->ArrivingBytes() > most) {
-            most = each->ArrivingBytes();
-            largest = entry;
-        }
-    }
-    if (largest == waiting.end()) return;
-    const std::shared_ptr<Evictable> evicted = largest->lock();
-    waiting.erase(largest);
-    evicted->Evict();
-}
-
-void Admission::EvictFurthestBehind() {
-    std::list<std::weak_ptr<Evictable>>* holder = nullptr;
-    std::list<std::weak_ptr<Evictable>>::iterator furthest;
-    std::size_t most = 0;
-    for (std::list<std::weak_ptr<Evictable>>* list : {&waiting, &quiet}) {
+void Admission::EvictHoldingMost(std::initializer_list<Entries*> lists, std::size_t (Evictable::*held)() const) {
+    Entries* holder = nullptr;
+    Entries::iterator most;
+    std::size_t mostHeld = 0;
+    for (Entries* list : lists) {
         for (auto entry = list->begin(); entry != list->end(); ++entry) {
             const std::shared_ptr<Evictable> each = entry->lock();
-            if (each && each->UnsentBytes() > most) {
-                most = each->UnsentBytes();
+            if (const std::size_t amount = each ? (each.get()->*held)() : 0; amount > mostHeld) {
+                mostHeld = amount;
                 holder = list;
-                furthest = entry;
+                most = entry;
             }
         }
     }
     if (!holder) return;
-    const std::shared_ptr<Evictable> evicted = furthest->lock();
-    holder->erase(furthest);
+    const std::shared_ptr<Evictable> evicted = most->lock();
+    holder->erase(most);
     evicted->Evict();
 }
 
