@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "backend/responses/LeagueEventResponse.h"
@@ -49,6 +50,19 @@ protected:
         // Where teams open.
         Control("level 3");
         return player;
+    }
+
+    // Accounts invented straight into the server's database by the hundred thousand, as no player could make them
+    // through its doors in a test's time: "invented0" and on, each given its other rows by `rows`.
+    void InventPlayers(int count, const std::function<void(Server::Database&, const std::string&, int)>& rows) {
+        Server::Database database(m_serverData.PathOf("server.sqlite"));
+        database.Transact([&] {
+            for (int index = 0; index < count; ++index) {
+                const std::string id = Format("invented{0}", index);
+                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
+                rows(database, id, index);
+            }
+        });
     }
 
     // Sends the operations in requests of as many as the server takes, as the game itself sends a long queue in parts,
@@ -264,17 +278,10 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
 TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
     const Player player = LoggedIn();
     constexpr int Others = 100'000;
-    {
-        Server::Database database(m_serverData.PathOf("server.sqlite"));
-        database.Transact([&] {
-            for (int index = 0; index < Others; ++index) {
-                const std::string id = Format("invented{0}", index);
-                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
-                database.Run("INSERT INTO player_standings VALUES (?, ?, ?, ?, ?)",
-                             {id, Format("T{0}", index), "Invented", 1, 46});
-            }
-        });
-    }
+    InventPlayers(Others, [](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO player_standings VALUES (?, ?, ?, ?, ?)",
+                     {id, Format("T{0}", index), "Invented", 1, 46});
+    });
     std::vector<double> seconds;
     const auto timed = [&](const std::string& path) {
         const auto began = Clock::now();
@@ -718,17 +725,10 @@ TEST_F(AttackTest, ManyPlayersInTeamsHoldUpNoOne) {
         Team(member, teamId + "/join");
     }
     const int others = Rounds(100'000, 200'000);
-    {
-        Server::Database database(m_serverData.PathOf("server.sqlite"));
-        database.Transact([&] {
-            for (int index = 0; index < others; ++index) {
-                const std::string id = Format("invented{0}", index);
-                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
-                database.Run("INSERT INTO team_members (player, team, tag) VALUES (?, ?, ?)",
-                             {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index)});
-            }
-        });
-    }
+    InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO team_members (player, team, tag) VALUES (?, ?, ?)",
+                     {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index)});
+    });
 
     std::vector<double> seconds;
     for (int ask = 0; ask < 5; ++ask) {
@@ -1056,18 +1056,11 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
 // refused as quickly as ever, though it needs no account.
 TEST_F(AttackTest, MadeUpChatTokensAmongManyPlayersInTeamsHoldUpNoOne) {
     constexpr int Others = 100'000;
-    {
-        Server::Database database(m_serverData.PathOf("server.sqlite"));
-        database.Transact([&] {
-            for (int index = 0; index < Others; ++index) {
-                const std::string id = Format("invented{0}", index);
-                database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
-                database.Run("INSERT INTO team_members (player, team, tag, chat_token) VALUES (?, ?, ?, ?)",
-                             {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index),
-                              Format("hash{0}", index)});
-            }
-        });
-    }
+    InventPlayers(Others, [](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO team_members (player, team, tag, chat_token) VALUES (?, ?, ?, ?)",
+                     {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index),
+                      Format("hash{0}", index)});
+    });
     const std::string upgrade =
         "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
