@@ -136,29 +136,40 @@ TEST_F(UserPrefsTest, ARefusedSaveIsTriedLessOftenLeavesOneCompanionAndIsToldOnc
     TakeErrors();
 }
 
-// Truncated, with bytes flipped, and with text that is no JSON.
+// Truncated, with bytes flipped, with text that is no JSON, and with nothing at all. The log says what is wrong,
+// where a spoil leaves it certain, and never what the save holds.
 TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
-    const std::vector<std::function<std::string(std::string)>> spoils = {
-        [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
-        [](std::string bytes) {
-            for (std::size_t at = 2; at < bytes.size(); at += 7)
-                bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
-            return bytes;
-        },
-        [notJson = Encrypted(R"({"Nickname": "Thistledown", "Level": )")](const std::string&) { return notJson; },
+    struct Spoil {
+        std::function<std::string(std::string)> spoil;
+        const char* told;
+    };
+    const Spoil spoils[] = {
+        {[](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, ""},
+        {[](std::string bytes) {
+             for (std::size_t at = 2; at < bytes.size(); at += 7)
+                 bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+             return bytes;
+         },
+         ""},
+        {[notJson = Encrypted(R"({"Nickname": "Thistledown", "Level": )")](const std::string&) { return notJson; },
+         "[UserPrefs] Corrupt json file: prefs.json; it is kept as prefs.json.unreadable"},
+        {[](const std::string&) { return std::string(); },
+         "[UserPrefs] Save file is empty; it is kept as prefs.json.unreadable"},
     };
     std::vector<std::string> logged;
     Debug::ErrorLogged().Add(Owner::Run(), [&logged](std::string_view line) { logged.emplace_back(line); });
-    for (std::size_t spoil = 0; spoil < spoils.size(); ++spoil) {
+    for (std::size_t spoil = 0; spoil < std::size(spoils); ++spoil) {
         SCOPED_TRACE(spoil);
         m_prefs->SetString("Nickname", "Thistledown");
         m_prefs->Save();
         std::string spoilt;
-        Reopen([&](const std::string& path) { Files::Write(path, spoilt = spoils[spoil](Files::Read(path))); });
+        const std::size_t before = logged.size();
+        Reopen([&](const std::string& path) { Files::Write(path, spoilt = spoils[spoil].spoil(Files::Read(path))); });
         EXPECT_EQ(m_prefs->GetString("Nickname"), "");
         EXPECT_TRUE(m_prefs->TakeUnreadableSave());
         EXPECT_FALSE(m_prefs->TakeUnreadableSave());
         EXPECT_EQ(Files::Read(m_prefs->PrefsFilePath() + ".unreadable"), spoilt);
+        if (*spoils[spoil].told) EXPECT_EQ(std::count(logged.begin() + before, logged.end(), spoils[spoil].told), 1);
     }
     for (const std::string& line : TakeErrors())
         logged.push_back(line);

@@ -48,7 +48,8 @@ SaveFile::SaveFile(std::string path, const std::string& userId)
 
 std::optional<Json> SaveFile::Read() {
     const bool exists = Files::Exists(m_path);
-    if (std::optional<Json> table = exists ? ReadReadable(m_path) : std::nullopt) {
+    m_fault = exists ? "" : "The save file is missing, and no companion of its last write could be read";
+    if (std::optional<Json> table = exists ? ReadReadable(m_path, m_fault) : std::nullopt) {
         try {
             DeleteCompanions();
         } catch (const FileError& error) {
@@ -75,14 +76,28 @@ std::string SaveFile::AsidePath() const {
     return m_path + UnreadableSuffix;
 }
 
-std::optional<Json> SaveFile::ReadReadable(const std::string& path) const {
+std::optional<Json> SaveFile::ReadReadable(const std::string& path, std::string& fault) const {
     const std::optional<std::string> bytes = Files::TryRead(path);
-    if (!bytes || bytes->empty()) return std::nullopt;
+    if (!bytes) {
+        fault = "The save file could not be opened";
+        return std::nullopt;
+    }
+    if (bytes->empty()) {
+        fault = "Save file is empty";
+        return std::nullopt;
+    }
     const std::optional<std::string> text =
         bytes->starts_with(EncryptedMark) ? m_cryptoUtility.Decrypt(*bytes, EncryptedMark.size()) : bytes;
-    if (!text) return std::nullopt;
+    if (!text) {
+        fault = "The save file could not be decrypted";
+        return std::nullopt;
+    }
     std::optional<Json> table = Json::TryParse(*text);
-    if (!table || !table->IsObject()) return std::nullopt;
+    if (!table || !table->IsObject()) {
+        // The file's name stands where its text would: what a save holds never goes to the log.
+        fault = "Corrupt json file: " + Files::NameOf(path);
+        return std::nullopt;
+    }
     return table;
 }
 
@@ -96,7 +111,8 @@ std::optional<Json> SaveFile::RecoverFromCompanion() {
         DEBUG_WARNING("[UserPrefs] Could not look for an interrupted write: {0}", error.what());
     }
     for (const std::string& companion : companions) {
-        std::optional<Json> table = ReadReadable(companion);
+        std::string fault;
+        std::optional<Json> table = ReadReadable(companion, fault);
         if (!table) continue;
         try {
             Files::Move(companion, m_path);

@@ -21,10 +21,12 @@ public:
     bool WriteAllText(const std::string& text);
     // Where a file that could not be read is set aside.
     std::string AsidePath() const;
+    // Why the last read could not read the file, in a few words that say nothing of what it holds.
+    const std::string& Fault() const { return m_fault; }
 
 private:
-    // The table of a save or a companion that decrypts to a JSON object.
-    std::optional<Json> ReadReadable(const std::string& path) const;
+    // The table of a save or a companion that decrypts to a JSON object; else nothing, and the fault says why.
+    std::optional<Json> ReadReadable(const std::string& path, std::string& fault) const;
     void DeleteCompanions() const;
     std::optional<Json> RecoverFromCompanion();
     void SetAside() const;
@@ -36,4 +38,5 @@ private:
     std::string m_strandedCompanion;
     // The next write first sets the unreadable file aside, which the read could not.
     bool m_keepsCopy = false;
+    std::string m_fault;
 };

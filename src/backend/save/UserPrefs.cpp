@@ -251,8 +251,9 @@ UserPrefs::User* UserPrefs::LoadUserData(const std::string& userId) {
     if (std::optional<Json> table = user.file.Read()) {
         user.table = std::move(*table);
     } else {
-        Debug::LogError("[UserPrefs] The save file could not be read; it is kept as " +
-                        Files::NameOf(user.file.AsidePath()));
+        const std::string aside = user.file.AsidePath();
+        Debug::LogError("[UserPrefs] " + user.file.Fault() +
+                        (Files::Exists(aside) ? "; it is kept as " + Files::NameOf(aside) : std::string()));
         if (userId == m_currentUserId) m_saveWasUnreadable = true;
     }
     return &m_usersData.emplace(userId, std::move(user)).first->second;
