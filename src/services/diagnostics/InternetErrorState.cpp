@@ -124,10 +124,14 @@ Routine InternetErrorState::CheckPing(std::string address, PingStates InternetEr
     if (address.empty()) co_return;
 
     this->*state = PingStates::Running;
+    DEBUG_LOG("[InternetErrorState] Pinging {0}", address);
     const double start = Time::RealNow();
     if (StateOf(co_await Ping(address, this)) == PingStates::NoNetwork) co_return;
 
-    DEBUG_LOG("[InternetErrorState] Pinging {0} done: {1:F1}", address, Time::RealNow() - start);
+    // The round trip of the request is the ping's time.
+    const double seconds = Time::RealNow() - start;
+    DEBUG_LOG("[InternetErrorState] Pinging {0} done: {1:F1}, ping.Time: {2}", address, seconds,
+              static_cast<std::int64_t>(seconds * 1000));
     this->*state = PingStates::Ok;
 }
 
