@@ -161,9 +161,14 @@ void UIPauseMenu::Close() {
 void UIPauseMenu::ShowUnfolded(bool unfolded) {
     m_pauseDimMask->SetActive(unfolded);
     CoverTutorial(unfolded);
-    m_pauseBtn->SetActive(!unfolded);
-    m_playBtn->SetActive(unfolded);
-    const float x = unfolded ? m_targetPausePosition : -m_unfoldableButtons->Width();
+    SlideOutPauseButtons(unfolded);
+}
+
+// Out, the strip unfolds and the play button stands in for the pause button. The slide runs while the game is stopped.
+void UIPauseMenu::SlideOutPauseButtons(bool out) {
+    m_pauseBtn->SetActive(!out);
+    m_playBtn->SetActive(out);
+    const float x = out ? m_targetPausePosition : -m_unfoldableButtons->Width();
     m_slide = RectTweens::Move(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime).RealTime();
 }
 

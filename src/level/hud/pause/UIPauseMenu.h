@@ -58,6 +58,7 @@ private:
     void Open();
     void Close();
     void ShowUnfolded(bool unfolded);
+    void SlideOutPauseButtons(bool out);
     void CoverTutorial(bool covered);
     void Quit();
     Ref<SkerryAds> Ads() const;

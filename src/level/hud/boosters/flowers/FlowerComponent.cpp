@@ -104,16 +104,22 @@ void FlowerComponent::FixedTick() {
 
 void FlowerComponent::Shove(const LevelObject& object, const PhysicsComponent& physics, Vector2 velocity,
                             const Structure& overlapping) {
-    for (const Ref<LevelObject>& member : StructureOf(physics.Body())) {
+    AddPushToStructure(StructureOf(physics.Body()), velocity, overlapping);
+    FlowerPushController::SpeedUp(*physics.Body(), velocity);
+    RemoveJoint(physics);
+    Loosening::Unstick(object);
+}
+
+// The rest of a shoved body's structure is pushed the less, the farther it is from the flower. What the flower touches
+// is shoved itself.
+void FlowerComponent::AddPushToStructure(const Structure& structure, Vector2 velocity, const Structure& overlapping) {
+    for (const Ref<LevelObject>& member : structure) {
         if (!member || std::ranges::count(overlapping, member) > 0) continue;
         const float nearness =
             Math::Clamp01(1 - Math::Distance(GetTransform()->Position2D(), member->Position()) / MAX_EFFECT_HEIGHT);
         m_flowerPushController->SetTarget(member->GetLevelComponent<PhysicsComponent>()->Body(),
                                           velocity * m_config->m_falloffCurve.Evaluate(nearness));
     }
-    FlowerPushController::SpeedUp(*physics.Body(), velocity);
-    RemoveJoint(physics);
-    Loosening::Unstick(object);
 }
 
 const FlowerComponent::Structure& FlowerComponent::StructureOf(const Ref<PhysicsBody>& body) {

@@ -48,6 +48,7 @@ private:
     void ScaleLeaves(float scale);
     void Shove(const LevelObject& object, const PhysicsComponent& physics, Vector2 velocity,
                const Structure& overlapping);
+    void AddPushToStructure(const Structure& structure, Vector2 velocity, const Structure& overlapping);
     // Found and set free when it is first asked for.
     const Structure& StructureOf(const Ref<PhysicsBody>& body);
     void RemoveJoint(const PhysicsComponent& physics);

@@ -139,10 +139,19 @@ void UIBoosterMenu::ShowSelection(BoosterType selected) {
     m_targetingRect->SetActive(isOpen);
     m_backgroundTap->SetActive(isOpen);
     m_activateButton->GetSceneObject()->SetActive(isOpen);
+    HighlightSelected();
+    AnimateDropDownText(isOpen);
+}
+
+void UIBoosterMenu::HighlightSelected() {
     for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
-        element->ShowSelection(selected);
+        element->ShowSelection(m_selectedBoosterType);
     }
-    const float y = isOpen ? std::abs(m_textStart) - m_DropDownCancelRoot->Height() : m_textStart;
+}
+
+// Open, the banner drops from above the top of the screen by its own height.
+void UIBoosterMenu::AnimateDropDownText(bool open) {
+    const float y = open ? std::abs(m_textStart) - m_DropDownCancelRoot->Height() : m_textStart;
     m_bannerSlide =
         RectTweens::Move(m_DropDownCancelRoot, {m_DropDownCancelRoot->AnchoredPosition().x, y}, BannerSeconds)
             .Ease(Ease::Cubic::InOut);

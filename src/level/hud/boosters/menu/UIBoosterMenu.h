@@ -46,6 +46,8 @@ private:
     void Select(const UIBoosterElement& element);
     void ResetSelection();
     void ShowSelection(BoosterType selected);
+    void HighlightSelected();
+    void AnimateDropDownText(bool open);
     void ResetTooltips();
     void RefreshButtons();
     void SetLockCounter(int count);

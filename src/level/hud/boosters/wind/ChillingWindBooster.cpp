@@ -66,13 +66,22 @@ std::vector<Ref<LevelObject>> ChillingWindBooster::GetSelectedObjects(const IBoo
 
 Routine ChillingWindBooster::Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) {
     m_config = config.As<const ChillingWindBoosterConfig>();
-    m_windProjectile = SceneObjectPool::New(m_config->m_projectile)->GetComponent<ChillingCloudVFX>();
-    MoveWind(m_boosterController->ChillingWindWaypoints().at(0)->Position2D());
-    for (const Ref<LevelObject>& object : GetSelectedObjects(*config, targetZoneRange)) {
-        Freeze(*object);
-    }
+    SpawnWind();
+    ActivateEffect(targetZoneRange);
     co_await Sequence();
     Finish();
+}
+
+void ChillingWindBooster::SpawnWind() {
+    m_windProjectile = SceneObjectPool::New(m_config->m_projectile)->GetComponent<ChillingCloudVFX>();
+    MoveWind(m_boosterController->ChillingWindWaypoints().at(0)->Position2D());
+}
+
+// At once, before the cloud sets out.
+void ChillingWindBooster::ActivateEffect(Vector2 targetZoneRange) {
+    for (const Ref<LevelObject>& object : GetSelectedObjects(*m_config, targetZoneRange)) {
+        Freeze(*object);
+    }
 }
 
 void ChillingWindBooster::Freeze(LevelObject& object) {
@@ -106,12 +115,13 @@ Routine ChillingWindBooster::Sequence() {
     co_await Seconds(m_config->DelayBeforeStart());
 
     const std::vector<Ref<Transform>> waypoints = m_boosterController->ChillingWindWaypoints();
-    const auto& legs = m_config->m_effectConfigForWaypoints;
-    for (size_t index = 1; index < std::min(waypoints.size(), legs.size()); ++index) {
+    const std::size_t legs = m_config->m_effectConfigForWaypoints.size();
+    for (std::size_t index = 1; index < std::min(waypoints.size(), legs); ++index) {
+        const ChillingWindBoosterConfig::EffectConfig& leg = m_config->GetEffectConfigForWaypoint(index);
         const Vector2 start = waypoints[index - 1]->Position2D();
         const Vector2 way = waypoints[index]->Position2D() - start;
-        const Curve across = legs[index].m_xMovement;
-        co_await Tween::Value(this, 0, 1, legs[index].m_projectileFlyDurationBetweenWaypoint,
+        const Curve across = leg.m_xMovement;
+        co_await Tween::Value(this, 0, 1, leg.m_projectileFlyDurationBetweenWaypoint,
                               [=, this](float time) { MoveWind(start + way * Vector2(across.Evaluate(time), time)); });
     }
 }

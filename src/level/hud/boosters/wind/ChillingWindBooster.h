@@ -36,6 +36,10 @@ public:
     Ref<SceneObject> m_blockEffectTemplate;
     // By the waypoint at which the leg ends, so the first is not read.
     std::vector<EffectConfig> m_effectConfigForWaypoints;
+
+    const EffectConfig& GetEffectConfigForWaypoint(std::size_t index) const {
+        return m_effectConfigForWaypoints[index];
+    }
 };
 
 // Turns the blocks and pigs in its band to glass. That happens at once, under an overlay of their old look, which a
@@ -49,6 +53,8 @@ public:
 
 private:
     Routine Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) override;
+    void SpawnWind();
+    void ActivateEffect(Vector2 targetZoneRange);
     void Freeze(LevelObject& object);
     void SpawnBlockEffect(const LevelObject& block);
     Routine Sequence();
