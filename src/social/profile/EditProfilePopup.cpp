@@ -8,6 +8,7 @@
 #include "core/events/records/AudioEvents.h"
 #include "core/util/text/StringUtils.h"
 #include "economy/profile/PlayerProfile.h"
+#include "ui/localization/fonts/ShowableText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"
 
@@ -69,7 +70,11 @@ void EditProfilePopup::RandomiseName() {
 }
 
 void EditProfilePopup::ValidatePlayerName() {
-    m_profileNameInput->SetText(StringUtils::FilterString(m_profileNameInput->Text(), m_profileName->GetFont().Get()));
+    const std::string typed = m_profileNameInput->Text();
+    ShowableText::Of(typed, m_profileName->GetFont()).Subscribe(this, [this, typed](const std::string& shown) {
+        // Unless the player has typed on meanwhile.
+        if (m_profileNameInput->Text() == typed) m_profileNameInput->SetText(shown);
+    });
 }
 
 void EditProfilePopup::EditPic() {
@@ -88,11 +93,16 @@ void EditProfilePopup::EditPic() {
 
 void EditProfilePopup::Save(const std::string& name) {
     EventManager::Send(Event_UIAudio_Button("select"));
-    const Badge* badge = m_profileBadge->CurrentBadge();
-    m_playerProfile->UpdatePlayerProfile(name, badge ? badge->id : m_playerProfile->GetPlayerAvatar(),
-                                         {this, [this](bool success) {
-                                              if (!success) return;
-                                              EventManager::Send(SimpleEvent::PlayerProfileChanged);
-                                              Close();
-                                          }});
+    // Saved before the field's own cleaning has ended, the name is cleaned here in the same way.
+    ShowableText::Of(name, m_profileName->GetFont()).Subscribe(this, [this](const std::string& shown) {
+        const std::string clean = StringUtils::ValidateString(shown);
+        if (clean.size() < MinPlayerNameLength) return;
+        const Badge* badge = m_profileBadge->CurrentBadge();
+        m_playerProfile->UpdatePlayerProfile(clean, badge ? badge->id : m_playerProfile->GetPlayerAvatar(),
+                                             {this, [this](bool success) {
+                                                  if (!success) return;
+                                                  EventManager::Send(SimpleEvent::PlayerProfileChanged);
+                                                  Close();
+                                              }});
+    });
 }

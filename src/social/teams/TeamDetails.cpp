@@ -6,7 +6,6 @@
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
-#include "core/util/text/StringUtils.h"
 #include "economy/profile/ChooseImagePopup.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -16,6 +15,7 @@
 #include "social/teams/ChooseRegionPopup.h"
 #include "social/teams/TeamCountryMapping.h"
 #include "social/teams/TeamManager.h"
+#include "ui/localization/fonts/ShowableText.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -56,20 +56,19 @@ void TeamDetails::OnEnable() {
         m_teamCreationCostText->SetText(std::to_string(m_metaGameParameters->Data().TeamCreateCost));
     }
     for (const Ref<TextInput>& input : {m_nameInput, m_descriptionInput}) {
-        // What the font cannot show, emoji among it, never reaches the team's record.
-        if (input)
-            input->EditEnded().Add(this, [input](const std::string& text) {
-                const std::string filtered = StringUtils::FilterString(text, input->TextLabel()->GetFont().Get());
-                if (filtered != text) input->SetTextWithoutNotify(filtered);
-            });
+        // What no font can show, emoji among it, never reaches the team's record.
+        if (input) input->EditEnded().Add(this, [input](const std::string&) { Filter(input); });
     }
     Refresh();
 }
 
 void TeamDetails::Filter(const Ref<TextInput>& input) {
     if (!input) return;
-    const std::string filtered = StringUtils::FilterString(input->Text(), input->TextLabel()->GetFont().Get());
-    if (filtered != input->Text()) input->SetTextWithoutNotify(filtered);
+    const std::string typed = input->Text();
+    ShowableText::Of(typed, input->TextLabel()->GetFont()).Subscribe(input, [input, typed](const std::string& shown) {
+        // Unless the player has typed on meanwhile.
+        if (shown != typed && input->Text() == typed) input->SetTextWithoutNotify(shown);
+    });
 }
 
 void TeamDetails::ValidateTeamName() {

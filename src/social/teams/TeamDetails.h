@@ -45,7 +45,7 @@ public:
 
 private:
     void OnEnable() override;
-    // Takes out of the input what its font cannot show, emoji among it.
+    // Takes out of the input what no font can show, emoji among it, once the fonts that its letters need have come.
     static void Filter(const Ref<TextInput>& input);
 
     Inject<TeamManager> m_teamManager;
