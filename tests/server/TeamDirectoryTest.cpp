@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ranges>
 #include <thread>
@@ -114,6 +115,53 @@ TEST_F(TeamDirectoryTest, AMalformedTeamIsRefusedAndLeavesTheTeamsReadable) {
     }
     EXPECT_EQ(Coins(founder), 1000);
     EXPECT_EQ(Send("GET", "/game/teams/search?keyword=", {}, founder.token).status, 200);
+}
+
+// The first teams and one of a player's founding, each list of them asked for as the game asks: the teams that it
+// holds, in the order of their ids.
+TEST_F(TeamDirectoryTest, TheListsOfTeamsHoldWhatTheirQueriesAskFor) {
+    const Player founder = LoggedIn();
+    Control("inventory Currency HardCoin 1000");
+    const std::string founded =
+        Post(founder, "/game/teams",
+             R"({"name": "Ёлки Hollow", "type": "request", "country": "FI", "requiredPlayerLevel": 2})")
+            .At("team")
+            .At("teamId")
+            .AsString();
+    const Player seeker = LoggedIn();
+    const struct {
+        std::string path;
+        std::vector<std::string> teams;
+    } cases[] = {
+        {"recommend", {"acorn1", "dunes6", "feath5", "pebbl2", founded}},
+        {"search?keyword=", {"acorn1", "cartw3", "dunes6", "feath5", "pebbl2", "sling4", founded}},
+        // By the tag whole, or by a part of the name in any case.
+        {"search?keyword=acorn1", {"acorn1"}},
+        {"search?keyword=ACORN", {"acorn1"}},
+        {"search?keyword=acorn", {"acorn1"}},
+        {"search?keyword=%D0%81%D0%9B%D0%9A%D0%98", {founded}},
+        {"search?keyword=s", {"acorn1", "cartw3", "dunes6", "sling4"}},
+        {"search?keyword=zzz", {}},
+        {"search?keyword=l&country=&minSize=3&maxSize=4&showFull=true&showClosed=true", {"dunes6", "pebbl2", "sling4"}},
+        {"search?keyword=l&country=&minSize=3&maxSize=4&showFull=true&showClosed=false", {"dunes6", "pebbl2"}},
+        {"search?keyword=&country=XD&minSize=1&maxSize=50&showFull=false&showClosed=true", {"acorn1", "sling4"}},
+        {"search?keyword=&country=XD&minSize=1&maxSize=50&showFull=true&showClosed=false", {"acorn1"}},
+        {"search?keyword=&minSize=5", {"acorn1", "cartw3"}},
+        {"search?keyword=&maxSize=2", {"feath5", founded}},
+    };
+    for (const auto& [path, expected] : cases) {
+        std::vector<std::string> listed;
+        const Json answer = Json::Parse(Send("GET", "/game/teams/" + path, {}, seeker.token).body);
+        for (const Json& team : answer.At("teams").Items()) {
+            listed.push_back(team.At("teamId").AsString());
+        }
+        std::vector<std::string> ordered = expected;
+        std::ranges::sort(ordered);
+        EXPECT_EQ(listed, ordered) << path;
+    }
+    // Higher in the saga, the teams that ask for more.
+    Control("level 12");
+    EXPECT_EQ(Json::Parse(Send("GET", "/game/teams/recommend", {}, seeker.token).body).At("teams").Size(), 7u);
 }
 
 TEST_F(TeamDirectoryTest, APlayerWhoseAccountIsDeletedLeavesTheTeamWithTheirLeadAndRequests) {

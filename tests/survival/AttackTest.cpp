@@ -31,6 +31,14 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// The processor's time of the test and of the server within it, which a busy machine stretches less than the clock.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // The attacks of a client that sends what the game never would, each at the scale that it was first seen at, against
 // a real server over loopback. Each prints what it measured; scripts/survive gathers the lines.
 class AttackTest : public ServerTest {
@@ -748,6 +756,57 @@ TEST_F(AttackTest, ManyPlayersInTeamsHoldUpNoOne) {
         Server::TeamDirectory::MaxMembers, others + Server::TeamDirectory::MaxMembers, seconds[5], seconds.back()));
 }
 
+// Teams by the ten thousand, each of one player's founding as a client that lies makes them, named so that no search
+// finds them and open only far ahead in the saga: everyone who looks for a team is answered as quickly as ever. They
+// were kept before the lists had listings, so the server writes those when it starts.
+TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
+    const Player leader = LoggedIn();
+    const std::string teamId = FoundedTeam(leader, "Owls", "open");
+    const int others = Rounds(20'000, 100'000);
+    InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
+        const std::string tag = Format("T{0}", index);
+        // Before every other team in the lists' order, so that each list passes them all.
+        Teams::Team team{.teamId = Format("0{0}", index),
+                         .tag = tag,
+                         .name = "Crows",
+                         .country = "XD",
+                         .requiredPlayerLevel = 1'000'000,
+                         .members = {{.playerTag = tag, .name = "Crow", .role = Role::leader}}};
+        database.Run("INSERT INTO team_records (id, tag, record) VALUES (?, ?, ?)",
+                     {team.teamId, tag, ToJsonText(team)});
+        database.Run("INSERT INTO team_members (player, team, tag) VALUES (?, ?, ?)", {id, team.teamId, tag});
+    });
+    RestartServer();
+    const Player seeker = LoggedIn();
+
+    std::vector<double> seconds;
+    const auto timed = [&](const std::string& path) {
+        const double began = CpuSeconds();
+        const HttpResponse response = Send("GET", path, {}, seeker.token);
+        seconds.push_back(CpuSeconds() - began);
+        EXPECT_EQ(response.status, 200);
+        return Json::Parse(response.body).At("teams");
+    };
+    for (int ask = 0; ask < 5; ++ask) {
+        const Json recommended = timed("/game/teams/recommend");
+        EXPECT_TRUE(
+            std::ranges::any_of(recommended.Items(), [&](const Json& team) { return team["teamId"] == teamId; }));
+        EXPECT_TRUE(
+            std::ranges::none_of(recommended.Items(), [](const Json& team) { return team["name"] == "Crows"; }));
+        const Json found = timed("/game/teams/search?keyword=owls");
+        ASSERT_EQ(found.Size(), 1u);
+        EXPECT_EQ(found[0].At("teamId"), teamId);
+        EXPECT_EQ(timed("/game/teams/search?keyword=crows&minSize=2").Size(), 0u);
+    }
+    std::ranges::sort(seconds);
+    const double median = seconds[seconds.size() / 2];
+    EXPECT_LT(median, 0.02);
+    Figure(
+        Format("the teams recommended and two searches among {0} teams: median {1:F4} s of the processor, most "
+               "{2:F4} s",
+               others + 7, median, seconds.back()));
+}
+
 // A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, the
 // sun bar's coins again and again for the same experience, and the token doubler's tokens without a doubler.
 TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
@@ -1151,13 +1210,6 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
         Format("{0} chat sockets of {1} players, each asking for the history {2} times and reading none of it: the "
                "server's process grown by {3} MB, and a member who reads still hears the chat",
                files.size(), Players, AskedOfASocket, grown));
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Connections from other processes, as they would come, each process as many as its files allow. Each connection sends

@@ -30,6 +30,9 @@ constexpr std::int64_t MillisecondsPerMinute = 60'000;
 constexpr std::int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
 constexpr std::int64_t MillisecondsPerDay = 24 * MillisecondsPerHour;
 constexpr std::size_t TagLength = 6;
+// The teams that a list shows at most: those recommended, and those found by a search.
+constexpr std::int64_t RecommendedTeams = 10;
+constexpr std::int64_t FoundTeams = 30;
 
 // The members of the seeded teams have tags that no account's can be: those are hexadecimal.
 bool IsSimulated(const std::string& tag) {
@@ -180,12 +183,22 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
     database.Run("CREATE INDEX IF NOT EXISTS team_members_of_tag ON team_members (tag)");
     // And a chat socket finds its member by the token's hash, before it knows whether the token is anyone's.
     database.Run("CREATE INDEX IF NOT EXISTS team_members_of_chat_token ON team_members (chat_token)");
+    // What the lists of teams choose and order them by, beside each record, so that a list reads only the records
+    // that it shows: there may be a great many teams, and everyone looking for one asks for the lists.
+    database.Run(R"(CREATE TABLE IF NOT EXISTS team_listings (
+        id TEXT PRIMARY KEY, name TEXT NOT NULL, tag TEXT NOT NULL, country TEXT NOT NULL, closed INTEGER NOT NULL,
+        members INTEGER NOT NULL, required_level INTEGER NOT NULL) WITHOUT ROWID)");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_chat (
         team TEXT NOT NULL, id INTEGER NOT NULL, message TEXT NOT NULL, PRIMARY KEY (team, id)))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_reports (
         player TEXT REFERENCES players(id) ON DELETE CASCADE, report TEXT NOT NULL))");
     database.Run("CREATE TABLE IF NOT EXISTS team_secrets (name TEXT PRIMARY KEY, secret TEXT NOT NULL)");
     database.Transact([this] {
+        // Teams kept before there were listings have theirs written once.
+        for (const Row& row :
+             m_host.database.Run("SELECT record FROM team_records WHERE id NOT IN (SELECT id FROM team_listings)")) {
+            if (const auto team = TryFromJsonText<Teams::Team>(row.Text(0))) SaveListing(*team);
+        }
         Seed();
         BringStartingChatsUpToDate();
         if (!m_host.database.First("SELECT secret FROM team_secrets WHERE name = 'chat'")) {
@@ -331,11 +344,20 @@ std::optional<Teams::Team> TeamDirectory::Load(const std::string& teamId) {
 void TeamDirectory::Save(const Teams::Team& team) {
     if (team.members.empty()) {
         m_host.database.Run("DELETE FROM team_records WHERE id = ?", {team.teamId});
+        m_host.database.Run("DELETE FROM team_listings WHERE id = ?", {team.teamId});
         m_host.database.Run("DELETE FROM team_chat WHERE team = ?", {team.teamId});
         return;
     }
     m_host.database.Run("INSERT OR REPLACE INTO team_records (id, tag, record) VALUES (?, ?, ?)",
                         {team.teamId, team.tag, ToJsonText(team)});
+    SaveListing(team);
+}
+
+void TeamDirectory::SaveListing(const Teams::Team& team) {
+    m_host.database.Run("INSERT OR REPLACE INTO team_listings VALUES (?, ?, ?, ?, ?, ?, ?)",
+                        {team.teamId, Strings::ToLower(team.name), Strings::ToLower(team.tag), team.country,
+                         static_cast<std::int64_t>(team.type == TeamType::request),
+                         static_cast<std::int64_t>(team.members.size()), team.requiredPlayerLevel});
 }
 
 std::optional<std::string> TeamDirectory::TeamIdOf(const std::string& playerId) {
@@ -577,14 +599,16 @@ void TeamDirectory::PostStatus(const Teams::Team& team, const Member& member, co
                                               {"status", status}}));
 }
 
+// The lists choose their teams by the listings, in the order of the teams' ids, and read only the records that they
+// show.
 Response TeamDirectory::Recommend(const Request& request) {
     const Viewer viewer = ViewerOf(request);
-    const int level = viewer.record.economy.inventory.SagaLevel();
     Json teams = Json::Array();
-    for (const Row& row : m_host.database.Run("SELECT record FROM team_records ORDER BY id")) {
-        const Teams::Team team = FromJsonText<Teams::Team>(row.Text(0));
-        if (static_cast<int>(team.members.size()) >= MaxMembers || team.requiredPlayerLevel > level) continue;
-        if (teams.Items().size() < 10) teams.Add(ToJson(View(team, viewer, false)));
+    for (const Row& row : m_host.database.Run(
+             "SELECT record FROM team_listings JOIN team_records USING (id) WHERE members < ? AND required_level <= ? "
+             "ORDER BY team_listings.id LIMIT ?",
+             {MaxMembers, viewer.record.economy.inventory.SagaLevel(), RecommendedTeams})) {
+        teams.Add(ToJson(View(FromJsonText<Teams::Team>(row.Text(0)), viewer, false)));
     }
     return Response::Of(Json::Object({{"teams", teams}}));
 }
@@ -597,16 +621,16 @@ Response TeamDirectory::Search(const Request& request) {
     const int maxSize = Json::TryParse(request.Value("maxSize")).value_or(Json(MaxMembers)).IntOr(MaxMembers);
     const bool showFull = request.Value("showFull") != "false";
     const bool showClosed = request.Value("showClosed") != "false";
+    // A team is found whose name, in small letters, holds the keyword's byte for byte, or whose tag is the keyword.
     Json teams = Json::Array();
-    for (const Row& row : m_host.database.Run("SELECT record FROM team_records ORDER BY id")) {
-        const Teams::Team team = FromJsonText<Teams::Team>(row.Text(0));
-        const int size = static_cast<int>(team.members.size());
-        const bool matches =
-            Strings::ToLower(team.name).find(keyword) != std::string::npos || Strings::ToLower(team.tag) == keyword;
-        if (!matches || size < minSize || size > maxSize) continue;
-        if ((!country.empty() && team.country != country) || (!showFull && size >= MaxMembers)) continue;
-        if (!showClosed && team.type == TeamType::request) continue;
-        if (teams.Items().size() < 30) teams.Add(ToJson(View(team, viewer, false)));
+    for (const Row& row : m_host.database.Run(
+             "SELECT record FROM team_listings JOIN team_records USING (id) "
+             "WHERE (instr(CAST(team_listings.name AS BLOB), CAST(?1 AS BLOB)) > 0 OR team_listings.tag = ?1) "
+             "AND members BETWEEN ?2 AND ?3 AND (?4 = '' OR country = ?4) AND (?5 OR members < ?6) "
+             "AND (?7 OR NOT closed) ORDER BY team_listings.id LIMIT ?8",
+             {keyword, minSize, maxSize, country, static_cast<std::int64_t>(showFull), MaxMembers,
+              static_cast<std::int64_t>(showClosed), FoundTeams})) {
+        teams.Add(ToJson(View(FromJsonText<Teams::Team>(row.Text(0)), viewer, false)));
     }
     return Response::Of(Json::Object({{"teams", teams}}));
 }

@@ -79,6 +79,7 @@ private:
     Viewer ViewerOf(const Request& request);
     std::optional<Teams::Team> Load(const std::string& teamId);
     void Save(const Teams::Team& team);
+    void SaveListing(const Teams::Team& team);
     std::optional<std::string> TeamIdOf(const std::string& playerId);
     std::string ChatTokenOf(const std::string& playerId, const std::string& teamId);
     // The team as the viewer sees it: members brought up to date, the viewer's place and own request.
