@@ -311,6 +311,29 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
                   seconds.back()));
 }
 
+// Sessions started among as many players as an invention of accounts by the hundred thousand makes, each with a
+// session of their own and a network linked: a new player's start is as quick as ever.
+TEST_F(AttackTest, SessionsStartQuicklyAmongAGreatManyPlayers) {
+    const int others = Rounds(100'000, 200'000);
+    InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO refresh_tokens VALUES (?, ?)", {Format("refresh{0}", index), id});
+        database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
+                     {Format("access{0}", index), id, std::int64_t{1} << 50});
+        database.Run("INSERT INTO networks VALUES (?, ?, ?)", {"GameCenter", Format("account{0}", index), id});
+    });
+    std::vector<double> seconds;
+    for (int start = 0; start < 11; ++start) {
+        const double began = CpuSeconds();
+        const std::unique_ptr<Skerry::Session> session = Register();
+        seconds.push_back(CpuSeconds() - began);
+        EXPECT_FALSE(session->GetAccessToken().Token.empty());
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[5], 0.01);
+    Figure(Format("a session started among {0} players: median {1:F4} s of the processor, most {2:F4} s", others,
+                  seconds[5], seconds.back()));
+}
+
 // A kicked member's chat; lives asked, leaving and rejoining; the shared telemetry flooded.
 TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
     const Player leader = LoggedIn();

@@ -45,6 +45,12 @@ Accounts::Accounts(Host& host) : m_host(host), m_kitConfiguration(host.ReadDocum
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS networks (
         type TEXT, account TEXT, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
         PRIMARY KEY (type, account), UNIQUE (type, player)))");
+    // Every session's start looks up the player's tokens and networks, and puts away the tokens that have expired; and
+    // a player's going takes theirs along. Without these, each would read the tokens and networks of every player.
+    host.database.Run("CREATE INDEX IF NOT EXISTS refresh_tokens_of_player ON refresh_tokens (player)");
+    host.database.Run("CREATE INDEX IF NOT EXISTS access_tokens_of_player ON access_tokens (player)");
+    host.database.Run("CREATE INDEX IF NOT EXISTS access_tokens_by_expiry ON access_tokens (expires)");
+    host.database.Run("CREATE INDEX IF NOT EXISTS networks_of_player ON networks (player)");
     AddRoutes();
     AddControls();
 }
