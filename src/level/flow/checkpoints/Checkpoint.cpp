@@ -254,12 +254,23 @@ void Checkpoint::StartNewElement(const Ref<LevelObject>& element) {
 
 void Checkpoint::UpdateExistingElement(const Ref<LevelObject>& element, bool add) {
     if (!add) return;
-    if (const auto random = element->GetLevelComponent<RandomLevelGoalComponent>()) {
-        random->Randomize(index);
-        AnnounceGoal(random->GoalType(), random->SelectedAmount());
-    } else if (const auto goal = element->GetLevelComponent<LevelGoalComponent>()) {
+    AddRandomLevelGoal(element);
+    AddLevelGoal(element);
+}
+
+// It chooses anew each time that it is added.
+void Checkpoint::AddRandomLevelGoal(const Ref<LevelObject>& element) {
+    const auto random = element->GetLevelComponent<RandomLevelGoalComponent>();
+    if (!random) return;
+    random->Randomize(index);
+    AnnounceGoal(random->GoalType(), random->SelectedAmount());
+}
+
+// A goal that is chosen at random counts as that alone.
+void Checkpoint::AddLevelGoal(const Ref<LevelObject>& element) {
+    const auto goal = element->GetLevelComponent<LevelGoalComponent>();
+    if (goal && !element->HasLevelComponent<RandomLevelGoalComponent>())
         AnnounceGoal(goal->GoalType(), goal->GoalAmount());
-    }
 }
 
 // Until the initial goals are counted, that count covers it.

@@ -85,6 +85,8 @@ private:
     void ApplyData(const CheckpointData& record) override;
     void FillData(CheckpointData& record) override;
 
+    void AddRandomLevelGoal(const Ref<LevelObject>& element);
+    void AddLevelGoal(const Ref<LevelObject>& element);
     void AnnounceGoal(GoalType type, int amount);
     const BirdTemplateConfig* FindBird(const std::function<bool(const Bird&)>& fits) const;
     void RefreshGoalCount(const GoalCounts& counts) { m_goalCounts = counts; }

@@ -76,8 +76,7 @@ void TokenDistributor::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
     const int total = GetTokenCount(*config, random);
     const std::vector<int> perCheckpoint =
         Deal(total, static_cast<int>(loaded.CoreLevel()->CheckpointInstances().size()));
-    std::vector<int> distribution = Deal(total, static_cast<int>(m_tokenRequesters.size()));
-    ListExt::Shuffle(distribution, random);
+    std::vector<int> distribution = GetTokenDistributions(total, random);
     for (int index = 0; index < std::ssize(perCheckpoint); ++index) {
         PlaceTokens(loaded.CoreLevel()->GetCheckpoint(index), perCheckpoint[index], distribution, random);
     }
@@ -110,6 +109,13 @@ int TokenDistributor::GetTokenCount(const CollectionEventConfig& config, RandomS
     const int least = config.minTokens + config.minMultiplier * others;
     const int limit = std::max(least, config.maxTokens + config.maxMultiplier * others);
     return random.Range(least, limit) + (others > 0 ? m_tokenRequesters.front()->GetAddend() : 0);
+}
+
+// Which requester gets more tokens, when they do not share them evenly, is the random source's choice.
+std::vector<int> TokenDistributor::GetTokenDistributions(int total, RandomSource& random) const {
+    std::vector<int> distribution = Deal(total, static_cast<int>(m_tokenRequesters.size()));
+    ListExt::Shuffle(distribution, random);
+    return distribution;
 }
 
 // Tokens that find no block are dropped.

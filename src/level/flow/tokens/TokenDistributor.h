@@ -56,6 +56,8 @@ private:
     uint32_t CalculateSeed();
     int GetTryCount();
     int GetTokenCount(const CollectionEventConfig& config, RandomSource& random) const;
+    // A share for each requester.
+    std::vector<int> GetTokenDistributions(int total, RandomSource& random) const;
     void PlaceTokens(const Ref<Checkpoint>& checkpoint, int count, std::vector<int>& distribution,
                      RandomSource& random);
 
