@@ -9,9 +9,13 @@ DESCRIBE(LevelGroundConfig) {
     OPTIONAL_FIELDS(m_gradientMask);
 }
 
-void LevelGroundConfig::SetMatProperties(Material& material) const {
-    material.SetTexture("_WsTex", m_groundTex);
+void LevelGroundConfig::SetTileOffset(Material& material) const {
     material.SetVector("_WsTex_ST", {m_tile, m_offset});
+}
+
+void LevelGroundConfig::SetMatProperties(Material& material) const {
+    SetTileOffset(material);
+    material.SetTexture("_WsTex", m_groundTex);
     material.SetColor("_CenterTint", m_centerHighlight);
     material.SetFloat("_CenterSatur", m_centerSaturation);
     material.SetFloat("_CenterBright", m_centerBrightness);

@@ -17,6 +17,7 @@ public:
     void ApplyTo(Material& fill, Material& border) const;
 
 private:
+    void SetTileOffset(Material& material) const;
     void SetMatProperties(Material& material) const;
 
     Ref<Texture> m_groundTex;
