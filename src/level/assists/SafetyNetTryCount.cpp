@@ -34,30 +34,30 @@ void SafetyNetTryCount::OnContextStart() {
 
 Routine SafetyNetTryCount::SettleLastAttempt() {
     co_await Until([this] { return m_userPrefs->IsInit(); });
-    if (m_userPrefs->GetBool(LAST_STATE_KEY, true)) {
-        AddTryCount(static_cast<LevelType>(m_userPrefs->GetInt(LAST_LEVEL_MODE_KEY)), -1);
-        SetProvisional(false);
+    if (SubtractAtInitialize()) {
+        AddTryCount(LastLevelType(), -1);
+        SetSubtractAtInitialize(false);
     }
 }
 
 void SafetyNetTryCount::OnLevelLoaded(LevelType levelType) {
     m_levelType = levelType;
     m_checkpointIndex = 0;
-    SetProvisional(true);
-    m_userPrefs->SetInt(LAST_LEVEL_MODE_KEY, static_cast<int>(levelType));
+    SetSubtractAtInitialize(true);
+    SetLastLevelType(levelType);
     AddTryCount(levelType, 1);
 }
 
 void SafetyNetTryCount::OnCheckpointStarted(int index) {
     m_checkpointIndex = index;
     if (index == 1) {
-        SetProvisional(false);
+        SetSubtractAtInitialize(false);
     }
 }
 
 void SafetyNetTryCount::OnLevelCompleted() {
     if (m_levelType) {
-        SetProvisional(false);
+        SetSubtractAtInitialize(false);
         SetTryCount(*m_levelType, 0);
     }
 }
@@ -66,7 +66,7 @@ void SafetyNetTryCount::OnLevelFailed() {
     if (!m_levelType) {
         return;
     }
-    SetProvisional(false);
+    SetSubtractAtInitialize(false);
     if (m_checkpointIndex < 1) {
         AddTryCount(*m_levelType, -1);
     }
@@ -82,6 +82,18 @@ void SafetyNetTryCount::SetTryCount(LevelType levelType, int count) {
     m_userPrefs->SetString(TRY_COUNT_KEY, ToJsonText(counts, JsonStyle::Plain()));
 }
 
-void SafetyNetTryCount::SetProvisional(bool provisional) {
-    m_userPrefs->SetBool(LAST_STATE_KEY, provisional);
+bool SafetyNetTryCount::SubtractAtInitialize() const {
+    return m_userPrefs->GetBool(LAST_STATE_KEY, true);
+}
+
+void SafetyNetTryCount::SetSubtractAtInitialize(bool subtract) {
+    m_userPrefs->SetBool(LAST_STATE_KEY, subtract);
+}
+
+LevelType SafetyNetTryCount::LastLevelType() const {
+    return static_cast<LevelType>(m_userPrefs->GetInt(LAST_LEVEL_MODE_KEY));
+}
+
+void SafetyNetTryCount::SetLastLevelType(LevelType levelType) {
+    m_userPrefs->SetInt(LAST_LEVEL_MODE_KEY, static_cast<int>(levelType));
 }

@@ -29,7 +29,11 @@ private:
     void OnLevelFailed();
     void SetTryCount(LevelType levelType, int count);
     void AddTryCount(LevelType levelType, int change) { SetTryCount(levelType, GetTryCount(levelType) + change); }
-    void SetProvisional(bool provisional);
+    // Whether the last attempt counted is still to be taken back, should the app end before it is settled.
+    bool SubtractAtInitialize() const;
+    void SetSubtractAtInitialize(bool subtract);
+    LevelType LastLevelType() const;
+    void SetLastLevelType(LevelType levelType);
 
     Inject<IUserPrefs> m_userPrefs;
     // The latest of this run.
