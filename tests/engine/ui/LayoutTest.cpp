@@ -27,18 +27,22 @@ TEST_F(LayoutTest, AnchorsFollowTheShapeOfTheScreen) {
         "/Strip": {"rect": ["fill-bottom", 0, 10, -80, 60]},
         "/Inset": {"rect": ["fill", 10, 20, 30, 40]},
         "/Cover": {"AspectFitter": {"ratio": 1, "mode": "CoverParent"}},
-        "/Backdrop": {"AspectFitter": {"ratio": 1.7778, "mode": "CoverParent", "least": [2560, 1440]}}})");
+        "/Backdrop": {"AspectFitter": {"mode": "CoverParent", "least": [2560, 1440]}},
+        "/Point": {"rect": [300, 100, 1, 1], "/Wall": {"AspectFitter": {"mode": "CoverScreen", "least": [2560, 1440]}}}})");
     ExpectOnScreen("Corner", {1680, 940, 200, 100});
     ExpectOnScreen("Strip", {40, 10, 1840, 60});
     ExpectOnScreen("Inset", {10, 20, 1880, 1020});
     // A backdrop painted larger than the screen keeps its size while that covers the screen, and grows where not.
     ExpectOnScreen("Backdrop", {-320, -180, 2560, 1440});
+    // One that covers the screen does so around its own place, however small its parent.
+    ExpectOnScreen("Point/Wall", {-20, -80, 2560, 1440});
 
     Screen::SetSize({960, 720});
     RunFrames();
     ExpectOnScreen("Corner", {840, 650, 100, 50});
     ExpectOnScreen("Cover", {0, -120, 960, 960});
     ExpectOnScreen("Backdrop", {-160, 0, 1280, 720});
+    ExpectOnScreen("Point/Wall", {-10, 50, 1280, 720});
 
     Screen::SetSize({2400, 1080});
     RunFrames();
@@ -48,6 +52,7 @@ TEST_F(LayoutTest, AnchorsFollowTheShapeOfTheScreen) {
     Screen::SetSize({1080, 1920});
     RunFrames();
     ExpectOnScreen("Backdrop", {-1166.67f, 0, 3413.33f, 1920});
+    ExpectOnScreen("Point/Wall", {-997.92f, 56.25f, 3413.33f, 1920});
 }
 
 TEST_F(LayoutTest, ATweenMovesFromWhereTheRectangleIs) {

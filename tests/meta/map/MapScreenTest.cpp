@@ -35,6 +35,29 @@ protected:
         Picture(revealPopup);
         Run("tap TapToContinue");
     }
+    static void ExpectCoversTheScreen(const std::string& name) {
+        const Ref<SceneObject> object = Scenes::Find(name);
+        ASSERT_TRUE(object) << name;
+        const Rect rect = RectTransform::Of(object.Get())->ScreenRect();
+        const Vector2 screen(Screen::Size());
+        EXPECT_LE(rect.x, 0) << name;
+        EXPECT_LE(rect.y, 0) << name;
+        EXPECT_GE(rect.XMax(), screen.x) << name;
+        EXPECT_GE(rect.YMax(), screen.y) << name;
+    }
+    // A wall keeps the size that it is painted at on a screen of 16:9.
+    static void ExpectWall(const std::string& name) {
+        ExpectCoversTheScreen(name);
+        const Vector2 screen(Screen::Size());
+        if (screen.x * 9 == screen.y * 16) {
+            EXPECT_NEAR(RectTransform::Of(Scenes::Find(name).Get())->ScreenRect().width, screen.x * 4 / 3, 1) << name;
+        }
+    }
+    // The page of the browser in view, and its wall within it, which the page cuts to itself.
+    static void ExpectPageInView(const std::string& episode) {
+        ExpectCoversTheScreen("ChapterBrowserPopup/Container/" + episode);
+        ExpectWall("ChapterBrowserPopup/Container/" + episode + "/Wall");
+    }
     void Film(const std::string& name, int pictures, double secondsApart) {
         for (int picture = 0; picture < pictures; ++picture) {
             m_driver.RunSeconds(secondsApart);
@@ -180,36 +203,37 @@ TEST_F(MapScreenTest, TheBrowserCrossesTheCompletedChapters) {
     Picture("menu");
     Run("tap Browse\nwait ChapterBrowserPopup\nseconds 2");
     Run("fails tap LeftButton\nexpect-text Banner Meadow");
+    ExpectPageInView("MeadowEpisode");
     Picture("browser-start");
-    Run("tap RightButton\nseconds 2\ntap RightButton\nseconds 2\nfails tap RightButton\nexpect-text Banner Cove");
+    Run("tap RightButton\nseconds 2");
+    ExpectPageInView("CoveEpisode");
+    Run("tap RightButton\nseconds 2\nfails tap RightButton\nexpect-text Banner Cove");
+    ExpectPageInView("HarbourEpisode");
     Picture("browser-end");
     Run("tap LeftButton\nseconds 2\nwait-tappable RightButton");
+    ExpectPageInView("CoveEpisode");
 }
 
-// The walls behind the chapters cover a screen of any shape, and keep their size where they already do.
+// The walls behind the chapters cover a screen of any shape, and keep their size where they already do: the map's own,
+// whose table reaches the bottom, the chapter menu's and the browser's, whose page covers it too.
 TEST_F(MapScreenTest, TheChapterWallsCoverAScreenOfAnyShape) {
     for (const Vector2Int size : {Vector2Int(1280, 720), Vector2Int(1000, 1000), Vector2Int(720, 1280)}) {
         SCOPED_TRACE(size.x);
         Begin(32);
         Screen::SetSize(size);
-        const auto expectCovered = [size](const std::string& name) {
-            const Ref<SceneObject> wall = Scenes::Find(name);
-            ASSERT_TRUE(wall) << name;
-            const Rect rect = RectTransform::Of(wall.Get())->ScreenRect();
-            EXPECT_LE(rect.x, 0) << name;
-            EXPECT_LE(rect.y, 0) << name;
-            EXPECT_GE(rect.XMax(), static_cast<float>(size.x)) << name;
-            EXPECT_GE(rect.YMax(), static_cast<float>(size.y)) << name;
-            if (size.x * 9 == size.y * 16) EXPECT_NEAR(rect.width, size.x * 4 / 3.f, 1) << name;
-        };
+        Run("seconds 1");
+        ExpectWall("PeaksEpisode/Wall");
+        EXPECT_LE(RectTransform::Of(Scenes::Find("PeaksEpisode/Floor").Get())->ScreenRect().y, 0);
+        Picture("walls-map-" + std::to_string(size.x));
         Run("tap ChaptersButton\nseconds 1");
-        expectCovered("ChapterMenuPopup/Background1");
-        expectCovered("ChapterMenuPopup/Background2");
+        ExpectWall("ChapterMenuPopup/Background1");
+        ExpectWall("ChapterMenuPopup/Background2");
         Picture("walls-menu-" + std::to_string(size.x));
         const std::string middle = " " + std::to_string(size.y / 2) + " ";
         Run("drag " + std::to_string(size.x / 5) + middle + std::to_string(size.x * 4 / 5) + middle + "\nseconds 1");
         Run("tap Browse\nwait ChapterBrowserPopup\nseconds 2");
-        expectCovered("ChapterBrowserPopup/Background");
+        ExpectWall("ChapterBrowserPopup/Background");
+        ExpectPageInView("MeadowEpisode");
         Picture("walls-browser-" + std::to_string(size.x));
         Run("close-popups\nseconds 1");
     }

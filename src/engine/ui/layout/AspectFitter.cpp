@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Canvas.h"
 
 DESCRIBE(AspectFitter) {
     FIELDS(m_ratio, m_mode, m_least);
+}
+
+float AspectFitter::Ratio() const {
+    return m_least.x > 0 && m_least.y > 0 ? m_least.x / m_least.y : m_ratio;
 }
 
 void AspectFitter::SetRatio(float ratio) {
@@ -21,20 +26,43 @@ void AspectFitter::SetMode(Mode mode) {
 void AspectFitter::UpdateLayout() {
     RectTransform& rect = *GetRect();
     const Ref<RectTransform> parent = RectTransform::Of(rect.Parent());
-    if (m_ratio <= 0) {
+    if (Ratio() <= 0) {
         return;
     }
     if (m_mode == Mode::HeightFromWidth) {
-        rect.SetHeight(rect.Width() / m_ratio);
+        rect.SetHeight(rect.Width() / Ratio());
     } else if (m_mode == Mode::WidthFromHeight) {
-        rect.SetWidth(rect.Height() * m_ratio);
+        rect.SetWidth(rect.Height() * Ratio());
+    } else if (m_mode == Mode::CoverScreen) {
+        WatchScreen();
+        if (m_screen) {
+            rect.SetSize(SizeFor(m_screen->Size(), false));
+        }
     } else if (parent) {
-        const Vector2 room = parent->Size();
-        const bool widthRules = (room.x < room.y * m_ratio) == (m_mode == Mode::FitInParent);
         rect.SetAnchors(Vector2(0), Vector2(1));
         rect.SetAnchoredPosition(Vector2(0));
-        const Vector2 size = widthRules ? Vector2(room.x, room.x / m_ratio) : Vector2(room.y * m_ratio, room.y);
-        const bool grows = size.x > 0 && size.y > 0;
-        rect.SetSize(grows ? size * std::max({1.f, m_least.x / size.x, m_least.y / size.y}) : size);
+        rect.SetSize(SizeFor(parent->Size(), m_mode == Mode::FitInParent));
+    }
+}
+
+Vector2 AspectFitter::SizeFor(Vector2 room, bool fits) const {
+    const float ratio = Ratio();
+    const bool widthRules = (room.x < room.y * ratio) == fits;
+    const Vector2 size = widthRules ? Vector2(room.x, room.x / ratio) : Vector2(room.y * ratio, room.y);
+    const bool grows = size.x > 0 && size.y > 0;
+    return grows ? size * std::max({1.f, m_least.x / size.x, m_least.y / size.y}) : size;
+}
+
+void AspectFitter::WatchScreen() {
+    const Ref<Canvas> canvas = Canvas::Above(this);
+    const Ref<RectTransform> screen = canvas ? canvas->Root()->GetRect() : nullptr;
+    if (screen != m_screen) {
+        if (m_screen) {
+            m_screen->Resized().Remove(this, &AspectFitter::InvalidateLayout);
+        }
+        m_screen = screen;
+        if (m_screen) {
+            m_screen->Resized().Add(this, &AspectFitter::InvalidateLayout);
+        }
     }
 }

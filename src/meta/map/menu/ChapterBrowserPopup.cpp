@@ -113,7 +113,9 @@ Task<bool> ChapterBrowserPopup::LoadEpisodeTemplates(int chapter) {
 
 Ref<SceneObject> ChapterBrowserPopup::CreateEpisodeTemplate(const SceneObject* original, int page) const {
     const Ref<SceneObject> picture = Instantiate(original, m_container);
-    RectTransform::Of(picture)->SetSize({EpisodeTemplateWidth, EpisodeTemplateHeight});
+    // On a screen taller than the pictures are painted, a page is as tall as the screen, and its wall covers it.
+    const float height = std::max(EpisodeTemplateHeight, RectTransform::Of(this)->Height());
+    RectTransform::Of(picture)->SetSize({EpisodeTemplateWidth, height});
     RectTransform::Of(picture)->SetAnchoredPosition({XOfPage(page), 0});
     picture->AddComponent<Mask>();
     for (const Ref<UISnippetBubble>& bubble : picture->GetComponentsInChildren<UISnippetBubble>()) {
