@@ -1,3 +1,4 @@
+#include "backend/kit/PlayerComm.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "engine/reflect/Serialize.h"
 #include "support/ServerTest.h"
@@ -78,6 +79,31 @@ TEST_F(MessageFeedsTest, AnExpiredGiftIsNoLongerListedAndCannotBeClaimed) {
     EXPECT_EQ(messages.At("feeds")[0].At("messages")[0].At("id").AsString(), "welcome");
     EXPECT_EQ(Cloud("POST", "/claim", R"({"messageId": "welcome_gift"})").status, 410);
     EXPECT_EQ(Gifts(Login()), 0);
+}
+
+// A request made after the player's session has ended is refused, and says which request it was.
+TEST_F(MessageFeedsTest, ARequestAfterTheSessionHasEndedSaysWhichItWas) {
+    using Skerry::PlayerComm;
+    const auto comm = std::make_shared<PlayerComm>(*m_session, std::vector<std::string>());
+    const auto message = std::make_shared<Skerry::DirectMessage>();
+    message->Read(Json::Parse(R"({"id": "welcome_gift", "elements": []})"));
+    m_session.reset();
+
+    using Request =
+        void (PlayerComm::*)(PlayerComm::MessagePtr, PlayerComm::SuccessCallback, PlayerComm::ErrorCallback);
+    const std::pair<Request, const char*> cases[] = {
+        {&PlayerComm::MarkMessageAsRead, "Can't perform request - session was disposed!"},
+        {&PlayerComm::ClaimMessageReward, "ClaimDirectMessageReward: can't perform request - session was disposed!"},
+        {&PlayerComm::ReportViewEvent, "Report: can't perform request - session was disposed!"},
+    };
+    for (const auto& [request, told] : cases) {
+        SCOPED_TRACE(told);
+        std::optional<std::string> refusal;
+        ((*comm).*request)(message, {Owner::Run(), [] { FAIL() << "The request was sent"; }},
+                           {Owner::Run(), [&refusal](int, const std::string& reason) { refusal = reason; }});
+        Await([&] { return refusal.has_value(); });
+        EXPECT_EQ(refusal, told);
+    }
 }
 
 } // namespace

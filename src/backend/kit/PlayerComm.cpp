@@ -112,10 +112,12 @@ void PlayerComm::MarkMessageAsRead(MessagePtr message, SuccessCallback onSuccess
 }
 
 void PlayerComm::ClaimMessageReward(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
+    if (!m_session) return Refuse("ClaimDirectMessageReward: can't perform request - session was disposed!", onError);
     Post("ClaimMessageReward", "/claim", Identify(message), onSuccess, onError);
 }
 
 void PlayerComm::ReportViewEvent(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
+    if (!m_session) return Refuse("Report: can't perform request - session was disposed!", onError);
     Json event = Identify(message);
     if (!event.IsNull()) event.Set("type", event.Has("feedId") ? "FEED_MESSAGE_VIEW" : "DIRECT_MESSAGE_VIEW");
     Post("ReportViewEvent", "/report", std::move(event), onSuccess, onError);
