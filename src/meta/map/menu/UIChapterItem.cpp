@@ -30,7 +30,7 @@ constexpr double UnlockSeconds = 1.3;
 DESCRIBE(UIChapterItem) {
     FIELDS(m_title, m_chapterPreview, m_container, m_graphicGroupTint);
     OPTIONAL_FIELDS(m_chapterOrder, m_animation, m_genericButton, m_lockedState, m_infoButton, m_infoTooltipText,
-                    m_completedState, m_browseButton, m_completedParticle, m_activeState, m_progressBar,
+                    m_infoTooltip, m_completedState, m_browseButton, m_completedParticle, m_activeState, m_progressBar,
                     m_episodeNumber, m_stars, m_activeBrowseButton);
     INJECTS(m_chapterManager, m_introManager);
     METHODS(Browse, CloseMenu, ReplayIntro);
@@ -79,10 +79,8 @@ void UIChapterItem::SetInView(bool inView) {
 }
 
 bool UIChapterItem::CloseTooltip() {
-    if (!m_infoButton) return false;
-    const Ref<Transform> tooltip = m_infoButton->GetTransform()->Find("Tooltip");
-    if (!tooltip || !tooltip->GetSceneObject()->IsActive()) return false;
-    tooltip->GetSceneObject()->SetActive(false);
+    if (!m_infoTooltip || !m_infoTooltip->IsActive()) return false;
+    m_infoTooltip->SetActive(false);
     return true;
 }
 

@@ -57,6 +57,7 @@ private:
     Ref<SceneObject> m_lockedState;
     Ref<Button> m_infoButton;
     Ref<LocalizedRichText> m_infoTooltipText;
+    Ref<SceneObject> m_infoTooltip;
     Ref<SceneObject> m_completedState;
     Ref<Button> m_browseButton;
     Ref<SceneObject> m_completedParticle;
