@@ -251,6 +251,8 @@ void StepTowardsWin(Driver& driver) {
 void WinNextLevel(Driver& driver, const Words&) {
     constexpr double MostSeconds = 900;
     const double deadline = Time::RealNow() + MostSeconds;
+    // A game that has only just been started binds its services first.
+    driver.RunUntil([] { return Container::Global().HasBinding<CoreProgressBase>(); }, "the game to start");
     const Ref<CoreProgressBase> progress = Container::Global().Resolve<CoreProgressBase>();
     const int level = progress->CurrentSagaLevel();
     while (progress->CurrentSagaLevel() == level) {
