@@ -67,12 +67,13 @@ void Localizer::OnContextStart() {
     // A player's name, a team mate's words or what the player types may be in letters that the language being shown
     // needs nowhere else.
     Font::SetMissingLettersHandler([](const std::u32string& letters) {
-        if (const auto localizer = Instance()) {
-            std::string text;
-            for (const char32_t letter : letters)
-                Utf8::Append(text, letter);
-            localizer->EnsureFontAtlas(text).Subscribe(Owner::Run(), [](bool) {});
-        }
+        const auto localizer = Instance();
+        if (!localizer) return Font::MissingLettersSought(letters);
+        std::string text;
+        for (const char32_t letter : letters)
+            Utf8::Append(text, letter);
+        localizer->EnsureFontAtlas(text).Subscribe(Owner::Run(),
+                                                   [letters](bool) { Font::MissingLettersSought(letters); });
     });
 }
 

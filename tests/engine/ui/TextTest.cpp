@@ -120,6 +120,45 @@ TEST_F(TextTest, TheAtlasGrowsWithoutMovingGlyphs) {
     EXPECT_EQ(atlas.Get(face, 5, 256, 0).uv, first.uv);
 }
 
+// A letter that no font has yet is sought once; while it is, it keeps its place in the text unseen, and once the search
+// has ended it shows as what was found, here as a box.
+TEST_F(TextTest, ALetterBeingSoughtShowsNoBox) {
+    constexpr char32_t Cherokee = 0x13A0;
+    ASSERT_FALSE(Body()->HasCharacter(Cherokee));
+    std::u32string asked;
+    Font::SetMissingLettersHandler([&asked](const std::u32string& letters) { asked += letters; });
+    const Ref<Label> label =
+        Show(R"({"rect": [600, 200], "Label": {"text": "a", "size": 120, "color": "#FFFFFF", "align": "left"}})")
+            ->GetComponent<Label>();
+    const auto ink = [this] {
+        RunFrames();
+        const Bitmap picture = Graphics::CaptureScreen();
+        int lit = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                lit += picture.Pixel(x, y).r > 0.5f;
+            }
+        }
+        return lit;
+    };
+    const int alone = ink();
+    ASSERT_GT(alone, 0);
+
+    std::string text = "a ";
+    Utf8::Append(text, Cherokee);
+    label->SetText(text);
+    EXPECT_EQ(ink(), alone);
+    label->SetText(text + "a");
+    EXPECT_GT(ink(), alone);
+    EXPECT_EQ(asked, std::u32string(1, Cherokee));
+
+    label->SetText(text);
+    Font::MissingLettersSought(asked);
+    EXPECT_GT(ink(), alone);
+    EXPECT_EQ(asked, std::u32string(1, Cherokee));
+    Font::SetMissingLettersHandler({});
+}
+
 // Whatever a player types or a server sends is shaped, laid out and drawn without harm: bytes that are no UTF-8,
 // tags that never close, stray controls of direction, marks without a letter.
 TEST_F(TextTest, AnyTextIsShapedLaidOutAndDrawn) {

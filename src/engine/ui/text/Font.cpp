@@ -1,5 +1,6 @@
 #include "engine/ui/text/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -18,6 +19,13 @@ constexpr const char* SystemFontFolder = "/usr/share/fonts";
 PerRun<std::map<std::string, std::shared_ptr<FontFace>>> s_shippedFaces;
 PerRun<int> s_generation;
 PerRun<std::function<void(const std::u32string&)>> s_missingLetters;
+// Those of the missing letters that are being sought, and those that have been since the fallbacks last changed.
+PerRun<std::u32string> s_beingSought;
+PerRun<std::u32string> s_sought;
+
+bool Holds(const std::u32string& letters, char32_t letter) {
+    return letters.find(letter) != std::u32string::npos;
+}
 
 std::shared_ptr<FontFace> ShippedFace(const std::string& name) {
     std::shared_ptr<FontFace>& face = (*s_shippedFaces)[name];
@@ -80,6 +88,7 @@ bool Font::HasCharacter(char32_t character, bool searchFallbacks) const {
 
 void Font::SetFallbacks(std::vector<Ref<Font>> fallbacks) {
     m_fallbacks = std::move(fallbacks);
+    s_sought->clear();
     ++*s_generation;
 }
 
@@ -89,10 +98,30 @@ int Font::Generation() {
 
 void Font::SetMissingLettersHandler(std::function<void(const std::u32string&)> handler) {
     *s_missingLetters = std::move(handler);
+    s_beingSought->clear();
+    s_sought->clear();
 }
 
 void Font::ReportMissingLetters(const std::u32string& letters) {
-    if (*s_missingLetters) (*s_missingLetters)(letters);
+    if (!*s_missingLetters) return;
+    std::u32string wanted;
+    for (const char32_t letter : letters) {
+        if (Holds(*s_sought, letter) || Holds(*s_beingSought, letter)) continue;
+        wanted += letter;
+        *s_beingSought += letter;
+    }
+    if (!wanted.empty()) (*s_missingLetters)(wanted);
+}
+
+void Font::MissingLettersSought(const std::u32string& letters) {
+    std::erase_if(*s_beingSought, [&letters](char32_t letter) { return Holds(letters, letter); });
+    *s_sought += letters;
+    // Those that were not found show as boxes from now on.
+    ++*s_generation;
+}
+
+bool Font::IsBeingSought(char32_t letter) {
+    return Holds(*s_beingSought, letter);
 }
 
 FaceList Font::AllFaces() const {

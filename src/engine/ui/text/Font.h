@@ -26,9 +26,13 @@ public:
     // Rises whenever any font's fallbacks change, so that labels know to shape their text again.
     static int Generation();
     // Hears of the letters that a label was given and that neither its font nor the fallbacks have, so that fallbacks
-    // that have them may be found; the label shows them as soon as they are.
+    // that have them may be sought; the label shows them as soon as they are found. Until the handler tells that the
+    // search has ended, they keep their place in the text unseen rather than show as boxes. A letter is sought once
+    // until the fallbacks next change.
     static void SetMissingLettersHandler(std::function<void(const std::u32string&)> handler);
     static void ReportMissingLetters(const std::u32string& letters);
+    static void MissingLettersSought(const std::u32string& letters);
+    static bool IsBeingSought(char32_t letter);
 
     // What the tag <b> switches to; may be empty.
     const Ref<Font>& Bold() const { return m_bold; }

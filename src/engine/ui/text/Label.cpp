@@ -320,8 +320,17 @@ const Label::Cache& Label::Shaped() const {
     const std::u32string missing = MissingLetters(text, options.faces);
     cache->text = ShapedText::Shape(std::move(text), std::move(options));
     m_cache = std::move(cache);
-    // Told last, as fonts that come at once make the label shape its text again.
-    if (!missing.empty()) Font::ReportMissingLetters(missing);
+    if (missing.empty()) return *m_cache;
+
+    // Told last, and fonts that come at once are used at once; a letter is sought only once, so this ends.
+    Font::ReportMissingLetters(missing);
+    if (m_cache->fontGeneration != Font::Generation()) return Shaped();
+    // Those still on their way keep their place unseen rather than show as boxes.
+    for (ShapedGlyph& glyph : m_cache->text.glyphs) {
+        if (glyph.face && glyph.id == 0 && Font::IsBeingSought(m_cache->text.text.characters[glyph.character])) {
+            glyph.face = nullptr;
+        }
+    }
     return *m_cache;
 }
 

@@ -10,7 +10,8 @@
 // Faces in the order in which they are asked for a character.
 using FaceList = std::vector<std::shared_ptr<FontFace>>;
 
-// A glyph with the face it comes from. Inline sprites and line feeds have no face.
+// A glyph with the face it comes from. Inline sprites, line feeds and letters whose font is still being sought have
+// no face.
 struct ShapedGlyph : FaceGlyph {
     const FontFace* face = nullptr;
     // The bidirectional embedding level: odd levels read right to left.
