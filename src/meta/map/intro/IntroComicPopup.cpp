@@ -45,7 +45,11 @@ void IntroComicPopup::OnPointerDown(const PointerEvent&) {
 
 void IntroComicPopup::OnPointerUp(const PointerEvent&) {
     EndHold();
-    if (m_isDone) return;
+    if (!m_isDone) DisableTapTextWithDelay();
+}
+
+// A new delay replaces the one still running.
+void IntroComicPopup::DisableTapTextWithDelay() {
     m_hintTimer =
         After(this, Seconds(m_tapTextVisibleDuration), [this] { m_holdText->GetSceneObject()->SetActive(false); });
 }

@@ -38,6 +38,7 @@ private:
     void FadeOut(const ComicPage& page);
     Routine HoldToSkip();
     void EndHold();
+    void DisableTapTextWithDelay();
     void ShowHint(const std::string& textId);
 
     Ref<LocalizedRichText> m_holdText;
