@@ -137,12 +137,13 @@ Ref<SceneObject> SceneObjectPool::New(const SceneObject* original) {
 Ref<SceneObject> SceneObjectPool::New(const SceneObject* original, int maxPoolSize) {
     const Ref<SceneObjectPool> self = Instance();
     const int id = Ref(original)->InstanceId();
-    if (!self->GetPool(id)) {
-        self->m_pools.emplace(id, std::make_unique<FixedRingBufferPool>(*original, self->GetTransform(), maxPoolSize));
-    } else if (dynamic_cast<DynamicPool*>(self->GetPool(id))) {
+    Pool* pool = self->GetPool(id);
+    if (!pool) {
+        pool = &self->CreateFixedPool(*original, maxPoolSize);
+    } else if (dynamic_cast<DynamicPool*>(pool)) {
         Debug::LogErrorFormat("[SceneObjectPool] A dynamic pool already exists for {0}", original->Name());
     }
-    return self->GetPool(id)->New();
+    return pool->New();
 }
 
 void SceneObjectPool::PreAllocate(const SceneObject* original, int instances) {
@@ -185,8 +186,17 @@ SceneObjectPool::Pool* SceneObjectPool::GetPool(int templateId) const {
 }
 
 SceneObjectPool::Pool& SceneObjectPool::GetOrCreatePool(const SceneObject& original) {
-    if (!GetPool(original.InstanceId())) {
-        m_pools.emplace(original.InstanceId(), std::make_unique<DynamicPool>(original, GetTransform()));
-    }
-    return *GetPool(original.InstanceId());
+    Pool* pool = GetPool(original.InstanceId());
+    return pool ? *pool : CreatePool(original);
+}
+
+SceneObjectPool::Pool& SceneObjectPool::CreatePool(const SceneObject& original) {
+    return *m_pools.emplace(original.InstanceId(), std::make_unique<DynamicPool>(original, GetTransform()))
+                .first->second;
+}
+
+SceneObjectPool::Pool& SceneObjectPool::CreateFixedPool(const SceneObject& original, int size) {
+    return *m_pools
+                .emplace(original.InstanceId(), std::make_unique<FixedRingBufferPool>(original, GetTransform(), size))
+                .first->second;
 }

@@ -44,6 +44,10 @@ private:
 
     Pool* GetPool(int templateId) const;
     Pool& GetOrCreatePool(const SceneObject& original);
+    // A pool that grows as it is asked for more.
+    Pool& CreatePool(const SceneObject& original);
+    // A ring of the size, which takes back its oldest instance when it is asked for one more.
+    Pool& CreateFixedPool(const SceneObject& original, int size);
 
     std::vector<PreloadConfig> m_preloadConfigs;
     std::unordered_map<int, std::unique_ptr<Pool>> m_pools;
