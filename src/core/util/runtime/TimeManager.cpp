@@ -21,6 +21,11 @@ float& Factor(TimeManager::TimeScaleType kind) {
     return s_scales->factors.at(static_cast<size_t>(kind));
 }
 
+void SetTimeScaleInternal(float scale) {
+    Time::SetScale(scale);
+    s_scales->current.SetValue(scale);
+}
+
 } // namespace
 
 float TimeManager::DeltaTime() {
@@ -55,8 +60,7 @@ float TimeManager::GetTimeScale(TimeScaleType kind) {
 
 void TimeManager::SetTimeScale(TimeScaleType kind, float value) {
     Factor(kind) = value;
-    Time::SetScale(TimeScale());
-    s_scales->current.SetValue(TimeScale());
+    SetTimeScaleInternal(TimeScale());
 }
 
 } // namespace Lumo
