@@ -1173,13 +1173,37 @@ TEST_F(AttackTest, MadeUpChatTokensAmongManyPlayersInTeamsHoldUpNoOne) {
 
 // Chat sockets of many players, each asking for the chat's history again and again and reading none of it, each
 // stopping short of what one socket may leave unread: the server holds no more of it in all than a few sockets do, and
-// a member who reads still hears the chat.
+// a member who reads still hears the chat, on a socket that keeps up and on one far less behind than theirs.
 TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     const Player mate = LoggedIn();
-    const auto [chat, heard] = OpenChat("acorn1", Team(mate, "acorn1/join").At("team").At("chatToken").AsString());
+    const std::string mateToken = Team(mate, "acorn1/join").At("team").At("chatToken").AsString();
+    const auto [chat, heard] = OpenChat("acorn1", mateToken);
     AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
     // A history worth asking for: the thirty lines up to the thousandth, each nearly as long as a line may be.
     Control("chat-say Fern " + std::string(140, 'x') + " 1000");
+    const auto upgraded = [this](const std::string& token) {
+        const std::string upgrade =
+            "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+            "Kestrom-Vorn-Channel-Id: acorn1\r\n\r\n";
+        const std::string start = ClientFrame(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
+        const int file = ConnectWithLittleRoom(Port());
+        char accepted[512];
+        EXPECT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
+        EXPECT_GT(recv(file, accepted, sizeof accepted, 0), 0);
+        EXPECT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+        return file;
+    };
+    // The mate's second socket, left behind by 260 histories: some 2 MB, of which the system's buffers take more than
+    // half, so that less waits for it than for any of the others once they are full, but some all along. Were the
+    // server to close more sockets than its bound needs, this one would go with them.
+    const int behind = upgraded(mateToken);
+    ASSERT_GE(behind, 0);
+    std::string askedOfTheMate;
+    for (int index = 0; index < 260; ++index) {
+        askedOfTheMate += ClientFrame(R"({"type": "ListMessages", "endId": 1000, "requestId": 1})");
+    }
+    send(behind, askedOfTheMate.data(), askedOfTheMate.size(), MSG_NOSIGNAL);
 
     // As many as the team has room for beside its five and the mate, each with as many sockets as a player may keep.
     constexpr int Players = Server::TeamDirectory::MaxMembers - 6;
@@ -1195,19 +1219,10 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     for (int index = 0; index < Players; ++index) {
         const Player liar = LoggedIn();
         const std::string token = Team(liar, "acorn1/join").At("team").At("chatToken").AsString();
-        const std::string upgrade =
-            "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
-            "Kestrom-Vorn-Channel-Id: acorn1\r\n\r\n";
-        const std::string start = ClientFrame(Json::Object({{"type", "StartChat"}, {"chatToken", token}}).Dump());
         for (int socket = 0; socket < SocketsOfAPlayer; ++socket) {
-            const int file = ConnectWithLittleRoom(Port());
+            const int file = upgraded(token);
             ASSERT_GE(file, 0);
             files.push_back(file);
-            char accepted[512];
-            ASSERT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
-            ASSERT_GT(recv(file, accepted, sizeof accepted, 0), 0);
-            ASSERT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
             send(file, asked.data(), asked.size(), MSG_NOSIGNAL);
         }
     }
@@ -1226,6 +1241,17 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     Control("chat-say Fern Hello");
     AwaitSocket([&] { return heard->messages.size() > heardBefore; });
     EXPECT_TRUE(heard->HasHeard("ChatMessage"));
+    // The socket behind, read now, comes to the line at the end of what it was left.
+    const timeval wait{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(behind, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string read;
+    char part[65536];
+    for (ssize_t got = 0;
+         read.find(R"("message":"Hello")") == std::string::npos && (got = recv(behind, part, sizeof part, 0)) > 0;) {
+        read.append(part, static_cast<std::size_t>(got));
+    }
+    EXPECT_NE(read.find(R"("message":"Hello")"), std::string::npos) << read.size() << " bytes read behind";
+    close(behind);
     for (const int file : files) {
         close(file);
     }
