@@ -27,7 +27,7 @@ constexpr float EpisodeTemplateHeight = 1440;
 constexpr float BannerY = 28;
 constexpr float BannerSeconds = 0.5f;
 
-float XOfPage(int page) {
+float CalculateEpisodeTemplateXPosition(int page) {
     return static_cast<float>(page) * ChapterBrowserPopup::EpisodeTemplateWidth;
 }
 
@@ -54,17 +54,31 @@ void ChapterBrowserPopup::Close() {
 
 void ChapterBrowserPopup::OnArrowButtonClick(int direction) {
     if (m_move.IsRunning() || !ListExt::ElementAt(m_pages, m_currentPage + direction)) return;
-    const Ref<SceneObject> previous = m_pages[m_currentPage].picture;
+    const int previous = m_currentPage;
     m_currentPage += direction;
-    m_pages[m_currentPage].picture->SetActive(true);
-    m_move = Tween::MoveLocalX(m_container, -XOfPage(m_currentPage),
-                               m_metaGameParameters->Data().chapterBrowserConfig.imageChangeTime)
+    ShowNewEpisodeTemplate(previous);
+    UpdateArrows();
+}
+
+// The first page zooms in where it stands; any later one slides in beside the one before.
+void ChapterBrowserPopup::ShowNewEpisodeTemplate(int previousPage) {
+    const Ref<SceneObject> picture = m_pages[m_currentPage].picture;
+    const float x = -CalculateEpisodeTemplateXPosition(m_currentPage);
+    const ChapterBrowserConfig& config = m_metaGameParameters->Data().chapterBrowserConfig;
+    picture->SetActive(true);
+    if (previousPage == m_currentPage) {
+        m_container->SetLocalPosition({x, 0, 0});
+        picture->GetTransform()->SetLocalScale(Vector3(0));
+        m_move = Tween::Scale(picture, 1, config.zoomInTime).Ease(EaseType::SinusoidalInOut);
+        return;
+    }
+    const Ref<SceneObject> previous = m_pages[previousPage].picture;
+    m_move = Tween::MoveLocalX(m_container, x, config.imageChangeTime)
                  .Ease(EaseType::SinusoidalInOut)
                  .OnComplete([this, previous] {
                      previous->SetActive(false);
                      RefreshName();
                  });
-    UpdateArrows();
 }
 
 void ChapterBrowserPopup::ListPages(int openedChapter) {
@@ -84,7 +98,7 @@ Routine ChapterBrowserPopup::Open(int chapter) {
     if (m_currentPage == std::ssize(m_pages) || !co_await LoadEpisodeTemplates(chapter)) co_return Close();
     if (IsClosing()) co_return;
     RefreshName();
-    ZoomIn();
+    ShowNewEpisodeTemplate(m_currentPage);
     RectTweens::Move(m_banner, {m_banner->AnchoredPosition().x, BannerY}, BannerSeconds).Ease(EaseType::CubicInOut);
     PopupHost::SetScreenMatchMode(0);
 
@@ -116,22 +130,13 @@ Ref<SceneObject> ChapterBrowserPopup::CreateEpisodeTemplate(const SceneObject* o
     // On a screen taller than the pictures are painted, a page is as tall as the screen, and its wall covers it.
     const float height = std::max(EpisodeTemplateHeight, RectTransform::Of(this)->Height());
     RectTransform::Of(picture)->SetSize({EpisodeTemplateWidth, height});
-    RectTransform::Of(picture)->SetAnchoredPosition({XOfPage(page), 0});
+    RectTransform::Of(picture)->SetAnchoredPosition({CalculateEpisodeTemplateXPosition(page), 0});
     picture->AddComponent<Mask>();
     for (const Ref<UISnippetBubble>& bubble : picture->GetComponentsInChildren<UISnippetBubble>()) {
         bubble->GetSceneObject()->SetActive(false);
     }
     picture->SetActive(false);
     return picture;
-}
-
-void ChapterBrowserPopup::ZoomIn() {
-    const Ref<SceneObject> picture = m_pages[m_currentPage].picture;
-    m_container->SetLocalPosition({-XOfPage(m_currentPage), 0, 0});
-    picture->SetActive(true);
-    picture->GetTransform()->SetLocalScale(Vector3(0));
-    m_move = Tween::Scale(picture, 1, m_metaGameParameters->Data().chapterBrowserConfig.zoomInTime)
-                 .Ease(EaseType::SinusoidalInOut);
 }
 
 void ChapterBrowserPopup::RefreshName() {

@@ -41,7 +41,7 @@ private:
     Routine Open(int chapter);
     Task<bool> LoadEpisodeTemplates(int chapter);
     Ref<SceneObject> CreateEpisodeTemplate(const SceneObject* original, int page) const;
-    void ZoomIn();
+    void ShowNewEpisodeTemplate(int previousPage);
     void RefreshName();
     void UpdateArrows();
 
