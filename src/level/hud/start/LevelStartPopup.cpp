@@ -129,13 +129,20 @@ void LevelStartPopup::OnOpen() {
 
 Routine LevelStartPopup::Present() {
     co_await Slide(ShownY);
-    if (m_currentWinStreakPanel) {
-        co_await WinStreakFlow();
-    } else {
-        for (float left = DURATION_ON_SCREEN; left > 0; left -= Time::Delta() * m_activeSpeed) {
-            co_await NextFrame();
-        }
+    co_await (m_currentWinStreakPanel ? RunWinStreakFlow() : DelayedCloseRoutine(DURATION_ON_SCREEN));
+}
+
+// A tap hurries the wait along.
+Routine LevelStartPopup::DelayedCloseRoutine(float delay) {
+    for (float left = delay; left > 0; left -= Time::Delta() * m_activeSpeed) {
+        co_await NextFrame();
     }
+    UpdateLevelStartIcons();
+    PopupManager::Close<LevelStartPopup>();
+}
+
+Routine LevelStartPopup::RunWinStreakFlow() {
+    co_await WinStreakFlow();
     UpdateLevelStartIcons();
     PopupManager::Close<LevelStartPopup>();
 }

@@ -63,6 +63,8 @@ private:
     Tween Slide(float y);
     void FadeShade(float alpha);
     Routine Present();
+    Routine DelayedCloseRoutine(float delay);
+    Routine RunWinStreakFlow();
     Routine WinStreakFlow();
 
     Ref<RectTransform> root;
