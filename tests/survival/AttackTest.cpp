@@ -685,7 +685,7 @@ TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {
         const PlayerStateResponse state = Apply(leader);
         seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
         ASSERT_TRUE(state.Team);
-        EXPECT_EQ(std::ssize(state.Team->teamRequests), askers);
+        EXPECT_EQ(std::ssize(state.Team->teamRequests), std::min(askers, Server::TeamDirectory::MostJoinRequests));
         began = Clock::now();
         const Json listed = Json::Parse(Send("GET", "/game/teams/recommend", {}, seeker.token).body).At("teams");
         seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
@@ -828,6 +828,44 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
         Format("the teams recommended and two searches among {0} teams: median {1:F4} s of the processor, most "
                "{2:F4} s",
                others + 7, median, seconds.back()));
+}
+
+// Requests to join one closed team by the ten thousand, each still waiting, as invented accounts would make them: the
+// team keeps its newest, far more than a leader looks through, and its leader is answered as quickly as ever.
+TEST_F(AttackTest, RequestsToJoinATeamByTheThousandLeaveItItsNewest) {
+    const Player leader = LoggedIn();
+    const std::string teamId = FoundedTeam(leader, "Owls", "request");
+    const int askers = Rounds(20'000, 100'000);
+    InventPlayers(askers, [](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO player_standings VALUES (?, ?, ?, ?, ?)", {id, Format("T{0}", index), "Asker", 1, 3});
+    });
+    {
+        Server::Database database(m_serverData.PathOf("server.sqlite"));
+        auto team = FromJsonText<Teams::Team>(
+            database.First("SELECT record FROM team_records WHERE id = ?", {teamId})->Text(0));
+        for (int index = 0; index < askers; ++index) {
+            team.teamRequests.push_back({.playerTag = Format("T{0}", index), .name = "Asker", .created = index + 1});
+        }
+        database.Run("UPDATE team_records SET record = ? WHERE id = ?", {ToJsonText(team), teamId});
+    }
+    const Player seeker = LoggedIn();
+    EXPECT_EQ(Team(seeker, teamId + "/join").At("result"), "JoinRequestPending");
+
+    std::vector<double> seconds;
+    for (int ask = 0; ask < 5; ++ask) {
+        const double began = CpuSeconds();
+        const PlayerStateResponse state = Apply(leader);
+        seconds.push_back(CpuSeconds() - began);
+        ASSERT_TRUE(state.Team);
+        EXPECT_EQ(std::ssize(state.Team->teamRequests), Server::TeamDirectory::MostJoinRequests);
+        EXPECT_EQ(state.Team->teamRequests.back().playerTag, seeker.tag);
+    }
+    std::ranges::sort(seconds);
+    EXPECT_LT(seconds[2], 0.02);
+    Figure(
+        Format("{0} requests to join one team, and one more: the leader's state, median {1:F4} s of the processor, "
+               "most {2:F4} s",
+               askers, seconds[2], seconds.back()));
 }
 
 // A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, the

@@ -718,10 +718,16 @@ Response TeamDirectory::Join(const Request& request) {
             if (asked->status == TeamJoinRequestStatus::rejected) return AnswerOwn("Failed", viewer);
         }
         std::erase_if(team->teamRequests, [&viewer](const auto& each) { return each.playerTag == viewer.tag; });
-        team->teamRequests.push_back({.playerTag = viewer.tag,
-                                      .name = viewer.record.nick,
-                                      .created = m_host.Now(),
-                                      .status = TeamJoinRequestStatus::pending});
+        // The oldest requests give way to the new one.
+        std::vector<Teams::TeamJoinRequest>& requests = team->teamRequests;
+        if (std::ssize(requests) >= MostJoinRequests) {
+            std::ranges::stable_sort(requests, {}, &Teams::TeamJoinRequest::created);
+            requests.erase(requests.begin(), requests.end() - (MostJoinRequests - 1));
+        }
+        requests.push_back({.playerTag = viewer.tag,
+                            .name = viewer.record.nick,
+                            .created = m_host.Now(),
+                            .status = TeamJoinRequestStatus::pending});
         Save(*team);
         return Answer("JoinRequestPending", team, viewer);
     }

@@ -35,6 +35,9 @@ public:
     static constexpr std::int64_t MostKeptChatMessages = 1000;
     // The reports of chat messages that a player has made, the newest kept.
     static constexpr std::int64_t MostKeptReports = 200;
+    // The requests to join a team that it keeps, the newest, far more than a leader looks through: anyone may ask, and
+    // every answer that shows the team reads them all.
+    static constexpr int MostJoinRequests = 100;
 
     // The chat hears of what a team request tells its members: a member joined, was promoted, asked for lives.
     using ChatPost = std::function<void(const std::string& teamId, const Json& message)>;
