@@ -68,7 +68,7 @@ void UIFastForwardMenu::DisableMode() {
 
 void UIFastForwardMenu::ShowRunning(bool blockInput) {
     m_inputBlocker->SetActive(blockInput);
-    m_animation->SetTrigger("Animate");
+    m_animation->SetTrigger(ANIMATE_TRIGGER);
     m_fastForwardEffect->Show();
     m_fastForwardButton->SetInteractable(false);
 }

@@ -27,6 +27,8 @@ private:
 class UIFastForwardMenu : public Behaviour {
     DESCRIBED(UIFastForwardMenu, Behaviour)
 
+    static constexpr const char* ANIMATE_TRIGGER = "Animate";
+
     void OnAwake() override;
     void OnFrame() override;
     void OnModeActivate(const Event_FastForwardModeActivate& activate);

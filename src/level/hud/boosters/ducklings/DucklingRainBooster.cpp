@@ -28,8 +28,9 @@ DESCRIBE(DucklingRainBooster) {}
 
 namespace {
 
-// The search for ground that rises above the place where a duckling is to start.
-constexpr float ProbeHeight = 20;
+// The search for ground that rises above the place where a duckling is to start begins this far from it, and reaches
+// back down to it.
+constexpr Vector2 RAYCAST_OFFSET{0, 20};
 constexpr float ProbeRadius = 1.5f;
 
 } // namespace
@@ -51,8 +52,8 @@ Routine DucklingRainBooster::Run(Ref<const IBoosterConfig> config, Vector2 targe
 }
 
 void DucklingRainBooster::SpawnDuckling(const DucklingRainBoosterConfig& config, Vector2 position) const {
-    const CastHit ground = Physics::CircleCast(position + VectorUp * ProbeHeight, ProbeRadius, VectorDown, ProbeHeight,
-                                               LayerMask{"Ground"});
+    const CastHit ground =
+        Physics::CircleCast(position + RAYCAST_OFFSET, ProbeRadius, VectorDown, RAYCAST_OFFSET.y, LayerMask{"Ground"});
     const Ref<LevelObject> duckling = Spawn(config.m_spawnObject, ground ? ground.centre : position, 0);
     if (config.m_startImpact <= 0) return;
     const Ref<PhysicsBody> body = duckling->GetLevelComponent<PhysicsComponent>()->Body();
