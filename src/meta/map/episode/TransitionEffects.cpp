@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr const char* RadiusProperty = "_radius";
+// The shader's properties: how far the reveal has spread, and from where, as a share of the image across and up.
+constexpr const char* RADIUS_PROP_ID = "_radius";
+constexpr const char* CENTER_X_PROP_ID = "_centerX";
+constexpr const char* CENTER_Y_PROP_ID = "_centerY";
 
 } // namespace
 
@@ -41,7 +44,7 @@ Routine TransitionEffects::Capture() {
     co_await listener->FramesCountObservable().First();
     Destroy(listener);
     m_effectsCamera->SetEnabled(false);
-    m_material->SetFloat(RadiusProperty, 0);
+    m_material->SetFloat(RADIUS_PROP_ID, 0);
     m_foregroundImage->GetSceneObject()->SetActive(true);
 }
 
@@ -49,7 +52,7 @@ Routine TransitionEffects::Animate() {
     Instantiate(m_revealParticles, m_particlesPosition, 0, m_foregroundImage->GetTransform());
     const float seconds = m_radiusCurve.Duration();
     co_await Tween::Value(WhileEnabled(), 0, seconds, seconds, [this](float elapsed) {
-        m_material->SetFloat(RadiusProperty, m_radiusCurve.Evaluate(elapsed));
+        m_material->SetFloat(RADIUS_PROP_ID, m_radiusCurve.Evaluate(elapsed));
     }).RealTime();
 }
 
@@ -67,8 +70,8 @@ void TransitionEffects::SetScreenStartPosition(Vector2 screenPoint) {
     const Vector2 onScreen = Rect::FromMinMax(Vector2(0), Vector2(Screen::Size())).ClosestPoint(screenPoint);
     const RectTransform& image = *m_foregroundImage->GetRect();
     const Vector2 center = (image.ScreenToLocal(onScreen) - image.LocalRect().Min()) / image.Size();
-    m_material->SetFloat("_centerX", center.x);
-    m_material->SetFloat("_centerY", center.y);
+    m_material->SetFloat(CENTER_X_PROP_ID, center.x);
+    m_material->SetFloat(CENTER_Y_PROP_ID, center.y);
     m_particlesPosition = Vector3(m_uiCamera->ScreenToWorld(screenPoint), 0);
 }
 
