@@ -33,6 +33,9 @@ namespace {
 
 constexpr float FadeTime = 1;
 constexpr float ParticleLingerTime = 5;
+// The triggers of the meter's parts' animators.
+constexpr const char* animShowId = "Show";
+constexpr const char* animHideId = "Hide";
 
 } // namespace
 
@@ -66,25 +69,25 @@ Vector3 AngerMeterVisualsController::ParticleTargetPosition() const {
 void AngerMeterVisualsController::Show(SceneObject* object, SubscriptionSlot& hiding) {
     hiding.Clear();
     object->SetActive(true);
-    object->GetComponent<Animator>()->SetTrigger("Show");
+    object->GetComponent<Animator>()->SetTrigger(animShowId);
 }
 
 void AngerMeterVisualsController::Hide(SceneObject* object, SubscriptionSlot& hiding, bool delay) {
     if (!delay) return object->SetActive(false);
-    object->GetComponent<Animator>()->SetTrigger("Hide");
+    object->GetComponent<Animator>()->SetTrigger(animHideId);
     hiding = After(object, Seconds(FadeTime), [object] { object->SetActive(false); });
 }
 
 void AngerMeterVisualsController::ShowPointer() {
-    pointerAnimator->ResetTrigger("Hide");
-    pointerAnimator->SetTrigger("Show");
+    pointerAnimator->ResetTrigger(animHideId);
+    pointerAnimator->SetTrigger(animShowId);
     m_pointerVisible = true;
 }
 
 void AngerMeterVisualsController::HidePointer() {
     if (!std::exchange(m_pointerVisible, false)) return;
-    pointerAnimator->ResetTrigger("Show");
-    pointerAnimator->SetTrigger("Hide");
+    pointerAnimator->ResetTrigger(animShowId);
+    pointerAnimator->SetTrigger(animHideId);
 }
 
 void AngerMeterVisualsController::ShowFillerParticles() {
