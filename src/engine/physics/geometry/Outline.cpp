@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
-#include <numeric>
 
 using Planar::Cross;
 
@@ -30,10 +30,19 @@ bool IsNeedless(Vector2 before, Vector2 point, Vector2 after) {
 class EarClipper {
 public:
     explicit EarClipper(std::span<const Vector2> path)
-        : m_path(path), m_left(path.size()), m_cuts(path.size()), m_isLeft(path.size(), true), m_blocked(path.size()) {
-        std::iota(m_left.begin(), m_left.end(), 0);
+        : m_path(path),
+          m_before(path.size()),
+          m_after(path.size()),
+          m_cuts(path.size(), Infinity),
+          m_isLeft(path.size(), true),
+          m_blocked(path.size()) {
+        const int count = static_cast<int>(path.size());
+        for (int index = 0; index < count; ++index) {
+            m_before[index] = (index + count - 1) % count;
+            m_after[index] = (index + 1) % count;
+        }
         // A point with no place never lies within a corner.
-        for (int index = 0; index < static_cast<int>(path.size()); ++index) {
+        for (int index = 0; index < count; ++index) {
             if (!std::isnan(path[index].x) && !std::isnan(path[index].y)) m_byX.push_back({path[index], index});
         }
         std::ranges::sort(m_byX, &Left::Before);
@@ -42,43 +51,61 @@ public:
     std::vector<Ring> Triangles() {
         std::vector<Ring> triangles;
         MeasureAll();
-        while (m_left.size() >= 3) {
-            if (m_cuts[Shortest()] == Infinity) {
+        for (int left = static_cast<int>(m_path.size()); left >= 3; --left) {
+            if (Shortest().cut == Infinity) {
                 MeasureAll();
             }
-            const int at = Shortest();
-            const Ring ear = {Corner(at - 1), Corner(at), Corner(at + 1)};
+            const int corner = Shortest().corner;
+            const Ring ear = {m_before[corner], corner, m_after[corner]};
             if (Cross(m_path[ear[1]] - m_path[ear[0]], m_path[ear[2]] - m_path[ear[0]]) > 0) {
                 triangles.push_back(ear);
             }
-            m_left.erase(m_left.begin() + at);
-            m_cuts.erase(m_cuts.begin() + at);
-            Forget(ear[1]);
-            Measure(Wrapped(at - 1));
-            Measure(Wrapped(at));
+            m_after[ear[0]] = ear[2];
+            m_before[ear[2]] = ear[0];
+            Forget(corner);
+            Measure(ear[0]);
+            Measure(ear[2]);
         }
         return triangles;
     }
 
 private:
-    int Count() const { return static_cast<int>(m_left.size()); }
-    int Wrapped(int at) const { return (at + Count()) % Count(); }
-    int Corner(int at) const { return m_left[Wrapped(at)]; }
-    int Shortest() const { return static_cast<int>(std::ranges::min_element(m_cuts) - m_cuts.begin()); }
+    // A corner's cut as it was measured; the shortest comes first, and of equal ones that of the first corner.
+    struct Measured {
+        float cut;
+        int corner;
+
+        bool operator>(const Measured& other) const {
+            return cut > other.cut || (cut == other.cut && corner > other.corner);
+        }
+    };
+
+    // The shortest cut of a corner left, as it was last measured. A corner's earlier measures stay in the heap until
+    // they come up, and are passed over then.
+    const Measured& Shortest() {
+        while (!m_isLeft[m_byCut.front().corner] || m_cuts[m_byCut.front().corner] != m_byCut.front().cut) {
+            std::ranges::pop_heap(m_byCut, std::greater());
+            m_byCut.pop_back();
+        }
+        return m_byCut.front();
+    }
 
     void MeasureAll() {
-        for (int at = 0; at < Count(); ++at) {
-            Measure(at);
+        m_byCut.clear();
+        for (int corner = 0; corner < static_cast<int>(m_path.size()); ++corner) {
+            if (m_isLeft[corner]) Measure(corner);
         }
     }
 
-    void Measure(int at) {
-        const int first = Corner(at - 1), second = Corner(at), third = Corner(at + 1);
+    void Measure(int corner) {
+        const int first = m_before[corner], third = m_after[corner];
         const Vector2 a = m_path[first];
-        const Vector2 b = m_path[second];
+        const Vector2 b = m_path[corner];
         const Vector2 c = m_path[third];
-        const bool isEar = Cross(b - a, c - a) > 0 && IsEmpty(first, second, third);
-        m_cuts[at] = isEar ? glm::distance(a, c) : Infinity;
+        const bool isEar = Cross(b - a, c - a) > 0 && IsEmpty(first, corner, third);
+        m_cuts[corner] = isEar ? glm::distance(a, c) : Infinity;
+        m_byCut.push_back({m_cuts[corner], corner});
+        std::ranges::push_heap(m_byCut, std::greater());
     }
 
     // Only the points within the corner's bounds, widened by more than the rounding of the products, can lie within
@@ -133,13 +160,17 @@ private:
     };
 
     std::span<const Vector2> m_path;
-    Ring m_left;
+    // By point: its neighbours while it is left, its cut as last measured, whether it is left, and what lay within its
+    // corner.
+    std::vector<int> m_before;
+    std::vector<int> m_after;
     std::vector<float> m_cuts;
-    // By point: whether it is left, and what lay within its corner.
     std::vector<char> m_isLeft;
     std::vector<Blocked> m_blocked;
     // The points left, by their x.
     std::vector<Left> m_byX;
+    // The corners' cuts, the shortest first.
+    std::vector<Measured> m_byCut;
 };
 
 bool IsConvex(std::span<const Vector2> path, const Ring& ring) {
@@ -199,16 +230,22 @@ float Outline::Area(std::span<const Vector2> path) {
 std::vector<Vector2> Outline::Cleaned(std::span<const Vector2> path) {
     std::vector<Vector2> points;
     std::ranges::copy_if(path, std::back_inserter(points), Planar::IsFinite);
+    // Each round keeps the points that are needed between the one kept before and the next, in place, and rounds go on
+    // until one drops nothing. Erasing each needless point where it stood moved all that followed it, which made a
+    // fuzzed level's outlines of thousands of points slower to clean than to cut into pieces.
     for (size_t before = 0; before != points.size();) {
         before = points.size();
-        for (size_t i = 0; i < points.size() && points.size() >= 3;) {
-            const size_t count = points.size();
-            if (IsNeedless(points[(i + count - 1) % count], points[i], points[(i + 1) % count])) {
-                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
+        size_t kept = 0;
+        for (size_t read = 0; read < before; ++read) {
+            // A path of fewer than three points keeps them all.
+            const bool isNeedless =
+                kept + before - read >= 3 && IsNeedless(kept > 0 ? points[kept - 1] : points[before - 1], points[read],
+                                                        read + 1 < before ? points[read + 1] : points[0]);
+            if (!isNeedless) {
+                points[kept++] = points[read];
             }
         }
+        points.resize(kept);
     }
     const float area = Area(points);
     if (!std::isfinite(area) || std::abs(area) < MinArea) {
