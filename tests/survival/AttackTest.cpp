@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
@@ -332,6 +333,62 @@ TEST_F(AttackTest, SessionsStartQuicklyAmongAGreatManyPlayers) {
     EXPECT_LT(seconds[5], 0.01);
     Figure(Format("a session started among {0} players: median {1:F4} s of the processor, most {2:F4} s", others,
                   seconds[5], seconds.back()));
+}
+
+// What each player may keep a few dozen of, support requests and reports of other players and of chat lines, a few of
+// each kept by as many players as an invention of accounts by the hundred thousand makes: one more of each, and the
+// help centre's list, are as quick as ever.
+TEST_F(AttackTest, WhatEachPlayerKeepsAFewOfStaysQuickAmongAGreatManyPlayers) {
+    const int others = Rounds(100'000, 200'000);
+    InventPlayers(others, [](Server::Database&, const std::string&, int) {});
+    {
+        // Three of each, written for all of them at once.
+        Server::Database database(m_serverData.PathOf("server.sqlite"));
+        database.Transact([&] {
+            database.Run(
+                "INSERT INTO support_requests (player, subject, description, fields, created) "
+                "SELECT id, 'Help', 'Stuck on a level', '{}', 0 FROM players, (VALUES (1), (2), (3))");
+            database.Run("INSERT INTO player_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3))");
+            database.Run("INSERT INTO team_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3))");
+        });
+    }
+    const Player player = LoggedIn();
+    const std::string chatToken = Team(player, "acorn1/join").At("team").At("chatToken").AsString();
+    const std::string support = "/cloud/support/1/apps/" + Parameters().ClientId + "/requests";
+    const auto median = [](const std::function<void()>& ask) {
+        std::vector<double> seconds;
+        for (int time = 0; time < 5; ++time) {
+            const double began = CpuSeconds();
+            ask();
+            seconds.push_back(CpuSeconds() - began);
+        }
+        std::ranges::sort(seconds);
+        return seconds[2];
+    };
+    // A report of a player is an operation, and comes with the player's whole state, which it is measured beyond.
+    const double state = median([&] { Apply(player); });
+    const std::tuple<const char*, double, std::function<void()>> asks[] = {
+        {"a support request", 0,
+         [&] { EXPECT_EQ(Send("POST", support, R"({"description": "Stuck"})", player.bearer).status, 200); }},
+        {"the help centre's list", 0, [&] { EXPECT_EQ(Send("GET", support, {}, player.bearer).status, 200); }},
+        {"a report of a player beyond the state", state,
+         [&] {
+             Apply(player, {Operation("ReportPlayer", Json::Object({{"reportedPlayerId", "ZFERN001"},
+                                                                    {"reasons", Json::Array()},
+                                                                    {"comments", ""}}))});
+         }},
+        {"a report of a chat line", 0,
+         [&] {
+             const Json report =
+                 Json::Object({{"type", "Message"}, {"topic", "Spam"}, {"chatToken", chatToken}, {"messageId", 1}});
+             EXPECT_EQ(Send("POST", "/game/report", report.Dump(), player.token).status, 200);
+         }},
+    };
+    for (const auto& [what, besides, ask] : asks) {
+        const double seconds = median(ask) - besides;
+        EXPECT_LT(seconds, 0.01) << what;
+        Figure(Format("{0} among {1} players who keep three: median {2:F4} s of the processor", what, others, seconds));
+    }
 }
 
 // A kicked member's chat; lives asked, leaving and rejoining; the shared telemetry flooded.

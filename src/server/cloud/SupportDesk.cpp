@@ -27,6 +27,8 @@ SupportDesk::SupportDesk(Host& host, Accounts& accounts) : m_host(host), m_accou
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS support_comments (
         id INTEGER PRIMARY KEY, request INTEGER NOT NULL REFERENCES support_requests(id) ON DELETE CASCADE,
         body TEXT NOT NULL, created INTEGER NOT NULL))");
+    // A player's requests are listed, and the oldest put away, among those of every player.
+    host.database.Run("CREATE INDEX IF NOT EXISTS support_requests_of_player ON support_requests (player, id)");
     host.AddCloudRoute("GET", Service, "requests", std::bind_front(&SupportDesk::Requests, this));
     host.AddCloudRoute("POST", Service, "requests", std::bind_front(&SupportDesk::CreateRequest, this));
     host.controls.Add("support-answer TEXT", std::bind_front(&SupportDesk::Answer, this));

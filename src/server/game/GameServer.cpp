@@ -98,6 +98,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_sagaLength(CountSagaLevels(host.ServedFolder())) {
     // A player's reports of others, kept for whoever looks into them.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
+    // Each report puts away the reporter's oldest beyond those kept, among the reports of every player.
+    host.database.Run("CREATE INDEX IF NOT EXISTS player_reports_of_player ON player_reports (player)");
     // A deleted account takes with it the reports that it made and those made of it, which name it by its tag. This
     // runs before the cascade, while the player's record still holds that tag, and also serves tables made before.
     host.database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_reports_of_deleted_player BEFORE DELETE ON players BEGIN

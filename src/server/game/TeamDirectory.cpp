@@ -192,6 +192,8 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
         team TEXT NOT NULL, id INTEGER NOT NULL, message TEXT NOT NULL, PRIMARY KEY (team, id)))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS team_reports (
         player TEXT REFERENCES players(id) ON DELETE CASCADE, report TEXT NOT NULL))");
+    // Each report puts away the reporter's oldest beyond those kept, among the reports of every player.
+    database.Run("CREATE INDEX IF NOT EXISTS team_reports_of_player ON team_reports (player)");
     database.Run("CREATE TABLE IF NOT EXISTS team_secrets (name TEXT PRIMARY KEY, secret TEXT NOT NULL)");
     database.Transact([this] {
         // Teams kept before there were listings have theirs written once.
