@@ -6,6 +6,8 @@
 #include "level/hud/boosters/flowers/FlowerComponent.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/joints/JointComponent.h"
+#include "level/objects/light/LightReflectorComponent.h"
+#include "level/objects/light/LightTargetComponent.h"
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/PigComponent.h"
@@ -100,6 +102,26 @@ TEST_F(BoosterTest, FlowersRiseFromTheSlopeAndUpsetATower) {
     EXPECT_TRUE(RunUntil([this] { return All<FlowerComponent>().empty(); }));
     Picture("flowers-after");
     EXPECT_TRUE(!top || Math::Distance(top->Position(), topPlace) > 1);
+}
+
+// The lamp's reflectors and its frozen hatchling hang where the level puts them: were a duckling to set them free,
+// they would fall out of the beam and the level could no longer be won.
+TEST_F(BoosterTest, DucklingsLeaveTheLightPuzzleWhereItIs) {
+    Run("to-map\nserver inventory PowerUp DucklingRain 2\nmap-at 22");
+    Open("light");
+    std::vector<std::pair<Ref<PhysicsComponent>, Vector2>> parts;
+    for (const auto& reflector : All<LightReflectorComponent>())
+        parts.emplace_back(reflector->GetComponent<PhysicsComponent>(), PlaceOf(reflector));
+    const auto target = At<LightTargetComponent>(24, 1);
+    parts.emplace_back(target->GetComponent<PhysicsComponent>(), PlaceOf(target));
+    Fire("DucklingRain");
+    RunSeconds(4);
+    Picture("ducklings-on-the-light");
+    for (const auto& [part, place] : parts) {
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->IsImmovable()) << "at " << place.x << "," << place.y;
+        EXPECT_LT(Math::Distance(PlaceOf(part), place), 0.01f) << "at " << place.x << "," << place.y;
+    }
 }
 
 TEST_F(BoosterTest, AnEmptyBoosterIsBoughtAndTheServerAgrees) {
