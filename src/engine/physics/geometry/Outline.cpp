@@ -1,6 +1,6 @@
 #include "engine/physics/geometry/Outline.h"
 
-#include <glm/common.hpp>
+#include "engine/physics/geometry/PointsLeft.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,22 +30,12 @@ bool IsNeedless(Vector2 before, Vector2 point, Vector2 after) {
 class EarClipper {
 public:
     explicit EarClipper(std::span<const Vector2> path)
-        : m_path(path),
-          m_before(path.size()),
-          m_after(path.size()),
-          m_cuts(path.size(), Infinity),
-          m_isLeft(path.size(), true),
-          m_blocked(path.size()) {
+        : m_path(path), m_before(path.size()), m_after(path.size()), m_cuts(path.size(), Infinity), m_pointsLeft(path) {
         const int count = static_cast<int>(path.size());
         for (int index = 0; index < count; ++index) {
             m_before[index] = (index + count - 1) % count;
             m_after[index] = (index + 1) % count;
         }
-        // A point with no place never lies within a corner.
-        for (int index = 0; index < count; ++index) {
-            if (!std::isnan(path[index].x) && !std::isnan(path[index].y)) m_byX.push_back({path[index], index});
-        }
-        std::ranges::sort(m_byX, &Left::Before);
     }
 
     std::vector<Ring> Triangles() {
@@ -62,7 +52,7 @@ public:
             }
             m_after[ear[0]] = ear[2];
             m_before[ear[2]] = ear[0];
-            Forget(corner);
+            m_pointsLeft.Forget(corner);
             Measure(ear[0]);
             Measure(ear[2]);
         }
@@ -83,7 +73,7 @@ private:
     // The shortest cut of a corner left, as it was last measured. A corner's earlier measures stay in the heap until
     // they come up, and are passed over then.
     const Measured& Shortest() {
-        while (!m_isLeft[m_byCut.front().corner] || m_cuts[m_byCut.front().corner] != m_byCut.front().cut) {
+        while (!m_pointsLeft.IsLeft(m_byCut.front().corner) || m_cuts[m_byCut.front().corner] != m_byCut.front().cut) {
             std::ranges::pop_heap(m_byCut, std::greater());
             m_byCut.pop_back();
         }
@@ -93,7 +83,7 @@ private:
     void MeasureAll() {
         m_byCut.clear();
         for (int corner = 0; corner < static_cast<int>(m_path.size()); ++corner) {
-            if (m_isLeft[corner]) Measure(corner);
+            if (m_pointsLeft.IsLeft(corner)) Measure(corner);
         }
     }
 
@@ -108,67 +98,18 @@ private:
         std::ranges::push_heap(m_byCut, std::greater());
     }
 
-    // Only the points within the corner's bounds, widened by more than the rounding of the products, can lie within
-    // it, and those are found by their x among the points left in order of it. A corner is measured again while
-    // others are cut, and a point that lay within it, while it is left, still does. Looking at every point left for
-    // every corner made a fuzzed ground of thousands of points that runs back and forth over itself take longer to
-    // shape than the rest of its level.
     bool IsEmpty(int first, int second, int third) {
-        Blocked& blocked = m_blocked[second];
-        if (blocked.first == first && blocked.third == third && m_isLeft[blocked.by]) return false;
-        const Vector2 a = m_path[first], b = m_path[second], c = m_path[third];
-        const Vector2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
-        const Vector2 margin = (high - low + glm::abs(low) + glm::abs(high)) * 1e-5f;
-        Vector2 from = low - margin, to = high + margin;
-        if (!std::isfinite(from.x + from.y + to.x + to.y)) {
-            from = Vector2(-Infinity);
-            to = Vector2(Infinity);
-        }
-        auto left = std::ranges::lower_bound(m_byX, from.x, {}, [](const Left& entry) { return entry.point.x; });
-        for (; left != m_byX.end() && left->point.x <= to.x; ++left) {
-            const Vector2 p = left->point;
-            if (p.y < from.y || p.y > to.y) continue;
-            if (p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
-                Cross(a - c, p - c) >= 0) {
-                blocked = {first, third, left->index};
-                return false;
-            }
-        }
-        return true;
+        return m_pointsLeft.IsEmpty(first, second, third, [](Vector2 a, Vector2 b, Vector2 c, Vector2 p) {
+            return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+        });
     }
-
-    void Forget(int index) {
-        m_isLeft[index] = false;
-        if (std::isnan(m_path[index].x) || std::isnan(m_path[index].y)) return;
-        m_byX.erase(std::ranges::lower_bound(m_byX, Left{m_path[index], index}, &Left::Before));
-    }
-
-    struct Left {
-        Vector2 point;
-        int index;
-
-        static bool Before(const Left& first, const Left& second) {
-            return first.point.x < second.point.x || (first.point.x == second.point.x && first.index < second.index);
-        }
-    };
-
-    // What lay within a corner when it was last measured: none, until it has been.
-    struct Blocked {
-        int first = -1;
-        int third = -1;
-        int by = 0;
-    };
 
     std::span<const Vector2> m_path;
-    // By point: its neighbours while it is left, its cut as last measured, whether it is left, and what lay within its
-    // corner.
+    // By point: its neighbours while it is left, and its cut as last measured.
     std::vector<int> m_before;
     std::vector<int> m_after;
     std::vector<float> m_cuts;
-    std::vector<char> m_isLeft;
-    std::vector<Blocked> m_blocked;
-    // The points left, by their x.
-    std::vector<Left> m_byX;
+    PointsLeft m_pointsLeft;
     // The corners' cuts, the shortest first.
     std::vector<Measured> m_byCut;
 };
