@@ -44,6 +44,8 @@ struct ObjectAccess {
     static void Dismantle(Object& object) { object.Dismantle(); }
     static void EndLifetime(Object& object) { object.EndLifetime(); }
     static void CopiedFrom(Object& copy, const Object& original) { copy.OnCopiedFrom(original); }
+    // For the maker of an object, which knows its class without looking it up.
+    static void KnowType(const Object& object, const TypeInfo& type) { object.m_typeInfo = &type; }
 };
 
 namespace detail {

@@ -205,7 +205,10 @@ std::unique_ptr<Object> TypeInfo::CreateObject() const {
     if (!m_members->createObject) {
         ThrowCannotCreate(*this);
     }
-    return std::unique_ptr<Object>(m_members->createObject());
+    std::unique_ptr<Object> object(m_members->createObject());
+    // A level makes thousands of objects, and each is asked for its class at once.
+    ObjectAccess::KnowType(*object, *this);
+    return object;
 }
 
 std::shared_ptr<void> TypeInfo::CreateShared() const {
