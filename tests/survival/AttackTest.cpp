@@ -21,6 +21,7 @@
 #include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
+#include "server/Services.h"
 #include "server/game/TeamDirectory.h"
 #include "server/store/Database.h"
 #include "support/Loopback.h"
@@ -1109,6 +1110,30 @@ std::size_t BytesInUse() {
     }
     return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 #endif
+}
+
+// Every player who writes in a team's chat, joins a team or comes online in its chat leaves the server a note of when,
+// for the limits of a minute, as accounts by the hundred thousand would: the server keeps those of about the last
+// minute only, rather than one for every player that it has ever heard from.
+TEST_F(AttackTest, TheChatsLimitsKeepOnlyTheLastMinutesPlayers) {
+    const TemporaryFolder data;
+    std::int64_t now = 1'800'000'000'000;
+    Server::Services services(
+        {.dataFolder = data.Path(), .servedFolder = ServedFolder(), .clock = [&now] { return now; }});
+    const int players = Rounds(100'000, 400'000);
+    int taken = 0;
+    const std::size_t before = BytesInUse();
+    for (int index = 0; index < players; ++index) {
+        // Ten players a second.
+        now += 100;
+        const std::string tag = Format("T{0}", index);
+        taken += services.teamDirectory.TakeChatLine(tag) && services.teamDirectory.TakePresenceChange(tag);
+    }
+    const long grown = (static_cast<long>(BytesInUse()) - static_cast<long>(before)) >> 20;
+    EXPECT_EQ(taken, players);
+    EXPECT_LT(grown, 20);
+    Figure(Format("{0} players each writing once and coming online once, ten a second: the process grown by {1} MB",
+                  players, grown));
 }
 
 // Twenty pings a tenth of a second apart: how many were answered, and how long each took, the quickest first.

@@ -567,19 +567,29 @@ void TeamDirectory::RemoveMember(Teams::Team& team, const std::string& tag) {
 }
 
 bool TeamDirectory::TakeChatLine(const std::string& tag) {
-    return TakeWithinAMinute(m_recentChatLines[tag], m_host.Now());
+    return TakeWithinAMinute(m_recentChatLines, tag, m_host.Now());
 }
 
 bool TeamDirectory::TakePresenceChange(const std::string& tag) {
-    return TakeWithinAMinute(m_recentPresenceChanges[tag], m_host.Now());
+    return TakeWithinAMinute(m_recentPresenceChanges, tag, m_host.Now());
 }
 
-bool TeamDirectory::TakeWithinAMinute(std::deque<std::int64_t>& recent, std::int64_t now) {
-    while (!recent.empty() && recent.front() <= now - MillisecondsPerMinute) {
-        recent.pop_front();
+// The tags not heard from in a minute are forgotten whenever there are twice as many as were left the last time, so
+// that only those of about the last minute are kept, rather than every player's who has ever taken part.
+bool TeamDirectory::TakeWithinAMinute(RecentTimes& recent, const std::string& tag, std::int64_t now) {
+    std::deque<std::int64_t>& times = recent.byTag[tag];
+    while (!times.empty() && times.front() <= now - MillisecondsPerMinute) {
+        times.pop_front();
     }
-    if (recent.size() >= MostChatLinesAMinute) return false;
-    recent.push_back(now);
+    if (times.size() >= MostChatLinesAMinute) return false;
+    times.push_back(now);
+    constexpr std::size_t FewestBeforeForgetting = 64;
+    if (recent.byTag.size() >= 2 * recent.keptAtLastForgetting + FewestBeforeForgetting) {
+        std::erase_if(recent.byTag, [now](const auto& entry) {
+            return entry.second.empty() || entry.second.back() <= now - MillisecondsPerMinute;
+        });
+        recent.keptAtLastForgetting = recent.byTag.size();
+    }
     return true;
 }
 

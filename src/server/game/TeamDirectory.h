@@ -110,15 +110,20 @@ private:
     Response SendLives(const Request& request);
     Response Inbox(const Request& request);
     Response Report(const Request& request);
-    static bool TakeWithinAMinute(std::deque<std::int64_t>& recent, std::int64_t now);
+    // By tag, when each player's latest lines, or comings and goings, came; and how many tags were left when those
+    // not heard from in a minute were last forgotten.
+    struct RecentTimes {
+        std::map<std::string, std::deque<std::int64_t>> byTag;
+        std::size_t keptAtLastForgetting = 0;
+    };
+    static bool TakeWithinAMinute(RecentTimes& recent, const std::string& tag, std::int64_t now);
 
     Host& m_host;
     Accounts& m_accounts;
     Configuration& m_configuration;
     PlayerStore m_players;
-    // By tag, when each member's latest lines in the chat came.
-    std::map<std::string, std::deque<std::int64_t>> m_recentChatLines;
-    std::map<std::string, std::deque<std::int64_t>> m_recentPresenceChanges;
+    RecentTimes m_recentChatLines;
+    RecentTimes m_recentPresenceChanges;
 };
 
 } // namespace Server
