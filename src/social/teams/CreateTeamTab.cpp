@@ -35,6 +35,10 @@ void CreateTeamTab::ResetTeam() {
 
 void CreateTeamTab::Create() {
     EventManager::Send(Event_UIAudio_Button("select"));
+    m_teamDetails->Cleaned().Subscribe(this, [this] { CreateCleaned(); });
+}
+
+void CreateTeamTab::CreateCleaned() {
     Teams::Team team = m_teamDetails->Team();
     team.Validate();
     const Ref<TeamNavigation> navigation = GetSceneObject()->GetComponentInParent<TeamNavigation>();

@@ -28,6 +28,8 @@ public:
 
 private:
     void OnStart() override;
+    // Once the form's texts are clean.
+    void CreateCleaned();
     void SendCreateRequest(const Teams::Team& team, const Ref<TeamNavigation>& navigation);
 
     Inject<TeamManager> m_teamManager;

@@ -27,10 +27,12 @@ void EditTeamPopup::Init(const ContentTable& content) {
 void EditTeamPopup::Save() {
     if (!m_teamDetails || !m_teamManager->OwnTeam()) return;
     m_spinner->SetActive(true);
-    Teams::Team& team = m_teamDetails->Team();
-    team.Validate();
-    m_teamManager->UpdateTeam(team, {this, [this](TeamManager::Response response) {
-                                         m_spinner->SetActive(false);
-                                         if (response.Success()) Close();
-                                     }});
+    m_teamDetails->Cleaned().Subscribe(this, [this] {
+        Teams::Team& team = m_teamDetails->Team();
+        team.Validate();
+        m_teamManager->UpdateTeam(team, {this, [this](TeamManager::Response response) {
+                                             m_spinner->SetActive(false);
+                                             if (response.Success()) Close();
+                                         }});
+    });
 }

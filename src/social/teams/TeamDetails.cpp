@@ -7,6 +7,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/profile/ChooseImagePopup.h"
+#include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
@@ -57,26 +58,31 @@ void TeamDetails::OnEnable() {
     }
     for (const Ref<TextInput>& input : {m_nameInput, m_descriptionInput}) {
         // What no font can show, emoji among it, never reaches the team's record.
-        if (input) input->EditEnded().Add(this, [input](const std::string&) { Filter(input); });
+        if (input) input->EditEnded().Add(this, [input](const std::string&) { Filter(input).Subscribe(input); });
     }
     Refresh();
 }
 
-void TeamDetails::Filter(const Ref<TextInput>& input) {
-    if (!input) return;
+Observable<> TeamDetails::Filter(const Ref<TextInput>& input) {
+    if (!input) return Streams::Just(Unit());
     const std::string typed = input->Text();
-    ShowableText::Of(typed, input->TextLabel()->GetFont()).Subscribe(input, [input, typed](const std::string& shown) {
+    return ShowableText::Of(typed, input->TextLabel()->GetFont()).Map([input, typed](const std::string& shown) {
         // Unless the player has typed on meanwhile.
-        if (shown != typed && input->Text() == typed) input->SetTextWithoutNotify(shown);
+        if (input && shown != typed && input->Text() == typed) input->SetTextWithoutNotify(shown);
+        return Unit();
     });
 }
 
+Observable<> TeamDetails::Cleaned() {
+    return Streams::WhenAll(std::vector{Filter(m_nameInput), Filter(m_descriptionInput)});
+}
+
 void TeamDetails::ValidateTeamName() {
-    Filter(m_nameInput);
+    Filter(m_nameInput).Subscribe(this);
 }
 
 void TeamDetails::ValidateTeamDescription() {
-    Filter(m_descriptionInput);
+    Filter(m_descriptionInput).Subscribe(this);
 }
 
 Teams::Team& TeamDetails::Team() {

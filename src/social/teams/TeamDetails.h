@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/responses/TeamRecords.h"
+#include "engine/async/Observable.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
@@ -26,6 +27,9 @@ class TeamDetails : public Behaviour {
 public:
     // Loads the form into the record.
     Teams::Team& Team();
+    // Ends once the name and the description hold nothing that no font can show, which may wait for the fonts of
+    // their letters: a tap that ends their editing can come before their own cleaning has.
+    Observable<> Cleaned();
     // Shows a record, or an empty form for none.
     void SetTeam(Teams::Team* team);
     void LoadValues();
@@ -46,7 +50,7 @@ public:
 private:
     void OnEnable() override;
     // Takes out of the input what no font can show, emoji among it, once the fonts that its letters need have come.
-    static void Filter(const Ref<TextInput>& input);
+    static Observable<> Filter(const Ref<TextInput>& input);
 
     Inject<TeamManager> m_teamManager;
     Inject<CoreProgressBase> m_coreProgress;
