@@ -126,6 +126,10 @@ DrawList::~DrawList() {
     *spare = {std::move(m_vertices), std::move(m_indices)};
 }
 
+void DrawList::LetGoOfSpareRoom() {
+    if (SpareMemory* spare = s_spare.IfMade()) *spare = {};
+}
+
 bool DrawList::Sees(const Rect& rect) const {
     const Rect inWorld = Extent::Of(rect, m_transform);
     return inWorld.Overlaps(m_view) && (!m_state.clip || inWorld.Overlaps(*m_state.clip));

@@ -98,6 +98,9 @@ public:
     DrawList(DrawList&&) = default;
     // Hands its memory on to the next list.
     ~DrawList();
+    // Frees the memory that lists hand on, which keeps the size of the largest list since; the lists after take what
+    // they need again. For when a scene that drew more than the one now on show is gone.
+    static void LetGoOfSpareRoom();
     const Rect& View() const { return m_insets.empty() ? m_view : m_insets.back().view; }
     float PixelSize() const { return m_insets.empty() ? m_pixelSize : m_insets.back().pixelSize; }
     // Whether any of a rectangle in the current transform's space can show.

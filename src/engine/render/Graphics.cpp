@@ -111,11 +111,18 @@ void ReleaseWhatTheSceneLeft() {
     s_state->sceneLoadedAt.reset();
 }
 
+// A level's lists are many times the size of the map's, and what they were built and sent in kept that size.
+void LetGoOfListRoom() {
+    DrawList::LetGoOfSpareRoom();
+    detail::GlDevice::LetGoOfBuffers();
+}
+
 void ReleaseWhatLingeredOverTheScene() {
     if (const std::optional<int> kept = s_state->scene.Settled()) {
         Texture::ReleaseUndrawnSince(*kept);
         detail::GlProgram::ReleaseUnusedSince(*kept);
         RenderTarget::ReleaseTemporaries();
+        LetGoOfListRoom();
         s_state->isPastWorkToLetGo = true;
     }
 }
@@ -125,6 +132,7 @@ void ReleaseWhatPassedOverTheScene() {
     if (const std::optional<int> kept = s_state->passing.Settled()) {
         Texture::ReleaseUndrawnSince(*kept);
         RenderTarget::ReleaseTemporaries();
+        LetGoOfListRoom();
         s_state->isPastWorkToLetGo = true;
     }
 }

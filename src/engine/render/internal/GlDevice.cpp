@@ -49,6 +49,8 @@ public:
         glUnmapBuffer(m_kind);
     }
 
+    void LetGo() { m_handle.Reset(); }
+
 private:
     void* Map(size_t size) {
         if (!m_handle) m_capacity = 0;
@@ -745,6 +747,13 @@ void FlushWhile(const std::function<bool()>& work) {
     while (glClientWaitSync(painted, 0, 0) == GL_TIMEOUT_EXPIRED && work()) {
     }
     glDeleteSync(painted);
+}
+
+void LetGoOfBuffers() {
+    if (Buffers* buffers = s_buffers.IfMade()) {
+        buffers->vertices.LetGo();
+        buffers->extras.LetGo();
+    }
 }
 
 void LetGoOfPastWork() {

@@ -22,6 +22,9 @@ void FlushWhile(const std::function<bool()>& work);
 // level by several levels. Once its places are all taken, as the device has them be while a context off screen is new,
 // the next piece lets go of them; elsewhere sending as many pieces as it has places most often does.
 void LetGoOfPastWork();
+// Frees the buffers that lists are copied into, which keep the size of the largest list since; the lists after have
+// them made again at the size that they need.
+void LetGoOfBuffers();
 // Puts a picture into an area of the window, in its pixels, with black around it.
 void Present(const RenderTarget& picture, const Rect& area);
 
