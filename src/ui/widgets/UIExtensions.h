@@ -7,8 +7,8 @@ class Transform;
 
 namespace UIExtensions {
 
-// To the right for a text whose first letter with a direction reads from the right, or where lines read from the
-// right; else to the left. Nothing for no label.
+// To the right for a text with Arabic letters or where lines read from the right, else to the left. Nothing for no
+// label.
 void SetAlignement(Label* label, std::string_view text);
 void ReverseChildrenOrder(Transform* transform);
 

@@ -109,10 +109,3 @@ ShapedText ShapedText::Shape(StyledText text, ShapingOptions options) {
     }
     return shaped;
 }
-
-bool ShapedText::ReadsFromRight(std::u32string_view text) {
-    std::vector<FriBidiCharType> types(text.size());
-    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(text.data()), FriBidiStrIndex(text.size()),
-                           types.data());
-    return fribidi_get_par_direction(types.data(), FriBidiStrIndex(types.size())) == FRIBIDI_PAR_RTL;
-}

@@ -34,9 +34,6 @@ struct ShapedText {
     static constexpr float SpriteHeight = 1.15f;
 
     static ShapedText Shape(StyledText text, ShapingOptions options);
-    // Whether a text that takes its direction from its first letter that has one reads from the right, as "عصفور Wren"
-    // does and "Wren عصفور" does not. A text without such a letter does not.
-    static bool ReadsFromRight(std::u32string_view text);
 
     StyledText text;
     ShapingOptions options;
