@@ -143,11 +143,8 @@ std::vector<const TypeInfo*> TypeInfo::All() {
     return types;
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    if ((m_kin & other.m_bit) == 0) {
-        return false;
-    }
-    return this == &other || std::ranges::find(m_ancestors, &other, &Ancestor::type) != m_ancestors.end();
+bool TypeInfo::HasAncestor(const TypeInfo& other) const {
+    return std::ranges::find(m_ancestors, &other, &Ancestor::type) != m_ancestors.end();
 }
 
 std::vector<const TypeInfo*> TypeInfo::Interfaces() const {

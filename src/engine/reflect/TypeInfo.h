@@ -31,8 +31,11 @@ public:
     const std::string& FullName() const { return m_fullName; }
     // The base class, or null.
     const TypeInfo* Base() const { return m_base; }
-    // Whether this is the other type, derives from it or implements it.
-    bool IsA(const TypeInfo& other) const;
+    // Whether this is the other type, derives from it or implements it. Most calls ask of a type that it is not,
+    // which its bits tell at once: a level's searches for components ask it millions of times.
+    bool IsA(const TypeInfo& other) const {
+        return this == &other || ((m_kin & other.m_bit) != 0 && HasAncestor(other));
+    }
     // Every direct or inherited base that does not derive from Object.
     std::vector<const TypeInfo*> Interfaces() const;
     bool IsDescribed() const;
@@ -71,6 +74,7 @@ private:
     };
 
     explicit TypeInfo(std::string fullName);
+    bool HasAncestor(const TypeInfo& other) const;
     void* AddressOf(void* instance, int ancestor) const;
 
     std::string m_name;
