@@ -239,6 +239,21 @@ TEST_F(MapScreenTest, TheChapterWallsCoverAScreenOfAnyShape) {
     }
 }
 
+// The browser scales the popups to the screen's width while it is open. Gone with every popup, as when the game comes
+// back after hours away and logs in again, it leaves them as they were: on a screen of 21:9 the next one fits.
+TEST_F(MapScreenTest, ThePopupsFitAWideScreenAfterTheBrowserWentWithEveryPopup) {
+    Begin(32);
+    Screen::SetSize({2560, 1080});
+    Run("seconds 1\ntap ChaptersButton\nseconds 2\ncall PageSnap.PreviousPage\nseconds 1");
+    Run("tap Browse\nwait ChapterBrowserPopup\nseconds 2");
+    Run("pause\nresume 7200\nseconds 15\nto-map\nexpect-gone ChapterBrowserPopup");
+    Run("tap PlayButton\nwait-tappable StartButton\nseconds 1");
+    Picture("wide-pre-level");
+    const Rect panel = RectTransform::Of(Scenes::Find("PreLevelPopup/Panel").Get())->ScreenRect();
+    EXPECT_GE(panel.y, 0);
+    EXPECT_LE(panel.YMax(), 1080);
+}
+
 // The back key puts an open tooltip away before it asks whether the player is leaving, and the next tap acts.
 TEST_F(MapScreenTest, TheBackKeyPutsAToolTipAwayFirst) {
     Begin(1);

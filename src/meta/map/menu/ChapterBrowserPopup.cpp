@@ -49,7 +49,15 @@ void ChapterBrowserPopup::Init(const ContentTable& content) {
 
 void ChapterBrowserPopup::Close() {
     PopupHost::SetScreenMatchMode(std::nullopt);
+    m_scaledToWidth = false;
     Super::Close();
+}
+
+// Closed at once with every popup, as on the way back to the splash, the browser never hears of its close, and every
+// popup after it would stay scaled to the width: on a screen wider than 16:9 they would run off its top and bottom.
+void ChapterBrowserPopup::OnDestroy() {
+    if (m_scaledToWidth) PopupHost::SetScreenMatchMode(std::nullopt);
+    Super::OnDestroy();
 }
 
 void ChapterBrowserPopup::OnArrowButtonClick(int direction) {
@@ -101,6 +109,7 @@ Routine ChapterBrowserPopup::Open(int chapter) {
     ShowNewEpisodeTemplate(m_currentPage);
     RectTweens::Move(m_banner, {m_banner->AnchoredPosition().x, BannerY}, BannerSeconds).Ease(EaseType::CubicInOut);
     PopupHost::SetScreenMatchMode(0);
+    m_scaledToWidth = true;
 
     for (int other = 0; other <= m_pages.back().chapter; ++other) {
         if (other != chapter && !co_await LoadEpisodeTemplates(other)) co_return Close();

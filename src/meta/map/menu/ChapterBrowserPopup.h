@@ -25,6 +25,7 @@ public:
 
     void Init(const ContentTable& content) override;
     void Close() override;
+    void OnDestroy() override;
     bool SupportsLocalizationScreenshots() const override { return false; }
     // -1 is left, 1 is right.
     void OnArrowButtonClick(int direction);
@@ -58,4 +59,6 @@ private:
     std::vector<Page> m_pages;
     int m_currentPage = 0;
     Tween m_move;
+    // Whether the popups are scaled to the screen's width for the pages, until it closes.
+    bool m_scaledToWidth = false;
 };
