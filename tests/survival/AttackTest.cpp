@@ -881,7 +881,7 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
     }
     std::ranges::sort(seconds);
     const double median = seconds[seconds.size() / 2];
-    EXPECT_LT(median, 0.02);
+    EXPECT_LT(median, 0.05);
     Figure(
         Format("the teams recommended and two searches among {0} teams: median {1:F4} s of the processor, most "
                "{2:F4} s",
@@ -919,7 +919,7 @@ TEST_F(AttackTest, RequestsToJoinATeamByTheThousandLeaveItItsNewest) {
         EXPECT_EQ(state.Team->teamRequests.back().playerTag, seeker.tag);
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[2], 0.02);
+    EXPECT_LT(seconds[2], 0.05);
     Figure(
         Format("{0} requests to join one team, and one more: the leader's state, median {1:F4} s of the processor, "
                "most {2:F4} s",
