@@ -2,6 +2,7 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Serialize.h"
+#include "level/model/content/ILevelContentManager.h"
 #include "support/GameTest.h"
 #include "survival/Rounds.h"
 
@@ -35,11 +36,12 @@ protected:
     }
 };
 
-// The whole saga, whose three packs hold 45 levels.
+// The whole saga, whose three packs hold 45 levels, each won with the experience of its own difficulty.
 TEST_F(AgreementTest, TheServerWorksOutTheWholeSagaAsTheGameDid) {
     RandomSource random(1);
     for (int level = 1; level <= 45; ++level) {
-        BookWin(/*movesLeft=*/random.Range(0, 8), /*difficulty=*/random.Range(0, 3));
+        const LevelDifficultyTag difficulty = Service<ILevelContentManager>()->GetLevelDifficultyTag(level);
+        BookWin(/*movesLeft=*/random.Range(0, 8), static_cast<int>(difficulty));
         const std::set<std::string> own = Holdings();
         ASSERT_TRUE(Sync());
         ASSERT_EQ(Holdings(), own) << "level " << level;

@@ -18,6 +18,8 @@
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "content/levels/LevelMetaData.h"
+#include "content/levels/LevelPackFiles.h"
 #include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Serialize.h"
@@ -1024,6 +1026,61 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
     EXPECT_EQ(pulled(1, 2, Apply(puller).serverTime - 15 * 60'000), doubled + 2);
     Figure(Format("{0} levels, each with the doubler's two tug-of-war tokens, without a doubler: {1} tokens", pulls,
                   undoubled));
+}
+
+// Each level the most experience that any level brings: that of an extreme level with the daily reward's best bonus,
+// whatever the level and whether or not the player has the daily reward.
+TEST_F(AttackTest, ALevelBringsOnlyTheExperienceThatItCan) {
+    const LevelMetaData levels =
+        FromJsonText<LevelMetaData>(*Files::TryRead(Files::Join(ServedFolder(), LevelPackFiles::META_DATA)));
+    const auto tagOf = [&](int level) {
+        return static_cast<LevelDifficultyTag>(
+            levels.levelMetaDataItems.at(static_cast<std::size_t>(level - 1)).LevelDifficultyTag);
+    };
+    int extreme = 1;
+    while (tagOf(extreme) != LevelDifficultyTag::Extreme) {
+        ++extreme;
+    }
+    ASSERT_EQ(tagOf(1), LevelDifficultyTag::Normal);
+    ASSERT_GE(extreme, 17) << "where the daily reward opens";
+    // Winning, the moves left, the level's own difficulty, and the daily reward's bonus once the player has it.
+    const auto most = [&](int level, int bonus) {
+        const int difficulty = tagOf(level) == LevelDifficultyTag::Extreme ? 80
+                               : tagOf(level) == LevelDifficultyTag::Hard  ? 40
+                                                                           : 0;
+        return 100 + 40 + difficulty + bonus;
+    };
+    const int anyLevel = 100 + 40 + 80 + 20;
+
+    const Player liar = LoggedIn();
+    const auto won = [&](int level, int xp) {
+        const PlayerStateResponse state =
+            Apply(liar, {Operation("SagaLevel", Json::Object({{"level", level}, {"xpGained", xp}}))});
+        return std::pair(Count(state, ItemType::Progress, "SagaLevel"), Count(state, ItemType::Progress, "PlayerXP"));
+    };
+    Control("level 1");
+    const std::tuple<int, int, bool> cases[] = {
+        {1, anyLevel, false},
+        {1, most(1, 0), true},
+        // Not yet had: the daily reward comes with the answer to the first request at its level.
+        {extreme, anyLevel, false},
+        {extreme, most(extreme, 0), true},
+        {extreme + 1, most(extreme + 1, 20) + 1, false},
+        {extreme + 1, most(extreme + 1, 20), true},
+    };
+    int lies = 0;
+    int xp = 0;
+    for (const auto& [level, claimed, accepted] : cases) {
+        if (level == extreme && claimed == anyLevel) Control(Format("level {0}", level));
+        const auto [reached, held] = won(level, claimed);
+        // A refused level is not won, and brings nothing; the experience of one won may have filled a sun chest.
+        EXPECT_EQ(reached, accepted ? level + 1 : level) << level << " " << claimed;
+        if (!accepted) EXPECT_EQ(held, xp) << level << " " << claimed;
+        lies += !accepted && reached > level;
+        xp = held;
+    }
+    Figure(Format("levels claiming {0} experience, the most of any level, where they give less: {1} of 3 won", anyLevel,
+                  lies));
 }
 
 // Kiosks of round numbers so large that their start in milliseconds wraps around to fall on today, each bought out in

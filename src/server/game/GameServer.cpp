@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/responses/PlayerStateResponse.h"
+#include "content/levels/LevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
 #include "content/levels/LevelPackManifest.h"
 #include "engine/assets/ZipArchive.h"
@@ -56,23 +57,36 @@ RewardBucketResponse OnTheWire(const RewardRandomBucket& bucket) {
     return {bucket.InitialSeed(), bucket.Used()};
 }
 
-// As the game counts them: the levels of the manifest's packs, up to the first pack that cannot be read.
-int CountSagaLevels(const std::string& servedFolder) {
+// As the game counts them: the levels of the manifest's packs, up to the first pack that cannot be read. Each has the
+// difficulty that the served metadata gives it, which the game takes over the level's own; the hardest where the
+// metadata has none.
+std::vector<LevelDifficultyTag> ReadSaga(const std::string& servedFolder) {
     const std::optional<std::string> manifest = Files::TryRead(Files::Join(servedFolder, LevelPackFiles::MANIFEST));
-    if (!manifest) return 0;
-    int levels = 0;
+    if (!manifest) return {};
+    LevelMetaData metaData;
+    try {
+        if (const auto text = Files::TryRead(Files::Join(servedFolder, LevelPackFiles::META_DATA)))
+            metaData = FromJsonText<LevelMetaData>(*text);
+    } catch (const std::exception&) {
+        // Every level may then be of the hardest.
+    }
+    std::vector<LevelDifficultyTag> saga;
     try {
         for (const std::string& pack : FromJsonText<LevelPackManifest>(*manifest).levelpacks) {
             const std::optional<std::string> bytes = Files::TryRead(Files::Join(servedFolder, pack));
             const std::optional<std::string> entry =
                 bytes ? ZipArchive(*bytes).Read(Core::LevelPack::EntryName) : std::nullopt;
             if (!entry) break;
-            levels += static_cast<int>(FromJsonText<Core::LevelPack>(*entry).levels.size());
+            for (const std::string& level : FromJsonText<Core::LevelPack>(*entry).levels) {
+                const LevelMetaData::LevelMetaDataItem* item = metaData.GetLevelMetaItem(level);
+                saga.push_back(item ? static_cast<LevelDifficultyTag>(item->LevelDifficultyTag)
+                                    : LevelDifficultyTag::Extreme);
+            }
         }
     } catch (const std::exception&) {
         // The saga ends before a pack that is damaged.
     }
-    return levels;
+    return saga;
 }
 
 InventoryItemStacked ParseItem(const std::string& type, const std::string& id, const std::string& amount) {
@@ -95,7 +109,7 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_raceDocument(host.ReadDocument(RaceEventsFile)),
       m_raceDesk(m_raceDocument),
       m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)),
-      m_sagaLength(CountSagaLevels(host.ServedFolder())) {
+      m_saga(ReadSaga(host.ServedFolder())) {
     // A player's reports of others, kept for whoever looks into them.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
     // Each report puts away the reporter's oldest beyond those kept, among the reports of every player.
@@ -240,7 +254,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     SltEvents::Advance(player, Config(), now);
     OperationRunner runner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now);
     const auto refusal =
-        runner.WithSagaLength(m_sagaLength)
+        runner.WithSaga(m_saga)
             .WithRaces(m_raceDesk)
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/util/rules/LevelDifficulty.h"
 #include "server/game/GameConfig.h"
 #include "server/game/LiveEvents.h"
 #include "server/game/PlayerStore.h"
@@ -68,8 +70,8 @@ private:
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;
     int m_configRevision = 0;
-    // The levels of the saga, as the served packs hold them; none when no packs are served.
-    int m_sagaLength = 0;
+    // The levels of the saga and their difficulties, as the served packs hold them; none when no packs are served.
+    std::vector<LevelDifficultyTag> m_saga;
     bool m_runsSltEvents = true;
 };
 

@@ -292,9 +292,12 @@ void OperationRunner::DeleteUserValues(const Json& operation) {
 // the rules let earn nothing: no experience, no event's tokens, and no race's level.
 void OperationRunner::CompleteSagaLevel(const Json& operation) {
     const int level = AmountOf(operation.At("level"));
-    Require(m_sagaLength == 0 || level <= m_sagaLength, OperationError::ConfigError, "The saga has no such level");
+    const bool known = m_saga && !m_saga->empty();
+    Require(!known || level <= std::ssize(*m_saga), OperationError::ConfigError, "The saga has no such level");
     Require(level <= m_player.economy.inventory.SagaLevel(), OperationError::ConfigError, "The level is not yet open");
-    if (!m_player.economy.CompleteSagaLevel(level, XpOf(operation), m_config.Tuning())) return;
+    const auto difficulty =
+        known && level >= 1 ? std::optional((*m_saga)[static_cast<std::size_t>(level - 1)]) : std::nullopt;
+    if (!m_player.economy.CompleteSagaLevel(level, XpOf(operation, difficulty), m_config.Tuning())) return;
     GrantUnlockedPowerUps(level);
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens, level, m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
@@ -302,8 +305,8 @@ void OperationRunner::CompleteSagaLevel(const Json& operation) {
 }
 
 // The experience of an event's level, and the tokens that it brought.
-void OperationRunner::CompleteEventLevel(const Json& operation) {
-    m_player.economy.GainXp(XpOf(operation), m_config.Tuning());
+void OperationRunner::CompleteEventLevel(const Json& operation, std::optional<LevelDifficultyTag> difficulty) {
+    m_player.economy.GainXp(XpOf(operation, difficulty), m_config.Tuning());
     Refuse(m_liveEvents.RecordLevel(m_player, operation["eventScores"], m_config.tokens,
                                     m_player.economy.inventory.SagaLevel(), m_now));
     if (m_races) m_races->OnLevelWon(m_player, m_now);
@@ -314,7 +317,7 @@ void OperationRunner::CompleteEventLevel(const Json& operation) {
 void OperationRunner::CompleteEndGameLevel(const Json& operation) {
     if (operation["result"].StringOr("Success") != "Success") return;
     Refuse(m_liveEvents.RecordEndGameLevel(m_player, operation.At("eventId").AsString(), m_now));
-    CompleteEventLevel(operation);
+    CompleteEventLevel(operation, std::nullopt);
 }
 
 void OperationRunner::JoinEndGameEvent(const Json&) {
@@ -361,7 +364,8 @@ void OperationRunner::CompleteSltLevel(const Json& operation) {
     Require(
         SltEvents::CompleteLevel(m_player, m_config, operation.At("eventId").AsString(), operation.At("level").AsInt()),
         OperationError::ConfigError, "Not the SLT level to win");
-    CompleteEventLevel(operation);
+    // The game plays the return trip's levels as of no difficulty.
+    CompleteEventLevel(operation, LevelDifficultyTag::Normal);
 }
 
 // A chest's reward comes only for an ad of its placement that this player was served and watched, and no more often
@@ -485,17 +489,30 @@ void OperationRunner::SpendPaidCoinsFirst(int spent) {
     m_player.economy.Withdraw({ItemType::Currency, std::min(spent, paid), ItemIds::CurrencyHardCoinPaid});
 }
 
-// A won level's experience: that of winning, of the moves left and of a hard level, with the daily reward's bonus.
-int OperationRunner::XpOf(const Json& operation) const {
+// A won level's experience: that of winning, of the moves left and of the level's difficulty, with the daily reward's
+// bonus. The bonus is one that the server has given: the game learns of the daily reward only from its answers. Which
+// day's it was is left open, as a level won before an answer that moved the day on may arrive after it.
+int OperationRunner::XpOf(const Json& operation, std::optional<LevelDifficultyTag> difficulty) const {
     const EconomyParameters& parameters = m_config.parameters;
     int bonus = 0;
-    for (const Json& day : m_config.sunflower["dailyRewards"].Items()) {
-        bonus = std::max(bonus, day["bonusXpPerLevel"].IntOr(0));
+    if (m_player.sunflower) {
+        for (const Json& day : m_config.sunflower["dailyRewards"].Items()) {
+            bonus = std::max(bonus, day["bonusXpPerLevel"].IntOr(0));
+        }
+    }
+    const int hard = std::max(0, parameters.playerXpFromSagaHardLevelComplete);
+    const int extreme = std::max(0, parameters.playerXpFromSagaExtremeLevelComplete);
+    // A level of a difficulty unknown here may be of the hardest.
+    int ofDifficulty = std::max(hard, extreme);
+    if (difficulty == LevelDifficultyTag::Hard) {
+        ofDifficulty = hard;
+    } else if (difficulty == LevelDifficultyTag::Extreme) {
+        ofDifficulty = extreme;
+    } else if (difficulty) {
+        ofDifficulty = 0;
     }
     const int most =
-        parameters.playerXpFromSagaLevelComplete + parameters.maxPlayerXpFromRemainingMove +
-        std::max({0, parameters.playerXpFromSagaHardLevelComplete, parameters.playerXpFromSagaExtremeLevelComplete}) +
-        bonus;
+        parameters.playerXpFromSagaLevelComplete + parameters.maxPlayerXpFromRemainingMove + ofDifficulty + bonus;
     const int xp = AmountOf(operation.At("xpGained"));
     Require(xp <= most, OperationError::ConfigError, "More experience than a level gives");
     return xp;

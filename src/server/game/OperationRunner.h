@@ -8,6 +8,7 @@
 
 #include "backend/responses/PlayerStateRecords.h"
 #include "backend/responses/SeasonalOfferEvent.h"
+#include "core/util/rules/LevelDifficulty.h"
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
 
@@ -28,9 +29,10 @@ public:
     // In the order of their ids, skipping those received before. A refused operation changes nothing, and the rest go
     // on; the first refusal is returned.
     std::optional<OperationError> Run(const Json& operations);
-    // Without it, or with none, the saga has no last level.
-    OperationRunner& WithSagaLength(int levels) {
-        m_sagaLength = levels;
+    // The saga's levels, by their difficulties. Without them the saga has no last level, and any of its levels may
+    // be of the hardest.
+    OperationRunner& WithSaga(const std::vector<LevelDifficultyTag>& levels) {
+        m_saga = &levels;
         return *this;
     }
     // Without it the race's operations are refused.
@@ -73,7 +75,7 @@ private:
     void SetUserValues(const Json& operation);
     void DeleteUserValues(const Json& operation);
     void CompleteSagaLevel(const Json& operation);
-    void CompleteEventLevel(const Json& operation);
+    void CompleteEventLevel(const Json& operation, std::optional<LevelDifficultyTag> difficulty);
     void CompleteEndGameLevel(const Json& operation);
     void JoinSltEvent(const Json& operation);
     void CompleteSltLevel(const Json& operation);
@@ -99,8 +101,8 @@ private:
 
     void GrantUnlockedPowerUps(int wonLevel);
     void SpendPaidCoinsFirst(int spent);
-    // Refuses more than any won level gives.
-    int XpOf(const Json& operation) const;
+    // Refuses more than the won level gives: of that difficulty, when it is known.
+    int XpOf(const Json& operation, std::optional<LevelDifficultyTag> difficulty = std::nullopt) const;
     std::int64_t TimeOf(const Json& operation) const;
 
     PlayerRecord& m_player;
@@ -109,7 +111,7 @@ private:
     std::vector<Json> m_reports;
     const LiveEvents& m_liveEvents;
     std::int64_t m_now;
-    int m_sagaLength = 0;
+    const std::vector<LevelDifficultyTag>* m_saga = nullptr;
     const RaceDesk* m_races = nullptr;
     const TeamVsTeamRounds* m_teamVsTeam = nullptr;
     std::function<bool(const std::string& placement)> m_spendWatchedAd;
