@@ -54,7 +54,8 @@ struct TypeRegistry {
         }
         const int baseIndex = static_cast<int>(type.m_ancestors.size());
         type.m_ancestors.push_back({&base, -1, offset, isVirtual, !isVirtual, offset});
-        type.m_kin |= base.m_kin;
+        type.m_kin[0] |= base.m_kin[0];
+        type.m_kin[1] |= base.m_kin[1];
         for (TypeInfo::Ancestor inherited : base.m_ancestors) {
             inherited.via += baseIndex + 1;
             const TypeInfo::Ancestor& via = type.m_ancestors[static_cast<std::size_t>(inherited.via)];
@@ -112,11 +113,13 @@ std::string_view SimpleName(std::string_view fullName) {
 } // namespace
 
 TypeInfo::TypeInfo(std::string fullName)
-    : m_name(SimpleName(fullName)),
-      m_fullName(std::move(fullName)),
-      m_bit(std::uint64_t{1} << (std::hash<std::string>()(m_fullName) % 64)),
-      m_kin(m_bit),
-      m_members(new TypeMembers) {}
+    : m_name(SimpleName(fullName)), m_fullName(std::move(fullName)), m_members(new TypeMembers) {
+    const std::size_t hash = std::hash<std::string>()(m_fullName);
+    m_bits[0] = std::uint64_t{1} << (hash % 64);
+    m_bits[1] = std::uint64_t{1} << (hash / 64 % 64);
+    m_kin[0] = m_bits[0];
+    m_kin[1] = m_bits[1];
+}
 
 const TypeInfo& TypeInfo::Of(const std::type_info& type) {
     TypeRegistry& registry = TypeRegistry::Get();

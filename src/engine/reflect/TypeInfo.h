@@ -34,7 +34,8 @@ public:
     // Whether this is the other type, derives from it or implements it. Most calls ask of a type that it is not,
     // which its bits tell at once: a level's searches for components ask it millions of times.
     bool IsA(const TypeInfo& other) const {
-        return this == &other || ((m_kin & other.m_bit) != 0 && HasAncestor(other));
+        return this == &other ||
+               ((m_kin[0] & other.m_bits[0]) != 0 && (m_kin[1] & other.m_bits[1]) != 0 && HasAncestor(other));
     }
     // Every direct or inherited base that does not derive from Object.
     std::vector<const TypeInfo*> Interfaces() const;
@@ -82,10 +83,10 @@ private:
     const TypeInfo* m_base = nullptr;
     const std::type_info* m_runtimeType = nullptr;
     std::vector<Ancestor> m_ancestors;
-    // One bit that stands for the type, and those of its ancestors and itself together, so that most types that it
-    // is not are told apart without a search.
-    std::uint64_t m_bit;
-    std::uint64_t m_kin;
+    // Two bits that stand for the type, one in each word, and those of its ancestors and itself together, so that
+    // most types that it is not are told apart without a search.
+    std::uint64_t m_bits[2];
+    std::uint64_t m_kin[2];
     TypeMembers* m_members;
 
     friend class Object;
