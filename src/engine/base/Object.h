@@ -2,8 +2,6 @@
 
 #include "engine/base/Lifetime.h"
 
-#include <cstddef>
-#include <new>
 #include <type_traits>
 
 class TypeInfo;
@@ -16,14 +14,6 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
-
-    // A level makes and frees thousands of objects, so their memory is kept for the next ones of about their size.
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-        ::operator delete(block, alignment);
-    }
 
     // Positive, and unique within the run.
     int InstanceId() const { return m_instanceId; }
