@@ -6,6 +6,8 @@
 #include "engine/base/Math.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "level/birds/sling/Sling.h"
@@ -102,6 +104,39 @@ TEST_F(LevelFlowTest, TheCartClimbsToItsMarkBeforeTheNextCheckpointWakes) {
     EXPECT_TRUE(Service<Cart>()->IsLeftWheelOnTheGround() && Service<Cart>()->IsRightWheelOnTheGround());
     EXPECT_FALSE(old && old->GetSceneObject()->IsActiveInHierarchy());
     EXPECT_LT(hovering->Position().y, place.y - 2);
+}
+
+// Off the ground the cart goes on the way that it last felt the ground go, even where its feeler has since lost it,
+// and over no ground at all it tips over.
+TEST_F(LevelFlowTest, TheCartKeepsTheWayItLastFeltAndTipsWhereThereIsNoGround) {
+    Open("three-stops");
+    const Ref<Cart> cart = Service<Cart>();
+    const Ref<PhysicsBody> body = cart->GetComponent<PhysicsBody>();
+    cart->MoveTo(cart->GetTransform()->Position() + Vector3(30, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return body->Velocity().x > 0.5f && cart->IsLeftWheelOnTheGround(); }));
+
+    // Its wheels still on the ground, but its feeler too high to find it: it stands.
+    const Ref<Transform> feeler = cart->GetTransform()->Find("Feeler");
+    const Vector3 feelerPlace = feeler->LocalPosition();
+    feeler->SetLocalPosition(feelerPlace + Vector3(0, 30, 0));
+    RunFrames(2);
+    EXPECT_EQ(body->Velocity(), Vector2(0));
+
+    // Lifted clear of the ground, it goes on forward as it last felt it, and down.
+    body->SetPosition(body->Position() + Vector2(0, 3));
+    RunFrames(1);
+    ASSERT_TRUE(cart->IsMoving());
+    EXPECT_GT(body->Velocity().x, 0.1f);
+    EXPECT_LT(body->Velocity().y, 0);
+
+    // With the ground gone, nothing is felt anywhere and it turns up on end.
+    feeler->SetLocalPosition(feelerPlace);
+    for (const Ref<Collider>& collider : All<Collider>()) {
+        if (collider->GetSceneObject()->Layer() == "Ground") collider->SetEnabled(false);
+    }
+    const float before = body->Rotation();
+    RunFrames(10);
+    EXPECT_GT(Math::DeltaAngle(before, body->Rotation()), 3);
 }
 
 TEST_F(LevelFlowTest, TheLastTurnCanBeHurriedAndBoughtMovesLoadTheSling) {

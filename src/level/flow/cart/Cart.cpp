@@ -168,19 +168,19 @@ void Cart::OnFixedStep() {
 void Cart::Drive() {
     Vector2 direction = FollowGround();
     const bool grounded = IsLeftWheelOnTheGround() || IsRightWheelOnTheGround();
+    // High above the ground it levels out; close above it, it keeps the way it was going.
     bool levelsOut = false;
     if (!grounded) {
         const CastHit below = Physics::Raycast(m_rb->Position(), VectorDown, FallRayLength, m_mask);
         if (!below && HasFallenOutOfView()) return SetPositionToCheckpoint(*m_destination);
-        levelsOut = !below || below.distance > GroundRayLength;
-        if (!levelsOut) direction = m_lastVelocity;
+        if (below && below.distance > GroundRayLength) levelsOut = true;
+        else if (below) direction = m_lastVelocity;
     }
 
-    const float targetTilt = levelsOut || direction == Vector2(0) ? 0 : 90 - Math::Angle(VectorUp, direction);
+    const float targetTilt = levelsOut ? 0 : 90 - Math::Angle(VectorUp, direction);
     m_rb->SetRotation(Math::LerpAngle(m_rb->Rotation(), targetTilt, Time::FixedDelta() * rotationSmoothing));
 
-    if (!grounded) direction += VectorDown;
-    m_lastVelocity = direction;
+    if (!grounded) direction = m_lastVelocity = direction + VectorDown;
     const float covered = m_totalDistanceToTarget > 0 ? 1 - DistanceToTarget() / m_totalDistanceToTarget : 1;
     const float speed = accelerationCurve.Evaluate(covered) * motorSpeed;
     m_rb->SetVelocity(Math::Normalized(direction) * speed);
