@@ -53,7 +53,7 @@ void LensFlare::OnFrame() {
 float LensFlare::GetRayHitPercentage() const {
     const auto isHitWithin = [this](int step) {
         const float radius = m_lightRadius * step / m_physicsAccuracy;
-        return !Physics::OverlapCircle(GetTransform()->Position2D(), radius, {"Ground", "Block"}, 1).empty();
+        return !Physics::OverlapCircle(GetTransform()->Position2D(), radius, LayerMask::All(), 1).empty();
     };
     if (!isHitWithin(m_physicsAccuracy)) return 0;
     int step = 1;

@@ -22,7 +22,7 @@ private:
     float MaxAlpha = 0.1f;
 };
 
-// A light whose flare fades towards the screen's corners, and dims while something solid is in front of it.
+// A light whose flare fades towards the screen's corners, and dims while any collider lies over it.
 class LensFlare : public Behaviour {
     DESCRIBED(LensFlare, Behaviour)
 
