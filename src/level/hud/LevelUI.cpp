@@ -133,8 +133,9 @@ Ref<SceneObject> LevelUI::StartCollectLevelGoal(GoalType goalType, const SceneOb
     rect->SetAnchoredPosition(Vector2(0));
 
     m_levelGoals->StartAnimateUILevelGoal(goalType, goalValue);
-    const Vector2 startPos = m_cameraController->CurrentCamera()->WorldToViewport(Vector2(startPosWorld));
-    const Tween flight = Fly(rect, startPos, UICam()->WorldToViewport(*widget), stayOnScreenDuration);
+    const Ref<Camera> view = m_cameraController->CurrentCamera();
+    const Tween flight =
+        Fly(rect, view->WorldToViewport(Vector2(startPosWorld)), view->WorldToViewport(*widget), stayOnScreenDuration);
     flight.OnComplete([=, this] {
         SceneObjectPool::Dispose(icon);
         EventManager::Send(Event_UIAudio_Custom("ui_game_goal_collect"));

@@ -125,10 +125,11 @@ TEST_F(HudTest, ComingBackToTheAppUnfoldsOnlyAnOpenMenu) {
     Run("expect-gone Resume\npause\nresume\nexpect GameManager.gameState Paused\ntap Resume\nwait-turn");
 }
 
+// The stage counts pigs only, so a firefly, whose icon there is, has nowhere to fly to.
 TEST_F(HudTest, AGoalWithoutAWidgetStartsNoFlight) {
     Open("one-move");
-    Service<LevelUI>()->UpdateLevelGoalUICollectAnimation(GoalType::Light, {InWorld({20, 5}), 0}, 0, 1);
-    Run("frames 2\nexpect-gone FlyingGoals/FlyingGoal");
+    Service<LevelUI>()->UpdateLevelGoalUICollectAnimation(GoalType::Firefly, {InWorld({20, 5}), 0}, 0, 1);
+    Run("frames 2\nexpect-gone FlyingFirefly");
     EXPECT_FALSE(Service<LevelUI>()->IsAnimating());
 }
 
