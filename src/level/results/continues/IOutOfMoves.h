@@ -22,6 +22,7 @@ public:
     virtual int LastLevelRetryCount() const = 0;
     virtual int DisableLossAversionOnNextAttempts() const = 0;
     virtual std::vector<Ref<ICollectionEventManager>> ActiveCollectionEventManagers() const = 0;
+    // The text id of the name of the tokens that the event of that skin collects.
     virtual std::string GetEventTokenName(const std::string& skin) const = 0;
     virtual Ref<IEventConfigurationManager> EventConfigurationManager() const = 0;
     virtual Ref<IEventManager> TeamVsTeamEvent() const = 0;
@@ -46,7 +47,7 @@ public:
     virtual void AddPositiveItem(SpriteType type) = 0;
     // The animated form, at an offset from the middle of a cluster.
     virtual void AddPositiveOrb(SpriteType type, Vector2 offset) = 0;
-    virtual void SetPositiveText(const std::string& textId, const std::string& token) = 0;
+    virtual void SetPositiveText(const std::string& textId, const std::string& tokenTextId) = 0;
 
     virtual void AddLossAversionItems(const Ref<Sprite>& sprite, int score, bool isNewWinStreak) = 0;
     virtual void AddLossAversionItems(SpriteType type, int score, bool isWinStreakBrisa) = 0;

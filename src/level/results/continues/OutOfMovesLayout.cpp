@@ -140,6 +140,7 @@ void OutOfMovesLayout::AddPositiveOrb(SpriteType type, Vector2 offset) {
         ->SetAnchoredPosition(offset);
 }
 
-void OutOfMovesLayout::SetPositiveText(const std::string& textId, const std::string& token) {
-    m_positiveText->SetText(textId, token);
+void OutOfMovesLayout::SetPositiveText(const std::string& textId, const std::string& tokenTextId) {
+    m_positiveText->SetText(textId);
+    if (!tokenTextId.empty()) m_positiveText->SetLocalizableArgument("token", tokenTextId);
 }

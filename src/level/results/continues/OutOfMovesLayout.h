@@ -36,7 +36,7 @@ public:
     void ClearContainer() override;
     void AddPositiveItem(SpriteType type) override;
     void AddPositiveOrb(SpriteType type, Vector2 offset) override;
-    void SetPositiveText(const std::string& textId, const std::string& token) override;
+    void SetPositiveText(const std::string& textId, const std::string& tokenTextId) override;
     void AddLossAversionItems(const Ref<Sprite>& sprite, int score, bool isNewWinStreak) override;
     void AddLossAversionItems(SpriteType type, int score, bool isWinStreakBrisa) override;
     SpriteType SpriteTypeOf(const std::string& itemId) const override;

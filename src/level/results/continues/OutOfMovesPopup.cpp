@@ -212,7 +212,8 @@ std::vector<Ref<ICollectionEventManager>> OutOfMovesPopup::ActiveCollectionEvent
 
 std::string OutOfMovesPopup::GetEventTokenName(const std::string& skin) const {
     const Ref<IEventConfiguration> configuration = m_eventConfiguration->TryGetEventConfiguration(skin);
-    return configuration ? configuration->TokenName() : "apple";
+    // The name is a text id, so that the popup's words name the tokens in the player's language.
+    return configuration && !configuration->TokenName().empty() ? configuration->TokenName() : "SHOPEVENT/token";
 }
 
 Ref<IEventManager> OutOfMovesPopup::TeamVsTeamEvent() const {

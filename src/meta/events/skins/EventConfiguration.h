@@ -50,5 +50,6 @@ private:
     Ref<SceneObject> m_giftPopup;
     Ref<SceneObject> m_giftContainer;
     Ref<SceneObject> m_token;
+    // The text id of the tokens' name; empty for the kiosk's own.
     std::string m_tokenName;
 };
