@@ -2,6 +2,7 @@
 
 #include "level/flow/GameManager.h"
 #include "ui/audio/AudioWrapper.h"
+#include "ui/localization/labels/LocalizedRichText.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEvent.h"
@@ -15,6 +16,7 @@
 
 DESCRIBE(UIBirdCount) {
     FIELDS(birdsRemainingLabel, m_animator, m_gameIntensityThreshold);
+    OPTIONAL_FIELDS(m_caption);
     STATE(m_lastCount);
     INJECTS(m_gameManager);
 }
@@ -31,6 +33,7 @@ void UIBirdCount::OnEnable() {
 
 void UIBirdCount::Refresh() {
     const int moves = m_gameManager->MovesLeft();
+    if (m_caption) m_caption->SetArgument("count", moves);
     if (std::exchange(m_lastCount, moves) == moves) return;
     birdsRemainingLabel->SetText(Format("<b>{0}</b>", moves));
     SetIntensity(moves);

@@ -6,6 +6,7 @@
 class Animator;
 class GameManager;
 class Label;
+class LocalizedRichText;
 
 // The move counter. It also has the music follow the last few moves.
 class UIBirdCount : public Behaviour {
@@ -22,6 +23,8 @@ private:
     void SetIntensity(int moves);
 
     Ref<Label> birdsRemainingLabel;
+    // The word under the number, in the form that goes with it.
+    Ref<LocalizedRichText> m_caption;
     Ref<Animator> m_animator;
     int m_gameIntensityThreshold = 4;
     Inject<GameManager> m_gameManager;

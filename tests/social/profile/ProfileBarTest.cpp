@@ -22,7 +22,9 @@ TEST_F(ProfileBarTest, FollowsTheProfileAndListensOnlyWhileShown) {
     const Ref<GameEvent> loading = AssetLibrary::Load<GameEvent>("LoadCoreLevelEvent");
     const auto profile = Service<PaddockMeta::PlayerProfile>();
     const int listening = loading->ListenerCount();
-    const auto shows = [&](int avatar) { return badge->CurrentBadge()->sprite == mapping->GetPlayerBadge(avatar)->sprite; };
+    const auto shows = [&](int avatar) {
+        return badge->CurrentBadge()->sprite == mapping->GetPlayerBadge(avatar)->sprite;
+    };
 
     profile->SetPlayerAvatarIndex(3);
     EventManager::Send(SimpleEvent::PlayerProfileChanged);

@@ -173,8 +173,10 @@ void Cart::Drive() {
     if (!grounded) {
         const CastHit below = Physics::Raycast(m_rb->Position(), VectorDown, FallRayLength, m_mask);
         if (!below && HasFallenOutOfView()) return SetPositionToCheckpoint(*m_destination);
-        if (below && below.distance > GroundRayLength) levelsOut = true;
-        else if (below) direction = m_lastVelocity;
+        if (below && below.distance > GroundRayLength)
+            levelsOut = true;
+        else if (below)
+            direction = m_lastVelocity;
     }
 
     const float targetTilt = levelsOut ? 0 : 90 - Math::Angle(VectorUp, direction);
