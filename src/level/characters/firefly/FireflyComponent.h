@@ -47,6 +47,7 @@ public:
     void Trap() override;
     void ReleaseWhenTrapped() override;
     void OnObjectInsideCollider(bool inside) override { m_isInsideCollider = inside; }
+    bool IsInsideCollider() const { return m_isInsideCollider; }
 
     void OnLevelDataLoaded(CoreLevel& level) override;
     void Initialize() override;

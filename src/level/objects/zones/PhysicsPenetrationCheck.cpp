@@ -17,6 +17,8 @@
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/presentation/camera/CameraController.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxRecenterSteps = 10;
@@ -88,6 +90,7 @@ void PhysicsPenetrationCheck::OnFrame() {
     if (!m_ready || !m_gameManager->CurrentCheckpoint()) {
         return;
     }
+    std::erase_if(m_inside, [](const Ref<LevelObject>& object) { return !object; });
     const Rect bounds = m_polygonCollider2D->Bounds();
     const std::vector<Ref<LevelObject>> objects = m_gameManager->CurrentCheckpoint()->LevelObjects();
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
@@ -100,6 +103,14 @@ void PhysicsPenetrationCheck::OnFrame() {
 void PhysicsPenetrationCheck::CheckPhysicsPenetration(LevelObject& levelObject, const Rect& bounds) {
     static const LayerMask Skipped{"Ground", "NoCollision", "Chain", "Rope", "SmokeCloud"};
     const Vector2 position = levelObject.Position();
+    const auto wasInside =
+        std::ranges::find_if(m_inside, [&](const Ref<LevelObject>& object) { return object.Get() == &levelObject; });
+    // Out of it by leaving the outline's box, as out of flat ground always is, it must still hear that it is out.
+    if (!bounds.Contains(position) && wasInside != m_inside.end()) {
+        m_inside.erase(wasInside);
+        if (const auto physics = levelObject.GetLevelComponent<PhysicsComponent>()) physics->UpdatePenetrationStatus(false);
+        return;
+    }
     if (!bounds.Contains(position) || Skipped.Contains(levelObject.GetSceneObject()->Layer()) ||
         levelObject.HasLevelComponent<FireflyMotherComponent>()) {
         return;
@@ -111,7 +122,10 @@ void PhysicsPenetrationCheck::CheckPhysicsPenetration(LevelObject& levelObject, 
     const bool inside = IsInside(position);
     physics->UpdatePenetrationStatus(inside);
     if (inside) {
+        if (wasInside == m_inside.end()) m_inside.push_back(&levelObject);
         levelObject.SetPosition(position + Math::Normalized(m_centerWorldSpace - position));
+    } else if (wasInside != m_inside.end()) {
+        m_inside.erase(wasInside);
     }
 }
 

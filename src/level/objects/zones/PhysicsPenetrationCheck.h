@@ -45,5 +45,7 @@ private:
     std::map<int, std::vector<Edge>> m_edges;
     Vector2 m_centerWorldSpace{0};
     OrderedSet<Vector2> m_contactPoint;
+    // Those last found inside, until they are told that they are out.
+    std::vector<Ref<LevelObject>> m_inside;
     bool m_ready = false;
 };
