@@ -40,6 +40,32 @@ void TeamInfoPopup::Init(const ContentTable& content) {
     if (!m_bannerShown) ShowTeamBanner(m_teamManager->OwnTeam(), false, false);
 }
 
+void TeamInfoPopup::OnEnable() {
+    Super::OnEnable();
+    m_teamManager->OnTeamUpdated.Add(this, &TeamInfoPopup::FollowOwnTeam);
+}
+
+void TeamInfoPopup::OnDisable() {
+    m_teamManager->OnTeamUpdated.Remove(this, &TeamInfoPopup::FollowOwnTeam);
+    Super::OnDisable();
+}
+
+// The card of the player's own team goes once the player is no longer in it, as after a kick, and shows it anew
+// otherwise; another team's card keeps its team and only brings its buttons up to date.
+void TeamInfoPopup::FollowOwnTeam() {
+    if (!m_bannerShown || IsClosing()) return;
+    if (!m_showsOwnTeam) {
+        ShowTeamBanner(Teams::Team(m_team), m_overlayEnabled, m_joinDisabled);
+        return;
+    }
+    const std::optional<Teams::Team>& own = m_teamManager->OwnTeam();
+    if (m_teamManager->HasTeam() && own->tag == m_team.tag) {
+        ShowTeamBanner(own, m_overlayEnabled, m_joinDisabled);
+    } else {
+        Close();
+    }
+}
+
 void TeamInfoPopup::SetValue(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -48,6 +74,8 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     if (!team) return;
     m_bannerShown = true;
     m_team = *team;
+    m_overlayEnabled = enableOverlay;
+    m_joinDisabled = disableJoin;
     SetValue(m_teamName, team->name);
     SetValue(m_teamDescription, ShownTeamDescription(team->description));
     SetValue(m_teamTag, "#" + team->tag);
@@ -65,7 +93,8 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     m_badge->SetTeamBadge(team->emblem);
 
     const auto& own = m_teamManager->OwnTeam();
-    const bool isOwn = own && own->tag == team->tag;
+    const bool isOwn = m_teamManager->HasTeam() && own->tag == team->tag;
+    m_showsOwnTeam = isOwn;
     m_leaveButton->GetSceneObject()->SetActive(isOwn);
     const Member* leader = isOwn ? own->FindLeader() : nullptr;
     m_editButton->GetSceneObject()->SetActive(leader && leader == own->LocalPlayer());

@@ -39,6 +39,9 @@ public:
     void UpdateMemberList();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FollowOwnTeam();
     static void SetValue(const Ref<Label>& label, const std::string& text);
 
     Inject<TeamManager> m_teamManager;
@@ -74,5 +77,8 @@ private:
     Ref<TeamMemberBlock> m_memberPrefab;
     std::vector<Ref<SceneObject>> m_created;
     bool m_bannerShown = false;
+    bool m_showsOwnTeam = false;
+    bool m_overlayEnabled = false;
+    bool m_joinDisabled = false;
     Teams::Team m_team;
 };

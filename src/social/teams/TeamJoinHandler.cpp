@@ -11,7 +11,7 @@
 #include "ui/popups/generic/MessagePopup.h"
 
 DESCRIBE(TeamJoinHandler) {
-    OPTIONAL_FIELDS(m_spinner);
+    OPTIONAL_FIELDS(m_spinner, m_notInTeam);
     FIELDS(m_join, m_requestToJoin, m_joinConfirmationTitle, m_joinConfirmation, m_joinPending, m_joinRejected,
            m_leaveConfirmationTitle, m_leaveConfirmation, m_mustPromoteTitle, m_mustPromote, m_playerLevelNotEnough);
     INJECTS(m_metaGameParameters, m_coreProgress, m_teamManager, m_clientOperationManager);
@@ -66,6 +66,12 @@ void TeamJoinHandler::LeaveTeam(ResponseCallback callback) {
         callback(Failed());
         return;
     }
+    // A card opened before a kick, or before the server stopped listing the player, still offers to leave.
+    if (!m_teamManager->HasTeam()) {
+        PopupHost::ShowFloatingText(m_notInTeam);
+        callback(Failed());
+        return;
+    }
     Confirm(m_leaveConfirmationTitle, m_leaveConfirmation, [this, callback, self = Ref<TeamJoinHandler>(this)] {
         if (!self) return;
         SetSpinner(true);
@@ -77,9 +83,10 @@ void TeamJoinHandler::LeaveTeam(ResponseCallback callback) {
 }
 
 void TeamJoinHandler::Confirm(const std::string& titleId, const std::string& messageId, std::function<void()> proceed) {
-    const Teams::Team& current = *m_teamManager->OwnTeam();
-    const Member* player = current.LocalPlayer();
-    if (player->role == Role::member || current.members.size() < 2) {
+    const std::optional<Teams::Team>& current = m_teamManager->OwnTeam();
+    const Member* player = current ? current->LocalPlayer() : nullptr;
+    if (!player) return;
+    if (player->role == Role::member || current->members.size() < 2) {
         ConfirmationPopup::Show(titleId, messageId, std::move(proceed));
     } else {
         PopupHost::ShowMessage<MessagePopup>(m_mustPromoteTitle, m_mustPromote);

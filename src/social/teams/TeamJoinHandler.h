@@ -51,4 +51,5 @@ private:
     std::string m_mustPromoteTitle = "TEAMS/mustPromoteTitle";
     std::string m_mustPromote = "TEAMS/mustPromote";
     std::string m_playerLevelNotEnough = "TEAMS/levelTooLow";
+    std::string m_notInTeam = "TEAMS/notInTeam";
 };

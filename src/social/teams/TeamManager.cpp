@@ -87,7 +87,11 @@ std::tuple<bool, std::string, int> TeamManager::FindPlayerDetails(const std::str
 }
 
 void TeamManager::SetServerTeamData(std::optional<Teams::Team> team) {
-    if (!m_userPrefs->HasString(TeamIgnoreServerKey)) m_team = std::move(team);
+    if (!m_userPrefs->HasString(TeamIgnoreServerKey)) {
+        m_team = std::move(team);
+        // A record that no longer lists the player, as after a kick, is some other team's.
+        ValidateOwnTeam();
+    }
     Announce();
 }
 

@@ -304,6 +304,52 @@ TEST_F(TeamManagerTest, ALifeClaimedFromTheInboxStaysWhenTheScreenClosesBeforeIt
     EXPECT_EQ(Service<LifeManager>()->GetLives(), before + 1);
 }
 
+// The card of the player's team follows the team: a new record of it shows anew, and a record without the player, as
+// after a kick, is no team of the player's and takes the card away. A leave asked for by a screen that still thinks
+// the player in a team is told that the player is not, and asks the server nothing.
+TEST_F(TeamManagerTest, TheTeamsCardFollowsTheTeamAndAKickedPlayerCannotLeave) {
+    Run("server live-events off");
+    ASSERT_TRUE(JoinAnOpenTeam());
+    ASSERT_TRUE(Sync());
+    const Teams::Team joined = *Teams()->OwnTeam();
+
+    Run("show TeamInfoPopup\nwait-tappable TeamInfoPopup/Panel/Buttons/Leave");
+    Teams::Team renamed = joined;
+    renamed.name = "Acorn Avengers Anew";
+    Teams()->SetServerTeamData(renamed);
+    Run("expect-text TeamInfoPopup/Panel/Header/Name \"Acorn Avengers Anew\"");
+
+    // The record lists the player no longer.
+    Teams::Team without = joined;
+    std::erase_if(without.members, [](const Member& member) { return member.playerTag == *Teams()->OwnTag(); });
+    without.playerIndex = -1;
+    Teams()->SetServerTeamData(without);
+    EXPECT_FALSE(Teams()->OwnTeam());
+    Run("wait-gone TeamInfoPopup");
+
+    // Kicked, the team gone from the player state or its record without the player, and Leave tapped in that very
+    // frame, before the card has gone.
+    for (const std::optional<Teams::Team>& kicked : {std::optional<Teams::Team>(), std::optional(without)}) {
+        Teams()->SetServerTeamData(joined);
+        ASSERT_TRUE(Teams()->HasTeam());
+        Run("show TeamInfoPopup\nwait-tappable TeamInfoPopup/Panel/Buttons/Leave");
+        const std::vector<Ref<TeamJoinHandler>> handlers = Scenes::FindComponents<TeamJoinHandler>();
+        ASSERT_EQ(handlers.size(), 1u);
+        Teams()->SetServerTeamData(kicked);
+        std::optional<TeamManager::Response> answer;
+        handlers.front()->LeaveTeam(
+            {Owner::Run(), [&answer](TeamManager::Response response) { answer = std::move(response); }});
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->Success());
+        Run("frames 2\nexpect-text FloatingTexts/FloatingText \"You are no longer in this team.\"");
+        Run("fails expect-shown ConfirmationPopup\nfails expect-shown MessagePopup\nwait-gone TeamInfoPopup\nseconds 3");
+    }
+    // Nothing was asked of the server: it still has the player in the team.
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Teams()->HasTeam());
+    EXPECT_EQ(Teams()->OwnTeam()->tag, joined.tag);
+}
+
 // What players write is shown as written, on its own or inside a sentence: angle brackets in it are no tags of the
 // game's, whichever client sent them.
 TEST_F(TeamManagerTest, PlayersWordsShowAsTheyWereWritten) {
