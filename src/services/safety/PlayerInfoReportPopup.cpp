@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Markup.h"
 
 DESCRIBE(PlayerInfoReportPopup) {
     FIELDS(m_selected, m_inactive, m_commentTxt, m_noNotification);
@@ -31,7 +32,8 @@ void ShowSprite(const Ref<Button>& button, const Ref<Sprite>& sprite) {
 
 void PlayerInfoReportPopup::Setup(const std::string& tag, const std::string& name) {
     m_tag = tag;
-    m_noNotification->SetArgument("name", name);
+    // A name is the player's own words, not the game's tags.
+    m_noNotification->SetArgument("name", Markup::Escape(name));
 }
 
 void PlayerInfoReportPopup::OnButtonTap(Ref<Button> button) {

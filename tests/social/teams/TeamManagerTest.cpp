@@ -19,7 +19,9 @@
 #include "social/chat/MessageManager.h"
 #include "social/teams/TeamDescription.h"
 #include "social/teams/TeamJoinHandler.h"
+#include "services/safety/PlayerInfoReportPopup.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -403,6 +405,14 @@ TEST_F(TeamManagerTest, PlayersWordsShowAsTheyWereWritten) {
     Run("tap TeamPopup/Panel/Body/Available/Tabs/Chat\nwait-until MessageManager.m_state Connected\nseconds 2");
     look();
     EXPECT_GE(seen[nick], 2);
+
+    // And in the report of a mate, which names the mate.
+    Run("back\nwait-gone TeamPopup");
+    seen.clear();
+    PopupHost::Show<PlayerInfoReportPopup>()->Setup("MATE1", nick);
+    Run("wait PlayerInfoReportPopup\nseconds 1");
+    look();
+    EXPECT_EQ(seen[nick], 1);
 }
 
 // Mates called in letters that the language being shown needs nowhere else bring those letters along, so that the team
