@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lines/LineRenderer.h"
+#include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +23,7 @@
 #include "level/birds/abilities/CobbTargeting.h"
 #include "level/birds/abilities/ContactExplosion.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
+#include "level/birds/anger/GrumbleMeterUI.h"
 #include "level/birds/sling/Sling.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/GameState.h"
@@ -314,6 +316,35 @@ TEST_F(AbilityTest, TheAngerMeterFillsOnlyForwardsAndGoesOnWhileHidden) {
     meter->SetActive(true);
     EXPECT_GE(lowest, 0.4f - 1e-4f);
     EXPECT_NEAR(fill->FillAmount(), 0.8f, 0.01f);
+}
+
+// Each orb of the win streak that arrives once the meter has been shown anew fills it again: the meter no longer waits
+// on a fill from before.
+TEST_F(AbilityTest, AMeterShownAgainNoLongerWaitsOnTheFillFromBefore) {
+    Open("one-move");
+    Run("wait-turn");
+    const Ref<GrumbleMeterUI> meter = All<GrumbleMeterUI>().at(0);
+    meter->UpdateExtraCharges(1);
+    ASSERT_TRUE(GrumbleMeterUI::IsAnimationRunning());
+    RunFrames(3);
+    meter->GetSceneObject()->SetActive(false);
+    meter->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(GrumbleMeterUI::IsAnimationRunning());
+    meter->UpdateExtraCharges(2);
+    EXPECT_TRUE(GrumbleMeterUI::IsAnimationRunning());
+}
+
+// The spark is the level's: it reaches the bird and goes, even if the meter that sent it is gone meanwhile.
+TEST_F(AbilityTest, TheSparkOfAngerReachesTheBirdWithoutItsMeter) {
+    Open("tumbo");
+    Container::Current().Resolve<GrumbleMeterManager>()->SetGrumbleMeter(1);
+    Run("tap AngerButton\nframes 3");
+    const Ref<SceneObject> spark = Scenes::Find("AngeredBirdSpark");
+    ASSERT_TRUE(spark);
+    Destroy(All<GrumbleMeterUI>().at(0).Get());
+    RunSeconds(0.8);
+    EXPECT_TRUE(Loaded()->GetRenderer()->GetTransform()->Parent()->Find("AngeredBirdGlow"));
+    EXPECT_TRUE(RunUntil([&spark] { return !spark; }, 1));
 }
 
 } // namespace

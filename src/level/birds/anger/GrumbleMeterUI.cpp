@@ -30,7 +30,7 @@
 
 DESCRIBE(GrumbleMeterUI) {
     FIELDS(fillerImage, angerMeterButton, m_extraCharges);
-    INJECTS(m_ui, m_gameDatabase, m_sling, m_inputImplementation, m_cheatManager, m_angerMeterVisualsController,
+    INJECTS(m_gameManager, m_ui, m_gameDatabase, m_sling, m_inputImplementation, m_cheatManager, m_angerMeterVisualsController,
             m_sceneObjectFactory, m_grumbleMeterManager);
     METHODS(OnClickButton);
 }
@@ -66,6 +66,8 @@ void GrumbleMeterUI::OnAwake() {
 
 void GrumbleMeterUI::OnEnable() {
     m_wasFull = false;
+    // A fill that was under way goes on to its end; the meter shown anew no longer waits on it.
+    m_fill = {};
     CheckFullCharge(false);
 }
 
@@ -109,14 +111,17 @@ void GrumbleMeterUI::UpdateExtraCharges(int extraCharge) {
     ShowExtraCharges(extraCharge);
 }
 
+// The fill and the spark run on the level's object, so that they go on while the meter is hidden.
 void GrumbleMeterUI::AnimateFill(float target) {
     m_fill.Cancel();
     *s_animationRunning = true;
     const float start = fillerImage->FillAmount();
-    m_fill = Tween::Value(this, 0, 1, FillTime, [this, start, target](float progress) {
-        fillerImage->SetFillAmount(Math::Lerp(start, target, progress));
+    m_fill = Tween::Value(m_gameManager, 0, 1, FillTime, [filler = fillerImage, start, target](float progress) {
+        if (filler) filler->SetFillAmount(Math::Lerp(start, target, progress));
     });
-    m_fill.Ease(Ease::Back::In).OnComplete([this] { CheckFullCharge(true); });
+    m_fill.Ease(Ease::Back::In).OnComplete([self = Ref(this)] {
+        if (self) self->CheckFullCharge(true);
+    });
 }
 
 void GrumbleMeterUI::CheckFullCharge(bool dim) {
@@ -169,14 +174,17 @@ void GrumbleMeterUI::OnDestructionMeterReadyToApply() {
     const Vector3 start = m_ui->AngerMeterFillIndicator()->GetTransform()->Position();
     m_activeParticles =
         m_sceneObjectFactory->Create(m_gameDatabase->Assets().AngeredBirdParticleUI, start, 0, m_ui->VFXRoot());
-    m_particlesRoutine = ApplyAngerToBird(m_sling->CurrentBird(), m_activeParticles).Start(this);
+    m_particlesRoutine =
+        ApplyAngerToBird(m_sling->CurrentBird(), m_activeParticles, m_ui, m_sceneObjectFactory, m_gameDatabase)
+            .Start(m_gameManager);
 }
 
-Routine GrumbleMeterUI::ApplyAngerToBird(Ref<Bird> bird, Ref<SceneObject> spark) {
+Routine GrumbleMeterUI::ApplyAngerToBird(Ref<Bird> bird, Ref<SceneObject> spark, Ref<LevelUI> ui,
+                                         Ref<SceneObjectFactory> factory, Ref<GameDatabase> database) {
     const Vector2 start = spark->GetTransform()->Position2D();
     for (float elapsed = 0; bird; elapsed += Time::Delta()) {
         const float progress = elapsed < SparkFlightTime ? Ease::Back::In(elapsed / SparkFlightTime) : 1;
-        const Vector2 target = m_ui->Canvas()->ScreenToWorld(Camera::Main()->WorldToScreen(bird->Position()));
+        const Vector2 target = ui->Canvas()->ScreenToWorld(Camera::Main()->WorldToScreen(bird->Position()));
         spark->GetTransform()->SetPosition2D(Math::Lerp(start, target, progress));
         spark->GetTransform()->SetLocalScale(Vector3(Math::Lerp(SparkStartScale, SparkEndScale, progress)));
         if (progress == 1) break;
@@ -184,7 +192,7 @@ Routine GrumbleMeterUI::ApplyAngerToBird(Ref<Bird> bird, Ref<SceneObject> spark)
     }
     if (bird) {
         Transform* body = bird->GetRenderer()->GetTransform()->Parent();
-        m_sceneObjectFactory->Create(m_gameDatabase->Assets().AngeredBirdParticle, body->Position(), 0, body);
+        factory->Create(database->Assets().AngeredBirdParticle, body->Position(), 0, body);
     }
     *s_animationRunning = false;
     Destroy(spark, SparkLingerTime);

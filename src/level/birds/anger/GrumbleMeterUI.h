@@ -44,13 +44,15 @@ private:
     void CheckFullCharge(bool dim);
     void ShowFullCharge(bool dim);
     void ShowExtraCharges(int count);
-    Routine ApplyAngerToBird(Ref<Bird> bird, Ref<SceneObject> spark);
+    static Routine ApplyAngerToBird(Ref<Bird> bird, Ref<SceneObject> spark, Ref<LevelUI> ui,
+                                    Ref<SceneObjectFactory> factory, Ref<GameDatabase> database);
     Routine AngerMeterDim();
 
     Ref<Image> fillerImage;
     Ref<SceneObject> angerMeterButton;
     std::vector<Ref<SceneObject>> m_extraCharges;
 
+    Inject<GameManager> m_gameManager;
     Inject<LevelUI> m_ui;
     Inject<GameDatabase> m_gameDatabase;
     Inject<Sling> m_sling;

@@ -54,6 +54,8 @@ void ExtraMovesComponent::OnDestroyed() {
     }
 }
 
+// The level is held from the moment the block breaks, not only once it flies: a turn that ended, or a stage that rolled
+// on, during the wait would lose the move that is still to come.
 Routine ExtraMovesComponent::WaitForAnimation() {
     m_holdsLevel = true;
     m_ui->StartUIElementsAnimation();
