@@ -5,6 +5,7 @@
 #include "meta/events/skins/EventConfiguration.h"
 #include "ui/animation/UIAnimSequencePlayer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/PopupHost.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -25,6 +26,12 @@ DESCRIBE(UIShopEventTooltipTutorial) {
 
 void UICobbTutorialSpeechBubble::OnStart() {
     m_shadeButton->Clicks().Subscribe(this, [this] { OnShadeClicked(); }).AddTo(m_disposables);
+    // The back key puts the words away as a tap does, and so moves the tutorial on; it does not leave the game.
+    PopupHost::OnBackButtonToTake().Add(this, [this](bool& taken) {
+        if (taken || !GetSceneObject()->IsActiveInHierarchy()) return;
+        taken = true;
+        m_shadeButton->Submit();
+    });
 }
 
 void UICobbTutorialSpeechBubble::SetText(const std::string& textId) {

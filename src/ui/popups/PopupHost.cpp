@@ -34,6 +34,7 @@ constexpr float InvisibleAlpha = 0.01f;
 struct HostEvents {
     Signal<Ref<UI::Popup>> popupOpened;
     Signal<Ref<UI::Popup>> popupClosed;
+    Signal<bool&> backButtonToTake;
     Signal<> unhandledBackButtonPressed;
 };
 PerRun<HostEvents> s_events;
@@ -120,7 +121,7 @@ void PopupHost::OnUpdate() {
             m_toolTipContainer->CloseToolTip();
         } else if (const Ref<UI::Popup> top = GetTopPopup()) {
             top->BackButtonPress();
-        } else {
+        } else if (bool taken = false; OnBackButtonToTake()(taken), !taken) {
             OnUnhandledBackButtonPressed()();
         }
     }
@@ -303,6 +304,10 @@ Signal<Ref<UI::Popup>>& PopupHost::OnPopupOpened() {
 
 Signal<Ref<UI::Popup>>& PopupHost::OnPopupClosed() {
     return s_events->popupClosed;
+}
+
+Signal<bool&>& PopupHost::OnBackButtonToTake() {
+    return s_events->backButtonToTake;
 }
 
 Signal<>& PopupHost::OnUnhandledBackButtonPressed() {

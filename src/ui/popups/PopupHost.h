@@ -100,7 +100,10 @@ public:
     // A popup is not yet open for those who hear of its opening, and no longer for those who hear of its closing.
     static Signal<Ref<UI::Popup>>& OnPopupOpened();
     static Signal<Ref<UI::Popup>>& OnPopupClosed();
-    // The back key was released with no popup open.
+    // The back key was released with no popup open. What lies over the screen without being a popup, such as a
+    // tutorial's words, hears it first, and takes it by setting the flag; the others then leave it alone.
+    static Signal<bool&>& OnBackButtonToTake();
+    // The back key was released with no popup open, and nothing took it.
     static Signal<>& OnUnhandledBackButtonPressed();
 
     template <class T = UI::Popup>
