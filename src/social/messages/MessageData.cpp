@@ -2,7 +2,9 @@
 
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/base/Format.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
+#include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "engine/scene/Time.h"
 #include "social/messages/PlayerCommControllerLogic.h"
@@ -43,7 +45,34 @@ std::string RewardText(const Skerry::RewardContentElement& reward) {
     return Format("{0} x{1}", reward.ProductName, reward.ProductQuantity);
 }
 
+// Apart from the model, which may be parsed away while this waits.
+Task<std::shared_ptr<MessagePicture>> DownloadPicture(std::string address, std::string id,
+                                                      std::shared_ptr<Lifetime> source) {
+    HttpResponse response;
+    try {
+        // Cancelling the source aborts the download too.
+        const auto transfer = Http::Send(HttpRequest::Get(address), *source);
+        co_await OrCancel(*source, Until([transfer] { return transfer->IsDone(); }));
+        response = transfer->Response();
+    } catch (const Cancelled&) {
+        co_return nullptr;
+    }
+    source->End();
+    if (!response.Succeeded()) co_return nullptr;
+    std::unique_ptr<Texture> texture = Texture::Decode(response.body);
+    if (!texture) throw std::runtime_error("The picture of message " + id + " is not a picture: " + address);
+    auto picture = std::make_shared<MessagePicture>();
+    picture->sprite = std::make_unique<Sprite>(texture.get(), Vector2(0.5f, 0.5f));
+    picture->texture = std::move(texture);
+    co_return picture;
+}
+
 } // namespace
+
+Task<std::shared_ptr<MessagePicture>> MessageData::GetTextureAsync(std::shared_ptr<Lifetime> cancellationSource) const {
+    return DownloadPicture(assetCdnUri, message ? message->Id : std::string(),
+                           cancellationSource ? std::move(cancellationSource) : std::make_shared<Lifetime>());
+}
 
 bool MessageData::Init(std::shared_ptr<Skerry::Message> kitMessage, PlayerCommControllerLogic* logic,
                        std::string feedName) {

@@ -8,10 +8,20 @@
 
 #include "backend/kit/PlayerMessages.h"
 #include "core/events/EventManager.h"
+#include "engine/async/Task.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 class PlayerCommControllerLogic;
+
+// A message's downloaded picture: a sprite over the whole of the texture, pivot in the middle, with the texture kept.
+struct MessagePicture {
+    std::unique_ptr<Texture> texture;
+    std::unique_ptr<Sprite> sprite;
+};
 
 // One button of a message. The inbox shows the text of "INBOX/" and the label.
 struct ButtonData {
@@ -61,6 +71,10 @@ public:
     void GetProperties(const CustomElements& elements);
     static bool CheckContentValidation(const CustomElements& elements);
     void GetButtonData(const CustomElements& elements, PlayerCommControllerLogic* logic);
+
+    // The picture at the message's address. None when the network fails or the source is cancelled; bytes that are no
+    // picture fail the task. The source is ended once the task is over.
+    Task<std::shared_ptr<MessagePicture>> GetTextureAsync(std::shared_ptr<Lifetime> cancellationSource) const;
 
     Analytics GetMessageAnalytics(const std::string& action, const std::string& wayout) const;
     // From now until the end of a schedule, by the device's clock; below zero once it has passed.
