@@ -6,6 +6,8 @@
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/assets/ZipArchive.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -129,10 +131,19 @@ TEST_F(WinTest, TheRatingNamesTheWonLevelAndTapsBringOneInterstitial) {
     const std::string name = Strings::Replace(Service<ILevelContentManager>()->GetNameByIndex(6), ".json", "");
     Run("wait-tappable Like\nseconds 10");
     Picture("rating");
-    Run("tap Like\nexpect-shown Thanks/Liked\ntap TapArea\nwait DeviceDialog");
+    Run("tap Like\nexpect-shown Thanks/Liked");
+    int clicks = 0;
+    Lifetime listening;
+    Mixer::Posted().Add(listening, [&clicks](const std::string& event) { clicks += event == "ui_gen_button_select"; });
+    // The tap is heard when the ad that it brought has closed.
+    Run("tap TapArea\nwait DeviceDialog\nseconds 1");
+    EXPECT_EQ(clicks, 0);
     // A second tap while the ad shows asks for no other, and does not leave before the ad has closed.
     Run("call LevelCompletePopup.ButtonClicked\nseconds 3\nexpect-shown LevelCompletePopup\nexpect-shown DeviceDialog");
-    Run("tap Button0\nwait PlayButton\nexpect-gone DeviceDialog\nseconds 60");
+    EXPECT_EQ(clicks, 1);
+    Run("tap Button0\nwait PlayButton\nexpect-gone DeviceDialog");
+    EXPECT_EQ(clicks, 2);
+    Run("seconds 60");
     EXPECT_THAT(Run("server events level_rating"), testing::HasSubstr(R"("level_name":")" + name + '"'));
 }
 

@@ -215,10 +215,18 @@ Routine LevelCompletePopup::FlyOrbs(int count) {
 // Taps
 
 void LevelCompletePopup::ButtonClicked() {
-    if (!IsRunning() || Time::Scale() != m_speedUpOnTapToSkip) {
+    if (IsRunning()) {
+        if (Time::Scale() != m_speedUpOnTapToSkip) PlaySound(ClickSound);
+        SpeedUp();
+    } else if (m_skipClicked) {
         PlaySound(ClickSound);
+    } else {
+        // The tap that leaves is heard once the interstitial that it brings has closed.
+        Leave({this, [this] {
+                   PlaySound(ClickSound);
+                   m_backToMeta.Emit();
+               }});
     }
-    IsRunning() ? SpeedUp() : Leave({this, [this] { m_backToMeta.Emit(); }});
 }
 
 void LevelCompletePopup::SpeedUp() const {
