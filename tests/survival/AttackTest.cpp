@@ -22,6 +22,7 @@
 #include "content/levels/LevelPackFiles.h"
 #include "economy/rules/InventoryItemList.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
 #include "server/Services.h"
 #include "server/game/TeamDirectory.h"
@@ -1622,6 +1623,85 @@ TEST_F(AttackTest, QuietChatSocketsLeaveTheServerAnswering) {
         Format("{0} chat sockets of {1} players, each started and then silent, as many as the server holds: {2} of "
                "20 pings answered, the slowest in {3:F3} s",
                crowd.Opened(), players, answered, pings.back()));
+}
+
+// Nicks, team names and descriptions and chat lines that would hide themselves or turn the words around them, as a
+// modified client sends them: each is refused wherever it is shown to others, and what players of the game's
+// languages write is kept.
+TEST_F(AttackTest, TextThatHidesOrTurnsWhatOthersSeeIsRefused) {
+    // The controls bend the player who came last.
+    const Player talker = LoggedIn();
+    const std::string chatToken = Team(talker, "acorn1/join").At("team").At("chatToken").AsString();
+    const Player writer = LoggedIn();
+    const int avatar = Apply(writer).PlayerProfile->Emblem;
+    const std::string teamId = FoundedTeam(writer, "Crows", "open");
+    const auto [socket, heard] = OpenChat("acorn1", chatToken);
+    AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+    int requestId = 0;
+    const auto chatSays = [&](const std::string& text) {
+        const int id = ++requestId;
+        socket->Send(Json::Object({{"type", "SendMessage"}, {"requestId", id}, {"message", text}}).Dump());
+        std::string status;
+        AwaitSocket([&] {
+            for (const Json& message : heard->messages) {
+                if (message["type"] == "RequestStatus" && message["requestId"].IntOr(0) == id)
+                    status = message.At("status").AsString();
+            }
+            return !status.empty();
+        });
+        return status == "Ok";
+    };
+    const auto nickTaken = [&](const std::string& text) {
+        const Json body = Json::Object({{"nick", text}, {"avatar", avatar}});
+        return Send("POST", "/game/player/profile", body.Dump(), writer.token).status == 200;
+    };
+    const auto teamNamed = [&](const std::string& text) {
+        Control("inventory Currency HardCoin 1000");
+        const Json body = Json::Object({{"name", text}, {"type", "open"}, {"country", "XD"}});
+        const Json answer = Json::Parse(Send("POST", "/game/teams", body.Dump(), writer.token).body);
+        return answer["result"] == "Success" && answer.At("team").At("name") == text;
+    };
+    const auto described = [&](const std::string& text) {
+        const Json body = Json::Object({{"type", "open"}, {"country", "XD"}, {"description", text}});
+        const Json answer = Json::Parse(Send("POST", "/game/teams/" + teamId, body.Dump(), writer.token).body);
+        return answer["result"] == "Success" && answer.At("team").At("description") == text;
+    };
+    // A team's text is taken when it is kept as it was sent: the server trims a team's name and description, and takes
+    // out their zero-width spaces. The teams come last, as each one made takes the writer out of the team described.
+    const std::pair<std::string, std::function<bool(const std::string&)>> places[] = {
+        {"nick", nickTaken}, {"chat", chatSays}, {"description", described}, {"team", teamNamed}};
+    const std::string hidden[] = {
+        "\u202Enimda",    "\u200B\u200B",      "\u202Eevil name", "ab\u202Acd",        "ab\u202Bcd",
+        "ab\u202Ccd",     "ab\u202Dcd",        "ab\u2066cd",      "ab\u2067cd",        "ab\u2068cd",
+        "ab\u2069cd",     "ab\u200Ecd",        "ab\u200Fcd",      "ab\u061Ccd",        "ab\u0085cd",
+        "ab\u009Fcd",     "ab\u2028cd",        "ab\u2029cd",      "ab\u200Ccd",        "ab\u200Dcd",
+        "ab\u2060cd",     "ab\uFEFFcd",        "ab\u00ADcd",      "\u3164\u3164",      "\u2800\u2800",
+        "\uFE0F\uFE0F",   "ab\U000E0041cd",
+    };
+    const std::string kept[] = {
+        "Jörg Größe", "Мария 7", "سمير ٣", "نور-الهدى", "Ölfreund!", "Ana & Bo", "🐦🐷", "❤️ go", "👩‍🚀 hi",
+    };
+    int wronglyTaken = 0;
+    int wronglyRefused = 0;
+    for (const auto& [place, takes] : places) {
+        for (const std::string& text : hidden) {
+            const bool taken = takes(text);
+            EXPECT_FALSE(taken) << place << " " << Strings::ToHex(text);
+            wronglyTaken += taken;
+        }
+        for (const std::string& text : kept) {
+            const bool taken = takes(text);
+            EXPECT_TRUE(taken) << place << " " << text;
+            wronglyRefused += !taken;
+        }
+    }
+    socket->Close();
+    // What the others see of the writer is still the last that was kept.
+    EXPECT_EQ(Apply(writer).PlayerProfile->Nickname, kept[std::size(kept) - 1]);
+    Figure(Format("{0} texts that hide themselves or turn the text around them, as nicks, chat lines, team "
+                  "descriptions and team names: {1} taken; {2} of the game's languages: {3} refused",
+                  std::size(hidden) * std::size(places), wronglyTaken, std::size(kept) * std::size(places),
+                  wronglyRefused));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/JsonScan.h"
+#include "engine/base/PlayerText.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
@@ -45,12 +46,11 @@ constexpr std::size_t MostOperationsInARequest = 1000;
 // each request costs what the whole record does, as it is read, stored and answered whole.
 constexpr std::size_t MostUnopenedBundles = 1000;
 
+// Shown to team mates, on the boards and in the public profile: something that can be seen, and nothing that hides or
+// turns the text around it.
 bool IsAcceptableNick(const std::string& nick) {
-    if (!Utf8::IsValid(nick) || Utf8::Utf16Length(nick) > LongestNick) return false;
-    const std::u32string letters = Utf8::Decode(nick);
-    return !std::ranges::all_of(letters, Utf8::IsSpace) && std::ranges::none_of(letters, [](char32_t letter) {
-        return letter < ' ' || letter == '<' || letter == '>';
-    });
+    if (!PlayerText::IsFitToShow(nick) || Utf8::Utf16Length(nick) > LongestNick) return false;
+    return PlayerText::ShowsAnything(nick) && nick.find_first_of("<>") == std::string::npos;
 }
 
 RewardBucketResponse OnTheWire(const RewardRandomBucket& bucket) {

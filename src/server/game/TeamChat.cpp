@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Json.h"
+#include "engine/base/PlayerText.h"
 #include "engine/base/Utf8.h"
 #include "server/Host.h"
 #include "server/game/TeamDirectory.h"
@@ -20,10 +21,8 @@ constexpr std::size_t MostSocketsOfAPlayer = 3;
 constexpr std::size_t SimulatedOnline = 2;
 
 bool IsAcceptableChatText(const std::string& text) {
-    if (!Utf8::IsValid(text) || Utf8::Utf16Length(text) > TeamDirectory::LongestChatText) return false;
-    const std::u32string letters = Utf8::Decode(text);
-    if (std::ranges::all_of(letters, Utf8::IsSpace)) return false;
-    return std::ranges::none_of(letters, [](char32_t letter) { return letter < ' ' || letter == 0x7F; });
+    if (!PlayerText::IsFitToShow(text) || Utf8::Utf16Length(text) > TeamDirectory::LongestChatText) return false;
+    return PlayerText::ShowsAnything(text);
 }
 
 // Requests are written by name, but a number is as good.

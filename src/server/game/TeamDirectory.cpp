@@ -6,6 +6,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/PlayerText.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
@@ -39,13 +40,13 @@ bool IsSimulated(const std::string& tag) {
     return tag.starts_with("Z");
 }
 
-// Text that a player types and others see: one line, of printable characters, within a length.
+// Text that a player types and others see: one line, of characters that show and leave the text around them in its
+// order, within a length. One that must be there must also show something.
 bool IsAcceptableText(const std::string& text, std::size_t longest, std::size_t shortest) {
-    if (!Utf8::IsValid(text)) return false;
+    if (!PlayerText::IsFitToShow(text)) return false;
     const std::size_t length = Utf8::Utf16Length(text);
     if (length < shortest || length > longest) return false;
-    const std::u32string letters = Utf8::Decode(text);
-    return std::ranges::none_of(letters, [](char32_t letter) { return letter < ' ' || letter == 0x7F; });
+    return shortest == 0 || PlayerText::ShowsAnything(text);
 }
 
 // A country's code. Cut short, a longer text could end inside a letter, and the stored team would no longer read.

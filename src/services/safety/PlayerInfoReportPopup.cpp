@@ -33,7 +33,7 @@ void ShowSprite(const Ref<Button>& button, const Ref<Sprite>& sprite) {
 void PlayerInfoReportPopup::Setup(const std::string& tag, const std::string& name) {
     m_tag = tag;
     // A name is the player's own words, not the game's tags.
-    m_noNotification->SetArgument("name", Markup::Escape(name));
+    m_noNotification->SetArgument("name", Markup::Isolate(name));
 }
 
 void PlayerInfoReportPopup::OnButtonTap(Ref<Button> button) {

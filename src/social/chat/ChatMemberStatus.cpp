@@ -12,6 +12,6 @@ DESCRIBE(ChatMemberStatus) {
 void ChatMemberStatus::Setup(const ChatStatusMessage& message) {
     m_timestamp = message.Timestamp;
     // A nick is the player's own words, so it cannot carry markup into the line.
-    m_message->SetArgument("name", Markup::Escape(message.Nick));
+    m_message->SetArgument("name", Markup::Isolate(message.Nick));
     m_onContentUpdate();
 }

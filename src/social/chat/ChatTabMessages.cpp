@@ -404,7 +404,7 @@ void ChatTabMessages::ReportAction(const std::shared_ptr<ChatMessage>& message) 
             ReportMessageRequest::ReportType::Message,
             {self.Get(), [self, tag = message->Tag](bool success) { self->OnReportActionCompleted(success, tag); }});
     });
-    if (popup) popup->Message()->SetArgument("nick", Markup::Escape(message->Nick));
+    if (popup) popup->Message()->SetArgument("nick", Markup::Isolate(message->Nick));
 }
 
 void ChatTabMessages::OnReportActionCompleted(bool success, const std::string& senderTag) {

@@ -53,7 +53,7 @@ void LifeRequestMessage::Setup(const Ref<ChatTabMessages>& list, const std::opti
     m_request = request;
     m_chatTabMessages = list;
     ID = request->requestId;
-    m_message->SetArgument("name", Markup::Escape(name));
+    m_message->SetArgument("name", Markup::Isolate(name));
     m_progressFill->SetFillAmount(std::min(1.0f, static_cast<float>(helps) / static_cast<float>(MaxHelps)));
     m_counter->SetArgument("count", helps);
     m_counter->SetArgument("max", MaxHelps);

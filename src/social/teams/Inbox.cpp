@@ -43,7 +43,7 @@ constexpr const char* LivesItem = "Lives";
 } // namespace
 
 void InboxMessage::Setup(const InboxManager::InboxMessage& message) {
-    m_text->SetArgument("name", Markup::Escape(message.senderName));
+    m_text->SetArgument("name", Markup::Isolate(message.senderName));
     m_badge->SetPlayerBadge(message.senderIcon);
     m_message = message;
 }

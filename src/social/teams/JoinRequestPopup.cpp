@@ -46,7 +46,7 @@ void JoinRequestPopup::Setup(const std::optional<std::vector<Teams::TeamJoinRequ
     if (!requests) return;
     for (const Teams::TeamJoinRequest& request : *requests) {
         const auto row = AddView(*m_sceneObjectFactory, m_requestPrefab, m_requestRoot.Get());
-        row->Message()->SetArgument("name", Markup::Escape(request.name));
+        row->Message()->SetArgument("name", Markup::Isolate(request.name));
         const Ref<PaddockMeta::TeamJoinRequest> shown = row;
         row->Setup(
             request, {}, [this, shown] { OnAcceptClicked(shown); }, [this, shown] { OnDenyClicked(shown); });

@@ -1,6 +1,7 @@
 #include "social/teams/TeamMiniPopup.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/text/Markup.h"
 #include "engine/scene/SceneObject.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/ConfirmationPopup.h"
@@ -71,12 +72,12 @@ void TeamMiniPopup::Block() {
     Close();
     m_teamManager->ChatBlockHandler().BlockMember(m_member);
     if (m_blockCallback) m_blockCallback();
-    PopupHost::ShowFloatingText(m_userBlocked, {{"name", m_member.name}});
+    PopupHost::ShowFloatingText(m_userBlocked, {{"name", Markup::Isolate(m_member.name)}});
 }
 
 void TeamMiniPopup::UnBlock() {
     Close();
     m_teamManager->ChatBlockHandler().UnBlockMember(m_member);
     if (m_unBlockCallback) m_unBlockCallback();
-    PopupHost::ShowFloatingText(m_userUnBlocked, {{"name", m_member.name}});
+    PopupHost::ShowFloatingText(m_userUnBlocked, {{"name", Markup::Isolate(m_member.name)}});
 }

@@ -60,6 +60,21 @@ TEST_F(TextTest, LinesBreakAndRunTheRightWay) {
     EXPECT_EQ(Lines("سلم لم", 22), "ملس|مل");
 }
 
+// Another player's name inside one of the game's sentences: neither a name that overrides the direction nor one in
+// Arabic moves the sentence's own words, in a sentence of either direction.
+TEST_F(TextTest, AnIsolatedNameLeavesTheSentenceAroundItInItsOrder) {
+    const auto shown = [](const std::string& text, float width = 1000) {
+        std::u32string letters = Utf8::Decode(Lines(text, width));
+        std::erase_if(letters, [](char32_t letter) { return letter == 0x2068 || letter == 0x2069; });
+        return Utf8::Encode(letters);
+    };
+    EXPECT_EQ(shown(Markup::Isolate("\u202Enimda") + " joined the team"), "nimda joined the team");
+    EXPECT_EQ(shown(Markup::Isolate("ab\u2069\u202Ecd") + " sent 3"), "abcd sent 3");
+    EXPECT_EQ(shown(Markup::Isolate("سمير") + " 3 asks"), "ريمس 3 asks");
+    EXPECT_EQ(shown("روح من " + Markup::Isolate("Bo 2") + " 5"), "5 Bo 2 نم حور");
+    EXPECT_EQ(shown(Markup::Isolate("<b>x</b>") + "!"), "<b>x</b>!");
+}
+
 TEST_F(TextTest, ArabicJoinsAcrossTagsInAFallbackFace) {
     Body()->SetFallbacks({AssetLibrary::Load<Font>("ArabicFont")});
     const ShapedText plain = Shape("ممم");

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/PlayerText.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
@@ -19,13 +20,14 @@ namespace {
 
 constexpr float DefaultShrink = 0.5f;
 
-// The letters of a text that none of the faces has, each once; spaces, controls, joiners and selectors are no letters.
+// The letters of a text that none of the faces has, each once; spaces, controls, joiners, selectors and the marks of
+// writing direction are no letters.
 std::u32string MissingLetters(const StyledText& text, const FaceList& faces) {
     std::u32string missing;
     for (size_t index = 0; index < text.characters.size(); ++index) {
         const char32_t letter = text.characters[index];
-        const bool isLetter =
-            letter > U' ' && (letter < 0x200B || letter > 0x200F) && (letter < 0xFE00 || letter > 0xFE0F);
+        const bool isLetter = letter > U' ' && (letter < 0x200B || letter > 0x200F) &&
+                              (letter < 0xFE00 || letter > 0xFE0F) && !PlayerText::IsDirectionControl(letter);
         if (!isLetter || text.styles[index].sprite >= 0 || missing.find(letter) != std::u32string::npos) continue;
         if (std::ranges::none_of(faces, [letter](const auto& face) { return face->Has(letter); })) missing += letter;
     }

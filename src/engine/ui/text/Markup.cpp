@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/PlayerText.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 
@@ -236,6 +237,13 @@ StyledText Markup::Plain(std::string_view text) {
 
 std::string Markup::Escape(std::string_view text) {
     return Strings::Replace(text, "<", "<noparse><</noparse>");
+}
+
+// A direction of the player's own, set inside the name, would outlast the isolate's end or end it early.
+std::string Markup::Isolate(std::string_view text) {
+    std::u32string letters = Utf8::Decode(text);
+    std::erase_if(letters, PlayerText::IsDirectionControl);
+    return Utf8::Encode(U"\u2068") + Escape(Utf8::Encode(letters)) + Utf8::Encode(U"\u2069");
 }
 
 std::string Markup::Strip(std::string_view text) {

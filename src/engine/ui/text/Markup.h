@@ -48,6 +48,9 @@ StyledText Plain(std::string_view text);
 
 // Rich text that shows exactly `text`, for putting a player's words inside a tagged sentence.
 std::string Escape(std::string_view text);
+// The same, set apart in a writing direction of its own, so that a name of either direction, or one that tries to turn
+// the text, leaves the words of the sentence around it in their order.
+std::string Isolate(std::string_view text);
 
 // What is left to read once the tags are gone.
 std::string Strip(std::string_view text);
