@@ -1,6 +1,8 @@
 #include "programs/slingcart-drive/Finger.h"
 
+#include "engine/base/PlayerText.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -79,12 +81,19 @@ Ref<SceneObject> FindTappable(const std::string& name) {
     return nullptr;
 }
 
+// The marks that set a name's writing direction apart draw nothing, so a script does not spell them out.
+static std::string WithoutDirectionMarks(const std::string& text) {
+    std::u32string letters = Utf8::Decode(text);
+    std::erase_if(letters, PlayerText::IsDirectionControl);
+    return Utf8::Encode(letters);
+}
+
 std::string TextsWithin(const SceneObject& object) {
     std::vector<Ref<SceneObject>> shown;
     GatherShown(*object.GetTransform(), shown);
     std::vector<std::string> texts;
     for (const Ref<SceneObject>& part : shown) {
-        if (const Ref<Label> label = part->GetComponent<Label>()) texts.push_back(label->ShownText());
+        if (const Ref<Label> label = part->GetComponent<Label>()) texts.push_back(WithoutDirectionMarks(label->ShownText()));
     }
     return Strings::Join(texts, " | ");
 }
