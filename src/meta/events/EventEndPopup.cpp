@@ -5,6 +5,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -33,13 +34,29 @@ void EventEndPopupBase::Init(const ContentTable& content) {
     m_rewardModeRoot->SetActive(rewarded);
     m_noRewardModeRoot->SetActive(!rewarded);
     const std::shared_ptr<LeagueEventResponse> ended = EndedRecord();
+    if (ended) m_position = Manager().GetPlayerPosition(*ended);
+    ShowChest(rewarded);
     if (!ended) return;
-
-    m_position = Manager().GetPlayerPosition(*ended);
-    if (rewarded && m_chestRewardImage) {
-        m_chestRewardImage->SetSprite(m_chestConfig->GetChestImage(m_gameParameters->GetLeaderboardChest(m_position)));
+    const Ref<LocalizedRichText>& place = rewarded ? m_positionTextRewardMode : m_positionTextNoRewardMode;
+    // Off the board the player has no place, and a place of 0 would read as one.
+    if (m_position < 0) {
+        place->SetArgument("position", "-");
+    } else {
+        place->SetArgument("position", m_position + 1);
     }
-    (rewarded ? m_positionTextRewardMode : m_positionTextNoRewardMode)->SetArgument("position", m_position + 1);
+}
+
+// The place's chest; where the place has none with a picture, as off the board, the chest that the popup is drawn
+// with; and no chest at all when nothing is owed. An image without a sprite would be a white square in the rays.
+void EventEndPopupBase::ShowChest(bool rewarded) {
+    if (!m_chestRewardImage) return;
+    Ref<Sprite> chest = m_chestRewardImage->GetSprite();
+    if (rewarded && m_position >= 0) {
+        if (Ref<Sprite> placed = m_chestConfig->GetChestImage(m_gameParameters->GetLeaderboardChest(m_position)))
+            chest = std::move(placed);
+    }
+    m_chestRewardImage->SetSprite(chest);
+    m_chestRewardImage->GetSceneObject()->SetActive(rewarded && chest);
 }
 
 void EventEndPopupBase::OnClaimRewards() {

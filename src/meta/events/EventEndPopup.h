@@ -53,6 +53,7 @@ protected:
 private:
     virtual std::shared_ptr<LeagueEventResponse> EndedRecord() const = 0;
 
+    void ShowChest(bool rewarded);
     void OnClaimRewards();
     void OnNoRewardsClicked();
     void CloseAndEmitCompletion();

@@ -9,6 +9,10 @@
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/profile/PlayerProfile.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/reflect/Serialize.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/session/CoreManagerCasual.h"
@@ -203,6 +207,43 @@ TEST_F(EndGameEvent, ItsEndGivesThePlacesChestAndClaimsTheGroupsEmptyShare) {
     Manager()->CompleteEvent({});
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_FALSE(Manager()->HasEventToComplete());
+}
+
+// The end's chest is the place's; off the board, where no place's chest is owed one, it is the popup's own chest, not
+// an image without a picture, which draws a white square in the rays; and with nothing owed there is no chest.
+TEST_F(EndGameEvent, ItsEndShowsThePlacesChestTheDefaultOffTheBoardAndNoneWithNothingOwed) {
+    const struct {
+        std::string id;
+        bool onTheBoard;
+        int coins;
+        std::string chest; // none: hidden
+        std::string place;
+    } cases[] = {{"placed", true, 50, "icon-starchest", "Reward/Place \"Your place: 2\""},
+                 {"off", false, 20, "icon-chest-sun", "Reward/Place \"Your place: -\""},
+                 {"none", true, 0, "", "NoReward/Place \"Your place: 2\""}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        EndGameEventResponse event = Event(each.id, -10, 20);
+        if (!each.onTheBoard) event.Leaderboard->Players[1].Tag = "another";
+        Join(event);
+        if (each.coins > 0) Grant(BundleSourceType::EndGameEvent, each.id, each.id, each.coins);
+        Refresh();
+        Run("seconds 30\nto EndGameEventEndPopup\nseconds 1");
+        Run("expect-text EndGameEventEndPopup/Panel/" + each.place);
+        const Ref<SceneObject> chest = Scenes::Find("EndGameEventEndPopup/Panel/Reward/Chest", Inactive::Include);
+        ASSERT_TRUE(chest);
+        const Ref<Image> image = chest->GetComponent<Image>();
+        if (each.chest.empty()) {
+            EXPECT_FALSE(chest->IsActiveInHierarchy());
+        } else {
+            EXPECT_TRUE(chest->IsActiveInHierarchy());
+            ASSERT_TRUE(image->GetSprite());
+            EXPECT_EQ(image->GetSprite()->Name(), each.chest);
+            Picture("end-game-end-" + each.id);
+        }
+        Run("to-map");
+        m_driver.RunUntil([&each] { return EndWasShown(each.id); }, "the event's end");
+    }
 }
 
 TEST_F(EndGameEvent, AfterAReinstallTheGroupsBundleAloneEndsIt) {

@@ -52,7 +52,7 @@ DESCRIBE(BonfireEventRewardChestPopup) {
 }
 
 DESCRIBE(BonfireEventEndPopup) {
-    FIELDS(m_chest, m_position);
+    FIELDS(m_position);
     INJECTS(m_bonfireEvent, m_rewardManager);
 }
 
@@ -91,7 +91,6 @@ void BonfireEventInfoPopup::OnDestroy() {
 
 void BonfireEventEndPopup::Init(const ContentTable& content) {
     Super::Init(content);
-    m_chest->GetSceneObject()->SetActive(IsRewardMode());
     // A place of 0 would be no place at all.
     if (Position() < 0) m_position->SetArgument("position", "-");
 }

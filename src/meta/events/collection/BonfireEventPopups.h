@@ -80,7 +80,6 @@ protected:
     std::any ExtraData() const override { return Position(); }
 
 private:
-    Ref<Image> m_chest;
     Ref<LocalizedRichText> m_position;
     Inject<BonfireEventManager> m_bonfireEvent;
     Inject<RewardManager> m_rewardManager;
