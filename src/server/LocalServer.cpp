@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include <cstdio>
+
 #include <fmt/core.h>
 
 #include "server/Services.h"
@@ -7,15 +9,82 @@
 namespace Server {
 namespace {
 
+// Nothing that the log refuses, as a full disk does, may end the server: the line is dropped, and the next one is tried
+// afresh.
+void Log(std::string_view what) noexcept {
+    try {
+        const std::string line = fmt::format("[Server] {}\n", what);
+        if (std::fwrite(line.data(), 1, line.size(), stderr) != line.size() || std::fflush(stderr) != 0) {
+            std::clearerr(stderr);
+        }
+    } catch (...) {
+        std::clearerr(stderr);
+    }
+}
+
+// A write that the disk refused. The request is answered, and so are those after it, which only read.
+Response StorageRefusal(const StorageError& error) {
+    Log(error.what());
+    return error.IsFull() ? Refusal(Status::InsufficientStorage, "StorageFull").ToResponse()
+                          : Refusal(Status::ServiceUnavailable, "StorageFailed").ToResponse();
+}
+
 bool Strikes(const std::optional<std::string>& fault, const std::string& target) {
     return fault && target.find(*fault) != std::string::npos;
 }
+
+// The socket's close code for a server that cannot serve it now.
+constexpr int InternalErrorCode = 1011;
 
 std::string WordOrEmpty(const Controls::Arguments& words, std::size_t index) {
     return index < words.size() ? words[index] : "";
 }
 
 } // namespace
+
+// The chat's side of a socket, whose messages wait in the outbox while a transaction is under way.
+class LocalServer::HeldSocket final : public ServerSocket {
+public:
+    HeldSocket(std::shared_ptr<ServerSocket> socket, Outbox& outbox) : m_socket(std::move(socket)), m_outbox(outbox) {}
+
+    void Send(std::string text) override { m_outbox.Add(m_socket, std::move(text)); }
+    void Close(int code, std::string reason) override { m_outbox.Add(m_socket, std::nullopt, code, std::move(reason)); }
+
+private:
+    std::shared_ptr<ServerSocket> m_socket;
+    Outbox& m_outbox;
+};
+
+void LocalServer::Outbox::Add(const std::shared_ptr<ServerSocket>& socket, std::optional<std::string> text, int code,
+                              std::string reason) {
+    if (!m_isHolding) {
+        if (text) return socket->Send(std::move(*text));
+        return socket->Close(code, std::move(reason));
+    }
+    m_items.push_back({socket, std::move(text), code, std::move(reason)});
+}
+
+void LocalServer::Outbox::Deliver(bool committed) {
+    m_isHolding = false;
+    for (Item& item : std::exchange(m_items, {})) {
+        if (!item.text) {
+            item.socket->Close(item.code, std::move(item.reason));
+        } else if (committed) {
+            item.socket->Send(std::move(*item.text));
+        }
+    }
+}
+
+void LocalServer::Transact(const std::function<void()>& work) {
+    m_outbox.Hold();
+    try {
+        m_services->host.database.Transact(work);
+    } catch (...) {
+        m_outbox.Deliver(false);
+        throw;
+    }
+    m_outbox.Deliver(true);
+}
 
 LocalServer::LocalServer(ServerOptions options) : m_services(std::make_unique<Services>(options)) {
     for (const char* path : {"/ping", "/game/ping"}) {
@@ -45,7 +114,7 @@ std::string LocalServer::Control(const std::vector<std::string>& words) {
     const std::scoped_lock lock(m_mutex);
     Host& host = m_services->host;
     std::string output;
-    host.database.Transact([&] { output = host.controls.Run(words); });
+    Transact([&] { output = host.controls.Run(words); });
     return output;
 }
 
@@ -117,15 +186,24 @@ void LocalServer::ServeSocket(Request request, std::shared_ptr<ServerSocket> soc
     const auto inTransaction = [this](const std::function<void(TeamChat&)>& work) {
         const std::scoped_lock lock(m_mutex);
         try {
-            m_services->host.database.Transact([&] { work(m_services->teamChat); });
+            Transact([&] { work(m_services->teamChat); });
+            return true;
         } catch (const std::exception& error) {
-            fmt::print(stderr, "[Server] {}\n", error.what());
+            Log(error.what());
+            return false;
         }
     };
     int session = 0;
-    m_services->host.database.Transact([&] { session = m_services->teamChat.Open(request, socket); });
-    socket->onMessage = [inTransaction, session](const std::string& text) {
-        inTransaction([&](TeamChat& chat) { chat.Receive(session, text); });
+    try {
+        Transact([&] { session = m_services->teamChat.Open(request, std::make_shared<HeldSocket>(socket, m_outbox)); });
+    } catch (const std::exception& error) {
+        Log(error.what());
+        return socket->Close(InternalErrorCode, "Try again later");
+    }
+    socket->onMessage = [this, inTransaction, session](const std::string& text) {
+        if (inTransaction([&](TeamChat& chat) { chat.Receive(session, text); })) return;
+        const std::scoped_lock lock(m_mutex);
+        m_services->teamChat.Unanswered(session, text);
     };
     socket->onClosed = [inTransaction, session] { inTransaction([&](TeamChat& chat) { chat.Closed(session); }); };
 }
@@ -154,14 +232,16 @@ Response LocalServer::Answer(Request request) {
     Host& host = m_services->host;
     try {
         Response response;
-        host.database.Transact([&] { response = host.router.Dispatch(std::move(request)); });
+        Transact([&] { response = host.router.Dispatch(std::move(request)); });
         return response;
     } catch (const Refusal& refusal) {
         return refusal.ToResponse();
     } catch (const JsonError&) {
         return Refusal(Status::BadRequest, "InvalidParameters").ToResponse();
+    } catch (const StorageError& error) {
+        return StorageRefusal(error);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "[Server] {}\n", error.what());
+        Log(error.what());
         return Refusal(Status::InternalError, "InternalError").ToResponse();
     }
 }

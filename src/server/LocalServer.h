@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,6 +55,30 @@ private:
         std::int64_t delay = 0;
     };
 
+    // What the chat sends in a transaction, which leaves once it has been committed: what the disk refused is neither
+    // shown to the team nor told to its sender as taken. Closes leave either way, in their order, as the chat has
+    // already let go of those sockets.
+    class Outbox {
+    public:
+        void Hold() { m_isHolding = true; }
+        void Deliver(bool committed);
+        void Add(const std::shared_ptr<ServerSocket>& socket, std::optional<std::string> text, int code = 0,
+                 std::string reason = {});
+
+    private:
+        struct Item {
+            std::shared_ptr<ServerSocket> socket;
+            std::optional<std::string> text;
+            int code;
+            std::string reason;
+        };
+        std::vector<Item> m_items;
+        bool m_isHolding = false;
+    };
+    class HeldSocket;
+
+    // One transaction, whose messages to the chat's sockets leave once it has been committed.
+    void Transact(const std::function<void()>& work);
     void AddFaultControls();
     void Serve(Request request, std::shared_ptr<Exchange> exchange);
     void ServeSocket(Request request, std::shared_ptr<ServerSocket> socket);
@@ -61,6 +86,7 @@ private:
     Response Answer(Request request);
 
     std::mutex m_mutex;
+    Outbox m_outbox;
     std::unique_ptr<Services> m_services;
     NetworkFaults m_faults;
     std::unique_ptr<HttpListener> m_listener;

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <tuple>
@@ -1499,6 +1503,85 @@ private:
     std::vector<pid_t> m_processes;
     int m_opened = 0;
 };
+
+// The server's data and its log on one small disk that fills up: each write is refused with a clear answer, reads go
+// on, the chat's sockets end nothing, and once there is room again the server writes as before, with all it committed.
+TEST_F(AttackTest, AFullDiskRefusesWritesAndEndsNothing) {
+    // A disk of its own in memory, over the server's folder, which only root may mount.
+    m_server.reset();
+    const std::string folder = m_serverData.Path();
+    if (mount("slingcart-full-disk", folder.c_str(), "tmpfs", 0, "size=4m") != 0) {
+        RestartServer();
+        GTEST_SKIP() << "A small disk cannot be mounted here: " << std::strerror(errno);
+    }
+    const int savedLog = dup(STDERR_FILENO);
+    // The log goes back, and the disk away, however the test ends.
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        m_server.reset();
+        dup2(savedLog, STDERR_FILENO);
+        close(savedLog);
+        umount2(folder.c_str(), MNT_DETACH);
+        RestartServer();
+    });
+    RestartServer();
+    const int log = open(Files::Join(folder, "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    ASSERT_GE(log, 0);
+    dup2(log, STDERR_FILENO);
+    close(log);
+
+    const Player writer = LoggedIn();
+    const std::string logs = "/cloud/gamelogs/1/apps/" + Parameters().ClientId + "/player/logs";
+    const std::string chatToken = Team(writer, "acorn1/join").At("team").At("chatToken").AsString();
+    ASSERT_EQ(Send("POST", logs, R"({"lines": "before"})", writer.bearer).status, 200);
+    const auto [chat, heard] = OpenChat("acorn1", chatToken);
+    AwaitSocket([&] { return heard->HasHeard("ChatUserList"); });
+
+    // Filled to the last byte.
+    const std::string filler = Files::Join(folder, "filler");
+    const int fill = open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(1 << 16, 'x');
+    while (write(fill, block.data(), block.size()) > 0) {
+    }
+    while (write(fill, block.data(), 1) > 0) {
+    }
+    close(fill);
+
+    const std::string bulk = Json::Object({{"lines", std::string(256 << 10, 'y')}}).Dump();
+    const HttpResponse refused = Send("POST", logs, bulk, writer.bearer);
+    EXPECT_EQ(refused.status, 507);
+    EXPECT_EQ(refused.body, R"({"error":"StorageFull"})");
+    for (int message = 1; message <= 3; ++message) {
+        chat->Send(Json::Object({{"type", "SendMessage"}, {"message", std::string(100, 'z')}, {"requestId", message}})
+                       .Dump());
+    }
+    const auto statuses = [&heard] {
+        std::vector<std::string> told;
+        for (const Json& message : heard->messages) {
+            if (message["type"] == "RequestStatus") told.push_back(message["status"].StringOr(""));
+        }
+        return told;
+    };
+    AwaitSocket([&] { return statuses().size() == 3; });
+    EXPECT_EQ(std::ranges::count(statuses(), "Ok"), 0);
+    // A socket opened on the full disk, and what only reads.
+    const auto [late, lateHeard] = OpenChat("acorn1", chatToken);
+    AwaitSocket([&] { return lateHeard->closedWith != 0 || lateHeard->HasHeard("ChatUserList"); });
+    for (const std::string& path : {std::string("/ping"), "/game/player/" + writer.session->GetAccountId() + "/public",
+                                    std::string("/game/players/top"), std::string("/game/teams/search?name=acorn")}) {
+        EXPECT_EQ(Send("GET", path, {}, writer.token).status, 200) << path;
+    }
+
+    std::filesystem::remove(filler);
+    EXPECT_EQ(Send("POST", logs, R"({"lines": "after"})", writer.bearer).status, 200);
+    const std::string kept = Control("game-logs");
+    EXPECT_NE(kept.find("before"), std::string::npos);
+    EXPECT_NE(kept.find("after"), std::string::npos);
+    EXPECT_EQ(kept.find("yyyy"), std::string::npos);
+    EXPECT_EQ(Apply(writer).PlayerProfile->Tag, writer.tag);
+    Figure(Format("a full disk that holds the data and the log: a write answered {0} and chat messages refused, reads "
+                  "answered, and the server wrote again once there was room",
+                  refused.status));
+}
 
 // Idle connections by the thousand: the game's own requests still pass.
 TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {

@@ -206,6 +206,13 @@ void TeamChat::Refuse(int id, const std::string& reason) {
     if (std::exchange(session.started, false)) GoneOff(session.channel, session.tag, id);
 }
 
+void TeamChat::Unanswered(int id, const std::string& text) {
+    const auto found = m_sessions.find(id);
+    const std::optional<Json> request = Json::TryParse(text);
+    if (found == m_sessions.end() || !request || !request->IsObject() || !(*request)["requestId"].IsInteger()) return;
+    Reply(found->second, (*request)["requestId"].Int64Or(0), "GeneralError");
+}
+
 void TeamChat::Closed(int id) {
     const auto found = m_sessions.find(id);
     if (found == m_sessions.end()) return;

@@ -29,6 +29,8 @@ public:
     int Open(const Request& request, const std::shared_ptr<ServerSocket>& socket);
     void Receive(int session, const std::string& text);
     void Closed(int session);
+    // Tells the sender of a request that could not be carried out, such as one that the disk refused, that it failed.
+    void Unanswered(int session, const std::string& text);
 
 private:
     struct Session {

@@ -21,6 +21,8 @@ enum class Status {
     Gone = 410,
     PayloadTooLarge = 413,
     InternalError = 500,
+    ServiceUnavailable = 503,
+    InsufficientStorage = 507,
 };
 
 // One request as a route sees it. Everything in it comes from outside and is unchecked.

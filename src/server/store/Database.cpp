@@ -93,7 +93,10 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 void Database::Fail() const {
-    throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(m_connection));
+    const std::string message = std::string("SQLite: ") + sqlite3_errmsg(m_connection);
+    const int code = sqlite3_errcode(m_connection);
+    if (code == SQLITE_FULL || code == SQLITE_IOERR) throw StorageError(message, code == SQLITE_FULL);
+    throw std::runtime_error(message);
 }
 
 } // namespace Server

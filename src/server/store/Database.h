@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,7 +35,19 @@ private:
     std::vector<SqlValue> m_columns;
 };
 
-// The server's SQLite file. A committed transaction survives a crash. Failures throw std::runtime_error.
+// A write that the disk refused: it is full, or it failed. What was committed before stays, and writes go on once the
+// disk takes them again.
+class StorageError : public std::runtime_error {
+public:
+    StorageError(const std::string& what, bool isFull) : std::runtime_error(what), m_isFull(isFull) {}
+    bool IsFull() const { return m_isFull; }
+
+private:
+    bool m_isFull;
+};
+
+// The server's SQLite file. A committed transaction survives a crash. Failures throw std::runtime_error, and those of
+// the disk a StorageError.
 class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
