@@ -310,11 +310,14 @@ TEST_F(PlayerCommTest, AReloginKeepsTheInboxAndItsSync) {
     EXPECT_EQ(std::ranges::count(Sorted(), "later"), 1);
 }
 
-// A player back after the welcome gift has run out finds it gone from the inbox, not counting below zero.
+// The welcome gift runs out while the game still holds it, the player away: as the inbox opens it is gone from it,
+// not listed and not counted below zero.
 TEST_F(PlayerCommTest, AMessageThatRanOutWhileThePlayerWasAwayLeavesTheInbox) {
     Run("to-map\nseconds 2");
     ASSERT_EQ(std::ranges::count(Sorted(), "welcome_gift"), 1);
-    Run("skip 1300000\nrestart\nto-map\nseconds 2\ntap SettingsButton\nseconds 2\nexpect-shown InboxEntry 1");
+    Run("skip 1300000\ntap SettingsButton\nseconds 2");
+    ASSERT_TRUE(PopupHost::IsOpen<SettingsPopup>());
+    Run("expect-shown InboxEntry 1");
     EXPECT_EQ(std::ranges::count(Sorted(), "welcome_gift"), 0);
 }
 
