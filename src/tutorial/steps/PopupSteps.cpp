@@ -1,5 +1,7 @@
 #include "tutorial/steps/PopupSteps.h"
 
+#include "level/birds/input/IInputTypeImplementation.h"
+#include "level/birds/sling/Sling.h"
 #include "level/hud/TutorialPopup.h"
 #include "tutorial/MapTutorialViews.h"
 #include "ui/inlevel/PopupManager.h"
@@ -35,6 +37,20 @@ std::string TAOpenTutorialPopup::Id() const {
 }
 
 void TAOpenTutorialPopup::OnStart() {
+    if (!IsAiming()) Open();
+}
+
+void TAOpenTutorialPopup::OnUpdate(float) {
+    if (!m_opened && !IsAiming()) Open();
+}
+
+bool TAOpenTutorialPopup::IsAiming() const {
+    const Ref<IInputTypeImplementation> input = m_sling ? m_sling->InputImplementation() : nullptr;
+    return input && input->IsTouchActive();
+}
+
+void TAOpenTutorialPopup::Open() {
+    m_opened = true;
     PopupManager::Open<TutorialPopup>(Delegate<>(Owner::Run(), [done = isDone] { *done = true; }));
     if (const Ref<TutorialPopup> popup = PopupManager::GetPopup<TutorialPopup>()) popup->SetData(Image, Key, true);
     if (!WaitToClose) *isDone = true;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class Sling;
 class Sprite;
 class TutorialManager;
 class TutorialTargetController;
@@ -18,16 +19,20 @@ class UIShopEventTooltipTutorial;
 // Steps that put a tutorial's words on the screen: the level's popup and banner, Cobb's speech bubble on the map and
 // the shop event's tooltip. What they show stays until another step or the player puts it away.
 
-// Opens the level's tutorial popup, which counts down before a tap closes it.
-struct TAOpenTutorialPopup : ITutorialActionDefinitionWith<TutorialManager> {
+// Opens the level's tutorial popup, which counts down before a tap closes it. While the player is pulling the sling it
+// waits until the bird has left, so that the popup does not take the shot out of the player's hand.
+struct TAOpenTutorialPopup : ITutorialActionDefinitionWith<TutorialManager, Sling> {
     DESCRIBED(TAOpenTutorialPopup)
 
     std::string Id() const override;
     bool IsDone() const override { return *isDone; }
     void OnStart() override;
-    void OnUpdate(float) override {}
+    void OnUpdate(float) override;
     void OnEnd() override {}
-    void Inject(const Ref<TutorialManager>& manager) override { tutorialManager = manager; }
+    void Inject(const Ref<TutorialManager>& manager, const Ref<Sling>& sling) override {
+        tutorialManager = manager;
+        m_sling = sling;
+    }
 
     Ref<Sprite> Image;
     std::string Description;
@@ -35,6 +40,13 @@ struct TAOpenTutorialPopup : ITutorialActionDefinitionWith<TutorialManager> {
     std::string Key;
     Ref<TutorialManager> tutorialManager;
     std::shared_ptr<bool> isDone = std::make_shared<bool>(false);
+
+private:
+    bool IsAiming() const;
+    void Open();
+
+    Ref<Sling> m_sling;
+    bool m_opened = false;
 };
 
 // Slides the level's tutorial banner in, or out.
@@ -89,8 +101,8 @@ struct TAShowShopEventTutorialTooltip
     Ref<UIShopEventTooltipTutorial> m_tooltip;
 };
 
-class TAOpenTutorialPopupBehaviour : public TABehaviourOf<TAOpenTutorialPopup, TutorialManager> {
-    DESCRIBED(TAOpenTutorialPopupBehaviour, TABehaviourOf<TAOpenTutorialPopup, TutorialManager>)
+class TAOpenTutorialPopupBehaviour : public TABehaviourOf<TAOpenTutorialPopup, TutorialManager, Sling> {
+    DESCRIBED(TAOpenTutorialPopupBehaviour, TABehaviourOf<TAOpenTutorialPopup, TutorialManager, Sling>)
 };
 class TAOpenTutorialSimplePopupBehaviour : public TABehaviourOf<TAOpenTutorialSimplePopup, TutorialManager> {
     DESCRIBED(TAOpenTutorialSimplePopupBehaviour, TABehaviourOf<TAOpenTutorialSimplePopup, TutorialManager>)

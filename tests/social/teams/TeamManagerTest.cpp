@@ -15,11 +15,11 @@
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/Markup.h"
+#include "services/safety/PlayerInfoReportPopup.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/chat/MessageManager.h"
 #include "social/teams/TeamDescription.h"
 #include "social/teams/TeamJoinHandler.h"
-#include "services/safety/PlayerInfoReportPopup.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
 
@@ -344,7 +344,8 @@ TEST_F(TeamManagerTest, TheTeamsCardFollowsTheTeamAndAKickedPlayerCannotLeave) {
         ASSERT_TRUE(answer);
         EXPECT_FALSE(answer->Success());
         Run("frames 2\nexpect-text FloatingTexts/FloatingText \"You are no longer in this team.\"");
-        Run("fails expect-shown ConfirmationPopup\nfails expect-shown MessagePopup\nwait-gone TeamInfoPopup\nseconds 3");
+        Run("fails expect-shown ConfirmationPopup\nfails expect-shown MessagePopup\nwait-gone TeamInfoPopup\nseconds "
+            "3");
     }
     // Nothing was asked of the server: it still has the player in the team.
     ASSERT_TRUE(Sync());

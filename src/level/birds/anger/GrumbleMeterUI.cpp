@@ -30,8 +30,8 @@
 
 DESCRIBE(GrumbleMeterUI) {
     FIELDS(fillerImage, angerMeterButton, m_extraCharges);
-    INJECTS(m_gameManager, m_ui, m_gameDatabase, m_sling, m_inputImplementation, m_cheatManager, m_angerMeterVisualsController,
-            m_sceneObjectFactory, m_grumbleMeterManager);
+    INJECTS(m_gameManager, m_ui, m_gameDatabase, m_sling, m_inputImplementation, m_cheatManager,
+            m_angerMeterVisualsController, m_sceneObjectFactory, m_grumbleMeterManager);
     METHODS(OnClickButton);
 }
 

@@ -108,7 +108,8 @@ void PhysicsPenetrationCheck::CheckPhysicsPenetration(LevelObject& levelObject, 
     // Out of it by leaving the outline's box, as out of flat ground always is, it must still hear that it is out.
     if (!bounds.Contains(position) && wasInside != m_inside.end()) {
         m_inside.erase(wasInside);
-        if (const auto physics = levelObject.GetLevelComponent<PhysicsComponent>()) physics->UpdatePenetrationStatus(false);
+        if (const auto physics = levelObject.GetLevelComponent<PhysicsComponent>())
+            physics->UpdatePenetrationStatus(false);
         return;
     }
     if (!bounds.Contains(position) || Skipped.Contains(levelObject.GetSceneObject()->Layer()) ||
