@@ -1787,4 +1787,48 @@ TEST_F(AttackTest, TextThatHidesOrTurnsWhatOthersSeeIsRefused) {
                   wronglyRefused));
 }
 
+// Avatars that a new player has not unlocked, the kiosk's prize among them, set through the profile: each is refused
+// with its reason, and team mates and the public profile still see the avatar worn before.
+TEST_F(AttackTest, AnAvatarThatThePlayerHasNotUnlockedIsNotWorn) {
+    const Player player = LoggedIn();
+    Team(player, "acorn1/join");
+    const Player mate = LoggedIn();
+    const Json team = Team(mate, "acorn1/join");
+    const PlayerStateResponse state = Apply(player);
+    const int worn = state.PlayerProfile->Emblem;
+    const std::vector<int> unlocked = state.PlayerProfile->UnlockedAvatars;
+    const auto seenByOthers = [&] {
+        const Json members = Json::Parse(Send("GET", "/game/teams/my", {}, mate.token).body).At("team").At("members");
+        const auto own = std::ranges::find_if(members.Items(), [&](const Json& member) {
+            return member.At("playerTag") == player.tag;
+        });
+        const Json profile =
+            Json::Parse(Send("GET", "/game/player/" + player.session->GetAccountId() + "/public", {}, mate.token).body);
+        return std::pair(own == members.Items().end() ? -1 : own->At("avatar").AsInt(), profile.At("avatar").AsInt());
+    };
+    int wornByOthers = 0;
+    std::string refusals;
+    for (const int avatar : {9, 8, 0, -5, 2147483647}) {
+        EXPECT_EQ(std::ranges::count(unlocked, avatar), 0) << avatar;
+        const Json body = Json::Object({{"nick", "Pip"}, {"avatar", avatar}});
+        const HttpResponse answer = Send("POST", "/game/player/profile", body.Dump(), player.token);
+        EXPECT_EQ(answer.status, 400) << avatar;
+        refusals += Format(" {0}", answer.status);
+        const auto [inTeam, inProfile] = seenByOthers();
+        EXPECT_EQ(inTeam, worn) << avatar;
+        EXPECT_EQ(inProfile, worn) << avatar;
+        wornByOthers += inTeam != worn || inProfile != worn;
+    }
+    // One that the player has, and the one worn with a new nick.
+    const int other = unlocked.back() == worn ? unlocked.front() : unlocked.back();
+    for (const int avatar : {other, other}) {
+        const Json body = Json::Object({{"nick", "Pip"}, {"avatar", avatar}});
+        EXPECT_EQ(Send("POST", "/game/player/profile", body.Dump(), player.token).status, 200) << avatar;
+    }
+    EXPECT_EQ(seenByOthers(), std::pair(other, other));
+    Figure(Format("5 avatars not unlocked, worn through the profile: answered{0}; {1} seen by team mates or in the "
+                  "public profile",
+                  refusals, wornByOthers));
+}
+
 } // namespace

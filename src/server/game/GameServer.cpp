@@ -290,8 +290,13 @@ Response GameServer::UpdateProfile(const Request& request) {
 
     PlayerRecord player = RecordOf(playerId, body);
     player.nick = body.At("nick").AsString();
-    player.avatar = body.At("avatar").AsInt();
     if (!IsAcceptableNick(player.nick)) throw Refusal(Status::BadRequest, "InvalidNickname");
+    // Only an avatar that the player has unlocked, or the one worn already, which a change of nick sends again.
+    const int avatar = body.At("avatar").AsInt();
+    if (avatar != player.avatar && std::ranges::count(player.economy.unlockedAvatars, avatar) == 0) {
+        throw Refusal(Status::BadRequest, "AvatarLocked");
+    }
+    player.avatar = avatar;
 
     m_players.Save(playerId, player);
     return Response::Of(StateOf(player));
