@@ -7,12 +7,16 @@
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextInput.h"
+#include "engine/ui/text/Label.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Markup.h"
 #include "engine/ui/text/TextLayout.h"
 #include "programs/slingcart-drive/Finger.h"
+#include "services/safety/AgeCheckPopup.h"
+#include "ui/popups/PopupHost.h"
 #include "ui/localization/fonts/SupportFonts.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
@@ -189,6 +193,47 @@ TEST_F(LocalizationTest, ACountedWordTakesTheFormOfItsLanguage) {
         Choose(locale);
         for (const auto& [count, text] : counts) {
             EXPECT_EQ(UI::Localizer::Localize("OUTOFMOVES/plusMoves", {{"amount", count}}), text) << locale;
+        }
+    }
+}
+
+// The age question and the return trip's tooltip count in each language, whatever the number.
+TEST_F(LocalizationTest, TheAgeQuestionAndTheReturnTripCountTheirYearsAndHours) {
+    struct Counts {
+        std::string locale;
+        std::map<int, std::string> years;
+        std::map<int, std::string> hours;
+    };
+    const std::vector<Counts> cases = {
+        {"en-EN",
+         {{1, "year"}, {2, "years"}, {5, "years"}, {11, "years"}, {21, "years"}},
+         {{1, "every hour"}, {2, "every 2 hours"}, {5, "every 5 hours"}, {11, "every 11 hours"}, {21, "every 21 hours"}}},
+        {"de-DE",
+         {{1, "Jahr"}, {2, "Jahre"}, {5, "Jahre"}, {11, "Jahre"}, {21, "Jahre"}},
+         {{1, "Jede Stunde"}, {2, "Alle 2 Stunden"}, {5, "Alle 5 Stunden"}, {11, "Alle 11 Stunden"},
+          {21, "Alle 21 Stunden"}}},
+        {"ru-RU",
+         {{1, "год"}, {2, "года"}, {5, "лет"}, {11, "лет"}, {21, "год"}},
+         {{1, "раз в 1 час."}, {2, "раз в 2 часа."}, {5, "раз в 5 часов."}, {11, "раз в 11 часов."},
+          {21, "раз в 21 час."}}},
+        {"ar-AE",
+         {{1, "سنة"}, {2, "سنتان"}, {5, "سنوات"}, {11, "سنة"}, {21, "سنة"}},
+         {{1, "كل ساعة."}, {2, "كل ساعتين."}, {5, "كل 5 ساعات."}, {11, "كل 11 ساعة."}, {21, "كل 21 ساعة."}}},
+    };
+    const Ref<AgeCheckPopup> age = PopupHost::Show<AgeCheckPopup>();
+    Run("seconds 1");
+    const Ref<SceneObject> panel = age->GetSceneObject()->GetTransform()->Find("Panel")->GetSceneObject();
+    const auto slider = panel->GetTransform()->Find("AgeSlider")->GetComponent<Slider>();
+    const auto years = panel->GetTransform()->Find("Age/Years")->GetComponent<Label>();
+    for (const Counts& language : cases) {
+        Choose(language.locale);
+        for (const auto& [count, text] : language.years) {
+            slider->SetValue(float(count));
+            EXPECT_EQ(years->Text(), text) << language.locale << " " << count;
+        }
+        for (const auto& [count, text] : language.hours) {
+            const std::string tooltip = UI::Localizer::Localize("SLT/tooltip", {{"hours", count}, {"totalLevels", 4}});
+            EXPECT_THAT(tooltip, testing::HasSubstr(text)) << language.locale << " " << count;
         }
     }
 }

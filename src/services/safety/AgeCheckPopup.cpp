@@ -87,6 +87,8 @@ void AgeCheckPopup::OnSliderChanged(int value) {
     std::string years = std::to_string(value);
     if (value == static_cast<int>(std::trunc(m_slider->MaxValue()))) years += "+";
     m_yearsNumber->SetText(years);
+    // The word beside the number takes the number's form: "1 year", "2 years".
+    m_yearsText->SetArgument("age", value);
     m_buttonBlocker->GetSceneObject()->SetActive(value == 0);
     m_button->SetInteractable(value > 0);
 }

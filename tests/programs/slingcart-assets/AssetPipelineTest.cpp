@@ -36,15 +36,16 @@ constexpr std::string_view Languages = R"({"timestamp": "2026-01-01", "locales":
 TEST(AssetPipelineTest, MergesTextsIntoATableForEachLocale) {
     const AssetProject project;
     project.Write("game.languages.json", Languages);
-    project.Write("a/shop.texts.json", R"({"SHOP": {"buy": {"en": "Buy {n}", "de": "{n} kaufen"}}})");
+    project.Write("a/shop.texts.json", R"({"SHOP": {"buy": {"en": "Buy {n}", "de": "{n} kaufen", "uncounted": ["n"]},
+        "left": {"en": "{n} {n|coin|coins} left", "de": "Noch {n}", "uncounted": {"de": ["n"]}}}})");
     project.Write("b/offers.texts.json", R"({"SHOP/sale": "Sale"})");
     ASSERT_EQ(project.Build(), "");
 
     const auto strings = [&project](const char* file) {
         return Json::Parse(Files::Read(Files::Join(project.Folders().served, file))).At("strings").Dump();
     };
-    EXPECT_EQ(strings("en-EN.json"), R"({"SHOP":{"buy":"Buy {n}","sale":"Sale"}})");
-    EXPECT_EQ(strings("de-DE.json"), R"({"SHOP":{"buy":"{n} kaufen"}})");
+    EXPECT_EQ(strings("en-EN.json"), R"({"SHOP":{"buy":"Buy {n}","left":"{n} {n|coin|coins} left","sale":"Sale"}})");
+    EXPECT_EQ(strings("de-DE.json"), R"({"SHOP":{"buy":"{n} kaufen","left":"Noch {n}"}})");
 }
 
 TEST(AssetPipelineTest, RewritesOnlyWhatChangedAndDropsWhatIsGone) {
@@ -78,6 +79,11 @@ TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
         {"x.texts.json", R"({"SHOP/buy": "Again"})", "x.texts.json: SHOP/buy is also in"},
         {"x.texts.json", R"({"SHOP/n": {"en": "{n}", "de": "{m}"}})", "the English one's placeholders"},
         {"x.texts.json", R"({"SHOP/buy/more": "More"})", "SHOP/buy is both a text and the group"},
+        // A number beside a word, whose word has one form for all numbers, in one language or in all.
+        {"x.texts.json", R"({"SHOP/left": {"en": "{n} {n|coin|coins} left", "de": "Noch {n} Münzen"}})",
+         R"(SHOP/left: "de" has {n} with no counted form)"},
+        {"x.texts.json", R"({"SHOP/left": {"en": "{n} coins left", "de": "Noch {n} Münzen"}})",
+         R"(SHOP/left: "en", "de" have {n} with no counted form)"},
         {"x.png", "", "x.png: no build step takes"},
         {"x/packaging.json", R"({"lables": []})", R"(packaging.json: unknown setting "lables")"},
         {"X.template.json", R"({"Nonsense": {}})", "X.template.json"},

@@ -3,18 +3,25 @@
 #include "engine/base/Files.h"
 #include "programs/slingcart-assets/BuildStep.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace {
 
 constexpr std::string_view English = "en";
 
+// A text may list the placeholders that hold a number which no word beside it counts ("Level {level}"), for all of
+// its languages or for some: "uncounted": ["level"], or "uncounted": {"de": ["days"]}.
+constexpr std::string_view Uncounted = "uncounted";
+
 struct Text {
     const SourceFile* source;
     // From language to translation.
     Json translations;
+    Json uncounted;
 };
 
 using TextsById = std::map<std::string, Text>;
@@ -51,9 +58,11 @@ void Collect(const SourceFile& source, const std::string& id, const Json& value,
         }
         return;
     }
-    const Json translations = value.IsObject() ? value : Json::Object().Set(English, value);
+    Json translations = value.IsObject() ? value : Json::Object().Set(English, value);
+    Json uncounted = translations.Get(Uncounted);
+    translations.Remove(Uncounted);
     CheckTranslations(id, translations, locales);
-    if (const auto [entry, isNew] = texts.try_emplace(id, Text{&source, translations}); !isNew) {
+    if (const auto [entry, isNew] = texts.try_emplace(id, Text{&source, translations, uncounted}); !isNew) {
         throw AssetError(fmt::format("{} is also in {}", id, entry->second.source->path));
     }
 }
@@ -64,6 +73,41 @@ void CheckNoTextIsAGroup(const TextsById& texts, Faults& faults) {
         if (below != texts.end() && below->first.starts_with(id + "/")) {
             faults.Add(text.source->path, fmt::format("{} is both a text and the group of {} in {}", id, below->first,
                                                       below->second.source->path));
+        }
+    }
+}
+
+bool Lists(const Json& names, std::string_view name) {
+    return names.IsArray() && std::ranges::any_of(names.Items(), [name](const Json& listed) {
+               return listed.IsString() && listed.AsString() == name;
+           });
+}
+
+// A number beside a word needs the word's counted form ("{days} {days|day|days}"): one form does not fit every number
+// in any of the game's languages. The languages file lists the placeholders that never hold a count.
+void CheckCountedForms(const TextsById& texts, const Json& neverCounted, Faults& faults) {
+    for (const auto& [id, text] : texts) {
+        for (const std::string& placeholder : PlaceholdersOf(text.translations[English].AsString())) {
+            const std::string name = placeholder.substr(1);
+            if (Lists(neverCounted, name) || Lists(text.uncounted, name)) {
+                continue;
+            }
+            std::vector<std::string> lacking;
+            for (const auto& [language, translation] : text.translations.Members()) {
+                if (translation.AsString().find(placeholder + "|") == std::string::npos &&
+                    !Lists(text.uncounted.Get(language), name)) {
+                    lacking.push_back(fmt::format("\"{}\"", language));
+                }
+            }
+            if (!lacking.empty()) {
+                faults.Add(text.source->path,
+                           fmt::format("{}: {} {} {{{}}} with no counted form. Write the word beside it with the "
+                                       "forms that the language counts by, as \"{{{}}} {{{}|day|days}}\" (docs/"
+                                       "authoring.md lists them), or, where no word counts it, give the text "
+                                       "\"{}\": [\"{}\"], or {{\"de\": [\"{}\"]}} for some of its languages",
+                                       id, fmt::join(lacking, ", "), lacking.size() == 1 ? "has" : "have", name, name,
+                                       name, Uncounted, name, name));
+            }
         }
     }
 }
@@ -103,6 +147,7 @@ void BuildTexts(AssetBuild& build) {
         build.GetFaults().Catch(source->path, [&] { Collect(*source, "", source->ReadJson(), locales, texts); });
     }
     CheckNoTextIsAGroup(texts, build.GetFaults());
+    CheckCountedForms(texts, settings.Get(Uncounted), build.GetFaults());
     if (!build.GetFaults().IsEmpty()) {
         return;
     }
