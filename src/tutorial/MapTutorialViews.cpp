@@ -8,9 +8,11 @@
 #include "ui/popups/PopupHost.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 
 DESCRIBE(UICobbTutorialSpeechBubble) {
@@ -20,7 +22,7 @@ DESCRIBE(UICobbTutorialSpeechBubble) {
 }
 
 DESCRIBE(UIShopEventTooltipTutorial) {
-    OPTIONAL_FIELDS(m_text, m_token);
+    OPTIONAL_FIELDS(m_text, m_token, m_bubble);
     INJECTS(m_eventConfig, m_shopManager);
 }
 
@@ -54,4 +56,27 @@ void UIShopEventTooltipTutorial::OnAwake() {
     const auto [textId, token] = configuration->TutorialAsset();
     if (m_text && !textId.empty()) m_text->SetText(textId);
     if (m_token && token) m_token->SetSprite(token);
+}
+
+void UIShopEventTooltipTutorial::OnLateFrame() {
+    if (!m_bubble) return;
+    constexpr float MarginPixels = 12;
+    const Rect onScreen = m_bubble->ScreenRect();
+    if (onScreen.width <= 0) return;
+    const float unitsPerPixel = m_bubble->Width() / onScreen.width;
+    const Vector2 at = m_bubble->AnchoredPosition();
+    // Where it would stand centred over the tail, in pixels.
+    const float left = onScreen.XMin() - at.x / unitsPerPixel;
+    const float right = left + onScreen.width;
+    const float screenWidth = static_cast<float>(Screen::Size().x);
+    float slide = 0;
+    if (onScreen.width > screenWidth - 2 * MarginPixels) {
+        slide = (screenWidth - left - right) / 2;
+    } else if (left < MarginPixels) {
+        slide = MarginPixels - left;
+    } else if (right > screenWidth - MarginPixels) {
+        slide = screenWidth - MarginPixels - right;
+    }
+    const float x = slide * unitsPerPixel;
+    if (std::abs(x - at.x) > 0.5f) m_bubble->SetAnchoredPosition({x, at.y});
 }

@@ -9,6 +9,7 @@
 class Button;
 class IEventConfigurationManager;
 class Image;
+class RectTransform;
 class LocalizedRichText;
 class ShopEventManager;
 class UIAnimSequencePlayer;
@@ -39,9 +40,13 @@ class UIShopEventTooltipTutorial : public Behaviour {
 
 private:
     void OnAwake() override;
+    // Beside a button at the screen's edge, the bubble slides along until it is whole on screen, while its tail stays
+    // at the button.
+    void OnLateFrame() override;
 
     Inject<IEventConfigurationManager> m_eventConfig;
     Inject<ShopEventManager> m_shopManager;
     Ref<LocalizedRichText> m_text;
     Ref<Image> m_token;
+    Ref<RectTransform> m_bubble;
 };
