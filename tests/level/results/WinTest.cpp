@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/services/CoreManagerBase.h"
+#include "backend/profile/UserData.h"
+#include "backend/save/UserPrefs.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/floaters/RewardObjectFloater.h"
@@ -9,6 +11,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Strings.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/birds/anger/AngerMeterVisualsController.h"
@@ -16,6 +19,7 @@
 #include "level/model/content/ILevelContentManager.h"
 #include "level/results/complete/SeamlessPlayRules.h"
 #include "level/results/winstreak/IWinStreakManager.h"
+#include "level/results/winstreak/WinStreakManager.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "support/LevelTest.h"
 
@@ -166,6 +170,35 @@ TEST_F(WinTest, AKilledLevelOfALongStreakIsSettledByTheServersConfiguration) {
     Run("server user-value win_streak_progress 8\nrestart\nto-map\nopen-level one-move\nwait-turn\nkill\nto-map");
     EXPECT_EQ(Streak(), 0);
     EXPECT_EQ(Service<IWinStreakManager>()->PreviousLevel(), 8);
+}
+
+// The save file and the user data may be read in either order at start-up: a level left unfinished is settled only
+// once both have been, and then counts as lost.
+TEST_F(WinTest, AnUnfinishedLevelIsSettledOnlyOnceTheSaveAndTheUserDataAreRead) {
+    Run("map-at 14");
+    Sync();
+    Run("server user-value win_streak_progress 2\nrestart\nto-map");
+    ASSERT_EQ(Streak(), 2);
+    const auto playing = static_cast<int>(WinStreakManager::PlayState::Playing);
+    const Delegate<void(const TypeInfo&)> ready(Owner::Run(), [](const TypeInfo&) {});
+    for (const bool saveFileFirst : {false, true}) {
+        SCOPED_TRACE(saveFileFirst ? "the user data comes last" : "the save file comes last");
+        const Ref<UserPrefs> prefs = Service<UserPrefs>();
+        const Ref<UserData> userData = Service<UserData>();
+        prefs->SetInt(WinStreakManager::STATE_KEY, playing);
+        prefs->Save();
+        saveFileFirst ? userData->Reset() : prefs->Reset();
+        const auto starting = Container::Current().Create<WinStreakManager>();
+        starting->OnContextStart();
+        prefs->Init(ready);
+        userData->Init(ready);
+        // Not before the frame after both are read.
+        EXPECT_EQ(prefs->GetInt(WinStreakManager::STATE_KEY), playing);
+        RunFrames(2);
+        EXPECT_EQ(prefs->GetInt(WinStreakManager::STATE_KEY), 0);
+        EXPECT_EQ(starting->Level(), 0);
+        Run("server user-value win_streak_progress 2\nrestart\nto-map");
+    }
 }
 
 // Short of the streak's top, the stages' look offers the next win's fiery shots as orbs that flicker.
