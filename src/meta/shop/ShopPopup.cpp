@@ -19,19 +19,6 @@
 #include "ui/localization/ILocalizer.h"
 #include "ui/popups/PopupHost.h"
 
-namespace {
-
-// The foot of the first of the packs' columns, which is the last one read in Arabic.
-constexpr int MirroredMorePlace = 1;
-
-void ReverseChildren(Transform* parent) {
-    for (const Ref<Transform>& child : parent->Children()) {
-        child->SetSiblingIndex(0);
-    }
-}
-
-} // namespace
-
 DESCRIBE(ShopPopup::ObjectLinks) {
     FIELDS(m_scroller, m_coinSection, m_coinItemParent);
 }
@@ -124,14 +111,11 @@ void ShopPopup::InitCoinShop(bool fullList) {
         }
     }
     packs->SetAsLastSibling();
-
-    const bool rightToLeft = m_localizer->IsArabic();
-    if (rightToLeft) ReverseChildren(packs);
     if (fullList) return;
 
+    // The packs' columns follow the reading direction by themselves, so the card is read last in either.
     const Ref<MoreShopItem> more = AddView(*m_sceneObjectFactory, m_templateLinks.m_moreItemsTemplate, packs);
     more->SetData({this, &ShopPopup::MoreItemsClicked});
-    if (rightToLeft) more->GetTransform()->SetSiblingIndex(MirroredMorePlace);
 }
 
 void ShopPopup::CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container) {

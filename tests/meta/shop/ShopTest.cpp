@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
@@ -40,20 +41,40 @@ protected:
         }
         return names;
     }
+    // Column by column, each from the top, and the columns from the side where lines start.
+    static Names ReadInColumns(const std::string& path, bool fromRight) {
+        std::vector<std::tuple<float, float, std::string>> placed;
+        for (const Ref<Transform>& child : Scenes::Find(path)->GetTransform()->Children()) {
+            const Vector3 at = child->Position();
+            placed.emplace_back(fromRight ? -at.x : at.x, -at.y, child->GetSceneObject()->Name());
+        }
+        std::ranges::sort(placed);
+        Names names;
+        for (const auto& [x, y, name] : placed) {
+            names.push_back(name);
+        }
+        return names;
+    }
 };
 
 TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
     Run("to-map\ntap CoinsArea\nwait More\nseconds 1");
     Picture("shop");
     EXPECT_EQ(ChildrenOf("CoinSection/Content"), (Names{"bundle_picnic", "bundle_harvest", "ShopPackGroup"}));
-    EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_small", "coins_medium", "coins_large", "ShopMoreCard"}));
+    const Names packs = {"coins_small", "coins_medium", "coins_large", "ShopMoreCard"};
+    EXPECT_EQ(ChildrenOf("ShopPackGroup"), packs);
+    EXPECT_EQ(ReadInColumns("ShopPackGroup", false), packs);
 
     Run("back\nwait-gone ShopPopup\ncall UI::Localizer.SetLocale ar-AE\nseconds 1\ntap CoinsArea\nwait More\nseconds "
         "1");
     Picture("shop-arabic");
-    // The row of bundles reads from the right by itself; the grid of packs is turned about.
+    // The row of bundles and the columns of packs read from the right by themselves, in the order of the list.
     EXPECT_EQ(ShownInOrder("CoinSection/Content"), (Names{"ShopPackGroup", "bundle_harvest", "bundle_picnic"}));
-    EXPECT_EQ(ChildrenOf("ShopPackGroup"), (Names{"coins_large", "ShopMoreCard", "coins_medium", "coins_small"}));
+    EXPECT_EQ(ReadInColumns("ShopPackGroup", true), packs);
+    Run("tap More\nwait coins_giant\nseconds 1");
+    Picture("shop-arabic-more");
+    EXPECT_EQ(ReadInColumns("ShopPackGroup", true),
+              (Names{"coins_small", "coins_medium", "coins_large", "coins_huge", "coins_giant"}));
 }
 
 // On a screen wider than the reference, the cards keep their place and the coin section's sides take up the rest. That
