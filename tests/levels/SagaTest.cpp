@@ -2,6 +2,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
+#include "level/birds/Bird.h"
+#include "level/birds/sling/Sling.h"
 #include "level/characters/firefly/FireflyComponent.h"
 #include "level/flow/GameManager.h"
 #include "level/flow/checkpoints/Checkpoint.h"
@@ -9,10 +11,13 @@
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/ParachuteComponent.h"
 #include "level/presentation/camera/CameraArea.h"
+#include "programs/slingcart-drive/play/Shooter.h"
 #include "support/LevelTest.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -158,6 +163,21 @@ TEST_P(SagaTest, StandsStill) {
 
 TEST_P(SagaTest, AutoplayWins) {
     EXPECT_EQ(Run("autoplay"), "won");
+}
+
+// A bird shot straight into the ground before the cart misses: no level is won by such shots alone. A tutorial's
+// sling may refuse them, and then the level cannot be won that way either.
+TEST_P(SagaTest, ShotsIntoTheGroundLose) {
+    constexpr std::array Shots{std::pair(-30.f, 1.f), std::pair(-60.f, 0.6f), std::pair(-30.f, 0.4f)};
+    constexpr int MostRefusals = 3;
+    Shooter shooter(m_driver);
+    for (int shot = 0, refusals = 0; refusals < MostRefusals && shooter.AwaitTurn(); ++shot) {
+        const Ref<Bird> bird = Game().Sling()->CurrentBird();
+        const auto [degrees, pull] = Shots[shot % Shots.size()];
+        shooter.Shoot(shooter.AimFor(degrees, pull));
+        refusals = bird && bird->Locked() ? refusals + 1 : 0;
+    }
+    EXPECT_FALSE(shooter.HasWon());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SagaTest, testing::ValuesIn(SagaLevels()),

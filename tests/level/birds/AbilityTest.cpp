@@ -199,6 +199,25 @@ TEST_F(AbilityTest, CobbPunchesThriceAndPrefersAPig) {
     EXPECT_TRUE(std::ranges::none_of(All<CobbInfluenceBlockComponent>(), isLit));
 }
 
+TEST_F(AbilityTest, CobbLandingOnTheGroundGoesOnlyForWhatIsNearTheSpot) {
+    Open("cobb");
+    const Ref<LevelObject> nearPig = At(19.7f, 0.5f);
+    const Ref<LevelObject> farPig = At(26, 0.5f);
+    const auto block = At<DamageComponent>(17.5f, 0.5f);
+    Ref<Bird> bird = Loaded();
+    ShootAt({10, 0});
+    ASSERT_TRUE(RunUntil([&bird] { return !bird; }));
+    EXPECT_TRUE(nearPig && farPig) << "a shot into the ground far from the towers is a miss";
+    EXPECT_EQ(Lost(block), 0);
+
+    ASSERT_TRUE(FinishTurn());
+    bird = Loaded();
+    ShootAt({16.5f, 0});
+    ASSERT_TRUE(RunUntil([&bird] { return !bird; }));
+    EXPECT_FALSE(nearPig) << "beside the tower it goes for the pig behind it";
+    EXPECT_TRUE(farPig);
+}
+
 TEST_F(AbilityTest, TansyGathersHoldsAndBlowsAhead) {
     Open("tansy");
     const auto roof = At<DamageComponent>(18.6f, 5.2f);

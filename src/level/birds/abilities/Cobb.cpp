@@ -85,6 +85,7 @@ void Cobb::OnHitDestroyable(LevelObject& target, Vector2 normal, float) {
 
 void Cobb::OnHitOther(SceneObject& other, Vector2 normal, float) {
     if (CompletedTurn() || other.Tag() != "Ground" || m_currentTarget) return;
+    m_hasLanded = true;
     m_currentTarget = GetClosestDestroyable(Position());
     // The ground's normal comes from what rests on it, and so would send the bird underground.
     StartTargetingRoutine({normal.x, std::abs(normal.y)}, Position());
@@ -139,8 +140,11 @@ void Cobb::CompleteAbility() {
 }
 
 Ref<LevelObject> Cobb::GetClosestDestroyable(Vector2 hitPosition, bool isFirstHit) const {
-    return CobbTargeting(m_gameManager->LevelObjects(), m_ignoredTargets, *m_frogManager, *m_chainManager)
-        .Choose(hitPosition, radiusEffect, isFirstHit);
+    const CobbTargeting targeting(m_gameManager->LevelObjects(), m_ignoredTargets, *m_frogManager, *m_chainManager);
+    // Landed on the ground before any punch, it goes only for what lies around the spot: a shot into the ground
+    // stays a miss.
+    if (m_hasLanded && !m_firstHitPos && targeting.TargetsWithin(hitPosition, radiusEffect).empty()) return nullptr;
+    return targeting.Choose(hitPosition, radiusEffect, isFirstHit);
 }
 
 bool Cobb::KeepTarget(Ref<LevelObject>& target, Vector2 hitPosition) {

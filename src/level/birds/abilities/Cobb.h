@@ -16,7 +16,7 @@ class LevelObject;
 class TrailRenderer;
 
 // The bird that punches what it hits, rebounds toward the camera, and dives onto the best target nearby, until it has
-// used up its punches. After landing on the ground it goes for a target from there.
+// used up its punches. After landing on the ground it goes for a target near the spot, if there is one.
 class Cobb : public Bird {
     DESCRIBED(Cobb, Bird)
 
@@ -74,6 +74,7 @@ private:
     Ref<LevelObject> m_currentTarget;
     Ref<LevelObject> m_nextTarget;
     std::optional<Vector2> m_firstHitPos;
+    bool m_hasLanded = false;
     RoutineHandle m_bounceRoutine;
     float m_birdStartScale = 0;
     int m_hitCount = 0;
