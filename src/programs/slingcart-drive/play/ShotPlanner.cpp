@@ -1,12 +1,14 @@
 #include "programs/slingcart-drive/play/ShotPlanner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/util/rules/BlockKinds.h"
 #include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "engine/base/Rect.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
@@ -113,12 +115,7 @@ Vector2 ShotPlanner::ChooseAim() {
         m_vainSpots.clear();
     RatePrizes();
 
-    std::vector<std::pair<float, float>> anglesAndPulls;
-    for (const float pull : Pulls) {
-        for (float degrees = LeastAngle; degrees <= MostAngle; degrees += AngleStep) {
-            anglesAndPulls.emplace_back(degrees, pull);
-        }
-    }
+    const std::vector<std::pair<float, float>> anglesAndPulls = AllAnglesAndPulls();
     Vector2 bestAim{0};
     Vector2 bestSpot{0};
     float bestRating = -Math::Infinity;
@@ -132,6 +129,71 @@ Vector2 ShotPlanner::ChooseAim() {
     }
     m_vainSpots.push_back(bestSpot);
     return bestAim;
+}
+
+std::vector<std::pair<float, float>> ShotPlanner::AllAnglesAndPulls() const {
+    std::vector<std::pair<float, float>> anglesAndPulls;
+    for (const float pull : Pulls) {
+        for (float degrees = LeastAngle; degrees <= MostAngle; degrees += AngleStep) {
+            anglesAndPulls.emplace_back(degrees, pull);
+        }
+    }
+    return anglesAndPulls;
+}
+
+std::pair<float, float> ShotPlanner::ChooseLikeAPerson(RandomSource& hand, float angleSpread, float pullSpread) {
+    const std::vector<std::pair<float, float>> anglesAndPulls = AllAnglesAndPulls();
+    const std::vector<Vector2> aims = m_shooter.AimsFor(anglesAndPulls);
+    std::vector<FlightPath> paths;
+    for (const Vector2 aim : aims) {
+        paths.push_back(UntilFirstTouch(m_shooter.Simulate(aim)));
+    }
+
+    // How close each line comes to what is aimed at; a tutorial's line is followed as it is drawn.
+    std::vector<float> misses(paths.size(), Math::Infinity);
+    if (const LineRenderer& preview = *m_shooter.Game().Sling()->AimHelperLinePreviewRenderer();
+        preview.IsEnabled() && preview.PointCount() > 0) {
+        for (std::size_t index = 0; index < paths.size(); ++index) {
+            misses[index] = -Rate(paths[index]);
+        }
+    } else {
+        RatePrizes();
+        std::erase_if(m_prizes, [](const Prize& prize) { return prize.worth <= 0; });
+        // What the line cannot reach is given up for the next thing that catches the eye.
+        constexpr float Reach = 1;
+        while (!m_prizes.empty()) {
+            float total = 0;
+            for (const Prize& prize : m_prizes) {
+                total += prize.worth;
+            }
+            float pick = hand.Value() * total;
+            auto target =
+                std::ranges::find_if(m_prizes, [&pick](const Prize& prize) { return (pick -= prize.worth) < 0; });
+            if (target == m_prizes.end()) target = std::prev(m_prizes.end());
+            for (std::size_t index = 0; index < paths.size(); ++index) {
+                for (const AimLineSimulationFrame& frame : paths[index]) {
+                    misses[index] = std::min(misses[index], target->collider->SignedDistance(Vector2(frame.Position)));
+                }
+            }
+            if (std::ranges::min(misses) < Reach || m_prizes.size() == 1) break;
+            m_prizes.erase(target);
+            std::ranges::fill(misses, Math::Infinity);
+        }
+    }
+
+    // Any line that looks as good as the best will do.
+    constexpr float Slack = 0.3f;
+    const float best = std::ranges::min(misses);
+    std::vector<std::size_t> good;
+    for (std::size_t index = 0; index < misses.size(); ++index) {
+        if (misses[index] <= best + Slack) good.push_back(index);
+    }
+    const auto [degrees, pull] = anglesAndPulls[good[hand.Range(0, static_cast<int>(good.size()))]];
+    const auto normal = [&hand] {
+        // Box and Muller's way from two even draws.
+        return std::sqrt(-2 * std::log(1 - hand.Value())) * std::cos(2 * Math::Pi * hand.Value());
+    };
+    return {degrees + angleSpread * normal(), Math::Clamp(pull + pullSpread * normal(), Pulls.back() / 2, 1.f)};
 }
 
 void ShotPlanner::RatePrizes() {

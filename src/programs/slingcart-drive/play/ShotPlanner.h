@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -9,6 +10,7 @@
 
 class Collider;
 class LevelObject;
+class RandomSource;
 class Shooter;
 
 // Chooses shots as a fair player would: it rates what stands in the checkpoint by how much breaking it helps the goals,
@@ -18,6 +20,10 @@ public:
     explicit ShotPlanner(const Shooter& shooter) : m_shooter(shooter) {}
 
     Vector2 ChooseAim();
+    // Aims as a person does, with the launch angle in degrees and the share of the longest pull: at one thing that
+    // is worth breaking, picked the more often the more it is worth, along a line that passes close to it, and then
+    // off by the hand's error, a normal spread of so many degrees and so much of a pull.
+    std::pair<float, float> ChooseLikeAPerson(RandomSource& hand, float angleSpread, float pullSpread);
 
 private:
     struct Prize {
@@ -27,6 +33,7 @@ private:
     };
 
     void RatePrizes();
+    std::vector<std::pair<float, float>> AllAnglesAndPulls() const;
     static float WorthFor(const LevelObject& goal, const Prize& prize);
     float Rate(const FlightPath& path) const;
     float RateAbility(Vector2 impact) const;
