@@ -11,8 +11,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 
 DESCRIBE(UICobbTutorialSpeechBubble) {

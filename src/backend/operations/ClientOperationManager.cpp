@@ -18,6 +18,7 @@
 #include "core/events/assets/GameEvent.h"
 #include "core/services/IGameRestarter.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/routines/Routines.h"
 #include "engine/base/Format.h"
 #include "engine/base/Guarded.h"
 #include "engine/reflect/Describe.h"
@@ -112,7 +113,7 @@ void ClientOperationManager::Flush() {
 }
 
 void ClientOperationManager::Flush(Delegate<void(bool)> onComplete, RequestType type) {
-    SendOperationQueueToServer(std::move(onComplete), type).Start(this);
+    Routines::Run(SendOperationQueueToServer(std::move(onComplete), type));
 }
 
 Task<bool> ClientOperationManager::FlushRoutine(RequestType type) {

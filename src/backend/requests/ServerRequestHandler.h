@@ -3,6 +3,7 @@
 #include "backend/requests/ISystemState.h"
 #include "backend/requests/RequestBase.h"
 #include "core/services/IInitializable.h"
+#include "core/util/routines/Routines.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
@@ -110,6 +111,6 @@ public:
         const auto report = [callback](GameRequestError error, std::shared_ptr<T> response) {
             callback(error == GameRequestError::NoError, std::move(response));
         };
-        handler.Run(std::make_shared<RequestTemplate>(*this), {&handler, report}).Start(&handler);
+        Routines::Run(handler.Run(std::make_shared<RequestTemplate>(*this), {&handler, report}));
     }
 };

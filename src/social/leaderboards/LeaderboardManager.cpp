@@ -6,6 +6,7 @@
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/services/IUserPrefs.h"
+#include "core/util/routines/Routines.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "engine/async/Subject.h"
 #include "engine/base/Strings.h"
@@ -46,11 +47,10 @@ DateTime LeaderboardManager::Now() const {
 
 Observable<> LeaderboardManager::Pull(bool global) {
     ReplaySubject<Unit> done;
-    TaskOf([this, global, done]() -> Routine {
-        co_await PullRoutine(global);
-        done.Emit();
-        done.Complete();
-    }).Start(this);
+    Routines::Run(PullRoutine(global), {Owner::Run(), [done] {
+                                            done.Emit();
+                                            done.Complete();
+                                        }});
     return done;
 }
 

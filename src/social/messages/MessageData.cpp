@@ -1,8 +1,8 @@
 #include "social/messages/MessageData.h"
 
 #include "core/util/runtime/DateTimeUtils.h"
-#include "engine/base/Format.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"

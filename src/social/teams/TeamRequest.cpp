@@ -1,6 +1,7 @@
 #include "social/teams/TeamRequest.h"
 
 #include "backend/requests/ServerRequestHandler.h"
+#include "core/util/routines/Routines.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Demangle.h"
 #include "engine/base/Log.h"
@@ -154,7 +155,7 @@ void TeamRequest::Run(bool isPost, const std::string& url, const std::string& da
 void TeamRequestMock::Run(bool /*isPost*/, const std::string& /*url*/, const std::string& /*data*/,
                           const std::type_info& answer, RawCallback callback) {
     if (answer != typeid(Response)) throw std::logic_error("Cannot handle callback type: " + Demangle(answer.name()));
-    AnswerLater(callback).Start(this);
+    Routines::Run(AnswerLater(callback));
 }
 
 Routine TeamRequestMock::AnswerLater(RawCallback callback) {

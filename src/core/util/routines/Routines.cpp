@@ -1,11 +1,9 @@
 #include "core/util/routines/Routines.h"
 
-#include "engine/base/PerRun.h"
+#include "core/util/routines/RoutineRunner.h"
 #include "engine/scene/Engine.h"
 
 namespace {
-
-PerRun<Lifetime> s_runner;
 
 Routine RunSequence(Routine routine, Delegate<> onDone) {
     co_await std::move(routine);
@@ -16,9 +14,11 @@ Routine RunSequence(Routine routine, Delegate<> onDone) {
 
 RoutineHandle Routines::Run(Routine routine, Delegate<> onDone) {
     if (!Engine::IsRunning()) return {};
-    return RunSequence(std::move(routine), std::move(onDone)).Start(*s_runner);
+    const Ref<RoutineRunner> runner = RoutineRunner::Instance();
+    if (!runner) return {};
+    return runner->StartRoutine(RunSequence(std::move(routine), std::move(onDone)));
 }
 
 void Routines::StopAll() {
-    s_runner->Reset();
+    if (RoutineRunner::HasInstance()) RoutineRunner::Instance()->StopAllRoutines();
 }

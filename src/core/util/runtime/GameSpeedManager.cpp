@@ -1,6 +1,7 @@
 #include "core/util/runtime/GameSpeedManager.h"
 
 #include "core/events/assets/Variables.h"
+#include "core/util/routines/Routines.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
@@ -19,13 +20,13 @@ DESCRIBE(GameSpeedManager) {
 
 void GameSpeedManager::PauseGame() {
     if (m_state != SpeedState::Pausing && m_state != SpeedState::Paused) {
-        Pause().Start(this);
+        Routines::Run(Pause());
     }
 }
 
 void GameSpeedManager::ResumeGame() {
     if (m_state != SpeedState::Running && m_state != SpeedState::Resuming) {
-        Resume().Start(this);
+        Routines::Run(Resume());
     }
 }
 

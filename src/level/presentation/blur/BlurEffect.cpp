@@ -1,6 +1,7 @@
 #include "level/presentation/blur/BlurEffect.h"
 
 #include "core/util/logging/Debug.h"
+#include "core/util/routines/Routines.h"
 #include "engine/async/Wait.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
@@ -104,7 +105,7 @@ void BlurEffectAsync::FindShade() {
 }
 
 void BlurEffectAsync::ApplyBlurWithUI() {
-    Blur().Start(this);
+    Routines::Run(Blur());
 }
 
 void BlurEffectAsync::RetrieveAsyncScreenhot() {
