@@ -8,10 +8,12 @@
 #include "backend/save/UserPrefs.h"
 #include "core/util/pools/SceneObjectPool.h"
 #include "economy/lives/LifeManager.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/Markup.h"
@@ -304,6 +306,29 @@ TEST_F(TeamManagerTest, ALifeClaimedFromTheInboxStaysWhenTheScreenClosesBeforeIt
     ASSERT_TRUE(Sync());
     Run("restart\nto-map\nseconds 1");
     EXPECT_EQ(Service<LifeManager>()->GetLives(), before + 1);
+}
+
+// A team's card keeps on a screen of 16:9 whatever its description: one of two lines in Russian pushed its ribbon off the
+// top, and a longer one shrinks to fit.
+TEST_F(TeamManagerTest, TheTeamsCardKeepsOnTheScreenWithALongDescription) {
+    Run("server live-events off\nlanguage ru\nto-map");
+    ASSERT_TRUE(JoinAnOpenTeam());
+    ASSERT_TRUE(Sync());
+    Teams::Team described = *Teams()->OwnTeam();
+    for (const std::string& description :
+         {std::string("Мы помогаем друг другу каждый день. Просите жизни в любое время!"),
+          std::string(400, 'W')}) {
+        described.description = description;
+        Teams()->SetServerTeamData(described);
+        Run("show TeamInfoPopup\nwait-tappable TeamInfoPopup/Panel/Buttons/Leave\nseconds 1");
+        Picture("team-card-ru");
+        for (const char* part : {"TeamInfoPopup/Panel/Ribbon/Title", "TeamInfoPopup/Panel/Buttons/Leave"}) {
+            const Rect shown = RectTransform::Of(Scenes::Find(part).Get())->ScreenRect();
+            EXPECT_GE(shown.Min().y, 0) << part << " " << description.size();
+            EXPECT_LE(shown.Max().y, Screen::Size().y) << part << " " << description.size();
+        }
+        Run("close-popups\nseconds 0.5");
+    }
 }
 
 // The card of the player's team follows the team: a new record of it shows anew, and a record without the player, as
