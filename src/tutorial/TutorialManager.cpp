@@ -16,6 +16,7 @@
 #include "tutorial/TutorialTargetController.h"
 #include "tutorial/steps/Highlights.h"
 #include "ui/localization/ILocalizer.h"
+#include "ui/popups/PopupHost.h"
 
 #include "engine/async/Streams.h"
 #include "engine/base/Log.h"
@@ -61,6 +62,8 @@ void TutorialManager::OnAwake() {
     m_uiReserved.Emit(false);
     EventManager::AsObservable(SimpleEvent::TutorialReserveUI).Subscribe(this, [this] { m_uiReserved.Emit(true); });
     EventManager::AsObservable(SimpleEvent::TutorialReleaseUI).Subscribe(this, [this] { m_uiReserved.Emit(false); });
+    PopupHost::OnPopupOpened().Add(this, [this](const Ref<UI::Popup>& popup) { PopupOpened(popup); });
+    PopupHost::OnPopupClosed().Add(this, [this](const Ref<UI::Popup>& popup) { PopupClosed(popup); });
     if (!m_tutorialMaskController) return;
     EventManager::AsObservable<Event_AddTutorialMaskElement>().Subscribe(this, [this](const auto& event) {
         if (!event.Definition) return;
@@ -78,6 +81,8 @@ void TutorialManager::OnAwake() {
 }
 
 void TutorialManager::OnDestroy() {
+    PopupHost::OnPopupOpened().RemoveAll(this);
+    PopupHost::OnPopupClosed().RemoveAll(this);
     // A tutorial's slow motion belongs to its scene; leaving mid-tutorial must not keep the next one slowed.
     Lumo::TimeManager::SetTimeScale(Lumo::TimeManager::TimeScaleType::Tutorial, 1);
     m_onTutorialStep.Complete();
@@ -196,7 +201,33 @@ void TutorialManager::LockTutorialInput(bool locked) {
 }
 
 void TutorialManager::CoverTutorialPointer(bool covered) {
+    m_pauseCovers = covered;
+    UpdateCover();
+}
+
+bool TutorialManager::ShowsAnything() const {
+    return (m_tutorialPointerManager && m_tutorialPointerManager->HasPointerDefinition()) ||
+           (m_tutorialMaskController && m_tutorialMaskController->HasHighlights());
+}
+
+// A popup that opens while the tutorial shows lies over all of it until it closes; one that was open first, such as
+// the sheet that a tutorial points into, covers nothing.
+void TutorialManager::PopupOpened(const Ref<UI::Popup>& popup) {
+    if (!popup || !ShowsAnything()) return;
+    m_coveringPopups.push_back(popup);
+    UpdateCover();
+}
+
+void TutorialManager::PopupClosed(const Ref<UI::Popup>& popup) {
+    std::erase(m_coveringPopups, popup);
+    UpdateCover();
+}
+
+void TutorialManager::UpdateCover() {
+    std::erase_if(m_coveringPopups, [](const Ref<UI::Popup>& popup) { return !popup || popup->IsClosing(); });
+    const bool covered = m_pauseCovers || !m_coveringPopups.empty();
     if (m_tutorialPointerManager) m_tutorialPointerManager->SetCovered(covered);
+    if (m_tutorialMaskController) m_tutorialMaskController->SetCovered(covered);
 }
 
 Ref<Behaviour> TutorialManager::PointAtPlayButton(const Ref<PlayButtonPointerDefinition>& pointer,

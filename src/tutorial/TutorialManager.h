@@ -20,6 +20,9 @@
 #include <vector>
 
 class ILocalizer;
+namespace UI {
+class Popup;
+}
 class TAGraph;
 class TutorialMaskController;
 class TutorialPointerManager;
@@ -107,6 +110,10 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void Complete();
+    bool ShowsAnything() const;
+    void PopupOpened(const Ref<UI::Popup>& popup);
+    void PopupClosed(const Ref<UI::Popup>& popup);
+    void UpdateCover();
 
     bool m_activeToggle = true;
     Ref<TutorialPointerManager> m_tutorialPointerManager;
@@ -125,4 +132,7 @@ private:
     bool m_completed = false;
     bool m_completedFlag = false;
     std::set<std::string> m_activeMarkers;
+    // What lies over the tutorial now: the level's pause menu, and the popups opened while it showed.
+    bool m_pauseCovers = false;
+    std::vector<Ref<UI::Popup>> m_coveringPopups;
 };

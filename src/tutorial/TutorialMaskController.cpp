@@ -26,7 +26,7 @@ DESCRIBE(TutorialMaskController) {
     FIELDS(maskElementTemplate, canvas, rootTransform);
     OPTIONAL_FIELDS(maskCamera);
     INJECTS(m_camera, m_ui);
-    STATE(m_idCounter);
+    STATE(m_idCounter, m_covered);
 }
 
 namespace {
@@ -58,9 +58,77 @@ void TutorialMaskController::Lift(HighlightedItem& item, Renderer& renderer, int
     item.PreviousSortingLayer = renderer.SortingLayerId();
     item.PreviousOrderInSortingLayer = renderer.SortingOrder();
     item.PreviousLayer = renderer.GetSceneObject()->Layer();
-    renderer.SetSortingLayer(LiftedSortingLayer);
-    renderer.SetSortingOrder(renderer.SortingOrder() + raise);
-    renderer.GetSceneObject()->SetLayer(LiftedLayer);
+    item.Raise = raise;
+    if (!m_covered) SetLifted(item, true);
+}
+
+namespace {
+
+bool IsLiftedKind(TutorialTargetElementType type) {
+    switch (type) {
+        case TutorialTargetElementType::Aimline:
+        case TutorialTargetElementType::Block:
+        case TutorialTargetElementType::CurrentBird:
+        case TutorialTargetElementType::NextBird: return true;
+        case TutorialTargetElementType::UIElement:
+        case TutorialTargetElementType::TutorialReference: return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// What a lifted highlight raises: the aim line, the block's picture or the bird's.
+Ref<Renderer> TutorialMaskController::LiftedRenderer(HighlightedItem& item) {
+    const Ref<SceneObject> object = item.Target.GetSceneObject();
+    if (!object) return nullptr;
+    switch (item.Target.Type) {
+        case TutorialTargetElementType::Aimline: return object->GetComponent<LineRenderer>();
+        case TutorialTargetElementType::Block: {
+            const Ref<RendererComponent> view = object->GetComponent<RendererComponent>();
+            return view ? Ref<Renderer>(view->SpriteRenderer()) : nullptr;
+        }
+        case TutorialTargetElementType::CurrentBird:
+        case TutorialTargetElementType::NextBird: {
+            const Ref<Bird> bird = object->GetComponent<Bird>();
+            return bird ? bird->GetRenderer() : nullptr;
+        }
+        case TutorialTargetElementType::UIElement:
+        case TutorialTargetElementType::TutorialReference: return nullptr;
+    }
+    return nullptr;
+}
+
+// Raises a lifted highlight above the dimming, or puts it back where it was drawn before.
+void TutorialMaskController::SetLifted(HighlightedItem& item, bool lifted) {
+    const Ref<Renderer> renderer = LiftedRenderer(item);
+    if (!renderer) return;
+    if (lifted) {
+        renderer->SetSortingLayer(LiftedSortingLayer);
+        renderer->SetSortingOrder(item.PreviousOrderInSortingLayer + item.Raise);
+        renderer->GetSceneObject()->SetLayer(LiftedLayer);
+    } else {
+        renderer->SetSortingLayerId(item.PreviousSortingLayer);
+        renderer->SetSortingOrder(item.PreviousOrderInSortingLayer);
+        renderer->GetSceneObject()->SetLayer(item.PreviousLayer);
+    }
+    if (item.Target.Type != TutorialTargetElementType::Block) return;
+    const Ref<BlockComponent> block = item.Target.GetSceneObject()->GetComponent<BlockComponent>();
+    if (const Ref<ConnectionPointController> hinges = block ? block->ConnectionPointController() : nullptr) {
+        hinges->SetSortingLayer(SortingLayers::IdOf(lifted ? LiftedSortingLayer : "BlockForeground"));
+        hinges->SetSceneObjectLayer(lifted ? std::string(LiftedLayer) : item.PreviousLayer);
+    }
+}
+
+// A popup over the tutorial covers all of it: the cut-outs close, so that the dimming is even beneath the popup, and
+// what was lifted above the dimming goes back among the rest, until the popup has gone.
+void TutorialMaskController::SetCovered(bool covered) {
+    if (m_covered == covered) return;
+    m_covered = covered;
+    for (auto& [name, item] : m_highlightElements) {
+        if (IsLiftedKind(item.Target.Type)) SetLifted(item, !covered);
+    }
+    UpdateCanvas();
 }
 
 void TutorialMaskController::SetDataInternal(const TutorialTargetElement& element, Vector2 offset, Vector2 size,
@@ -115,12 +183,6 @@ void TutorialMaskController::SetDataInternal(const TutorialTargetElement& elemen
             if (!sprite) break;
             item.Target = target;
             item.HasTarget = true;
-            if (const Ref<BlockComponent> block = found->GetComponent<BlockComponent>()) {
-                if (const Ref<ConnectionPointController> hinges = block->ConnectionPointController()) {
-                    hinges->SetSortingLayer(SortingLayers::IdOf(LiftedSortingLayer));
-                    hinges->SetSceneObjectLayer(LiftedLayer);
-                }
-            }
             Lift(item, *sprite, 0);
             break;
         }
@@ -188,7 +250,7 @@ Vector2 TutorialMaskController::GetScreenPositionForWorldSpaceObject(const ::Tra
 }
 
 void TutorialMaskController::UpdateCanvas() {
-    const bool any = !m_activeHighlightElements.empty();
+    const bool any = !m_activeHighlightElements.empty() && !m_covered;
     if (canvas) canvas->SetEnabled(any);
     if (maskCamera) maskCamera->SetEnabled(any);
 }
@@ -197,39 +259,10 @@ void TutorialMaskController::RemoveInternal(TutorialTargetElement element, bool 
     const auto found = m_highlightElements.find(element.Name);
     if (found == m_highlightElements.end()) return;
     HighlightedItem& item = found->second;
-    const auto restore = [&item](Renderer& renderer) {
-        renderer.SetSortingLayerId(item.PreviousSortingLayer);
-        renderer.SetSortingOrder(item.PreviousOrderInSortingLayer);
-        renderer.GetSceneObject()->SetLayer(item.PreviousLayer);
-    };
-    switch (element.Type) {
-        case TutorialTargetElementType::UIElement:
-        case TutorialTargetElementType::TutorialReference: Remove(item.MaskItemId); break;
-        case TutorialTargetElementType::Aimline: {
-            const Ref<SceneObject> object = item.Target.GetSceneObject();
-            if (const Ref<LineRenderer> line = object ? object->GetComponent<LineRenderer>() : nullptr) restore(*line);
-            break;
-        }
-        case TutorialTargetElementType::Block: {
-            const Ref<SceneObject> object = item.Target.GetSceneObject();
-            const Ref<RendererComponent> view = object ? object->GetComponent<RendererComponent>() : nullptr;
-            if (!view) break;
-            if (const Ref<BlockComponent> block = object->GetComponent<BlockComponent>()) {
-                if (const Ref<ConnectionPointController> hinges = block->ConnectionPointController()) {
-                    hinges->SetSortingLayer(SortingLayers::IdOf("BlockForeground"));
-                    hinges->SetSceneObjectLayer(item.PreviousLayer);
-                }
-            }
-            if (const Ref<SpriteRenderer> sprite = view->SpriteRenderer()) restore(*sprite);
-            break;
-        }
-        case TutorialTargetElementType::CurrentBird:
-        case TutorialTargetElementType::NextBird: {
-            const Ref<SceneObject> object = item.Target.GetSceneObject();
-            const Ref<Bird> bird = object ? object->GetComponent<Bird>() : nullptr;
-            if (const Ref<Renderer> renderer = bird ? bird->GetRenderer() : nullptr) restore(*renderer);
-            break;
-        }
+    if (IsLiftedKind(element.Type)) {
+        SetLifted(item, false);
+    } else {
+        Remove(item.MaskItemId);
     }
     m_highlightElements.erase(found);
     if (fade && m_highlightElements.empty() && m_overlayElement) m_overlayElement->FadeOut();

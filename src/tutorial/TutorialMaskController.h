@@ -58,6 +58,8 @@ public:
         Vector2 Size{0, 0};
         Ref<::Transform> Transform;
         bool Animate = false;
+        // How far above its own order a lifted highlight is drawn.
+        int Raise = 0;
     };
     struct MaskItem {
         int Id = 0;
@@ -84,6 +86,10 @@ public:
     std::vector<Rect> CutoutScreenRects() const;
     bool IsHighlighted(const std::string& name) const { return m_highlightElements.contains(name); }
     int CutoutCount() const { return static_cast<int>(m_activeHighlightElements.size()); }
+    bool HasHighlights() const { return !m_highlightElements.empty(); }
+    // Under a popup, nothing of the tutorial shows through it.
+    void SetCovered(bool covered);
+    bool IsCovered() const { return m_covered; }
 
 private:
     void OnAwake() override { UpdateCanvas(); }
@@ -93,6 +99,8 @@ private:
     MaskItem SetDataWorldSpace(HighlightedItem& item);
     MaskItem MakeCutout(bool animate, Rect screenRect);
     void Lift(HighlightedItem& item, Renderer& renderer, int raise);
+    static Ref<Renderer> LiftedRenderer(HighlightedItem& item);
+    void SetLifted(HighlightedItem& item, bool lifted);
 
     Ref<SceneObject> maskElementTemplate;
     Ref<::Canvas> canvas;
@@ -105,4 +113,5 @@ private:
     std::map<int, MaskItem> m_activeHighlightElements;
     std::map<std::string, HighlightedItem> m_highlightElements;
     int m_idCounter = 0;
+    bool m_covered = false;
 };

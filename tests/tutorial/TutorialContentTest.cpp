@@ -4,6 +4,7 @@
 #include "programs/slingcart-drive/Finger.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialInputBlocker.h"
+#include "tutorial/TutorialMaskController.h"
 #include "tutorial/TutorialOverlayElement.h"
 
 #include "engine/render/Renderer.h"
@@ -38,6 +39,35 @@ TEST_F(TutorialContentTest, ANewBirdIsShownWhileTheGameHoldsStill) {
     Run("seconds 4\ntap TutorialPopup/Shade\nwait-gone TutorialPopup/Panel\nseconds 1");
     EXPECT_FALSE(Lumo::TimeManager::IsPaused());
     EXPECT_FALSE(Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>()->IsEnabled());
+}
+
+// A popup that opens over a tutorial lies over all of it until it closes. In a level, the new bird's held shot: the
+// pause menu takes the hand away and puts the bird lifted above the dimming back among the rest. On the map, the
+// kiosk's words: a popup takes the arrow away and closes the cut-out, so that the kiosk's button is no brighter under
+// the popup's shade than all else.
+TEST_F(TutorialContentTest, APopupOverATutorialCoversAllOfItUntilItCloses) {
+    Run("level 4\nwait-turn\nwait-gone LevelStartPopup\nseconds 1");
+    const Ref<Renderer> bird = Scenes::FindComponent<GameManager>()->CurrentBird()->GetRenderer();
+    ASSERT_EQ(bird->SortingLayerName(), "Tutorial1");
+    Run("expect-shown Pointers/Hand/Root/Image\nback\nseconds 1\nexpect-shown Hud/PauseMenu/Menu/Resume");
+    EXPECT_NE(bird->SortingLayerName(), "Tutorial1");
+    Run("expect-gone Pointers/Hand/Root/Image");
+    Picture("tutorial-under-the-pause-menu");
+    Run("back\nseconds 1\nexpect-shown Pointers/Hand/Root/Image");
+    EXPECT_EQ(bird->SortingLayerName(), "Tutorial1");
+
+    Run("go-home\nmap-at 5\nserver live-event-skin kiosk default\nserver level 8\nrestart\nto ShopEventStartPopup");
+    Run("tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nwait-tappable CobbSpeechBubble\n"
+        "tap CobbSpeechBubble\nseconds 2\nwait-tappable CobbSpeechBubble\nseconds 1");
+    const auto holes = [] { return Scenes::FindComponent<TutorialMaskController>()->CutoutScreenRects().size(); };
+    Run("expect-text CobbSpeechBubble/Speaker/Bubble/Bubble/Text \"The kiosk stands here while it is open. What you win "
+        "in levels buys its rewards: tap it to see them!\"\nexpect-shown Pointers/Arrow/Root/Image");
+    ASSERT_EQ(holes(), 1u);
+    Run("show ExitGamePopup\nwait-tappable ExitGamePopup/Panel/Buttons/Stay\nexpect-gone Pointers/Arrow/Root/Image");
+    EXPECT_EQ(holes(), 0u);
+    Picture("tutorial-under-a-popup");
+    Run("tap ExitGamePopup/Panel/Buttons/Stay\nwait-gone ExitGamePopup\nexpect-shown Pointers/Arrow/Root/Image");
+    EXPECT_EQ(holes(), 1u);
 }
 
 // The words beside the first hand on the rally's sheet and on the tug of teams' stand clear of the sheet's bottom
