@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "support/GameTest.h"
 #include "tools/cheats/FPSCounter.h"
 #include "tools/cheats/FrameStats.h"
@@ -61,7 +65,40 @@ TEST_F(FrameStatsTest, ASleeperVariesItsSleepByItsShare) {
     }
 }
 
-class DebugToolsGameTest : public GameTest {};
+class DebugToolsGameTest : public GameTest {
+protected:
+    // What of the game's buttons, with all that they show, lies under the testers' two.
+    static std::vector<std::string> Covered() {
+        const Ref<SceneObject> cheats = Scenes::Find("DebugCanvas/Tools/Cheats");
+        const Ref<SceneObject> console = Scenes::Find("DebugCanvas/Tools/Console/Toggle");
+        std::vector<std::string> covered;
+        for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+            const std::string path = button->GetSceneObject()->Path();
+            if (path.starts_with("DebugCanvas")) continue;
+            for (const Ref<RectTransform>& part : button->GetComponentsInChildren<RectTransform>()) {
+                for (const Ref<SceneObject>& tool : {cheats, console}) {
+                    if (part->ScreenRect().Overlaps(RectTransform::Of(tool)->ScreenRect()))
+                        covered.push_back(part->GetSceneObject()->Path());
+                }
+            }
+        }
+        return covered;
+    }
+};
+
+// However long the map's columns of offers and events grow, and in a level, the testers' buttons cover none of them.
+TEST_F(DebugToolsGameTest, TheTestersButtonsCoverNothingOfTheGame) {
+    Run("server config OfferConfigData.Offers.starter.minimumLevel 0\n"
+        "server config OfferConfigData.Offers.starter.durationSeconds 3600\nmap-at 22");
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Run(std::string("language ") + language + "\nto-map\nwait OfferButton\nseconds 2");
+        EXPECT_THAT(Covered(), testing::IsEmpty());
+        Run("play\nwait-turn");
+        EXPECT_THAT(Covered(), testing::IsEmpty());
+        Run("go-home");
+    }
+}
 
 TEST_F(DebugToolsGameTest, DCyclesTheCountersAndHeldKeysSteerTheTimeScale) {
     Run("to-map");
