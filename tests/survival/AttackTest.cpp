@@ -18,13 +18,16 @@
 #include <thread>
 #include <tuple>
 
+#include "backend/kit/Signatures.h"
 #include "backend/responses/LeagueEventResponse.h"
+#include "backend/settings/BuildSettings.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
 #include "content/levels/LevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
 #include "economy/rules/InventoryItemList.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
@@ -46,6 +49,36 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Keys of eight bytes on which the hash that this compiler's library gives a string takes the values `low`, low + 2^bits,
+// low + 2 * 2^bits and on, and so shares its lowest bits: as a reader that tables keys by that hash, with its seed
+// that every copy shares, puts them all in one slot. Each is that hash turned back, kept when its bytes are all ASCII.
+std::vector<std::string> KeysThatShareASlot(std::size_t count, int bits) {
+    constexpr std::uint64_t Mul = 0xc6a4a7935bd1e995, Seed = 0xc70f6907;
+    std::uint64_t inverse = Mul;
+    for (int step = 0; step < 6; ++step) {
+        inverse *= 2 - Mul * inverse;
+    }
+    const auto unmix = [](std::uint64_t value) { return value ^ (value >> 47); };
+    std::vector<std::string> keys;
+    for (std::uint64_t high = 1; keys.size() < count; ++high) {
+        const std::uint64_t hash = (high << bits) | 0x5a5a;
+        const std::uint64_t before = unmix(unmix(hash) * inverse) * inverse;
+        const std::uint64_t word = unmix((before ^ Seed ^ (8 * Mul)) * inverse) * inverse;
+        if ((word & 0x8080808080808080) != 0) continue;
+        std::string key(8, '\0');
+        std::memcpy(key.data(), &word, 8);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+// The processor's time of every thread but this one, which sends the requests and reads their answers: the server's.
+double ServerCpuSeconds() {
+    timespec own{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &own);
+    return CpuSeconds() - static_cast<double>(own.tv_sec) - static_cast<double>(own.tv_nsec) / 1e9;
 }
 
 // The attacks of a client that sends what the game never would, each at the scale that it was first seen at, against
@@ -1581,6 +1614,71 @@ TEST_F(AttackTest, AFullDiskRefusesWritesAndEndsNothing) {
     Figure(Format("a full disk that holds the data and the log: a write answered {0} and chat messages refused, reads "
                   "answered, and the server wrote again once there was room",
                   refused.status));
+}
+
+// A body that starts a session, signed as any copy of the game can sign it, with members whose keys were chosen to
+// share one slot of the table that the reader keeps of an object's keys: 20,000 in 7 MB, as first seen, and as many
+// as the largest body holds. Neither holds up the server, nor a ping beside it; and a forged signature is refused
+// before any of the body is read.
+TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
+    const std::string sessions = "/cloud/session/1/apps/" + Parameters().ClientId + "/sessions/register";
+    const std::string environment = Crypto::ToBase64("{}");
+    const std::string head = Json::Object({{"env", environment},
+                                           {"signature", Skerry::Signatures::OfEnvironment(
+                                                             BuildSettings::ClientSecret(), environment)}})
+                                 .Dump();
+    const auto body = [&](const std::vector<std::string>& keys, std::size_t padding) {
+        std::string text = head.substr(0, head.size() - 1);
+        const std::string value = Json::Quote(std::string(padding, 'v'));
+        for (const std::string& key : keys) {
+            text += ',' + Json::Quote(key) + ':' + value;
+        }
+        return text + '}';
+    };
+    const auto measured = [&](const std::string& text) {
+        const double cpuBefore = ServerCpuSeconds();
+        const auto answer = SendLater("POST", sessions, text);
+        const auto ping = SendLater("GET", "/ping");
+        Await([&] { return answer->response && ping->response; });
+        EXPECT_EQ(answer->response->status, 200) << answer->response->body.substr(0, 200);
+        EXPECT_EQ(ping->response->status, 200);
+        return std::pair(ServerCpuSeconds() - cpuBefore, ping->seconds);
+    };
+
+    const std::vector<std::string> firstSeen = KeysThatShareASlot(20'000, 17);
+    for (const std::string& key : firstSeen) {
+        ASSERT_EQ(std::hash<std::string_view>()(key) & 0x1ffff, 0x5a5au);
+    }
+    const std::string seen = body(firstSeen, 340);
+    const auto [seenCpu, seenPing] = measured(seen);
+    ASSERT_LT(seenCpu, 0.5);
+    EXPECT_LT(seenPing, 0.5);
+
+    // As many as fit, for a table as large as they make.
+    std::vector<std::string> most = KeysThatShareASlot(400'000, 21);
+    std::string largest = body(most, 0);
+    while (largest.size() > (8u << 20) - 1024) {
+        most.resize(most.size() * 95 / 100);
+        largest = body(most, 0);
+    }
+    const auto [largestCpu, largestPing] = measured(largest);
+    EXPECT_LT(largestCpu, 0.5);
+    EXPECT_LT(largestPing, 0.5);
+
+    // Forged, and no JSON past the signature: refused for the signature.
+    const HttpResponse forged =
+        Send("POST", sessions, R"({"env": ")" + environment + R"(", "signature": "forged", )" + seen.substr(1, 1 << 20));
+    EXPECT_EQ(forged.status, 401);
+    EXPECT_EQ(forged.body, R"({"error":"InvalidSignature"})");
+    // Nor is what was read other than what was signed.
+    const std::string twice = head.substr(0, head.size() - 1) + R"(, "env": "e30K"})";
+    EXPECT_EQ(Send("POST", sessions, twice).status, 401);
+    EXPECT_EQ(Send("POST", sessions, head).status, 200);
+    Figure(Format("keys chosen to share a slot of the reader's table, to the door that needs no account: {0} in "
+                  "{1:F1} MB took {2:F3} s of the processor and a ping beside them {3:F3} s; {4} in {5:F1} MB took "
+                  "{6:F3} s, the ping {7:F3} s",
+                  firstSeen.size(), seen.size() / 1e6, seenCpu, seenPing, most.size(), largest.size() / 1e6,
+                  largestCpu, largestPing));
 }
 
 // Idle connections by the thousand: the game's own requests still pass.

@@ -1,12 +1,14 @@
 // Json's conversions from and to text, and the scans of JsonScan.h. This is the only file that includes the JSON
 // library, which is slow to compile.
 #include "engine/base/Json.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/JsonScan.h"
 
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -14,6 +16,57 @@
 #include <nlohmann/json.hpp>
 
 namespace {
+
+// SipHash-1-3 under a key drawn at random once a run. A hash whose seed every copy of the program shares can be turned
+// back, and a text whose keys were chosen to share one slot would take minutes to read; under a key that no one sees,
+// no choice of keys is worse than any other.
+class KeyedHash {
+public:
+    KeyedHash() {
+        const std::string key = Crypto::RandomBytes(2 * sizeof(uint64_t));
+        std::memcpy(&m_key0, key.data(), sizeof m_key0);
+        std::memcpy(&m_key1, key.data() + sizeof m_key0, sizeof m_key1);
+    }
+
+    static const KeyedHash& OfThisRun() {
+        static const KeyedHash hash;
+        return hash;
+    }
+
+    uint64_t operator()(std::string_view bytes) const {
+        uint64_t v0 = m_key0 ^ 0x736f6d6570736575, v1 = m_key1 ^ 0x646f72616e646f6d;
+        uint64_t v2 = m_key0 ^ 0x6c7967656e657261, v3 = m_key1 ^ 0x7465646279746573;
+        const auto round = [&] {
+            v0 += v1, v1 = std::rotl(v1, 13), v1 ^= v0, v0 = std::rotl(v0, 32);
+            v2 += v3, v3 = std::rotl(v3, 16), v3 ^= v2;
+            v0 += v3, v3 = std::rotl(v3, 21), v3 ^= v0;
+            v2 += v1, v1 = std::rotl(v1, 17), v1 ^= v2, v2 = std::rotl(v2, 32);
+        };
+        const auto take = [&](uint64_t word) {
+            v3 ^= word;
+            round();
+            v0 ^= word;
+        };
+        size_t at = 0;
+        for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            take(word);
+        }
+        uint64_t last = static_cast<uint64_t>(bytes.size()) << 56;
+        for (size_t index = 0; at + index < bytes.size(); ++index) {
+            last |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + index])) << (8 * index);
+        }
+        take(last);
+        v2 ^= 0xff;
+        round(), round(), round();
+        return v0 ^ v1 ^ v2 ^ v3;
+    }
+
+private:
+    uint64_t m_key0 = 0;
+    uint64_t m_key1 = 0;
+};
 
 // An open array or object, whose values lie in the list of its kind from the first on. Most objects have a few
 // keys, which are quicker to compare one by one than to hash. Past those, the positions of the keys lie in a table
@@ -53,7 +106,7 @@ struct Container {
     }
 
 private:
-    size_t SlotOf(std::string_view name) const { return std::hash<std::string_view>()(name) & (slots.size() - 1); }
+    size_t SlotOf(std::string_view name) const { return KeyedHash::OfThisRun()(name) & (slots.size() - 1); }
 
     void Place(const Json::MemberList& members, size_t index) {
         size_t slot = SlotOf(members[first + index].first);
@@ -570,6 +623,56 @@ private:
     bool m_counting = false;
 };
 
+// Notes the texts of the top object's members of some names, and stops once it has them all.
+class TextFinder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit TextFinder(const std::vector<std::string_view>& members) : m_members(members) {}
+
+    std::map<std::string, std::string> Read(std::string_view text) {
+        nlohmann::json::sax_parse(text, this, nlohmann::json::input_format_t::json, true, false);
+        return std::move(m_found);
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(); }
+    bool start_array(size_t) override { return Open(); }
+    bool end_object() override { return --m_depth, true; }
+    bool end_array() override { return --m_depth, true; }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+    bool key(string_t& name) override {
+        if (m_depth == 1) m_member = std::ranges::find(m_members, name) != m_members.end() ? name : "";
+        return true;
+    }
+
+    bool string(string_t& value) override {
+        if (m_depth == 1 && !m_member.empty()) m_found.try_emplace(m_member, value);
+        return Value();
+    }
+
+private:
+    bool Value() {
+        if (m_depth == 1) m_member.clear();
+        return m_found.size() < m_members.size();
+    }
+
+    bool Open() {
+        const bool more = Value();
+        ++m_depth;
+        return more;
+    }
+
+    const std::vector<std::string_view>& m_members;
+    std::map<std::string, std::string> m_found;
+    std::string m_member;
+    int m_depth = 0;
+};
+
 // What each byte is written as within quotes: 0 for itself, 'u' for its code, or the letter that follows a backslash.
 constexpr std::array<char, 256> EscapeLetters = [] {
     std::array<char, 256> letters{};
@@ -708,4 +811,9 @@ std::string Json::Quote(std::string_view text) {
 
 bool JsonScan::HasMoreItemsThan(std::string_view text, std::string_view member, std::size_t most) {
     return ItemCounter(member, most).Read(text);
+}
+
+std::map<std::string, std::string> JsonScan::TopTexts(std::string_view text,
+                                                      const std::vector<std::string_view>& members) {
+    return TextFinder(members).Read(text);
 }

@@ -5,6 +5,7 @@
 #include "backend/settings/BuildSettings.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonScan.h"
 #include "server/Host.h"
 
 namespace Server {
@@ -23,11 +24,18 @@ std::string NewToken() {
     return Crypto::ToBase64Url(Crypto::RandomBytes(32));
 }
 
+// The signature is checked before the body is read, which whoever lacks the client secret cannot make costly; and what
+// is read must be what was signed.
 Json SignedBody(const Request& request) {
+    std::map<std::string, std::string> signedTexts = JsonScan::TopTexts(request.body, {"env", "signature"});
+    const std::string& environment = signedTexts["env"];
+    const std::string& signature = signedTexts["signature"];
+    const std::string expected = Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment);
+    if (environment.empty() || !Crypto::SecretsEqual(expected, signature)) {
+        throw Refusal(Status::Unauthorized, "InvalidSignature");
+    }
     Json body = request.BodyObject();
-    const std::string expected =
-        Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), body.At("env").AsString());
-    if (!Crypto::SecretsEqual(expected, body.Get("signature").StringOr(""))) {
+    if (body.Get("env") != environment || body.Get("signature") != signature) {
         throw Refusal(Status::Unauthorized, "InvalidSignature");
     }
     return body;
