@@ -1584,8 +1584,8 @@ TEST_F(AttackTest, AFullDiskRefusesWritesAndEndsNothing) {
     EXPECT_EQ(refused.status, 507);
     EXPECT_EQ(refused.body, R"({"error":"StorageFull"})");
     for (int message = 1; message <= 3; ++message) {
-        chat->Send(Json::Object({{"type", "SendMessage"}, {"message", std::string(100, 'z')}, {"requestId", message}})
-                       .Dump());
+        chat->Send(
+            Json::Object({{"type", "SendMessage"}, {"message", std::string(100, 'z')}, {"requestId", message}}).Dump());
     }
     const auto statuses = [&heard] {
         std::vector<std::string> told;
@@ -1611,9 +1611,10 @@ TEST_F(AttackTest, AFullDiskRefusesWritesAndEndsNothing) {
     EXPECT_NE(kept.find("after"), std::string::npos);
     EXPECT_EQ(kept.find("yyyy"), std::string::npos);
     EXPECT_EQ(Apply(writer).PlayerProfile->Tag, writer.tag);
-    Figure(Format("a full disk that holds the data and the log: a write answered {0} and chat messages refused, reads "
-                  "answered, and the server wrote again once there was room",
-                  refused.status));
+    Figure(
+        Format("a full disk that holds the data and the log: a write answered {0} and chat messages refused, reads "
+               "answered, and the server wrote again once there was room",
+               refused.status));
 }
 
 // A body that starts a session, signed as any copy of the game can sign it, with members whose keys were chosen to
@@ -1852,12 +1853,11 @@ TEST_F(AttackTest, TextThatHidesOrTurnsWhatOthersSeeIsRefused) {
     const std::pair<std::string, std::function<bool(const std::string&)>> places[] = {
         {"nick", nickTaken}, {"chat", chatSays}, {"description", described}, {"team", teamNamed}};
     const std::string hidden[] = {
-        "\u202Enimda",    "\u200B\u200B",      "\u202Eevil name", "ab\u202Acd",        "ab\u202Bcd",
-        "ab\u202Ccd",     "ab\u202Dcd",        "ab\u2066cd",      "ab\u2067cd",        "ab\u2068cd",
-        "ab\u2069cd",     "ab\u200Ecd",        "ab\u200Fcd",      "ab\u061Ccd",        "ab\u0085cd",
-        "ab\u009Fcd",     "ab\u2028cd",        "ab\u2029cd",      "ab\u200Ccd",        "ab\u200Dcd",
-        "ab\u2060cd",     "ab\uFEFFcd",        "ab\u00ADcd",      "\u3164\u3164",      "\u2800\u2800",
-        "\uFE0F\uFE0F",   "ab\U000E0041cd",
+        "\u202Enimda",  "\u200B\u200B", "\u202Eevil name", "ab\u202Acd", "ab\u202Bcd", "ab\u202Ccd",
+        "ab\u202Dcd",   "ab\u2066cd",   "ab\u2067cd",      "ab\u2068cd", "ab\u2069cd", "ab\u200Ecd",
+        "ab\u200Fcd",   "ab\u061Ccd",   "ab\u0085cd",      "ab\u009Fcd", "ab\u2028cd", "ab\u2029cd",
+        "ab\u200Ccd",   "ab\u200Dcd",   "ab\u2060cd",      "ab\uFEFFcd", "ab\u00ADcd", "\u3164\u3164",
+        "\u2800\u2800", "\uFE0F\uFE0F", "ab\U000E0041cd",
     };
     const std::string kept[] = {
         "Jörg Größe", "Мария 7", "سمير ٣", "نور-الهدى", "Ölfreund!", "Ana & Bo", "🐦🐷", "❤️ go", "👩‍🚀 hi",
@@ -1879,10 +1879,10 @@ TEST_F(AttackTest, TextThatHidesOrTurnsWhatOthersSeeIsRefused) {
     socket->Close();
     // What the others see of the writer is still the last that was kept.
     EXPECT_EQ(Apply(writer).PlayerProfile->Nickname, kept[std::size(kept) - 1]);
-    Figure(Format("{0} texts that hide themselves or turn the text around them, as nicks, chat lines, team "
-                  "descriptions and team names: {1} taken; {2} of the game's languages: {3} refused",
-                  std::size(hidden) * std::size(places), wronglyTaken, std::size(kept) * std::size(places),
-                  wronglyRefused));
+    Figure(Format(
+        "{0} texts that hide themselves or turn the text around them, as nicks, chat lines, team "
+        "descriptions and team names: {1} taken; {2} of the game's languages: {3} refused",
+        std::size(hidden) * std::size(places), wronglyTaken, std::size(kept) * std::size(places), wronglyRefused));
 }
 
 // Avatars that a new player has not unlocked, the kiosk's prize among them, set through the profile: each is refused

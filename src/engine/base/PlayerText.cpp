@@ -38,9 +38,8 @@ constexpr Range HiddenRanges[] = {
 };
 
 bool InRanges(char32_t codePoint) {
-    return std::ranges::any_of(HiddenRanges, [codePoint](const Range& range) {
-        return codePoint >= range.first && codePoint <= range.last;
-    });
+    return std::ranges::any_of(
+        HiddenRanges, [codePoint](const Range& range) { return codePoint >= range.first && codePoint <= range.last; });
 }
 
 bool IsSelector(char32_t codePoint) {
@@ -70,8 +69,8 @@ bool IsFitToShow(std::string_view text) {
         }
         if (letter == ZeroWidthJoiner) {
             const bool afterEmoji =
-                index > 0 && (IsEmoji(letters[index - 1]) || (IsSelector(letters[index - 1]) && index > 1 &&
-                                                              IsEmoji(letters[index - 2])));
+                index > 0 && (IsEmoji(letters[index - 1]) ||
+                              (IsSelector(letters[index - 1]) && index > 1 && IsEmoji(letters[index - 2])));
             if (afterEmoji && index + 1 < letters.size() && IsEmoji(letters[index + 1])) continue;
             return false;
         }
@@ -81,14 +80,13 @@ bool IsFitToShow(std::string_view text) {
 }
 
 bool ShowsAnything(std::string_view text) {
-    return std::ranges::any_of(Utf8::Decode(text), [](char32_t letter) {
-        return !Utf8::IsSpace(letter) && !InRanges(letter);
-    });
+    return std::ranges::any_of(Utf8::Decode(text),
+                               [](char32_t letter) { return !Utf8::IsSpace(letter) && !InRanges(letter); });
 }
 
 bool IsDirectionControl(char32_t codePoint) {
-    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F || (codePoint >= 0x202A && codePoint <= 0x202E) ||
-           (codePoint >= 0x2066 && codePoint <= 0x2069);
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
 } // namespace PlayerText

@@ -5,8 +5,8 @@
 
 // What players write for one another: nicks, team names and descriptions, chat. Each is shown to others, so none may
 // hold a character that draws nothing or that turns the letters around it: controls, the marks and overrides of writing
-// direction, line and paragraph separators, zero-width spaces and joiners, fillers that are drawn blank. Letters, digits,
-// spaces, punctuation and emoji of any language are kept, and so is the joiner between two emoji.
+// direction, line and paragraph separators, zero-width spaces and joiners, fillers that are drawn blank. Letters,
+// digits, spaces, punctuation and emoji of any language are kept, and so is the joiner between two emoji.
 namespace PlayerText {
 
 // A character that no player's text may hold, wherever it stands.

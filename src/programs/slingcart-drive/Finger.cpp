@@ -93,7 +93,8 @@ std::string TextsWithin(const SceneObject& object) {
     GatherShown(*object.GetTransform(), shown);
     std::vector<std::string> texts;
     for (const Ref<SceneObject>& part : shown) {
-        if (const Ref<Label> label = part->GetComponent<Label>()) texts.push_back(WithoutDirectionMarks(label->ShownText()));
+        if (const Ref<Label> label = part->GetComponent<Label>())
+            texts.push_back(WithoutDirectionMarks(label->ShownText()));
     }
     return Strings::Join(texts, " | ");
 }

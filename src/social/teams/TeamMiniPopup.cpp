@@ -1,8 +1,8 @@
 #include "social/teams/TeamMiniPopup.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/ui/text/Markup.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/Markup.h"
 #include "social/chat/ChatBlockHandler.h"
 #include "social/teams/ConfirmationPopup.h"
 #include "social/teams/TeamManager.h"

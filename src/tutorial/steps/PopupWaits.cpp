@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
 #include "economy/intro/IntroManager.h"
+#include "economy/lives/LifeManager.h"
 #include "level/hud/start/PreLevelExtraBirdManager.h"
 #include "level/model/CoreLevel.h"
 #include "level/model/CoreLevelManager.h"
@@ -63,6 +64,10 @@ DESCRIBE(TAWaitForLevelReached) {
     FIELDS(Level);
 }
 DESCRIBE(TAWaitForPreLevelExtraBirdAvailable) {}
+DESCRIBE(TAWaitForLimitedLives) {
+    FIELDS(FromLevel);
+    OPTIONAL_FIELDS(UpToLevel);
+}
 DESCRIBE(TAWaitForSnippetAmountReached) {
     FIELDS(Amount);
 }
@@ -83,6 +88,7 @@ DESCRIBE(TAWaitForWinStreakUnlockedBehaviour) {}
 DESCRIBE(TAWaitForLevelReachedBehaviour) {}
 DESCRIBE(TAWaitForPreLevelExtraBirdAvailableBehaviour) {}
 DESCRIBE(TAWaitForSnippetAmountReachedBehaviour) {}
+DESCRIBE(TAWaitForLimitedLivesBehaviour) {}
 
 namespace {
 
@@ -331,6 +337,11 @@ bool TAWaitForPreLevelExtraBirdAvailable::IsDoneInternal() const {
     const int level = m_progress->CurrentSagaLevel();
     return level >= unlockLevel && m_extraBird->IsExtraBirdEnabled() &&
            (level == unlockLevel || !GameUtils::IsTutorialLevel(*m_levels, level));
+}
+
+bool TAWaitForLimitedLives::IsComplete() const {
+    const int level = m_progress->CurrentSagaLevel();
+    return level >= FromLevel && (UpToLevel == 0 || level <= UpToLevel) && !m_lives->IsUnlimitedLivesEnabled();
 }
 
 bool TAWaitForSnippetAmountReached::IsComplete() const {

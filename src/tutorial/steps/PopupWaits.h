@@ -19,6 +19,7 @@ class CoreLevelManager;
 class CoreProgressBase;
 class ILevelContentManager;
 class IntroManager;
+class LifeManager;
 class MetaGameParameters;
 class PreLevelExtraBirdManager;
 class ShopEventManager;
@@ -311,6 +312,25 @@ struct TAWaitForSnippetAmountReached : TutorialCondition<ChapterManager> {
     Ref<ChapterManager> m_chapterManager;
 };
 
+// Until the player stands at a level from FromLevel to UpToLevel (0: any after it) and a lost level would cost a heart,
+// as it does not while hearts are unlimited.
+struct TAWaitForLimitedLives : TutorialCondition<CoreProgressBase, LifeManager> {
+    DESCRIBED(TAWaitForLimitedLives)
+
+    std::string Id() const override { return "TAWaitForLimitedLives " + std::to_string(FromLevel); }
+    bool IsDone() const override { return IsComplete(); }
+    void Inject(const Ref<CoreProgressBase>& progress, const Ref<LifeManager>& lives) override {
+        m_progress = progress;
+        m_lives = lives;
+    }
+    bool IsComplete() const;
+
+    int FromLevel = 0;
+    int UpToLevel = 0;
+    Ref<CoreProgressBase> m_progress;
+    Ref<LifeManager> m_lives;
+};
+
 class TAWaitForPopupBehaviour : public TABehaviourOf<TAWaitForPopup> {
     DESCRIBED(TAWaitForPopupBehaviour, TABehaviourOf<TAWaitForPopup>)
 };
@@ -378,4 +398,7 @@ class TAWaitForPreLevelExtraBirdAvailableBehaviour
 };
 class TAWaitForSnippetAmountReachedBehaviour : public TABehaviourOf<TAWaitForSnippetAmountReached, ChapterManager> {
     DESCRIBED(TAWaitForSnippetAmountReachedBehaviour, TABehaviourOf<TAWaitForSnippetAmountReached, ChapterManager>)
+};
+class TAWaitForLimitedLivesBehaviour : public TABehaviourOf<TAWaitForLimitedLives, CoreProgressBase, LifeManager> {
+    DESCRIBED(TAWaitForLimitedLivesBehaviour, TABehaviourOf<TAWaitForLimitedLives, CoreProgressBase, LifeManager>)
 };

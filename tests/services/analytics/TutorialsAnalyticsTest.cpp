@@ -32,9 +32,9 @@ TEST_F(TutorialsAnalyticsTest, ALevelWithoutATutorialSaysSoAndANewBirdsTutorialS
 }
 
 TEST_F(TutorialsAnalyticsTest, AMapTutorialStartsAtItsGateCountsTheTapThatItWaitsForAndPasses) {
-    // Winning the fourth level also meets Flick; back on the map Cobb speaks of the sun chest.
-    Run("map-at 4\nwin\nto-map");
+    // After the first win, Cobb speaks of the sun chest back on the map.
+    Run("map-at 1\nwin\nto-map");
     EXPECT_EQ(Sent(),
-              (std::vector<std::string>{"Flick start 0 of 1", "Flick step 1 of 1", "Flick pass 2 of 1",
-                                        "SunChest start 0 of 1", "SunChest step 1 of 1", "SunChest pass 2 of 1"}));
+              (std::vector<std::string>{"no_tutorial none 0 of 0", "no_tutorial pass 1 of 0", "SunChest start 0 of 1",
+                                        "SunChest step 1 of 1", "SunChest pass 2 of 1"}));
 }
