@@ -7,8 +7,8 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
+#include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +22,7 @@ DESCRIBE(UICobbTutorialSpeechBubble) {
 }
 
 DESCRIBE(UIShopEventTooltipTutorial) {
-    OPTIONAL_FIELDS(m_text, m_token, m_bubble);
+    OPTIONAL_FIELDS(m_text, m_token, m_bubble, m_tail);
     INJECTS(m_eventConfig, m_shopManager);
 }
 
@@ -58,25 +58,29 @@ void UIShopEventTooltipTutorial::OnAwake() {
     if (m_token && token) m_token->SetSprite(token);
 }
 
+// Its origin is on the target: the bubble stands on the side of it that faces the middle of the screen, its tail
+// pointing back at the target, and slides up or down until it is whole within the screen.
 void UIShopEventTooltipTutorial::OnLateFrame() {
-    if (!m_bubble) return;
-    constexpr float MarginPixels = 12;
-    const Rect onScreen = m_bubble->ScreenRect();
-    if (onScreen.width <= 0) return;
-    const float unitsPerPixel = m_bubble->Width() / onScreen.width;
-    const Vector2 at = m_bubble->AnchoredPosition();
-    // Where it would stand centred over the tail, in pixels.
-    const float left = onScreen.XMin() - at.x / unitsPerPixel;
-    const float right = left + onScreen.width;
-    const float screenWidth = static_cast<float>(Screen::Size().x);
-    float slide = 0;
-    if (onScreen.width > screenWidth - 2 * MarginPixels) {
-        slide = (screenWidth - left - right) / 2;
-    } else if (left < MarginPixels) {
-        slide = MarginPixels - left;
-    } else if (right > screenWidth - MarginPixels) {
-        slide = screenWidth - MarginPixels - right;
+    const Ref<RectTransform> screen = RectTransform::Of(GetTransform()->Parent()->GetSceneObject());
+    if (!m_bubble || !m_tail || !screen) return;
+    constexpr float TailGap = 76;
+    constexpr float TailDepth = 16;
+    constexpr float Margin = 12;
+    const Rect area = screen->LocalRect();
+    const Vector2 origin = GetTransform()->LocalPosition();
+    const bool toTheLeft = origin.x > area.Center().x;
+    const float side = toTheLeft ? -1.f : 1.f;
+    m_tail->SetAnchoredPosition({side * TailGap, 0});
+    m_tail->SetLocalRotation(toTheLeft ? 90.f : -90.f);
+    m_bubble->SetPivot({toTheLeft ? 1.f : 0.f, 0.5f});
+
+    const Rect bubble = m_bubble->LocalRect();
+    float y = 0;
+    if (origin.y + bubble.YMin() < area.YMin() + Margin) {
+        y = area.YMin() + Margin - origin.y - bubble.YMin();
+    } else if (origin.y + bubble.YMax() > area.YMax() - Margin) {
+        y = area.YMax() - Margin - origin.y - bubble.YMax();
     }
-    const float x = slide * unitsPerPixel;
-    if (std::abs(x - at.x) > 0.5f) m_bubble->SetAnchoredPosition({x, at.y});
+    const Vector2 at{side * (TailGap + TailDepth), y};
+    if (Math::Distance(at, m_bubble->AnchoredPosition()) > 0.5f) m_bubble->SetAnchoredPosition(at);
 }

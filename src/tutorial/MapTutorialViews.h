@@ -40,8 +40,6 @@ class UIShopEventTooltipTutorial : public Behaviour {
 
 private:
     void OnAwake() override;
-    // Beside a button at the screen's edge, the bubble slides along until it is whole on screen, while its tail stays
-    // at the button.
     void OnLateFrame() override;
 
     Inject<IEventConfigurationManager> m_eventConfig;
@@ -49,4 +47,5 @@ private:
     Ref<LocalizedRichText> m_text;
     Ref<Image> m_token;
     Ref<RectTransform> m_bubble;
+    Ref<RectTransform> m_tail;
 };
