@@ -177,8 +177,9 @@ Routine TutorialPointerManager::OneTargetSequence() {
         }
     }
     if (const Ref<Transform> root = pointer.Root()) {
+        // Flipped or not as this definition says, whatever the one before it asked.
         Vector3 scale = root->LocalScale();
-        if (definition.Flip()) scale.x = -scale.x;
+        scale.x = definition.Flip() ? -std::abs(scale.x) : std::abs(scale.x);
         if (pointer.Text) pointer.Text->GetTransform()->SetLocalScale(scale);
         root->SetLocalScale(scale);
         root->SetLocalRotation(definition.Rotation());

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "core/util/runtime/TimeManager.h"
 #include "level/birds/Bird.h"
 #include "level/flow/GameManager.h"
@@ -71,20 +74,24 @@ TEST_F(TutorialContentTest, APopupOverATutorialCoversAllOfItUntilItCloses) {
 }
 
 // The words beside the first hand on the rally's sheet and on the tug of teams' stand clear of the sheet's bottom
-// edge, whichever way the lines read.
+// edge and of the rally's chests, whichever way the lines read, and whichever hand was flipped before.
 TEST_F(TutorialContentTest, TheWordsBesideASheetsFirstHandStandInsideTheSheet) {
     struct Sheet {
         std::string popup;
         std::string way;
+        // What the words must leave clear.
+        std::vector<std::string> clear;
     };
     const Sheet sheets[] = {
-        {"RaceEventInfoPopup",
-         "map-at 15\nserver level 17\nrestart\nto RaceEventStartPopup\n"
-         "tap RaceEventStartPopup/Panel/Buttons/JoinLives\nwait RaceEventTierStartPopup\n"
-         "tap RaceEventTierStartPopup/Panel/Claim"},
         {"TeamVsTeamEventInfoPopup",
          "to-map\nserver level 15\nrestart\nto TeamVsTeamEventStartPopup\n"
-         "tap TeamVsTeamEventStartPopup/Panel/Sides/SideA/Choose"},
+         "tap TeamVsTeamEventStartPopup/Panel/Sides/SideA/Choose",
+         {}},
+        {"RaceEventInfoPopup",
+         "to-map\nserver level 17\nrestart\nto RaceEventStartPopup\n"
+         "tap RaceEventStartPopup/Panel/Buttons/JoinLives\nwait RaceEventTierStartPopup\n"
+         "tap RaceEventTierStartPopup/Panel/Claim",
+         {"Chests/First", "Chests/Second", "Chests/Third"}},
     };
     for (const std::string language : {"en", "ar"}) {
         for (const Sheet& sheet : sheets) {
@@ -94,8 +101,12 @@ TEST_F(TutorialContentTest, TheWordsBesideASheetsFirstHandStandInsideTheSheet) {
             const auto rect = [](const std::string& name) {
                 return RectTransform::Of(Finger::FindShown(name).at(0))->ScreenRect();
             };
-            EXPECT_GT(rect("Pointers/Hand/Root/Label").y, rect(sheet.popup + "/Panel").y + 0.02f * Screen::Height())
+            const Rect words = rect("Pointers/Hand/Root/Label");
+            EXPECT_GT(words.y, rect(sheet.popup + "/Panel").y + 0.02f * Screen::Height())
                 << language << " " << sheet.popup;
+            for (const std::string& part : sheet.clear) {
+                EXPECT_FALSE(words.Overlaps(rect(sheet.popup + "/Panel/Body/" + part))) << language << " " << part;
+            }
         }
     }
 }
