@@ -8,6 +8,7 @@
 #include "ui/popups/PopupHost.h"
 
 #include "engine/base/Math.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +38,7 @@ void UICobbTutorialSpeechBubble::OnStart() {
 }
 
 void UICobbTutorialSpeechBubble::SetText(const std::string& textId) {
+    m_tappedAt.reset();
     m_text->SetText(textId);
     if (m_animSequencePlayer) m_animSequencePlayer->Play();
 }
@@ -46,6 +48,8 @@ void UICobbTutorialSpeechBubble::SetShade(bool shown) {
 }
 
 void UICobbTutorialSpeechBubble::OnShadeClicked() {
+    // A tap is let go of in the frame of its click; the back key lets go of nothing.
+    m_tappedAt = Input::PointerWentUp() ? std::optional(Input::PointerPosition()) : std::nullopt;
     GetSceneObject()->SetActive(false);
 }
 

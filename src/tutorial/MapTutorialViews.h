@@ -4,7 +4,10 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
 #include <string>
+
+#include "engine/base/Vector.h"
 
 class Button;
 class IEventConfigurationManager;
@@ -22,6 +25,8 @@ public:
     void SetText(const std::string& textId);
     void SetShade(bool shown);
     void OnShadeClicked();
+    // Where the tap that put the words away landed, in screen pixels; none when the back key put them away.
+    const std::optional<Vector2>& TappedAt() const { return m_tappedAt; }
 
 private:
     void OnStart() override;
@@ -32,6 +37,7 @@ private:
     Ref<Button> m_shadeButton;
     Ref<UIAnimSequencePlayer> m_animSequencePlayer;
     SubscriptionBag m_disposables;
+    std::optional<Vector2> m_tappedAt;
 };
 
 // Explains the shop event beside its button, in the words and with the token of the event's skin.

@@ -2,14 +2,19 @@
 
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/model/Feature.h"
+#include "tutorial/MapTutorialViews.h"
 #include "tutorial/TutorialTypes.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/popups/PopupHost.h"
 
+#include "core/util/ui/RectTransformExtensions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 
 #include <algorithm>
@@ -20,6 +25,10 @@ DESCRIBE(TASetButtonsState) {
 }
 DESCRIBE(TAClickUIButton) {
     FIELDS(Target);
+}
+DESCRIBE(TAFollowTapOnTarget) {
+    FIELDS(Target, Bubble);
+    OPTIONAL_FIELDS(Patience);
 }
 DESCRIBE(TAEnableObject) {
     FIELDS(Element, Enable);
@@ -45,6 +54,7 @@ DESCRIBE(TASetFeatureFlag) {
 
 DESCRIBE(TASetButtonsStateBehaviour) {}
 DESCRIBE(TAClickUIButtonBehaviour) {}
+DESCRIBE(TAFollowTapOnTargetBehaviour) {}
 DESCRIBE(TAEnableObjectBehaviour) {}
 DESCRIBE(TAEnsureButtonInteractableBehaviour) {}
 DESCRIBE(TAOpenPopupBehaviour) {}
@@ -84,6 +94,34 @@ void TASetButtonsState::Do() {
 
 void TAClickUIButton::Do() {
     if (const Ref<Button> button = ButtonOf(Target)) button->OnClick().Invoke();
+}
+
+void TAFollowTapOnTarget::Inject(const Ref<TutorialTargetController>& controller) {
+    Target.Inject(controller);
+    Bubble.Inject(controller);
+}
+
+void TAFollowTapOnTarget::OnStart() {
+    const Ref<SceneObject> bubble = Bubble.GetSceneObject();
+    const Ref<UICobbTutorialSpeechBubble> words = bubble ? bubble->GetComponent<UICobbTutorialSpeechBubble>() : nullptr;
+    const Ref<SceneObject> target = Target.GetSceneObject();
+    const Ref<RectTransform> rect = target ? RectTransform::Of(target.Get()) : nullptr;
+    const bool onTarget = words && words->TappedAt() && rect &&
+                          rect->LocalRect().Contains(rect->ScreenToLocal(*words->TappedAt()));
+    m_done = !onTarget;
+}
+
+void TAFollowTapOnTarget::OnUpdate(float deltaTime) {
+    if (m_done) return;
+    m_waited += deltaTime;
+    const Ref<Button> button = ButtonOf(Target);
+    if (!button || Input::PointerWentDown() || m_waited > Patience) {
+        m_done = true;
+        return;
+    }
+    if (!button->IsInteractable() || !button->IsActiveAndEnabled() || PopupHost::AnyPopupVisible()) return;
+    m_done = true;
+    SceneObjectExtensions::SimulateClick(button);
 }
 
 void TAEnableObject::Do() {

@@ -48,6 +48,26 @@ struct TAClickUIButton : TutorialDeed<TutorialTargetController> {
     TutorialTargetElement Target;
 };
 
+// Goes on to what Cobb's words told the player to tap, when the tap that put them away landed on it: once the map
+// takes taps again and no popup stands in the way, it clicks the target. A new touch, or a wait past the patience,
+// gives it up.
+struct TAFollowTapOnTarget : ITutorialActionDefinitionWith<TutorialTargetController> {
+    DESCRIBED(TAFollowTapOnTarget)
+
+    std::string Id() const override { return "TAFollowTapOnTarget - " + Target.Name; }
+    bool IsDone() const override { return m_done; }
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnEnd() override {}
+    void Inject(const Ref<TutorialTargetController>& controller) override;
+
+    TutorialTargetElement Target;
+    TutorialTargetElement Bubble;
+    float Patience = 5;
+    bool m_done = false;
+    float m_waited = 0;
+};
+
 struct TAEnableObject : TutorialDeed<TutorialTargetController> {
     DESCRIBED(TAEnableObject)
 
@@ -137,6 +157,9 @@ class TASetButtonsStateBehaviour : public TABehaviourOf<TASetButtonsState, Tutor
 };
 class TAClickUIButtonBehaviour : public TABehaviourOf<TAClickUIButton, TutorialTargetController> {
     DESCRIBED(TAClickUIButtonBehaviour, TABehaviourOf<TAClickUIButton, TutorialTargetController>)
+};
+class TAFollowTapOnTargetBehaviour : public TABehaviourOf<TAFollowTapOnTarget, TutorialTargetController> {
+    DESCRIBED(TAFollowTapOnTargetBehaviour, TABehaviourOf<TAFollowTapOnTarget, TutorialTargetController>)
 };
 class TAEnableObjectBehaviour : public TABehaviourOf<TAEnableObject, TutorialTargetController> {
     DESCRIBED(TAEnableObjectBehaviour, TABehaviourOf<TAEnableObject, TutorialTargetController>)
