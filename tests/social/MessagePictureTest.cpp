@@ -77,6 +77,7 @@ TEST_F(MessagePictureTest, NoPictureWhenTheNetworkFailsOrTheWaitIsCancelled) {
     RunUntilDone(slow);
     ASSERT_TRUE(slow.Succeeded());
     EXPECT_EQ(slow.Result(), nullptr);
+    EXPECT_FALSE(source->IsAlive());
 }
 
 TEST_F(MessagePictureTest, BytesThatAreNoPictureFailTheTask) {

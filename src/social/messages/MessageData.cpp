@@ -49,15 +49,17 @@ std::string RewardText(const Skerry::RewardContentElement& reward) {
 Task<std::shared_ptr<MessagePicture>> DownloadPicture(std::string address, std::string id,
                                                       std::shared_ptr<Lifetime> source) {
     HttpResponse response;
+    bool cancelled = false;
     try {
         // Cancelling the source aborts the download too.
         const auto transfer = Http::Send(HttpRequest::Get(address), *source);
         co_await OrCancel(*source, Until([transfer] { return transfer->IsDone(); }));
         response = transfer->Response();
     } catch (const Cancelled&) {
-        co_return nullptr;
+        cancelled = true;
     }
     source->End();
+    if (cancelled) co_return nullptr;
     if (!response.Succeeded()) co_return nullptr;
     std::unique_ptr<Texture> texture = Texture::Decode(response.body);
     if (!texture) throw std::runtime_error("The picture of message " + id + " is not a picture: " + address);
