@@ -271,17 +271,21 @@ TEST_F(PopupTest, AOneButtonPopupTakesTheFirstTapThatItsButtonDoes) {
 }
 
 // Where lines read from the right, a popup's close button stands at its top left, whether its frame or the popup itself
-// places it, and what shared that corner with it moves to the other one.
+// places it, and what shared that corner with it moves to the other one, and reads from there: the shop's purse has its
+// coin before its number.
 TEST_F(PopupTest, TheCloseButtonStandsOnTheReadingSideClearOfItsCornersNeighbour) {
     struct Case {
         const char* popup;
         const char* close;
         const char* neighbour;
+        // What begins the neighbour's line, and what ends it.
+        const char* first = nullptr;
+        const char* last = nullptr;
     };
     const Case cases[] = {
         {"TeamPopup", "TeamPopup/Panel/Close", nullptr},
         {"SettingsPopup", "SettingsPopup/Panel/Close", nullptr},
-        {"ShopPopup", "ShopPopup/Close", "ShopPopup/Purse"},
+        {"ShopPopup", "ShopPopup/Close", "ShopPopup/Purse", "ShopPopup/Purse/Icon", "ShopPopup/Purse/Amount"},
         {"ChapterMenuPopup", "ChapterMenuPopup/Close", "ChapterMenuPopup/Info"},
     };
     const auto at = [](const std::string& name) {
@@ -300,6 +304,10 @@ TEST_F(PopupTest, TheCloseButtonStandsOnTheReadingSideClearOfItsCornersNeighbour
                 const Rect neighbour = at(each.neighbour);
                 EXPECT_FALSE(close.Overlaps(neighbour)) << each.neighbour << " in " << locale;
                 EXPECT_EQ(neighbour.Center().x < close.Center().x, !fromRight) << each.neighbour << " in " << locale;
+            }
+            if (each.first) {
+                EXPECT_EQ(at(each.first).Center().x < at(each.last).Center().x, !fromRight)
+                    << each.first << " in " << locale;
             }
             Run("close-popups\nseconds 0.5");
         }

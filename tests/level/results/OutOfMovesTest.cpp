@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/hud/TutorialPopup.h"
 #include "level/hud/goals/UILevelGoal.h"
@@ -22,6 +25,35 @@ protected:
         return names;
     }
 };
+
+// The coin bar of the out-of-birds and the level-failed popups stands on the side where lines begin, its coin before
+// its number: on the left in English, on the right in Arabic.
+TEST_F(OutOfMovesTest, TheCoinBarsOfTheLossPopupsStandWhereLinesBegin) {
+    const auto centreOf = [](const std::string& path) {
+        const Ref<SceneObject> found = Scenes::Find(path);
+        EXPECT_TRUE(found) << path;
+        return found ? RectTransform::Of(found.Get())->ScreenRect().Center().x : 0.f;
+    };
+    const float middle = Screen::Width() / 2.f;
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const float side = std::string_view(language) == "ar" ? -1 : 1;
+        Run(std::string("language ") + language + "\nmap-at 7\nopen-level out-of-reach");
+        Run("aim -30 1\nlet-go\nwait OutOfMovesPopup\nseconds 1.5");
+        Picture(std::string("out-of-moves-coins-") + language);
+        for (const char* popup : {"OutOfMovesPopup", "LevelFailPopup"}) {
+            SCOPED_TRACE(popup);
+            const std::string bar = std::string(popup) + "/Coins";
+            EXPECT_LT(side * centreOf(bar), side * middle);
+            EXPECT_LT(side * centreOf(bar + "/Icon"), side * centreOf(bar + "/Amount"));
+            if (std::string_view(popup) == "OutOfMovesPopup") {
+                Run("tap OutOfMovesPopup/Panel/Close\nwait LevelFailPopup\nseconds 1.5");
+                Picture(std::string("level-failed-coins-") + language);
+            }
+        }
+        Run("to-map");
+    }
+}
 
 // The winter kiosk keeps the default leaves, so its skin has no picture of them: giving up still shows its leaves.
 TEST_F(OutOfMovesTest, EachStakeOfGivingUpHasItsPictureInASkinThatKeepsTheDefaultTokens) {

@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "support/GameTest.h"
 #include "tools/cheats/FPSCounter.h"
 #include "tools/cheats/FrameStats.h"
@@ -67,26 +68,32 @@ TEST_F(FrameStatsTest, ASleeperVariesItsSleepByItsShare) {
 
 class DebugToolsGameTest : public GameTest {
 protected:
-    // What of the game's buttons, with all that they show, lies under the testers' two.
+    // What of the game's buttons, with all that they show, and of its words lies under the testers' two.
     static std::vector<std::string> Covered() {
         const Ref<SceneObject> cheats = Scenes::Find("DebugCanvas/Tools/Cheats");
         const Ref<SceneObject> console = Scenes::Find("DebugCanvas/Tools/Console/Toggle");
-        std::vector<std::string> covered;
+        std::vector<Ref<RectTransform>> parts;
         for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
-            const std::string path = button->GetSceneObject()->Path();
-            if (path.starts_with("DebugCanvas")) continue;
-            for (const Ref<RectTransform>& part : button->GetComponentsInChildren<RectTransform>()) {
-                for (const Ref<SceneObject>& tool : {cheats, console}) {
-                    if (part->ScreenRect().Overlaps(RectTransform::Of(tool)->ScreenRect()))
-                        covered.push_back(part->GetSceneObject()->Path());
-                }
+            for (const Ref<RectTransform>& part : button->GetComponentsInChildren<RectTransform>())
+                parts.push_back(part);
+        }
+        for (const Ref<Label>& label : Scenes::FindComponents<Label>()) {
+            if (label->IsEnabled() && !label->ShownText().empty()) parts.push_back(RectTransform::Of(label.Get()));
+        }
+        std::vector<std::string> covered;
+        for (const Ref<RectTransform>& part : parts) {
+            const std::string path = part->GetSceneObject()->Path();
+            if (!part || path.starts_with("DebugCanvas")) continue;
+            for (const Ref<SceneObject>& tool : {cheats, console}) {
+                if (part->ScreenRect().Overlaps(RectTransform::Of(tool)->ScreenRect())) covered.push_back(path);
             }
         }
         return covered;
     }
 };
 
-// However long the map's columns of offers and events grow, and in a level, the testers' buttons cover none of them.
+// However long the map's columns of offers and events grow, in a level, over the popups of a loss and in the shop, the
+// testers' buttons cover none of what the game offers a tap.
 TEST_F(DebugToolsGameTest, TheTestersButtonsCoverNothingOfTheGame) {
     Run("server config OfferConfigData.Offers.starter.minimumLevel 0\n"
         "server config OfferConfigData.Offers.starter.durationSeconds 3600\nmap-at 22");
@@ -96,7 +103,13 @@ TEST_F(DebugToolsGameTest, TheTestersButtonsCoverNothingOfTheGame) {
         EXPECT_THAT(Covered(), testing::IsEmpty());
         Run("play\nwait-turn");
         EXPECT_THAT(Covered(), testing::IsEmpty());
-        Run("go-home");
+        Run("go-home\nopen-level out-of-reach\naim -30 1\nlet-go\nwait OutOfMovesPopup\nseconds 1.5");
+        EXPECT_THAT(Covered(), testing::IsEmpty());
+        Run("tap OutOfMovesPopup/Panel/Close\nwait LevelFailPopup\nseconds 1.5");
+        EXPECT_THAT(Covered(), testing::IsEmpty());
+        Run("to-map\ntap CoinsArea\nwait ShopPopup\nseconds 2");
+        EXPECT_THAT(Covered(), testing::IsEmpty());
+        Run("close-popups");
     }
 }
 

@@ -33,7 +33,7 @@ void TurnPaintOf(SceneObject& object) {
 } // namespace
 
 DESCRIBE(RightToLeftMirror) {
-    FIELDS(m_mirrored, m_ownPlace, m_turnsPicture);
+    FIELDS(m_mirrored, m_ownPlace, m_turnsPicture, m_turnsLine);
 }
 
 void RightToLeftMirror::OnEnable() {
@@ -52,8 +52,10 @@ void RightToLeftMirror::Apply(bool rightToLeft) {
     }
     if (m_ownPlace) {
         if (const Ref<RectTransform> rect = RectTransform::Of(&self)) rect->MirrorAcrossParent();
-        InvalidateLayout();
-        return;
+        if (!m_turnsLine) {
+            InvalidateLayout();
+            return;
+        }
     }
     if (const Ref<LayoutGroup> group = self.GetComponent<LayoutGroup>()) {
         const Insets padding = group->Padding();

@@ -8,7 +8,7 @@
 // follows the reading direction when that changes. A child's picture is not turned, since most tell no direction; one
 // that does, such as a back arrow, has a mirror of its own that turns its picture. One that turns its own place (a
 // close button in its popup's corner) takes the place across its parent that mirrors its own, and a mirror above it
-// leaves that place to it.
+// leaves that place to it; one that is also a line (a coin bar in a corner) turns its children as well.
 class RightToLeftMirror : public Widget {
     DESCRIBED(RightToLeftMirror, Widget)
 
@@ -26,4 +26,6 @@ private:
     bool m_mirrored = false;
     bool m_ownPlace = false;
     bool m_turnsPicture = false;
+    // With its own place, its children's.
+    bool m_turnsLine = false;
 };
