@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "backend/settings/BuildSettings.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 
@@ -18,6 +21,18 @@ std::int64_t Host::UnshiftedNow() const {
     if (m_options.clock) return m_options.clock();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string Host::RandomBytes(std::size_t count) {
+    if (!m_options.seed) return Crypto::RandomBytes(count);
+    // Each draw is a block of its own, so a draw's bytes hang only on how many draws came before it.
+    const std::uint64_t draw = m_drawn++;
+    std::string bytes;
+    for (int block = 0; bytes.size() < count; ++block) {
+        bytes += Crypto::Sha256(fmt::format("{}/{}/{}", *m_options.seed, draw, block));
+    }
+    bytes.resize(count);
+    return bytes;
 }
 
 Json Host::ReadDocument(const std::string& fileName) const {

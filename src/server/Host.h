@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     // A document from the served copy's sub-folder "server"; null when the build made none of that name.
     Json ReadDocument(const std::string& fileName) const;
 
+    // Bytes for ids, tokens and draws, as the options' seed says.
+    std::string RandomBytes(std::size_t count);
+
     // Adds a route of the backend: /cloud/<service and version>/apps/<client id>/<path>.
     void AddCloudRoute(std::string method, const std::string& service, const std::string& path,
                        Router::Handler handler);
@@ -38,6 +42,7 @@ public:
 private:
     ServerOptions m_options;
     std::int64_t m_clockShift = 0;
+    std::atomic<std::uint64_t> m_drawn = 0;
 };
 
 constexpr std::int64_t MillisecondsPerSecond = 1000;

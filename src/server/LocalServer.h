@@ -33,6 +33,8 @@ public:
     // Sends the answers, and the parts of answers, whose time has come, and returns how many requests still wait for
     // some of theirs. Whoever uses the controls "delay" and "slow-file" calls this as the clock moves on.
     int ReleaseDueAnswers();
+    // Whether what the server has said over its sockets, a control's words among them, is still on its way.
+    bool HasUnsentSocketMessages() const { return m_listener->HasUnsentSocketMessages(); }
 
 private:
     // A whole answer, or a part of one that trickles out.

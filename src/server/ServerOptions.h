@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Server {
@@ -16,6 +17,9 @@ struct ServerOptions {
     std::string address = "127.0.0.1";
     // Milliseconds since 1970, asked on the server's thread. Empty means the system clock.
     std::function<std::int64_t()> clock;
+    // Where ids, tokens and every other draw come from: empty is the system's random source, as a server for players
+    // needs; a seed makes them the same on every run, for a game played from a script.
+    std::optional<std::uint64_t> seed;
 };
 
 } // namespace Server

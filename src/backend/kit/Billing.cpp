@@ -234,7 +234,7 @@ void Billing::AskStore(const Product& product, PurchaseDone onDone) {
     const auto onStoreAnswer = [=, this](const DeviceAnswer& answer) {
         if (answer.outcome == DeviceOutcome::Cancelled) return endAs(PurchaseStatus::Canceled);
         if (answer.outcome == DeviceOutcome::Failed) return endAs(PurchaseStatus::Failed);
-        const PurchaseInfo taken{.TransactionId = Crypto::ToHex(Crypto::RandomBytes(12)), .Product = product};
+        const PurchaseInfo taken{.TransactionId = Crypto::ToHex(Crypto::IdBytes(12)), .Product = product};
         Keep(taken);
         Validate(taken, onDone);
     };

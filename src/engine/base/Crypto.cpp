@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -106,6 +109,32 @@ std::string Crypto::RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     Require(RAND_bytes(Out(bytes), Length(bytes)) == 1, "Drawing random bytes");
     return bytes;
+}
+
+namespace {
+
+std::mutex s_idMutex;
+std::optional<std::uint64_t> s_idSeed;
+std::uint64_t s_idsDrawn = 0;
+
+} // namespace
+
+std::string Crypto::IdBytes(std::size_t count) {
+    const std::scoped_lock lock(s_idMutex);
+    if (!s_idSeed) return RandomBytes(count);
+    std::string bytes;
+    for (int block = 0; bytes.size() < count; ++block) {
+        bytes += Sha256(std::to_string(*s_idSeed) + "/" + std::to_string(s_idsDrawn) + "/" + std::to_string(block));
+    }
+    ++s_idsDrawn;
+    bytes.resize(count);
+    return bytes;
+}
+
+void Crypto::SeedIdBytes(std::uint64_t seed) {
+    const std::scoped_lock lock(s_idMutex);
+    s_idSeed = seed;
+    s_idsDrawn = 0;
 }
 
 bool Crypto::SecretsEqual(std::string_view first, std::string_view second) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ std::optional<std::string> DecryptAes(std::string_view key, std::string_view iv,
 
 // Unpredictable bytes for secrets. They do not follow the run's seed.
 std::string RandomBytes(std::size_t count);
+// Bytes for ids that must differ from device to device but keep nothing secret. Unpredictable too, unless a program
+// that plays from a script against a server of its own has fixed them by `SeedIdBytes`, so that its run repeats.
+std::string IdBytes(std::size_t count);
+void SeedIdBytes(std::uint64_t seed);
 // Takes the same time wherever the two differ, for comparing signatures and tokens.
 bool SecretsEqual(std::string_view first, std::string_view second);
 

@@ -32,8 +32,8 @@ const FrameHook s_update(FramePhase::Input, [] {
 
 // Never drawn from the run's seed: two players on one server must differ even when their seeds do not.
 std::string FreshId() {
-    constexpr std::size_t IdBytes = 16;
-    return Crypto::ToHex(Crypto::RandomBytes(IdBytes));
+    constexpr std::size_t IdLength = 16;
+    return Crypto::ToHex(Crypto::IdBytes(IdLength));
 }
 
 std::string StoredId(std::string_view key) {

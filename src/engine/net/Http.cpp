@@ -14,6 +14,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/net/internal/Transports.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -79,6 +80,13 @@ public:
         // The callback may hold this transfer's handle, so it is not kept.
         const auto onDone = std::exchange(m_onDone, nullptr);
         if (onDone && m_owner.IsAlive()) Guarded("the answer to a web request", [&] { onDone(m_response); });
+    }
+
+    // On a virtual clock, where a run must go the same way every time, an answer waits for the frame after the one that
+    // sent its request: a nearby server may otherwise answer within the frame or just after it, as the machine's load
+    // has it.
+    bool MayBeDelivered() const {
+        return IsDone() && (!Engine::HasVirtualClock() || Time::FrameCount() > m_sentInFrame);
     }
 
     void Abandon() {
@@ -183,6 +191,7 @@ private:
     Owner m_owner;
     std::function<void(const HttpResponse&)> m_onDone;
     double m_sentAt = Time::RealNow();
+    int m_sentInFrame = Time::FrameCount();
     HttpResponse m_response;
     std::int64_t m_downloaded = 0;
     std::string m_partPath;
@@ -265,7 +274,7 @@ void detail::DeliverHttpAnswers() {
     std::vector<std::shared_ptr<CurlTransfer>> done;
     for (auto& transfer : std::exchange(s_transfers->all, {})) {
         transfer->EndIfOverdue();
-        (transfer->IsDone() ? done : s_transfers->all).push_back(std::move(transfer));
+        (transfer->MayBeDelivered() ? done : s_transfers->all).push_back(std::move(transfer));
     }
     for (const auto& transfer : done)
         transfer->Deliver();

@@ -3,6 +3,7 @@
 #include "app/splash/SplashScreen.h"
 #include "config/build/ServerAddress.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/Folders.h"
@@ -12,8 +13,8 @@
 #include "server/LocalServer.h"
 #include "tools/dev/LevelContentManagerEditor.h"
 
-GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock)
-    : m_options(std::move(options)), m_serverClock(std::move(serverClock)) {
+GameHost::GameHost(LaunchOptions options, Server::ServerOptions builtInServer)
+    : m_options(std::move(options)), m_builtInServer(std::move(builtInServer)) {
     UseDevice("game");
     if (!m_options.offline) Connect();
     LevelContentManagerEditor::SetDevelopmentLevelFolder(m_options.levelFolder);
@@ -58,10 +59,18 @@ void GameHost::SetOffline(bool offline) {
 
 void GameHost::Connect() {
     if (m_options.serverUrl.empty() && !m_server) {
-        m_server = std::make_unique<Server::LocalServer>(
-            Server::ServerOptions{.dataFolder = Files::Join(m_options.dataFolder, "server"),
-                                  .servedFolder = ServedFolder(),
-                                  .clock = m_serverClock});
+        Server::ServerOptions options = m_builtInServer;
+        options.dataFolder = Files::Join(m_options.dataFolder, "server");
+        options.servedFolder = ServedFolder();
+        options.address = Server::ServerOptions().address;
+        try {
+            m_server = std::make_unique<Server::LocalServer>(options);
+        } catch (const std::runtime_error& error) {
+            if (options.port == 0) throw;
+            Log::Warning("{0}: the local server listens on a free port instead", std::string(error.what()));
+            options.port = 0;
+            m_server = std::make_unique<Server::LocalServer>(options);
+        }
     }
     ServerAddress::Set(m_server ? m_server->Url() : m_options.serverUrl);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "programs/common/LaunchOptions.h"
+#include "server/ServerOptions.h"
 
 class Engine;
 struct EngineOptions;
@@ -17,8 +18,9 @@ class LocalServer;
 // What a run of the game needs around it: its data folder, its server and its screen. These outlast the runs.
 class GameHost {
 public:
-    // `serverClock` is as in `ServerOptions`.
-    explicit GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock = {});
+    // Of `builtInServer`, the local server started when the options name no other, only the port, the clock and the
+    // seed are taken; a port that is taken gives way to a free one, with a warning.
+    explicit GameHost(LaunchOptions options, Server::ServerOptions builtInServer = {});
     ~GameHost();
 
     // A run with no scene yet, so that the program can set up the device before `Boot`.
@@ -44,7 +46,7 @@ private:
     LaunchOptions m_options;
     std::optional<std::string> m_signInNetwork;
     bool m_hasAccount = true;
-    std::function<std::int64_t()> m_serverClock;
+    Server::ServerOptions m_builtInServer;
     std::unique_ptr<Server::LocalServer> m_server;
 };
 

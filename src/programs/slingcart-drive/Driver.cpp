@@ -5,6 +5,7 @@
 #include "config/parameters/MetaGameParameters.h"
 #include "core/util/logging/Debug.h"
 #include "engine/async/WorkerPool.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
@@ -30,13 +31,15 @@ int FramesIn(double seconds) {
 
 } // namespace
 
-Driver::Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose)
+Driver::Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose, int serverPort)
     : m_seed(seed),
       m_verbose(verbose),
       m_calendar(EngineOptions().startUtcMilliseconds),
-      m_host(options, [this] { return m_calendar.load(); }),
+      m_host(options, {.port = serverPort, .clock = [this] { return m_calendar.load(); }, .seed = seed}),
       m_logListener(std::bind_front(&Driver::NoteMessage, this)) {
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
+    // On a server of its own no other player can share its devices' ids or receipts, so those follow the seed too.
+    if (options.serverUrl.empty()) Crypto::SeedIdBytes(seed);
     BeginRun();
 }
 
@@ -151,8 +154,10 @@ void Driver::RunFrame() {
 void Driver::AwaitOutsideWork() {
     WorkerPool::WaitUntilIdle();
     const auto giveUpAt = std::chrono::steady_clock::now() + LongestRealWait;
-    const auto heldBack = [server = m_host.GetServer()] { return server ? server->ReleaseDueAnswers() : 0; };
-    while (Network::BusyCount() > heldBack()) {
+    Server::LocalServer* const server = m_host.GetServer();
+    const auto heldBack = [server] { return server ? server->ReleaseDueAnswers() : 0; };
+    // What the server pushes over a socket, as a control makes it do, comes at no set time: it is waited for too.
+    while (Network::BusyCount() > heldBack() || (server && server->HasUnsentSocketMessages())) {
         if (std::chrono::steady_clock::now() > giveUpAt) throw DriveFailure("The server does not answer");
         Network::Wait(1);
     }

@@ -28,7 +28,8 @@ public:
     static constexpr double PatienceSeconds = 120;
     enum class Ending { Quit, Kill };
 
-    Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose = false);
+    // The built-in server, if it starts one, listens on `serverPort` (0: a free one), and draws its ids from the seed.
+    Driver(const LaunchOptions& options, std::uint64_t seed, bool verbose = false, int serverPort = 0);
     ~Driver();
 
     void RunFrames(int count);

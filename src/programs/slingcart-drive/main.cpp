@@ -1,5 +1,6 @@
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     std::string path;
     bool verbose = false;
     app.add_option("--seed", seed, "The same seed and script give the same run");
+    // The pages' addresses show the port, so by default it follows the seed too.
+    constexpr int PortsForSeeds = 10000;
+    constexpr int FirstPortForSeeds = 20000;
+    std::optional<int> serverPort;
+    app.add_option("--server-port", serverPort, "The port of the built-in server; 0 takes a free one")
+        ->check(CLI::Range(0, 65535));
     app.add_flag("-v,--verbose", verbose, "Print every line of the game's log");
     app.add_option("script", path, "A file, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
@@ -29,7 +36,8 @@ int main(int argc, char** argv) {
     try {
         const Script script = path == "-" ? Script("input", {std::istreambuf_iterator<char>(std::cin), {}})
                                           : Script(path, Files::Read(path));
-        Driver driver(options, seed, verbose);
+        Driver driver(options, seed, verbose,
+                      serverPort.value_or(FirstPortForSeeds + static_cast<int>(seed % PortsForSeeds)));
         return script.RunAndReport(driver) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -16,12 +16,12 @@ constexpr std::int64_t MostSessions = 20;
 constexpr std::int64_t DefaultBanLength = 7 * 24 * 3600 * MillisecondsPerSecond;
 constexpr int CheatingBanReason = 1;
 
-std::string NewId() {
-    return Crypto::ToHex(Crypto::RandomBytes(12));
+std::string NewId(Host& host) {
+    return Crypto::ToHex(host.RandomBytes(12));
 }
 
-std::string NewToken() {
-    return Crypto::ToBase64Url(Crypto::RandomBytes(32));
+std::string NewToken(Host& host) {
+    return Crypto::ToBase64Url(host.RandomBytes(32));
 }
 
 // The signature is checked before the body is read, which whoever lacks the client secret cannot make costly; and what
@@ -117,8 +117,8 @@ const std::string& Accounts::LatestPlayer() const {
 
 Response Accounts::Register(const Request& request) {
     SignedBody(request);
-    const std::string playerId = NewId();
-    m_host.database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {playerId, NewId()});
+    const std::string playerId = NewId(m_host);
+    m_host.database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {playerId, NewId(m_host)});
     return StartSession(playerId, "");
 }
 
@@ -146,10 +146,10 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
 
     Database& database = m_host.database;
     if (refreshToken.empty()) {
-        refreshToken = NewToken();
+        refreshToken = NewToken(m_host);
         database.Run("INSERT INTO refresh_tokens VALUES (?, ?)", {Crypto::Sha256Hex(refreshToken), playerId});
     }
-    const std::string accessToken = NewToken();
+    const std::string accessToken = NewToken(m_host);
     const std::int64_t now = m_host.UnshiftedNow();
     database.Run("DELETE FROM access_tokens WHERE expires <= ?", {now});
     database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
@@ -165,7 +165,7 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
         {playerId, MostSessions});
 
     return Response::Of(Json::Object({
-        {"sessionId", NewId()},
+        {"sessionId", NewId(m_host)},
         {"accessToken", accessToken},
         {"expiresInSeconds", AccessTokenLifetime / MillisecondsPerSecond},
         {"refreshToken", refreshToken},

@@ -130,7 +130,7 @@ Response Store::Placement(const Request& request) {
     }
     Json answer = Json::Object({{"kind", kind}});
     if (kind == "rewarded") {
-        const std::string ad = Crypto::ToHex(Crypto::RandomBytes(12));
+        const std::string ad = Crypto::ToHex(m_host.RandomBytes(12));
         m_host.database.Run("DELETE FROM ad_views WHERE player = ? AND placement = ? AND watched = 0",
                             {playerId, placement});
         m_host.database.Run("INSERT INTO ad_views (player, placement, ad) VALUES (?, ?, ?)", {playerId, placement, ad});

@@ -206,7 +206,7 @@ TeamDirectory::TeamDirectory(Host& host, Accounts& accounts, Configuration& conf
         BringStartingChatsUpToDate();
         if (!m_host.database.First("SELECT secret FROM team_secrets WHERE name = 'chat'")) {
             m_host.database.Run("INSERT INTO team_secrets (name, secret) VALUES ('chat', ?)",
-                                {Crypto::ToHex(Crypto::RandomBytes(32))});
+                                {Crypto::ToHex(m_host.RandomBytes(32))});
         }
     });
     AddRoutes();
@@ -258,7 +258,7 @@ void TeamDirectory::Seed() {
             } else {
                 const LifeRequest asked{.nick = writer->name,
                                         .avatar = writer->avatar,
-                                        .requestId = Crypto::ToHex(Crypto::RandomBytes(8)),
+                                        .requestId = Crypto::ToHex(m_host.RandomBytes(8)),
                                         .playerTag = tag,
                                         .created = time};
                 team.livesRequests.push_back(asked);
@@ -676,7 +676,7 @@ Response TeamDirectory::Create(const Request& request) {
     }
     std::string tag;
     do {
-        tag = Strings::ToUpper(Crypto::ToHex(Crypto::RandomBytes(TagLength)).substr(0, TagLength));
+        tag = Strings::ToUpper(Crypto::ToHex(m_host.RandomBytes(TagLength)).substr(0, TagLength));
     } while (m_host.database.First("SELECT id FROM team_records WHERE tag = ?", {tag}));
     Teams::Team team{.teamId = Strings::ToLower(tag) + "-" + std::to_string(m_host.Now()),
                      .tag = tag,
@@ -840,7 +840,7 @@ Response TeamDirectory::RequestLives(const Request& request) {
     std::erase_if(team.livesRequests, [&viewer](const LifeRequest& old) { return old.playerTag == viewer.tag; });
     LifeRequest asked{.nick = viewer.record.nick,
                       .avatar = viewer.record.avatar,
-                      .requestId = Crypto::ToHex(Crypto::RandomBytes(8)),
+                      .requestId = Crypto::ToHex(m_host.RandomBytes(8)),
                       .playerTag = viewer.tag,
                       .created = now};
     Json message = Json::Object({{"type", "LivesRequested"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <future>
 #include <initializer_list>
 #include <list>
 #include <sstream>
@@ -566,6 +567,17 @@ HttpListener::~HttpListener() {
 
 int HttpListener::Port() const {
     return m_core->port;
+}
+
+bool HttpListener::HasUnsentSocketMessages() const {
+    // Asked on the listener's own thread, where each earlier `Send` has queued its message by then.
+    constexpr auto LongestWait = std::chrono::seconds(5);
+    if (m_core->context.stopped()) return false;
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> told = answer->get_future();
+    asio::post(m_core->context,
+               [answer, admission = m_core->admission] { answer->set_value(admission->unsentBytes > 0); });
+    return told.wait_for(LongestWait) == std::future_status::ready && told.get();
 }
 
 void HttpListener::Stop() {

@@ -69,6 +69,9 @@ public:
     ~HttpListener();
 
     int Port() const;
+    // Whether a socket still has messages of its own to send, counting those handed to `Send` before this call. It
+    // waits for the listener's thread to tell, and says no once that has stopped.
+    bool HasUnsentSocketMessages() const;
     // Waits for the running handler, and calls it no more.
     void Stop();
 

@@ -13,6 +13,7 @@
 #include "engine/device/DesktopDevice.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FrameLoop.h"
 #include "server/http/HttpListener.h"
 
 namespace {
@@ -34,6 +35,16 @@ Clock::duration AsleepDuring(const std::function<void()>& work) {
     const Clock::duration elapsed = Clock::now() - start;
     return elapsed - (scheduled() - scheduledBefore);
 }
+
+// Run at the start of a frame, before the network's turn, where the device's answers come in and may send requests.
+std::function<void()> s_atFrameStart;
+constexpr int BeforeTheNetwork = -100;
+const FrameHook s_frameStart(
+    FramePhase::Input,
+    [] {
+        if (const auto run = std::exchange(s_atFrameStart, nullptr)) run();
+    },
+    BeforeTheNetwork);
 
 class HttpTest : public testing::Test {
 protected:
@@ -168,4 +179,20 @@ TEST_F(HttpTest, AnAnswerThatCameDuringAFrameArrivesInTheNext) {
         EXPECT_TRUE(answered);
         EXPECT_EQ(frames, 2) << "request " << round;
     }
+}
+
+// On the virtual clock, a request that a nearby server answers within the frame that sent it is still answered in the
+// next one, as it is when the server is slower: which of the two happens hangs on the machine's load.
+TEST_F(HttpTest, OnAVirtualClockAnAnswerWaitsForTheFrameAfterItsRequest) {
+    ASSERT_TRUE(Engine::HasVirtualClock());
+    bool answered = false;
+    s_atFrameStart = [&] {
+        Http::Send(HttpRequest::Get(UrlOf("/echo")), Owner::Run(), [&](const HttpResponse&) { answered = true; });
+        while (Network::IsBusy())
+            Network::Wait(10);
+    };
+    m_engine.RunFrame();
+    EXPECT_FALSE(answered);
+    m_engine.RunFrame();
+    EXPECT_TRUE(answered);
 }
