@@ -8,7 +8,8 @@ set(SLINGCART_SAVE_SUFFIX "local-save-file-only" CACHE STRING "20 characters tha
 set(SLINGCART_SAVE_SALT "local-salt-1" CACHE STRING "12 characters that salt the save file's key")
 set(SLINGCART_SIGN_IN_CLIENT_ID "local-sign-in" CACHE STRING "The game's web client id at the sign-in service")
 set(SLINGCART_SIGN_IN_APP_ID "local-games" CACHE STRING "The game's application id at the sign-in service")
-set(SLINGCART_LOG_FORM_URL "" CACHE STRING "The online form that testers' logs are posted to; none when empty")
+set(SLINGCART_LOG_FORM_URL "" CACHE STRING
+    "The form that testers' logs are posted to, a path on the game's own server or an address; the server's when empty")
 
 foreach(setting CLIENT_ID CLIENT_SECRET SIGNATURE_FILLER SAVE_SUFFIX SAVE_SALT SIGN_IN_CLIENT_ID SIGN_IN_APP_ID LOG_FORM_URL)
     set_property(SOURCE src/backend/settings/BuildSettings.cpp

@@ -9,6 +9,7 @@
 #include "server/cloud/Store.h"
 #include "server/cloud/SupportDesk.h"
 #include "server/cloud/Telemetry.h"
+#include "server/cloud/TestersLogs.h"
 #include "server/game/GameServer.h"
 #include "server/game/Leaderboards.h"
 #include "server/game/TeamChat.h"
@@ -26,6 +27,7 @@ struct Services {
     AssetShelf assetShelf{host, accounts};
     ConsentDesk consentDesk{host, accounts};
     Telemetry telemetry{host, accounts};
+    TestersLogs testersLogs{host, accounts};
     MessageFeeds messageFeeds{host, accounts};
     SupportDesk supportDesk{host, accounts};
     Store store{host, accounts};

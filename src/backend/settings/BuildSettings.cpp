@@ -31,7 +31,8 @@ std::string_view SignInApplicationId() {
 }
 
 std::string_view LogFormUrl() {
-    return SLINGCART_LOG_FORM_URL;
+    constexpr std::string_view configured = SLINGCART_LOG_FORM_URL;
+    return configured.empty() ? "/testers/log-form" : configured;
 }
 
 } // namespace BuildSettings

@@ -17,7 +17,7 @@ std::string_view SaveFileSalt();
 std::string_view SignInWebClientId();
 std::string_view SignInApplicationId();
 
-// Where the console posts a tester's log; empty when a build has none.
+// Where the console posts a tester's log: a path on the game's own server, unless a build names another address.
 std::string_view LogFormUrl();
 
 } // namespace BuildSettings

@@ -70,6 +70,10 @@ void Router::Add(std::string method, std::string_view path, Handler handler) {
     m_routes.push_back({std::move(method), Segments(path), std::move(handler)});
 }
 
+std::map<std::string, std::string> FormValues(std::string_view body) {
+    return QueryValues(body);
+}
+
 Response Router::Dispatch(Request request) const {
     std::string_view query = request.target;
     const std::vector<std::string> segments = Segments(TakeUntil(query, '?'));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -28,5 +30,8 @@ private:
 
     std::vector<Route> m_routes;
 };
+
+// The fields of a form's body ("a=1&b=x%20y"), decoded; refuses one that is not percent-encoded properly.
+std::map<std::string, std::string> FormValues(std::string_view body);
 
 } // namespace Server

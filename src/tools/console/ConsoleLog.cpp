@@ -5,7 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include "backend/kit/Session.h"
+#include "backend/session/SkerryServices.h"
 #include "backend/settings/BuildSettings.h"
+#include "config/build/ServerAddress.h"
 #include "config/build/BuildConfig.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/random/FNVHash32.h"
@@ -34,6 +37,7 @@
 DESCRIBE(ConsoleLog) {
     FIELDS(m_ui, m_listUI, m_panel, m_element, m_scrollRect, m_popup);
     OPTIONAL_FIELDS(m_spinner, m_spinnerText);
+    INJECTS(m_skerryServices);
     METHODS(SendLogClicked, SendShortLog, ClosePopup);
     STATE(m_show, m_hasError, m_formAddress);
 }
@@ -319,7 +323,7 @@ void ConsoleLog::PostChunk(std::shared_ptr<Upload> upload) {
         ++upload->failed;
         return PostChunk(upload);
     }
-    Http::Send(HttpRequest::PostForm(m_formAddress, fields), this, [this, upload](const HttpResponse& response) {
+    Http::Send(FormRequest(fields), this, [this, upload](const HttpResponse& response) {
         if (response.Succeeded()) return PostChunk(upload);
         // One attempt a chunk: after a pause it is dropped, and the rest go on.
         RoutineExtensions::Invoke(
@@ -331,6 +335,17 @@ void ConsoleLog::PostChunk(std::shared_ptr<Upload> upload) {
             },
             0.2f);
     });
+}
+
+// A path is the form of the game's own server, which files the log under the player who sends it, and so is told
+// who that is; a form elsewhere, at an address of its own, is told nothing of the player.
+HttpRequest ConsoleLog::FormRequest(const HttpFields& fields) const {
+    if (!m_formAddress.starts_with('/')) return HttpRequest::PostForm(m_formAddress, fields);
+    HttpRequest request = HttpRequest::PostForm(ServerAddress::Root() + m_formAddress, fields);
+    const Ref<Skerry::Session> session = m_skerryServices ? m_skerryServices->Session() : nullptr;
+    if (session && !session->GetAccessToken().Token.empty())
+        request.headers.emplace_back("Authorization", "Bearer " + session->GetAccessToken().Token);
+    return request;
 }
 
 void ConsoleLog::FinishUpload(const std::shared_ptr<Upload>& upload) {

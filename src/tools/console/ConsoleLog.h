@@ -9,6 +9,8 @@
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/base/Color.h"
 #include "engine/base/DateTime.h"
+#include "engine/inject/Inject.h"
+#include "engine/net/Http.h"
 #include "engine/reflect/Enum.h"
 
 class ConsoleUI;
@@ -16,6 +18,7 @@ class Label;
 class LayoutFlowPanel;
 class LogListener;
 class ScrollView;
+class SkerryServices;
 
 // The testers' console: it keeps every line that the game logs while cheats are on, lists the latest, shows one whole,
 // and posts the log with a screenshot to an online form in numbered chunks.
@@ -84,6 +87,7 @@ private:
     struct Upload;
     void PostChunk(std::shared_ptr<Upload> upload);
     void FinishUpload(const std::shared_ptr<Upload>& upload);
+    HttpRequest FormRequest(const HttpFields& fields) const;
 
     Ref<ConsoleUI> m_ui;
     Ref<SceneObject> m_listUI;
@@ -99,8 +103,9 @@ private:
     bool m_show = false;
     bool m_hasError = false;
     bool m_sending = false;
-    // Where the chunks are posted; none when empty.
+    // Where the chunks are posted: a path on the game's own server, or an address of its own; none when empty.
     std::string m_formAddress{BuildSettings::LogFormUrl()};
+    InjectOptional<SkerryServices> m_skerryServices;
     // Lines logged on other threads wait here for the next frame.
     struct Incoming;
     std::shared_ptr<Incoming> m_incoming;

@@ -4,8 +4,10 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Label.h"
 #include "support/GameTest.h"
 #include "tools/console/ConsoleLog.h"
 
@@ -65,6 +67,30 @@ TEST_F(ConsoleLogTest, CapturesWhatIsLoggedAndTintsItsButtonOnErrorsWhileHidden)
     EXPECT_FALSE(console->HasError());
     EXPECT_EQ(button->GetColor(), Color(1, 1, 1, 1));
     Run("tap Console/Toggle");
+}
+
+// Sent to the form of the game's own server, the log arrives whole, with the screen as it was, under the id that the
+// console tells the tester.
+TEST_F(ConsoleLogTest, ATestersLogReachesTheLocalServersFormWhole) {
+    Run("to-map");
+    Log::Info("[Test] a line for the form");
+    Run("frames 1\ntap Console/Toggle\ntap Console/Panel/SendLog\nwait DebugPopup");
+    Run("expect-text DebugPopup/Panel/Ribbon/Title \"Log Sent\"\nexpect-text Console/Toggle/Text L");
+    const std::string id = Scenes::Find("DebugPopup/Panel/Message")->GetComponent<Label>()->ShownText();
+    ASSERT_EQ(id.size(), 8u);
+
+    const std::string log = m_driver.ServerControl({"testers-logs", id});
+    EXPECT_NE(log.find("[Test] a line for the form"), log.npos) << log;
+    EXPECT_EQ(log, ConsoleLog::Instance()->GetLogString().substr(0, log.size()));
+    // The id, the build, every chunk come, the log's size and the picture's.
+    const std::vector<std::string> words = Strings::Split(Strings::Trim(m_driver.ServerControl({"testers-logs"})), " ");
+    ASSERT_EQ(words.size(), 5u);
+    EXPECT_EQ(words[0], id);
+    const std::vector<std::string> chunks = Strings::Split(words[2], "/");
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0], chunks[1]);
+    EXPECT_EQ(words[3], std::to_string(log.size()));
+    EXPECT_GT(std::stoi(words[4]), 0);
 }
 
 TEST_F(ConsoleLogTest, TheShortLogKeepsTheFirstFifteenAndTheLastHundred) {
