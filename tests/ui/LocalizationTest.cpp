@@ -7,6 +7,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/text/Label.h"
@@ -235,6 +236,22 @@ TEST_F(LocalizationTest, TheAgeQuestionAndTheReturnTripCountTheirYearsAndHours) 
             const std::string tooltip = UI::Localizer::Localize("SLT/tooltip", {{"hours", count}, {"totalLevels", 4}});
             EXPECT_THAT(tooltip, testing::HasSubstr(text)) << language.locale << " " << count;
         }
+    }
+}
+
+// Where lines read from the right, an icon that goes with a number stands on its right, where it is read first, and a
+// field's count of letters stands at the left, where the line ends.
+TEST_F(LocalizationTest, AnIconStandsWhereItsNumberIsReadFirst) {
+    Show(R"("/Kiosk": {"at": [-300, 0], "template": "ShopEventItem"},
+        "/Field": {"at": [300, 0], "template": "CountedTextField"})");
+    const auto x = [this](const std::string& path) {
+        return At<RectTransform>(path)->ScreenRect().Center().x;
+    };
+    for (const std::string locale : {"ar-AE", "en-EN"}) {
+        Choose(locale);
+        const bool fromRight = locale == "ar-AE";
+        EXPECT_EQ(x("Kiosk/Buy/Cost/Leaf") > x("Kiosk/Buy/Cost/Price"), fromRight) << locale;
+        EXPECT_EQ(x("Field/Counter") < x("Field/Text"), fromRight) << locale;
     }
 }
 

@@ -296,6 +296,10 @@ TEST_F(PopupTest, TheCloseButtonStandsOnTheReadingSideClearOfItsCornersNeighbour
     for (const char* locale : {"en-US", "ar-AE", "en-US"}) {
         Service<UI::Localizer>()->SetLocale(locale, {});
         const bool fromRight = std::string(locale) == "ar-AE";
+        // The settings' sign-in button and its cloud trade places too.
+        Run("show SettingsPopup\ntap SettingsPopup/Panel/Tabs/SettingsTab\nseconds 1");
+        EXPECT_EQ(at("Account/SaveProgress").Center().x > at("Account/Sync").Center().x, fromRight) << locale;
+        Run("close-popups\nseconds 0.5");
         for (const Case& each : cases) {
             Run(std::string("show ") + each.popup + "\nseconds 1");
             const Rect close = at(each.close);

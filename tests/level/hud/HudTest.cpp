@@ -48,9 +48,10 @@ TEST_F(HudTest, TheBarAndTheGoalsFollowTheCheckpoints) {
     EXPECT_EQ(Lumo::TimeManager::TimeScale(), 1);
 }
 
-// A level runs from the left in every language, and so does the bar of its stops; the pause menu's buttons keep
-// their places too.
+// A level runs from the left in every language, and so does all that stands on it: the bar of its stops, the boosters'
+// row, and the pause menu's buttons and cards.
 TEST_F(HudTest, InArabicTheStopsStillRunFromTheLeftAndThePauseButtonsKeepTheirPlaces) {
+    Run("map-at 14");
     Open("three-stops");
     Service<UI::Localizer>()->SetLocale("ar-AE", {});
     Run("wait-turn\nseconds 0.5");
@@ -64,10 +65,19 @@ TEST_F(HudTest, InArabicTheStopsStillRunFromTheLeftAndThePauseButtonsKeepTheirPl
         EXPECT_LT(x(points + "1"), x(points + "2")) << row;
         EXPECT_LT(x(points + "2"), x(points + "3")) << row;
     }
+    const auto children = Scenes::Find("Boosters/Buttons")->GetTransform()->Children();
+    ASSERT_EQ(children.size(), 3u);
+    for (size_t i = 1; i < children.size(); ++i) {
+        EXPECT_LT(RectTransform::Of(children[i - 1]->GetSceneObject())->ScreenRect().Center().x,
+                  RectTransform::Of(children[i]->GetSceneObject())->ScreenRect().Center().x)
+            << children[i]->GetSceneObject()->Name();
+    }
     Picture("arabic-stops");
     Run("tap Pause\nseconds 1");
     EXPECT_LT(x("Buttons/Quit"), x("Buttons/Music"));
     EXPECT_LT(x("Buttons/Sound"), x("Buttons/Haptics"));
+    EXPECT_LT(x("HowToPlay/Drag"), x("HowToPlay/Anger"));
+    EXPECT_LT(x("HowToPlay/Anger"), x("HowToPlay/Info"));
     Picture("arabic-pause");
 }
 
