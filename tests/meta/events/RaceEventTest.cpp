@@ -1,5 +1,7 @@
 #include "meta/events/race/RaceEventManager.h"
 
+#include <gmock/gmock.h>
+
 #include <memory>
 #include <string>
 
@@ -9,11 +11,13 @@
 #include "core/events/EventManager.h"
 #include "core/events/records/MapEvents.h"
 #include "core/services/IUserPrefs.h"
+#include "core/util/logging/Debug.h"
 #include "core/util/random/GameRandom.h"
 #include "economy/floaters/RewardObjectTarget.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/animation/rig/RigRenderer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "meta/events/race/RaceEventEndPopup.h"
@@ -385,6 +389,25 @@ TEST_F(RaceEventTest, TheEndsWaitForTheServerStartsAtThePress) {
     Run("seconds 11");
     EXPECT_FALSE(PopupHost::IsOpen<RaceEventEndPopup>());
     EXPECT_TRUE(PopupHost::IsOpen<NetworkErrorPopup>());
+}
+
+// A tier lost off the podium ends with no chest: its end asks for none of a place that has no chest.
+TEST_F(RaceEventTest, ATierLostOffThePodiumLooksForNoChestOfItsPlace) {
+    const RaceEventManager::Event lost = Unlisted("lost", 2);
+    lost->Progress->TierStartedOn = ServerNow() - 3LL * 86400000;
+    lost->Progress->TierConcluded = true;
+    lost->Progress->Placement = 5;
+    List({lost});
+    ASSERT_TRUE(Races()->HasCurrentRaceEnded(lost));
+    std::vector<std::string> missing;
+    Lifetime listening;
+    Debug::ErrorLogged().Add(listening, [&missing](std::string_view text) { missing.emplace_back(text); });
+    int endedFlows = 0;
+    ShowInfo(lost, endedFlows);
+    Run("seconds 1");
+    EXPECT_TRUE(IsShown("Panel/Body/End/Loss"));
+    EXPECT_FALSE(IsShown("Panel/Body/End/Podium"));
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 // After the last tier the screens show the last one, and runners and podium places that no opponent fills stay empty.

@@ -272,6 +272,8 @@ void RaceEventInfoPopup::SetupRewardChest(const Event& evt) {
     if (!evt || !evt->Progress) return;
     const int stored = evt->Progress->Placement;
     const int placement = stored >= 1 && stored <= PodiumPlaces ? stored : m_raceEventManager->GetPlacement(evt);
+    // Only the podium's places have a chest; the end of a race lost beyond them shows none.
+    if (placement < 1 || placement > PodiumPlaces) return;
     SetSkin(m_rewardChest, GetSkinNameForChest(ShownTierIndex(*evt), placement));
 }
 
