@@ -2,8 +2,8 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/hud/TutorialPopup.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/services/CoreManagerBase.h"
 #include "backend/profile/UserData.h"
 #include "backend/save/UserPrefs.h"
+#include "core/services/CoreManagerBase.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/chests/SunChestManager.h"
 #include "economy/floaters/RewardObjectFloater.h"
