@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serialize.h"
+#include "ui/localization/Localizer.h"
 
 namespace Managers {
 
@@ -45,14 +46,19 @@ std::string PlayerProfile::GetPlayerNameForRequest() {
     return m_userPrefs->HasString(HasServerSetPlayerName) ? "" : GetPlayerName();
 }
 
+// In the player's language, or in English for one that has no words of its own.
 std::string PlayerProfile::GetRandomName() const {
-    const Json names = Json::Parse(m_nameTxt->Text());
-    const auto pick = [&names](const char* list) {
-        const Json::ItemList& words = names[list].Items();
+    const Json all = Json::Parse(m_nameTxt->Text());
+    const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
+    const std::string locale = localizer ? localizer->CurrentLocale() : std::string();
+    const Json* names = all.Find(locale.substr(0, locale.find('-')));
+    if (!names) names = &all.At("en");
+    const auto pick = [names](const char* list) {
+        const Json::ItemList& words = names->At(list).Items();
         return words.at(Random::Range(0, static_cast<int>(words.size()))).AsString();
     };
-    const std::string prefix = pick("prefix");
-    return prefix + " " + pick("suffix");
+    const std::string first = pick("first");
+    return first + " " + pick("second");
 }
 
 void PlayerProfile::SetPlayerName(const std::string& name) {

@@ -1,4 +1,11 @@
+#include <algorithm>
+
 #include "economy/profile/PlayerProfile.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "programs/slingcart-drive/Finger.h"
@@ -19,6 +26,25 @@ TEST_F(EditProfileTest, ANameSavedBeforeItsFontHasComeIsCleanedAsTheFieldWouldBe
     Finger::FindShown("EditProfilePopup/Panel/Save").front()->GetComponent<Button>()->Submit();
     Run("wait-gone EditProfilePopup");
     EXPECT_EQ(Service<PaddockMeta::PlayerProfile>()->GetPlayerName(), "Wren عصفور");
+}
+
+// "Surprise me" gives two words of the player's own language, in the order that it puts them.
+TEST_F(EditProfileTest, ASurpriseNameIsInThePlayersLanguage) {
+    const Json names = Json::Parse(AssetLibrary::Load<TextAsset>("PlayerNames")->Text());
+    for (const std::string language : {"en", "de", "ru", "ar"}) {
+        Run("language " + language + "\nto-map\ntap ProfileBar\nwait EditProfilePopup\nseconds 1");
+        Run("tap EditProfilePopup/Panel/Buttons/Random\nframes 2");
+        const std::string name = Finger::FindShown("EditProfilePopup/Panel/Name").front()->GetComponent<TextInput>()->Text();
+        const std::vector<std::string> words = Strings::Split(name, " ");
+        ASSERT_EQ(words.size(), 2u) << name;
+        const auto listed = [&](const char* list, const std::string& word) {
+            return std::ranges::any_of(names[language][list].Items(),
+                                       [&](const Json& each) { return each.AsString() == word; });
+        };
+        EXPECT_TRUE(listed("first", words[0]) && listed("second", words[1])) << language << ": " << name;
+        EXPECT_LE(Utf8::Length(name), 20u) << name;
+        Run("close-popups");
+    }
 }
 
 } // namespace
