@@ -9,6 +9,7 @@
 #include "economy/profile/PlayerProfile.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Serialize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
@@ -50,19 +51,20 @@ void TeamInfoPopup::OnDisable() {
     Super::OnDisable();
 }
 
-// The card of the player's own team goes once the player is no longer in it, as after a kick, and shows it anew
-// otherwise; another team's card keeps its team and only brings its buttons up to date.
+// The card of the player's own team goes once the player is no longer in it, as after a kick, and shows the team anew
+// when it has changed; another team's card keeps its team and only brings its buttons up to date. Every player state
+// announces the team, mostly unchanged, and the list is not built again for those.
 void TeamInfoPopup::FollowOwnTeam() {
     if (!m_bannerShown || IsClosing()) return;
     if (!m_showsOwnTeam) {
-        ShowTeamBanner(Teams::Team(m_team), m_overlayEnabled, m_joinDisabled);
+        ShowButtons(m_team);
         return;
     }
     const std::optional<Teams::Team>& own = m_teamManager->OwnTeam();
-    if (m_teamManager->HasTeam() && own->tag == m_team.tag) {
-        ShowTeamBanner(own, m_overlayEnabled, m_joinDisabled);
-    } else {
+    if (!m_teamManager->HasTeam() || own->tag != m_team.tag) {
         Close();
+    } else if (ToJsonText(*own) != ToJsonText(m_team)) {
+        ShowTeamBanner(own, m_overlayEnabled, m_joinDisabled);
     }
 }
 
@@ -91,9 +93,15 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
         score += member.sagaLevel;
     SetValue(m_teamScore, std::to_string(score));
     m_badge->SetTeamBadge(team->emblem);
+    ShowButtons(*team);
+    if (m_backgroundOverlay) m_backgroundOverlay->GetSceneObject()->SetActive(enableOverlay);
+    if (Transform* parent = m_joinButton->GetTransform()->Parent()) parent->GetSceneObject()->SetActive(!disableJoin);
+    UpdateMemberList();
+}
 
+void TeamInfoPopup::ShowButtons(const Teams::Team& team) {
     const auto& own = m_teamManager->OwnTeam();
-    const bool isOwn = m_teamManager->HasTeam() && own->tag == team->tag;
+    const bool isOwn = m_teamManager->HasTeam() && own->tag == team.tag;
     m_showsOwnTeam = isOwn;
     m_leaveButton->GetSceneObject()->SetActive(isOwn);
     const Member* leader = isOwn ? own->FindLeader() : nullptr;
@@ -102,13 +110,10 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
         !isOwn && m_coreProgressBase->CurrentSagaLevel() >= metaGameParameters->Data().TeamRequiredPlayerLevel;
     m_joinButton->GetSceneObject()->SetActive(canJoin);
     if (canJoin) {
-        const auto [title, interactable] = m_joinHandler->JoinButtonTitle(team->type, *team);
+        const auto [title, interactable] = m_joinHandler->JoinButtonTitle(team.type, team);
         m_joinButtonTitle->SetText(title);
         m_joinButton->SetInteractable(interactable);
     }
-    if (m_backgroundOverlay) m_backgroundOverlay->GetSceneObject()->SetActive(enableOverlay);
-    if (Transform* parent = m_joinButton->GetTransform()->Parent()) parent->GetSceneObject()->SetActive(!disableJoin);
-    UpdateMemberList();
 }
 
 void TeamInfoPopup::UpdateMemberList() {

@@ -42,6 +42,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FollowOwnTeam();
+    // Leave and edit for the player's own team, join for another.
+    void ShowButtons(const Teams::Team& team);
     static void SetValue(const Ref<Label>& label, const std::string& text);
 
     Inject<TeamManager> m_teamManager;

@@ -345,6 +345,11 @@ TEST_F(TeamManagerTest, TheTeamsCardFollowsTheTeamAndAKickedPlayerCannotLeave) {
     renamed.name = "Acorn Avengers Anew";
     Teams()->SetServerTeamData(renamed);
     Run("expect-text TeamInfoPopup/Panel/Header/Name \"Acorn Avengers Anew\"");
+    // The same record again, as most player states bring it, leaves the list as it stands.
+    const Ref<SceneObject> row = Scenes::Find("TeamInfoPopup/Panel/List/Content/Row");
+    ASSERT_TRUE(row);
+    Teams()->SetServerTeamData(renamed);
+    EXPECT_TRUE(row);
 
     // The record lists the player no longer.
     Teams::Team without = joined;
