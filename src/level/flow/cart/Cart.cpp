@@ -172,6 +172,7 @@ void Cart::Drive() {
     bool levelsOut = false;
     if (!grounded) {
         const CastHit below = Physics::Raycast(m_rb->Position(), VectorDown, FallRayLength, m_mask);
+        // With no ground left below it, it would fall for ever while the level waits for it to stop.
         if (!below && HasFallenOutOfView()) return SetPositionToCheckpoint(*m_destination);
         if (below && below.distance > GroundRayLength)
             levelsOut = true;
