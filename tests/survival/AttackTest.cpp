@@ -20,10 +20,10 @@
 
 #include "backend/kit/Signatures.h"
 #include "backend/responses/LeagueEventResponse.h"
-#include "backend/settings/BuildSettings.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "backend/settings/BuildSettings.h"
 #include "content/levels/LevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
 #include "economy/rules/InventoryItemList.h"
@@ -51,9 +51,9 @@ double CpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Keys of eight bytes on which the hash that this compiler's library gives a string takes the values `low`, low + 2^bits,
-// low + 2 * 2^bits and on, and so shares its lowest bits: as a reader that tables keys by that hash, with its seed
-// that every copy shares, puts them all in one slot. Each is that hash turned back, kept when its bytes are all ASCII.
+// Keys of eight bytes whose hashes, by the hash that this compiler's library gives a string, all share their lowest
+// bits: a reader that tables keys by that hash, with the seed that every copy shares, puts them all in one slot. Each
+// is a hash with those bits turned back into its key, kept when its bytes are all ASCII.
 std::vector<std::string> KeysThatShareASlot(std::size_t count, int bits) {
     constexpr std::uint64_t Mul = 0xc6a4a7935bd1e995, Seed = 0xc70f6907;
     std::uint64_t inverse = Mul;
@@ -1624,10 +1624,10 @@ TEST_F(AttackTest, AFullDiskRefusesWritesAndEndsNothing) {
 TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
     const std::string sessions = "/cloud/session/1/apps/" + Parameters().ClientId + "/sessions/register";
     const std::string environment = Crypto::ToBase64("{}");
-    const std::string head = Json::Object({{"env", environment},
-                                           {"signature", Skerry::Signatures::OfEnvironment(
-                                                             BuildSettings::ClientSecret(), environment)}})
-                                 .Dump();
+    const std::string head =
+        Json::Object({{"env", environment},
+                      {"signature", Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)}})
+            .Dump();
     const auto body = [&](const std::vector<std::string>& keys, std::size_t padding) {
         std::string text = head.substr(0, head.size() - 1);
         const std::string value = Json::Quote(std::string(padding, 'v'));
@@ -1667,19 +1667,20 @@ TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
     EXPECT_LT(largestPing, 0.5);
 
     // Forged, and no JSON past the signature: refused for the signature.
-    const HttpResponse forged =
-        Send("POST", sessions, R"({"env": ")" + environment + R"(", "signature": "forged", )" + seen.substr(1, 1 << 20));
+    const HttpResponse forged = Send(
+        "POST", sessions, R"({"env": ")" + environment + R"(", "signature": "forged", )" + seen.substr(1, 1 << 20));
     EXPECT_EQ(forged.status, 401);
     EXPECT_EQ(forged.body, R"({"error":"InvalidSignature"})");
     // Nor is what was read other than what was signed.
     const std::string twice = head.substr(0, head.size() - 1) + R"(, "env": "e30K"})";
     EXPECT_EQ(Send("POST", sessions, twice).status, 401);
     EXPECT_EQ(Send("POST", sessions, head).status, 200);
-    Figure(Format("keys chosen to share a slot of the reader's table, to the door that needs no account: {0} in "
-                  "{1:F1} MB took {2:F3} s of the processor and a ping beside them {3:F3} s; {4} in {5:F1} MB took "
-                  "{6:F3} s, the ping {7:F3} s",
-                  firstSeen.size(), seen.size() / 1e6, seenCpu, seenPing, most.size(), largest.size() / 1e6,
-                  largestCpu, largestPing));
+    Figure(
+        Format("keys chosen to share a slot of the reader's table, to the door that needs no account: {0} in "
+               "{1:F1} MB took {2:F3} s of the processor and a ping beside them {3:F3} s; {4} in {5:F1} MB took "
+               "{6:F3} s, the ping {7:F3} s",
+               firstSeen.size(), seen.size() / 1e6, seenCpu, seenPing, most.size(), largest.size() / 1e6, largestCpu,
+               largestPing));
 }
 
 // Idle connections by the thousand: the game's own requests still pass.
@@ -1897,9 +1898,8 @@ TEST_F(AttackTest, AnAvatarThatThePlayerHasNotUnlockedIsNotWorn) {
     const std::vector<int> unlocked = state.PlayerProfile->UnlockedAvatars;
     const auto seenByOthers = [&] {
         const Json members = Json::Parse(Send("GET", "/game/teams/my", {}, mate.token).body).At("team").At("members");
-        const auto own = std::ranges::find_if(members.Items(), [&](const Json& member) {
-            return member.At("playerTag") == player.tag;
-        });
+        const auto own = std::ranges::find_if(members.Items(),
+                                              [&](const Json& member) { return member.At("playerTag") == player.tag; });
         const Json profile =
             Json::Parse(Send("GET", "/game/player/" + player.session->GetAccountId() + "/public", {}, mate.token).body);
         return std::pair(own == members.Items().end() ? -1 : own->At("avatar").AsInt(), profile.At("avatar").AsInt());
@@ -1924,9 +1924,10 @@ TEST_F(AttackTest, AnAvatarThatThePlayerHasNotUnlockedIsNotWorn) {
         EXPECT_EQ(Send("POST", "/game/player/profile", body.Dump(), player.token).status, 200) << avatar;
     }
     EXPECT_EQ(seenByOthers(), std::pair(other, other));
-    Figure(Format("5 avatars not unlocked, worn through the profile: answered{0}; {1} seen by team mates or in the "
-                  "public profile",
-                  refusals, wornByOthers));
+    Figure(
+        Format("5 avatars not unlocked, worn through the profile: answered{0}; {1} seen by team mates or in the "
+               "public profile",
+               refusals, wornByOthers));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Json's conversions from and to text, and the scans of JsonScan.h. This is the only file that includes the JSON
 // library, which is slow to compile.
-#include "engine/base/Json.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Json.h"
 #include "engine/base/JsonScan.h"
 
 #include <array>
