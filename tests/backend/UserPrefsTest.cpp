@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Folders.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(UserPrefsTest, FinishesAWriteThatWasCutOffBetweenItsRenames) {
         Files::Write(path + ".ALT.100.txt", R"({"Level": 6})");
     });
     EXPECT_EQ(m_prefs->GetInt("Level"), 7);
-    EXPECT_EQ(Files::List(m_prefs->UserDataPath()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(Files::List(m_prefs->UserDataPath()), (std::vector<std::string>{"prefs.json", "prefs.json.kept"}));
 }
 
 TEST_F(UserPrefsTest, SetsAnUnreadableSaveAsideBeforeWritingOverIt) {
@@ -136,8 +137,8 @@ TEST_F(UserPrefsTest, ARefusedSaveIsTriedLessOftenLeavesOneCompanionAndIsToldOnc
     TakeErrors();
 }
 
-// Truncated, with bytes flipped, with text that is no JSON, and with nothing at all. The log says what is wrong,
-// where a spoil leaves it certain, and never what the save holds.
+// Truncated, with bytes flipped, with text that is no JSON, and with nothing at all, and no good copy kept beside it.
+// The log says what is wrong, where a spoil leaves it certain, and never what the save holds.
 TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
     struct Spoil {
         std::function<std::string(std::string)> spoil;
@@ -164,7 +165,10 @@ TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
         m_prefs->Save();
         std::string spoilt;
         const std::size_t before = logged.size();
-        Reopen([&](const std::string& path) { Files::Write(path, spoilt = spoils[spoil].spoil(Files::Read(path))); });
+        Reopen([&](const std::string& path) {
+            Files::Write(path, spoilt = spoils[spoil].spoil(Files::Read(path)));
+            Files::Delete(path + ".kept");
+        });
         EXPECT_EQ(m_prefs->GetString("Nickname"), "");
         EXPECT_TRUE(m_prefs->TakeUnreadableSave());
         EXPECT_FALSE(m_prefs->TakeUnreadableSave());
@@ -176,6 +180,74 @@ TEST_F(UserPrefsTest, ASpoiltSaveIsSetAsideAndToldAndStaysOutOfTheLog) {
     for (const std::string& line : logged) {
         EXPECT_FALSE(Strings::Contains(line, "Thistledown") || Strings::Contains(line, "LastVersion")) << line;
     }
+}
+
+// A save spoilt on the disk, cut off, written spoilt or gone: the last good copy takes its place, and the player is
+// told how far back it goes. That copy is the text that the last read found good, or else the one that the last write
+// replaced, so that what is lost is at most what came after it.
+TEST_F(UserPrefsTest, ASpoiltSaveFallsBackOnItsLastGoodCopy) {
+    struct Spoil {
+        const char* name;
+        std::function<void(const std::string& path, const std::string& userId)> spoil;
+    };
+    const Spoil spoils[] = {
+        {"bytes flipped",
+         [](const std::string& path, const std::string&) {
+             std::string bytes = Files::Read(path);
+             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+             Files::Write(path, bytes);
+         }},
+        {"cut off",
+         [](const std::string& path, const std::string&) { Files::Write(path, Files::Read(path).substr(0, 9)); }},
+        {"a write of text that is no JSON",
+         [](const std::string& path, const std::string& userId) {
+             SaveFile(path, userId).WriteAllText(R"({"Level": )");
+         }},
+        {"deleted", [](const std::string& path, const std::string&) { Files::Delete(path); }},
+    };
+    for (const Spoil& spoil : spoils) {
+        for (const bool readSince : {false, true}) {
+            SCOPED_TRACE(testing::Message() << spoil.name << (readSince ? ", read well since" : ""));
+            Reopen([](const std::string& path) { Files::DeleteFolder(Files::FolderOf(path)); });
+            m_prefs->SetInt("Level", 5);
+            m_prefs->Save();
+            m_prefs->SetInt("Level", 6);
+            const std::int64_t savedAt = Time::UtcMilliseconds();
+            m_prefs->Save();
+            if (readSince) Reopen();
+            const std::string userId = m_prefs->CurrentUserId();
+            Reopen([&](const std::string& path) { spoil.spoil(path, userId); });
+
+            EXPECT_EQ(m_prefs->GetInt("Level"), readSince ? 6 : 5);
+            const std::optional<UserPrefs::UnreadableSave> told = m_prefs->TakeUnreadableSave();
+            ASSERT_TRUE(told);
+            EXPECT_TRUE(told->tookKeptCopy);
+            if (readSince) EXPECT_NEAR(told->keptCopySavedAt, savedAt, 1000);
+            // It is the save now, and the next start finds nothing amiss.
+            Reopen();
+            EXPECT_EQ(m_prefs->GetInt("Level"), readSince ? 6 : 5);
+            EXPECT_FALSE(m_prefs->TakeUnreadableSave());
+        }
+    }
+    TakeErrors();
+}
+
+// Each save that could not be read is set aside beside the earlier ones, the newest without a number; past the few
+// kept, the oldest gives way, and the same spoilt file found twice is kept once.
+TEST_F(UserPrefsTest, AnUnreadableSaveNeverTakesThePlaceOfAnEarlierOne) {
+    const std::string path = m_prefs->PrefsFilePath();
+    const auto spoilt = [](int number) { return "ENspoilt " + std::to_string(number); };
+    for (int number = 1; number <= 7; ++number) {
+        Reopen([&](const std::string& save) { Files::Write(save, spoilt(number)); });
+        m_prefs->GetInt("Level");
+        if (number == 3) Reopen([&](const std::string& save) { Files::Write(save, spoilt(number)); });
+    }
+    EXPECT_EQ(Files::Read(path + ".unreadable"), spoilt(7));
+    for (int older = 1; older < SaveFile::UnreadableCopiesKept; ++older) {
+        EXPECT_EQ(Files::Read(path + ".unreadable." + std::to_string(older)), spoilt(7 - older));
+    }
+    EXPECT_FALSE(Files::Exists(path + ".unreadable." + std::to_string(SaveFile::UnreadableCopiesKept)));
+    TakeErrors();
 }
 
 // A write leaves its TEMP and ALT at one time stamp; the TEMP is its newer half.
@@ -191,15 +263,18 @@ TEST_F(UserPrefsTest, RecoveryTakesTheNewestCompanionThatReadsAndDeletesNoGoodCo
     const std::string good7 = Encrypted(R"({"Level": 7})");
     const std::string cut = good7.substr(0, good7.size() - 5);
     const Case cases[] = {
-        {"a cut-off TEMP and a whole ALT", {{".TEMP.200.txt", cut}, {".ALT.200.txt", good6}}, 6, {"prefs.json"}},
+        {"a cut-off TEMP and a whole ALT",
+         {{".TEMP.200.txt", cut}, {".ALT.200.txt", good6}},
+         6,
+         {"prefs.json", "prefs.json.kept"}},
         {"the newest of several writes",
          {{".TEMP.100.txt", good5}, {".TEMP.300.txt", good7}, {".ALT.300.txt", good6}, {".ALT.20.txt", good5}},
          7,
-         {"prefs.json"}},
-        {"a spoilt save beside a whole TEMP",
-         {{"", "ENspoilt"}, {".TEMP.300.txt", good7}},
+         {"prefs.json", "prefs.json.kept"}},
+        {"a spoilt save beside a whole TEMP, which is newer than the kept copy",
+         {{"", "ENspoilt"}, {".TEMP.300.txt", good7}, {".kept", good5}},
          7,
-         {"prefs.json", "prefs.json.unreadable"}},
+         {"prefs.json", "prefs.json.kept", "prefs.json.unreadable"}},
         {"nothing that reads",
          {{".TEMP.300.txt", cut}, {".ALT.300.txt", "EN"}},
          0,

@@ -16,6 +16,7 @@
 #include "core/services/IUserPrefs.h"
 #include "economy/chests/UISunChestProgressBar.h"
 #include "engine/async/Streams.h"
+#include "engine/base/Format.h"
 #include "engine/device/IDevice.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,7 @@ namespace {
 
 using SyncStatus = ClientOperationManager::SyncStatus;
 
+constexpr double UnreadableSavePauseSeconds = 0.5;
 constexpr double FirstFlushSeconds = 3;
 constexpr double FlushSeconds = 30;
 constexpr double WalletFlushSeconds = 5;
@@ -148,15 +150,44 @@ void LandingScreen::OnLobbyReady() {
     m_eventConfigManager->CloseIfCloudTransitionVisible();
     m_isPaused = false;
     SplashScreen::LandingScreenLoaded();
-    TellOfUnreadableSave();
     RunLandingScreenActionSequence();
+    TellOfUnreadableSave().Start(this);
     FlushWhileIdle().Start(this);
 }
 
-// Online, the server's state has already put the player's progress back.
-void LandingScreen::TellOfUnreadableSave() {
-    if (m_saveFile->TakeUnreadableSave() && !m_skerryServices->IsLoggedIn()) {
-        PopupHost::Show<GenericErrorPopup>({{"title", "DISK/unreadableTitle"}, {"message", "DISK/unreadable"}});
+// Where the progress came back from: the last good copy, which says how far back it goes, or online the server's state.
+// It waits for what the map tells at its start, which may close every popup to make room for its own, and is told again
+// on the next map until the player has closed it, which a new login may take away.
+Routine LandingScreen::TellOfUnreadableSave() {
+    if (!m_saveFile->UnreadableSaveToTell()) co_return;
+    do {
+        co_await Seconds(UnreadableSavePauseSeconds);
+    } while (m_mailboxConsumer->IsSequenceRunning() || PopupHost::AnyPopupVisible());
+    const std::optional<UserPrefs::UnreadableSave> save = m_saveFile->UnreadableSaveToTell();
+    if (!save) co_return;
+    ContentTable content = {{"title", "DISK/unreadableTitle"}};
+    if (!save->tookKeptCopy) {
+        content.Set("message", m_skerryServices->IsLoggedIn() ? "DISK/unreadableOnline" : "DISK/unreadable");
+    } else if (save->keptCopySavedAt <= 0) {
+        content.Set("message", "DISK/keptCopy");
+    } else {
+        constexpr std::int64_t MillisecondsPerMinute = 60'000;
+        const std::int64_t minutes =
+            std::max<std::int64_t>(1, (Time::UtcMilliseconds() - save->keptCopySavedAt) / MillisecondsPerMinute);
+        const std::int64_t hours = minutes / 60, days = hours / 24;
+        if (minutes < 120) {
+            content.Set("message", "DISK/keptMinutes");
+            content.Set("count", Format("minutes,{0}", minutes));
+        } else if (hours < 48) {
+            content.Set("message", "DISK/keptHours");
+            content.Set("count", Format("hours,{0}", hours));
+        } else {
+            content.Set("message", "DISK/keptDays");
+            content.Set("count", Format("days,{0}", days));
+        }
+    }
+    if (const Ref<GenericErrorPopup> popup = PopupHost::Show<GenericErrorPopup>(content)) {
+        popup->onClose.push_back({this, [this] { m_saveFile->TakeUnreadableSave(); }});
     }
 }
 

@@ -46,7 +46,7 @@ private:
 
     void OnLobbyReady();
     void OnBackButtonPressed();
-    void TellOfUnreadableSave();
+    Routine TellOfUnreadableSave();
     Routine FlushWhileIdle();
     void FlushIfUnsent();
     bool NeedsRelogin() const;

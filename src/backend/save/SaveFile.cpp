@@ -13,6 +13,7 @@ constexpr std::string_view EncryptedMark = "EN";
 constexpr const char* TempMark = ".TEMP.";
 constexpr const char* AltMark = ".ALT.";
 constexpr const char* UnreadableSuffix = ".unreadable";
+constexpr const char* KeptSuffix = ".kept";
 
 // The companions of a write, the newest first. A write's TEMP is newer than its ALT; a name without a readable time
 // stamp counts as the oldest.
@@ -46,18 +47,23 @@ void DeleteQuietly(const std::string& path) {
 SaveFile::SaveFile(std::string path, const std::string& userId)
     : m_path(std::move(path)), m_cryptoUtility(userId + std::string(BuildSettings::SaveFileSuffix())) {}
 
-std::optional<Json> SaveFile::Read() {
+std::optional<Json> SaveFile::Read(bool onlyLooks) {
     const bool exists = Files::Exists(m_path);
     m_fault = exists ? "" : "The save file is missing, and no companion of its last write could be read";
+    m_tookKeptCopy = false;
+    m_fileIsGood = false;
     if (std::optional<Json> table = exists ? ReadReadable(m_path, m_fault) : std::nullopt) {
+        m_fileIsGood = true;
+        if (onlyLooks) return table;
         try {
             DeleteCompanions();
+            KeepCopyOfFile();
         } catch (const FileError& error) {
             DEBUG_WARNING("[UserPrefs] Could not tidy the user folder: {0}", error.what());
         }
         return table;
     }
-    if (exists) {
+    if (exists && !onlyLooks) {
         try {
             SetAside();
         } catch (const FileError& error) {
@@ -65,15 +71,21 @@ std::optional<Json> SaveFile::Read() {
             m_keepsCopy = true;
         }
     }
-    if (std::optional<Json> table = RecoverFromCompanion()) return table;
+    if (std::optional<Json> table = RecoverFromCompanion(onlyLooks)) return table;
+    if (std::optional<Json> table = RecoverFromKeptCopy(onlyLooks)) return table;
     // Companions that could not be read stay, in case they can be put right by hand.
     if (exists || !CompanionsNewestFirst(Files::FolderOf(m_path)).empty()) return std::nullopt;
+    if (onlyLooks) return Json::Object();
     EnsureFile();
     return Json::Object();
 }
 
-std::string SaveFile::AsidePath() const {
-    return m_path + UnreadableSuffix;
+std::string SaveFile::AsidePath(int number) const {
+    return m_path + UnreadableSuffix + (number > 0 ? "." + std::to_string(number) : std::string());
+}
+
+std::string SaveFile::KeptPath() const {
+    return m_path + KeptSuffix;
 }
 
 std::optional<Json> SaveFile::ReadReadable(const std::string& path, std::string& fault) const {
@@ -103,7 +115,7 @@ std::optional<Json> SaveFile::ReadReadable(const std::string& path, std::string&
 
 // The newest companion that can be read takes the file's place. When it cannot, it is read where it lies, and stays
 // until a write has put its text in place.
-std::optional<Json> SaveFile::RecoverFromCompanion() {
+std::optional<Json> SaveFile::RecoverFromCompanion(bool onlyLooks) {
     std::vector<std::string> companions;
     try {
         companions = CompanionsNewestFirst(Files::FolderOf(m_path));
@@ -114,8 +126,10 @@ std::optional<Json> SaveFile::RecoverFromCompanion() {
         std::string fault;
         std::optional<Json> table = ReadReadable(companion, fault);
         if (!table) continue;
+        if (onlyLooks) return table;
         try {
             Files::Move(companion, m_path);
+            m_fileIsGood = true;
             DeleteCompanions();
         } catch (const FileError& error) {
             DEBUG_WARNING("[UserPrefs] Could not put an interrupted write in place: {0}", error.what());
@@ -126,8 +140,37 @@ std::optional<Json> SaveFile::RecoverFromCompanion() {
     return std::nullopt;
 }
 
+// The kept copy takes the file's place, where it can; where it cannot, it is read where it lies, and the next write
+// puts its text in place.
+std::optional<Json> SaveFile::RecoverFromKeptCopy(bool onlyLooks) {
+    std::string fault;
+    std::optional<Json> table = Files::Exists(KeptPath()) ? ReadReadable(KeptPath(), fault) : std::nullopt;
+    if (!table) return std::nullopt;
+    m_tookKeptCopy = true;
+    if (onlyLooks) return table;
+    try {
+        Files::Replace(m_path, Files::Read(KeptPath()));
+        m_fileIsGood = true;
+    } catch (const FileError& error) {
+        DEBUG_WARNING("[UserPrefs] Could not put the kept copy in place: {0}", error.what());
+    }
+    return table;
+}
+
+// Once a read has found the file good, so that the copy is no older than what the player last saw.
+void SaveFile::KeepCopyOfFile() const {
+    const std::string bytes = Files::Read(m_path);
+    if (Files::TryRead(KeptPath()) != bytes) Files::Replace(KeptPath(), bytes);
+}
+
+// The same file set aside twice over is kept once.
 void SaveFile::SetAside() const {
-    Files::Replace(AsidePath(), Files::Read(m_path));
+    const std::string bytes = Files::Read(m_path);
+    if (Files::TryRead(AsidePath()) == bytes) return;
+    for (int number = UnreadableCopiesKept - 1; number > 0; --number) {
+        if (Files::Exists(AsidePath(number - 1))) Files::Move(AsidePath(number - 1), AsidePath(number));
+    }
+    Files::Replace(AsidePath(), bytes);
 }
 
 bool SaveFile::WriteAllText(const std::string& text) {
@@ -151,7 +194,13 @@ bool SaveFile::WriteAllText(const std::string& text) {
         if (replaces) Files::Move(m_path, alt);
         Files::Move(temp, m_path);
         m_strandedCompanion.clear();
-        Files::Delete(alt);
+        // What the write replaced is kept when it was good; else it goes, and the kept copy stays as it was.
+        if (replaces && std::exchange(m_fileIsGood, true)) {
+            Files::Move(alt, KeptPath());
+        } else {
+            m_fileIsGood = true;
+            Files::Delete(alt);
+        }
         return true;
     } catch (const FileError& error) {
         Debug::LogError(std::string("[UserPrefs] Tried to save user data but it wasn't found.\n") + error.what());

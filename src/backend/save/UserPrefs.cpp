@@ -14,6 +14,7 @@
 #include "engine/device/Folders.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr const char* LastCustomerIdKey = "LastCustomerId";
 constexpr const char* LastVersionKey = "LastVersion";
 constexpr const char* RetryCountKey = "CoreManagerLevelRetryCount";
 constexpr const char* PlayerNameKey = "PlayerName";
+// When the save was written, by the game's clock: how far back a kept copy goes that takes a spoilt save's place.
+constexpr const char* SavedAtKey = "SavedAt";
 constexpr double FirstRetrySeconds = 2;
 constexpr double LastRetrySeconds = 60;
 
@@ -70,6 +73,7 @@ bool UserPrefs::IsLocalUserId(const std::string& userId) {
 void UserPrefs::Init(Delegate<void(const TypeInfo&)> onInitDone) {
     if (m_isInit) return;
     LeanInit();
+    m_isLean = false;
     if (m_currentUserId.empty()) BeginLocalUser();
     TryUpdatePrefs();
     SaveEveryFrame().Start(m_saving);
@@ -79,6 +83,7 @@ void UserPrefs::Init(Delegate<void(const TypeInfo&)> onInitDone) {
 void UserPrefs::LeanInit() {
     if (m_isInit) return;
     m_isInit = true;
+    m_isLean = true;
     LocateUsersFolder();
     const std::string storedId = KeyValueStore::GetString(LastUserIdKey);
     m_lastUserId = m_currentUserId = IsFolderName(storedId) ? storedId : "";
@@ -248,20 +253,26 @@ UserPrefs::User* UserPrefs::LoadUserData(const std::string& userId) {
 
     User user{FileOf(userId), Json::Object()};
     // What the file holds stays out of the log.
-    if (std::optional<Json> table = user.file.Read()) {
-        user.table = std::move(*table);
-    } else {
+    std::optional<Json> table = user.file.Read(m_isLean);
+    if (!table || user.file.TookKeptCopy()) {
         const std::string aside = user.file.AsidePath();
         Debug::LogError("[UserPrefs] " + user.file.Fault() +
-                        (Files::Exists(aside) ? "; it is kept as " + Files::NameOf(aside) : std::string()));
-        if (userId == m_currentUserId) m_saveWasUnreadable = true;
+                        (Files::Exists(aside) ? "; it is kept as " + Files::NameOf(aside) : std::string()) +
+                        (table ? "; the last good copy takes its place" : ""));
+        if (userId == m_currentUserId) {
+            m_unreadableSave = {.tookKeptCopy = table.has_value(),
+                                .keptCopySavedAt = table ? table->Get(SavedAtKey).Int64Or(0) : 0};
+        }
     }
+    if (table) user.table = std::move(*table);
     return &m_usersData.emplace(userId, std::move(user)).first->second;
 }
 
 bool UserPrefs::SaveUserData(const std::string& userId) {
     const auto user = m_usersData.find(userId);
-    return user == m_usersData.end() || user->second.file.WriteAllText(GetUserDataAsJson(userId));
+    if (user == m_usersData.end()) return true;
+    user->second.table.Set(SavedAtKey, Time::UtcMilliseconds());
+    return user->second.file.WriteAllText(user->second.table.Dump(2));
 }
 
 void UserPrefs::Save() {

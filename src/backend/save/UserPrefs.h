@@ -30,7 +30,8 @@ public:
 
     bool IsInit() const override { return m_isInit; }
     void Init(Delegate<void(const TypeInfo&)> onInitDone) override;
-    // Enough to read the last user's values before the game has started. Creates no user.
+    // Enough to read the last user's values before the game has started. Creates no user, and changes nothing on the
+    // disk: a spoilt save is mended, and the player told, by the store that the game starts with.
     void LeanInit();
     void BeforeReset() override {}
     void Reset() override;
@@ -89,9 +90,17 @@ public:
     std::string TestUsersFolder;
     // Raised at the first save in a run that the disk refuses.
     Ref<GameEvent> DiskErrorGameEvent;
-    // Whether the current user's save could not be read since the game started, and was set aside; true once. A reset
-    // keeps it, since the next read finds the file that replaced the unreadable one.
-    bool TakeUnreadableSave() { return std::exchange(m_saveWasUnreadable, false); }
+    // A save of the current user's that could not be read, and was set aside.
+    struct UnreadableSave {
+        // Whether the last good copy took its place, and when that copy was saved by the game's clock (0 when it does
+        // not say).
+        bool tookKeptCopy = false;
+        std::int64_t keptCopySavedAt = 0;
+    };
+    // The current user's save that could not be read since the game started, until it is taken: once the player has
+    // been told. A reset keeps it, since the next read finds the file that replaced the unreadable one.
+    const std::optional<UnreadableSave>& UnreadableSaveToTell() const { return m_unreadableSave; }
+    std::optional<UnreadableSave> TakeUnreadableSave() { return std::exchange(m_unreadableSave, std::nullopt); }
 
 private:
     struct User {
@@ -128,6 +137,7 @@ private:
     std::string m_pendingAccountId;
     Lifetime m_saving;
     bool m_isInit = false;
-    bool m_saveWasUnreadable = false;
+    bool m_isLean = false;
+    std::optional<UnreadableSave> m_unreadableSave;
     bool m_toldOfRefusedSave = false;
 };

@@ -26,14 +26,21 @@ void Spoil(const std::string& how, const std::string& path, const std::string& u
     }
 }
 
-const Command s_spoilSave("spoil-save truncate|flip|json|folder",
+const Command s_spoilSave("spoil-save truncate|flip|json|folder [with-copy]",
                           "Restarts with the save cut in half, its bytes flipped, text that is no JSON in it, or a "
-                          "folder in its place",
+                          "folder in its place; with-copy, the last good copy kept beside it is cut in half too",
                           [](Driver& driver, const Words& words) {
                               const Ref<UserPrefs> prefs = Container::Global().Resolve<UserPrefs>();
                               const std::string path = prefs->PrefsFilePath();
                               const std::string userId = prefs->CurrentUserId();
-                              driver.Restart(Driver::Ending::Quit, [&] { Spoil(words[0], path, userId); });
+                              const bool withCopy = words.size() > 1 && words[1] == "with-copy";
+                              if (words.size() > 1 && !withCopy)
+                                  throw DriveFailure("\"{0}\" is not with-copy", words[1]);
+                              driver.Restart(Driver::Ending::Quit, [&] {
+                                  Spoil(words[0], path, userId);
+                                  const std::string kept = SaveFile(path, userId).KeptPath();
+                                  if (withCopy && Files::Exists(kept)) Spoil("truncate", kept, userId);
+                              });
                           });
 
 } // namespace

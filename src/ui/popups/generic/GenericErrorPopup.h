@@ -5,7 +5,7 @@
 class LocalizedRichText;
 
 // Shows the text ids "title" and "message". An "argument" of the form "name,textId" fills that placeholder of the
-// message with a translation.
+// message with a translation, and a "count" of the form "name,number" with a number, whose word the language counts.
 class GenericErrorPopup : public UI::Popup {
     DESCRIBED(GenericErrorPopup, UI::Popup)
 
