@@ -63,8 +63,8 @@ TEST_F(TutorialContentTest, APopupOverATutorialCoversAllOfItUntilItCloses) {
     Run("tap ShopEventStartPopup/Panel/Ok\nwait-gone ShopEventStartPopup\nwait-tappable CobbSpeechBubble\n"
         "tap CobbSpeechBubble\nseconds 2\nwait-tappable CobbSpeechBubble\nseconds 1");
     const auto holes = [] { return Scenes::FindComponent<TutorialMaskController>()->CutoutScreenRects().size(); };
-    Run("expect-text CobbSpeechBubble/Speaker/Bubble/Bubble/Text \"The kiosk stands here while it is open. What you win "
-        "in levels buys its rewards: tap it to see them!\"\nexpect-shown Pointers/Arrow/Root/Image");
+    Run("expect-text CobbSpeechBubble/Speaker/Bubble/Bubble/Text \"The kiosk stands here while it is open. What you "
+        "win in levels buys its rewards: tap it to see them!\"\nexpect-shown Pointers/Arrow/Root/Image");
     ASSERT_EQ(holes(), 1u);
     Run("show ExitGamePopup\nwait-tappable ExitGamePopup/Panel/Buttons/Stay\nexpect-gone Pointers/Arrow/Root/Image");
     EXPECT_EQ(holes(), 0u);

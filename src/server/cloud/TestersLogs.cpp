@@ -26,7 +26,8 @@ std::string Field(const std::map<std::string, std::string>& fields, const std::s
 std::int64_t Number(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) throw Refusal(Status::BadRequest, "InvalidParameters");
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Refusal(Status::BadRequest, "InvalidParameters");
     return value;
 }
 
@@ -83,15 +84,16 @@ Response TestersLogs::TakeChunk(const Request& request) {
     // Kept as it came, as text; it is read back when the upload is put together.
     const std::string text = Field(fields, "entry.1238749279");
     const std::optional<std::string> chunk = Crypto::FromBase64(text);
-    const bool hex = upload.size() == UploadIdLength &&
-                     upload.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+    const bool hex =
+        upload.size() == UploadIdLength && upload.find_first_not_of("0123456789ABCDEF") == std::string::npos;
     if (number < 1 || number > count || count > MostChunks || !hex || version.size() > LongestVersion || !chunk ||
         chunk->empty() || chunk->size() > LargestChunk)
         throw Refusal(Status::BadRequest, "InvalidParameters");
 
-    m_host.database.Run("INSERT OR REPLACE INTO testers_logs (player, upload, version, number, count, chunk) "
-                        "VALUES (?, ?, ?, ?, ?, ?)",
-                        {playerId, upload, version, number, count, text});
+    m_host.database.Run(
+        "INSERT OR REPLACE INTO testers_logs (player, upload, version, number, count, chunk) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {playerId, upload, version, number, count, text});
     // The player's newest uploads, by their latest chunk, and within a size however large each one is.
     m_host.database.Run(
         "DELETE FROM testers_logs WHERE player = ?1 AND upload NOT IN (SELECT upload FROM testers_logs WHERE player = "

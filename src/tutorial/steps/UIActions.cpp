@@ -10,8 +10,8 @@
 #include "core/util/ui/RectTransformExtensions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/reflect/Describe.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -106,8 +106,8 @@ void TAFollowTapOnTarget::OnStart() {
     const Ref<UICobbTutorialSpeechBubble> words = bubble ? bubble->GetComponent<UICobbTutorialSpeechBubble>() : nullptr;
     const Ref<SceneObject> target = Target.GetSceneObject();
     const Ref<RectTransform> rect = target ? RectTransform::Of(target.Get()) : nullptr;
-    const bool onTarget = words && words->TappedAt() && rect &&
-                          rect->LocalRect().Contains(rect->ScreenToLocal(*words->TappedAt()));
+    const bool onTarget =
+        words && words->TappedAt() && rect && rect->LocalRect().Contains(rect->ScreenToLocal(*words->TappedAt()));
     m_done = !onTarget;
 }
 
