@@ -81,6 +81,32 @@ double ServerCpuSeconds() {
     return CpuSeconds() - static_cast<double>(own.tv_sec) - static_cast<double>(own.tv_nsec) / 1e9;
 }
 
+// Several of the bounds below are on how many times as long a request takes among a great many records as among few,
+// both measured in one run, so that they hold on a machine of any pace and under an emulator alike.
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The processor's time of reading that many players' standings as records, the least that a board would take that
+// read every player.
+double SecondsToReadStandingsOf(int players) {
+    std::string text = "[";
+    for (int index = 0; index < players; ++index) {
+        const std::string number = std::to_string(index);
+        text += (index ? ",{" : "{") + std::string(R"("id": "invented)") + number + R"(", "tag": "T)" + number +
+                R"(", "nick": "Invented", "avatar": 1, "level": 46})";
+    }
+    text += "]";
+    std::vector<double> seconds;
+    for (int time = 0; time < 3; ++time) {
+        const double began = CpuSeconds();
+        EXPECT_EQ(Json::Parse(text).Size(), static_cast<std::size_t>(players));
+        seconds.push_back(CpuSeconds() - began);
+    }
+    return Median(seconds);
+}
+
 // The attacks of a client that sends what the game never would, each at the scale that it was first seen at, against
 // a real server over loopback. Each prints what it measured; scripts/survive gathers the lines.
 class AttackTest : public ServerTest {
@@ -105,9 +131,15 @@ protected:
     // Accounts invented straight into the server's database by the hundred thousand, as no player could make them
     // through its doors in a test's time: "invented0" and on, each given its other rows by `rows`.
     void InventPlayers(int count, const std::function<void(Server::Database&, const std::string&, int)>& rows) {
+        InventPlayers(count, 0, rows);
+    }
+
+    // The same, numbered on from `from`, for more of them after a first few.
+    void InventPlayers(int count, int from,
+                       const std::function<void(Server::Database&, const std::string&, int)>& rows) {
         Server::Database database(m_serverData.PathOf("server.sqlite"));
         database.Transact([&] {
-            for (int index = 0; index < count; ++index) {
+            for (int index = from; index < from + count; ++index) {
                 const std::string id = Format("invented{0}", index);
                 database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {id, id});
                 rows(database, id, index);
@@ -334,9 +366,9 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
     });
     std::vector<double> seconds;
     const auto timed = [&](const std::string& path) {
-        const auto began = Clock::now();
+        const double began = CpuSeconds();
         const Json board = Json::Parse(Send("GET", path, {}, player.token).body);
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        seconds.push_back(CpuSeconds() - began);
         EXPECT_LT(board.At("playerPosition").AsInt(), board.At("totalCount").AsInt());
         return board;
     };
@@ -347,33 +379,53 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickAmongAGreatManyPlayers) {
         EXPECT_GE(global.At("playerPosition").AsInt(), Others);
         EXPECT_LT(timed("/game/players/top").At("totalCount").AsInt(), Others);
     }
-    std::ranges::sort(seconds);
-    EXPECT_LT(seconds[10], 0.05);
-    Figure(Format("the boards among {0} players: median {1:F3} s, slowest {2:F3} s", Others + 1, seconds[10],
-                  seconds.back()));
+    // A board counts those ahead through an index, which grows with them, but by far less than reading each of them
+    // as a record, as every board once did: that reading, measured here, is the machine's pace.
+    const double reading = SecondsToReadStandingsOf(Others);
+    const double median = Median(seconds);
+    EXPECT_LT(median, reading / 2);
+    Figure(
+        Format("the boards among {0} players: median {1:F4} s of the processor, slowest {2:F4} s; reading their "
+               "standings as records: {3:F4} s",
+               Others + 1, median, std::ranges::max(seconds), reading));
 }
 
 // Sessions started among as many players as an invention of accounts by the hundred thousand makes, each with a
 // session of their own and a network linked: a new player's start is as quick as ever.
 TEST_F(AttackTest, SessionsStartQuicklyAmongAGreatManyPlayers) {
     const int others = Rounds(100'000, 200'000);
-    InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
-        database.Run("INSERT INTO refresh_tokens VALUES (?, ?)", {Format("refresh{0}", index), id});
-        database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
-                     {Format("access{0}", index), id, std::int64_t{1} << 50});
-        database.Run("INSERT INTO networks VALUES (?, ?, ?)", {"GameCenter", Format("account{0}", index), id});
-    });
+    constexpr int Few = 20;
+    const auto invent = [&](int from, int count) {
+        InventPlayers(count, from, [](Server::Database& database, const std::string& id, int index) {
+            database.Run("INSERT INTO refresh_tokens VALUES (?, ?)", {Format("refresh{0}", index), id});
+            database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
+                         {Format("access{0}", index), id, std::int64_t{1} << 50});
+            database.Run("INSERT INTO networks VALUES (?, ?, ?)", {"GameCenter", Format("account{0}", index), id});
+        });
+    };
     std::vector<double> seconds;
-    for (int start = 0; start < 11; ++start) {
-        const double began = CpuSeconds();
-        const std::unique_ptr<Skerry::Session> session = Register();
-        seconds.push_back(CpuSeconds() - began);
-        EXPECT_FALSE(session->GetAccessToken().Token.empty());
-    }
-    std::ranges::sort(seconds);
-    EXPECT_LT(seconds[5], 0.01);
-    Figure(Format("a session started among {0} players: median {1:F4} s of the processor, most {2:F4} s", others,
-                  seconds[5], seconds.back()));
+    const auto start = [&] {
+        seconds.clear();
+        for (int time = 0; time < 11; ++time) {
+            const double began = CpuSeconds();
+            const std::unique_ptr<Skerry::Session> session = Register();
+            seconds.push_back(CpuSeconds() - began);
+            EXPECT_FALSE(session->GetAccessToken().Token.empty());
+        }
+        return Median(seconds);
+    };
+    invent(0, Few);
+    const double amongFew = start();
+    invent(Few, others - Few);
+    const double amongMany = start();
+    // Found through indexes, a player's tokens and networks take as long among any number; read through every
+    // player's, they took ten times as long among these.
+    constexpr double MostGrowth = 4;
+    EXPECT_LT(amongMany, MostGrowth * amongFew);
+    Figure(
+        Format("a session started among {0} players: median {1:F4} s of the processor, most {2:F4} s; among {3}: "
+               "median {4:F4} s",
+               others, amongMany, std::ranges::max(seconds), Few, amongFew));
 }
 
 // What each player may keep a few dozen of, support requests and reports of other players and of chat lines, a few of
@@ -381,18 +433,32 @@ TEST_F(AttackTest, SessionsStartQuicklyAmongAGreatManyPlayers) {
 // help centre's list, are as quick as ever.
 TEST_F(AttackTest, WhatEachPlayerKeepsAFewOfStaysQuickAmongAGreatManyPlayers) {
     const int others = Rounds(100'000, 200'000);
-    InventPlayers(others, [](Server::Database&, const std::string&, int) {});
-    {
+    constexpr int Few = 20;
+    const auto invent = [&](int from, int count) {
+        std::int64_t last = 0;
+        {
+            Server::Database database(m_serverData.PathOf("server.sqlite"));
+            last = database.First("SELECT COALESCE(MAX(rowid), 0) FROM players")->Int(0);
+        }
+        InventPlayers(count, from, [](Server::Database&, const std::string&, int) {});
         // Three of each, written for all of them at once.
         Server::Database database(m_serverData.PathOf("server.sqlite"));
         database.Transact([&] {
             database.Run(
                 "INSERT INTO support_requests (player, subject, description, fields, created) "
-                "SELECT id, 'Help', 'Stuck on a level', '{}', 0 FROM players, (VALUES (1), (2), (3))");
-            database.Run("INSERT INTO player_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3))");
-            database.Run("INSERT INTO team_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3))");
+                "SELECT id, 'Help', 'Stuck on a level', '{}', 0 FROM players, (VALUES (1), (2), (3)) WHERE "
+                "players.rowid > ?",
+                {last});
+            database.Run(
+                "INSERT INTO player_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3)) WHERE players.rowid > "
+                "?",
+                {last});
+            database.Run(
+                "INSERT INTO team_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3)) WHERE players.rowid > ?",
+                {last});
         });
-    }
+    };
+    invent(0, Few);
     const Player player = LoggedIn();
     const std::string chatToken = Team(player, "acorn1/join").At("team").At("chatToken").AsString();
     const std::string support = "/cloud/support/1/apps/" + Parameters().ClientId + "/requests";
@@ -406,29 +472,41 @@ TEST_F(AttackTest, WhatEachPlayerKeepsAFewOfStaysQuickAmongAGreatManyPlayers) {
         std::ranges::sort(seconds);
         return seconds[2];
     };
-    // A report of a player is an operation, and comes with the player's whole state, which it is measured beyond.
-    const double state = median([&] { Apply(player); });
-    const std::tuple<const char*, double, std::function<void()>> asks[] = {
-        {"a support request", 0,
+    // A report of a player is an operation, and comes with the player's whole state.
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"a support request",
          [&] { EXPECT_EQ(Send("POST", support, R"({"description": "Stuck"})", player.bearer).status, 200); }},
-        {"the help centre's list", 0, [&] { EXPECT_EQ(Send("GET", support, {}, player.bearer).status, 200); }},
-        {"a report of a player beyond the state", state,
+        {"the help centre's list", [&] { EXPECT_EQ(Send("GET", support, {}, player.bearer).status, 200); }},
+        {"a report of a player",
          [&] {
              Apply(player, {Operation("ReportPlayer", Json::Object({{"reportedPlayerId", "ZFERN001"},
                                                                     {"reasons", Json::Array()},
                                                                     {"comments", ""}}))});
          }},
-        {"a report of a chat line", 0,
+        {"a report of a chat line",
          [&] {
              const Json report =
                  Json::Object({{"type", "Message"}, {"topic", "Spam"}, {"chatToken", chatToken}, {"messageId", 1}});
              EXPECT_EQ(Send("POST", "/game/report", report.Dump(), player.token).status, 200);
          }},
     };
-    for (const auto& [what, besides, ask] : asks) {
-        const double seconds = median(ask) - besides;
-        EXPECT_LT(seconds, 0.01) << what;
-        Figure(Format("{0} among {1} players who keep three: median {2:F4} s of the processor", what, others, seconds));
+    const auto measure = [&] {
+        std::vector<double> seconds;
+        for (const auto& [what, ask] : asks) {
+            seconds.push_back(median(ask));
+        }
+        return seconds;
+    };
+    const std::vector<double> amongFew = measure();
+    invent(Few, others - Few);
+    const std::vector<double> amongMany = measure();
+    for (std::size_t index = 0; index < std::size(asks); ++index) {
+        const char* const what = asks[index].first;
+        // Read through every player's, they took some thirty times as long among these.
+        constexpr double MostGrowth = 4;
+        EXPECT_LT(amongMany[index], MostGrowth * amongFew[index]) << what;
+        Figure(Format("{0} among {1} players who keep three: median {2:F4} s of the processor; among {3}: {4:F4} s",
+                      what, others, amongMany[index], Few, amongFew[index]));
     }
 }
 
@@ -884,6 +962,30 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
     const Player leader = LoggedIn();
     const std::string teamId = FoundedTeam(leader, "Owls", "open");
     const int others = Rounds(20'000, 100'000);
+    std::vector<double> seconds;
+    const auto ask = [&](const Player& seeker) {
+        seconds.clear();
+        const auto timed = [&](const std::string& path) {
+            const double began = CpuSeconds();
+            const HttpResponse response = Send("GET", path, {}, seeker.token);
+            seconds.push_back(CpuSeconds() - began);
+            EXPECT_EQ(response.status, 200);
+            return Json::Parse(response.body).At("teams");
+        };
+        for (int time = 0; time < 5; ++time) {
+            const Json recommended = timed("/game/teams/recommend");
+            EXPECT_TRUE(
+                std::ranges::any_of(recommended.Items(), [&](const Json& team) { return team["teamId"] == teamId; }));
+            EXPECT_TRUE(
+                std::ranges::none_of(recommended.Items(), [](const Json& team) { return team["name"] == "Crows"; }));
+            const Json found = timed("/game/teams/search?keyword=owls");
+            EXPECT_EQ(found.Size(), 1u);
+            EXPECT_EQ(found[0].At("teamId"), teamId);
+            EXPECT_EQ(timed("/game/teams/search?keyword=crows&minSize=2").Size(), 0u);
+        }
+        return Median(seconds);
+    };
+    const double amongFew = ask(LoggedIn());
     InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
         const std::string tag = Format("T{0}", index);
         // Before every other team in the lists' order, so that each list passes them all.
@@ -898,34 +1000,14 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
         database.Run("INSERT INTO team_members (player, team, tag) VALUES (?, ?, ?)", {id, team.teamId, tag});
     });
     RestartServer();
-    const Player seeker = LoggedIn();
-
-    std::vector<double> seconds;
-    const auto timed = [&](const std::string& path) {
-        const double began = CpuSeconds();
-        const HttpResponse response = Send("GET", path, {}, seeker.token);
-        seconds.push_back(CpuSeconds() - began);
-        EXPECT_EQ(response.status, 200);
-        return Json::Parse(response.body).At("teams");
-    };
-    for (int ask = 0; ask < 5; ++ask) {
-        const Json recommended = timed("/game/teams/recommend");
-        EXPECT_TRUE(
-            std::ranges::any_of(recommended.Items(), [&](const Json& team) { return team["teamId"] == teamId; }));
-        EXPECT_TRUE(
-            std::ranges::none_of(recommended.Items(), [](const Json& team) { return team["name"] == "Crows"; }));
-        const Json found = timed("/game/teams/search?keyword=owls");
-        ASSERT_EQ(found.Size(), 1u);
-        EXPECT_EQ(found[0].At("teamId"), teamId);
-        EXPECT_EQ(timed("/game/teams/search?keyword=crows&minSize=2").Size(), 0u);
-    }
-    std::ranges::sort(seconds);
-    const double median = seconds[seconds.size() / 2];
-    EXPECT_LT(median, 0.05);
+    const double amongMany = ask(LoggedIn());
+    // The lists' listings grow a little with the teams; reading each team's record, they took 150 times as long.
+    constexpr double MostGrowth = 10;
+    EXPECT_LT(amongMany, MostGrowth * amongFew);
     Figure(
         Format("the teams recommended and two searches among {0} teams: median {1:F4} s of the processor, most "
-               "{2:F4} s",
-               others + 7, median, seconds.back()));
+               "{2:F4} s; among the seven teams that every server starts with: {3:F4} s",
+               others + 7, amongMany, std::ranges::max(seconds), amongFew));
 }
 
 // Requests to join one closed team by the ten thousand, each still waiting, as invented accounts would make them: the
