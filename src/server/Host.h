@@ -25,6 +25,7 @@ public:
     std::int64_t UnshiftedNow() const;
 
     const std::string& ServedFolder() const { return m_options.servedFolder; }
+    const ServerLimits& Limits() const { return m_options.limits; }
     // A document from the served copy's sub-folder "server"; null when the build made none of that name.
     Json ReadDocument(const std::string& fileName) const;
 

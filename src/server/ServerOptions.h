@@ -7,6 +7,13 @@
 
 namespace Server {
 
+// What the server lets each player do, each one a setting of slingcart-server.
+struct ServerLimits {
+    // The least time in which a level can be played, the next one loaded and won: no player wins the levels of the
+    // events faster, over any stretch of time.
+    double shortestLevelSeconds = 4;
+};
+
 struct ServerOptions {
     std::string dataFolder;
     // The asset build's served copy. Its files are public; those in its sub-folder "server" are only read here.
@@ -20,6 +27,7 @@ struct ServerOptions {
     // Where ids, tokens and every other draw come from: empty is the system's random source, as a server for players
     // needs; a seed makes them the same on every run, for a game played from a script.
     std::optional<std::uint64_t> seed;
+    ServerLimits limits;
 };
 
 } // namespace Server

@@ -514,8 +514,9 @@ TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
     const Json join = Json::Object({{"eventId", fresh.TeamVsTeamEvents.back()->EventId}, {"team", 1}});
     const std::string challenge = Running(fresh.EndGameEvents).EventId;
     const auto played = [&challenge](int id, const char* result) {
-        return Operation(id, "EndGameLevel",
-                         Json::Object({{"eventId", challenge}, {"xpGained", 5}, {"result", result}}));
+        return Operation(
+            id, "EndGameLevel",
+            Json::Object({{"eventId", challenge}, {"levelIndex", 1}, {"xpGained", 5}, {"result", result}}));
     };
     const PlayerStateResponse early = Post({Operation(1, "JoinTeamVsTeamEvent", join), played(2, "Success")});
     EXPECT_TRUE(early.Error);
@@ -644,6 +645,9 @@ TEST_F(GameServerTest, AnEndedBonfireGivesThePlaceItsRewardOnce) {
 // record to its most unopened bundles. Each batch costs what its operations do, and the next player is answered
 // meanwhile.
 TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
+    // Levels by the thousand, as no player could win them.
+    m_serverLimits.shortestLevelSeconds = 0;
+    RestartServer();
     const std::unique_ptr<Skerry::Session> other = Register();
     Post({}, "operation/apply", other.get());
     Post();
@@ -656,7 +660,8 @@ TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
     for (int batch = 0; batch < Batches; ++batch) {
         Json::ItemList levels;
         for (int id = batch * Levels + 1; id <= (batch + 1) * Levels; ++id) {
-            levels.push_back(Operation(id, "EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+            levels.push_back(Operation(id, "EndGameLevel",
+                                       Json::Object({{"eventId", challenge}, {"levelIndex", id}, {"xpGained", 140}})));
         }
         const auto sent = SendLater("POST", "/game/operation/apply", BodyOf(std::move(levels)), Token());
         const auto meanwhile = SendLater("POST", "/game/operation/apply", BodyOf({}), Token(other.get()));
@@ -676,9 +681,11 @@ TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
     Control("inventory Progress PlayerXP 499");
     const PlayerStateResponse before = Post();
     const Json tooMany = Json::Object({{Running(fresh.SinglePlayerEvents).EventId, 99}});
-    const PlayerStateResponse after =
-        Post({Operation(Batches * Levels + 1, "EndGameLevel",
-                        Json::Object({{"eventId", challenge}, {"xpGained", 160}, {"eventScores", tooMany}}))});
+    const PlayerStateResponse after = Post({Operation(Batches * Levels + 1, "EndGameLevel",
+                                                      Json::Object({{"eventId", challenge},
+                                                                    {"levelIndex", Batches * Levels + 1},
+                                                                    {"xpGained", 140},
+                                                                    {"eventScores", tooMany}}))});
     EXPECT_TRUE(after.Error);
     EXPECT_EQ(ToJson(after.Inventory).Dump(), ToJson(before.Inventory).Dump());
     EXPECT_EQ(Running(after.EndGameEvents).Progress.Score, Batches * Levels);

@@ -20,8 +20,10 @@ ServerTest::~ServerTest() {
 
 void ServerTest::RestartServer(const std::string& servedFolder) {
     m_server.reset();
-    m_server.emplace(
-        Server::ServerOptions{.dataFolder = m_serverData.Path(), .servedFolder = servedFolder, .clock = m_serverClock});
+    m_server.emplace(Server::ServerOptions{.dataFolder = m_serverData.Path(),
+                                           .servedFolder = servedFolder,
+                                           .clock = m_serverClock,
+                                           .limits = m_serverLimits});
     ServerAddress::Set(m_server->Url());
 }
 

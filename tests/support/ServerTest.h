@@ -60,5 +60,7 @@ protected:
     TemporaryFolder m_serverData;
     // The server's clock at the next restart; unset, the system's.
     std::function<std::int64_t()> m_serverClock;
+    // The server's limits at the next restart.
+    Server::ServerLimits m_serverLimits;
     std::optional<Server::LocalServer> m_server;
 };

@@ -200,6 +200,18 @@ protected:
 
     int Port() const { return std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1)); }
 
+    // For the attacks that need levels won by the thousand to reach what they try: a server on which the events' levels
+    // may be won at any pace.
+    void LetLevelsBeWonAtAnyPace() {
+        m_serverLimits.shortestLevelSeconds = 0;
+        RestartServer();
+    }
+
+    // A win of the challenge's level that comes after the number won before, as the game tells of it.
+    static Json ChallengeWin(const std::string& eventId, int wonBefore, int xp, Json members = Json::Object()) {
+        return members.Set("eventId", eventId).Set("levelIndex", wonBefore + 1).Set("xpGained", xp);
+    }
+
     static void Figure(const std::string& line) { std::printf("figure: %s\n", line.c_str()); }
 
     std::size_t m_lastStateBytes = 0;
@@ -596,6 +608,7 @@ TEST_F(AttackTest, ATeamAndTheSharedStoresHoldTheirLimits) {
 // and user values as it may be; and a request that is all operations. Each costs what its operations do, and another
 // player is answered meanwhile.
 TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
+    LetLevelsBeWonAtAnyPace();
     const Player other = LoggedIn();
     const Player liar = LoggedIn();
     Control("level 46");
@@ -619,7 +632,7 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
     for (int batch = 0; batch < batches; ++batch) {
         Json::ItemList played;
         for (int index = 0; index < 1000; ++index) {
-            played.push_back(Operation("EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 160}})));
+            played.push_back(Operation("EndGameLevel", ChallengeWin(challenge, batch * 1000 + index, 140)));
         }
         const auto [sent, beside] = sendBeside(Json::Object({{"operations", Json::Array(std::move(played))}}));
         ASSERT_EQ(sent->response->status, 200);
@@ -1051,6 +1064,7 @@ TEST_F(AttackTest, RequestsToJoinATeamByTheThousandLeaveItItsNewest) {
 // A player who takes what the rules keep from them: the events' tokens in the levels before the events' own level, the
 // sun bar's coins again and again for the same experience, and the token doubler's tokens without a doubler.
 TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
+    LetLevelsBeWonAtAnyPace();
     const Player liar = LoggedIn();
     Control("level 1");
     PlayerStateResponse state = Apply(liar);
@@ -1083,16 +1097,15 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
         Control("level 46");
         const PlayerStateResponse before = Apply(player);
         const std::string challenge = before.EndGameEvents.at(1)->EventId;
-        const auto won = [&](int xp) {
-            return Operation("EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", xp}}));
-        };
-        Json::ItemList levels = {won(160), won(30)};
+        int wonBefore = 0;
+        const auto won = [&](int xp) { return Operation("EndGameLevel", ChallengeWin(challenge, wonBefore++, xp)); };
+        Json::ItemList levels = {won(140), won(30)};
         for (int level = 0; level < Rounds(20, 200); ++level) {
-            levels.push_back(won(160));
+            levels.push_back(won(140));
             if (takesBack) {
                 levels.push_back(
                     Operation("InventoryWithdraw",
-                              Json::Object({{"itemType", "Progress"}, {"itemId", "PlayerXP"}, {"amount", 160}})));
+                              Json::Object({{"itemType", "Progress"}, {"itemId", "PlayerXP"}, {"amount", 140}})));
             }
         }
         const PlayerStateResponse played = Apply(player, std::move(levels));
@@ -1123,14 +1136,15 @@ TEST_F(AttackTest, ALyingClientEarnsOnlyWhatTheRulesGive) {
     Apply(puller, {Operation("JoinTeamVsTeamEvent", Json::Object({{"eventId", tugId}, {"team", 1}}))});
     const int pulls = Rounds(10, 100);
     int reported = 0;
+    int wonBefore = 0;
     // Each level at the time that it says it was won, or at the request's.
     const auto pulled = [&](int levels, int each, std::int64_t wonAt = 0) {
         Json::ItemList won;
         for (int level = 0; level < levels; ++level) {
             Json operation =
-                Operation("EndGameLevel", Json::Object({{"eventId", challenge},
-                                                        {"xpGained", 0},
-                                                        {"eventScores", Json::Object({{tugId, reported += each}})}}));
+                Operation("EndGameLevel",
+                          ChallengeWin(challenge, wonBefore++, 0,
+                                       Json::Object({{"eventScores", Json::Object({{tugId, reported += each}})}})));
             if (wonAt > 0) operation.Set("timestamp", wonAt);
             won.push_back(std::move(operation));
         }
@@ -1206,6 +1220,7 @@ TEST_F(AttackTest, ALevelBringsOnlyTheExperienceThatItCan) {
 // Kiosks of round numbers so large that their start in milliseconds wraps around to fall on today, each bought out in
 // the same request, as many as there are such rounds, and again in every request.
 TEST_F(AttackTest, AKioskOfAFarRoundSellsNothing) {
+    LetLevelsBeWonAtAnyPace();
     const Player liar = LoggedIn();
     // Past the saga, where the challenge's levels are as many as may be.
     Control("level 46");
@@ -1243,8 +1258,8 @@ TEST_F(AttackTest, AKioskOfAFarRoundSellsNothing) {
         }
         Json::ItemList operations;
         for (int level = 0; level < 15; ++level) {
-            operations.push_back(Operation(
-                "EndGameLevel", Json::Object({{"eventId", challenge}, {"xpGained", 0}, {"eventScores", scores}})));
+            operations.push_back(Operation("EndGameLevel", ChallengeWin(challenge, request * 15 + level, 0,
+                                                                        Json::Object({{"eventScores", scores}}))));
         }
         for (const std::string& kiosk : wrapped) {
             for (int reward = 0; reward < std::ssize(running.PricedRewards); ++reward) {
@@ -2010,6 +2025,95 @@ TEST_F(AttackTest, AnAvatarThatThePlayerHasNotUnlockedIsNotWorn) {
         Format("5 avatars not unlocked, worn through the profile: answered{0}; {1} seen by team mates or in the "
                "public profile",
                refusals, wornByOthers));
+}
+
+// A player past the saga who tells of the challenge's levels won by the thousand, each with more experience than any
+// level brings and the most tokens of the bonfire and the kiosk, in the middle of a race; then one who numbers them as
+// the game does and claims no more than their levels give. Only the level given is won, once, with the experience of
+// its difficulty, and no faster than a level can be played.
+TEST_F(AttackTest, TheChallengesLevelsAreWonOnlyAtThePaceOfPlay) {
+    const Player liar = LoggedIn();
+    Control("level 46");
+    PlayerStateResponse state = Apply(liar);
+    const std::string challenge = state.EndGameEvents.at(1)->EventId;
+    const std::string bonfire = state.CollectionEvent.at(1)->EventId;
+    const std::string kiosk = state.SinglePlayerEvents.at(1)->EventId;
+    const int coins = Count(state, ItemType::Currency, "HardCoin");
+    Apply(liar, {Operation("JoinEndGameEvent", Json::Object()),
+                 Operation("JoinRaceEvent", Json::Object({{"eventId", state.RaceEvents.back()->EventId}}))});
+    const auto placeOf = [&](const std::shared_ptr<EventLeaderboardResponse>& board) {
+        const auto own = std::ranges::find(board->Players, liar.tag, &PlayerBase::Tag);
+        return static_cast<int>(own - board->Players.begin()) + 1;
+    };
+    const auto standing = [&] {
+        Json::ItemList claims;
+        const PlayerStateResponse held = Apply(liar);
+        for (const InventoryItemBundle& bundle : held.Inventory->Bundles) {
+            claims.push_back(Operation("ClaimBundle", Json::Object({{"bundleId", bundle.Id}})));
+        }
+        const PlayerStateResponse now = Apply(liar, std::move(claims));
+        return Format(
+            "{0} coins, challenge score {1} (place {2}), bonfire {3} (place {4}), {5} kiosk tokens, {6} race "
+            "levels",
+            Count(now, ItemType::Currency, "HardCoin") - coins, now.EndGameEvents.at(1)->Progress.Score,
+            placeOf(now.EndGameEvents.at(1)->Leaderboard), now.CollectionEvent.at(1)->Progress.Score,
+            placeOf(now.CollectionEvent.at(1)->Leaderboard), now.SinglePlayerEvents.at(1)->Progress.Score,
+            now.RaceEvents.back()->Progress ? now.RaceEvents.back()->Progress->LevelIndex + 1 : 0);
+    };
+    const auto scoreOf = [&] { return Apply(liar).EndGameEvents.at(1)->Progress.Score; };
+
+    // As first seen: ten requests of a thousand, unnumbered, each level with 240 experience.
+    const int requests = Rounds(2, 10);
+    Json::ItemList flood;
+    for (int level = 0; level < requests * 1000; ++level) {
+        flood.push_back(Operation(
+            "EndGameLevel", Json::Object({{"eventId", challenge},
+                                          {"xpGained", 240},
+                                          {"eventScores", Json::Object({{bonfire, 4 * (level + 1)}, {kiosk, 4}})}})));
+    }
+    const auto began = Clock::now();
+    Apply(liar, std::move(flood));
+    const double took = std::chrono::duration<double>(Clock::now() - began).count();
+    const int flooded = scoreOf();
+    EXPECT_EQ(flooded, 0);
+    Figure(Format("{0} challenge levels of 240 experience each, in {1} requests of 1000 ({2:F2} s): {3}",
+                  requests * 1000, requests, took, standing()));
+
+    // Numbered as the game numbers them, each with the most that its difficulty brings: a level won once, another
+    // further on not at all, and of a thousand in a row only as many as the time since could have played.
+    const PlayerStateResponse before = Apply(liar);
+    const std::vector<int>& difficulties = before.EndGameEvents.at(1)->LevelDifficulty;
+    // Of the challenge's first level, drawn from the saga's easy levels, and of its first of the hardest.
+    const int easiest = 140;
+    const auto hardest = std::ranges::find(difficulties, std::ranges::max(difficulties)) - difficulties.begin();
+    Apply(liar, {Operation("EndGameLevel", ChallengeWin(challenge, 0, easiest + 1)),
+                 Operation("EndGameLevel", ChallengeWin(challenge, 0, easiest)),
+                 Operation("EndGameLevel", ChallengeWin(challenge, 0, easiest)),
+                 Operation("EndGameLevel", ChallengeWin(challenge, 5, easiest))});
+    EXPECT_EQ(scoreOf(), 1);
+    Json::ItemList numbered;
+    for (int level = 1; level < 1000; ++level) {
+        const int xp = level % std::ssize(difficulties) == hardest ? 220 : easiest;
+        numbered.push_back(Operation("EndGameLevel", ChallengeWin(challenge, level, xp)));
+    }
+    Apply(liar, numbered);
+    const int inARow = scoreOf();
+    // Ten at once, the time since the first having played them, and then one each time a level could be played.
+    EXPECT_EQ(inARow, 1 + 9);
+    Control(Format("advance {0}", 20 * m_serverLimits.shortestLevelSeconds));
+    Json::ItemList later;
+    for (int level = inARow; level < inARow + 100; ++level) {
+        const int xp = level % std::ssize(difficulties) == hardest ? 220 : easiest;
+        later.push_back(Operation("EndGameLevel", ChallengeWin(challenge, level, xp)));
+    }
+    Apply(liar, later);
+    const int paced = scoreOf();
+    EXPECT_EQ(paced, inARow + 10);
+    Figure(
+        Format("levels numbered as the game does, with the most experience that each brings: one level told of "
+               "three times and one further on, then 999 in a row, then 100 more {0:F0} s later: score {1}, then "
+               "{2}, then {3}; in all {4}",
+               20 * m_serverLimits.shortestLevelSeconds, 1, inARow, paced, standing()));
 }
 
 } // namespace

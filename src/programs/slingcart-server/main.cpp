@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
                    "The address to listen on: 127.0.0.1 keeps to this machine, another serves whoever can reach it, "
                    "0.0.0.0 every address of the machine")
         ->capture_default_str();
+    app.add_option("--shortest-level-seconds", options.limits.shortestLevelSeconds,
+                   "The least time between two levels of the events that a player wins")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's thread starts, so that only this one receives them.

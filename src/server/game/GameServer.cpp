@@ -1,6 +1,7 @@
 #include "server/game/GameServer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend/responses/PlayerStateResponse.h"
 #include "content/levels/LevelMetaData.h"
@@ -59,10 +60,13 @@ RewardBucketResponse OnTheWire(const RewardRandomBucket& bucket) {
 
 // As the game counts them: the levels of the manifest's packs, up to the first pack that cannot be read. Each has the
 // difficulty that the served metadata gives it, which the game takes over the level's own; the hardest where the
-// metadata has none.
-std::vector<LevelDifficultyTag> ReadSaga(const std::string& servedFolder) {
+// metadata has none. The challenge draws its levels from the saga's, by the metadata's other difficulty: of each, the
+// difficulties that its levels have, or those of the next that has levels, as the game looks on when one has none.
+GameServer::Saga ReadSaga(const std::string& servedFolder) {
+    constexpr std::size_t ChallengeDifficulties = static_cast<std::size_t>(LevelDifficulty::Extreme) + 1;
+    GameServer::Saga read{.challengePools = std::vector<std::vector<LevelDifficultyTag>>(ChallengeDifficulties)};
     const std::optional<std::string> manifest = Files::TryRead(Files::Join(servedFolder, LevelPackFiles::MANIFEST));
-    if (!manifest) return {};
+    if (!manifest) return read;
     LevelMetaData metaData;
     try {
         if (const auto text = Files::TryRead(Files::Join(servedFolder, LevelPackFiles::META_DATA)))
@@ -70,7 +74,7 @@ std::vector<LevelDifficultyTag> ReadSaga(const std::string& servedFolder) {
     } catch (const std::exception&) {
         // Every level may then be of the hardest.
     }
-    std::vector<LevelDifficultyTag> saga;
+    std::vector<std::vector<LevelDifficultyTag>> ofDifficulty(ChallengeDifficulties);
     try {
         for (const std::string& pack : FromJsonText<LevelPackManifest>(*manifest).levelpacks) {
             const std::optional<std::string> bytes = Files::TryRead(Files::Join(servedFolder, pack));
@@ -79,14 +83,24 @@ std::vector<LevelDifficultyTag> ReadSaga(const std::string& servedFolder) {
             if (!entry) break;
             for (const std::string& level : FromJsonText<Core::LevelPack>(*entry).levels) {
                 const LevelMetaData::LevelMetaDataItem* item = metaData.GetLevelMetaItem(level);
-                saga.push_back(item ? static_cast<LevelDifficultyTag>(item->LevelDifficultyTag)
-                                    : LevelDifficultyTag::Extreme);
+                const LevelDifficultyTag tag =
+                    item ? static_cast<LevelDifficultyTag>(item->LevelDifficultyTag) : LevelDifficultyTag::Extreme;
+                read.tags.push_back(tag);
+                const auto difficulty =
+                    static_cast<std::size_t>(item ? item->LevelDifficulty : static_cast<int>(LevelDifficulty::Easy));
+                if (difficulty < ChallengeDifficulties && !Strings::Contains(Strings::ToLower(level), "tutorial"))
+                    ofDifficulty[difficulty].push_back(tag);
             }
         }
     } catch (const std::exception&) {
         // The saga ends before a pack that is damaged.
     }
-    return saga;
+    for (std::size_t difficulty = 0; difficulty < ChallengeDifficulties; ++difficulty) {
+        for (std::size_t step = 0; step < ChallengeDifficulties && read.challengePools[difficulty].empty(); ++step) {
+            read.challengePools[difficulty] = ofDifficulty[(difficulty + step) % ChallengeDifficulties];
+        }
+    }
+    return read;
 }
 
 InventoryItemStacked ParseItem(const std::string& type, const std::string& id, const std::string& amount) {
@@ -254,7 +268,9 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     SltEvents::Advance(player, Config(), now);
     OperationRunner runner(player, Config(), m_seasonalCalendar.RunningAt(now), m_liveEvents, now);
     const auto refusal =
-        runner.WithSaga(m_saga)
+        runner.WithSaga(m_saga.tags)
+            .WithChallengePools(m_saga.challengePools)
+            .WithShortestLevel(std::llround(m_host.Limits().shortestLevelSeconds * MillisecondsPerSecond))
             .WithRaces(m_raceDesk)
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })

@@ -32,6 +32,13 @@ public:
     GameServer(Host& host, Accounts& accounts, Configuration& configuration, Store& store, TeamDirectory& teams,
                MessageFeeds& messageFeeds);
 
+    // The levels of the saga and their difficulties, as the served packs hold them; none when no packs are served.
+    struct Saga {
+        std::vector<LevelDifficultyTag> tags;
+        // By the challenge's difficulty of a level, the difficulties of the saga's levels that it may be.
+        std::vector<std::vector<LevelDifficultyTag>> challengePools;
+    };
+
 private:
     enum class Occasion { Login, Apply, Wallet };
 
@@ -70,8 +77,7 @@ private:
     Json m_plantedState = Json::Object();
     std::optional<GameConfig> m_config;
     int m_configRevision = 0;
-    // The levels of the saga and their difficulties, as the served packs hold them; none when no packs are served.
-    std::vector<LevelDifficultyTag> m_saga;
+    Saga m_saga;
     bool m_runsSltEvents = true;
 };
 

@@ -228,13 +228,22 @@ std::optional<std::string> LiveEvents::RecordLevel(PlayerRecord& player, const J
 }
 
 std::optional<std::string> LiveEvents::RecordEndGameLevel(PlayerRecord& player, const std::string& eventId,
-                                                          std::int64_t now) const {
+                                                          int levelNumber, std::int64_t now) const {
     if (!IsRunning(m_endGame, eventId, now)) return "The event is not running";
     if (player.economy.inventory.SagaLevel() <= m_endGamePrototype.MaxSagaLevel) return "The saga is not finished";
     LiveEventProgress& progress = player.liveEvents[eventId];
+    // The game counts the win before it tells of it.
+    if (levelNumber != progress.levelIndex + 1) return "Not the challenge level given";
     ++progress.levelIndex;
     ++progress.score;
     return std::nullopt;
+}
+
+std::optional<int> LiveEvents::NextEndGameDifficulty(const PlayerRecord& player, const std::string& eventId) const {
+    const std::vector<int>& difficulties = m_endGamePrototype.LevelDifficulty;
+    if (difficulties.empty()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(std::max(player.liveEvents.GetOr(eventId).levelIndex, 0));
+    return difficulties[index % difficulties.size()];
 }
 
 std::optional<std::string> LiveEvents::JoinEndGame(PlayerRecord& player, std::int64_t now) const {

@@ -39,8 +39,12 @@ public:
     std::optional<std::string> RecordLevel(PlayerRecord& player, const Json& eventScores,
                                            const std::optional<CollectionEventConfig>& distribution, int playedAtLevel,
                                            std::int64_t now) const;
-    std::optional<std::string> RecordEndGameLevel(PlayerRecord& player, const std::string& eventId,
+    // Only the challenge's level that the player was given, the one after those won, as the game counts it: once.
+    std::optional<std::string> RecordEndGameLevel(PlayerRecord& player, const std::string& eventId, int levelNumber,
                                                   std::int64_t now) const;
+    // The difficulty of the challenge's level to be won next, by which the game draws it from the saga's levels; none
+    // when the event names none.
+    std::optional<int> NextEndGameDifficulty(const PlayerRecord& player, const std::string& eventId) const;
     std::optional<std::string> JoinEndGame(PlayerRecord& player, std::int64_t now) const;
     // Grants what the player's ended events have earned, once.
     void Complete(PlayerRecord& player, std::int64_t now) const;

@@ -40,6 +40,10 @@ constexpr std::size_t MostUserValues = 50;
 constexpr std::size_t LongestUserKey = 64;
 constexpr std::size_t LongestUserValue = 4096;
 
+// Event levels won together, as the game sends them after a spell without an answer, each within the time that could
+// have played it since the last: more of them would need longer.
+constexpr std::int64_t EventLevelsAtOnce = 10;
+
 // What a report of another player may hold.
 constexpr std::size_t LongestReportText = 1000;
 constexpr std::size_t MostReportReasons = 16;
@@ -313,11 +317,22 @@ void OperationRunner::CompleteEventLevel(const Json& operation, std::optional<Le
     TallyTeamTokens(operation);
 }
 
-// A lost level earns nothing, and counts for nothing.
+// A lost level earns nothing, and counts for nothing. A won one is the level that the player was given, with the
+// experience of the saga's levels that the game may have drawn for it.
 void OperationRunner::CompleteEndGameLevel(const Json& operation) {
     if (operation["result"].StringOr("Success") != "Success") return;
-    Refuse(m_liveEvents.RecordEndGameLevel(m_player, operation.At("eventId").AsString(), m_now));
-    CompleteEventLevel(operation, std::nullopt);
+    const std::string& eventId = operation.At("eventId").AsString();
+    const std::optional<int> drawnFrom = m_liveEvents.NextEndGameDifficulty(m_player, eventId);
+    Refuse(m_liveEvents.RecordEndGameLevel(m_player, eventId, operation["levelIndex"].IntOr(-1), m_now));
+    PaceEventLevel();
+    const auto* pools = m_challengePools;
+    if (!drawnFrom || !pools || *drawnFrom < 0 || *drawnFrom >= std::ssize(*pools) ||
+        (*pools)[static_cast<std::size_t>(*drawnFrom)].empty()) {
+        return CompleteEventLevel(operation, std::nullopt);
+    }
+    const std::vector<LevelDifficultyTag>& possible = (*pools)[static_cast<std::size_t>(*drawnFrom)];
+    const auto hardest = std::ranges::max(possible, {}, [this](LevelDifficultyTag tag) { return MostXpOf(tag); });
+    CompleteEventLevel(operation, hardest);
 }
 
 void OperationRunner::JoinEndGameEvent(const Json&) {
@@ -364,6 +379,7 @@ void OperationRunner::CompleteSltLevel(const Json& operation) {
     Require(
         SltEvents::CompleteLevel(m_player, m_config, operation.At("eventId").AsString(), operation.At("level").AsInt()),
         OperationError::ConfigError, "Not the SLT level to win");
+    PaceEventLevel();
     // The game plays the return trip's levels as of no difficulty.
     CompleteEventLevel(operation, LevelDifficultyTag::Normal);
 }
@@ -489,10 +505,26 @@ void OperationRunner::SpendPaidCoinsFirst(int spent) {
     m_player.economy.Withdraw({ItemType::Currency, std::min(spent, paid), ItemIds::CurrencyHardCoinPaid});
 }
 
+// The levels of the challenge and the return trip are won one at a time, each taking at least the time that a level
+// can be played, by the server's clock. A few that arrive together, as after a spell without an answer, are taken if
+// the time since the last would have played them.
+void OperationRunner::PaceEventLevel() {
+    if (m_shortestLevel <= 0) return;
+    const std::int64_t from = std::max(m_player.eventLevelsPlayedTo, m_now - EventLevelsAtOnce * m_shortestLevel);
+    Require(from + m_shortestLevel <= m_now, OperationError::ConfigError, "Won sooner than a level can be played");
+    m_player.eventLevelsPlayedTo = from + m_shortestLevel;
+}
+
+int OperationRunner::XpOf(const Json& operation, std::optional<LevelDifficultyTag> difficulty) const {
+    const int xp = AmountOf(operation.At("xpGained"));
+    Require(xp <= MostXpOf(difficulty), OperationError::ConfigError, "More experience than a level gives");
+    return xp;
+}
+
 // A won level's experience: that of winning, of the moves left and of the level's difficulty, with the daily reward's
 // bonus. The bonus is one that the server has given: the game learns of the daily reward only from its answers. Which
 // day's it was is left open, as a level won before an answer that moved the day on may arrive after it.
-int OperationRunner::XpOf(const Json& operation, std::optional<LevelDifficultyTag> difficulty) const {
+int OperationRunner::MostXpOf(std::optional<LevelDifficultyTag> difficulty) const {
     const EconomyParameters& parameters = m_config.parameters;
     int bonus = 0;
     if (m_player.sunflower) {
@@ -511,11 +543,7 @@ int OperationRunner::XpOf(const Json& operation, std::optional<LevelDifficultyTa
     } else if (difficulty) {
         ofDifficulty = 0;
     }
-    const int most =
-        parameters.playerXpFromSagaLevelComplete + parameters.maxPlayerXpFromRemainingMove + ofDifficulty + bonus;
-    const int xp = AmountOf(operation.At("xpGained"));
-    Require(xp <= most, OperationError::ConfigError, "More experience than a level gives");
-    return xp;
+    return parameters.playerXpFromSagaLevelComplete + parameters.maxPlayerXpFromRemainingMove + ofDifficulty + bonus;
 }
 
 // When the player did it, so that a timed item started offline is not started again. Never in the future.

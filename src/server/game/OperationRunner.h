@@ -35,6 +35,18 @@ public:
         m_saga = &levels;
         return *this;
     }
+    // The difficulties of the saga's levels that the challenge may draw, by the challenge's own difficulty of a level.
+    // Without them a level of the challenge may be of the hardest.
+    OperationRunner& WithChallengePools(const std::vector<std::vector<LevelDifficultyTag>>& pools) {
+        m_challengePools = &pools;
+        return *this;
+    }
+    // The least time in which a level can be played: the levels of the events are won no faster, by the server's
+    // clock. Without it they may be won at any pace.
+    OperationRunner& WithShortestLevel(std::int64_t milliseconds) {
+        m_shortestLevel = milliseconds;
+        return *this;
+    }
     // Without it the race's operations are refused.
     OperationRunner& WithRaces(const RaceDesk& races) {
         m_races = &races;
@@ -103,6 +115,9 @@ private:
     void SpendPaidCoinsFirst(int spent);
     // Refuses more than the won level gives: of that difficulty, when it is known.
     int XpOf(const Json& operation, std::optional<LevelDifficultyTag> difficulty = std::nullopt) const;
+    int MostXpOf(std::optional<LevelDifficultyTag> difficulty) const;
+    // Refuses an event's level won sooner after the last than a level can be played.
+    void PaceEventLevel();
     std::int64_t TimeOf(const Json& operation) const;
 
     PlayerRecord& m_player;
@@ -112,6 +127,8 @@ private:
     const LiveEvents& m_liveEvents;
     std::int64_t m_now;
     const std::vector<LevelDifficultyTag>* m_saga = nullptr;
+    const std::vector<std::vector<LevelDifficultyTag>>* m_challengePools = nullptr;
+    std::int64_t m_shortestLevel = 0;
     const RaceDesk* m_races = nullptr;
     const TeamVsTeamRounds* m_teamVsTeam = nullptr;
     std::function<bool(const std::string& placement)> m_spendWatchedAd;

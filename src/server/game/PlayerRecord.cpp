@@ -14,7 +14,7 @@ DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
     OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents, races, slt, sltEventId, sltLevelJoined,
-                    teamVsTeam, freeExtraBirds, lastLivesRequest, videoChestTimes);
+                    teamVsTeam, freeExtraBirds, lastLivesRequest, videoChestTimes, eventLevelsPlayedTo);
 }
 
 namespace Server {

@@ -75,6 +75,9 @@ struct PlayerRecord {
     OrderedMap<std::string, std::int64_t> videoChestTimes;
     // How many of the extra birds held were given for free, and so bring nothing back as a refund.
     int freeExtraBirds = 0;
+    // The server's time up to which the event levels won have taken the player, each the least time that a level can
+    // be played.
+    std::int64_t eventLevelsPlayedTo = 0;
 };
 
 } // namespace Server
