@@ -10,16 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextInput.h"
-#include "engine/ui/text/Label.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/Label.h"
 #include "engine/ui/text/Markup.h"
 #include "engine/ui/text/TextLayout.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "services/safety/AgeCheckPopup.h"
-#include "ui/popups/PopupHost.h"
 #include "ui/localization/fonts/SupportFonts.h"
 #include "ui/localization/labels/LocalizedRichText.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -208,14 +208,24 @@ TEST_F(LocalizationTest, TheAgeQuestionAndTheReturnTripCountTheirYearsAndHours) 
     const std::vector<Counts> cases = {
         {"en-EN",
          {{1, "year"}, {2, "years"}, {5, "years"}, {11, "years"}, {21, "years"}},
-         {{1, "every hour"}, {2, "every 2 hours"}, {5, "every 5 hours"}, {11, "every 11 hours"}, {21, "every 21 hours"}}},
+         {{1, "every hour"},
+          {2, "every 2 hours"},
+          {5, "every 5 hours"},
+          {11, "every 11 hours"},
+          {21, "every 21 hours"}}},
         {"de-DE",
          {{1, "Jahr"}, {2, "Jahre"}, {5, "Jahre"}, {11, "Jahre"}, {21, "Jahre"}},
-         {{1, "Jede Stunde"}, {2, "Alle 2 Stunden"}, {5, "Alle 5 Stunden"}, {11, "Alle 11 Stunden"},
+         {{1, "Jede Stunde"},
+          {2, "Alle 2 Stunden"},
+          {5, "Alle 5 Stunden"},
+          {11, "Alle 11 Stunden"},
           {21, "Alle 21 Stunden"}}},
         {"ru-RU",
          {{1, "год"}, {2, "года"}, {5, "лет"}, {11, "лет"}, {21, "год"}},
-         {{1, "раз в 1 час."}, {2, "раз в 2 часа."}, {5, "раз в 5 часов."}, {11, "раз в 11 часов."},
+         {{1, "раз в 1 час."},
+          {2, "раз в 2 часа."},
+          {5, "раз в 5 часов."},
+          {11, "раз в 11 часов."},
           {21, "раз в 21 час."}}},
         {"ar-AE",
          {{1, "سنة"}, {2, "سنتان"}, {5, "سنوات"}, {11, "سنة"}, {21, "سنة"}},
@@ -244,15 +254,36 @@ TEST_F(LocalizationTest, TheAgeQuestionAndTheReturnTripCountTheirYearsAndHours) 
 TEST_F(LocalizationTest, AnIconStandsWhereItsNumberIsReadFirst) {
     Show(R"("/Kiosk": {"at": [-300, 0], "template": "ShopEventItem"},
         "/Field": {"at": [300, 0], "template": "CountedTextField"})");
-    const auto x = [this](const std::string& path) {
-        return At<RectTransform>(path)->ScreenRect().Center().x;
-    };
+    const auto x = [this](const std::string& path) { return At<RectTransform>(path)->ScreenRect().Center().x; };
     for (const std::string locale : {"ar-AE", "en-EN"}) {
         Choose(locale);
         const bool fromRight = locale == "ar-AE";
         EXPECT_EQ(x("Kiosk/Buy/Cost/Leaf") > x("Kiosk/Buy/Cost/Price"), fromRight) << locale;
         EXPECT_EQ(x("Field/Counter") < x("Field/Text"), fromRight) << locale;
     }
+}
+
+// A number of five digits and more is grouped as its language groups it, in a text, where its word still counts by the
+// number, and in the purse on the map; a shorter one and a code are not.
+TEST_F(LocalizationTest, ALargeNumberIsGroupedAsItsLanguageWritesIt) {
+    const std::map<std::string, std::pair<std::string, std::string>> cases = {
+        {"en-EN", {"+12,345 birds", "12,345"}},
+        {"de-DE", {"+12.345 Vögel", "12.345"}},
+        {"ru-RU", {"+12\u00A0345 птиц", "12\u00A0345"}},
+        {"ar-AE", {"12,345 طائرًا إضافيًا", "12,345"}},
+    };
+    Run("server inventory Currency HardCoin 12345\nrestart\nto-map");
+    for (const auto& [locale, texts] : cases) {
+        Choose(locale);
+        EXPECT_EQ(UI::Localizer::Localize("OUTOFMOVES/plusMoves", {{"amount", 12345}}), texts.first);
+        Run("close-popups\nrestart\nto-map\nseconds 1");
+        Run("expect-text ResourceBar/CoinsArea/Amount \"" + texts.second + "\"");
+    }
+    EXPECT_EQ(GroupDigits("de-DE", "1234"), "1234");
+    EXPECT_EQ(GroupDigits("en-EN", "-1234567"), "-1,234,567");
+    EXPECT_EQ(GroupDigits("en-EN", "12345678abc"), "12345678abc");
+    // A number given as text, as a code is, keeps its digits together.
+    EXPECT_EQ(UI::Localizer::Localize("OUTOFMOVES/plusMoves", {{"amount", "12345"}}), "+12345 птиц");
 }
 
 TEST_F(LocalizationTest, EveryLanguageHasEveryText) {

@@ -9,6 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/text/Label.h"
 #include "ui/audio/AudioWrapper.h"
+#include "ui/localization/Localizer.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ void CoinCounter::Refresh() {
         if (coins < m_currentCoinsShowing) EventManager::Send(Event_UIAudio_Custom("ui_resource_buy"));
         m_currentCoinsShowing = coins;
     }
-    m_label->SetText(ToText(m_currentCoinsShowing));
+    m_label->SetText(Kestrom::Localizer::Number(m_currentCoinsShowing));
 }
 
 void CoinCounter::Add(int coins) {
     m_currentCoinsShowing += coins;
-    if (m_label) m_label->SetText(ToText(m_currentCoinsShowing));
+    if (m_label) m_label->SetText(Kestrom::Localizer::Number(m_currentCoinsShowing));
 }
 
 void CoinCounter::OnCoinsLanded(int coins) {

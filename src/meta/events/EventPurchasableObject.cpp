@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
+#include "ui/localization/Localizer.h"
 
 DESCRIBE(EventPurchasableObject) {
     FIELDS(m_icon, m_countText, m_priceText, m_priceContainer, m_purchaseAvailable, m_purchaseUnavailable, m_cost,
@@ -34,7 +35,7 @@ constexpr float BounceSeconds = 0.4F;
 void EventPurchasableObject::Setup(const Ref<Sprite>& icon, const std::string& amountText, int price, bool affordable) {
     m_icon->SetSprite(icon);
     m_countText->SetText(amountText);
-    m_priceText->SetText(ToText(price));
+    m_priceText->SetText(Kestrom::Localizer::Number(price));
     Show(m_purchaseAvailable, affordable);
     Show(m_purchaseUnavailable, !affordable);
     Show(m_boughtIcon, false);

@@ -7,6 +7,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
+#include "ui/localization/Localizer.h"
 
 DESCRIBE(UISmallRewardPreview) {
     FIELDS(m_image, m_amount);
@@ -14,7 +15,7 @@ DESCRIBE(UISmallRewardPreview) {
 
 void UISmallRewardPreview::SetData(const Ref<Sprite>& sprite, int amount) {
     m_image->SetSprite(sprite);
-    m_amount->SetText(std::to_string(amount));
+    m_amount->SetText(Kestrom::Localizer::Number(amount));
 }
 
 bool UISmallRewardPreview::SetSprite(const std::string& itemType, const std::string& itemId,

@@ -17,6 +17,7 @@
 #include "meta/shop/MoreShopItem.h"
 #include "meta/shop/ShopItem.h"
 #include "ui/localization/ILocalizer.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(ShopPopup::ObjectLinks) {
@@ -40,7 +41,7 @@ Ref<ShopPopup> ShopPopup::Open(std::string landingScreen) {
 
 void ShopPopup::OnStart() {
     Super::OnStart();
-    m_currentCoins->SetText(std::to_string(m_inventory->GetCoins()));
+    m_currentCoins->SetText(Kestrom::Localizer::Number(m_inventory->GetCoins()));
     WaitForInitialization({this, &ShopPopup::CreateShop});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text/Label.h"
 #include "meta/events/LeaderboardChestConfig.h"
 #include "social/profile/PlayerInfoPopup.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/UIExtensions.h"
@@ -48,7 +49,7 @@ void UILeaderboardEntry::SetPlayerName(const std::string& name) {
 }
 
 void UILeaderboardEntry::SetScore(int score) {
-    m_scoreText->SetText(Format("{0}", score));
+    m_scoreText->SetText(Kestrom::Localizer::Number(score));
 }
 
 void UILeaderboardEntry::SetAvatar(int avatar) {

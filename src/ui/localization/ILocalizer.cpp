@@ -34,7 +34,8 @@ std::string ChooseForms(std::string text, const std::string& name, const std::st
 std::string LocaleParameters::InsertArguments(const TextArguments& arguments) const {
     std::string text = translation;
     for (const auto& [name, value] : arguments) {
-        text = Strings::Replace(text, "{" + name + "}", value.text);
+        text =
+            Strings::Replace(text, "{" + name + "}", value.wholeNumber ? GroupDigits(locale, value.text) : value.text);
         text = ChooseForms(std::move(text), name, value.text, locale);
     }
     return text;
@@ -73,4 +74,21 @@ char DecimalMark(std::string_view locale) {
                                                                         "nb", "nl", "pl", "pt", "ru", "sv", "tr", "uk"};
     const std::string_view language = LanguageOf(locale);
     return std::ranges::find(CommaLanguages, language) != CommaLanguages.end() ? ',' : '.';
+}
+
+std::string GroupDigits(std::string_view locale, std::string_view number) {
+    constexpr size_t GroupedFrom = 5;
+    const size_t sign = number.starts_with('-') ? 1 : 0;
+    const std::string_view digits = number.substr(sign);
+    if (digits.size() < GroupedFrom || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::string(number);
+    }
+    const std::string_view language = LanguageOf(locale);
+    const std::string_view mark = language == "de" ? "." : language == "ru" || language == "uk" ? "\u00A0" : ",";
+    std::string grouped(number.substr(0, sign));
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += mark;
+        grouped += digits[i];
+    }
+    return grouped;
 }

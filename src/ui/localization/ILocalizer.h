@@ -9,7 +9,7 @@
 // A text as it was looked up.
 struct LocaleParameters {
     // Replaces each "{name}", one argument after the other, and each "{name|form|form...}" by the form that the
-    // language gives the argument's number (PluralForm).
+    // language gives the argument's number (PluralForm). A whole number's digits are grouped (GroupDigits).
     std::string InsertArguments(const TextArguments& arguments) const;
 
     std::string translation;
@@ -27,6 +27,10 @@ size_t PluralForm(std::string_view locale, std::string_view number);
 // The mark between the whole and the fraction of a number in a locale such as "de-DE": a comma where the language
 // writes one, else a point.
 char DecimalMark(std::string_view locale);
+
+// A whole number as the language writes it: from five digits on in groups of three, "12,345" in English and Arabic,
+// "12.345" in German, "12 345" (with a space that does not break) in Russian. Anything else comes back as it is.
+std::string GroupDigits(std::string_view locale, std::string_view number);
 
 // Gives texts in the player's language. One that the language lacks comes in English, and failing that is empty.
 // Arabic needs no preparing: labels join and order it themselves.

@@ -70,6 +70,10 @@ std::string Localizer::Localize(const std::string& textId, const TextArguments& 
     return GetLocalization(textId).InsertArguments(arguments);
 }
 
+std::string Localizer::Number(int64_t number) {
+    return GroupDigits(Instance() ? std::string_view(Instance()->CurrentLocale()) : std::string_view(), ToText(number));
+}
+
 LocaleParameters Localizer::GetLocalization(const std::string& textId) {
     return Instance() ? Instance()->Resolve(textId) : LocaleParameters();
 }

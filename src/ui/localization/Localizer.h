@@ -77,6 +77,8 @@ public:
     static bool IsReady();
     // Without an instance these give the empty text.
     static std::string Localize(const std::string& textId, const TextArguments& arguments = {});
+    // A whole number as the player's language groups its digits.
+    static std::string Number(int64_t number);
     static LocaleParameters GetLocalization(const std::string& textId);
     // Another table has become active.
     static Signal<>& OnLocalizationChanged();

@@ -34,7 +34,8 @@ TEST_F(EditProfileTest, ASurpriseNameIsInThePlayersLanguage) {
     for (const std::string language : {"en", "de", "ru", "ar"}) {
         Run("language " + language + "\nto-map\ntap ProfileBar\nwait EditProfilePopup\nseconds 1");
         Run("tap EditProfilePopup/Panel/Buttons/Random\nframes 2");
-        const std::string name = Finger::FindShown("EditProfilePopup/Panel/Name").front()->GetComponent<TextInput>()->Text();
+        const std::string name =
+            Finger::FindShown("EditProfilePopup/Panel/Name").front()->GetComponent<TextInput>()->Text();
         const std::vector<std::string> words = Strings::Split(name, " ");
         ASSERT_EQ(words.size(), 2u) << name;
         const auto listed = [&](const char* list, const std::string& word) {

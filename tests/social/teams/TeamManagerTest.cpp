@@ -308,16 +308,15 @@ TEST_F(TeamManagerTest, ALifeClaimedFromTheInboxStaysWhenTheScreenClosesBeforeIt
     EXPECT_EQ(Service<LifeManager>()->GetLives(), before + 1);
 }
 
-// A team's card keeps on a screen of 16:9 whatever its description: one of two lines in Russian pushed its ribbon off the
-// top, and a longer one shrinks to fit.
+// A team's card keeps on a screen of 16:9 whatever its description: one of two lines in Russian pushed its ribbon off
+// the top, and a longer one shrinks to fit.
 TEST_F(TeamManagerTest, TheTeamsCardKeepsOnTheScreenWithALongDescription) {
     Run("server live-events off\nlanguage ru\nto-map");
     ASSERT_TRUE(JoinAnOpenTeam());
     ASSERT_TRUE(Sync());
     Teams::Team described = *Teams()->OwnTeam();
     for (const std::string& description :
-         {std::string("Мы помогаем друг другу каждый день. Просите жизни в любое время!"),
-          std::string(400, 'W')}) {
+         {std::string("Мы помогаем друг другу каждый день. Просите жизни в любое время!"), std::string(400, 'W')}) {
         described.description = description;
         Teams()->SetServerTeamData(described);
         Run("show TeamInfoPopup\nwait-tappable TeamInfoPopup/Panel/Buttons/Leave\nseconds 1");

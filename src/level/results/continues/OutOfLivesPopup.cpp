@@ -5,6 +5,7 @@
 #include "economy/lives/LifeManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(OutOfLivesPopup) {
@@ -31,7 +32,7 @@ void OutOfLivesPopup::Setup(int price, bool hideCoinCounter) {
 }
 
 void OutOfLivesPopup::UpdateCoinValue() {
-    m_coins->SetText(ToText(m_inventory->GetCoins()));
+    m_coins->SetText(Kestrom::Localizer::Number(m_inventory->GetCoins()));
 }
 
 void OutOfLivesPopup::BackButtonPress() {

@@ -22,6 +22,7 @@
 #include "engine/ui/text/Label.h"
 #include "meta/events/UITooltipRewards.h"
 #include "meta/events/endgame/EndGameEventManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/MetaUtils.h"
 #include "ui/widgets/Meter.h"
 
@@ -76,15 +77,15 @@ void UICooperationRewardItem::SetData(const InventoryItemStacked& item, bool ava
     }
     m_rewardIconEnabled->GetSceneObject()->SetActive(available);
     m_rewardIconDisabled->GetSceneObject()->SetActive(!available);
-    m_amount->SetText(ToText(item.count));
-    m_amountDisabled->SetText(ToText(item.count));
+    m_amount->SetText(Kestrom::Localizer::Number(item.count));
+    m_amountDisabled->SetText(Kestrom::Localizer::Number(item.count));
     m_amount->GetSceneObject()->SetActive(available);
     m_amountDisabled->GetSceneObject()->SetActive(!available);
 }
 
 void UIThresholdItem::SetData(int threshold, const std::vector<InventoryItemStacked>& items, bool available) {
-    m_thresholdText->SetText(ToText(threshold));
-    m_thresholdTextDisabled->SetText(ToText(threshold));
+    m_thresholdText->SetText(Kestrom::Localizer::Number(threshold));
+    m_thresholdTextDisabled->SetText(Kestrom::Localizer::Number(threshold));
     m_disabledRoot->SetActive(!available);
     m_enabledRoot->SetActive(available);
     for (std::size_t slot = 0; slot < m_rewards.size(); ++slot) {

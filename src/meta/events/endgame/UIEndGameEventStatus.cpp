@@ -20,6 +20,7 @@
 #include "engine/ui/text/Label.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "meta/events/endgame/EndGameEventPopups.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/MetaUtils.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
@@ -109,7 +110,7 @@ void UIEndGameEventStatus::UpdateUI() {
     // The figures are the event's own from the start, so that the button names the level that it plays; the points
     // won in a level still fly in when the map's mailbox comes to them.
     const int score = m_endGameEventManager->CurrentEventScore();
-    m_score->SetText(ToText(score));
+    m_score->SetText(Kestrom::Localizer::Number(score));
     m_playButton->UpdateLevelNumber(m_endGameEventManager->NextRound(), false, LevelDifficultyTag::Normal);
     m_eventDurationText->GetSceneObject()->SetActive(true);
     UpdateTimer();
@@ -150,7 +151,7 @@ Routine UIEndGameEventStatus::UpdateScoreProgress(int gain, Delegate<> onDone) {
     }
     co_await Until([inFlight] { return *inFlight < 1; });
     const int score = m_endGameEventManager->CurrentEventScore();
-    m_score->SetText(ToText(score));
+    m_score->SetText(Kestrom::Localizer::Number(score));
     *s_lastScore = score;
     m_playButton->UpdateLevelNumber(m_endGameEventManager->NextRound(), true, LevelDifficultyTag::Normal);
     if (onDone) onDone();

@@ -36,6 +36,7 @@
 #include "meta/events/skins/EventConfiguration.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "services/mailbox/Messages.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/MetaUtils.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/generic/GenericErrorPopup.h"
@@ -175,7 +176,7 @@ void ShopEventInfoPopup::InitShopItems(const Event& event) {
 
 void ShopEventInfoPopup::RefreshUI(const Event& event, bool animate) {
     if (!event) return;
-    m_balance->SetText(ToText(event->Progress.Score));
+    m_balance->SetText(Kestrom::Localizer::Number(event->Progress.Score));
     const auto& bought = event->Progress.RewardsPurchased;
     for (const Ref<ShopEventItem>& row : m_shopItems) {
         const int index = row->Index();

@@ -24,6 +24,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventToken.h"
 #include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(TeamVsTeamPlayerAvatar) {
@@ -101,8 +102,8 @@ int CompetitionMeter::Cap() const {
 
 void CompetitionMeter::SetTugOfWarValue(int score) {
     const int cap = Cap();
-    m_scoreLeft->SetText(std::to_string(score));
-    m_scoreRight->SetText(std::to_string(cap - score));
+    m_scoreLeft->SetText(Kestrom::Localizer::Number(score));
+    m_scoreRight->SetText(Kestrom::Localizer::Number(cap - score));
     m_value = static_cast<float>(score) / static_cast<float>(cap) * 2 - 1;
     m_teamMeterLeft->SetSizeDelta({m_meterLeftOrigLength + m_length * m_value, m_teamMeterLeft->SizeDelta().y});
     m_teamMeterRight->SetSizeDelta({m_meterRightOrigLength - m_length * m_value, m_teamMeterRight->SizeDelta().y});

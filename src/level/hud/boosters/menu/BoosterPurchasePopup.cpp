@@ -6,6 +6,7 @@
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
 #include "level/session/ILevelShop.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include "core/events/EventManager.h"
@@ -109,5 +110,5 @@ void BoosterPurchasePopup::UpdateValues() {
         if (coins < m_currentCoinsShowing) EventManager::Send(Event_UIAudio_Custom("ui_resource_buy"));
         m_currentCoinsShowing = coins;
     }
-    m_coinsAmount->SetText(ToText(m_currentCoinsShowing));
+    m_coinsAmount->SetText(Kestrom::Localizer::Number(m_currentCoinsShowing));
 }
