@@ -286,6 +286,16 @@ TEST_F(LocalizationTest, ALargeNumberIsGroupedAsItsLanguageWritesIt) {
     EXPECT_EQ(UI::Localizer::Localize("OUTOFMOVES/plusMoves", {{"amount", "12345"}}), "+12345 птиц");
 }
 
+// Arabic letters typed into a field of an English game show while they are typed, as in the chat, and not only once
+// the field is left.
+TEST_F(LocalizationTest, LettersOfAnotherScriptShowWhileTheyAreTyped) {
+    Show(R"("/Field": {"template": "CountedTextField"})");
+    ASSERT_FALSE(HasArabicLetters());
+    At<TextInput>("Field")->SetText("فريق النسور");
+    Run("seconds 1");
+    EXPECT_TRUE(HasArabicLetters());
+}
+
 TEST_F(LocalizationTest, EveryLanguageHasEveryText) {
     const auto textCount = [](const std::string& locale) {
         return FromJsonText<Localization>(AssetLibrary::Load<TextAsset>(locale)->Text()).AllStrings().size();
