@@ -53,8 +53,12 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
         case SDL_KEYUP: return WindowEvent{Kind::KeyUp, {}, SDL_GetKeyName(event.key.keysym.sym)};
         case SDL_TEXTINPUT: return WindowEvent{Kind::Text, {}, event.text.text};
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return WindowEvent{Kind::Hidden, {}, {}};
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) return WindowEvent{Kind::Shown, {}, {}};
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                return WindowEvent{Kind::Hidden, {}, {}};
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                return WindowEvent{Kind::Shown, {}, {}};
+            // What covered the window has gone, and took its picture with it.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return WindowEvent{Kind::Exposed, {}, {}};
             return std::nullopt;
         default: return std::nullopt;
     }

@@ -14,7 +14,7 @@ public:
 
 // Something the player did to the window.
 struct WindowEvent {
-    enum class Kind { Quit, PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Hidden, Shown };
+    enum class Kind { Quit, PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Hidden, Shown, Exposed };
 
     Kind kind = Kind::Quit;
     // Pointer events: logical screen pixels from the lower left. Wheel: notches, up and right positive.

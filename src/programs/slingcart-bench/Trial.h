@@ -32,6 +32,7 @@ Figures LongPlayMemory();
 Figures DriverPace();
 Figures SmallWindow();
 Figures LargeWindow();
+Figures IdleMap();
 Figures MapReady();
 
 } // namespace Trial

@@ -22,6 +22,7 @@
 #include "engine/ui/pointer/Pointer.h"
 #include "meta/events/transition/CloudTransitionPopup.h"
 #include "programs/common/GameHost.h"
+#include "programs/common/PacedLoop.h"
 #include "programs/slingcart-bench/BenchGame.h"
 #include "programs/slingcart-bench/Meters.h"
 #include "programs/slingcart-bench/Towers.h"
@@ -112,6 +113,32 @@ Figures MeasureWindow(Vector2Int size, const std::string& suffix) {
     return {{"window_fps_" + suffix, std::min(map.median, collapse.median),
              fmt::format("collapse: {}; map: {}", reference(collapse, collapseLoad), reference(map, mapLoad))},
             {"window_low_fps_" + suffix, std::min(map.low, collapse.low), "the lower of the collapse and the map"}};
+}
+
+// The map left alone, run as the window's own program runs it: the share of one core that the whole process takes, the
+// rasteriser's threads and the local server included, once the map has stood untouched for a while, and for reference
+// over that while.
+Figures MeasureIdleMap(Vector2Int size) {
+    constexpr double UntouchedSeconds = 12;
+    constexpr double IdleSeconds = 20;
+    Window window = OpenWindow(size);
+    BenchGame game(size);
+    game.Run({"to-map"});
+    PacedLoop loop(window, game.GetDriver().GetEngine());
+    loop.Stir();
+    const auto shareUntil = [&](double seconds) {
+        const double processor = Meters::ProcessMilliseconds(), wall = loop.Seconds();
+        while (loop.Seconds() < seconds)
+            loop.RunOnce();
+        return (Meters::ProcessMilliseconds() - processor) / 1000 / (loop.Seconds() - wall);
+    };
+    const double untouched = shareUntil(UntouchedSeconds);
+    const double idle = shareUntil(UntouchedSeconds + IdleSeconds);
+    return {
+        {"idle_map_core_share", idle,
+         fmt::format("{:.0f} s of the map at {} x {}, after it had stood untouched for {:.0f} s, when it took {:.2f} "
+                     "of a core; {}",
+                     IdleSeconds, size.x, size.y, UntouchedSeconds, untouched, LoadNow())}};
 }
 
 // From the process's start by the wall's clock, which counts in hundredths of a second.
@@ -215,6 +242,10 @@ Figures Trial::SmallWindow() {
 
 Figures Trial::LargeWindow() {
     return MeasureWindow(BenchGame::LargeSize, "1080");
+}
+
+Figures Trial::IdleMap() {
+    return MeasureIdleMap(BenchGame::UsualSize);
 }
 
 // The player clicks the map's play button as soon as it takes a click, and again until its popup opens. The game

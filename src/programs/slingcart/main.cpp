@@ -1,6 +1,4 @@
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -8,38 +6,14 @@
 #include "engine/audio/Mixer.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/Folders.h"
-#include "engine/input/Input.h"
-#include "engine/render/FramePacer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "programs/common/GameHost.h"
 #include "programs/common/HeldFolder.h"
+#include "programs/common/PacedLoop.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr std::chrono::milliseconds BackgroundNap{50};
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void PassOnEvents(Window& window, Engine& engine, FramePacer& pacer, double now) {
-    for (const WindowEvent& event : window.PollEvents()) {
-        pacer.Stir(now);
-        if (event.kind == WindowEvent::Kind::Quit) {
-            Engine::RequestQuit();
-        } else if (event.kind == WindowEvent::Kind::Hidden || event.kind == WindowEvent::Kind::Shown) {
-            const bool hidden = event.kind == WindowEvent::Kind::Hidden;
-            engine.SetFocused(!hidden);
-            engine.SetPaused(hidden);
-        } else {
-            Input::Post(event);
-        }
-    }
-}
 
 void Play(const LaunchOptions& options, bool fullscreen) {
     // The window takes a while to open, and the game begins meanwhile: the first scene is asked for, so that its
@@ -50,28 +24,10 @@ void Play(const LaunchOptions& options, bool fullscreen) {
     DesktopDevice::Current().AttachToHost();
     GameHost::Boot();
     if (!Mixer::OpenSpeakers()) fmt::print(stderr, "No sound device was found: the game plays without sound.\n");
-    const Clock::time_point began = Clock::now();
-    FramePacer pacer;
+    PacedLoop loop(window, *engine);
     // What a new scene shows at first moves of itself, before the player does anything.
-    Scenes::Loaded().Add(Owner::Run(), [&](Scene&) { pacer.Stir(SecondsSince(began)); });
-
-    Clock::time_point lastFrame = began;
-    while (true) {
-        PassOnEvents(window, *engine, pacer, SecondsSince(began));
-        if (Engine::IsQuitRequested()) break;
-        const Clock::time_point now = Clock::now();
-        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
-        if (!Engine::IsPaused()) engine->RunFrame(elapsed.count(), window.DrawsNextFrame());
-        const double sinceStart = SecondsSince(began);
-        const std::chrono::duration<double> shortest(pacer.ShortestFrame(sinceStart));
-        if (Engine::IsPaused()) {
-            std::this_thread::sleep_until(now + BackgroundNap);
-        } else if (pacer.IsResting(sinceStart)) {
-            // A touch ends the rest at once rather than at the next of its slow frames.
-            window.WaitForEvent(std::chrono::duration<double>(now + shortest - Clock::now()).count());
-        } else {
-            std::this_thread::sleep_until(now + shortest);
-        }
+    Scenes::Loaded().Add(Owner::Run(), [&](Scene&) { loop.Stir(); });
+    while (loop.RunOnce()) {
     }
 }
 

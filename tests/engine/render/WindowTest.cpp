@@ -46,7 +46,7 @@ TEST_F(FramePacing, RestsOnlyWhereTheScreenAllowsItAndWakesAtATouch) {
     Screen::SetRestingFrameRate(20);
     EXPECT_NEAR(pacer.ShortestFrame(12), 0.95 / 60, 1e-9);
     EXPECT_TRUE(pacer.IsResting(10 + FramePacer::RestAfterSeconds));
-    EXPECT_NEAR(pacer.ShortestFrame(20), 0.95 / 20, 1e-9);
+    EXPECT_NEAR(pacer.ShortestFrame(15), 0.95 / 20, 1e-9);
 
     pacer.Stir(21);
     EXPECT_FALSE(pacer.IsResting(22));
@@ -54,7 +54,39 @@ TEST_F(FramePacing, RestsOnlyWhereTheScreenAllowsItAndWakesAtATouch) {
 
     // A resting rate above the target does not speed the game up.
     Screen::SetRestingFrameRate(120);
-    EXPECT_NEAR(pacer.ShortestFrame(40), 0.95 / 60, 1e-9);
+    EXPECT_NEAR(pacer.ShortestFrame(25), 0.95 / 60, 1e-9);
+}
+
+// Left alone longer, the game dozes where it may rest: a picture a second, and a few undrawn frames between; a touch,
+// or a window whose picture was lost, draws at once.
+TEST_F(FramePacing, DozesWhereItMayRestDrawingAPictureASecondUntilATouch) {
+    Screen::SetTargetFrameRate(60);
+    Screen::SetRestingFrameRate(15);
+    FramePacer pacer;
+    pacer.Stir(10);
+    const double dozing = 10 + FramePacer::DozeAfterSeconds;
+    EXPECT_FALSE(pacer.IsDozing(dozing - 0.1));
+    EXPECT_TRUE(pacer.DrawsFrame(dozing - 0.1));
+    EXPECT_TRUE(pacer.IsDozing(dozing));
+    EXPECT_NEAR(pacer.ShortestFrame(dozing), 0.95 / FramePacer::DozingFrameRate, 1e-9);
+    // The last picture before the doze counts.
+    std::string drawn;
+    for (int frame = 0; frame < 11; ++frame)
+        drawn += pacer.DrawsFrame(dozing + frame * 0.2) ? 'x' : '.';
+    EXPECT_EQ(drawn, ".....x....x");
+
+    pacer.AskForPicture();
+    EXPECT_TRUE(pacer.DrawsFrame(dozing + 2.1));
+    EXPECT_FALSE(pacer.DrawsFrame(dozing + 2.3));
+    pacer.Stir(dozing + 2.4);
+    EXPECT_TRUE(pacer.DrawsFrame(dozing + 2.45));
+    EXPECT_TRUE(pacer.DrawsFrame(dozing + 2.5));
+
+    // A level never dozes.
+    Screen::SetRestingFrameRate(0);
+    EXPECT_FALSE(pacer.IsDozing(dozing + 60));
+    EXPECT_TRUE(pacer.DrawsFrame(dozing + 60));
+    EXPECT_TRUE(pacer.DrawsFrame(dozing + 60.1));
 }
 
 // Opening a window takes a while, and the game's first frames run undrawn meanwhile, as many as it allows; the one
