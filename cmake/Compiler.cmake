@@ -48,6 +48,13 @@ function(slingcart_precompile result)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -E -P -x c++-header ${CMAKE_CURRENT_BINARY_DIR}/${result}.h
         OUTPUT_VARIABLE expanded COMMAND_ERROR_IS_FATAL ANY)
     string(MD5 hash "${CMAKE_CXX_COMPILER_VERSION} ${flags} ${text} ${expanded}")
+    # An upgrade of the system's headers makes another one, rather than leave the build on one that the compiler refuses.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -M -x c++-header ${CMAKE_CURRENT_BINARY_DIR}/${result}.h
+        OUTPUT_VARIABLE included COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "^[^:]*:" "" included "${included}")
+    string(REGEX REPLACE "[ \t\r\n\\]+" ";" included "${included}")
+    list(FILTER included INCLUDE REGEX "^/")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${included})
 
     set(folder ${SLINGCART_CACHE_DIR}/precompiled/${hash})
     file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
