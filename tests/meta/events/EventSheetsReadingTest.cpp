@@ -140,6 +140,7 @@ TEST_P(EventSheetsReadingTest, TheTugOfTeamsRowsFollowTheReading) {
     EXPECT_LT(side * x("Pages/Players/SideA"), side * x("Pages/Players/SideB"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EventSheetsReadingTest, testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, EventSheetsReadingTest, testing::Values("en", "ar"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
