@@ -54,7 +54,15 @@ function(slingcart_precompile result)
     string(REGEX REPLACE "^[^:]*:" "" included "${included}")
     string(REGEX REPLACE "[ \t\r\n\\]+" ";" included "${included}")
     list(FILTER included INCLUDE REGEX "^/")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${included})
+    # The compiler names a header by the path that reached it, "glm/./ext/../ext/x.hpp"; Ninja takes two paths to one
+    # file for two rules that make it.
+    set(normal)
+    foreach(header ${included})
+        cmake_path(NORMAL_PATH header)
+        list(APPEND normal ${header})
+    endforeach()
+    list(REMOVE_DUPLICATES normal)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${normal})
 
     set(folder ${SLINGCART_CACHE_DIR}/precompiled/${hash})
     file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
