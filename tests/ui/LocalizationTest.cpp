@@ -253,13 +253,14 @@ TEST_F(LocalizationTest, TheAgeQuestionAndTheReturnTripCountTheirYearsAndHours) 
 // field's count of letters stands at the left, where the line ends.
 TEST_F(LocalizationTest, AnIconStandsWhereItsNumberIsReadFirst) {
     Show(R"("/Kiosk": {"at": [-300, 0], "template": "ShopEventItem"},
-        "/Field": {"at": [300, 0], "template": "CountedTextField"})");
+        "/Field": {"at": [300, 0], "template": "CountedTextField"}, "/Save": {"at": [0, 300], "template": "SaveFileCard"})");
     const auto x = [this](const std::string& path) { return At<RectTransform>(path)->ScreenRect().Center().x; };
     for (const std::string locale : {"ar-AE", "en-EN"}) {
         Choose(locale);
         const bool fromRight = locale == "ar-AE";
         EXPECT_EQ(x("Kiosk/Buy/Cost/Leaf") > x("Kiosk/Buy/Cost/Price"), fromRight) << locale;
         EXPECT_EQ(x("Field/Counter") < x("Field/Text"), fromRight) << locale;
+        EXPECT_EQ(x("Save/Coin") > x("Save/Coins"), fromRight) << locale;
     }
 }
 
