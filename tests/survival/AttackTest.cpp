@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <thread>
 #include <tuple>
 
@@ -1743,25 +1744,47 @@ TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
         return std::pair(ServerCpuSeconds() - cpuBefore, ping->seconds);
     };
 
+    // Keys of the same length at random, which no table favours or hinders: what the chosen ones are held to. Under the
+    // sanitizers every body takes many times as long, and the aim is the game's own build's.
+    const auto atRandom = [](std::size_t count) {
+        std::mt19937_64 random(7);
+        std::vector<std::string> keys(count, std::string(8, '\0'));
+        for (std::string& key : keys) {
+            const std::uint64_t word = random() & 0x7f7f7f7f7f7f7f7f;
+            std::memcpy(key.data(), &word, 8);
+        }
+        return keys;
+    };
     const std::vector<std::string> firstSeen = KeysThatShareASlot(20'000, 17);
     for (const std::string& key : firstSeen) {
         ASSERT_EQ(std::hash<std::string_view>()(key) & 0x1ffff, 0x5a5au);
     }
-    const std::string seen = body(firstSeen, 340);
-    const auto [seenCpu, seenPing] = measured(seen);
-    ASSERT_LT(seenCpu, 0.5);
-    EXPECT_LT(seenPing, 0.5);
-
     // As many as fit, for a table as large as they make.
     std::vector<std::string> most = KeysThatShareASlot(400'000, 21);
-    std::string largest = body(most, 0);
-    while (largest.size() > (8u << 20) - 1024) {
+    while (body(most, 0).size() > (8u << 20) - 1024) {
         most.resize(most.size() * 95 / 100);
-        largest = body(most, 0);
     }
-    const auto [largestCpu, largestPing] = measured(largest);
-    EXPECT_LT(largestCpu, 0.5);
-    EXPECT_LT(largestPing, 0.5);
+    struct Case {
+        const std::vector<std::string>& keys;
+        std::size_t padding;
+    };
+    std::string figures;
+    for (const Case& test : {Case{firstSeen, 340}, Case{most, 0}}) {
+        const std::string chosenBody = body(test.keys, test.padding);
+        const auto [chosenCpu, chosenPing] = measured(chosenBody);
+        const auto [randomCpu, randomPing] = measured(body(atRandom(test.keys.size()), test.padding));
+        ASSERT_LT(chosenCpu, 3 * randomCpu + 0.1) << test.keys.size();
+        EXPECT_LT(chosenPing, 3 * randomPing + 0.1) << test.keys.size();
+#if !__has_feature(address_sanitizer)
+        EXPECT_LT(chosenCpu, 0.5) << test.keys.size();
+        EXPECT_LT(chosenPing, 0.5) << test.keys.size();
+#endif
+        figures += Format(
+            "; {0} in {1:F1} MB took {2:F3} s of the processor, a ping beside them {3:F3} s, and as many "
+            "at random {4:F3} s",
+            test.keys.size(), chosenBody.size() / 1e6, chosenCpu, chosenPing, randomCpu);
+    }
+    const std::string seen = body(firstSeen, 340);
 
     // Forged, and no JSON past the signature: refused for the signature.
     const HttpResponse forged = Send(
@@ -1772,12 +1795,7 @@ TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
     const std::string twice = head.substr(0, head.size() - 1) + R"(, "env": "e30K"})";
     EXPECT_EQ(Send("POST", sessions, twice).status, 401);
     EXPECT_EQ(Send("POST", sessions, head).status, 200);
-    Figure(
-        Format("keys chosen to share a slot of the reader's table, to the door that needs no account: {0} in "
-               "{1:F1} MB took {2:F3} s of the processor and a ping beside them {3:F3} s; {4} in {5:F1} MB took "
-               "{6:F3} s, the ping {7:F3} s",
-               firstSeen.size(), seen.size() / 1e6, seenCpu, seenPing, most.size(), largest.size() / 1e6, largestCpu,
-               largestPing));
+    Figure("keys chosen to share a slot of the reader's table, to the door that needs no account" + figures);
 }
 
 // Idle connections by the thousand: the game's own requests still pass.
