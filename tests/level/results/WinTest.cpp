@@ -14,6 +14,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/text/Label.h"
 #include "level/birds/anger/AngerMeterVisualsController.h"
 #include "level/birds/anger/GrumbleMeterManager.h"
 #include "level/model/content/ILevelContentManager.h"
@@ -45,6 +46,9 @@ TEST_F(WinTest, AHardWinFliesThreeStreamsAndATapSpeedsThemUp) {
 
     Run("wait MovesLeft\nseconds 1\nexpect-shown Difficulty/Hard");
     Picture("hard-win");
+    // The words below the birds left count with them.
+    const auto text = [](const std::string& name) { return Scenes::Find(name)->GetComponent<Label>()->Text(); };
+    EXPECT_EQ(text("MovesLeft/Caption"), text("MovesLeft/Count") == "1" ? "Bird left" : "Birds left");
     EXPECT_TRUE(Scenes::FindComponent<RewardObjectFloater>());
     Run("tap TapArea");
     EXPECT_GT(Time::Scale(), 1);

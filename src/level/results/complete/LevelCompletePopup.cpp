@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "level/results/complete/LevelCompletePopup.h"
 
 #include "backend/operations/IEndGameEventManager.h"
@@ -173,8 +175,14 @@ float LevelCompletePopup::GetTotalTweenDuration() const {
 Routine LevelCompletePopup::AnimateMovesLeft(int xp) {
     m_movesLeftRoot->SetActive(true);
     const int moves = m_coreLevelManager->MovesAmount();
+    // The words below the number count with it: "1 bird left", "2 birds left".
+    const Ref<Transform> captionAt = m_movesLeftRoot->GetTransform()->Find("Caption");
+    const Ref<LocalizedRichText> caption =
+        captionAt ? captionAt->GetSceneObject()->GetComponent<LocalizedRichText>() : nullptr;
+    if (caption) caption->SetArgument("count", std::max(moves - 1, 0));
     for (int left = moves - 1; left >= 0; --left) {
         m_movesLeftText->SetText(ToText(left));
+        if (caption) caption->SetArgument("count", left);
         co_await Seconds(m_xpProgressBar->FlyingXpSpawnInterval() * static_cast<float>(xp) / static_cast<float>(moves));
     }
 }
