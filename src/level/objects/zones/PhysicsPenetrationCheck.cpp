@@ -18,10 +18,14 @@
 #include "level/presentation/camera/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int MaxRecenterSteps = 10;
+// Far beyond where any level's bodies can be: an outline that reaches further, as a spoilt level's may, is sorted into
+// columns only within this reach, where it would otherwise ask for billions of them.
+constexpr float FarthestColumn = 10'000;
 
 } // namespace
 
@@ -48,13 +52,15 @@ void PhysicsPenetrationCheck::OnLevelReady() {
     };
     for (size_t index = 0; index < points.size(); ++index) {
         Edge edge{inWorld(index), inWorld(index + points.size() - 1)};
-        if (edge.Start.x == edge.End.x) {
+        if (edge.Start.x == edge.End.x || !std::isfinite(edge.Start.x) || !std::isfinite(edge.End.x)) {
             continue;
         }
         if (edge.Start.x > edge.End.x) {
             std::swap(edge.Start, edge.End);
         }
-        for (int column = Math::FloorToInt(edge.Start.x); column < Math::CeilToInt(edge.End.x); ++column) {
+        const int first = Math::FloorToInt(std::max(edge.Start.x, -FarthestColumn));
+        const int end = Math::CeilToInt(std::min(edge.End.x, FarthestColumn));
+        for (int column = first; column < end; ++column) {
             m_edges[column].push_back(edge);
         }
     }
