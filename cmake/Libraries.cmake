@@ -30,3 +30,28 @@ add_library(box2d SHARED ${box2d_sources})
 set_target_properties(box2d PROPERTIES OUTPUT_NAME slingcart-box2d)
 target_include_directories(box2d SYSTEM PUBLIC ${box2d_root}/include PRIVATE ${box2d_root}/src)
 target_compile_options(box2d PRIVATE -O2 -w -fno-sanitize=all)
+
+# libvorbis, which encodes the game's sounds, is built the same way from Debian's source, for the same reason: Debian
+# builds it with fast and fused arithmetic, and then one sound is encoded to other bytes on ARM. Its objects go into the
+# engine, whose symbols come before those of Debian's library, so that libsndfile encodes and decodes with this one.
+if(NOT CMAKE_C_COMPILER)
+    string(REPLACE "clang++" "clang" CMAKE_C_COMPILER ${CMAKE_CXX_COMPILER})
+endif()
+set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+enable_language(C)
+file(GLOB vorbis_folders ${SLINGCART_CACHE_DIR}/libvorbis/*/lib/vorbisenc.c)
+if(NOT vorbis_folders)
+    message(FATAL_ERROR "The source of libvorbis is missing from ${SLINGCART_CACHE_DIR}/libvorbis: run scripts/install-packages")
+endif()
+list(SORT vorbis_folders COMPARE NATURAL)
+list(POP_BACK vorbis_folders vorbis_source)
+cmake_path(GET vorbis_source PARENT_PATH vorbis_root)
+cmake_path(GET vorbis_root PARENT_PATH vorbis_root)
+# The library's own list, less the tools and the tests that lie beside it.
+set(vorbis_sources mdct smallft block envelope window lsp lpc analysis synthesis psy info floor1 floor0 res0 mapping0
+    registry codebook sharedbook lookup bitrate vorbisenc)
+list(TRANSFORM vorbis_sources PREPEND ${vorbis_root}/lib/)
+list(TRANSFORM vorbis_sources APPEND .c)
+add_library(vorbis OBJECT ${vorbis_sources})
+target_include_directories(vorbis SYSTEM PRIVATE ${vorbis_root}/include ${vorbis_root}/lib)
+target_compile_options(vorbis PRIVATE -O2 -w -fno-sanitize=all)

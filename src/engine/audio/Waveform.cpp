@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include <ogg/ogg.h>
 #include <sndfile.h>
 
 namespace {
@@ -14,6 +16,10 @@ namespace {
 constexpr double OggQuality = 0.45;
 // The Vorbis encoder copies each write onto the stack.
 constexpr sf_count_t FramesPerWrite = 4096;
+// libsndfile numbers each Ogg stream from the clock. A file holds one stream, so one number serves all, and the same
+// sound is always the same bytes.
+constexpr uint32_t OggSerial = 1;
+constexpr std::size_t OggHeaderSize = 27;
 
 // A string that libsndfile reads and writes as a file.
 struct MemoryFile {
@@ -57,6 +63,28 @@ SoundFile Open(MemoryFile& memory, int mode, SF_INFO& info) {
     return file;
 }
 
+// Gives every page of the Ogg file the fixed serial, and so its checksum anew.
+void FixSerial(std::string& bytes) {
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    for (std::size_t at = 0; at + OggHeaderSize <= bytes.size();) {
+        const std::size_t segments = data[at + 26];
+        if (bytes.compare(at, 4, "OggS") != 0 || at + OggHeaderSize + segments > bytes.size())
+            throw std::runtime_error("The encoder wrote a damaged Ogg page");
+        std::size_t bodySize = 0;
+        for (std::size_t segment = 0; segment < segments; ++segment)
+            bodySize += data[at + OggHeaderSize + segment];
+        const std::size_t headerSize = OggHeaderSize + segments;
+        if (at + headerSize + bodySize > bytes.size()) throw std::runtime_error("The encoder wrote a damaged Ogg page");
+        for (int byte = 0; byte < 4; ++byte)
+            data[at + 14 + byte] = static_cast<unsigned char>(OggSerial >> (8 * byte));
+        ogg_page page{data + at, static_cast<long>(headerSize), data + at + headerSize, static_cast<long>(bodySize)};
+        ogg_page_checksum_set(&page);
+        at += headerSize + bodySize;
+        if (at != bytes.size() && at + OggHeaderSize > bytes.size())
+            throw std::runtime_error("The encoder wrote a damaged Ogg page");
+    }
+}
+
 std::string Encode(const Waveform& waveform, int format) {
     MemoryFile memory;
     SF_INFO info{};
@@ -74,6 +102,7 @@ std::string Encode(const Waveform& waveform, int format) {
         sf_writef_float(file.get(), &waveform.samples[first * waveform.channels],
                         std::min(FramesPerWrite, frames - first));
     file.reset();
+    if ((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) FixSerial(memory.bytes);
     return std::move(memory.bytes);
 }
 

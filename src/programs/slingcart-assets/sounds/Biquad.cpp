@@ -4,10 +4,11 @@
 #include <numbers>
 
 #include "engine/audio/Waveform.h"
+#include "programs/slingcart-assets/sounds/SteadyMath.h"
 
 void Biquad::Set(Band band, float pitch, float resonance) {
     m_band = band;
-    m_rate = std::tan(std::numbers::pi_v<float> * pitch / Waveform::SampleRate);
+    m_rate = SteadyMath::Tan(std::numbers::pi_v<float> * pitch / Waveform::SampleRate);
     m_damping = 1 / resonance;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "programs/slingcart-assets/sounds/Biquad.h"
+#include "programs/slingcart-assets/sounds/SteadyMath.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float TailFadeSeconds = 0.015f;
 constexpr float RumblePitch = 35;
 
 float FromDecibels(float decibels) {
-    return std::pow(10.0f, decibels / 20);
+    return SteadyMath::Pow(10.0f, decibels / 20);
 }
 
 // Weighted as the ear hears: less of the bass, more of the presence range.

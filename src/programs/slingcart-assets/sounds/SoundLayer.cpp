@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "programs/slingcart-assets/sounds/Biquad.h"
+#include "programs/slingcart-assets/sounds/SteadyMath.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<Partial> Harmonics(int step, float rollOff) {
     std::vector<Partial> partials;
     for (int number = 1; number <= Highest; number += step) {
         const auto ratio = static_cast<float>(number);
-        partials.push_back({ratio, std::pow(ratio, -rollOff)});
+        partials.push_back({ratio, SteadyMath::Pow(ratio, -rollOff)});
     }
     return partials;
 }
@@ -123,25 +124,26 @@ void SoundLayer::ReadOption(const std::string& name, const std::vector<float>& v
 }
 
 float SoundLayer::Wobble::At(float seconds) const {
-    return depth * std::sin(Turn * rate * seconds);
+    return depth * SteadyMath::Sin(Turn * rate * seconds);
 }
 
 float SoundLayer::PitchAt(float progress) const {
     const float place = progress * static_cast<float>(m_pitches.size() - 1);
     const auto from = static_cast<std::size_t>(place);
     const std::size_t to = std::min(from + 1, m_pitches.size() - 1);
-    const float glide = m_pitches[from] * std::pow(m_pitches[to] / m_pitches[from], place - static_cast<float>(from));
+    const float glide =
+        m_pitches[from] * SteadyMath::Pow(m_pitches[to] / m_pitches[from], place - static_cast<float>(from));
     return glide * (1 + m_vibrato.At(progress * m_seconds));
 }
 
 float SoundLayer::EnvelopeAt(float seconds) const {
     const auto ramp = [](float elapsed, float length) {
-        return elapsed >= length ? 1 : (1 - std::cos(Turn / 2 * elapsed / length)) / 2;
+        return elapsed >= length ? 1 : (1 - SteadyMath::Cos(Turn / 2 * elapsed / length)) / 2;
     };
     const float level = ramp(seconds, m_attack) * (1 + m_tremolo.At(seconds));
     if (m_release >= 0) return level * ramp(m_seconds - seconds, m_release);
     const float decayed = seconds > m_attack ? (seconds - m_attack) / (m_seconds - m_attack) : 0;
-    return level * std::exp(-DecayPerLength * decayed) * ramp(m_seconds - seconds, m_seconds / 10);
+    return level * SteadyMath::Exp(-DecayPerLength * decayed) * ramp(m_seconds - seconds, m_seconds / 10);
 }
 
 std::vector<float> SoundLayer::RenderTone(float tuning) const {
@@ -155,8 +157,8 @@ std::vector<float> SoundLayer::RenderTone(float tuning) const {
             const float softness = 1 - pitch * partial.ratio / HighestPitch;
             if (softness <= 0) break;
             const auto phase = static_cast<float>(std::fmod(turns * partial.ratio, 1));
-            samples[index] +=
-                std::sin(Turn * phase) * partial.strength * softness * std::exp(-partial.damping * progress);
+            samples[index] += SteadyMath::Sin(Turn * phase) * partial.strength * softness *
+                              SteadyMath::Exp(-partial.damping * progress);
         }
         turns += pitch * SampleSeconds;
     }
@@ -199,11 +201,11 @@ void SoundLayer::MixInto(Waveform& mix, float tuning, std::mt19937& random) cons
         if (m_scatters) {
             // Like debris: dense at first, then sparser and quieter.
             const float progress = (time + Draw(random, 0, 1)) / static_cast<float>(m_notes);
-            time = std::pow(progress, 1.5f);
+            time = SteadyMath::Pow(progress, 1.5f);
             steps = Draw(random, -1, 1);
             gain = Draw(random, 0.5f, 1) * (1 - 0.75f * progress);
         }
-        const std::vector<float> note = RenderNote(tuning * std::pow(m_pitchStep, steps), random);
+        const std::vector<float> note = RenderNote(tuning * SteadyMath::Pow(m_pitchStep, steps), random);
         const std::size_t first = Waveform::FramesIn(m_start + time * m_spacing);
         mix.samples.resize(std::max(mix.samples.size(), first + note.size()));
         for (std::size_t index = 0; index < note.size(); ++index)

@@ -12,7 +12,7 @@
 namespace {
 
 // Raise it with every change to how sounds are rendered.
-constexpr int RenderingVersion = 1;
+constexpr int RenderingVersion = 2;
 constexpr std::array<float, 4> TakeTunings = {1, 0.93f, 1.07f, 0.87f};
 constexpr int DefaultTempo = 120;
 
