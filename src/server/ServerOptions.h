@@ -12,6 +12,16 @@ struct ServerLimits {
     // The least time in which a level can be played, the next one loaded and won: no player wins the levels of the
     // events faster, over any stretch of time.
     double shortestLevelSeconds = 4;
+    // New accounts that one address may make in a minute: a household or a school behind one address makes a few, a
+    // script that needs only the secret every copy of the game holds makes them by the thousand.
+    int accountsPerAddressAMinute = 20;
+    // What one account keeps of the game logs that it sends, the newest whole, a request's most; the oldest give way.
+    double accountLogMegabytes = 8;
+    // What the whole server keeps of the game logs, and of the analytics events, of every player: past each, the oldest
+    // go first, whoever sent them.
+    double gameLogMegabytes = 512;
+    double analyticsMegabytes = 128;
+    double testersLogMegabytes = 128;
 };
 
 struct ServerOptions {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -31,6 +32,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/net/Url.h"
 #include "engine/reflect/Serialize.h"
 #include "server/Services.h"
 #include "server/game/TeamDirectory.h"
@@ -112,6 +114,12 @@ double SecondsToReadStandingsOf(int players) {
 // a real server over loopback. Each prints what it measured; scripts/survive gathers the lines.
 class AttackTest : public ServerTest {
 protected:
+    // The players of these attacks would each come from an address of their own, where here all come from one.
+    AttackTest() {
+        m_serverLimits.accountsPerAddressAMinute = 0;
+        RestartServer();
+    }
+
     struct Player {
         std::unique_ptr<Skerry::Session> session;
         HttpFields token;
@@ -2132,6 +2140,119 @@ TEST_F(AttackTest, TheChallengesLevelsAreWonOnlyAtThePaceOfPlay) {
                "three times and one further on, then 999 in a row, then 100 more {0:F0} s later: score {1}, then "
                "{2}, then {3}; in all {4}",
                20 * m_serverLimits.shortestLevelSeconds, 1, inARow, paced, standing()));
+}
+
+// Accounts made as fast as one connection can make them, with only the secret that every copy of the game holds, and
+// game logs as large as a request may hold sent one after another by a few of them: one address makes a few accounts a
+// minute, each keeps its newest logs within its bound, and the whole server keeps its budget, the oldest going first.
+TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
+    m_serverLimits = Server::ServerLimits();
+    m_serverLimits.gameLogMegabytes = 48;
+    m_serverLimits.testersLogMegabytes = 2;
+    RestartServer();
+    const std::string sessions = "/cloud/session/1/apps/" + Parameters().ClientId + "/sessions/register";
+    const std::string environment = Crypto::ToBase64("{}");
+    const std::string signedBody =
+        Json::Object({{"env", environment},
+                      {"signature", Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)}})
+            .Dump();
+    std::vector<HttpFields> made;
+    std::vector<std::string> players;
+    const auto makeAll = [&](int tries) {
+        int refused = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const HttpResponse answer = Send("POST", sessions, signedBody);
+            if (answer.status == 200) {
+                const Json session = Json::Parse(answer.body);
+                made.push_back({{"Authorization", "Bearer " + session.At("accessToken").AsString()}});
+                players.push_back(session.At("playerId").AsString());
+            } else {
+                EXPECT_EQ(answer.status, 429);
+                ++refused;
+            }
+        }
+        return refused;
+    };
+    const int tries = Rounds(300, 2000);
+    const auto began = Clock::now();
+    const int refused = makeAll(tries);
+    const double took = std::chrono::duration<double>(Clock::now() - began).count();
+    const std::size_t inAMinute = made.size();
+    EXPECT_EQ(inAMinute, static_cast<std::size_t>(m_serverLimits.accountsPerAddressAMinute));
+    EXPECT_EQ(refused, tries - static_cast<int>(inAMinute));
+    // A minute later the address makes a few more.
+    Control("advance 61");
+    makeAll(1);
+    EXPECT_EQ(made.size(), inAMinute + 1);
+    Figure(
+        Format("{0} new accounts asked for from one address in {1:F1} s: {2} made, {3} refused; one more a minute "
+               "later",
+               tries, took, inAMinute, refused));
+
+    // Logs of 7 MB, one request at a time, from ten of them in turn: more than the server keeps in all.
+    const auto filesBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(m_serverData.Path())) {
+            if (file.is_regular_file()) bytes += file.file_size();
+        }
+        return bytes;
+    };
+    const std::string logs = "/cloud/gamelogs/1/apps/" + Parameters().ClientId + "/player/logs";
+    const std::string log = Json::Object({{"lines", std::string(7 << 20, 'l')}}).Dump();
+    const std::uintmax_t filesBefore = filesBytes();
+    const int senders = 10;
+    const int rounds = Rounds(2, 4);
+    for (int round = 0; round < rounds; ++round) {
+        for (int sender = 0; sender < senders; ++sender) {
+            ASSERT_EQ(Send("POST", logs, log, made[static_cast<std::size_t>(sender)]).status, 200);
+        }
+    }
+    const std::uintmax_t grown = filesBytes() - filesBefore;
+    Server::Database database(m_serverData.PathOf("server.sqlite"));
+    std::vector<std::int64_t> keptBy;
+    std::vector<std::string> keepers;
+    for (const Server::Row& row :
+         database.Run("SELECT player, COUNT(*) FROM game_logs GROUP BY player ORDER BY MIN(id)", {})) {
+        keepers.push_back(row.Text(0));
+        keptBy.push_back(row.Int(1));
+    }
+    // Each keeps its newest, and only the newest of the last few fit the server's budget.
+    const std::vector<std::string> lastSenders(players.begin() + senders - 48 / 7, players.begin() + senders);
+    EXPECT_EQ(keepers, lastSenders);
+    for (const std::int64_t count : keptBy) {
+        EXPECT_EQ(count, 1);
+    }
+    EXPECT_LT(grown, static_cast<std::uintmax_t>(48 + 24) << 20);
+    Figure(
+        Format("{0} game logs of 7 MB from {1} accounts, one request at a time: the server's files grew by {2} MB, "
+               "keeping {3} logs, at most {4} of an account (a budget of 48 MB in all)",
+               rounds * senders, senders, grown >> 20, std::accumulate(keptBy.begin(), keptBy.end(), std::int64_t{0}),
+               keptBy.empty() ? 0 : std::ranges::max(keptBy)));
+
+    // The testers' form, the other door for logs: chunks as large as it takes, from ten of them in turn.
+    const std::string chunk = Crypto::ToBase64(std::string(3750, 'c'));
+    const int chunks = 100;
+    for (int sender = 0; sender < senders; ++sender) {
+        for (int number = 1; number <= chunks; ++number) {
+            const std::string body = Url::EncodeFields({{"entry.1634507942", Format("{0}/{1}", number, chunks)},
+                                                        {"entry.1788253832", Format("{0:X8}", sender)},
+                                                        {"entry.156834351", "1.0.0"},
+                                                        {"entry.1238749279", chunk}});
+            HttpFields headers = made[static_cast<std::size_t>(sender)];
+            headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+            ASSERT_EQ(Send("POST", "/testers/log-form", body, headers).status, 200);
+        }
+    }
+    const Server::Row testers =
+        *database.First("SELECT COUNT(DISTINCT player), COALESCE(SUM(length(chunk)), 0), "
+                        "COALESCE(MIN(upload), '') FROM testers_logs",
+                        {});
+    // The oldest give way a hundred chunks at a time.
+    EXPECT_LE(testers.Int(1), 2 << 20);
+    EXPECT_GT(testers.Int(1), (2 << 20) - 100 * std::ssize(chunk));
+    EXPECT_GT(testers.Text(2), Format("{0:X8}", 0));
+    Figure(Format("{0} testers' logs of {1} KB from {2} accounts: {3} KB kept, of the last {4} (a budget of 2 MB)",
+                  senders, chunks * chunk.size() / 1024, senders, testers.Int(1) / 1024, testers.Int(0)));
 }
 
 } // namespace

@@ -20,6 +20,26 @@ int main(int argc, char** argv) {
                    "The least time between two levels of the events that a player wins")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--accounts-a-minute", options.limits.accountsPerAddressAMinute,
+                   "New accounts that one address may make in a minute, 0 for any number")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--account-log-mb", options.limits.accountLogMegabytes,
+                   "What one account keeps of its game logs, its newest whole")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--game-log-mb", options.limits.gameLogMegabytes,
+                   "What the server keeps of everyone's game logs, the oldest going first")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--analytics-mb", options.limits.analyticsMegabytes,
+                   "What the server keeps of everyone's analytics events, the oldest going first")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--testers-log-mb", options.limits.testersLogMegabytes,
+                   "What the server keeps of everyone's testers' logs, the oldest going first")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's thread starts, so that only this one receives them.

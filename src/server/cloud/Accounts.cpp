@@ -117,9 +117,26 @@ const std::string& Accounts::LatestPlayer() const {
 
 Response Accounts::Register(const Request& request) {
     SignedBody(request);
+    CountNewAccount(request.peer);
     const std::string playerId = NewId(m_host);
     m_host.database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {playerId, NewId(m_host)});
     return StartSession(playerId, "");
+}
+
+void Accounts::CountNewAccount(const std::string& address) {
+    constexpr std::int64_t MillisecondsPerMinute = 60'000;
+    const int most = m_host.Limits().accountsPerAddressAMinute;
+    if (most <= 0) return;
+    const std::int64_t now = m_host.Now();
+    for (auto entry = m_newAccounts.begin(); entry != m_newAccounts.end();) {
+        std::deque<std::int64_t>& made = entry->second;
+        while (!made.empty() && made.front() <= now - MillisecondsPerMinute)
+            made.pop_front();
+        entry = made.empty() ? m_newAccounts.erase(entry) : std::next(entry);
+    }
+    std::deque<std::int64_t>& made = m_newAccounts[address];
+    if (std::ssize(made) >= most) throw Refusal(Status::TooManyRequests, "TooManyNewAccounts");
+    made.push_back(now);
 }
 
 // The refresh token stays the same, so that an answer lost on its way cannot lock the player out.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -42,6 +44,8 @@ private:
     void AddControls();
 
     Response Register(const Request& request);
+    // Refuses a new account past those that the address may make in a minute, by the server's clock.
+    void CountNewAccount(const std::string& address);
     Response Refresh(const Request& request);
     Response Login(const Request& request);
     Response StartSession(const std::string& playerId, std::string refreshToken);
@@ -58,6 +62,8 @@ private:
     Host& m_host;
     const Json m_kitConfiguration;
     std::string m_latestPlayer;
+    // By address, when each of its accounts of the last minute was made; an address without one is not kept.
+    std::map<std::string, std::deque<std::int64_t>> m_newAccounts;
 };
 
 } // namespace Server

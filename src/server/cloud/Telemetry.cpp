@@ -10,11 +10,10 @@ namespace Server {
 namespace {
 
 // Each player's newest, so that no one player's flood pushes out what the others sent, and within a size however
-// large each one is. The newest log is kept whole, as large as a request may be.
+// large each one is. The newest log is kept whole, as large as a request may be; the setting bounds the rest.
 constexpr std::int64_t EventsKept = 5000;
 constexpr std::int64_t EventBytesKept = 4 << 20;
 constexpr std::int64_t LogsKept = 20;
-constexpr std::int64_t LogBytesKept = 16 << 20;
 // The game sends those waiting, at most 500, at once. Far more in one request would hold up every other player for as
 // long as they take, and so they are told from the first ones past them, before the rest is read.
 constexpr std::size_t MostEventsInARequest = 1000;
@@ -31,6 +30,7 @@ Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, body TEXT NOT NULL))");
     host.database.Run("CREATE INDEX IF NOT EXISTS analytics_events_of_player ON analytics_events (player, id)");
     host.database.Run("CREATE INDEX IF NOT EXISTS game_logs_of_player ON game_logs (player, id)");
+    KeepTotals();
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS push_devices (
         player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, type TEXT NOT NULL))");
 
@@ -40,6 +40,53 @@ Telemetry::Telemetry(Host& host, Accounts& accounts) : m_host(host), m_accounts(
     host.controls.Add("events [NAME]", std::bind_front(&Telemetry::ListEvents, this));
     host.controls.Add("game-logs", std::bind_front(&Telemetry::ListLogs, this));
     host.controls.Add("push-devices", std::bind_front(&Telemetry::ListPushDevices, this));
+}
+
+// What the game logs and the analytics events of everyone hold, kept up to date by the database itself, also as a
+// deleted account takes its own along. A table of before these were kept is counted once.
+void Telemetry::KeepTotals() {
+    Database& database = m_host.database;
+    database.Run("CREATE TABLE IF NOT EXISTS telemetry_bytes (kind TEXT PRIMARY KEY, bytes INTEGER NOT NULL)");
+    database.Run(
+        "INSERT OR IGNORE INTO telemetry_bytes SELECT 'logs', COALESCE(SUM(length(CAST(body AS BLOB))), 0) FROM "
+        "game_logs WHERE NOT EXISTS (SELECT 1 FROM telemetry_bytes WHERE kind = 'logs')");
+    database.Run(
+        "INSERT OR IGNORE INTO telemetry_bytes SELECT 'events', COALESCE(SUM(length(CAST(name AS BLOB)) + "
+        "length(CAST(parameters AS BLOB))), 0) FROM analytics_events WHERE NOT EXISTS (SELECT 1 FROM telemetry_bytes "
+        "WHERE kind = 'events')");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS game_log_added AFTER INSERT ON game_logs BEGIN
+        UPDATE telemetry_bytes SET bytes = bytes + length(CAST(NEW.body AS BLOB)) WHERE kind = 'logs';
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS game_log_gone AFTER DELETE ON game_logs BEGIN
+        UPDATE telemetry_bytes SET bytes = bytes - length(CAST(OLD.body AS BLOB)) WHERE kind = 'logs';
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS analytics_event_added AFTER INSERT ON analytics_events BEGIN
+        UPDATE telemetry_bytes SET bytes = bytes + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.parameters AS BLOB))
+            WHERE kind = 'events';
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS analytics_event_gone AFTER DELETE ON analytics_events BEGIN
+        UPDATE telemetry_bytes SET bytes = bytes - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.parameters AS BLOB))
+            WHERE kind = 'events';
+    END)");
+}
+
+// Past the whole server's budget of a kind, the oldest of anyone's go first, a few at a time.
+void Telemetry::KeepWithin(const char* kind, double megabytes) {
+    const auto budget = static_cast<std::int64_t>(megabytes * (1 << 20));
+    Database& database = m_host.database;
+    const auto total = [&] {
+        return database.First("SELECT bytes FROM telemetry_bytes WHERE kind = ?", {kind})->Int(0);
+    };
+    while (total() > budget) {
+        const bool isLogs = std::string_view(kind) == "logs";
+        const auto removed = isLogs ? database.Run(
+                                          "DELETE FROM game_logs WHERE id IN (SELECT id FROM game_logs ORDER BY id "
+                                          "LIMIT 1) RETURNING id")
+                                    : database.Run(
+                                          "DELETE FROM analytics_events WHERE id IN (SELECT id FROM "
+                                          "analytics_events ORDER BY id LIMIT 100) RETURNING id");
+        if (removed.empty()) break;
+    }
 }
 
 Response Telemetry::TakeEvents(const Request& request) {
@@ -60,6 +107,7 @@ Response Telemetry::TakeEvents(const Request& request) {
         "DELETE FROM analytics_events WHERE id IN (SELECT id FROM (SELECT id, SUM(length(name) + length(parameters)) "
         "OVER (ORDER BY id DESC) AS kept FROM analytics_events WHERE player = ?1) WHERE kept > ?2)",
         {playerId, EventBytesKept});
+    KeepWithin("events", m_host.Limits().analyticsMegabytes);
     return Response::Done();
 }
 
@@ -73,10 +121,12 @@ Response Telemetry::TakeLog(const Request& request) {
         "DELETE FROM game_logs WHERE player = ?1 AND id <= "
         "(SELECT id FROM game_logs WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
         {playerId, LogsKept});
+    const auto accountBytes = static_cast<std::int64_t>(m_host.Limits().accountLogMegabytes * (1 << 20));
     m_host.database.Run(
-        "DELETE FROM game_logs WHERE id IN (SELECT id FROM (SELECT id, SUM(length(body)) OVER (ORDER BY id DESC) - "
-        "length(body) AS newer FROM game_logs WHERE player = ?1) WHERE newer >= ?2)",
-        {playerId, LogBytesKept});
+        "DELETE FROM game_logs WHERE id IN (SELECT id FROM (SELECT id, SUM(length(CAST(body AS BLOB))) OVER (ORDER BY "
+        "id DESC) AS kept FROM game_logs WHERE player = ?1) WHERE kept > ?2 AND id <> ?3)",
+        {playerId, accountBytes, id});
+    KeepWithin("logs", m_host.Limits().gameLogMegabytes);
     return Response::Of(Json::Object({{"id", id}}));
 }
 

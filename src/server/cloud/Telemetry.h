@@ -9,12 +9,14 @@ class Accounts;
 class Host;
 
 // Where what the game reports ends up: analytics events, game logs and push registrations. Only the latest events and
-// logs are kept, and nothing leaves the machine.
+// logs are kept, of each player and of everyone, and nothing leaves the machine.
 class Telemetry {
 public:
     Telemetry(Host& host, Accounts& accounts);
 
 private:
+    void KeepTotals();
+    void KeepWithin(const char* kind, double megabytes);
     Response TakeEvents(const Request& request);
     Response TakeLog(const Request& request);
     void AddPushRoutes();

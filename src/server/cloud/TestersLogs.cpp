@@ -65,6 +65,18 @@ TestersLogs::TestersLogs(Host& host, Accounts& accounts) : m_host(host), m_accou
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, upload TEXT NOT NULL,
         version TEXT NOT NULL, number INTEGER NOT NULL, count INTEGER NOT NULL, chunk TEXT NOT NULL,
         UNIQUE (player, upload, number)))");
+    // What the chunks of everyone hold, kept by the database itself as they come and go, and counted once for a table
+    // of before.
+    host.database.Run("CREATE TABLE IF NOT EXISTS telemetry_bytes (kind TEXT PRIMARY KEY, bytes INTEGER NOT NULL)");
+    host.database.Run(
+        "INSERT OR IGNORE INTO telemetry_bytes SELECT 'testers', COALESCE(SUM(length(chunk)), 0) FROM testers_logs "
+        "WHERE NOT EXISTS (SELECT 1 FROM telemetry_bytes WHERE kind = 'testers')");
+    host.database.Run(R"(CREATE TRIGGER IF NOT EXISTS testers_log_added AFTER INSERT ON testers_logs BEGIN
+        UPDATE telemetry_bytes SET bytes = bytes + length(NEW.chunk) WHERE kind = 'testers';
+    END)");
+    host.database.Run(R"(CREATE TRIGGER IF NOT EXISTS testers_log_gone AFTER DELETE ON testers_logs BEGIN
+        UPDATE telemetry_bytes SET bytes = bytes - length(OLD.chunk) WHERE kind = 'testers';
+    END)");
     host.router.Add("POST", Path, std::bind_front(&TestersLogs::TakeChunk, this));
     host.controls.Add("testers-logs [ID]", std::bind_front(&TestersLogs::List, this));
 }
@@ -103,6 +115,14 @@ Response TestersLogs::TakeChunk(const Request& request) {
         "DELETE FROM testers_logs WHERE id IN (SELECT id FROM (SELECT id, SUM(length(chunk)) OVER (ORDER BY id DESC) "
         "AS kept FROM testers_logs WHERE player = ?1) WHERE kept > ?2)",
         {playerId, BytesKept});
+    // Past the whole server's budget, the oldest chunks of anyone's go first.
+    const auto budget = static_cast<std::int64_t>(m_host.Limits().testersLogMegabytes * (1 << 20));
+    while (m_host.database.First("SELECT bytes FROM telemetry_bytes WHERE kind = 'testers'")->Int(0) > budget &&
+           !m_host.database
+                .Run("DELETE FROM testers_logs WHERE id IN (SELECT id FROM testers_logs ORDER BY id LIMIT 100) "
+                     "RETURNING id")
+                .empty()) {
+    }
     return Response::Done();
 }
 

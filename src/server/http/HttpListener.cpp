@@ -381,7 +381,13 @@ private:
         }
     }
 
-    Request TakeRequest() { return RequestOf(m_parser.release()); }
+    Request TakeRequest() {
+        Request request = RequestOf(m_parser.release());
+        beast::error_code unknown;
+        const tcp::endpoint peer = m_stream.socket().remote_endpoint(unknown);
+        if (!unknown) request.peer = peer.address().to_string();
+        return request;
+    }
 
     // Reading on tells us when the client gives up, and lets a client that is still sending receive its refusal.
     void DrainUntilClosed() {

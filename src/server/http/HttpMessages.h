@@ -20,6 +20,7 @@ enum class Status {
     Conflict = 409,
     Gone = 410,
     PayloadTooLarge = 413,
+    TooManyRequests = 429,
     InternalError = 500,
     ServiceUnavailable = 503,
     InsufficientStorage = 507,
@@ -32,6 +33,8 @@ struct Request {
     std::map<std::string, std::string> headers; // By lower-case name.
     std::map<std::string, std::string> values;  // The route's {placeholders} and the query's parameters, decoded.
     std::string body;
+    // The address that the connection came from.
+    std::string peer;
 
     // Both are empty when absent.
     std::string Header(const std::string& lowerCaseName) const;
