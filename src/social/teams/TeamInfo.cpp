@@ -8,6 +8,7 @@
 #include "social/teams/TeamDescription.h"
 #include "social/teams/TeamInfoPopup.h"
 #include "social/teams/TeamManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -45,7 +46,7 @@ void TeamInfo::ShowTeamBanner(const Teams::Team& team) {
     int score = 0;
     for (const Member& member : team.members)
         score += member.sagaLevel;
-    SetValue(m_teamScore, std::to_string(score));
+    SetValue(m_teamScore, Kestrom::Localizer::Number(score));
     if (m_badge) m_badge->SetTeamBadge(team.emblem);
 
     const auto& own = m_teamManager->OwnTeam();

@@ -21,6 +21,7 @@
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"
 #include "social/teams/TeamMemberBlock.h"
+#include "ui/localization/Localizer.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
 
@@ -91,7 +92,7 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     int score = 0;
     for (const Member& member : team->members)
         score += member.sagaLevel;
-    SetValue(m_teamScore, std::to_string(score));
+    SetValue(m_teamScore, Kestrom::Localizer::Number(score));
     m_badge->SetTeamBadge(team->emblem);
     ShowButtons(*team);
     if (m_backgroundOverlay) m_backgroundOverlay->GetSceneObject()->SetActive(enableOverlay);
