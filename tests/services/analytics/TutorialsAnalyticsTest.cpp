@@ -32,9 +32,9 @@ TEST_F(TutorialsAnalyticsTest, ALevelWithoutATutorialSaysSoAndANewBirdsTutorialS
 }
 
 TEST_F(TutorialsAnalyticsTest, AMapTutorialStartsAtItsGateCountsTheTapThatItWaitsForAndPasses) {
-    // After the first win, Cobb speaks of the sun chest back on the map.
-    Run("map-at 1\nwin\nto-map");
+    // The second level aims at a pig; back on the map after its win, Cobb speaks of the sun chest.
+    Run("map-at 2\nwin\nto-map");
     EXPECT_EQ(Sent(),
-              (std::vector<std::string>{"no_tutorial none 0 of 0", "no_tutorial pass 1 of 0", "SunChest start 0 of 1",
-                                        "SunChest step 1 of 1", "SunChest pass 2 of 1"}));
+              (std::vector<std::string>{"AimAtPig start 0 of 1", "AimAtPig step 1 of 1", "AimAtPig pass 2 of 1",
+                                        "SunChest start 0 of 1", "SunChest step 1 of 1", "SunChest pass 2 of 1"}));
 }
