@@ -71,9 +71,13 @@ std::vector<CheckpointData::BirdData> ToBirds(const std::vector<std::string>& wo
     return birds;
 }
 
-void NoteGoal(CheckpointData& checkpoint, GoalType type) {
+void NoteGoal(CheckpointData& checkpoint, GoalType type, std::optional<bool> isHatchling = std::nullopt) {
     const auto isOfType = [type](const CheckpointData::GoalData& goal) { return goal.type == type; };
-    if (type == GoalType::None || std::ranges::any_of(checkpoint.goals, isOfType)) return;
+    if (type == GoalType::None) return;
+    if (const auto noted = std::ranges::find_if(checkpoint.goals, isOfType); noted != checkpoint.goals.end()) {
+        if (isHatchling) (*isHatchling ? noted->hatchlings : noted->others) = true;
+        return;
+    }
     // In the order of their kinds, as the level's goal counter shows them, so that the popup before a level lists
     // them alike.
     const auto after = std::ranges::find_if(checkpoint.goals, [type](const CheckpointData::GoalData& goal) {
@@ -82,6 +86,7 @@ void NoteGoal(CheckpointData& checkpoint, GoalType type) {
     CheckpointData::GoalData& goal = *checkpoint.goals.insert(after, CheckpointData::GoalData());
     goal.type = type;
     goal.amount = -1;
+    if (isHatchling) (*isHatchling ? goal.hatchlings : goal.others) = true;
 }
 
 } // namespace
@@ -356,7 +361,7 @@ int LevelCompiler::Place(const Piece& piece, Vector2 worldPosition) {
     object.checkpointIndex = Current().index;
     object.position = worldPosition - Current().position;
     object.rotation = piece.rotation;
-    NoteGoal(Current(), piece.goal);
+    NoteGoal(Current(), piece.goal, piece.isHatchling);
 
     const int pieceId = object.instanceId;
     if (piece.unturnedBounds) m_placed.push_back({pieceId, worldPosition, piece.rotation, *piece.unturnedBounds});

@@ -160,6 +160,7 @@ void PieceCatalog::Measure(Piece& piece) const {
     piece.isBlock = root.Has("BlockComponent");
     piece.isJoint = root.Has("JointComponent");
     piece.goal = GoalOf(root, piece.templateName);
+    piece.isHatchling = root.Has("HatchlingGoalComponent");
 
     std::vector<Vector2> outline = OutlineOf(root);
     piece.unturnedBounds = BoundsOf(outline);

@@ -30,6 +30,8 @@ struct Piece {
     bool isBlock = false;
     bool isJoint = false;
     GoalType goal = GoalType::None;
+    // A hatchling, which may share its goal with the pigs.
+    bool isHatchling = false;
 };
 
 // The words that levels are written in: the templates, and the short names and marks of "LevelWords.json".

@@ -210,6 +210,15 @@ bool Checkpoint::HatchlingsAloneFor(GoalType type) const {
     return any;
 }
 
+bool Checkpoint::HatchlingsAmongFor(GoalType type) const {
+    bool hatchlings = false, others = false;
+    for (const Ref<LevelObject>& object : m_levelObjects) {
+        if (!StillCounts(object) || AmountOf(*object, type) < 1) continue;
+        (object->HasLevelComponent<HatchlingGoalComponent>() ? hatchlings : others) = true;
+    }
+    return hatchlings && others;
+}
+
 void Checkpoint::StartCheckpoint() {
     for (const Ref<LevelObject>& object : std::vector(m_levelObjects)) {
         StartNewElement(object);

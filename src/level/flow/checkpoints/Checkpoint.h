@@ -62,6 +62,8 @@ public:
     int GetGoalCount(GoalType type) const;
     // Whether hatchlings are all that is left of the goal, which they share with the pigs.
     bool HatchlingsAloneFor(GoalType type) const;
+    // Whether hatchlings share the goal with what is still to collect of another kind, such as pigs.
+    bool HatchlingsAmongFor(GoalType type) const;
 
     // These pass over entries without a template, and give null when no entry fits. GetBird falls back on the first.
     const BirdTemplateConfig* GetBird(BlockColor color) const;

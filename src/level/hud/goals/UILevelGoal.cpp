@@ -19,7 +19,7 @@
 
 DESCRIBE(UILevelGoal) {
     FIELDS(icon, label, checkmark, m_divider, completeParticles);
-    OPTIONAL_FIELDS(m_duplicationEffect);
+    OPTIONAL_FIELDS(m_duplicationEffect, m_hatchlingMark);
     INJECTS(m_config, m_gameManager, m_fxManager, m_levelGoalInfoConfig);
     METHODS(OnClick);
 }
@@ -48,6 +48,11 @@ bool UILevelGoal::HatchlingsAlone() const {
 
 void UILevelGoal::UpdateIcon() {
     icon->SetSprite(m_config->GetIcon(m_goalType, HatchlingsAlone()));
+    if (!m_hatchlingMark) return;
+    const Ref<Checkpoint> checkpoint = m_gameManager->CurrentCheckpoint();
+    const bool mixed = checkpoint && checkpoint->HatchlingsAmongFor(m_goalType);
+    if (mixed) m_hatchlingMark->SetSprite(m_config->GetIcon(m_goalType, true));
+    if (m_hatchlingMark->GetSceneObject()->IsActive() != mixed) m_hatchlingMark->GetSceneObject()->SetActive(mixed);
 }
 
 void UILevelGoal::UpdateGoals(int count) {

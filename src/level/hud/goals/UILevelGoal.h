@@ -36,6 +36,8 @@ private:
     bool HatchlingsAlone() const;
 
     Ref<Image> icon;
+    // A hatchling beside the icon, while hatchlings count towards the goal with the pigs.
+    Ref<Image> m_hatchlingMark;
     Ref<Label> label;
     Ref<Image> checkmark;
     // Stands between it and the widget before it.

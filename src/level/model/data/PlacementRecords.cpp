@@ -16,6 +16,7 @@ DESCRIBE(CheckpointData) {
 
 DESCRIBE(CheckpointData::GoalData) {
     FIELDS(type, amount);
+    OPTIONAL_FIELDS(hatchlings, others);
 }
 
 DESCRIBE(CheckpointData::BirdData) {

@@ -54,6 +54,10 @@ struct CheckpointData : ObjectData {
         GoalType type = GoalType::DestroyToCollect;
         // Negative when the checkpoint has such a goal. The live target is counted from the objects.
         int amount = 0;
+        // Whether hatchlings, and whether other things, such as pigs, count towards it: what the goal looks like
+        // before the level has been loaded.
+        bool hatchlings = false;
+        bool others = false;
     };
 
     struct BirdData {

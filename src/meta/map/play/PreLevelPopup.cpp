@@ -25,26 +25,26 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr float ContainerWidth = 950;
 constexpr const char* ExtraBirdTutorial = "TUTORIAL_PRE_LEVEL_EXTRA_BIRD";
 
-// The kinds that are counted from the level's own objects, in the order in which they first occur.
-std::vector<GoalType> CountedGoals(const std::string& levelJson) {
-    std::vector<GoalType> kinds;
+// The goals that are counted from the level's own objects, in the order in which they first occur.
+std::vector<CheckpointData::GoalData> CountedGoals(const std::string& levelJson) {
+    std::vector<CheckpointData::GoalData> goals;
     try {
         for (const CheckpointData& checkpoint :
              CoreLevelSerializer::LoadLevelDataFromJson(levelJson).value_or(LevelData()).checkpoints) {
-            for (const auto& goal : checkpoint.goals) {
-                if (goal.amount < 0 && std::ranges::count(kinds, goal.type) == 0) kinds.push_back(goal.type);
-            }
+            std::ranges::copy_if(checkpoint.goals, std::back_inserter(goals),
+                                 [](const CheckpointData::GoalData& goal) { return goal.amount < 0; });
         }
     } catch (const JsonError& error) {
         Debug::LogException(error);
     }
-    return kinds;
+    return goals;
 }
 
 } // namespace
@@ -109,11 +109,19 @@ void PreLevelPopup::ShowExtraBird(bool visible) {
 
 void PreLevelPopup::CreateLevelGoals(int levelIndex) {
     const std::string levelName = m_levelContentManager->GetNameByIndex(levelIndex);
-    for (const GoalType kind : CountedGoals(m_levelContentManager->LoadLevelJsonSyncByName(levelName))) {
-        if (const Ref<Sprite> sprite = m_iconConfig->GetIcon(kind)) {
-            const auto icon = m_sceneObjectFactory->Create(m_levelGoalIconTemplate, m_levelContentGoals->Position(), 0,
-                                                           m_levelContentGoals);
-            icon->GetComponent<UIGoalIcon>()->Setup(sprite, 0, false);
-        }
+    // Each picture once: hatchlings that share the pigs' goal show as themselves beside the pigs, and a goal of
+    // hatchlings alone as hatchlings, as the level's goal counter shows them.
+    std::vector<Ref<Sprite>> shown;
+    const auto show = [&](const Ref<Sprite>& sprite) {
+        if (!sprite || std::ranges::count(shown, sprite) > 0) return;
+        shown.push_back(sprite);
+        const auto icon = m_sceneObjectFactory->Create(m_levelGoalIconTemplate, m_levelContentGoals->Position(), 0,
+                                                       m_levelContentGoals);
+        icon->GetComponent<UIGoalIcon>()->Setup(sprite, 0, false);
+    };
+    for (const CheckpointData::GoalData& goal :
+         CountedGoals(m_levelContentManager->LoadLevelJsonSyncByName(levelName))) {
+        if (goal.others || !goal.hatchlings) show(m_iconConfig->GetIcon(goal.type));
+        if (goal.hatchlings) show(m_iconConfig->GetIcon(goal.type, true));
     }
 }
