@@ -55,3 +55,40 @@ list(TRANSFORM vorbis_sources APPEND .c)
 add_library(vorbis OBJECT ${vorbis_sources})
 target_include_directories(vorbis SYSTEM PRIVATE ${vorbis_root}/include ${vorbis_root}/lib)
 target_compile_options(vorbis PRIVATE -O2 -w -fno-sanitize=all)
+
+# cairo, which draws the sprites under the SVG library and films the videos, is built from Debian's source too: Debian's
+# build fuses multiply-adds on ARM, and then a sprite's edge differs by a shade. It is built as Debian configures it,
+# less the X11 surfaces, and put beside the game's own libraries, where the asset tool finds it before the system's,
+# and so does the SVG library that it loads.
+include(ExternalProject)
+file(GLOB cairo_folders ${SLINGCART_CACHE_DIR}/cairo/*/src/cairo.c)
+if(NOT cairo_folders)
+    message(FATAL_ERROR "The source of cairo is missing from ${SLINGCART_CACHE_DIR}/cairo: run scripts/install-packages")
+endif()
+list(SORT cairo_folders COMPARE NATURAL)
+list(POP_BACK cairo_folders cairo_source)
+cmake_path(GET cairo_source PARENT_PATH cairo_root)
+cmake_path(GET cairo_root PARENT_PATH cairo_root)
+set(cairo_compiler ${CMAKE_C_COMPILER})
+set(cairo_host)
+if(CMAKE_C_COMPILER_TARGET)
+    string(APPEND cairo_compiler " --target=${CMAKE_C_COMPILER_TARGET} -fuse-ld=${SLINGCART_LINKER}")
+    set(cairo_host --host=${CMAKE_C_COMPILER_TARGET})
+endif()
+set(cairo_library ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libcairo.so.2)
+# The unpacked source is newer than its generated files, which its makefiles would otherwise make anew.
+set(cairo_no_autotools ACLOCAL=true AUTOMAKE=true AUTOCONF=true AUTOHEADER=true)
+ExternalProject_Add(cairo-source
+    SOURCE_DIR ${cairo_root}
+    CONFIGURE_COMMAND ${cairo_root}/configure ${cairo_host} --quiet "CC=${cairo_compiler}"
+        "CFLAGS=-O2 -ffp-contract=off -w" PKG_CONFIG=${PKG_CONFIG_EXECUTABLE}
+        --enable-png --enable-pdf --enable-ps --enable-svg --enable-tee --enable-ft --enable-fc
+        --disable-xlib --disable-xcb --disable-gl --disable-gtk-doc --disable-trace --disable-interpreter
+        --disable-symbol-lookup --disable-silent-rules --disable-maintainer-mode
+    BUILD_COMMAND make -s -C src libcairo.la ${cairo_no_autotools}
+    INSTALL_COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/src/.libs/libcairo.so.2 ${cairo_library}
+    BUILD_BYPRODUCTS ${cairo_library}
+    LOG_CONFIGURE ON LOG_BUILD ON LOG_OUTPUT_ON_FAILURE ON)
+add_library(cairo SHARED IMPORTED)
+set_target_properties(cairo PROPERTIES IMPORTED_LOCATION ${cairo_library} IMPORTED_SONAME libcairo.so.2)
+add_dependencies(cairo cairo-source)

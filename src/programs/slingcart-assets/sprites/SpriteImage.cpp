@@ -162,7 +162,7 @@ SpriteImage::SpriteImage(const AssetBuild& build, const SpriteDrawing& drawing) 
 }
 
 std::string SpriteImage::KeyOf(const SpriteDrawing& drawing) {
-    std::string key = "sprite 1\n";
+    std::string key = "sprite 2\n";
     for (const auto& [name, value] : drawing.settings) {
         key += fmt::format("{}={}\n", name, value);
     }
