@@ -13,7 +13,9 @@ import tempfile
 import time
 
 BIN = pathlib.Path(sys.argv[1])
-PATIENCE_SECONDS = 240
+# Under a user-mode emulator the game runs some ten times slower, and the X server waits on it.
+SLOWER = 5 if os.environ.get("SLINGCART_EMULATOR") else 1
+PATIENCE_SECONDS = 240 * SLOWER
 # In a window of 640 x 360, which a software renderer can keep up with.
 SIZE = "640x360"
 TERMS_ACCEPT = (320, 302)
@@ -48,7 +50,8 @@ def close(window):
 
 
 def xdotool(*words):
-    return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True, timeout=60).stdout
+    return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True,
+                          timeout=60 * SLOWER).stdout
 
 
 def stroke(window, start, *path):
@@ -106,7 +109,7 @@ def main(folder):
         xdotool("key", "--window", window, "F11", "sleep", 1)
         play(window, data)
         close(window)
-        log = game.communicate(timeout=30)[1]
+        log = game.communicate(timeout=30 * SLOWER)[1]
     finally:
         game.kill()
     if game.returncode != 0 or "error:" in log.lower():
