@@ -1785,7 +1785,9 @@ TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
         EXPECT_LT(chosenPing, 3 * randomPing + 0.1) << test.keys.size();
 #if !__has_feature(address_sanitizer)
         EXPECT_LT(chosenCpu, 0.5) << test.keys.size();
-        EXPECT_LT(chosenPing, 0.5) << test.keys.size();
+        // The ping is timed by the wall clock, which the other tests of a full run stretch: the largest body's ping
+        // took 0.5 s there, where it takes 0.3 s alone and minutes when the keys hold the table up.
+        EXPECT_LT(chosenPing, 1.0) << test.keys.size();
 #endif
         figures += Format(
             "; {0} in {1:F1} MB took {2:F3} s of the processor, a ping beside them {3:F3} s, and as many "
@@ -2243,10 +2245,10 @@ TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
             ASSERT_EQ(Send("POST", "/testers/log-form", body, headers).status, 200);
         }
     }
-    const Server::Row testers =
-        *database.First("SELECT COUNT(DISTINCT player), COALESCE(SUM(length(chunk)), 0), "
-                        "COALESCE(MIN(upload), '') FROM testers_logs",
-                        {});
+    const Server::Row testers = *database.First(
+        "SELECT COUNT(DISTINCT player), COALESCE(SUM(length(chunk)), 0), "
+        "COALESCE(MIN(upload), '') FROM testers_logs",
+        {});
     // The oldest give way a hundred chunks at a time.
     EXPECT_LE(testers.Int(1), 2 << 20);
     EXPECT_GT(testers.Int(1), (2 << 20) - 100 * std::ssize(chunk));

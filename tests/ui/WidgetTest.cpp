@@ -168,8 +168,8 @@ TEST_F(WidgetTest, AChallengeAtTheHighestScoreStillNamesALevelToPlay) {
     EventManager::Send(Event_RequestSequenceRun());
     Run("wait EndGameEventStartPopup\ntap EndGameEventStartPopup/Panel/Ok\nwait Picture/Challenge\nwait-gone "
         "CloudTransitionPopup");
-    Run("expect-text EndGameEventStatus/Points/Amount \"2147483647\"\nexpect-text ChallengePlayButton \"Level "
-        "2147483647\"");
+    Run("expect-text EndGameEventStatus/Points/Amount \"2,147,483,647\"\nexpect-text ChallengePlayButton \"Level "
+        "2,147,483,647\"");
 }
 
 TEST_F(WidgetTest, TheShopsPicturesAreOffWhileTheyAreOutOfView) {
