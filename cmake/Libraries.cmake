@@ -9,7 +9,7 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED QUIET IMPORTED_TARGET
     egl freetype2 fribidi glesv2 harfbuzz libcrypto libcurl libssl libzip ogg openal pugixml sdl2 SDL2_image sndfile
     theoradec zlib libpng libdeflate x11)
 pkg_check_modules(SERVER_LIBRARIES REQUIRED QUIET IMPORTED_TARGET sqlite3)
-pkg_check_modules(ASSET_LIBRARIES REQUIRED QUIET IMPORTED_TARGET librsvg-2.0 ogg pugixml sndfile theoraenc libpng)
+pkg_check_modules(ASSET_LIBRARIES REQUIRED QUIET IMPORTED_TARGET librsvg-2.0 ogg pugixml sndfile libpng)
 pkg_check_modules(BENCH_LIBRARIES REQUIRED QUIET IMPORTED_TARGET glesv2)
 
 # Box2D is built from Debian's own source of the version that it packages, which scripts/install-packages fetches,
@@ -92,3 +92,23 @@ ExternalProject_Add(cairo-source
 add_library(cairo SHARED IMPORTED)
 set_target_properties(cairo PROPERTIES IMPORTED_LOCATION ${cairo_library} IMPORTED_SONAME libcairo.so.2)
 add_dependencies(cairo cairo-source)
+
+# libtheora's encoder, which films the videos, is compiled from Debian's source as plain C for every processor: Debian's
+# build takes its own x86 assembly, whose block measures steer the encoder to other choices than its C does on ARM, and
+# the same film came out at another size there. It stays within the asset tool, beside Debian's decoder in the game.
+file(GLOB theora_folders ${SLINGCART_CACHE_DIR}/libtheora/*/lib/encode.c)
+if(NOT theora_folders)
+    message(FATAL_ERROR "The source of libtheora is missing from ${SLINGCART_CACHE_DIR}/libtheora: run scripts/install-packages")
+endif()
+list(SORT theora_folders COMPARE NATURAL)
+list(POP_BACK theora_folders theora_source)
+cmake_path(GET theora_source PARENT_PATH theora_root)
+cmake_path(GET theora_root PARENT_PATH theora_root)
+# libtheoraenc's own list, less its x86 assembly, and the decoder's info.c, which it takes from libtheoradec.
+set(theora_sources apiwrapper fragment idct internal state quant analyze fdct encfrag encapiwrapper encinfo encode
+    enquant huffenc mathops mcenc rate tokenize info)
+list(TRANSFORM theora_sources PREPEND ${theora_root}/lib/)
+list(TRANSFORM theora_sources APPEND .c)
+add_library(theora-encoder OBJECT ${theora_sources})
+target_include_directories(theora-encoder SYSTEM PRIVATE ${theora_root}/include ${theora_root}/lib)
+target_compile_options(theora-encoder PRIVATE -O2 -w -fno-sanitize=all -fvisibility=hidden)

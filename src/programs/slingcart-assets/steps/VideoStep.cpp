@@ -31,7 +31,7 @@ std::string Encode(const AssetBuild& build, const Json& json) {
 
 void BuildVideo(AssetBuild& build, const SourceFile& source) {
     const Json json = source.ReadJson();
-    std::string key = "video 2 " + json.Dump();
+    std::string key = "video 3 " + json.Dump();
     for (const Json& layer : json["layers"].Items()) {
         const Json layout = LayoutOf(build, layer.At("sprite").AsString());
         key += layout.Dump() + PageOf(build, layout).Digest();
