@@ -3,6 +3,7 @@
 #include "core/events/assets/GameEventListener.h"
 #include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
+#include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 
 class SceneContainer;
@@ -20,6 +21,7 @@ public:
 
 private:
     void OnDisable() override { Reset(); }
+    Routine LoadLevel();
 
     GameEventListener loadMetaLevelListener;
     Inject<SceneContainer> m_sceneContainer;

@@ -4,6 +4,7 @@
 #include "backend/session/SkerryServices.h"
 #include "config/build/BuildConfig.h"
 #include "core/util/logging/Debug.h"
+#include "core/util/routines/Routines.h"
 #include "engine/async/Task.h"
 
 #include "engine/base/Files.h"
@@ -76,7 +77,7 @@ void UserPrefs::Init(Delegate<void(const TypeInfo&)> onInitDone) {
     m_isLean = false;
     if (m_currentUserId.empty()) BeginLocalUser();
     TryUpdatePrefs();
-    SaveEveryFrame().Start(m_saving);
+    m_saving = Routines::Run(SaveEveryFrame());
     onInitDone(GetTypeInfo());
 }
 
@@ -92,7 +93,7 @@ void UserPrefs::LeanInit() {
 
 void UserPrefs::Reset() {
     Save();
-    m_saving.Reset();
+    m_saving.Clear();
     m_currentUserId.clear();
     m_lastUserId.clear();
     m_lastRefreshToken.clear();

@@ -135,7 +135,7 @@ private:
     std::set<std::string> m_changedUserIds;
     // The account that the local progress is still to be carried over to.
     std::string m_pendingAccountId;
-    Lifetime m_saving;
+    SubscriptionSlot m_saving;
     bool m_isInit = false;
     bool m_isLean = false;
     std::optional<UnreadableSave> m_unreadableSave;

@@ -135,6 +135,23 @@ TEST_F(HudTest, ComingBackToTheAppUnfoldsOnlyAnOpenMenu) {
     Run("expect-gone Resume\npause\nresume\nexpect GameManager.gameState Paused\ntap Resume\nwait-turn");
 }
 
+// The pause menu's strip slides out on the real world's clock while the game's time stands still beneath the menu,
+// and back in once the game goes on.
+TEST_F(HudTest, ThePauseStripSlidesWhileTheGameStandsStill) {
+    Open("one-move");
+    Run("wait-turn");
+    const Ref<RectTransform> strip = RectTransform::Of(Scenes::Find("Strip").Get());
+    const float folded = strip->AnchoredPosition().x;
+    Run("tap Pause\nframes 4");
+    EXPECT_GT(strip->AnchoredPosition().x, folded);
+    EXPECT_LT(strip->AnchoredPosition().x, -40);
+    Run("seconds 1");
+    EXPECT_EQ(Lumo::TimeManager::TimeScale(), 0);
+    EXPECT_EQ(strip->AnchoredPosition().x, -40);
+    Run("tap Resume\nseconds 1");
+    EXPECT_EQ(strip->AnchoredPosition().x, folded);
+}
+
 // The stage counts pigs only, so a firefly, whose icon there is, has nowhere to fly to.
 TEST_F(HudTest, AGoalWithoutAWidgetStartsNoFlight) {
     Open("one-move");

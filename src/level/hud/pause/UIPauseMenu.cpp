@@ -28,6 +28,9 @@
 #include "core/events/records/AudioEvents.h"
 #include "core/events/records/LevelEvents.h"
 #include "core/events/streams/StreamExtensions.h"
+#include "core/util/routines/Routines.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Math.h"
 #include "engine/base/Rect.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/input/Input.h"
@@ -35,9 +38,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTweens.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
@@ -169,7 +172,19 @@ void UIPauseMenu::SlideOutPauseButtons(bool out) {
     m_pauseBtn->SetActive(!out);
     m_playBtn->SetActive(out);
     const float x = out ? m_targetPausePosition : -m_unfoldableButtons->Width();
-    m_slide = RectTweens::Move(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime).RealTime();
+    m_slide = Routines::Run(Slide(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime));
+}
+
+// On the game-wide runner, and on the clock of the real world, since the game's time stands still under the menu.
+Routine UIPauseMenu::Slide(Ref<RectTransform> strip, Vector2 target, float seconds) {
+    if (!strip) co_return;
+    const Vector2 start = strip->AnchoredPosition();
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        strip->SetAnchoredPosition(Math::Lerp(start, target, elapsed / seconds));
+        co_await NextFrame();
+        if (!strip) co_return;
+    }
+    strip->SetAnchoredPosition(target);
 }
 
 // A tutorial's pointer, banner and picture are drawn over the level's popups, and so over this menu too: they must not

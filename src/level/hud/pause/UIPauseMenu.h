@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/async/Subscription.h"
+#include "engine/async/Task.h"
+#include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
@@ -59,6 +61,7 @@ private:
     void Close();
     void ShowUnfolded(bool unfolded);
     void SlideOutPauseButtons(bool out);
+    static Routine Slide(Ref<RectTransform> strip, Vector2 target, float seconds);
     void CoverTutorial(bool covered);
     void Quit();
     Ref<SkerryAds> Ads() const;
