@@ -63,6 +63,10 @@ function(slingcart_precompile result)
     endforeach()
     list(REMOVE_DUPLICATES normal)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${normal})
+    # A package upgrade keeps a header's date, which Ninja goes by: scripts/build also compares these files' sizes and
+    # inodes with what they were when the build was configured.
+    list(JOIN normal "\n" lines)
+    file(WRITE ${CMAKE_BINARY_DIR}/${result}.includes "${lines}\n")
 
     set(folder ${SLINGCART_CACHE_DIR}/precompiled/${hash})
     file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
