@@ -1,5 +1,7 @@
 #include "content/localization/GameLocalizer.h"
 #include "core/util/runtime/TimeManager.h"
+#include "engine/base/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -7,7 +9,10 @@
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
 #include "level/hud/PanelActiveBird.h"
+#include "level/hud/goals/UILevelGoals.h"
+#include "level/model/database/GameDatabase.h"
 #include "level/objects/pigs/PigComponent.h"
+#include "level/presentation/camera/CameraController.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
 
@@ -150,6 +155,27 @@ TEST_F(HudTest, ThePauseStripSlidesWhileTheGameStandsStill) {
     EXPECT_EQ(strip->AnchoredPosition().x, -40);
     Run("tap Resume\nseconds 1");
     EXPECT_EQ(strip->AnchoredPosition().x, folded);
+}
+
+// A goal's icon flies to where the level's camera sees its widget, as the flying icons' layer spans that camera's view;
+// the HUD's own camera is not asked, should it ever look at another part of the world.
+TEST_F(HudTest, AGoalFliesToItsWidgetAsTheLevelsCameraSeesIt) {
+    Open("one-move");
+    const Ref<CameraController> cameras = Service<CameraController>();
+    const Ref<Transform> hud = cameras->IngameUICamera()->GetTransform();
+    hud->SetPosition(hud->Position() + Vector3(4, 3, 0));
+    const std::optional<Vector2> widget = Service<UILevelGoals>()->GetGoalWorldPos(GoalType::DestroyToCollect);
+    ASSERT_TRUE(widget);
+    const Vector2 landing = cameras->CurrentCamera()->WorldToViewport(*widget);
+    ASSERT_GT(Math::Distance(landing, cameras->IngameUICamera()->WorldToViewport(*widget)), 0.1f);
+
+    const Ref<SceneObject> icon = Service<LevelUI>()->StartCollectLevelGoal(
+        GoalType::DestroyToCollect, *Service<GameDatabase>()->GetUIGoalTemplate(GoalType::DestroyToCollect),
+        {InWorld({20, 5}), 0}, 1, 0);
+    ASSERT_TRUE(icon);
+    RunSeconds(1.38);
+    ASSERT_TRUE(icon->IsActive());
+    EXPECT_LT(Math::Distance(RectTransform::Of(icon.Get())->AnchorMin(), landing), 0.01f);
 }
 
 // The stage counts pigs only, so a firefly, whose icon there is, has nowhere to fly to.
