@@ -1752,8 +1752,9 @@ TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
         return std::pair(ServerCpuSeconds() - cpuBefore, ping->seconds);
     };
 
-    // Keys of the same length at random, which no table favours or hinders: what the chosen ones are held to. Under the
-    // sanitizers every body takes many times as long, and the aim is the game's own build's.
+    // Keys of the same length at random, which no table favours or hinders: what the chosen ones are held to, measured
+    // beside them, as no fixed time would do. The largest body takes 0.3 s of the processor alone, 0.5 s on a busy
+    // machine, many times as long under the sanitizers or an emulator, and minutes when the keys hold the table up.
     const auto atRandom = [](std::size_t count) {
         std::mt19937_64 random(7);
         std::vector<std::string> keys(count, std::string(8, '\0'));
@@ -1783,12 +1784,6 @@ TEST_F(AttackTest, KeysChosenToShareASlotHoldUpNoOne) {
         const auto [randomCpu, randomPing] = measured(body(atRandom(test.keys.size()), test.padding));
         ASSERT_LT(chosenCpu, 3 * randomCpu + 0.1) << test.keys.size();
         EXPECT_LT(chosenPing, 3 * randomPing + 0.1) << test.keys.size();
-#if !__has_feature(address_sanitizer)
-        EXPECT_LT(chosenCpu, 0.5) << test.keys.size();
-        // The ping is timed by the wall clock, which the other tests of a full run stretch: the largest body's ping
-        // took 0.5 s there, where it takes 0.3 s alone and minutes when the keys hold the table up.
-        EXPECT_LT(chosenPing, 1.0) << test.keys.size();
-#endif
         figures += Format(
             "; {0} in {1:F1} MB took {2:F3} s of the processor, a ping beside them {3:F3} s, and as many "
             "at random {4:F3} s",
