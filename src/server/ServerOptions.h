@@ -17,6 +17,9 @@ struct ServerLimits {
     int accountsPerAddressAMinute = 20;
     // What one account keeps of the game logs that it sends, the newest whole, a request's most; the oldest give way.
     double accountLogMegabytes = 8;
+    // What one account keeps of the logs that its testers' console sends, each with a screenshot, its newest chunks;
+    // the oldest give way.
+    double accountTestersLogMegabytes = 8;
     // What the whole server keeps of the game logs, and of the analytics events, of every player: past each, the oldest
     // go first, whoever sent them.
     double gameLogMegabytes = 512;

@@ -2250,6 +2250,32 @@ TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
     EXPECT_GT(testers.Text(2), Format("{0:X8}", 0));
     Figure(Format("{0} testers' logs of {1} KB from {2} accounts: {3} KB kept, of the last {4} (a budget of 2 MB)",
                   senders, chunks * chunk.size() / 1024, senders, testers.Int(1) / 1024, testers.Int(0)));
+
+    // One account's own testers' log, longer than it may keep, on a server of the default budget: its newest chunks
+    // stay, within the account's bound, the oldest giving way.
+    m_serverLimits.testersLogMegabytes = Server::ServerLimits().testersLogMegabytes;
+    RestartServer();
+    const auto accountBytes = static_cast<std::int64_t>(m_serverLimits.accountTestersLogMegabytes * (1 << 20));
+    const std::int64_t longChunks = accountBytes / std::ssize(chunk) * 9 / 8;
+    const HttpFields& sender = made.back();
+    for (std::int64_t number = 1; number <= longChunks; ++number) {
+        const std::string body = Url::EncodeFields({{"entry.1634507942", Format("{0}/{1}", number, longChunks)},
+                                                    {"entry.1788253832", "0A0B0C0D"},
+                                                    {"entry.156834351", "1.0.0"},
+                                                    {"entry.1238749279", chunk}});
+        HttpFields headers = sender;
+        headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+        ASSERT_EQ(Send("POST", "/testers/log-form", body, headers).status, 200);
+    }
+    const Server::Row own = *database.First(
+        "SELECT COALESCE(SUM(length(chunk)), 0), MIN(number), MAX(number) FROM testers_logs WHERE player = ?",
+        {players.back()});
+    EXPECT_LE(own.Int(0), accountBytes);
+    EXPECT_GT(own.Int(0), accountBytes - std::ssize(chunk));
+    EXPECT_GT(own.Int(1), 1);
+    EXPECT_EQ(own.Int(2), longChunks);
+    Figure(Format("a testers' log of {0} KB from one account: {1} KB kept, its chunks {2} to {3} of {4}",
+                  longChunks * std::ssize(chunk) / 1024, own.Int(0) / 1024, own.Int(1), own.Int(2), longChunks));
 }
 
 } // namespace

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
                    "What one account keeps of its game logs, its newest whole")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--account-testers-log-mb", options.limits.accountTestersLogMegabytes,
+                   "What one account keeps of its testers' logs, its newest chunks")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--game-log-mb", options.limits.gameLogMegabytes,
                    "What the server keeps of everyone's game logs, the oldest going first")
         ->capture_default_str()

@@ -114,7 +114,7 @@ Response TestersLogs::TakeChunk(const Request& request) {
     m_host.database.Run(
         "DELETE FROM testers_logs WHERE id IN (SELECT id FROM (SELECT id, SUM(length(chunk)) OVER (ORDER BY id DESC) "
         "AS kept FROM testers_logs WHERE player = ?1) WHERE kept > ?2)",
-        {playerId, BytesKept});
+        {playerId, static_cast<std::int64_t>(m_host.Limits().accountTestersLogMegabytes * (1 << 20))});
     // Past the whole server's budget, the oldest chunks of anyone's go first.
     const auto budget = static_cast<std::int64_t>(m_host.Limits().testersLogMegabytes * (1 << 20));
     while (m_host.database.First("SELECT bytes FROM telemetry_bytes WHERE kind = 'testers'")->Int(0) > budget &&

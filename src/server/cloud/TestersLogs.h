@@ -9,14 +9,13 @@ class Accounts;
 class Host;
 
 // The form that the testers' console posts its logs to, in numbered chunks of one upload each. Each player's newest
-// uploads are kept, within a size, and a control puts the chunks of one back together.
+// uploads are kept, within the sizes that the server's settings give, and a control puts one's chunks together.
 class TestersLogs {
 public:
     static constexpr const char* Path = "/testers/log-form";
     static constexpr std::size_t LargestChunk = 5000;
     static constexpr std::int64_t MostChunks = 4000;
     static constexpr std::int64_t UploadsKept = 20;
-    static constexpr std::int64_t BytesKept = 16 << 20;
 
     TestersLogs(Host& host, Accounts& accounts);
 
