@@ -25,6 +25,7 @@
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
 #include "backend/responses/SinglePlayerEventResponse.h"
+#include "backend/save/UserPrefs.h"
 #include "backend/settings/BuildSettings.h"
 #include "content/levels/LevelMetaData.h"
 #include "content/levels/LevelPackFiles.h"
@@ -32,6 +33,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Folders.h"
 #include "engine/net/Url.h"
 #include "engine/reflect/Serialize.h"
 #include "server/Services.h"
@@ -2276,6 +2278,60 @@ TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
     EXPECT_EQ(own.Int(2), longChunks);
     Figure(Format("a testers' log of {0} KB from one account: {1} KB kept, its chunks {2} to {3} of {4}",
                   longChunks * std::ssize(chunk) / 1024, own.Int(0) / 1024, own.Int(1), own.Int(2), longChunks));
+}
+
+// A player's save spoilt by a flipped byte again and again, each time after two levels won since it was last read: the
+// player is told each time, the last good copy takes its place and holds all but at most the last win, and each spoilt
+// save is set aside beside the earlier ones rather than over them, the oldest giving way past the few kept.
+TEST_F(AttackTest, ASpoiltSaveKeepsTheWinsThatItHeldAndEveryEarlierUnreadableCopy) {
+    const TemporaryFolder folder;
+    Folders::SetPersistent(folder.Path());
+    const Ref<UserPrefs> prefs = DataAsset::Create<UserPrefs>();
+    prefs->Init({});
+    const std::string path = prefs->PrefsFilePath();
+    const auto startAgain = [&](const std::function<void()>& meanwhile) {
+        prefs->Reset();
+        meanwhile();
+        prefs->Init({});
+    };
+    const int spoils = Rounds(8, 100);
+    int level = 5, lost = 0, untold = 0;
+    std::vector<std::string> spoilt;
+    prefs->SetInt("Level", level);
+    prefs->Save();
+    for (int spoil = 0; spoil < spoils; ++spoil) {
+        startAgain([] {});
+        for (const int won : {1, 2}) {
+            prefs->SetInt("Level", level + won);
+            prefs->Save();
+        }
+        level += 2;
+        startAgain([&] {
+            std::string bytes = Files::Read(path);
+            bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+            Files::Write(path, bytes);
+            spoilt.push_back(bytes);
+        });
+        const int read = prefs->GetInt("Level");
+        EXPECT_GE(read, level - 1) << spoil;
+        lost += level - read;
+        level = read;
+        const std::optional<UserPrefs::UnreadableSave> told = prefs->TakeUnreadableSave();
+        untold += !told || !told->tookKeptCopy;
+    }
+    // The newest spoilt save without a number, the ones before it numbered on.
+    int kept = 0;
+    for (int older = 0; older < SaveFile::UnreadableCopiesKept; ++older) {
+        const std::string copy = path + ".unreadable" + (older > 0 ? "." + std::to_string(older) : std::string());
+        EXPECT_EQ(Files::TryRead(copy), spoilt[spoilt.size() - 1 - static_cast<std::size_t>(older)]) << older;
+        kept += Files::TryRead(copy) == spoilt[spoilt.size() - 1 - static_cast<std::size_t>(older)];
+    }
+    EXPECT_EQ(untold, 0);
+    TakeErrors();
+    Figure(
+        Format("{0} saves spoilt by a flipped byte, each after two wins: {1} of the {2} wins lost, {3} spoilt "
+               "saves not told of, the newest {4} of them kept apart",
+               spoils, lost, 2 * spoils, untold, kept));
 }
 
 } // namespace
