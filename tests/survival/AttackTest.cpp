@@ -2115,7 +2115,8 @@ TEST_F(AttackTest, TheChallengesLevelsAreWonOnlyAtThePaceOfPlay) {
                  Operation("EndGameLevel", ChallengeWin(challenge, 0, easiest)),
                  Operation("EndGameLevel", ChallengeWin(challenge, 0, easiest)),
                  Operation("EndGameLevel", ChallengeWin(challenge, 5, easiest))});
-    EXPECT_EQ(scoreOf(), 1);
+    const int toldOfAgain = scoreOf();
+    EXPECT_EQ(toldOfAgain, 1);
     Json::ItemList numbered;
     for (int level = 1; level < 1000; ++level) {
         const int xp = level % std::ssize(difficulties) == hardest ? 220 : easiest;
@@ -2138,7 +2139,7 @@ TEST_F(AttackTest, TheChallengesLevelsAreWonOnlyAtThePaceOfPlay) {
         Format("levels numbered as the game does, with the most experience that each brings: one level told of "
                "three times and one further on, then 999 in a row, then 100 more {0:F0} s later: score {1}, then "
                "{2}, then {3}; in all {4}",
-               20 * m_serverLimits.shortestLevelSeconds, 1, inARow, paced, standing()));
+               20 * m_serverLimits.shortestLevelSeconds, toldOfAgain, inARow, paced, standing()));
 }
 
 // Accounts made as fast as one connection can make them, with only the secret that every copy of the game holds, and
