@@ -2296,7 +2296,7 @@ TEST_F(AttackTest, ASpoiltSaveKeepsTheWinsThatItHeldAndEveryEarlierUnreadableCop
         prefs->Init({});
     };
     const int spoils = Rounds(8, 100);
-    int level = 5, lost = 0, untold = 0;
+    int level = 5, lost = 0, fromCopy = 0;
     std::vector<std::string> spoilt;
     prefs->SetInt("Level", level);
     prefs->Save();
@@ -2318,7 +2318,8 @@ TEST_F(AttackTest, ASpoiltSaveKeepsTheWinsThatItHeldAndEveryEarlierUnreadableCop
         lost += level - read;
         level = read;
         const std::optional<UserPrefs::UnreadableSave> told = prefs->TakeUnreadableSave();
-        untold += !told || !told->tookKeptCopy;
+        EXPECT_TRUE(told && told->tookKeptCopy && told->keptCopySavedAt > 0) << spoil;
+        fromCopy += told && told->tookKeptCopy && told->keptCopySavedAt > 0;
     }
     // The newest spoilt save without a number, the ones before it numbered on.
     int kept = 0;
@@ -2327,12 +2328,12 @@ TEST_F(AttackTest, ASpoiltSaveKeepsTheWinsThatItHeldAndEveryEarlierUnreadableCop
         EXPECT_EQ(Files::TryRead(copy), spoilt[spoilt.size() - 1 - static_cast<std::size_t>(older)]) << older;
         kept += Files::TryRead(copy) == spoilt[spoilt.size() - 1 - static_cast<std::size_t>(older)];
     }
-    EXPECT_EQ(untold, 0);
     TakeErrors();
     Figure(
-        Format("{0} saves spoilt by a flipped byte, each after two wins: {1} of the {2} wins lost, {3} spoilt "
-               "saves not told of, the newest {4} of them kept apart",
-               spoils, lost, 2 * spoils, untold, kept));
+        Format("{0} saves spoilt by a flipped byte, each after two levels won: {1} levels lost in all, {2} of the "
+               "saves taken from their last good copy and told how far back it goes, the newest {3} spoilt saves "
+               "kept apart",
+               spoils, lost, fromCopy, kept));
 }
 
 } // namespace
