@@ -7,6 +7,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextInput.h"
@@ -253,7 +254,8 @@ TEST_F(LocalizationTest, TheAgeQuestionAndTheReturnTripCountTheirYearsAndHours) 
 // field's count of letters stands at the left, where the line ends.
 TEST_F(LocalizationTest, AnIconStandsWhereItsNumberIsReadFirst) {
     Show(R"("/Kiosk": {"at": [-300, 0], "template": "ShopEventItem"},
-        "/Field": {"at": [300, 0], "template": "CountedTextField"}, "/Save": {"at": [0, 300], "template": "SaveFileCard"})");
+        "/Field": {"at": [300, 0], "template": "CountedTextField"}, "/Save": {"at": [0, 300], "template": "SaveFileCard"},
+        "/Row": {"at": [0, -300], "template": "BonfireLeaderboardEntry"}, "/Video": {"at": [-500, 300], "template": "VideoButton"})");
     const auto x = [this](const std::string& path) { return At<RectTransform>(path)->ScreenRect().Center().x; };
     for (const std::string locale : {"ar-AE", "en-EN"}) {
         Choose(locale);
@@ -261,6 +263,22 @@ TEST_F(LocalizationTest, AnIconStandsWhereItsNumberIsReadFirst) {
         EXPECT_EQ(x("Kiosk/Buy/Cost/Leaf") > x("Kiosk/Buy/Cost/Price"), fromRight) << locale;
         EXPECT_EQ(x("Field/Counter") < x("Field/Text"), fromRight) << locale;
         EXPECT_EQ(x("Save/Coin") > x("Save/Coins"), fromRight) << locale;
+        EXPECT_EQ(x("Row/Score/Icon") > x("Row/Score/Value"), fromRight) << locale;
+        EXPECT_EQ(x("Video/Icon") > x("Video/Text"), fromRight) << locale;
+    }
+}
+
+// The purse and the win streak's card stand on either side of the out-of-moves popup in every language, as its close
+// button and its card change sides where lines read from the right.
+TEST_F(LocalizationTest, TheOutOfMovesPurseKeepsClearOfTheWinStreak) {
+    Run("map-at 14\nopen-level one-bird-short\nwait-gone LevelStartPopup\nshoot 88 1\nwait OutOfMovesPopup\nseconds 1");
+    const auto rect = [](const std::string& path) {
+        return Scenes::Find("OutOfMovesPopup/" + path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    for (const std::string locale : {"ar-AE", "en-EN"}) {
+        Choose(locale);
+        EXPECT_FALSE(rect("Coins").Overlaps(rect("Streak"))) << locale;
+        EXPECT_FALSE(rect("Panel/Cast").Overlaps(rect("Streak"))) << locale;
     }
 }
 
