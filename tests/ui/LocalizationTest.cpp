@@ -268,6 +268,16 @@ TEST_F(LocalizationTest, AnIconStandsWhereItsNumberIsReadFirst) {
     }
 }
 
+// The terms that the first launch offers, before the game's own texts have loaded, are laid out from the right as the
+// device's language reads, as the game is after them.
+TEST_F(LocalizationTest, TheFirstLaunchReadsFromTheRightInArabic) {
+    Run("new-player\nlanguage ar\nwait Button0\ndevice-answers browser failed\ntap Link0\nwait PagePopup\nseconds 1");
+    const auto x = [](const std::string& path) {
+        return Scenes::Find("PagePopup/" + path)->GetComponent<RectTransform>()->ScreenRect().Center().x;
+    };
+    EXPECT_LT(x("Panel/Close"), x("Panel"));
+}
+
 // The purse and the win streak's card stand on either side of the out-of-moves popup in every language, as its close
 // button and its card change sides where lines read from the right.
 TEST_F(LocalizationTest, TheOutOfMovesPurseKeepsClearOfTheWinStreak) {

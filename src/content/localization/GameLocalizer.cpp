@@ -63,6 +63,8 @@ Localizer::~Localizer() = default;
 void Localizer::OnContextStart() {
     Super::OnContextStart();
     m_currentLocale = DetectLocale();
+    // What the device shows before the texts have loaded, as the terms, is in its language, and reads its way.
+    RowLayout::SetRightToLeft(IsArabic());
     SetInstance(this);
     // A player's name, a team mate's words or what the player types may be in letters that the language being shown
     // needs nowhere else.
