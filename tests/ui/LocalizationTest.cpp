@@ -292,6 +292,21 @@ TEST_F(LocalizationTest, TheOutOfMovesPurseKeepsClearOfTheWinStreak) {
     }
 }
 
+// The rescue offer takes the win streak's place beside the popup, on whichever side that is.
+TEST_F(LocalizationTest, TheOutOfMovesOfferKeepsClearOfThePurseAndTheCast) {
+    Run("server config OfferConfigData.Offers.rescue.minimumLevel 0\ndevice poor\nto-map\n"
+        "server inventory Currency HardCoin 0\nrestart\nopen-level one-hard-move\nseconds 4\nshoot 60 1\n"
+        "wait OfferDisplay\nseconds 1");
+    const auto rect = [](const std::string& path) {
+        return Scenes::Find(path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    for (const std::string locale : {"ar-AE", "en-EN"}) {
+        Choose(locale);
+        EXPECT_FALSE(rect("OutOfMovesPopup/Coins").Overlaps(rect("OfferDisplay/Panel"))) << locale;
+        EXPECT_FALSE(rect("OutOfMovesPopup/Panel/Cast").Overlaps(rect("OfferDisplay/Panel"))) << locale;
+    }
+}
+
 // A number of five digits and more is grouped as its language groups it, in a text, where its word still counts by the
 // number, and in the purse on the map; a shorter one and a code are not.
 TEST_F(LocalizationTest, ALargeNumberIsGroupedAsItsLanguageWritesIt) {
