@@ -1,5 +1,6 @@
 #include "tutorial/steps/PopupWaits.h"
 
+#include "backend/messages/IPlayerCommController.h"
 #include "backend/profile/CoreProgressBase.h"
 #include "config/parameters/MapConfigs.h"
 #include "config/parameters/MetaGameParameters.h"
@@ -16,6 +17,7 @@
 #include "meta/events/shop/ShopEventManager.h"
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/unlocks/UnlockPowerUpManager.h"
+#include "social/messages/MessageData.h"
 #include "tutorial/TutorialTypes.h"
 #include "ui/inlevel/PopupManager.h"
 #include "ui/popups/PopupHost.h"
@@ -68,6 +70,10 @@ DESCRIBE(TAWaitForLimitedLives) {
     FIELDS(FromLevel);
     OPTIONAL_FIELDS(UpToLevel);
 }
+DESCRIBE(TAWaitForUnreadGift) {
+    FIELDS(FromLevel);
+    OPTIONAL_FIELDS(UpToLevel);
+}
 DESCRIBE(TAWaitForSnippetAmountReached) {
     FIELDS(Amount);
 }
@@ -89,6 +95,7 @@ DESCRIBE(TAWaitForLevelReachedBehaviour) {}
 DESCRIBE(TAWaitForPreLevelExtraBirdAvailableBehaviour) {}
 DESCRIBE(TAWaitForSnippetAmountReachedBehaviour) {}
 DESCRIBE(TAWaitForLimitedLivesBehaviour) {}
+DESCRIBE(TAWaitForUnreadGiftBehaviour) {}
 
 namespace {
 
@@ -339,9 +346,25 @@ bool TAWaitForPreLevelExtraBirdAvailable::IsDoneInternal() const {
            (level == unlockLevel || !GameUtils::IsTutorialLevel(*m_levels, level));
 }
 
+namespace {
+
+// Whether the player stands at a level from `from` to `upTo`, or to any after it for 0.
+bool StandsWithin(const CoreProgressBase& progress, int from, int upTo) {
+    const int level = progress.CurrentSagaLevel();
+    return level >= from && (upTo == 0 || level <= upTo);
+}
+
+} // namespace
+
 bool TAWaitForLimitedLives::IsComplete() const {
-    const int level = m_progress->CurrentSagaLevel();
-    return level >= FromLevel && (UpToLevel == 0 || level <= UpToLevel) && !m_lives->IsUnlimitedLivesEnabled();
+    return StandsWithin(*m_progress, FromLevel, UpToLevel) && !m_lives->IsUnlimitedLivesEnabled();
+}
+
+bool TAWaitForUnreadGift::IsComplete() const {
+    if (!StandsWithin(*m_progress, FromLevel, UpToLevel)) return false;
+    return std::ranges::any_of(m_messages->SortedMessages(), [](const IPlayerCommController::MessagePtr& message) {
+        return message && !message->read && message->HasRewards();
+    });
 }
 
 bool TAWaitForSnippetAmountReached::IsComplete() const {

@@ -18,6 +18,7 @@ class CoreLevel;
 class CoreLevelManager;
 class CoreProgressBase;
 class ILevelContentManager;
+class IPlayerCommController;
 class IntroManager;
 class LifeManager;
 class MetaGameParameters;
@@ -331,6 +332,25 @@ struct TAWaitForLimitedLives : TutorialCondition<CoreProgressBase, LifeManager> 
     Ref<LifeManager> m_lives;
 };
 
+// Until the player stands at a level from FromLevel to UpToLevel (0: any after it) while a gift waits unread in the
+// inbox, which nothing else on the map announces but the gear's badge.
+struct TAWaitForUnreadGift : TutorialCondition<CoreProgressBase, IPlayerCommController> {
+    DESCRIBED(TAWaitForUnreadGift)
+
+    std::string Id() const override { return "TAWaitForUnreadGift " + std::to_string(FromLevel); }
+    bool IsDone() const override { return IsComplete(); }
+    void Inject(const Ref<CoreProgressBase>& progress, const Ref<IPlayerCommController>& messages) override {
+        m_progress = progress;
+        m_messages = messages;
+    }
+    bool IsComplete() const;
+
+    int FromLevel = 0;
+    int UpToLevel = 0;
+    Ref<CoreProgressBase> m_progress;
+    Ref<IPlayerCommController> m_messages;
+};
+
 class TAWaitForPopupBehaviour : public TABehaviourOf<TAWaitForPopup> {
     DESCRIBED(TAWaitForPopupBehaviour, TABehaviourOf<TAWaitForPopup>)
 };
@@ -401,4 +421,8 @@ class TAWaitForSnippetAmountReachedBehaviour : public TABehaviourOf<TAWaitForSni
 };
 class TAWaitForLimitedLivesBehaviour : public TABehaviourOf<TAWaitForLimitedLives, CoreProgressBase, LifeManager> {
     DESCRIBED(TAWaitForLimitedLivesBehaviour, TABehaviourOf<TAWaitForLimitedLives, CoreProgressBase, LifeManager>)
+};
+class TAWaitForUnreadGiftBehaviour
+    : public TABehaviourOf<TAWaitForUnreadGift, CoreProgressBase, IPlayerCommController> {
+    DESCRIBED(TAWaitForUnreadGiftBehaviour, TABehaviourOf<TAWaitForUnreadGift, CoreProgressBase, IPlayerCommController>)
 };

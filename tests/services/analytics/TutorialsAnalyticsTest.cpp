@@ -23,12 +23,16 @@ protected:
 } // namespace
 
 TEST_F(TutorialsAnalyticsTest, ALevelWithoutATutorialSaysSoAndANewBirdsTutorialStartsStepsAndPassesWithItsLevel) {
+    // On the map before it, Cobb tells of the gift that waits in the inbox.
+    const std::vector<std::string> gift{"Gift start 0 of 1", "Gift step 1 of 1", "Gift pass 2 of 1"};
     Run("map-at 6\nwin");
-    EXPECT_EQ(Sent(), std::vector<std::string>{"no_tutorial none 0 of 0"});
+    std::vector<std::string> sent = gift;
+    sent.push_back("no_tutorial none 0 of 0");
+    EXPECT_EQ(Sent(), sent);
 
     Run("to-map\nmap-at 4\nwin");
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"no_tutorial none 0 of 0", "Flick start 0 of 1", "Flick step 1 of 1",
-                                                "Flick pass 2 of 1"}));
+    sent.insert(sent.end(), {"Flick start 0 of 1", "Flick step 1 of 1", "Flick pass 2 of 1"});
+    EXPECT_EQ(Sent(), sent);
 }
 
 TEST_F(TutorialsAnalyticsTest, AMapTutorialStartsAtItsGateCountsTheTapThatItWaitsForAndPasses) {

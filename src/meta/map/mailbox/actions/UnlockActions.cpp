@@ -87,6 +87,7 @@ class TutorialCheckAction : public MessageAction {
     static constexpr const char* SHOP_EVENT_TUTORIAL_ID = "TUTORIAL_SHOP_EVENT_FTUE";
     static constexpr const char* BRISA_EVENT_TUTORIAL_ID = "TUTORIAL_BRISA_CHALLENGE_FTUE";
     static constexpr const char* TVT_EVENT_TUTORIAL_ID = "TUTORIAL_TVT_EVENT_FTUE";
+    static constexpr const char* GIFT_TUTORIAL_ID = "TUTORIAL_GIFT_FTUE";
 
     bool HasPendingTutorial() const {
         return std::ranges::any_of(m_tutorialIds,
@@ -103,9 +104,9 @@ class TutorialCheckAction : public MessageAction {
 
     Inject<IMapTutorials> m_tutorialManager;
     // In the order in which they run.
-    const std::array<const char*, 7> m_tutorialIds{
-        SUN_CHEST_TUTORIAL_ID,  SHOP_TUTORIAL_ID,        LIVES_TUTORIAL_ID,    CHAPTER_MENU_TUTORIAL_ID,
-        SHOP_EVENT_TUTORIAL_ID, BRISA_EVENT_TUTORIAL_ID, TVT_EVENT_TUTORIAL_ID};
+    const std::array<const char*, 8> m_tutorialIds{
+        SUN_CHEST_TUTORIAL_ID,    GIFT_TUTORIAL_ID,       SHOP_TUTORIAL_ID,        LIVES_TUTORIAL_ID,
+        CHAPTER_MENU_TUTORIAL_ID, SHOP_EVENT_TUTORIAL_ID, BRISA_EVENT_TUTORIAL_ID, TVT_EVENT_TUTORIAL_ID};
 };
 
 DESCRIBE(TutorialCheckAction) {
