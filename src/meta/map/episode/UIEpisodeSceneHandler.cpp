@@ -140,6 +140,9 @@ void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const Scene
     RectTransformExtensions::Reset(*RectTransform::Of(m_episodeScene));
     m_snippetBubbles = m_episodeScene->GetComponentsInChildren<UISnippetBubble>();
     m_snippets = m_episodeScene->GetComponentsInChildren<UISnippet>();
+    m_moonIds.clear();
+    for (const SnippetConfig& snippet : episode.snippets)
+        m_moonIds.push_back(snippet.viewId);
 
     for (const Ref<UISnippet>& snippet : m_snippets) {
         const int listedOrder = episode.GetSnippetOrder(snippet->Id());
@@ -153,6 +156,16 @@ void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const Scene
         bubble->GetSceneObject()->SetActive(SnippetBubblesEnabled() && !isEarned);
         InitSnippetBubble(*bubble, order);
     }
+}
+
+std::optional<std::pair<int, int>> UIEpisodeSceneHandler::MoonsOnPage() const {
+    if (!m_episodeScene) return std::nullopt;
+    const auto shown = [this](const std::string& id) {
+        return std::ranges::any_of(m_snippets, [&](const Ref<UISnippet>& snippet) {
+            return snippet->Id() == id && snippet->GetSceneObject()->IsActive();
+        });
+    };
+    return std::pair(static_cast<int>(std::ranges::count_if(m_moonIds, shown)), static_cast<int>(m_moonIds.size()));
 }
 
 void UIEpisodeSceneHandler::InitSnippetBubble(UISnippetBubble& bubble, int order) const {

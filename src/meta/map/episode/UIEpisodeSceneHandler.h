@@ -8,6 +8,9 @@
 #include "meta/map/screen/ILobbyAsyncInitializable.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class BadgeSpriteMapping;
 class ChapterManager;
@@ -49,6 +52,9 @@ public:
     Routine CheckChapterStatus();
     // The episode of the step after that amount; failing that, the first; failing that, nothing.
     Routine CreateScene(int snippetAmount);
+    // How many of the page's moons have brought their piece to life, of how many it holds; nothing before the page has
+    // been built.
+    std::optional<std::pair<int, int>> MoonsOnPage() const;
 
 private:
     using Bubbles = std::vector<Ref<UISnippetBubble>>;
@@ -112,6 +118,8 @@ private:
     Ref<SceneObject> m_episodeScene;
     Bubbles m_snippetBubbles;
     std::vector<Ref<UISnippet>> m_snippets;
+    // The snippets that the page's episode lists, each of which a moon brings.
+    std::vector<std::string> m_moonIds;
     // Those of the running reveal.
     std::vector<Ref<SceneObject>> m_effects;
     AssetHandleOf<Ref<SceneObject>> m_handle;
