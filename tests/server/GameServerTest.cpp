@@ -668,7 +668,7 @@ TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
         Await([&] { return sent->response && meanwhile->response; });
         ASSERT_EQ(sent->response->status, 200);
         EXPECT_EQ(meanwhile->response->status, 200);
-        EXPECT_LT(meanwhile->seconds, 1.0) << "batch " << batch;
+        EXPECT_LT(meanwhile->seconds, 1.0 * Slowness()) << "batch " << batch;
         last = sent->response->body;
     }
     const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(last);

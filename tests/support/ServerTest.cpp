@@ -1,8 +1,11 @@
 #include "support/ServerTest.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "backend/kit/Application.h"
 #include "backend/settings/BuildSettings.h"
@@ -25,6 +28,35 @@ void ServerTest::RestartServer(const std::string& servedFolder) {
                                            .clock = m_serverClock,
                                            .limits = m_serverLimits});
     ServerAddress::Set(m_server->Url());
+}
+
+double ServerTest::Slowness() {
+    // The median of five readings of 20,000 small records, in this thread's own processor time: 0.022 s in the dev
+    // build on a busy x86-64 machine of 15 cores, where the bounds were set, and a little more is allowed there.
+    constexpr double Native = 0.025;
+    static const double slowness = [] {
+        std::string text = "[";
+        for (int index = 0; index < 20'000; ++index) {
+            const std::string number = std::to_string(index);
+            text += (index ? ",{" : "{") + std::string(R"("id": "player)") + number + R"(", "tag": "T)" + number +
+                    R"(", "nick": "Someone", "avatar": 1, "level": 46})";
+        }
+        text += "]";
+        const auto threadSeconds = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+        };
+        std::vector<double> seconds;
+        for (int time = 0; time < 5; ++time) {
+            const double began = threadSeconds();
+            Json::Parse(text);
+            seconds.push_back(threadSeconds() - began);
+        }
+        std::ranges::sort(seconds);
+        return std::max(1.0, seconds[2] / Native);
+    }();
+    return slowness;
 }
 
 std::string ServerTest::Control(const std::string& line) {

@@ -27,6 +27,12 @@ protected:
     // A session of a newly registered player.
     std::unique_ptr<Skerry::Session> Register();
 
+    // How many times as long as on the machine that the bounds of time were set on this run takes, and at least 1: the
+    // processor's time of reading a fixed JSON text against what it took there, measured once a run. An emulator is
+    // some five to twenty times slower, and a bound of time multiplied by it holds there as it does natively, where
+    // it stays as it was.
+    static double Slowness();
+
     // Runs frames and the kit until the condition holds.
     void Await(const std::function<bool()>& isDone);
     HttpResponse Send(const std::string& method, const std::string& path, const std::string& body = {},

@@ -87,7 +87,8 @@ double ServerCpuSeconds() {
 }
 
 // Several of the bounds below are on how many times as long a request takes among a great many records as among few,
-// both measured in one run, so that they hold on a machine of any pace and under an emulator alike.
+// both measured in one run, so that they hold on a machine of any pace and under an emulator alike; the others, of a
+// time, are multiplied by how much slower than natively the run goes (Slowness).
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -373,7 +374,7 @@ TEST_F(AttackTest, TheLeaderboardStaysQuickWithManyFullRecords) {
         seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[10], 0.1);
+    EXPECT_LT(seconds[10], 0.1 * Slowness());
     Figure(Format("the global board among {0} players with 200 KB records: median {1:F3} s, slowest {2:F3} s", players,
                   seconds[10], seconds.back()));
 }
@@ -632,7 +633,7 @@ TEST_F(AttackTest, LongBatchesLeaveTheOtherPlayersAnswered) {
         const auto meanwhile = SendLater("POST", "/game/operation/apply", R"({"operations": []})", other.token);
         Await([&] { return sent->response && meanwhile->response; });
         EXPECT_EQ(meanwhile->response->status, 200);
-        EXPECT_LT(meanwhile->seconds, 1.0);
+        EXPECT_LT(meanwhile->seconds, 1.0 * Slowness());
         return std::pair(sent, meanwhile->seconds);
     };
     const int batches = Rounds(3, 30);
@@ -892,7 +893,7 @@ TEST_F(AttackTest, ManyAskingToJoinATeamHoldUpNoOne) {
         EXPECT_TRUE(std::ranges::any_of(listed.Items(), [&](const Json& team) { return team["teamId"] == teamId; }));
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[10], 0.1);
+    EXPECT_LT(seconds[10], 0.1 * Slowness());
     Figure(
         Format("{0} players with 200 KB records asking to join one team: the leader's state and the teams "
                "recommended to another, median {1:F3} s, slowest {2:F3} s",
@@ -938,7 +939,7 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
         });
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[seconds.size() / 2], 0.25);
+    EXPECT_LT(seconds[seconds.size() / 2], 0.25 * Slowness());
     Figure(
         Format("{0} teams of {1} players with 200 KB records: a member's state, the teams recommended to another and "
                "a search, median {2:F3} s, slowest {3:F3} s",
@@ -972,7 +973,7 @@ TEST_F(AttackTest, ManyPlayersInTeamsHoldUpNoOne) {
         seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[5], 0.1);
+    EXPECT_LT(seconds[5], 0.1 * Slowness());
     Figure(Format(
         "a team of {0} among {1} players in teams: a member's state and a search, median {2:F3} s, slowest "
         "{3:F3} s",
@@ -1065,7 +1066,7 @@ TEST_F(AttackTest, RequestsToJoinATeamByTheThousandLeaveItItsNewest) {
         EXPECT_EQ(state.Team->teamRequests.back().playerTag, seeker.tag);
     }
     std::ranges::sort(seconds);
-    EXPECT_LT(seconds[2], 0.05);
+    EXPECT_LT(seconds[2], 0.05 * Slowness());
     Figure(
         Format("{0} requests to join one team, and one more: the leader's state, median {1:F4} s of the processor, "
                "most {2:F4} s",
@@ -1489,7 +1490,7 @@ TEST_F(AttackTest, MadeUpChatTokensAmongManyPlayersInTeamsHoldUpNoOne) {
     }
     const double each = std::chrono::duration<double>(Clock::now() - began).count() / Sockets;
     EXPECT_EQ(refused, Sockets);
-    EXPECT_LT(each, 0.004);
+    EXPECT_LT(each, 0.004 * Slowness());
     Figure(
         Format("{0} chat starts with made-up tokens among {1} players in teams: {2:F4} s each", Sockets, Others, each));
 }
@@ -1564,8 +1565,8 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     Control("chat-say Fern Hello");
     AwaitSocket([&] { return heard->messages.size() > heardBefore; });
     EXPECT_TRUE(heard->HasHeard("ChatMessage"));
-    // The socket behind, read now, comes to the line at the end of what it was left.
-    const timeval wait{.tv_sec = 5, .tv_usec = 0};
+    // The socket behind, read now, comes to the line at the end of what it was left, as soon as the server gets to it.
+    const timeval wait{.tv_sec = static_cast<time_t>(5 * Slowness()), .tv_usec = 0};
     setsockopt(behind, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     std::string read;
     char part[65536];
@@ -1814,7 +1815,7 @@ TEST_F(AttackTest, IdleConnectionsByTheThousandLeaveTheServerAnswering) {
     const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
     const double busy = (CpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - began).count();
     EXPECT_EQ(answered, 20);
-    EXPECT_LT(pings.back(), 2.0);
+    EXPECT_LT(pings.back(), 2.0 * Slowness());
     EXPECT_LT(busy, 0.5);
     Figure(
         Format("{0} idle connections: ping median {1:F3} s, slowest {2:F3} s; the server's process used {3:F0} % "
@@ -1828,7 +1829,7 @@ TEST_F(AttackTest, ConnectionsThatAskOnceAndStayLeaveTheServerAnswering) {
     const Crowd crowd(Port(), 1, Rounds(4'200, 10'000), "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
     EXPECT_EQ(answered, 20);
-    EXPECT_LT(pings.back(), 2.0);
+    EXPECT_LT(pings.back(), 2.0 * Slowness());
     Figure(Format("{0} connections that each asked once and stayed: {1} of 20 pings answered, the slowest in {2:F3} s",
                   crowd.Opened(), answered, pings.back()));
 }
