@@ -44,6 +44,13 @@ TEST_F(TutorialContentTest, ANewBirdIsShownWhileTheGameHoldsStill) {
     EXPECT_FALSE(Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>()->IsEnabled());
 }
 
+// Rolling on to the next stop while the new bird's tutorial holds the game still gets past it as a player would, by
+// tapping its popup away, as the contact sheets of the levels do.
+TEST_F(TutorialContentTest, RollingOnGetsPastANewBirdsTutorial) {
+    Run("level 4\nseconds 4\nnext-checkpoint\nexpect-gone TutorialPopup/Panel");
+    EXPECT_FALSE(Lumo::TimeManager::IsPaused());
+}
+
 // A popup that opens over a tutorial lies over all of it until it closes. In a level, the new bird's held shot: the
 // pause menu takes the hand away and puts the bird lifted above the dimming back among the rest. On the map, the
 // kiosk's words: a popup takes the arrow away and closes the cut-out, so that the kiosk's button is no brighter under

@@ -288,7 +288,13 @@ void SkipCheckpoint(Driver& driver, const Words&) {
     const Ref<Checkpoint> next = shooter.Game().NextCheckpoint();
     if (!next) throw DriveFailure("This is the last checkpoint");
     shooter.Game().RollToNextCheckpoint();
-    driver.RunUntil([&] { return shooter.Game().CurrentCheckpoint() == next; }, "the next checkpoint");
+    // A tutorial, as a new bird's, may hold the game still on the way until its popup is tapped away.
+    const auto arrived = [&] { return shooter.Game().CurrentCheckpoint() == next; };
+    const double deadline = Time::RealNow() + Driver::PatienceSeconds;
+    while (!driver.TryRunUntil(arrived, CalmSeconds)) {
+        if (Time::RealNow() > deadline) throw DriveFailure("Waited in vain for the next checkpoint");
+        if (Time::Scale() == 0) shooter.TapPastCover();
+    }
     shooter.AwaitTurn();
 }
 

@@ -94,14 +94,18 @@ bool Shooter::AwaitTurn() {
          waited += PopupPatience) {
         if (waited > Driver::PatienceSeconds)
             throw DriveFailure("The player's turn never came; the state is {0}", EnumName(m_game->GameState()));
-        // What covers the sling is the game's, such as a tutorial's popup; the testers' tools are no part of it.
-        auto buttons = Finger::AllTappable();
-        std::erase_if(buttons, [](const Ref<SceneObject>& button) {
-            return button->GetTransform()->Root()->GetSceneObject()->Name() == "DebugCanvas";
-        });
-        if (!FindGrip() && !buttons.empty()) Finger::Tap(m_driver, *buttons.back());
+        TapPastCover();
     }
     return !IsOver();
+}
+
+// What covers the sling is the game's, such as a tutorial's popup; the testers' tools are no part of it.
+void Shooter::TapPastCover() {
+    auto buttons = Finger::AllTappable();
+    std::erase_if(buttons, [](const Ref<SceneObject>& button) {
+        return button->GetTransform()->Root()->GetSceneObject()->Name() == "DebugCanvas";
+    });
+    if (!FindGrip() && !buttons.empty()) Finger::Tap(m_driver, *buttons.back());
 }
 
 Vector2 Shooter::PullStart() const {

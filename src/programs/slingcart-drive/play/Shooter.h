@@ -22,6 +22,8 @@ public:
 
     // Taps its way past whatever covers the level. False when the level is won or out of moves instead.
     bool AwaitTurn();
+    // Taps once what covers the level, such as a tutorial's popup, unless a bird could be pulled.
+    void TapPastCover();
     // Whether a bird could be shot at this moment.
     bool IsReady() const;
     bool HasWon() const { return m_hasWon; }
