@@ -1,5 +1,6 @@
 #include "programs/slingcart-assets/sounds/SoundTools.h"
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/device/Process.h"
 #include "programs/slingcart-assets/sounds/Mastering.h"
+#include "programs/slingcart-assets/sounds/Reverb.h"
 
 namespace {
 
@@ -23,8 +25,12 @@ std::string Run(const std::vector<std::string>& command, const TemporaryFolder& 
     return result.output;
 }
 
-std::string Between(float small, float large, float size) {
-    return fmt::format("{:.1f}", std::lerp(small, large, size));
+// The room's measures as they were once written out for sox, to a tenth, so that a room keeps its echoes.
+double Between(float small, float large, float size) {
+    const std::string text = fmt::format("{:.1f}", std::lerp(small, large, size));
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 } // namespace
@@ -45,17 +51,13 @@ Waveform SoundTools::PlayTune(const std::string& abc) {
 }
 
 Waveform SoundTools::AddRoom(Waveform sound, float size) {
-    const TemporaryFolder folder;
     Mastering::Amplify(sound, DryPeak / sound.Peak());
-    Files::Write(folder.PathOf("dry.wav"), sound.ToWav());
-    const std::string reverberance = Between(15, 75, size);
-    const std::string damping = "70";
-    const std::string scale = Between(30, 100, size);
-    const std::string stereoDepth = sound.channels == 1 ? "0" : "100";
-    const std::string preDelay = "8";
-    const std::string wetGain = Between(-8, -1, size);
-    Run({"sox", "--no-dither", "dry.wav", "wet.wav", "pad", "0", "2", "reverb", reverberance, damping, scale,
-         stereoDepth, preDelay, wetGain},
-        folder);
-    return Waveform::Decode(Files::Read(folder.PathOf("wet.wav")));
+    Reverb::Room room;
+    room.reverberance = Between(15, 75, size);
+    room.damping = 70;
+    room.scale = Between(30, 100, size);
+    room.preDelayMilliseconds = 8;
+    room.wetDecibels = Between(-8, -1, size);
+    room.tailSeconds = 2;
+    return Reverb::AddRoom(sound, room);
 }

@@ -4,7 +4,8 @@
 
 #include "engine/audio/Waveform.h"
 
-// The outside programs that the sound step runs. Each throws AssetError with what the program said.
+// The outside programs that the sound step runs, and the room that it adds. Each throws AssetError with what the
+// program said.
 namespace SoundTools {
 
 // Plays an ABC tune on General MIDI instruments, in stereo. A bar of the wrong length is an error.

@@ -56,6 +56,8 @@ double SineOf(double radians, int shift) {
     }
 }
 
+} // namespace
+
 double ExpOf(double power) {
     if (power > 709) return std::numeric_limits<double>::infinity();
     if (power < -745) return 0;
@@ -80,8 +82,6 @@ double LogOf(double number) {
         sum = 1.0 / power + square * sum;
     return 2 * s * sum + exponent * LnTwoHigh + exponent * LnTwoLow;
 }
-
-} // namespace
 
 float Sin(float radians) {
     return static_cast<float>(SineOf(radians, 0));

@@ -11,5 +11,8 @@ float Tan(float radians);
 float Exp(float power);
 // For a base of 0 or more, as std::pow.
 float Pow(float base, float power);
+// In double precision, for what is worked out once rather than for every sample. `Log` is for a positive number.
+double ExpOf(double power);
+double LogOf(double number);
 
 } // namespace SteadyMath
