@@ -907,43 +907,53 @@ TEST_F(AttackTest, TeamsOfFullRecordsHoldUpNoOne) {
     const int teams = Rounds(5, 10);
     // As many as leaves a team among those recommended.
     constexpr int Members = Server::TeamDirectory::MaxMembers - 1;
-    Player member;
+    std::vector<Player> players;
     for (int team = 0; team < teams; ++team) {
-        const Player leader = LoggedIn();
-        const std::string teamId = FoundedTeam(leader, Format("Owls {0}", team), "open");
-        Apply(leader, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
+        players.push_back(LoggedIn());
+        const std::string teamId = FoundedTeam(players.back(), Format("Owls {0}", team), "open");
         for (int index = 1; index < Members; ++index) {
-            member = LoggedIn();
-            Apply(member, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
-            EXPECT_EQ(Team(member, teamId + "/join").At("result"), "Success");
+            EXPECT_EQ(Team(players.emplace_back(LoggedIn()), teamId + "/join").At("result"), "Success");
         }
     }
+    const Player& member = players.back();
 
     std::vector<double> seconds;
     const auto timed = [&seconds](const auto& ask) {
-        const auto began = Clock::now();
+        const double began = CpuSeconds();
         ask();
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        seconds.push_back(CpuSeconds() - began);
     };
-    for (int ask = 0; ask < 5; ++ask) {
-        timed([&] { EXPECT_EQ(std::ssize(Apply(member).Team->members), Members); });
-        timed([&] { Send("GET", "/game/teams/recommend", {}, seeker.token); });
-        timed([&] {
-            const Json found = Json::Parse(Send("GET", "/game/teams/search?keyword=owls", {}, seeker.token).body);
-            EXPECT_EQ(std::ssize(found.At("teams").Items()), teams);
-            for (const Json& team : found.At("teams").Items()) {
-                for (const Json& each : team.At("members").Items()) {
-                    EXPECT_EQ(each.At("sagaLevel").AsInt(), 3);
+    const auto ask = [&] {
+        seconds.clear();
+        for (int time = 0; time < 5; ++time) {
+            timed([&] { EXPECT_EQ(std::ssize(Apply(member).Team->members), Members); });
+            timed([&] { Send("GET", "/game/teams/recommend", {}, seeker.token); });
+            timed([&] {
+                const Json found = Json::Parse(Send("GET", "/game/teams/search?keyword=owls", {}, seeker.token).body);
+                EXPECT_EQ(std::ssize(found.At("teams").Items()), teams);
+                for (const Json& team : found.At("teams").Items()) {
+                    for (const Json& each : team.At("members").Items()) {
+                        EXPECT_EQ(each.At("sagaLevel").AsInt(), 3);
+                    }
                 }
-            }
-        });
+            });
+        }
+        return Median(seconds);
+    };
+    const double amongSmall = ask();
+    for (const Player& player : players) {
+        Apply(player, {Operation("SetUserValue", Json::Object({{"data", FullUserValues()}}))});
     }
-    std::ranges::sort(seconds);
-    EXPECT_LT(seconds[seconds.size() / 2], 0.25 * Slowness());
+    const double amongFull = ask();
+    // A team's members are shown from the standings, whatever their records hold, and the member asking has only its
+    // own record in its state; reading each member's record, the answers took eight times as long.
+    constexpr double MostGrowth = 4;
+    EXPECT_LT(amongFull, MostGrowth * amongSmall);
     Figure(
         Format("{0} teams of {1} players with 200 KB records: a member's state, the teams recommended to another and "
-               "a search, median {2:F3} s, slowest {3:F3} s",
-               teams, Members, seconds[seconds.size() / 2], seconds.back()));
+               "a search, median {2:F4} s of the processor, most {3:F4} s; before their records were filled: "
+               "{4:F4} s",
+               teams, Members, amongFull, std::ranges::max(seconds), amongSmall));
 }
 
 // A team as full as may be on a server of a great many players in teams, as an invention of accounts by the hundred
@@ -956,28 +966,36 @@ TEST_F(AttackTest, ManyPlayersInTeamsHoldUpNoOne) {
         member = LoggedIn();
         Team(member, teamId + "/join");
     }
+    std::vector<double> seconds;
+    const auto ask = [&] {
+        seconds.clear();
+        for (int time = 0; time < 5; ++time) {
+            double began = CpuSeconds();
+            EXPECT_EQ(std::ssize(Apply(member).Team->members), Server::TeamDirectory::MaxMembers);
+            seconds.push_back(CpuSeconds() - began);
+            began = CpuSeconds();
+            const Json found = Json::Parse(Send("GET", "/game/teams/search?keyword=owls", {}, leader.token).body);
+            seconds.push_back(CpuSeconds() - began);
+            EXPECT_EQ(found.At("teams").Size(), 1u);
+        }
+        return Median(seconds);
+    };
+    const double amongFew = ask();
     const int others = Rounds(100'000, 200'000);
     InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
         database.Run("INSERT INTO team_members (player, team, tag) VALUES (?, ?, ?)",
                      {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index)});
     });
-
-    std::vector<double> seconds;
-    for (int ask = 0; ask < 5; ++ask) {
-        auto began = Clock::now();
-        EXPECT_EQ(std::ssize(Apply(member).Team->members), Server::TeamDirectory::MaxMembers);
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
-        began = Clock::now();
-        const Json found = Json::Parse(Send("GET", "/game/teams/search?keyword=owls", {}, leader.token).body);
-        EXPECT_EQ(found.At("teams").Size(), 1u);
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
-    }
-    std::ranges::sort(seconds);
-    EXPECT_LT(seconds[5], 0.1 * Slowness());
-    Figure(Format(
-        "a team of {0} among {1} players in teams: a member's state and a search, median {2:F3} s, slowest "
-        "{3:F3} s",
-        Server::TeamDirectory::MaxMembers, others + Server::TeamDirectory::MaxMembers, seconds[5], seconds.back()));
+    const double amongMany = ask();
+    // Each member is looked up by tag through an index, which grows a little with the players in teams; read through
+    // them all, the answers took some two hundred times as long among these.
+    constexpr double MostGrowth = 4;
+    EXPECT_LT(amongMany, MostGrowth * amongFew);
+    Figure(
+        Format("a team of {0} among {1} players in teams: a member's state and a search, median {2:F4} s of the "
+               "processor, most {3:F4} s; among the team alone: {4:F4} s",
+               Server::TeamDirectory::MaxMembers, others + Server::TeamDirectory::MaxMembers, amongMany,
+               std::ranges::max(seconds), amongFew));
 }
 
 // Teams by the ten thousand, each of one player's founding as a client that lies makes them, named so that no search
@@ -1461,38 +1479,51 @@ TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
 // Chat sockets that each start with a token of their own making, on a server of a great many players in teams: each is
 // refused as quickly as ever, though it needs no account.
 TEST_F(AttackTest, MadeUpChatTokensAmongManyPlayersInTeamsHoldUpNoOne) {
-    constexpr int Others = 100'000;
-    InventPlayers(Others, [](Server::Database& database, const std::string& id, int index) {
-        database.Run("INSERT INTO team_members (player, team, tag, chat_token) VALUES (?, ?, ?, ?)",
-                     {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index),
-                      Format("hash{0}", index)});
-    });
     const std::string upgrade =
         "GET /game/chat HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
         "Kestrom-Vorn-Channel-Id: acorn1\r\n\r\n";
     const std::string start = ClientFrame(R"({"type": "StartChat", "chatToken": "made-up"})");
     constexpr int Sockets = 100;
-    int refused = 0;
-    const auto began = Clock::now();
-    for (int index = 0; index < Sockets; ++index) {
-        const int file = ConnectToLoopback(Port());
-        ASSERT_GE(file, 0);
-        const timeval wait{.tv_sec = 5, .tv_usec = 0};
-        setsockopt(file, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        char heard[512];
-        ASSERT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
-        ASSERT_GT(recv(file, heard, sizeof heard, 0), 0);
-        ASSERT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
-        // Its close frame, the only thing that it hears.
-        refused += recv(file, heard, sizeof heard, 0) > 0 && static_cast<unsigned char>(heard[0]) == 0x88;
-        close(file);
-    }
-    const double each = std::chrono::duration<double>(Clock::now() - began).count() / Sockets;
-    EXPECT_EQ(refused, Sockets);
-    EXPECT_LT(each, 0.004 * Slowness());
+    std::vector<double> seconds;
+    const auto refuse = [&] {
+        seconds.clear();
+        int refused = 0;
+        for (int index = 0; index < Sockets; ++index) {
+            const double began = CpuSeconds();
+            const int file = ConnectToLoopback(Port());
+            EXPECT_GE(file, 0);
+            if (file < 0) break;
+            const timeval wait{.tv_sec = 5, .tv_usec = 0};
+            setsockopt(file, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            char heard[512];
+            EXPECT_EQ(send(file, upgrade.data(), upgrade.size(), MSG_NOSIGNAL), std::ssize(upgrade));
+            EXPECT_GT(recv(file, heard, sizeof heard, 0), 0);
+            EXPECT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+            // Its close frame, the only thing that it hears.
+            refused += recv(file, heard, sizeof heard, 0) > 0 && static_cast<unsigned char>(heard[0]) == 0x88;
+            close(file);
+            seconds.push_back(CpuSeconds() - began);
+        }
+        EXPECT_EQ(refused, Sockets);
+        return Median(seconds);
+    };
+    const double amongFew = refuse();
+    constexpr int Others = 100'000;
+    InventPlayers(Others, [](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO team_members (player, team, tag, chat_token) VALUES (?, ?, ?, ?)",
+                     {id, Format("team{0}", index / Server::TeamDirectory::MaxMembers), Format("T{0}", index),
+                      Format("hash{0}", index)});
+    });
+    const double amongMany = refuse();
+    // A token's member is found through an index, which grows a little with the players in teams; read through them
+    // all, each start took some twenty times as long among these.
+    constexpr double MostGrowth = 4;
+    EXPECT_LT(amongMany, MostGrowth * amongFew);
     Figure(
-        Format("{0} chat starts with made-up tokens among {1} players in teams: {2:F4} s each", Sockets, Others, each));
+        Format("{0} chat starts with made-up tokens among {1} players in teams: median {2:F5} s of the processor "
+               "each, most {3:F5} s; among no others: {4:F5} s",
+               Sockets, Others, amongMany, std::ranges::max(seconds), amongFew));
 }
 
 // Chat sockets of many players, each asking for the chat's history again and again and reading none of it, each
@@ -1518,17 +1549,6 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
         EXPECT_EQ(send(file, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
         return file;
     };
-    // The mate's second socket, left behind by 260 histories: some 2 MB, of which the system's buffers take more than
-    // half, so that less waits for it than for any of the others once they are full, but some all along. Were the
-    // server to close more sockets than its bound needs, this one would go with them.
-    const int behind = upgraded(mateToken);
-    ASSERT_GE(behind, 0);
-    std::string askedOfTheMate;
-    for (int index = 0; index < 260; ++index) {
-        askedOfTheMate += ClientFrame(R"({"type": "ListMessages", "endId": 1000, "requestId": 1})");
-    }
-    send(behind, askedOfTheMate.data(), askedOfTheMate.size(), MSG_NOSIGNAL);
-
     // As many as the team has room for beside its five and the mate, each with as many sockets as a player may keep.
     constexpr int Players = Server::TeamDirectory::MaxMembers - 6;
     constexpr int SocketsOfAPlayer = 3;
@@ -1538,11 +1558,35 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     for (int index = 0; index < AskedOfASocket; ++index) {
         asked += ClientFrame(R"({"type": "ListMessages", "endId": 1000, "requestId": 1})");
     }
-    const std::size_t before = BytesInUse();
-    std::vector<int> files;
+    // Their players come first, as logging them in takes longest: the socket behind says nothing once it has asked,
+    // and the server takes a socket that has said nothing for five minutes for one that is gone.
+    std::vector<std::string> tokens;
     for (int index = 0; index < Players; ++index) {
         const Player liar = LoggedIn();
-        const std::string token = Team(liar, "acorn1/join").At("team").At("chatToken").AsString();
+        tokens.push_back(Team(liar, "acorn1/join").At("team").At("chatToken").AsString());
+    }
+    // The mate's second socket, left behind by 260 histories: some 2 MB, of which the system's buffers take more than
+    // half, so that less waits for it than for any of the others once they are full, but some all along. Were the
+    // server to close more sockets than its bound needs, this one would go with them.
+    const int behind = upgraded(mateToken);
+    ASSERT_GE(behind, 0);
+    std::string askedOfTheMate;
+    for (int index = 0; index < 260; ++index) {
+        askedOfTheMate += ClientFrame(R"({"type": "ListMessages", "endId": 1000, "requestId": 1})");
+    }
+    // Then a line of the mate's, heard on the mate's other socket once the server has answered all that it asked:
+    // were the others' histories answered alongside, this one would hold as much as each of them when the server
+    // passes its bound, and go first.
+    askedOfTheMate += ClientFrame(R"({"type": "SendMessage", "message": "Behind", "requestId": 2})");
+    ASSERT_EQ(send(behind, askedOfTheMate.data(), askedOfTheMate.size(), MSG_NOSIGNAL), std::ssize(askedOfTheMate));
+    const auto heardLine = [&](const char* line) {
+        return std::ranges::any_of(heard->messages, [line](const Json& message) { return message["message"] == line; });
+    };
+    AwaitSocket([&] { return heardLine("Behind"); });
+
+    const std::size_t before = BytesInUse();
+    std::vector<int> files;
+    for (const std::string& token : tokens) {
         for (int socket = 0; socket < SocketsOfAPlayer; ++socket) {
             const int file = upgraded(token);
             ASSERT_GE(file, 0);
@@ -1561,10 +1605,8 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     const long grown = (static_cast<long>(BytesInUse()) - static_cast<long>(before)) >> 20;
     EXPECT_LT(grown, 120);
 
-    const std::size_t heardBefore = heard->messages.size();
     Control("chat-say Fern Hello");
-    AwaitSocket([&] { return heard->messages.size() > heardBefore; });
-    EXPECT_TRUE(heard->HasHeard("ChatMessage"));
+    AwaitSocket([&] { return heardLine("Hello"); });
     // The socket behind, read now, comes to the line at the end of what it was left, as soon as the server gets to it.
     const timeval wait{.tv_sec = static_cast<time_t>(5 * Slowness()), .tv_usec = 0};
     setsockopt(behind, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
