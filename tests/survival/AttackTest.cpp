@@ -1558,8 +1558,8 @@ TEST_F(AttackTest, ChatSocketsThatEachReadNothingLeaveTheServerItsMemory) {
     for (int index = 0; index < AskedOfASocket; ++index) {
         asked += ClientFrame(R"({"type": "ListMessages", "endId": 1000, "requestId": 1})");
     }
-    // Their players come first, as logging them in takes longest: the socket behind says nothing once it has asked,
-    // and the server takes a socket that has said nothing for five minutes for one that is gone.
+    // Their players log in first, while the server has nothing else to answer, which keeps short the time that the
+    // socket behind says nothing once it has asked: the server takes a socket silent for five minutes for one gone.
     std::vector<std::string> tokens;
     for (int index = 0; index < Players; ++index) {
         const Player liar = LoggedIn();
