@@ -115,7 +115,8 @@ bool ServerTest::Heard::HasHeard(const char* type) const {
 }
 
 void ServerTest::AwaitSocket(const std::function<bool()>& isDone) {
-    for (int tick = 0; tick < 5000 && !isDone(); ++tick) {
+    const double ticks = 5000 * Slowness();
+    for (int tick = 0; tick < ticks && !isDone(); ++tick) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         RunFrames();
     }

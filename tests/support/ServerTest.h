@@ -56,7 +56,7 @@ protected:
         bool HasHeard(const char* type) const;
     };
 
-    // The socket is not among what the frames wait for, so it is given real time.
+    // The socket is not among what the frames wait for, so it is given real time, ten seconds times the slowness.
     void AwaitSocket(const std::function<bool()>& isDone);
     // A chat socket on the team's channel, started with the chat token, asking for that many of the newest messages.
     std::pair<std::shared_ptr<WebSocket>, std::shared_ptr<Heard>> OpenChat(const std::string& channel,
