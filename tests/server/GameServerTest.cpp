@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <tuple>
+#include <vector>
 
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
@@ -657,20 +659,35 @@ TEST_F(GameServerTest, LongBatchesOnALargeRecordLeaveTheOtherPlayersAnswered) {
     constexpr int Batches = 16;
     constexpr int Levels = 1000;
     std::string last;
+    // Each batch is sent once by a player of a small record too, for whom the server refuses every level, one by one:
+    // what a batch costs on the large record is measured against it, in the same run.
+    std::vector<double> waits;
+    std::vector<double> fewWaits;
     for (int batch = 0; batch < Batches; ++batch) {
         Json::ItemList levels;
         for (int id = batch * Levels + 1; id <= (batch + 1) * Levels; ++id) {
             levels.push_back(Operation(id, "EndGameLevel",
                                        Json::Object({{"eventId", challenge}, {"levelIndex", id}, {"xpGained", 140}})));
         }
+        const std::string body = BodyOf(Json::ItemList(levels));
+        const auto few = SendLater("POST", "/game/operation/apply", body, Token(other.get()));
+        Await([&] { return few->response.has_value(); });
         const auto sent = SendLater("POST", "/game/operation/apply", BodyOf(std::move(levels)), Token());
         const auto meanwhile = SendLater("POST", "/game/operation/apply", BodyOf({}), Token(other.get()));
         Await([&] { return sent->response && meanwhile->response; });
         ASSERT_EQ(sent->response->status, 200);
         EXPECT_EQ(meanwhile->response->status, 200);
         EXPECT_LT(meanwhile->seconds, 1.0 * Slowness()) << "batch " << batch;
+        waits.push_back(meanwhile->seconds);
+        fewWaits.push_back(few->seconds);
         last = sent->response->body;
     }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    };
+    // About twice as long, where a copy of the whole record at each operation made it twenty times.
+    EXPECT_LT(median(waits), 6 * median(fewWaits));
     const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(last);
     EXPECT_FALSE(state.Error);
     EXPECT_EQ(state.Operation, Batches * Levels);
