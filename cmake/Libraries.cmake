@@ -12,19 +12,27 @@ pkg_check_modules(SERVER_LIBRARIES REQUIRED QUIET IMPORTED_TARGET sqlite3)
 pkg_check_modules(ASSET_LIBRARIES REQUIRED QUIET IMPORTED_TARGET librsvg-2.0 ogg pugixml sndfile libpng)
 pkg_check_modules(BENCH_LIBRARIES REQUIRED QUIET IMPORTED_TARGET glesv2)
 
+# Sets `root` to the newest unpacked source of Debian's package `name` that scripts/install-packages fetched, found by
+# the path of one of its files within it.
+function(slingcart_debian_source root name file)
+    file(GLOB found ${SLINGCART_CACHE_DIR}/${name}/*/${file})
+    if(NOT found)
+        message(FATAL_ERROR "The source of ${name} is missing from ${SLINGCART_CACHE_DIR}/${name}: run scripts/install-packages")
+    endif()
+    list(SORT found COMPARE NATURAL)
+    list(POP_BACK found newest)
+    string(LENGTH "${newest}" whole)
+    string(LENGTH "/${file}" tail)
+    math(EXPR length "${whole} - ${tail}")
+    string(SUBSTRING "${newest}" 0 ${length} newest)
+    set(${root} ${newest} PARENT_SCOPE)
+endfunction()
+
 # Box2D is built from Debian's own source of the version that it packages, which scripts/install-packages fetches,
 # with the game's floating-point flags: Debian builds it with fused multiply-adds for some processors and not for
 # others, and then the same seed and input play a different game on a phone. Optimised as Debian builds it, in every
 # preset, and left out of the sanitizers' and the fuzzer's instrumentation, as Debian's library was.
-file(GLOB box2d_folders ${SLINGCART_CACHE_DIR}/box2d/*/include/box2d/box2d.h)
-if(NOT box2d_folders)
-    message(FATAL_ERROR "The source of Box2D is missing from ${SLINGCART_CACHE_DIR}/box2d: run scripts/install-packages")
-endif()
-list(SORT box2d_folders COMPARE NATURAL)
-list(POP_BACK box2d_folders box2d_header)
-cmake_path(GET box2d_header PARENT_PATH box2d_root)
-cmake_path(GET box2d_root PARENT_PATH box2d_root)
-cmake_path(GET box2d_root PARENT_PATH box2d_root)
+slingcart_debian_source(box2d_root box2d include/box2d/box2d.h)
 file(GLOB_RECURSE box2d_sources ${box2d_root}/src/*.cpp)
 add_library(box2d SHARED ${box2d_sources})
 set_target_properties(box2d PROPERTIES OUTPUT_NAME slingcart-box2d)
@@ -39,14 +47,7 @@ if(NOT CMAKE_C_COMPILER)
 endif()
 set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 enable_language(C)
-file(GLOB vorbis_folders ${SLINGCART_CACHE_DIR}/libvorbis/*/lib/vorbisenc.c)
-if(NOT vorbis_folders)
-    message(FATAL_ERROR "The source of libvorbis is missing from ${SLINGCART_CACHE_DIR}/libvorbis: run scripts/install-packages")
-endif()
-list(SORT vorbis_folders COMPARE NATURAL)
-list(POP_BACK vorbis_folders vorbis_source)
-cmake_path(GET vorbis_source PARENT_PATH vorbis_root)
-cmake_path(GET vorbis_root PARENT_PATH vorbis_root)
+slingcart_debian_source(vorbis_root libvorbis lib/vorbisenc.c)
 # The library's own list, less the tools and the tests that lie beside it.
 set(vorbis_sources mdct smallft block envelope window lsp lpc analysis synthesis psy info floor1 floor0 res0 mapping0
     registry codebook sharedbook lookup bitrate vorbisenc)
@@ -61,14 +62,7 @@ target_compile_options(vorbis PRIVATE -O2 -w -fno-sanitize=all)
 # less the X11 surfaces, and put beside the game's own libraries, where the asset tool finds it before the system's,
 # and so does the SVG library that it loads.
 include(ExternalProject)
-file(GLOB cairo_folders ${SLINGCART_CACHE_DIR}/cairo/*/src/cairo.c)
-if(NOT cairo_folders)
-    message(FATAL_ERROR "The source of cairo is missing from ${SLINGCART_CACHE_DIR}/cairo: run scripts/install-packages")
-endif()
-list(SORT cairo_folders COMPARE NATURAL)
-list(POP_BACK cairo_folders cairo_source)
-cmake_path(GET cairo_source PARENT_PATH cairo_root)
-cmake_path(GET cairo_root PARENT_PATH cairo_root)
+slingcart_debian_source(cairo_root cairo src/cairo.c)
 set(cairo_compiler ${CMAKE_C_COMPILER})
 set(cairo_host)
 if(CMAKE_C_COMPILER_TARGET)
@@ -96,14 +90,7 @@ add_dependencies(cairo cairo-source)
 # libtheora's encoder, which films the videos, is compiled from Debian's source as plain C for every processor: Debian's
 # build takes its own x86 assembly, whose block measures steer the encoder to other choices than its C does on ARM, and
 # the same film came out at another size there. It stays within the asset tool, beside Debian's decoder in the game.
-file(GLOB theora_folders ${SLINGCART_CACHE_DIR}/libtheora/*/lib/encode.c)
-if(NOT theora_folders)
-    message(FATAL_ERROR "The source of libtheora is missing from ${SLINGCART_CACHE_DIR}/libtheora: run scripts/install-packages")
-endif()
-list(SORT theora_folders COMPARE NATURAL)
-list(POP_BACK theora_folders theora_source)
-cmake_path(GET theora_source PARENT_PATH theora_root)
-cmake_path(GET theora_root PARENT_PATH theora_root)
+slingcart_debian_source(theora_root libtheora lib/encode.c)
 # libtheoraenc's own list, less its x86 assembly, and the decoder's info.c, which it takes from libtheoradec.
 set(theora_sources apiwrapper fragment idct internal state quant analyze fdct encfrag encapiwrapper encinfo encode
     enquant huffenc mathops mcenc rate tokenize info)
