@@ -175,8 +175,10 @@ bool GameManager::FirstBirdHit() const {
 // The machine
 
 void GameManager::OnAwake() {
-    EventManager::Connect(this, &GameManager::OnLevelLoaded);
-    EventManager::Connect(this, &GameManager::SetPauseEndTimer);
+    EventManager::Connect<Event_OnLevelLoaded>(m_disposablesOnDestroy,
+                                               std::bind_front(&GameManager::OnLevelLoaded, this));
+    EventManager::Connect<Event_IceHatchlingHit>(m_disposablesOnDestroy,
+                                                 std::bind_front(&GameManager::SetPauseEndTimer, this));
     Init();
 }
 
@@ -189,6 +191,7 @@ void GameManager::OnFrame() {
 // The time scale outlives the level.
 void GameManager::OnDestroy() {
     Reset();
+    m_disposablesOnDestroy.Dispose();
     Lumo::TimeManager::SetTimeScale(1);
     if (IsPaused()) Lumo::TimeManager::UnPause();
 }
@@ -206,6 +209,18 @@ void GameManager::Init() {
     EventManager::Connect<Event_GoalProgressUpdated>(level, [this] { OnGoalProgressUpdated(); });
     m_moreMovesListener.StartListening(this);
     m_fsm = std::make_unique<Machine>(*this);
+    using enum ::GameState;
+    const Machine& fsm = *m_fsm;
+    m_stateDict = {{&fsm.cameraPan, CameraMove},  {&fsm.levelStarted, LevelStarted},
+                   {&fsm.checkpointStarted, LevelStarted}, {&fsm.playerTurn, PlayerTurn},
+                   {&fsm.birdAttack, BirdAttack}, {&fsm.failed, GameOver},
+                   {&fsm.completed, Win},          {&fsm.transition, CameraMove},
+                   {&fsm.rollout, CameraMove},     {&fsm.paused, Paused}};
+}
+
+::GameState GameManager::GetGameState(const FSM::State* state) const {
+    const auto found = m_stateDict.find(state);
+    return found == m_stateDict.end() ? ::GameState::None : found->second;
 }
 
 void GameManager::Reset() {
@@ -599,7 +614,7 @@ void GameManager::OnUpdateCartRollout() {
 }
 
 void GameManager::OnExitCartRollout(const FSM::State* next) {
-    if (next == &m_fsm->paused) return;
+    if (GetGameState(next) == ::GameState::Paused) return;
     Lumo::TimeManager::SetTimeScale(1);
     StartCheckpoint(m_nextCheckpoint->Index());
     EnableActiveCheckpoint(false);

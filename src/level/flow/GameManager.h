@@ -10,6 +10,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,8 @@ private:
     void OnExitTransition();
     void OnUpdateCartRollout();
     void OnExitCartRollout(const FSM::State* next);
+    // None for a state that publishes nothing of its own.
+    ::GameState GetGameState(const FSM::State* state) const;
     void OnEnterLevelFailed();
     void OnEnterLevelCompleted();
 
@@ -211,9 +214,11 @@ private:
     Inject<ITapToSpeedup> m_tapToSpeedup;
     Inject<ILevelGoalManager> m_levelGoalManager;
 
-    // Ends what belongs to one loaded level.
+    // The first lasts as long as the manager, the second as one loaded level.
+    SubscriptionBag m_disposablesOnDestroy;
     SubscriptionBag m_compositeDisposable;
     ReactiveValue<bool> m_initialized;
+    std::map<const FSM::State*, ::GameState> m_stateDict;
     std::unique_ptr<Machine> m_fsm;
     std::shared_ptr<LevelOutcome> m_outcome;
     ::GameState m_gameState = ::GameState::None;

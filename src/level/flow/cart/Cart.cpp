@@ -97,6 +97,7 @@ void Cart::MoveTo(Vector3 target) {
 
 void Cart::HideTo(Vector3 target) {
     m_moving = true;
+    m_sourcePos = GetTransform()->Position();
     m_targetPos = target;
     m_totalDistanceToTarget = DistanceToTarget();
     MovingSubject.Emit(true);

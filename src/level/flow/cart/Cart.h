@@ -84,6 +84,8 @@ private:
     bool m_moving = false;
     Ref<Checkpoint> m_destination;
     Vector3 m_targetPos{0};
+    // Where the move set out from.
+    Vector3 m_sourcePos{0};
     float m_totalDistanceToTarget = 0;
     Vector2 m_lastVelocity{0};
 };

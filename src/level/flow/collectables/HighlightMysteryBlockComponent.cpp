@@ -25,9 +25,13 @@ void HighlightMysteryBlockComponent::StartLevelObject() {
     EventManager::Connect<Event_OnLevelObjectDestroyed>(m_compositeDisposable, [this] { OnGoalUpdated(); });
 }
 
+void HighlightMysteryBlockComponent::Dispose() {
+    m_compositeDisposable.Clear();
+}
+
 void HighlightMysteryBlockComponent::OnGoalUpdated() {
-    if (!m_hint.IsRunning() && AllGoalsInsideMysteryBoxes(*m_gameManager->ActiveLevelGoals())) {
-        m_hint = PlayAnimation().Start(m_compositeDisposable);
+    if (!m_cancelTokenSource.IsRunning() && AllGoalsInsideMysteryBoxes(*m_gameManager->ActiveLevelGoals())) {
+        m_cancelTokenSource = PlayAnimation().Start(m_compositeDisposable);
     }
 }
 
@@ -35,7 +39,9 @@ bool HighlightMysteryBlockComponent::AllGoalsInsideMysteryBoxes(const GoalCounts
     GoalCounts boxed;
     for (const Ref<LevelObject>& object : m_gameManager->LevelObjects()) {
         const auto box = object ? object->GetLevelComponent<MysteryBoxComponent>() : nullptr;
-        if (box && !object->GetLevelComponent<DestroyComponent>()->IsDestroyed()) ++boxed[box->SelectedGoalType()];
+        if (!box || box->SelectedGoalType() == GoalType::None) continue;
+        const auto destroy = object->GetLevelComponent<DestroyComponent>();
+        if (!destroy || !destroy->IsDestroyed()) ++boxed[box->SelectedGoalType()];
     }
     return std::ranges::all_of(
         goals, [&boxed](const auto& goal) { return goal.second < 1 || boxed.GetOr(goal.first) == goal.second; });

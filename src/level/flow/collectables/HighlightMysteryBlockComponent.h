@@ -19,6 +19,7 @@ class HighlightMysteryBlockComponent : public LevelObjectComponent {
 
 public:
     void StartLevelObject() override;
+    void Dispose() override;
 
 private:
     void OnGoalUpdated();
@@ -31,6 +32,7 @@ private:
     Vector2 m_durationBetweenAnimationSeconds{0};
     Inject<GameManager> m_gameManager;
 
-    RoutineHandle m_hint;
+    // The hint that is playing, if any.
+    RoutineHandle m_cancelTokenSource;
     SubscriptionBag m_compositeDisposable;
 };

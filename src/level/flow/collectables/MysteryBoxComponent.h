@@ -58,6 +58,10 @@ public:
     Observable<> From(DuplicatorComponent* duplicator, LevelObject* source) override;
     // The opening animation calls it at the moment of release.
     void AnimationEvent() { animEventTriggered = true; }
+    // For writing a level: the record takes the kinds that the box was given.
+    void OnValidate() {
+        if (HasData()) RefreshData();
+    }
 
 private:
     void ApplyData(const MysteryBoxComponentData& record) override { definition = record.definition; }

@@ -11,6 +11,7 @@
 
 DESCRIBE(PigLevelGoalComponent) {
     FIELDS(isRound);
+    OPTIONAL_FIELDS(m_pigType);
     INJECTS(m_gameDatabase, m_ui, m_levelGoalComponent);
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/inject/Inject.h"
 
+#include <string>
+
 class GameDatabase;
 class LevelUI;
 class SceneObject;
@@ -21,6 +23,8 @@ private:
     Ref<SceneObject> GetGoalTemplate() const;
 
     bool isRound = false;
+    // Which pig the template stands for; it names it for those who author levels, and play does not read it.
+    std::string m_pigType;
     Inject<GameDatabase> m_gameDatabase;
     Inject<LevelUI> m_ui;
     InjectSibling<LevelGoalComponent> m_levelGoalComponent;

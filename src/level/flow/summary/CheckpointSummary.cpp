@@ -51,20 +51,10 @@ bool HasStages(TargetType type) {
 } // namespace
 
 CheckpointSummary::CheckpointSummary(int checkpointOrder) : m_checkpointOrder(checkpointOrder) {
-    Listen<Event_GoalTargetUpdated>([this](const auto& target) {
-        if (IsOwn(target.Checkpoint)) m_goalCounts.Set(target.GoalType, target.NewTarget);
-    });
-    Listen<Event_GoalTargetAdded>([this](const auto& target) {
-        if (IsOwn(target.Checkpoint)) m_goalCounts[target.GoalType] += target.Count;
-    });
-    Listen<Event_ExtraMovesSpawned>([this](const auto& spawned) {
-        if (!IsOwn(spawned.checkpoint)) return;
-        m_rubberbandActiveMode = spawned.mode == ExtraMovesMode::Active ? 1 : 0;
-        m_extraMovesBlocksSpawned = spawned.amount;
-    });
-    Listen<Event_CollectableTokenSpawned>([this](const auto& spawned) {
-        if (IsOwn(spawned.checkpoint)) m_tokensSpawnedByEvent[spawned.eventType] += spawned.amount;
-    });
+    Listen<Event_GoalTargetUpdated>([this](const auto& target) { OnGoalTargetUpdated(target); });
+    Listen<Event_GoalTargetAdded>([this](const auto& target) { OnGoalTargetAdded(target); });
+    Listen<Event_ExtraMovesSpawned>([this](const auto& spawned) { OnExtraMovesSpawned(spawned); });
+    Listen<Event_CollectableTokenSpawned>([this](const auto& spawned) { OnEventTokenSpawned(spawned); });
     Listen<Event_LossOptimizerAddendSet>([this](const auto& set) {
         if (set.checkpoint == m_checkpointOrder) m_lossOptimizerAddend = set.addend;
     });
@@ -73,16 +63,46 @@ CheckpointSummary::CheckpointSummary(int checkpointOrder) : m_checkpointOrder(ch
 }
 
 void CheckpointSummary::Connect() {
-    EventManager::Connect(SimpleEvent::DestructionMeterFullyCharged, m_disposables, [this] { ++m_grumbleMeterFilled; });
-    EventManager::Connect(SimpleEvent::ExtraMoveCollected, m_disposables, [this] { ++m_extraMovesBlocksCollected; });
+    EventManager::Connect(SimpleEvent::DestructionMeterFullyCharged, m_disposables, [this] { OnGrumbleMeterFilled(); });
+    EventManager::Connect(SimpleEvent::ExtraMoveCollected, m_disposables, [this] { OnExtraMovesCollected(); });
     Listen<Event_BoosterActivated>([this](const auto& booster) {
         if (booster.includeInAnalytics) ++m_powerUpUsedCount[booster.boosterType];
     });
-    Listen<Event_CollectableTokenCollected>([this](const auto& token) { ++m_tokensCollectedByEvent[token.eventType]; });
+    Listen<Event_CollectableTokenCollected>([this](const auto& token) { OnEventTokenCollected(token); });
     Listen<Event_BirdReleased>([this](const auto& released) { OnBirdReleased(released); });
     Listen<Event_GoalProgressUpdated>([this](const auto& progress) { OnGoalProgressUpdated(progress); });
     Listen<Event_LevelObjectDamaged>([this](const auto& damaged) { OnLevelObjectDamaged(damaged); });
     Listen<Event_OnLevelObjectKilled>([this](const auto& killed) { OnLevelObjectKilled(killed); });
+}
+
+void CheckpointSummary::OnGoalTargetUpdated(const Event_GoalTargetUpdated& target) {
+    if (IsOwn(target.Checkpoint)) m_goalCounts.Set(target.GoalType, target.NewTarget);
+}
+
+void CheckpointSummary::OnGoalTargetAdded(const Event_GoalTargetAdded& target) {
+    if (IsOwn(target.Checkpoint)) m_goalCounts[target.GoalType] += target.Count;
+}
+
+void CheckpointSummary::OnExtraMovesSpawned(const Event_ExtraMovesSpawned& spawned) {
+    if (!IsOwn(spawned.checkpoint)) return;
+    m_rubberbandActiveMode = spawned.mode == ExtraMovesMode::Active ? 1 : 0;
+    m_extraMovesBlocksSpawned = spawned.amount;
+}
+
+void CheckpointSummary::OnEventTokenSpawned(const Event_CollectableTokenSpawned& spawned) {
+    if (IsOwn(spawned.checkpoint)) m_tokensSpawnedByEvent[spawned.eventType] += spawned.amount;
+}
+
+void CheckpointSummary::OnGrumbleMeterFilled() {
+    ++m_grumbleMeterFilled;
+}
+
+void CheckpointSummary::OnExtraMovesCollected() {
+    ++m_extraMovesBlocksCollected;
+}
+
+void CheckpointSummary::OnEventTokenCollected(const Event_CollectableTokenCollected& token) {
+    ++m_tokensCollectedByEvent[token.eventType];
 }
 
 template <class Record, class Handler>

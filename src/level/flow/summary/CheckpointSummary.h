@@ -17,6 +17,11 @@ class Checkpoint;
 class LevelObject;
 enum class TargetType;
 struct Event_BirdReleased;
+struct Event_CollectableTokenCollected;
+struct Event_CollectableTokenSpawned;
+struct Event_ExtraMovesSpawned;
+struct Event_GoalTargetAdded;
+struct Event_GoalTargetUpdated;
 struct Event_GoalProgressUpdated;
 struct Event_LevelObjectDamaged;
 struct Event_LevelObjectSpawned;
@@ -69,6 +74,13 @@ private:
     template <class Record, class Handler>
     void Listen(Handler handler);
     bool IsOwn(const Ref<Checkpoint>& checkpoint) const;
+    void OnGoalTargetUpdated(const Event_GoalTargetUpdated& target);
+    void OnGoalTargetAdded(const Event_GoalTargetAdded& target);
+    void OnExtraMovesSpawned(const Event_ExtraMovesSpawned& spawned);
+    void OnEventTokenSpawned(const Event_CollectableTokenSpawned& spawned);
+    void OnGrumbleMeterFilled();
+    void OnExtraMovesCollected();
+    void OnEventTokenCollected(const Event_CollectableTokenCollected& token);
     void OnLevelObjectSpawned(const Event_LevelObjectSpawned& spawned);
     void OnMysteryBoxSpawned(const Event_MysteryBoxSpawned& spawned);
     void OnBirdReleased(const Event_BirdReleased& released);

@@ -22,17 +22,17 @@ LevelSummary::LevelSummary(Setup setup)
     for (int order = 0; order < m_setup.checkpointCount; ++order) {
         m_checkpointSummaries.emplace_back(order);
     }
-    EventManager::Connect(SimpleEvent::CoinCollected, m_disposables, [this] { ++m_coinCount; });
-    EventManager::Connect(SimpleEvent::PreLevelExtraBirdUsed, m_disposables, [this] { ++m_preLevelExtraBirdsUsed; });
+    EventManager::Connect(SimpleEvent::CoinCollected, m_disposables, [this] { OnCoinCollected(); });
+    EventManager::Connect(SimpleEvent::PreLevelExtraBirdUsed, m_disposables, [this] { OnPreLevelExtraBirdUsed(); });
     EventManager::Connect<Event_BirdReleased>(m_disposables, [this] { OnBirdReleased(); });
     EventManager::Connect<Event_MovesAcquired>(
         m_disposables, [this](const auto& moves) { OnMovesAcquired(moves.amount, moves.context); });
     EventManager::Connect<Event_BoosterPurchased>(
-        m_disposables, [this](const auto& bought) { ++m_powerUpPurchaseCount[bought.boosterType]; });
+        m_disposables, [this](const auto& bought) { OnPowerUpPurchase(bought.boosterType); });
     EventManager::Connect<Event_GoalProgressUpdated>(m_disposables,
                                                      [this](const auto& progress) { OnGoalProgressUpdate(progress); });
     EventManager::AsObservable<Event_OnBirdSet>().First().Subscribe(m_disposables, [this](const Event_OnBirdSet& set) {
-        if (const Bird* bird = set.currentBird) m_firstBird = bird->birdType;
+        if (const Bird* bird = set.currentBird) OnBirdSet(bird->birdType);
     });
 }
 
@@ -138,7 +138,11 @@ void LevelSummary::OnObjectiveCleared(int completedCount) {
     const int percent = Math::RoundToInt(static_cast<float>(MovesUsed()) / static_cast<float>(MovesLimitBase()) * 100);
     for (const ObjectiveClearedThreshold bucket : BaseThresholds) {
         if (percent > PercentOf(bucket)) continue;
-        m_objectiveClearedBaseCounts[bucket] += completedCount;
+        AddObjectiveCleared(bucket, completedCount);
         return;
     }
+}
+
+void LevelSummary::AddObjectiveCleared(ObjectiveClearedThreshold bucket, int completedCount) {
+    m_objectiveClearedBaseCounts[bucket] += completedCount;
 }

@@ -111,6 +111,11 @@ public:
     void OnAllMovesUsed() { m_movesLeft = 0; }
     void OnPauseMenuOpen() { ++m_pauseMenuOpened; }
     void OnStopLevel();
+    // As the bus's events would count them, for those who call instead.
+    void OnPowerUpPurchase(BoosterType type) { ++m_powerUpPurchaseCount[type]; }
+    void OnCoinCollected() { ++m_coinCount; }
+    void OnPreLevelExtraBirdUsed() { ++m_preLevelExtraBirdsUsed; }
+    void OnBirdSet(BirdType type) { m_firstBird = type; }
 
 private:
     int SumOverGoals(int (LevelSummary::*figure)(GoalType) const) const;
@@ -119,6 +124,7 @@ private:
     void OnAddsLevelExtraBirdUsed(int amount);
     void OnGoalProgressUpdate(const Event_GoalProgressUpdated& progress);
     void OnObjectiveCleared(int completedCount);
+    void AddObjectiveCleared(ObjectiveClearedThreshold bucket, int completedCount);
 
     Setup m_setup;
     std::deque<CheckpointSummary> m_checkpointSummaries;

@@ -16,26 +16,71 @@ namespace {
 
 using Figures = CheckpointSummary;
 
-template <class T>
-using Columns = std::initializer_list<std::pair<std::string, T>>;
+// Each column under its own key, so that a key can be looked up as the analytics show it.
+struct BirdColumns {
+    const char* shots;
+    const char* supercharged;
+    BirdType bird;
+};
+struct BoosterColumns {
+    const char* used;
+    const char* bought;
+    BoosterType booster;
+};
+struct BlockColumns {
+    const char* spawned;
+    const char* destroyed;
+    BlockMaterial material;
+};
+struct TargetColumns {
+    const char* placed;
+    const char* stage1;
+    const char* stage2;
+    TargetType target;
+};
+struct TokenColumns {
+    const char* spawned;
+    const char* collected;
+    const char* eventType;
+};
+struct MomentColumn {
+    const char* key;
+    LevelSummary::ObjectiveClearedThreshold moment;
+};
 
-const Columns<BirdType> Birds{{"flick", BirdType::Flick},
-                              {"tumbo", BirdType::Tumbo},
-                              {"cobb", BirdType::Cobb},
-                              {"quist", BirdType::Quist},
-                              {"tansy", BirdType::Tansy}};
-const Columns<BoosterType> Boosters{{"powerup_chillingwind", BoosterType::ChillingWind},
-                                    {"powerup_ducklingrain", BoosterType::DucklingRain},
-                                    {"powerup_flowersprout", BoosterType::FlowerSprout}};
-const Columns<BlockMaterial> Breakables{{"stone", BlockMaterial::Metal},
-                                        {"wood", BlockMaterial::Wood},
-                                        {"glass", BlockMaterial::Glass},
-                                        {"jelly", BlockMaterial::Jelly}};
-const Columns<TargetType> StagedTargets{
-    {"builder_piggy", TargetType::BuilderPig}, {"magician_piggy", TargetType::MagicianPig},
-    {"helmet_piggy", TargetType::HelmetPig},   {"bubblegum_piggy", TargetType::BubbleGumPig},
-    {"pinata_piggy", TargetType::BigBlockPig}, {"balloon_box", TargetType::BalloonBox}};
-const Columns<std::string> TokenEvents{{"shop", "Shop"}, {"bonfire", "Bonfire"}};
+constexpr BirdColumns Birds[]{{"flick_count", "flick_supercharged_count", BirdType::Flick},
+                              {"tumbo_count", "tumbo_supercharged_count", BirdType::Tumbo},
+                              {"cobb_count", "cobb_supercharged_count", BirdType::Cobb},
+                              {"quist_count", "quist_supercharged_count", BirdType::Quist},
+                              {"tansy_count", "tansy_supercharged_count", BirdType::Tansy}};
+constexpr BoosterColumns Boosters[]{
+    {"powerup_chillingwind_count", "powerup_chillingwind_bought", BoosterType::ChillingWind},
+    {"powerup_ducklingrain_count", "powerup_ducklingrain_bought", BoosterType::DucklingRain},
+    {"powerup_flowersprout_count", "powerup_flowersprout_bought", BoosterType::FlowerSprout}};
+constexpr BlockColumns Breakables[]{{"stone_count", "stone_destroyed_count", BlockMaterial::Metal},
+                                    {"wood_count", "wood_destroyed_count", BlockMaterial::Wood},
+                                    {"glass_count", "glass_destroyed_count", BlockMaterial::Glass},
+                                    {"jelly_count", "jelly_destroyed_count", BlockMaterial::Jelly}};
+constexpr TargetColumns StagedTargets[]{
+    {"builder_piggy_count", "builder_piggy_stage1", "builder_piggy_stage2", TargetType::BuilderPig},
+    {"magician_piggy_count", "magician_piggy_stage1", "magician_piggy_stage2", TargetType::MagicianPig},
+    {"helmet_piggy_count", "helmet_piggy_stage1", "helmet_piggy_stage2", TargetType::HelmetPig},
+    {"bubblegum_piggy_count", "bubblegum_piggy_stage1", "bubblegum_piggy_stage2", TargetType::BubbleGumPig},
+    {"pinata_piggy_count", "pinata_piggy_stage1", "pinata_piggy_stage2", TargetType::BigBlockPig},
+    {"balloon_box_count", "balloon_box_stage1", "balloon_box_stage2", TargetType::BalloonBox}};
+constexpr TokenColumns TokenEvents[]{{"shop_event_tokens_spawned", "shop_event_tokens_collected", "Shop"},
+                                     {"bonfire_event_tokens_spawned", "bonfire_event_tokens_collected", "Bonfire"}};
+
+using enum LevelSummary::ObjectiveClearedThreshold;
+// The share of the base moves used, and then the moves that were added.
+constexpr MomentColumn ByBaseMoves[]{{"objective_cleared_20", Base20}, {"objective_cleared_30", Base30},
+                                     {"objective_cleared_40", Base40}, {"objective_cleared_50", Base50},
+                                     {"objective_cleared_60", Base60}, {"objective_cleared_70", Base70},
+                                     {"objective_cleared_80", Base80}, {"objective_cleared_90", Base90}};
+constexpr MomentColumn ByContinues[]{{"objective_cleared_extra_moves_videoad", Ads},
+                                     {"objective_cleared_extra_moves_1", ExtraMoves1},
+                                     {"objective_cleared_extra_moves_2", ExtraMoves2},
+                                     {"objective_cleared_extra_moves_3", ExtraMoves3}};
 
 } // namespace
 
@@ -51,12 +96,12 @@ int SummaryReport::Total(Figure figure, const Args&... args) const {
 }
 
 void SummaryReport::AddShots() {
-    for (const auto& [name, bird] : Birds) {
-        Add(name + "_count", Total(&Figures::GetBirdShotCounts, bird));
+    for (const BirdColumns& column : Birds) {
+        Add(column.shots, Total(&Figures::GetBirdShotCounts, column.bird));
     }
     Add("supercharged_count", Total(&Figures::SuperChargeCount));
-    for (const auto& [name, bird] : Birds) {
-        Add(name + "_supercharged_count", Total(&Figures::GetBirdShotSuperChargeCounts, bird));
+    for (const BirdColumns& column : Birds) {
+        Add(column.supercharged, Total(&Figures::GetBirdShotSuperChargeCounts, column.bird));
     }
     Add("angermeter_filled", Total(&Figures::GrumbleMeterFilled));
     Add("rubberband_active_mode", m_only ? m_only->RubberbandActiveMode() : m_level.RubberbandActiveMode());
@@ -68,24 +113,24 @@ void SummaryReport::AddExtraMoveBlocks() {
 }
 
 void SummaryReport::AddBoostersUsed() {
-    for (const auto& [name, booster] : Boosters) {
-        Add(name + "_count", Total(&Figures::GetPowerUpUseCount, booster));
+    for (const BoosterColumns& column : Boosters) {
+        Add(column.used, Total(&Figures::GetPowerUpUseCount, column.booster));
     }
 }
 
 void SummaryReport::AddBoostersBought() {
-    for (const auto& [name, booster] : Boosters) {
-        Add(name + "_bought", m_level.GetPowerUpPurchaseCount(booster));
+    for (const BoosterColumns& column : Boosters) {
+        Add(column.bought, m_level.GetPowerUpPurchaseCount(column.booster));
     }
 }
 
 void SummaryReport::AddBlocks() {
-    for (const auto& [name, material] : Breakables) {
-        Add(name + "_count", Total(&Figures::GetSpawnedBlockCounts, material));
+    for (const BlockColumns& column : Breakables) {
+        Add(column.spawned, Total(&Figures::GetSpawnedBlockCounts, column.material));
     }
     Add("indestructible_count", Total(&Figures::GetSpawnedBlockCounts, BlockMaterial::Indestructible));
-    for (const auto& [name, material] : Breakables) {
-        Add(name + "_destroyed_count", Total(&Figures::GetDestroyedBlockCounts, material));
+    for (const BlockColumns& column : Breakables) {
+        Add(column.destroyed, Total(&Figures::GetDestroyedBlockCounts, column.material));
     }
 }
 
@@ -100,14 +145,14 @@ void SummaryReport::AddGoals() {
 }
 
 void SummaryReport::AddMechanics() {
-    for (const auto& [name, target] : StagedTargets) {
-        Add(name + "_count", Total(&Figures::GetMechanicCount, target));
+    for (const TargetColumns& column : StagedTargets) {
+        Add(column.placed, Total(&Figures::GetMechanicCount, column.target));
     }
     Add("key_count", Total(&Figures::GetMechanicCount, TargetType::Key));
     Add("lock_count", Total(&Figures::GetMechanicCount, TargetType::Lock));
-    for (const auto& [name, target] : StagedTargets) {
-        Add(name + "_stage1", Total(&Figures::GetMechanicStageCount, target, 1));
-        Add(name + "_stage2", Total(&Figures::GetMechanicStageCount, target, 2));
+    for (const TargetColumns& column : StagedTargets) {
+        Add(column.stage1, Total(&Figures::GetMechanicStageCount, column.target, 1));
+        Add(column.stage2, Total(&Figures::GetMechanicStageCount, column.target, 2));
     }
     Add("keys_liberated", Total(&Figures::GetMechanicStageCount, TargetType::Key, 1));
     Add("locks_opened", Total(&Figures::GetMechanicStageCount, TargetType::Lock, 1));
@@ -119,9 +164,9 @@ void SummaryReport::AddTokenTotals() {
 }
 
 void SummaryReport::AddTokensByEvent() {
-    for (const auto& [name, eventType] : TokenEvents) {
-        Add(name + "_event_tokens_spawned", Total(&Figures::GetSpawnedTokensByEvent, eventType));
-        Add(name + "_event_tokens_collected", Total(&Figures::GetCollectedTokensByEvent, eventType));
+    for (const TokenColumns& column : TokenEvents) {
+        Add(column.spawned, Total(&Figures::GetSpawnedTokensByEvent, std::string(column.eventType)));
+        Add(column.collected, Total(&Figures::GetCollectedTokensByEvent, std::string(column.eventType)));
     }
 }
 
@@ -134,20 +179,16 @@ void SummaryReport::AddProgressByShot() {
 }
 
 void SummaryReport::AddProgressByMoves() {
-    using enum LevelSummary::ObjectiveClearedThreshold;
     const int total = m_level.TotalGoalCount();
-    const auto addPercent = [&](const std::string& suffix, int count) {
-        Add("objective_cleared_" + suffix,
-            total == 0 ? 0 : Math::RoundToInt(100.f / static_cast<float>(total) * static_cast<float>(count)));
+    const auto addPercent = [&](const char* key, int count) {
+        Add(key, total == 0 ? 0 : Math::RoundToInt(100.f / static_cast<float>(total) * static_cast<float>(count)));
     };
-    for (const auto threshold : LevelSummary::BaseThresholds) {
-        addPercent(ToText(LevelSummary::PercentOf(threshold)), m_level.GetObjectiveClearedBaseCount(threshold));
+    for (const MomentColumn& column : ByBaseMoves) {
+        addPercent(column.key, m_level.GetObjectiveClearedBaseCount(column.moment));
     }
-    const Columns<LevelSummary::ObjectiveClearedThreshold> continues{
-        {"videoad", Ads}, {"1", ExtraMoves1}, {"2", ExtraMoves2}, {"3", ExtraMoves3}};
-    for (const auto& [name, moment] : continues) {
-        if (m_level.HasObjectiveClearedExtraCount(moment)) {
-            addPercent("extra_moves_" + name, m_level.GetObjectiveClearedExtraCount(moment));
+    for (const MomentColumn& column : ByContinues) {
+        if (m_level.HasObjectiveClearedExtraCount(column.moment)) {
+            addPercent(column.key, m_level.GetObjectiveClearedExtraCount(column.moment));
         }
     }
 }

@@ -32,6 +32,10 @@ public:
     Observable<> DestroyObservable() const { return m_destroySubject; }
 
     void OnDestroyed() override;
+    // For writing a level: the record takes whether the block may carry a token.
+    void OnValidate() {
+        if (HasData()) RefreshData();
+    }
 
 private:
     void ApplyData(const CollectableTokenTargetComponentData& record) override { m_disabled = record.m_disabled; }

@@ -73,10 +73,10 @@ void TokenDistributor::OnLevelLoaded(const Event_OnLevelLoaded& loaded) {
     if (!config || m_tokenRequesters.empty()) return;
 
     RandomSource random(CalculateSeed());
-    const int total = GetTokenCount(*config, random);
     const std::vector<int> perCheckpoint =
-        Deal(total, static_cast<int>(loaded.CoreLevel()->CheckpointInstances().size()));
-    std::vector<int> distribution = GetTokenDistributions(total, random);
+        GetTokensPerCheckpoint(*config, random, static_cast<int>(loaded.CoreLevel()->CheckpointInstances().size()));
+    std::vector<int> distribution =
+        GetTokenDistributions(std::accumulate(perCheckpoint.begin(), perCheckpoint.end(), 0), random);
     for (int index = 0; index < std::ssize(perCheckpoint); ++index) {
         PlaceTokens(loaded.CoreLevel()->GetCheckpoint(index), perCheckpoint[index], distribution, random);
     }
@@ -98,10 +98,29 @@ uint32_t TokenDistributor::CalculateSeed() {
 
 int TokenDistributor::GetTryCount() {
     const int level = m_coreProgress->CurrentSagaLevel();
-    const int tries = m_userPrefs->GetInt(LAST_TOKEN_LEVEL_TRY, -1) == level ? m_userPrefs->GetInt(TRY_COUNT_KEY) : 0;
-    m_userPrefs->SetInt(LAST_TOKEN_LEVEL_TRY, level);
-    m_userPrefs->SetInt(TRY_COUNT_KEY, tries + 1);
+    if (LastLevelTried() != level) {
+        SetLastLevelTried(level);
+        SetLastTryCount(0);
+    }
+    const int tries = LastTryCount();
+    SetLastTryCount(tries + 1);
     return tries;
+}
+
+int TokenDistributor::LastLevelTried() {
+    return m_userPrefs->GetInt(LAST_TOKEN_LEVEL_TRY, -1);
+}
+
+void TokenDistributor::SetLastLevelTried(int level) {
+    m_userPrefs->SetInt(LAST_TOKEN_LEVEL_TRY, level);
+}
+
+int TokenDistributor::LastTryCount() {
+    return m_userPrefs->GetInt(TRY_COUNT_KEY);
+}
+
+void TokenDistributor::SetLastTryCount(int count) {
+    m_userPrefs->SetInt(TRY_COUNT_KEY, count);
 }
 
 int TokenDistributor::GetTokenCount(const CollectionEventConfig& config, RandomSource& random) const {
@@ -109,6 +128,11 @@ int TokenDistributor::GetTokenCount(const CollectionEventConfig& config, RandomS
     const int least = config.minTokens + config.minMultiplier * others;
     const int limit = std::max(least, config.maxTokens + config.maxMultiplier * others);
     return random.Range(least, limit) + (others > 0 ? m_tokenRequesters.front()->GetAddend() : 0);
+}
+
+std::vector<int> TokenDistributor::GetTokensPerCheckpoint(const CollectionEventConfig& config, RandomSource& random,
+                                                          int checkpoints) const {
+    return Deal(GetTokenCount(config, random), checkpoints);
 }
 
 // Which requester gets more tokens, when they do not share them evenly, is the random source's choice.

@@ -55,7 +55,15 @@ private:
     void OnLevelLoaded(const Event_OnLevelLoaded& loaded);
     uint32_t CalculateSeed();
     int GetTryCount();
+    // The saga level for which the tries are counted, and their count.
+    int LastLevelTried();
+    void SetLastLevelTried(int level);
+    int LastTryCount();
+    void SetLastTryCount(int count);
     int GetTokenCount(const CollectionEventConfig& config, RandomSource& random) const;
+    // The level's tokens, dealt over its checkpoints.
+    std::vector<int> GetTokensPerCheckpoint(const CollectionEventConfig& config, RandomSource& random,
+                                            int checkpoints) const;
     // A share for each requester.
     std::vector<int> GetTokenDistributions(int total, RandomSource& random) const;
     void PlaceTokens(const Ref<Checkpoint>& checkpoint, int count, std::vector<int>& distribution,
