@@ -11,9 +11,17 @@
 #include "engine/base/Json.h"
 
 namespace Server {
+namespace {
+
+// The game logs, the analytics events and the testers' logs fill most of the file, up to their budgets, and are only
+// ever read by whoever looks into them: the start looks over the rest, which holds the players' game and stays small
+// beside them, and so takes a moment however full the logs are.
+const std::vector<std::string> TablesNotLookedOver = {"game_logs", "analytics_events", "testers_logs"};
+
+} // namespace
 
 Host::Host(ServerOptions options)
-    : database(Files::Join(options.dataFolder, "server.sqlite")), m_options(std::move(options)) {
+    : database(Files::Join(options.dataFolder, "server.sqlite"), TablesNotLookedOver), m_options(std::move(options)) {
     controls.AddAction("advance SECONDS", [this](const auto& words) { m_clockShift += ParseMilliseconds(words[0]); });
 }
 

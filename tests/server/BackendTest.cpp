@@ -3,6 +3,7 @@
 #include "backend/kit/Player.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
+#include "server/store/Database.h"
 #include "support/ServerTest.h"
 
 #include <unistd.h>
@@ -50,6 +51,56 @@ protected:
         return failure;
     }
 };
+
+// A page of the server's file overwritten, as a failing disk or a stray write leaves it: in the middle of the players'
+// records, or the first page. The server does not start on it, says which file and what to do, and writes nothing.
+TEST_F(BackendTest, ADamagedDatabaseIsRefusedAndLeftAsItWas) {
+    // Players whose records fill most of the file.
+    for (int index = 0; index < 20; ++index) {
+        const auto session = Register();
+        Json values = Json::Object();
+        for (int key = 0; key < 50; ++key) {
+            values.Set(Format("k{0}", key), std::string(4000, 'a' + static_cast<char>(index)));
+        }
+        const Json operation = Json::Object({{"id", 1}, {"type", "SetUserValue"}, {"data", values}});
+        const std::string body = Json::Object({{"operations", Json::Array({operation})}}).Dump();
+        ASSERT_EQ(Send("POST", "/game/operation/apply", body,
+                       {{"Kestrom-Access-Token", session->GetAccessToken().Token}})
+                      .status,
+                  200);
+    }
+    m_server.reset();
+    const std::string file = m_serverData.PathOf("server.sqlite");
+    // The middle one of the records' pages, counted from 1.
+    const std::int64_t recordsPage = Server::Database(file)
+                                         .First("SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY "
+                                                "pageno LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = "
+                                                "'player_records')")
+                                         ->Int(0);
+    const std::string good = Files::Read(file);
+    constexpr std::size_t PageBytes = 4096;
+    ASSERT_GT(good.size(), 200 * PageBytes);
+    for (const std::size_t page : {static_cast<std::size_t>(recordsPage - 1), std::size_t{0}}) {
+        std::string spoilt = good;
+        spoilt.replace(page * PageBytes, PageBytes, std::string(PageBytes, '\x5a'));
+        Files::Write(file, spoilt);
+        try {
+            RestartServer();
+            ADD_FAILURE() << "The server started on a file with page " << page << " overwritten";
+            Register();
+        } catch (const Server::DamagedDatabase& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file));
+            EXPECT_THAT(error.what(), HasSubstr("Move it aside"));
+        }
+        m_server.reset();
+        EXPECT_TRUE(Files::Read(file) == spoilt) << page;
+        EXPECT_FALSE(Files::Exists(file + "-wal") && Files::Size(file + "-wal") > 0) << page;
+    }
+    // The file as it was starts as before.
+    Files::Write(file, good);
+    RestartServer();
+    EXPECT_EQ(Send("GET", "/ping").body, "ok");
+}
 
 TEST_F(BackendTest, APlayerOutlivesTheServerUntilBannedOrDeleted) {
     const std::string id = Register()->GetAccountId();

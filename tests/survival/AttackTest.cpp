@@ -2324,6 +2324,73 @@ TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
                   longChunks * std::ssize(chunk) / 1024, own.Int(0) / 1024, own.Int(1), own.Int(2), longChunks));
 }
 
+// A server file of many players and logs up to their budget, with one page in the middle of the players' records
+// overwritten: the start looks it over in a moment, as it reads no page of the logs, refuses it with the file's name, and
+// leaves it byte for byte as it was.
+TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
+    const int players = Rounds(1'000, 5'000);
+    const int logs = Rounds(10, 73);
+    const std::string values(20'000, 'v');
+    const std::string log = Json::Object({{"lines", std::string(7 << 20, 'l')}}).Dump();
+    m_server.reset();
+    InventPlayers(players, [&](Server::Database& database, const std::string& id, int index) {
+        database.Run("INSERT INTO player_records (player, record) VALUES (?, ?)",
+                     {id, Json::Object({{"tag", id}, {"userData", Json::Object({{"k", values}})}}).Dump()});
+        database.Run("INSERT INTO player_standings VALUES (?, ?, ?, ?, ?)", {id, id, "Invented", 1, 1});
+        if (index < logs) database.Run("INSERT INTO game_logs (player, body) VALUES (?, ?)", {id, log});
+    });
+    const std::string file = m_serverData.PathOf("server.sqlite");
+    const auto secondsOf = [](const std::function<void()>& work) {
+        const auto began = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - began).count();
+    };
+    const double started = secondsOf([&] { RestartServer(); });
+    m_server.reset();
+    std::string fullCheck;
+    const double fullCheckSeconds = secondsOf([&] {
+        fullCheck = Server::Database(file).First("PRAGMA quick_check")->Text(0);
+    });
+    EXPECT_EQ(fullCheck, "ok");
+
+    const std::int64_t page = Server::Database(file)
+                                  .First("SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY pageno "
+                                         "LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = "
+                                         "'player_records')")
+                                  ->Int(0);
+    constexpr std::size_t PageBytes = 4096;
+    const int written = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(written, 0);
+    const std::string overwritten(PageBytes, '\x5a');
+    ASSERT_EQ(pwrite(written, overwritten.data(), PageBytes, (page - 1) * static_cast<off_t>(PageBytes)),
+              std::ssize(overwritten));
+    close(written);
+    const std::string spoilt = Crypto::Sha256(Files::Read(file));
+    const std::int64_t fileBytes = Files::Size(file);
+    std::string told;
+    const double refused = secondsOf([&] {
+        try {
+            RestartServer();
+            Register();
+        } catch (const Server::DamagedDatabase& error) {
+            told = error.what();
+        }
+    });
+    m_server.reset();
+    const bool leftAsItWas = Crypto::Sha256(Files::Read(file)) == spoilt;
+    EXPECT_THAT(told, testing::HasSubstr(file));
+    EXPECT_TRUE(leftAsItWas);
+    // Beside the whole check, which reads every page of the logs too.
+    EXPECT_LT(started, std::max(1.0, fullCheckSeconds / 2));
+    Figure(Format("a server file of {0} MB, {1} players and {2} game logs of 7 MB: the start looked it over in {3:F2} s, "
+                  "where a check of every page takes {4:F2} s; with page {5} of the records overwritten it was "
+                  "refused in {6:F2} s ({7}), and left {8}",
+                  fileBytes >> 20, players, logs, started, fullCheckSeconds, page, refused,
+                  told.empty() ? "started" : "named the file", leftAsItWas ? "byte for byte" : "changed"));
+    Files::Delete(file);
+    RestartServer();
+}
+
 // A player's save spoilt by a flipped byte again and again, each time after two levels won since it was last read: the
 // player is told each time, the last good copy takes its place and holds all but at most the last win, and each spoilt
 // save is set aside beside the earlier ones rather than over them, the oldest giving way past the few kept.

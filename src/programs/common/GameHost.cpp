@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "server/LocalServer.h"
+#include "server/store/Database.h"
 #include "tools/dev/LevelContentManagerEditor.h"
 
 GameHost::GameHost(LaunchOptions options, Server::ServerOptions builtInServer)
@@ -65,6 +66,8 @@ void GameHost::Connect() {
         options.address = Server::ServerOptions().address;
         try {
             m_server = std::make_unique<Server::LocalServer>(options);
+        } catch (const Server::DamagedDatabase&) {
+            throw;
         } catch (const std::runtime_error& error) {
             if (options.port == 0) throw;
             Log::Warning("{0}: the local server listens on a free port instead", std::string(error.what()));

@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +30,43 @@ Row ReadRow(sqlite3_stmt* statement) {
     return Row(std::move(columns));
 }
 
+// Looks over the tables of a file that is there, by a connection that cannot write: quickly, as it reads each page of
+// those tables once and leaves out the checks that compare a table with its indexes. Throws what it found wrong.
+void LookOver(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver) {
+    sqlite3* reader = nullptr;
+    const auto fail = [&](const std::string& what) {
+        throw DamagedDatabase("The server's database " + file.string() + " is damaged (" + what +
+                              "), and nothing has been written into it. Move it aside, to keep what it holds, and "
+                              "start the server again, which then begins with no players; or put back a copy of it "
+                              "from before the damage.");
+    };
+    const int opened = sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(reader, sqlite3_close);
+    if (opened != SQLITE_OK) fail(sqlite3_errmsg(reader));
+    sqlite3_busy_timeout(reader, BusyTimeoutMilliseconds);
+    const auto rows = [&](const char* sql, const std::optional<std::string>& argument) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(reader, sql, -1, &prepared, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(reader));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+        if (argument) sqlite3_bind_text64(prepared, 1, argument->data(), argument->size(), SQLITE_STATIC, SQLITE_UTF8);
+        std::vector<std::string> read;
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+            read.emplace_back(text ? text : "");
+        }
+        if (result != SQLITE_DONE) fail(sqlite3_errmsg(reader));
+        return read;
+    };
+    std::vector<std::string> tables = rows("SELECT name FROM sqlite_schema WHERE type = 'table'", std::nullopt);
+    tables.emplace_back("sqlite_schema");
+    for (const std::string& table : tables) {
+        if (std::ranges::find(tablesNotLookedOver, table) != tablesNotLookedOver.end()) continue;
+        const std::vector<std::string> found = rows("SELECT quick_check FROM pragma_quick_check(?1)", table);
+        if (found.size() != 1 || found.front() != "ok") fail(found.empty() ? "no answer" : found.front());
+    }
+}
+
 } // namespace
 
 std::int64_t Row::Int(std::size_t column) const {
@@ -41,8 +79,10 @@ std::string Row::Text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver) {
     std::filesystem::create_directories(file.parent_path());
+    std::error_code unknown;
+    if (std::filesystem::file_size(file, unknown) > 0 && !unknown) LookOver(file, tablesNotLookedOver);
     if (sqlite3_open(file.c_str(), &m_connection) != SQLITE_OK) {
         sqlite3_close(m_connection);
         throw std::runtime_error("Cannot open the server's database " + file.string());

@@ -46,13 +46,21 @@ private:
     bool m_isFull;
 };
 
+// A database file that is damaged: it is left as it was found, and the message says which file and what to do.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The server's SQLite file. A committed transaction survives a crash. Failures throw std::runtime_error, and those of
 // the disk a StorageError.
 class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
 
-    explicit Database(const std::filesystem::path& file);
+    // A file that is there already is looked over before anything is written into it, every table but those named
+    // here, and a damaged one throws a DamagedDatabase: what is written over a damaged page spreads the damage.
+    explicit Database(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
