@@ -301,6 +301,7 @@ void GameManager::Publish(::GameState oldState, const GoalCounts* goals, const R
     const auto status = std::make_shared<LevelStatus>();
     status->UIPosition = m_ui->CheckpointScreenPos();
     if (goals) status->ActiveLevelGoals = *goals;
+    if (goals && checkpoint) status->StartingGoals = checkpoint->InitialGoals();
     for (const GoalType type : goals&& checkpoint ? goals->Keys() : std::vector<GoalType>()) {
         if (checkpoint->HatchlingsAloneFor(type)) status->HatchlingsAlone.push_back(type);
     }

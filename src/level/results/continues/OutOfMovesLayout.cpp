@@ -29,7 +29,7 @@ Ref<SceneObject> AddItemSlot(Transform* row) {
 } // namespace
 
 DESCRIBE(OutOfMovesLayout) {
-    FIELDS(m_title, m_lossContent, m_goalsRoot, m_showCompleteGoals, m_goalTemplate, m_positiveEnforcementContainer,
+    FIELDS(m_title, m_lossContent, m_missingGoalsText, m_goalsRoot, m_showCompleteGoals, m_goalTemplate, m_positiveEnforcementContainer,
            m_positiveText, m_positiveItemContainer, m_confirmationContent, m_lossAversionTarget, m_winStreakStage,
            m_goalHolder, m_hideCurve, m_showCurve, m_adsBtn, m_extraMovesAdText, m_plusMovesButton, m_plusMovesCostText,
            m_plusMovesAmountText, m_goToShopButton);
@@ -94,8 +94,16 @@ Ref<UIGoalIcon> OutOfMovesLayout::AddIcon(Transform* parent) const {
     return m_sceneObjectFactory->Create(m_goalTemplate, Vector3(0), 0, parent)->GetComponent<UIGoalIcon>();
 }
 
-void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining,
-                                const std::vector<GoalType>& hatchlingsAlone) {
+void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining, const std::vector<GoalType>& hatchlingsAlone,
+                                const std::optional<OrderedMap<GoalType, int>>& starting) {
+    const auto sum = [](const OrderedMap<GoalType, int>& goals) {
+        int total = 0;
+        for (const auto& [goal, count] : goals) total += std::max(0, count);
+        return total;
+    };
+    const int left = sum(remaining);
+    const bool close = starting && left < sum(*starting) && left * 2 <= sum(*starting);
+    m_missingGoalsText->SetText(close ? "OUTOFMOVES/missingGoals" : "OUTOFMOVES/stillToGo");
     for (const auto& [goal, count] : remaining) {
         if (count != 0 || m_showCompleteGoals) {
             AddIcon(m_goalsRoot)

@@ -7,6 +7,8 @@
 #include "engine/scene/Behaviour.h"
 #include "level/results/continues/IOutOfMoves.h"
 
+#include <optional>
+
 class IWinStreakManager;
 class LocalizedRichText;
 class SceneObjectFactory;
@@ -29,8 +31,10 @@ public:
     void SetAds(bool offered, int amount);
     // With `skipOutOfCoinsPopup`, a player who cannot pay gets a button to the shop instead.
     void SetPurchaseButton(int cost, int amount, bool skipOutOfCoinsPopup, bool canBuy);
-    // The goals of `hatchlingsAlone` show as hatchlings.
-    void SetGoals(const OrderedMap<GoalType, int>& remaining, const std::vector<GoalType>& hatchlingsAlone = {});
+    // The goals of `hatchlingsAlone` show as hatchlings. The words above them call it close only when the goals that
+    // the checkpoint began with, `starting`, are at least half done.
+    void SetGoals(const OrderedMap<GoalType, int>& remaining, const std::vector<GoalType>& hatchlingsAlone = {},
+                  const std::optional<OrderedMap<GoalType, int>>& starting = std::nullopt);
 
     void SetContainer(bool showsLoss, bool isTutorial, bool winStreakVisible) override;
     void ClearContainer() override;
@@ -48,6 +52,7 @@ private:
 
     Ref<LocalizedRichText> m_title;
     Ref<SceneObject> m_lossContent;
+    Ref<LocalizedRichText> m_missingGoalsText;
     Ref<Transform> m_goalsRoot;
     bool m_showCompleteGoals = false;
     Ref<SceneObject> m_goalTemplate;

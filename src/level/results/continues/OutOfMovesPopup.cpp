@@ -88,7 +88,7 @@ void OutOfMovesPopup::ShowLossAversion(const LevelStatus& levelStatus) {
     m_confirmationShown = !IgnoreWinStreak() && CurrentLevelRewards().AngeredShots <= 0 &&
                           std::ranges::none_of(ActiveCollectionEventManagers(), hasTokens);
     if (levelStatus.ActiveLevelGoals) {
-        m_layout->SetGoals(*levelStatus.ActiveLevelGoals, levelStatus.HatchlingsAlone);
+        m_layout->SetGoals(*levelStatus.ActiveLevelGoals, levelStatus.HatchlingsAlone, levelStatus.StartingGoals);
     }
     m_winStreakMeter3Tier->InitWinStreak(IgnoreWinStreak(), WinStreakLevel(), m_difficultyContent->GetWrapper());
     HighlightProgress(true);
