@@ -292,6 +292,25 @@ TEST_F(LocalizationTest, TheOutOfMovesPurseKeepsClearOfTheWinStreak) {
     }
 }
 
+// Out of lives, the purse changes sides with the close button as the out-of-moves popup's does, and the video's heart
+// stays by its number on the side where it is read first.
+TEST_F(LocalizationTest, TheOutOfLivesPurseAndHeartTurnWithTheLine) {
+    Run("server config GameParameterData.maxSagaLives 1\nmap-at 14\nopen-level one-bird-short\nwait-gone LevelStartPopup\n"
+        "shoot 88 1\nwait OutOfMovesPopup\ntap OutOfMovesPopup/Panel/Close\ntap OutOfMovesPopup/Panel/Close\n"
+        "wait-tappable RetryButton\ntap RetryButton\nwait-tappable OutOfLivesPopup/Panel/Close");
+    const auto x = [](const std::string& path) {
+        return Scenes::Find("OutOfLivesPopup/" + path)->GetComponent<RectTransform>()->ScreenRect().Center().x;
+    };
+    for (const std::string locale : {"ar-AE", "en-EN"}) {
+        Choose(locale);
+        const bool fromRight = locale == "ar-AE";
+        EXPECT_EQ(x("Coins") > x("Panel"), fromRight) << locale;
+        EXPECT_EQ(x("Panel/Close") > x("Panel"), !fromRight) << locale;
+        EXPECT_GT(x("Panel/Buttons/Video/Amount/Life"), x("Panel/Buttons/Video/Amount/Text")) << locale;
+        EXPECT_EQ(x("Panel/Buttons/Video/Icon") > x("Panel/Buttons/Video/Amount/Life"), fromRight) << locale;
+    }
+}
+
 // The rescue offer takes the win streak's place beside the popup, on whichever side that is.
 TEST_F(LocalizationTest, TheOutOfMovesOfferKeepsClearOfThePurseAndTheCast) {
     Run("server config OfferConfigData.Offers.rescue.minimumLevel 0\ndevice poor\nto-map\n"
