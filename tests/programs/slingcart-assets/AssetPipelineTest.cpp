@@ -97,6 +97,11 @@ TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
         {"X.template.json", R"({"Button": "Clsoe"})", R"(lists a method "Clsoe")"},
         {"../src/ui/Shop.cpp", "\nLocalize(\"SHOP/byu\");", R"(Shop.cpp:2: there is no text "SHOP/byu")"},
         {"../src/ui/Shop.cpp", "PostEvent(\"clonk\");", R"(Shop.cpp:1: there is no sound "clonk")"},
+        // A picture in a text, by name or by its number in the text styles' set, in any language.
+        {"x.texts.json", R"({"SHOP/pay": {"en": "Pay <sprite name=icon-coin>", "de": "<sprite name=ren>"}})",
+         R"(SHOP/pay/de: there is no sprite "ren")"},
+        {"x.texts.json", R"({"SHOP/top": "<sprite index=17> Top"})", R"(SHOP/top: there is no sprite "17")"},
+        {"../src/ui/Shop.cpp", "\n\nShow(\"<b><sprite index=17></b>\");", R"(Shop.cpp:3: there is no sprite "17")"},
     };
     for (const Case& test : cases) {
         const AssetProject project;
@@ -108,6 +113,23 @@ TEST(AssetPipelineTest, NamesTheFileOfEachMistake) {
         project.Write(test.file, test.text);
         EXPECT_THAT(project.Check(), testing::AllOf(HasSubstr(Files::NameOf(test.file)), HasSubstr(test.fault)));
     }
+}
+
+// A label that names no set of pictures of its own shows those of the text styles' set, and any sprite by its name.
+TEST(AssetPipelineTest, ATextAsksForSpritesOfASheetOrOfTheTextStylesSet) {
+    const AssetProject project;
+    project.Write("game.languages.json", Languages);
+    project.Write("coins.svg", R"(<svg><circle id="icon-coin" r="4"/><circle id="crown" r="4"/></svg>)");
+    project.Write("TextSprites.data.json", R"({"$type": "InlineSprites", "sprites": {"16": "crown"}})");
+    project.Write("TextStyles.data.json", R"({"styles": {}, "sprites": "TextSprites"})");
+    project.Write("shop.texts.json", R"({"SHOP/crowned": {"en": "<sprite index=16> <sprite name={icon}>",
+        "de": "<sprite=16> <sprite name=icon-coin>{icon}", "uncounted": ["icon"]}})");
+    project.Write("../src/ui/Crown.cpp", R"(Show("<sprite index=16>", "<sprite name=\"icon-coin\">");)");
+    EXPECT_EQ(project.Check(), "");
+
+    project.Write("TextSprites.data.json", R"({"$type": "InlineSprites", "sprites": {"15": "crown"}})");
+    EXPECT_THAT(project.Check(), testing::AllOf(HasSubstr(R"(shop.texts.json: SHOP/crowned/en: there is no sprite "16")"),
+                                                HasSubstr(R"(Crown.cpp:1: there is no sprite "16")")));
 }
 
 TEST(AssetPipelineTest, ABundlesAssetsAreOnlyForThoseThatNeedItOrUseAKey) {
@@ -130,7 +152,11 @@ TEST(AssetPipelineTest, FindsWholeTextIdsAndSoundsInCode) {
         Show("SHOP/buy", "SHOP/" + key, "SHOP/item" + number, "SHOP/n{0}", "image/png", '"', 1'000);
         audio->PostEvent("coin_drop", emitter); // Show("SHOP/old")
         Connect("HTTP/2"); // unchecked
-        constexpr auto OpenSound = "chest_open";)code");
-    EXPECT_EQ(found, (std::vector<NamingLiteral>{
-                         {"text", "SHOP/buy", 2}, {"sound", "coin_drop", 3}, {"sound", "chest_open", 5}}));
+        constexpr auto OpenSound = "chest_open";
+        Show("<sprite name=\"icon-coin\"> <sprite index=16>", Format("<sprite={0}>", n), "<sprite=" + name + ">");)code");
+    EXPECT_EQ(found, (std::vector<NamingLiteral>{{"text", "SHOP/buy", 2},
+                                                 {"sound", "coin_drop", 3},
+                                                 {"sound", "chest_open", 5},
+                                                 {"sprite", "icon-coin", 6},
+                                                 {"sprite", "16", 6}}));
 }

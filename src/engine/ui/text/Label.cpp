@@ -35,7 +35,7 @@ std::u32string MissingLetters(const StyledText& text, const FaceList& faces) {
 }
 
 Ref<Sprite> SpriteFor(const InlineSpriteTag& tag, const InlineSprites* set) {
-    const std::string key = tag.name.empty() ? std::to_string(tag.index) : tag.name;
+    const std::string key = tag.Key();
     Ref<Sprite> sprite = set ? set->Find(key) : nullptr;
     if (!sprite) {
         sprite = AssetLibrary::Find<Sprite>(key);

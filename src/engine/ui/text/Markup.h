@@ -26,6 +26,9 @@ struct CharacterStyle {
 struct InlineSpriteTag {
     std::string name;
     int index = -1;
+
+    // What the label's sprite set is asked for: "Check", or "16".
+    std::string Key() const { return name.empty() ? std::to_string(index) : name; }
 };
 
 // A text with its tags taken out: one style for each character.

@@ -46,7 +46,7 @@ constexpr double ServerTimeoutSeconds = 30;
 constexpr int PodiumPlaces = 3;
 constexpr int SavedOpponents = 4;
 constexpr double PointerSeconds = 3;
-// The inline picture of the last tier in the text font's sprite sheet.
+// The last tier's picture, a crown, from the set of pictures that every text may show.
 constexpr const char* LastTierSprite = "<sprite index=16>";
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/KeyedAssets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/AssetCheck.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/text/Markup.h"
 #include "programs/slingcart-assets/checks/CodeLiterals.h"
 
 #include <set>
@@ -72,6 +74,16 @@ public:
         }
     }
 
+    // Every translation of every text, for the sprites that it asks for.
+    void CheckTexts() {
+        for (const std::string& file : Files::ListRecursively(m_folders.source)) {
+            if (file.ends_with(".texts.json")) {
+                const std::string path = Files::Join(m_folders.source, file);
+                CheckSpritesOfTexts(path, "", Json::ParseAuthored(Files::Read(path), path));
+            }
+        }
+    }
+
 private:
     std::string ServedPath(const std::string& file) const { return Files::Join(m_folders.served, file); }
 
@@ -87,6 +99,22 @@ private:
                 m_faults.Add(fmt::format("{}:{}", path, literal.line),
                              fmt::format("there is no {} \"{}\"", literal.kind, literal.name));
             }
+        }
+    }
+
+    void CheckSpritesOfTexts(const std::string& path, const std::string& id, const Json& texts) {
+        if (texts.IsString()) {
+            for (const InlineSpriteTag& tag : Markup::Parse(texts.AsString()).sprites) {
+                if (tag.Key().find('{') == std::string::npos && !NameCheck::Exists("sprite", tag.Key())) {
+                    m_faults.Add(path, fmt::format("{}: there is no sprite \"{}\"", id, tag.Key()));
+                }
+            }
+        }
+        if (!texts.IsObject()) {
+            return;
+        }
+        for (const auto& [name, member] : texts.Members()) {
+            CheckSpritesOfTexts(path, id.empty() ? name : id + "/" + name, member);
         }
     }
 
@@ -115,4 +143,5 @@ void AssetCheck::Run(const AssetFolders& folders, Faults& faults) {
         run.Mount(bundle);
     }
     run.CheckCode();
+    run.CheckTexts();
 }

@@ -1,5 +1,7 @@
 #include "programs/slingcart-assets/checks/CodeLiterals.h"
 
+#include "engine/ui/text/Markup.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -38,10 +40,29 @@ std::string KindOf(std::string_view code, size_t begin, size_t end) {
     if (IsTextId(text)) {
         return "text";
     }
+    if (text.find("<sprite") != npos) {
+        return "sprite";
+    }
     const auto comesBefore = [before](std::string_view ending) { return before.ends_with(ending); };
     const bool isSound = std::any_of(std::begin(BeforeASound), std::end(BeforeASound), comesBefore) &&
                          std::all_of(text.begin(), text.end(), IsNameCharacter);
     return isSound ? "sound" : "";
+}
+
+// The sprites that rich text in a literal asks for, but for those whose name is filled in as it runs ("{0}").
+std::vector<std::string> SpritesOf(std::string_view literal) {
+    std::string text;
+    for (size_t at = 0; at < literal.size(); ++at) {
+        at += literal[at] == '\\' && at + 1 < literal.size() ? 1 : 0;
+        text += literal[at];
+    }
+    std::vector<std::string> keys;
+    for (const InlineSpriteTag& tag : Markup::Parse(text).sprites) {
+        if (tag.Key().find('{') == npos) {
+            keys.push_back(tag.Key());
+        }
+    }
+    return keys;
 }
 
 // Past the closing quote, or at the end of the line when there is none, as after a digit separator.
@@ -65,7 +86,14 @@ std::vector<NamingLiteral> FindNamingLiterals(std::string_view code) {
         const size_t end = EndOfQuoted(code, at);
         if (const std::string kind = code[at] == '"' ? KindOf(code, at, end) : ""; !kind.empty()) {
             const int line = static_cast<int>(std::count(code.begin(), code.begin() + at, '\n')) + 1;
-            literals.push_back({kind, std::string(code.substr(at + 1, end - at - 2)), line});
+            const std::string_view text = code.substr(at + 1, end - at - 2);
+            if (kind == "sprite") {
+                for (const std::string& key : SpritesOf(text)) {
+                    literals.push_back({kind, key, line});
+                }
+            } else {
+                literals.push_back({kind, std::string(text), line});
+            }
         }
         at = end;
     }
