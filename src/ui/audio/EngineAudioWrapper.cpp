@@ -185,16 +185,20 @@ Routine EngineAudioWrapper::MuteSFXWithDelay(bool mute, float seconds) {
     MuteSFX(mute);
 }
 
+// A scene change only mutes: what was muted while the app was away stays so until it comes back.
 void EngineAudioWrapper::OnActiveSceneChanged() {
-    MuteSFX(KeyValueStore::GetInt(AudioWrapper::MUTE_SFX_KEY) > 0);
-    MuteMusic(KeyValueStore::GetInt(AudioWrapper::MUTE_MUSIC_KEY) > 0);
+    if (KeyValueStore::GetInt(AudioWrapper::MUTE_SFX_KEY) > 0) MuteSFX(true);
+    if (KeyValueStore::GetInt(AudioWrapper::MUTE_MUSIC_KEY) > 0) MuteMusic(true);
+    RefreshListener();
 }
 
 void EngineAudioWrapper::CreateListener() {
+    if (m_isListenerPositioned) return;
     m_mainCamera = Camera::Main();
     m_listener = SceneObject::Create("AudioListener", GetTransform());
     m_listener->KeepAcrossScenes();
     Mixer::SetListener(m_listener);
+    m_isListenerPositioned = true;
 }
 
 void EngineAudioWrapper::RefreshListener() {

@@ -69,4 +69,5 @@ private:
     AudioEvent::Table m_eventData;
     Ref<Camera> m_mainCamera;
     Ref<SceneObject> m_listener;
+    bool m_isListenerPositioned = false;
 };

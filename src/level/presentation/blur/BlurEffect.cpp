@@ -49,21 +49,37 @@ bool ScreenBlur::SetUp(Ref<ScreenBlur>& instance) {
     m_srcRt = std::make_unique<RenderTarget>(size);
     m_dstRt = std::make_unique<RenderTarget>(size);
 
-    m_plainMaterial = _blurMaterial->Copy();
-    m_plainMaterial->SetKeyword("VIGNETTE_ON", false);
-    m_plainMaterial->SetFloat("_BlurSat", 1);
-    m_plainMaterial->SetFloat("_BlurBright", 1);
-    m_plainMaterial->SetColor("_BlurTint", Color::White);
+    m_material = _blurMaterial->Copy();
+    m_blurSaturation = m_material->GetFloat(m_saturationId);
+    m_blurBrightness = m_material->GetFloat(m_brightnessId);
+    m_blurTint = m_material->GetColor(m_tintId);
+    SetFirstPassConstants();
     return true;
 }
 
+void ScreenBlur::SetFirstPassConstants() {
+    m_material->SetKeyword("VIGNETTE_ON", false);
+    m_material->SetFloat(m_saturationId, CONST_ONE);
+    m_material->SetFloat(m_brightnessId, CONST_ONE);
+    m_material->SetColor(m_tintId, Color::White);
+}
+
+void ScreenBlur::RestoreAuthoredValues() {
+    m_material->SetKeyword("VIGNETTE_ON", true);
+    m_material->SetFloat(m_saturationId, m_blurSaturation);
+    m_material->SetFloat(m_brightnessId, m_blurBrightness);
+    m_material->SetColor(m_tintId, m_blurTint);
+}
+
 void ScreenBlur::FirstPass(const Texture& picture) {
-    Graphics::Copy(picture, m_srcRt.get(), m_plainMaterial.get());
+    Graphics::Copy(picture, m_srcRt.get(), m_material.get());
 }
 
 void ScreenBlur::SecondPassAndShow() {
-    Graphics::Copy(*m_srcRt, m_dstRt.get(), _blurMaterial);
+    RestoreAuthoredValues();
+    Graphics::Copy(*m_srcRt, m_dstRt.get(), m_material.get());
     if (m_outputDestination) m_outputDestination->SetTexture(m_dstRt.get());
+    SetFirstPassConstants();
 }
 
 Ref<BlurEffect> BlurEffect::Instance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/async/Task.h"
 #include "engine/render/Material.h"
@@ -22,9 +23,21 @@ protected:
     Ref<RawImage> m_outputDestination;
 
 private:
+    // The first pass only blurs: no grading, no vignette.
+    static constexpr float CONST_ONE = 1;
+
+    void SetFirstPassConstants();
+    void RestoreAuthoredValues();
+
     Ref<Material> _blurMaterial;
-    // The material without its grading and its vignette.
-    std::unique_ptr<Material> m_plainMaterial;
+    // A copy of it that the passes change between them, so that the material as loaded stays as authored.
+    std::unique_ptr<Material> m_material;
+    const std::string m_saturationId = "_BlurSat";
+    const std::string m_brightnessId = "_BlurBright";
+    const std::string m_tintId = "_BlurTint";
+    float m_blurSaturation = CONST_ONE;
+    float m_blurBrightness = CONST_ONE;
+    Color m_blurTint = Color::White;
     std::unique_ptr<RenderTarget> m_srcRt;
     std::unique_ptr<RenderTarget> m_dstRt;
 };

@@ -2,10 +2,12 @@
 
 #include "config/cheats/ICheatManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 DESCRIBE(CameraArea) {
     FIELDS(mode, targetZoomLevel, cameraViewPosition, targetAspectRatio);
+    OPTIONAL_FIELDS(debugVisualizationMode, cam);
     STATE(cameraRect);
     INJECTS(m_cheatManager);
 }
@@ -39,4 +41,16 @@ float CameraArea::GetCameraOrthographicSize(float screenAspect) const {
     }
     const bool isTooNarrow = mode == Mode::MatchCenter && screenAspect < targetAspectRatio;
     return isTooNarrow ? targetZoomLevel * targetAspectRatio / screenAspect : targetZoomLevel;
+}
+
+CameraArea::CameraParams CameraArea::GetCameraParams(float screenAspect) const {
+    return {Vector3(GetCameraPos(), 0), GetCameraOrthographicSize(screenAspect)};
+}
+
+void CameraArea::UpdateCameraPosition() {
+    const Ref<Camera> camera = cam ? cam : Camera::Main();
+    if (!camera) return;
+    const CameraParams params = GetCameraParams(camera->Aspect());
+    camera->GetTransform()->SetPosition2D(Vector2(params.position));
+    camera->SetSize(params.orthographicSize);
 }

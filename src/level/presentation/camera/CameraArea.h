@@ -6,6 +6,7 @@
 #include "level/model/data/ComponentRecords.h"
 #include "level/model/data/DataProvider.h"
 
+class Camera;
 class ICheatManager;
 
 // The rectangle that must be in view while a checkpoint is played.
@@ -15,6 +16,14 @@ class CameraArea : public Behaviour, public DataProvider<CameraAreaData>, public
 public:
     enum class Mode { MatchHeightAndRight, MatchWidthAndBottom, MatchCenter };
     friend ENUM_NAMES(Mode, MatchHeightAndRight, MatchWidthAndBottom, MatchCenter);
+    // How much of it the level's authors see drawn while they lay it out.
+    enum class DebugVisualizationMode { None, Basic, Full };
+    friend ENUM_NAMES(DebugVisualizationMode, None, Basic, Full);
+
+    struct CameraParams {
+        Vector3 position;
+        float orthographicSize = 0;
+    };
 
     // In the object's space.
     const Rect& CameraRect() const { return cameraRect; }
@@ -32,6 +41,10 @@ public:
     Vector2 GetCameraPos() const;
     // A screen that is narrower than the area sees more above and below it.
     float GetCameraOrthographicSize(float screenAspect) const;
+    CameraParams GetCameraParams(float screenAspect) const;
+    // Shows the area through its camera, or the main one, as a level's author previews it.
+    void UpdateCameraPosition();
+    DebugVisualizationMode DebugVisualizationModeValue() const { return debugVisualizationMode; }
 
 private:
     void ApplyData(const CameraAreaData& data) override;
@@ -43,6 +56,8 @@ private:
     Vector2 cameraViewPosition{0};
     float targetAspectRatio = 1.77f;
     Mode mode = Mode::MatchHeightAndRight;
+    DebugVisualizationMode debugVisualizationMode = DebugVisualizationMode::Full;
+    Ref<Camera> cam;
     Rect cameraRect;
     InjectOptional<ICheatManager> m_cheatManager;
 };

@@ -48,7 +48,7 @@ void CameraController::OnFrame() {
     if (state == GameState::None || state == GameState::CameraMove || !m_currentCameraArea) return;
 
     const CameraArea& next = m_nextCameraArea ? *m_nextCameraArea : *m_currentCameraArea;
-    const float blend = m_gameDatabase->Assets().TransitionCameraCurve.Evaluate(alpha);
+    const float blend = Math::Clamp01(m_gameDatabase->Assets().TransitionCameraCurve.Evaluate(alpha));
     if (!m_cameraShake->IsShaking()) {
         GetTransform()->SetPosition2D(EvaluateCameraPos(*m_currentCameraArea, next, blend));
     }
@@ -86,7 +86,7 @@ bool CameraController::EvaluateCamera(float deltaTime) {
     m_currentCameraMoveTime += m_gameDatabase->Config().IntroTransitionSpeed * deltaTime;
     const float progress = m_currentCameraMoveTime / (duration / static_cast<float>(cameraAreas.size()));
 
-    const float blend = cameraCurve.Evaluate(progress);
+    const float blend = Math::Clamp01(cameraCurve.Evaluate(progress));
     GetTransform()->SetPosition2D(EvaluateCameraPos(from, to, blend));
     cam->SetSize(EvaluateCameraSize(from, to, blend));
     if (progress >= 1) {

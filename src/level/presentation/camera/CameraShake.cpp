@@ -9,6 +9,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include <utility>
+
 DESCRIBE(CameraShake) {
     FIELDS(testShakeDuration, testShakeStrength, testDecay);
     STATE(shaking);
@@ -21,6 +23,7 @@ void CameraShake::Shake(float duration, float strength, float decay) {
     m_fullDuration = shakeDuration = duration;
     shakeStrength = strength;
     targetDecay = decay;
+    currentDecay = decayLerper = 0;
     shaking = true;
 }
 
@@ -31,17 +34,20 @@ void CameraShake::TestShake() {
 void CameraShake::OnFrame() {
     if (Input::KeyWentDown(TestShakeKey)) TestShake();
     if (!shaking) return;
-    if (!originalPos) originalPos = GetTransform()->Position();
+    if (std::exchange(originalPosNotSet, false)) originalPos = GetTransform()->Position();
     if (shakeDuration <= 0) {
-        GetTransform()->SetPosition(*std::exchange(originalPos, std::nullopt));
+        GetTransform()->SetPosition(originalPos);
+        originalPosNotSet = true;
         shaking = false;
         return;
     }
+    decayLerper = 1 - shakeDuration / m_fullDuration;
+    currentDecay = Math::Lerp(0, targetDecay, decayLerper);
     if (!Lumo::TimeManager::IsPaused()) {
-        const float decayLerper = 1 - shakeDuration / m_fullDuration;
-        const float currentDecay = Math::Lerp(0, targetDecay, decayLerper);
         const float strength = Math::Clamp(shakeStrength - currentDecay, 0, shakeStrength);
-        GetTransform()->SetPosition2D(Vector2(*originalPos) + Vector2(CosmeticRandom().InsideUnitSphere()) * strength);
+        GetTransform()->SetPosition2D(Vector2(originalPos) + Vector2(CosmeticRandom().InsideUnitSphere()) * strength);
     }
+    // The level's camera stands this far in front of the level.
+    GetTransform()->SetPosition({GetTransform()->Position2D(), -10});
     shakeDuration -= Time::Delta();
 }

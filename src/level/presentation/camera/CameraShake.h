@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
 #include "engine/input/InputEvent.h"
@@ -34,6 +32,11 @@ private:
     float shakeDuration = 0;
     float shakeStrength = 0.7f;
     float targetDecay = 1;
-    std::optional<Vector3> originalPos;
+    // Both run from 0 over the shake: the share of it that is over, and the strength taken off by now.
+    float decayLerper = 0;
+    float currentDecay = 0;
+    // Where the object stood when the shake began; taken again for the next one.
+    Vector3 originalPos{0};
+    bool originalPosNotSet = true;
     InjectOptional<ICheatManager> m_cheatManager;
 };

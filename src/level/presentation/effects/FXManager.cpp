@@ -100,47 +100,49 @@ Ref<SceneObject> FXManager::SpawnFX(const SceneObject* particles, Vector3 pos, f
 
 void FXManager::SpawnOptimizedFX(const SceneObject* particles, Vector3 pos, float rotation) {
     if (!particles || IsHidden()) return;
-    Effect& effect = ProcessParticleEffect(*particles);
-    for (ParticleSystemContainer& container : effect.systems) {
-        container.Bursts.push_back({pos, rotation, Time::Now() + PickDelay(container.StartDelay)});
+    const std::string& name = particles->Name();
+    if (!IsPrepared(name)) ProcessParticleEffect(*particles);
+    for (const ParticleSystemContainer& container : m_particleSystems[name]) {
+        m_burstQueues[container.System].push_back({pos, rotation, Time::Now() + PickDelay(container.StartDelay)});
     }
-    if (effect.skeleton) Release(SceneObjectPool::New(effect.skeleton), nullptr, pos, rotation);
+    if (const Ref<SceneObject>* skeleton = m_particleSkeletons.Find(name)) {
+        Release(SceneObjectPool::New(*skeleton), nullptr, pos, rotation);
+    }
 }
 
 void FXManager::PrewarmEffects(const std::vector<Ref<SceneObject>>& toPrewarm) {
     for (const Ref<SceneObject>& particles : toPrewarm) {
-        ProcessParticleEffect(*particles);
+        if (!IsPrepared(particles->Name())) ProcessParticleEffect(*particles);
     }
 }
 
-FXManager::Effect& FXManager::ProcessParticleEffect(const SceneObject& particles) {
-    if (Effect* prepared = m_effects.Find(particles.Name())) return *prepared;
-
+Ref<SceneObject> FXManager::ProcessParticleEffect(const SceneObject& particles) {
     const Ref<SceneObject> copy =
         Instantiate(&particles, Placement{.position = Vector3(0)}, [](SceneObject& root) { root.SetActive(false); });
     const bool rootIsSystem = copy->GetComponent<ParticleSystem>().IsAlive();
-    Effect effect;
+    std::vector<ParticleSystemContainer>& systems = m_particleSystems[particles.Name()];
     for (const Ref<ParticleSystem>& system : copy->GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
         if (!system) continue;
         if (copy != system->GetSceneObject() && !system->GetSceneObject()->IsActive()) {
             DestroyNow(system->GetSceneObject());
         } else {
-            effect.systems.push_back(CreateParticleSystemContainer(*system, particles.Name()));
+            systems.push_back(CreateParticleSystemContainer(*system, particles.Name()));
         }
     }
     if (rootIsSystem) {
         DestroyNow(copy->GetComponent<AutoSelfDestroy>());
-    } else if (!copy->GetComponentsInChildren<SpriteRenderer>(Inactive::Include).empty()) {
-        effect.skeleton = copy;
-    } else {
-        Destroy(copy);
+        return {};
     }
-    return m_effects[particles.Name()] = std::move(effect);
+    if (copy->GetComponentsInChildren<SpriteRenderer>(Inactive::Include).empty()) {
+        Destroy(copy);
+        return {};
+    }
+    return m_particleSkeletons[particles.Name()] = copy;
 }
 
 FXManager::ParticleSystemContainer FXManager::CreateParticleSystemContainer(ParticleSystem& system,
                                                                             const std::string& effectName) const {
-    const ParticleSystemContainer container{.System = &system, .StartDelay = system.delay, .Bursts = {}};
+    const ParticleSystemContainer container{.System = &system, .StartDelay = system.delay};
     // An effect that was given a layer of its own keeps it: the debris of a block stays behind the ground, as the block
     // was.
     if (system.SortingLayerName() == SortingLayers::Default) system.SetSortingLayer(ParticleLayer);
@@ -152,11 +154,14 @@ FXManager::ParticleSystemContainer FXManager::CreateParticleSystemContainer(Part
 
 // Late, so that what a routine breaks has its debris in the frame in which it goes.
 void FXManager::OnLateUpdate() {
-    for (auto& [name, effect] : m_effects) {
-        for (ParticleSystemContainer& container : effect.systems) {
-            if (container.Bursts.empty() || container.Bursts.front().ScheduledTime > Time::Now()) continue;
-            const Burst burst = container.Bursts.front();
-            container.Bursts.pop_front();
+    for (const auto& [name, systems] : m_particleSystems) {
+        for (const ParticleSystemContainer& container : systems) {
+            const auto queue = m_burstQueues.find(container.System);
+            if (queue == m_burstQueues.end()) continue;
+            std::deque<Burst>& bursts = queue->second;
+            if (bursts.empty() || bursts.front().ScheduledTime > Time::Now()) continue;
+            const Burst burst = bursts.front();
+            bursts.pop_front();
 
             ParticleSystem& system = *container.System;
             SetPose(*system.GetTransform()->Parent(), burst.Position, burst.Rotation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,23 +39,24 @@ private:
     struct ParticleSystemContainer {
         Ref<ParticleSystem> System;
         ParticleValue StartDelay;
-        std::deque<Burst> Bursts;
-    };
-
-    struct Effect {
-        std::vector<ParticleSystemContainer> systems;
-        // What is left without the particle systems, if that shows anything.
-        Ref<SceneObject> skeleton;
     };
 
     void OnAwake() override;
     void OnLateUpdate() override;
     bool IsHidden() const;
-    Effect& ProcessParticleEffect(const SceneObject& particles);
+    bool IsPrepared(const std::string& name) const {
+        return m_particleSystems.Contains(name) || m_particleSkeletons.Contains(name);
+    }
+    // The part of the effect that is not particles, if it shows anything.
+    Ref<SceneObject> ProcessParticleEffect(const SceneObject& particles);
     ParticleSystemContainer CreateParticleSystemContainer(ParticleSystem& system, const std::string& effectName) const;
 
     int m_concurrentEffectsPerType = 15;
     std::vector<Ref<SceneObject>> m_preCreatedEffects;
-    OrderedMap<std::string, Effect> m_effects;
+    // By effect name: what is left without the particle systems, and the shared systems in the order of preparation.
+    OrderedMap<std::string, Ref<SceneObject>> m_particleSkeletons;
+    OrderedMap<std::string, std::vector<ParticleSystemContainer>> m_particleSystems;
+    // The plays that each shared system has still to make, first the oldest.
+    std::map<const ParticleSystem*, std::deque<Burst>> m_burstQueues;
     InjectOptional<ICheatManager> m_cheatManager;
 };

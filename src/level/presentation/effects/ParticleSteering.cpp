@@ -22,15 +22,27 @@ DESCRIBE(AngerParticlesPortionController) {
     INJECTS(m_angerMeterVisualsController, m_grumbleMeterManager);
 }
 
+void ParticleAttractor::OnAwake() {
+    m_rTransform = GetTransform();
+    Setup();
+}
+
+void ParticleAttractor::Setup() {
+    if (AffectedParticles) m_bWorldPosition = AffectedParticles->space == ParticleSystem::Space::World;
+}
+
 void ParticleAttractor::OnLateFrame() {
     if (!AffectedParticles) return;
-    Vector2 target = GetTransform()->Position2D();
-    if (AffectedParticles->space != ParticleSystem::Space::World) {
-        target -= AffectedParticles->GetTransform()->Position2D();
-    }
+    // The effects manager may have moved a shared system into the world since.
+    Setup();
+    m_vParticlesTarget = m_rTransform->Position();
+    if (!m_bWorldPosition) m_vParticlesTarget -= AffectedParticles->GetTransform()->Position();
+    const Vector2 target(m_vParticlesTarget);
+    m_iNumActiveParticles = 0;
     for (Particle& particle : AffectedParticles->Particles()) {
         particle.velocity = Vector2(0);
         particle.position = Math::Lerp(particle.position, target, Time::Delta());
+        ++m_iNumActiveParticles;
     }
 }
 
@@ -58,6 +70,7 @@ void AngerParticlesPortionController::OnEnable() {
 void AngerParticlesPortionController::OnFrame() {
     constexpr float VanishedSize = 0.01f;
     if (!m_angerMeterVisualsController || !m_grumbleMeterManager) return;
+    m_particlesCount = static_cast<int>(m_emitter->ParticleCount());
     for (const Particle& particle : m_emitter->Particles()) {
         if (m_emitter->SizeOf(particle) > VanishedSize) continue;
         m_angerMeterVisualsController->AnimateFillerPulse();

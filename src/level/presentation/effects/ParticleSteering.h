@@ -16,9 +16,20 @@ class ParticleSystem;
 class ParticleAttractor : public Behaviour {
     DESCRIBED(ParticleAttractor, Behaviour)
 
+public:
+    // Reads how the system simulates; its particles are steered where they are, with nothing to copy.
+    void Setup();
+
+private:
+    void OnAwake() override;
     void OnLateFrame() override;
 
     Ref<ParticleSystem> AffectedParticles;
+    Ref<Transform> m_rTransform;
+    // Whether the system's particles live in the world rather than beside it.
+    bool m_bWorldPosition = true;
+    int m_iNumActiveParticles = 0;
+    Vector3 m_vParticlesTarget{0};
 };
 
 // Gives them one of a few start rotations, anew whenever it is enabled.
@@ -51,6 +62,8 @@ private:
     void OnFrame() override;
 
     Ref<ParticleSystem> m_emitter;
+    // Those that it looked at in the last frame.
+    int m_particlesCount = 0;
     Inject<AngerMeterVisualsController> m_angerMeterVisualsController;
     Inject<GrumbleMeterManager> m_grumbleMeterManager;
 };

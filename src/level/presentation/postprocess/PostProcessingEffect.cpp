@@ -22,6 +22,8 @@ DESCRIBE(PostProcessingEffectCopy) {}
 DESCRIBE(PostProcessingEffectFullScreen) {}
 
 void PostProcessingEffect::OnAwake() {
+    if (m_material) m_materialInstance = m_material->Copy();
+    UpdateProperties();
     switch (m_meshType) {
         case MeshBuilder::MeshType::SimpleQuad: MeshBuilder::BuildQuadMesh(m_mesh, 1); break;
         case MeshBuilder::MeshType::Quad: MeshBuilder::BuildQuadMesh(m_mesh, GridCells); break;
@@ -31,22 +33,29 @@ void PostProcessingEffect::OnAwake() {
 }
 
 bool PostProcessingEffect::UpdateEffect(float deltaTime) {
-    if (m_lifeTime > 0) m_effectTime += deltaTime;
+    if (m_lifeTime <= 0) return true;
+    m_effectTime += deltaTime;
+    UpdateProperties();
     return !HasEnded();
+}
+
+void PostProcessingEffect::UpdateProperties() {
+    m_materialPropertyBlock.SetFloat("_CenterX", m_position.x);
+    m_materialPropertyBlock.SetFloat("_CenterY", m_position.y);
+    m_materialPropertyBlock.SetFloat("_CurrentSize", CurrentSize());
+    m_materialPropertyBlock.SetFloat("_MaxSize", m_maxSize);
+    m_materialPropertyBlock.SetFloat("_EffectTime", m_lifeTime > 0 ? m_effectTime / m_lifeTime : 0);
 }
 
 void PostProcessingEffect::Render(DrawRecording& commandBuffer, Ref<Texture> picture) const {
     const Mesh* mesh = m_meshType == MeshBuilder::MeshType::Existing ? m_customMesh.Get() : &m_mesh;
-    if (!mesh || HasEnded()) return;
-    MaterialProperties properties;
+    if (!mesh || !m_materialInstance || HasEnded()) return;
+    MaterialProperties properties = m_materialPropertyBlock;
     properties.SetTexture(MaterialProperties::MainTexture, std::move(picture));
-    properties.SetFloat("_CenterX", m_position.x);
-    properties.SetFloat("_CenterY", m_position.y);
+    // The copy takes the size of its effect just before it is drawn.
     properties.SetFloat("_CurrentSize", CurrentSize());
-    properties.SetFloat("_MaxSize", m_maxSize);
     properties.SetFloat("_Aspect", Screen::Aspect());
-    properties.SetFloat("_EffectTime", m_lifeTime > 0 ? m_effectTime / m_lifeTime : 0);
-    commandBuffer.DrawMesh(*mesh, *m_material, properties);
+    commandBuffer.DrawMesh(*mesh, *m_materialInstance, properties);
 }
 
 Rect PostProcessingEffect::Rectangle() const {

@@ -19,11 +19,20 @@ class PostProcessingEffect : public Behaviour {
 public:
     const std::string& EffectName() const { return m_effectName; }
     Vector2 Position() const { return m_position; }
-    void SetPosition(Vector2 position) { m_position = position; }
+    void SetPosition(Vector2 position) {
+        m_position = position;
+        UpdateProperties();
+    }
     float MaxSize() const { return m_maxSize; }
-    void SetMaxSize(float size) { m_maxSize = size; }
+    void SetMaxSize(float size) {
+        m_maxSize = size;
+        UpdateProperties();
+    }
     float RelativeSize() const { return m_relativeSize; }
-    void SetRelativeSize(float size) { m_relativeSize = size; }
+    void SetRelativeSize(float size) {
+        m_relativeSize = size;
+        UpdateProperties();
+    }
     virtual float CurrentSize() const { return m_relativeSize * m_maxSize; }
     // Seconds; with 0 it never ends.
     float LifeTime() const { return m_lifeTime; }
@@ -38,8 +47,13 @@ public:
     bool Overlaps(const PostProcessingEffect& other) const;
     void Dispose();
 
+    // Whether the last picture drew it: of effects that overlap too many others, some are left out.
+    bool IsRendering = false;
+
 private:
     void OnAwake() override;
+    // What its shader reads of where it is and how far along it is.
+    void UpdateProperties();
     bool HasEnded() const { return m_lifeTime > 0 && m_effectTime >= m_lifeTime; }
 
     std::string m_effectName;
@@ -53,6 +67,9 @@ private:
     float m_effectTime = 0;
     Mesh m_mesh;
     Ref<const Mesh> m_customMesh;
+    // Its own, so that what one effect sets on it is not drawn by another.
+    std::unique_ptr<Material> m_materialInstance;
+    MaterialProperties m_materialPropertyBlock;
 };
 
 // Copies the picture under an effect, with a little to spare.

@@ -138,6 +138,9 @@ PostProcessingStack::EffectList PostProcessingStack::FilteredEffects() const {
 }
 
 void PostProcessingStack::RenderImage(RenderTarget& source, RenderTarget* destination) {
+    for (const auto& [effect, copy] : m_effects) {
+        effect->IsRendering = copy->IsRendering = false;
+    }
     const EffectList effects = FilteredEffects();
     bool needsIntermediate = m_fullScreenEffect && !effects.empty();
     for (size_t index = 1; index < effects.size(); ++index) {
@@ -170,6 +173,7 @@ void PostProcessingStack::DrawEffects(const EffectList& effects, RenderTarget& s
                                       RenderTarget& scratch) {
     for (size_t index = 0; index < effects.size(); ++index) {
         const auto& [effect, copy] = effects[index];
+        effect->IsRendering = copy->IsRendering = true;
         const bool readsEarlierEffects = OverlapsEarlier(effects, index);
         if (readsEarlierEffects) {
             copy->SetRelativeSize(effect->RelativeSize());

@@ -98,10 +98,12 @@ TEST_F(AudioWrapperTest, OutlivesScenesAppliesTheSavedMutesAndIsHarmlessOnceGone
     Audio().PostEvent("ui_gen_button_select");
     const Ref<SceneObject> manager = Wake();
     KeyValueStore::SetInt("MuteMusic", 1);
+    // As while the app is away: the scene change that comes meanwhile leaves it so.
+    Mixer::SetState("MuteSFX", "muted");
     AssetLibrary::AddFile("Empty.scene.json", "{}");
     Scenes::LoadNow("Empty");
     EXPECT_EQ(Mixer::State("MuteMusic"), "muted");
-    EXPECT_EQ(Mixer::State("MuteSFX"), "None");
+    EXPECT_EQ(Mixer::State("MuteSFX"), "muted");
 
     DestroyNow(manager);
     Audio().PostEvent("ui_gen_button_select");

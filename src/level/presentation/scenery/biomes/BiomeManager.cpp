@@ -21,6 +21,7 @@ DESCRIBE(BiomeManager::BiomeItem) {
 
 DESCRIBE(BiomeManager::BiomePlacementConfig) {
     FIELDS(m_placement, m_sortingLayerName, m_sortingOrder, m_offset);
+    OPTIONAL_FIELDS(m_width, m_height);
 }
 
 void BiomeManager::LoadBiomeSettings(int levelNumber) {
@@ -71,4 +72,12 @@ const BiomeManager::BiomePlacementConfig* BiomeManager::GetBiomePlacementItem(
     BiomeForegroundPlacement placement) const {
     const auto rule = std::ranges::find(m_biomePlacements, placement, &BiomePlacementConfig::m_placement);
     return rule == m_biomePlacements.end() ? nullptr : &*rule;
+}
+
+std::vector<std::string> BiomeManager::GetTypeIds() const {
+    std::vector<std::string> ids{EMPTY};
+    for (const BiomeItem& biome : m_biomes) {
+        ids.push_back(biome.m_id);
+    }
+    return ids;
 }

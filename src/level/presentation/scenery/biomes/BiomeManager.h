@@ -18,6 +18,7 @@ class BiomeManager : public DisposableDataAsset {
     DESCRIBED(BiomeManager, DisposableDataAsset)
 public:
     static constexpr const char* FallbackBiomeId = "AncientRuins01";
+    static constexpr const char* EMPTY = "None";
 
     struct BiomeItem {
         DESCRIBED(BiomeItem)
@@ -34,6 +35,9 @@ public:
         std::string m_sortingLayerName;
         int m_sortingOrder = 0;
         Vector2 m_offset{0};
+        // The room that the level editor's preview gives the items.
+        float m_width = 0;
+        float m_height = 0;
     };
 
     void LoadBiomeSettings(int levelNumber);
@@ -42,6 +46,10 @@ public:
     Observable<Ref<BiomeSettings>> ActiveSetting() const { return m_biomeSettings; }
     void Clear() { m_biomeSettings.Emit({}); }
     void Dispose() override;
+
+    void AddBiome(const std::string& id, AssetReference settings) { m_biomes.push_back({id, std::move(settings)}); }
+    // "None" first, then every biome's id, for choosing one while laying out a level.
+    std::vector<std::string> GetTypeIds() const;
 
     // Null for a placement without a rule.
     const BiomePlacementConfig* GetBiomePlacementItem(BiomeForegroundPlacement placement) const;

@@ -25,8 +25,15 @@ enum class BiomeBackgroundLayer {
 ENUM_NAMES(BiomeBackgroundLayer, None, BackgroundLayer1, BackgroundLayer2, BackgroundLayer3, BackgroundLayer4,
            BackgroundLayer5)
 
+// Only the level editor's previews tell the biomes apart by this.
+enum class BiomeType { None = -1, AncientRuins01 = 1, Papercut01 };
+ENUM_NAMES(BiomeType, None, AncientRuins01, Papercut01)
+
+// What the settings of each kind of scenery item have in common: only that they are such settings.
+struct IBiomeItemSettings {};
+
 // A parallax speed is the share of the camera's way that the item goes along: 1 is infinitely far, 0 in the level.
-struct BiomeBackgroundSettings {
+struct BiomeBackgroundSettings : IBiomeItemSettings {
     DESCRIBED(BiomeBackgroundSettings)
 
     BiomeBackgroundLayer m_backgroundLayer = BiomeBackgroundLayer::None;
@@ -36,7 +43,7 @@ struct BiomeBackgroundSettings {
 };
 
 // One for each checkpoint. The offset runs left and up from the lower left corner of its frame.
-struct BiomeDynamicItemSettings {
+struct BiomeDynamicItemSettings : IBiomeItemSettings {
     DESCRIBED(BiomeDynamicItemSettings)
 
     std::string m_id;
@@ -44,18 +51,24 @@ struct BiomeDynamicItemSettings {
     float m_parallaxSpeed = 0;
     Vector2 m_offset{0};
     float m_zOffset = 0;
+    // How the level's authors see it laid out; play draws each item as its template sorts it.
+    float m_width = 0;
+    std::string m_layerName;
+    int m_layerOrder = 0;
 };
 
 // One for each checkpoint, at a corner of its frame or behind the cart.
-struct BiomeForegroundStaticItemSettings {
+struct BiomeForegroundStaticItemSettings : IBiomeItemSettings {
     DESCRIBED(BiomeForegroundStaticItemSettings)
+
+    BiomeForegroundPlacement ForegroundPlacement() const { return m_placement; }
 
     BiomeForegroundPlacement m_placement = BiomeForegroundPlacement::None;
     float m_zOffset = 0;
     RandomWeightedTemplateList m_templateToSpawn;
 };
 
-struct BiomeForegroundCameraFollowItemSettings {
+struct BiomeForegroundCameraFollowItemSettings : IBiomeItemSettings {
     DESCRIBED(BiomeForegroundCameraFollowItemSettings)
 
     RandomWeightedTemplateList m_templateToSpawn;
@@ -78,6 +91,9 @@ public:
     }
     float LensFlareParallaxSpeed() const { return m_lensFlareParallaxSpeed; }
     Ref<SceneObject> LensFlareTemplate() const { return m_lensFlareTemplate; }
+    // The first of each, or null.
+    const BiomeBackgroundSettings* GetBackground(BiomeBackgroundLayer layer) const;
+    const BiomeDynamicItemSettings* GetDynamicForegroundItem(const std::string& id) const;
 
 private:
     std::string m_audioTheme;
