@@ -4,6 +4,7 @@
 #include "backend/session/SkerrySessionManager.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "economy/inventory/Inventory.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
@@ -241,6 +242,107 @@ TEST_F(SyncTest, ANewTagAnnouncesARecoveredAccountOnce) {
     Run("restart\nwait GenericErrorPopup\nseconds 1");
     Picture("recovered");
     Run("server down\ntap Ok\nwait Splash\nwait-tappable PlayButton\nseconds 3\nexpect-gone GenericErrorPopup");
+}
+
+// One player on two devices, each buying offline between the other's syncs, as each numbers what it queues on from the
+// last id that the server told it: everything that either did reaches the server, once, though an answer is lost.
+TEST_F(SyncTest, TwoDevicesOfOnePlayerEachGetEverythingThroughOnce) {
+    const std::string signIn = "device-answers sign-in succeeded\ndevice-account robin\nshow SignInConnectPopup\n"
+                               "tap GoogleSignInButton\n";
+    Run("map-at 3\n" + signIn + "wait GenericErrorPopup\ntap Ok");
+    const std::string user = User();
+    Run("device tablet\nto-map\n" + signIn +
+        "wait-tappable SelectRemoteSafeButton\ntap SelectRemoteSafeButton\nwait-tappable Handle\n"
+        "drag 830 501 520 501\nwait GenericErrorPopup\ntap Ok\n"
+        "wait Splash\nto-map");
+    ASSERT_EQ(User(), user);
+
+    constexpr int Given = 1000;
+    Run(Format("server inventory Currency HardCoin {0}", Given));
+    ASSERT_TRUE(Sync());
+    Run("device game\nto-map");
+    ASSERT_TRUE(Sync());
+    ASSERT_EQ(User(), user);
+    ASSERT_EQ(ServerCount("Currency", "HardCoin"), Given);
+
+    // Each buys offline in turn, the first device first and the tablet later.
+    int bought = 0;
+    int price = 0;
+    for (const auto& [device, purchases] : {std::pair{"game", 3}, {"tablet", 3}, {"game", 2}, {"tablet", 4}}) {
+        Run(Format("server down\ndevice {0}\nto-map", device));
+        for (int purchase = 0; purchase < purchases; ++purchase) {
+            const int before = Coins();
+            ASSERT_EQ(Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird"),
+                      ClientOperations::OperationResult::Succeed);
+            price = before - Coins();
+        }
+        bought += purchases;
+    }
+    // The tablet sends first, as it starts, and loses its answer; then the first device.
+    Run("server up\nserver drop-next-answer /game\nrestart\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Queued(), 0);
+    Run("device game\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Queued(), 0);
+    ASSERT_GT(price, 0);
+    const int spent = Given - ServerCount("Currency", "HardCoin");
+    EXPECT_EQ(spent, bought * price);
+    EXPECT_EQ(Coins(), Given - bought * price);
+    std::printf("figure: %d of %d purchases made offline on two devices of one player reached the server\n",
+                spent / price, bought);
+}
+
+// A save put back from before the device's last sends: the server has had more of its ids than the save has given out.
+// What is queued during its first send has never been sent, and still gets through.
+TEST_F(SyncTest, ASaveBroughtBackFromBeforeLosesNothingQueuedDuringItsFirstSend) {
+    Run("server inventory Currency HardCoin 1000");
+    ASSERT_TRUE(Sync());
+    const std::string path = Service<UserPrefs>()->PrefsFilePath();
+    const std::string before = Files::Read(path);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    }
+    ASSERT_TRUE(Sync());
+    const int coins = ServerCount("Currency", "HardCoin");
+    Run("kill");
+    Files::Write(path, before);
+
+    Run("server delay 3 /game/login\nrestart\nwait-until ClientOperationManager.m_currentSyncStatus Syncing");
+    const int local = Coins();
+    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    const int price = local - Coins();
+    Run("to-map\nseconds 4");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), coins - price);
+    ExpectServerAgrees();
+}
+
+// The queue of an older game, whose operations name no device, goes as it was numbered, once though an answer is lost;
+// the device is named once it has gone.
+TEST_F(SyncTest, TheQueueOfAnOlderGameGoesThroughOnce) {
+    Run("server inventory Currency HardCoin 1000");
+    ASSERT_TRUE(Sync());
+    Run("server down");
+    const int before = Coins();
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    }
+    const int spent = before - Coins();
+    const std::string device = Service<UserPrefs>()->GetString("OperationsDevice");
+    ASSERT_FALSE(device.empty());
+    Service<UserPrefs>()->DeleteKey("OperationsDevice");
+    Run("frames 2\nkill\nserver up\nserver drop-next-answer /game\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), 1000 - spent);
+    ExpectServerAgrees();
+
+    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    const std::string named = Service<UserPrefs>()->GetString("OperationsDevice");
+    EXPECT_FALSE(named.empty());
+    EXPECT_NE(named, device);
+    ASSERT_TRUE(Sync());
+    ExpectServerAgrees();
 }
 
 TEST_F(SyncTest, ADeletedPlayerStartsAnew) {

@@ -20,6 +20,8 @@
 #include <thread>
 #include <tuple>
 
+#include "backend/kit/NetworkCredentials.h"
+#include "backend/kit/Player.h"
 #include "backend/kit/Signatures.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
@@ -177,6 +179,29 @@ protected:
         } while (sent < operations.size() && response.status == 200);
         m_lastStateBytes = response.body.size();
         return FromJsonText<PlayerStateResponse>(response.body);
+    }
+
+    // The same player signed in on another device, through a network that the first device linked.
+    Player OnAnotherDevice(const Player& first) {
+        const Skerry::NetworkCredentials network = Skerry::GoogleNetworkCredentialsBuilder::Create("app", "two-devices");
+        bool linked = false;
+        first.session->GetCurrentPlayer()->AddNetwork(network, false, {first.session.get(), [&] { linked = true; }},
+                                                      {first.session.get(), [&](Skerry::Player::ErrorCode) {
+                                                           ADD_FAILURE() << "The network was not linked";
+                                                           linked = true;
+                                                       }});
+        Await([&] { return linked; });
+        Player second{.session = std::make_unique<Skerry::Session>(Parameters())};
+        bool failed = false;
+        second.session->Login(network, [] {},
+                              {second.session.get(), [&](Skerry::Session::ErrorCode) { failed = true; }});
+        Await([&] { return failed || second.session->IsInitialized(); });
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(second.session->GetAccountId(), first.session->GetAccountId());
+        second.token = {{"Kestrom-Access-Token", second.session->GetAccessToken().Token}};
+        second.bearer = {{"Authorization", "Bearer " + second.session->GetAccessToken().Token}};
+        second.tag = first.tag;
+        return second;
     }
 
     Json Team(const Player& player, const std::string& path) {
@@ -755,6 +780,69 @@ TEST_F(AttackTest, ARewardClaimedByManyRequestsAtOnceIsPaidOnce) {
         Format("a gift claimed and a one-time reward asked for by {0} requests at once each: {1} claims accepted, "
                "{2} gifts and {3} rewards paid",
                atOnce, claimed, bundles(BundleSourceType::PlayerCommReward), liked));
+}
+
+// One player on two devices, each numbering its operations on from the last id that the server told it, each sending
+// what it queued between the other's sends, and each asking again for an answer that it lost; beside them a device of
+// an older game, which names no device. Every operation is applied once: each spends coins, a different number on each
+// device, so that the coins spent tell how many of each device's were.
+TEST_F(AttackTest, TwoDevicesOfOnePlayerLoseNoOperationAndApplyNoneTwice) {
+    const Player first = LoggedIn();
+    const Player second = OnAnotherDevice(first);
+    constexpr int Coins = 100'000;
+    Control(Format("inventory Currency HardCoin {0}", Coins));
+
+    struct Device {
+        const Player* player;
+        std::string name;
+        int price;
+        int next = 1;
+        int sent = 0;
+    };
+    std::vector<Device> devices = {{&first, "a1b2c3d4e5f60718293a4b5c6d7e8f90", 1},
+                                   {&second, "0f9e8d7c6b5a49382716f5e4d3c2b1a0", 100},
+                                   {&first, "", 10}};
+    // Sends that many operations of the device, twice, as after a lost answer, and takes up the id answered.
+    const auto send = [&](Device& device, int count) {
+        Json::ItemList operations;
+        for (int index = 0; index < count; ++index) {
+            operations.push_back(Json::Object({{"id", device.next + index},
+                                               {"type", "InventoryWithdraw"},
+                                               {"itemType", "Currency"},
+                                               {"itemId", "HardCoin"},
+                                               {"amount", device.price}}));
+        }
+        Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(operations))}});
+        if (!device.name.empty()) body.Set("device", device.name);
+        HttpResponse response;
+        for (int time = 0; time < 2; ++time) {
+            response = Send("POST", "/game/operation/apply", body.Dump(), device.player->token);
+            EXPECT_EQ(response.status, 200) << response.body.substr(0, 200);
+        }
+        const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(response.body);
+        EXPECT_EQ(state.Operation, device.next + count - 1) << device.name;
+        device.next = std::max(device.next + count, state.Operation + 1);
+        device.sent += count;
+        return state;
+    };
+    for (Device& device : devices) {
+        send(device, 0);
+    }
+    // In each round the first device sends first; the rounds of the tester, and one with the older game.
+    for (const auto& [ofFirst, ofSecond, ofOlder] : {std::tuple{3, 3, 1}, {3, 3, 1}, {3, 5, 1}}) {
+        send(devices[0], ofFirst);
+        send(devices[1], ofSecond);
+        send(devices[2], ofOlder);
+    }
+    const int spent = Coins - Count(Apply(first), ItemType::Currency, "HardCoin");
+    // Fewer than ten of each of the cheaper devices.
+    const std::vector<int> applied = {spent % 10, spent / 100, spent / 10 % 10};
+    for (std::size_t index = 0; index < devices.size(); ++index) {
+        EXPECT_EQ(applied[index], devices[index].sent) << index;
+    }
+    Figure(Format("one player's operations sent twice each from two devices and from one of an older game: {0} of {1}, "
+                  "{2} of {3} and {4} of {5} applied, once each",
+                  applied[0], devices[0].sent, applied[1], devices[1].sent, applied[2], devices[2].sent));
 }
 
 // Two members who hand the lead to each other over and over, or let each other in again and again, each time a line

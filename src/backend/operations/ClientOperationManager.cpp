@@ -19,6 +19,7 @@
 #include "core/services/IGameRestarter.h"
 #include "core/util/logging/Debug.h"
 #include "core/util/routines/Routines.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Guarded.h"
 #include "engine/reflect/Describe.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr const char* OperationsKey = "Operations";
 constexpr const char* OperationsIndexKey = "OperationsIndex";
+constexpr const char* OperationsDeviceKey = "OperationsDevice";
+constexpr std::size_t DeviceNameBytes = 16;
 constexpr float SyncIntervalSeconds = 30;
 // No player gets this far, so a higher id is damaged. It leaves room to count on.
 constexpr int HighestOperationId = 1 << 30;
@@ -62,6 +65,7 @@ void ClientOperationManager::Init(Delegate<void(const TypeInfo&)> onInitDone) {
 void ClientOperationManager::Reset() {
     m_isInit = false;
     m_operations = std::make_shared<OperationQueue>();
+    m_device = std::make_shared<std::string>();
     m_sendingOperationIndex = NotSending;
     m_currentSyncStatus = SyncStatus::Pending;
     m_lastSyncStatus = SyncStatus::Ok;
@@ -70,17 +74,28 @@ void ClientOperationManager::Reset() {
 
 void ClientOperationManager::LoadQueue() {
     m_operations = std::make_shared<OperationQueue>();
+    m_device = std::make_shared<std::string>(m_userPrefs->GetString(OperationsDeviceKey));
     m_sendingOperationIndex = NotSending;
     m_currentOperationIndex = std::clamp(m_userPrefs->GetInt(OperationsIndexKey, 1), 1, HighestOperationId);
-    if (!m_userPrefs->HasString(OperationsKey)) return;
-
-    const std::string saved = m_userPrefs->GetString(OperationsKey);
-    try {
-        *m_operations = ClientOperations::RestoreQueue(saved);
-    } catch (const JsonError& error) {
-        Debug::LogErrorFormat("[ClientOperationManager] Failed to deserialize operation queue: {0}, error: {1}", saved,
-                              error.what());
+    if (m_userPrefs->HasString(OperationsKey)) {
+        const std::string saved = m_userPrefs->GetString(OperationsKey);
+        try {
+            *m_operations = ClientOperations::RestoreQueue(saved);
+        } catch (const JsonError& error) {
+            Debug::LogErrorFormat("[ClientOperationManager] Failed to deserialize operation queue: {0}, error: {1}",
+                                  saved, error.what());
+        }
     }
+    NameDevice();
+}
+
+// The server counts what it has had of each device of a player apart, so that the operations of one are never taken
+// for those of another that it has seen. A queue of an older game, numbered by no device, goes out as it was numbered,
+// and the device is named once it has gone.
+void ClientOperationManager::NameDevice() {
+    if (!m_device->empty() || !m_operations->empty()) return;
+    *m_device = Crypto::ToHex(Crypto::IdBytes(DeviceNameBytes));
+    m_userPrefs->SetString(OperationsDeviceKey, *m_device);
 }
 
 void ClientOperationManager::Save() {
@@ -101,6 +116,7 @@ OperationResult ClientOperationManager::ApplyOperation(std::shared_ptr<ClientOpe
     }
     if (const OperationResult result = operation->Apply(*this); result != OperationResult::Succeed) return result;
 
+    NameDevice();
     operation->opID = m_currentOperationIndex++;
     m_operations->push_back(std::move(operation));
     Save();
@@ -179,7 +195,7 @@ std::shared_ptr<OperationRequest> ClientOperationManager::BeginSend(RequestType 
     const bool wallet =
         type == RequestType::Wallet || type == RequestType::WalletOptional || m_pendingWalletRequests > 0;
     const Ref<Skerry::Session> session = m_skerryServices->Session();
-    return std::make_shared<OperationRequest>(m_operations, wallet, m_serverRequestHandler->IsLoggedIn(),
+    return std::make_shared<OperationRequest>(m_operations, m_device, wallet, m_serverRequestHandler->IsLoggedIn(),
                                               m_skerryServices->AppConfigData().AppConfigSignature,
                                               session ? Json::Parse(session->GetProfileFieldsAsJsonString()) : Json());
 }
@@ -239,13 +255,27 @@ void ClientOperationManager::UpdatePlayerState(const PlayerStateResponse& respon
     m_lastSuccessfulSync = Time::RealNow();
 }
 
-// When the server has stopped anywhere but at the last operation sent, the rest no longer fit its state.
+// The server has had every operation sent, applied or refused, unless it stopped short of the last, when the rest of
+// them no longer fit its state: either way they go, and only they. Those queued since stay, and any numbered within
+// what the server has had from this device, as in a save put back from before, are numbered on from it: it would take
+// them for operations that it has seen, and they have never been sent.
 void ClientOperationManager::DropConfirmedOperations(int lastAppliedId) {
-    const bool allApplied = lastAppliedId == m_sendingOperationIndex;
-    m_lastPlayerResponse = allApplied ? PlayerResponseStatus::Ok : PlayerResponseStatus::PartialReject;
-    std::erase_if(*m_operations,
-                  [=](const auto& operation) { return !allApplied || operation->opID <= lastAppliedId; });
-    m_currentOperationIndex = std::max(m_currentOperationIndex, std::min(lastAppliedId, HighestOperationId) + 1);
+    const auto wasSent = [this](const auto& operation) { return operation->opID <= m_sendingOperationIndex; };
+    int lastSentId = 0;
+    for (const auto& operation : *m_operations) {
+        if (wasSent(operation)) lastSentId = std::max(lastSentId, operation->opID);
+    }
+    m_lastPlayerResponse =
+        lastAppliedId >= lastSentId ? PlayerResponseStatus::Ok : PlayerResponseStatus::PartialReject;
+    std::erase_if(*m_operations, wasSent);
+
+    const int seen = std::min(lastAppliedId, HighestOperationId);
+    m_currentOperationIndex = std::max(m_currentOperationIndex, seen + 1);
+    if (!m_operations->empty() && m_operations->front()->opID <= seen) {
+        for (const auto& operation : *m_operations) {
+            operation->opID = m_currentOperationIndex++;
+        }
+    }
 }
 
 void ClientOperationManager::HandOutPlayerState(const PlayerStateResponse& response) {

@@ -5,9 +5,10 @@
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 
-OperationRequest::OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue, bool walletSend,
-                                   bool loggedIn, std::string appConfigSignature, Json profileFields)
-    : m_queue(std::move(queue)), m_appConfigSignature(std::move(appConfigSignature)) {
+OperationRequest::OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue,
+                                   std::shared_ptr<const std::string> device, bool walletSend, bool loggedIn,
+                                   std::string appConfigSignature, Json profileFields)
+    : m_queue(std::move(queue)), m_device(std::move(device)), m_appConfigSignature(std::move(appConfigSignature)) {
     Type = HttpRequestType::POST;
     if (loggedIn) {
         Url = walletSend ? "operation/wallet" : "operation/apply";
@@ -26,7 +27,7 @@ void OperationRequest::PreparePostData(const std::string& nickname, std::int64_t
         m_lastSentId = operation->opID;
     }
     m_leftSomeOut = sent < m_queue->size();
-    const Json body = Json::Object({
+    Json body = Json::Object({
         {"configSignature", m_appConfigSignature},
         {"nick", nickname},
         {"seed", seed},
@@ -34,6 +35,7 @@ void OperationRequest::PreparePostData(const std::string& nickname, std::int64_t
         {"timezone", GetGMT()},
         {"profileFields", m_profileFields},
     });
+    if (m_device && !m_device->empty()) body.Set("device", *m_device);
     PostData = body.Dump();
 }
 

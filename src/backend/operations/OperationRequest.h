@@ -10,8 +10,11 @@ class OperationRequest : public RequestBase<PlayerStateResponse> {
 public:
     static constexpr std::size_t MostOperationsSent = 250;
 
-    // The profile fields go only with a login.
-    OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue, bool walletSend, bool loggedIn,
+    // The profile fields go only with a login. The device that numbered the queue is named as it is when the body is
+    // built, as is the queue; one not yet named is left out, as the operations of an older game's queue were numbered
+    // by no device.
+    OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue,
+                     std::shared_ptr<const std::string> device, bool walletSend, bool loggedIn,
                      std::string appConfigSignature, Json profileFields);
 
     void PreparePostData(const std::string& nickname, std::int64_t seed) override;
@@ -25,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<const ClientOperations::OperationQueue> m_queue;
+    std::shared_ptr<const std::string> m_device;
     std::string m_appConfigSignature;
     Json m_profileFields;
     int m_lastSentId = 0;

@@ -42,6 +42,8 @@ constexpr std::size_t TagLength = 10;
 // The game sends its queue in parts of at most 250 operations. Far more in one request would hold up every other player
 // for as long as they take.
 constexpr std::size_t MostOperationsInARequest = 1000;
+// The game names its devices by 32 hexadecimal digits.
+constexpr std::size_t LongestDeviceName = 64;
 // The game claims a bundle as soon as it shows it, and claims any sun chest left over when it starts, so a player holds
 // a handful at a time. Past this many the oldest are opened into the inventory, which is what their claims would do:
 // each request costs what the whole record does, as it is read, stored and answered whole.
@@ -259,9 +261,12 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
         throw Refusal(Status::PayloadTooLarge, "TooManyOperations");
     }
     const Json body = request.BodyObject();
+    const std::string device = body["device"].StringOr("");
+    if (device.size() > LongestDeviceName) throw Refusal(Status::BadRequest, "InvalidParameters");
     PlayerRecord player = RecordOf(playerId, body);
     if (m_accounts.IsBanned(playerId)) {
-        return Response::Of(StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"}));
+        return Response::Of(
+            StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"}, device));
     }
 
     const std::int64_t now = m_host.Now();
@@ -275,7 +280,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })
             .WithPurchases([&](const std::string& product) { return m_store.SpendPurchaseOnTier(playerId, product); })
-            .Run(body["operations"]);
+            .Run(body["operations"], device);
     for (const Json& report : runner.Reports()) {
         m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
     }
@@ -296,7 +301,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     player.OpenBundles([&] { player.economy.OpenOldestBundlesPast(MostUnopenedBundles, now, Config().Tuning()); });
 
     m_players.Save(playerId, player);
-    return Response::Of(StateOf(player, refusal));
+    return Response::Of(StateOf(player, refusal, device));
 }
 
 Response GameServer::UpdateProfile(const Request& request) {
@@ -359,10 +364,11 @@ void GameServer::PayMessageRewards(const std::string& playerId, PlayerRecord& pl
     }
 }
 
-Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationError> error) const {
+Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationError> error,
+                         const std::string& device) const {
     const PlayerEconomy& economy = player.economy;
     PlayerStateResponse state;
-    state.Operation = player.lastOperationId;
+    state.Operation = player.LastOperationIdOf(device);
     state.PlayerProfile = {.Tag = player.tag,
                            .Nickname = player.nick,
                            .Emblem = player.avatar,

@@ -57,7 +57,9 @@ private:
     PlayerRecord RecordOf(const std::string& playerId, const Json& firstBody);
     void CreditPurchases(const std::string& playerId, PlayerRecord& player);
     void PayMessageRewards(const std::string& playerId, PlayerRecord& player);
-    Json StateOf(const PlayerRecord& player, std::optional<OperationError> error = {}) const;
+    // With the last operation id of the device that asks.
+    Json StateOf(const PlayerRecord& player, std::optional<OperationError> error = {},
+                 const std::string& device = {}) const;
     const GameConfig& Config();
 
     Host& m_host;

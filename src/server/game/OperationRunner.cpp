@@ -121,16 +121,17 @@ OperationRunner::OperationRunner(PlayerRecord& player, const GameConfig& config,
       m_liveEvents(liveEvents),
       m_now(now) {}
 
-std::optional<OperationError> OperationRunner::Run(const Json& operations) {
+std::optional<OperationError> OperationRunner::Run(const Json& operations, const std::string& device) {
     std::map<int, const Json*> byId;
     for (const Json& operation : operations.Items()) {
         byId.emplace(operation.At("id").AsInt(), &operation);
     }
 
+    m_player.HearFrom(device);
     std::optional<OperationError> firstRefusal;
     for (const auto& [id, operation] : byId) {
-        if (id <= m_player.lastOperationId) continue;
-        m_player.lastOperationId = id;
+        if (id <= m_player.LastOperationIdOf(device)) continue;
+        m_player.LastOperationIdOf(device) = id;
 
         const Checkpoint before(m_player);
         m_claimed.reset();

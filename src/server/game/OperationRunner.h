@@ -26,9 +26,9 @@ public:
     OperationRunner(PlayerRecord& player, const GameConfig& config, std::vector<SeasonalOfferEvent> seasonalOffers,
                     const LiveEvents& liveEvents, std::int64_t now);
 
-    // In the order of their ids, skipping those received before. A refused operation changes nothing, and the rest go
-    // on; the first refusal is returned.
-    std::optional<OperationError> Run(const Json& operations);
+    // In the order of their ids, skipping those received before from the same device (or, without one, from any other
+    // that named none). A refused operation changes nothing, and the rest go on; the first refusal is returned.
+    std::optional<OperationError> Run(const Json& operations, const std::string& device = {});
     // The saga's levels, by their difficulties. Without them the saga has no last level, and any of its levels may
     // be of the hardest.
     OperationRunner& WithSaga(const std::vector<LevelDifficultyTag>& levels) {

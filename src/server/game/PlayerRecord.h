@@ -37,13 +37,21 @@ struct PlayerRecord {
     // Opens bundles as the change does, and counts the extra birds that they bring among the free ones: a bird won in a
     // race or bought with an event's tokens was never paid for with coins.
     void OpenBundles(const std::function<void()>& open);
+    // Each device numbers its operations on its own. Hearing from one makes it the most recent; past the bound, the
+    // one heard from longest ago is forgotten.
+    void HearFrom(const std::string& device);
+    // The highest id received from the device; from an unnamed one, as an older game sends them, `lastOperationId`.
+    int& LastOperationIdOf(const std::string& device);
+    int LastOperationIdOf(const std::string& device) const;
 
     // Never changes: the client takes another tag for another account.
     std::string tag;
     std::string nick;
     int avatar = 0;
-    // The highest id received, whether or not that operation was accepted.
+    // The highest id received, whether or not that operation was accepted, of the operations that name no device.
     int lastOperationId = 0;
+    // The same by the device that sent them, the most recent last.
+    OrderedMap<std::string, int> deviceOperationIds;
     PlayerEconomy economy;
     OrderedMap<std::string, std::string> userData;
     // By event id, the last tier bought of each seasonal offer.
