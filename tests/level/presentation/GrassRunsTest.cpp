@@ -12,8 +12,8 @@ TEST(GrassRunsTest, GrassKeepsToGentleTops) {
 
     const auto runs = GrassRuns::Find(outline, {.leastUp = 0.85f, .sharpestTurn = 30, .shortest = 3, .inset = 0});
     ASSERT_EQ(runs.size(), 2u);
-    for (const GrassRuns::Points& run : runs) {
-        EXPECT_GE(run.front().y, 0);
-        EXPECT_EQ(run.front().y, run.back().y);
+    for (const GrassRuns::ControlPointList& run : runs) {
+        EXPECT_GE(run.StartPoint().y, 0);
+        EXPECT_EQ(run.StartPoint().y, run.EndPoint().y);
     }
 }

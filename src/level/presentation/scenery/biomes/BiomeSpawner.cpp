@@ -6,12 +6,13 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
+#include "level/presentation/scenery/biomes/BiomeManager.h"
 #include "level/presentation/scenery/biomes/BiomeMusicModifer.h"
 #include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
 #include "level/presentation/scenery/spawners/BiomeItemSpawners.h"
 
 DESCRIBE(BiomeSpawner) {
-    INJECTS(m_biomeController, m_cheatManager, m_biomeBackgroundSpawner, m_biomeBehindCartSpawner,
+    INJECTS(m_biomeController, m_biomeManager, m_cheatManger, m_biomeBackgroundSpawner, m_biomeBehindCartSpawner,
             m_biomeForegroundStaticItemSpawner, m_biomeForegroundDynamicItemSpawner, m_biomeCameraFollowItemSpawner,
             m_biomeLensFlareSpawner, m_biomeGrassSpawner, m_biomeMusicModifer);
 }
@@ -21,18 +22,26 @@ void BiomeSpawner::OnContextStart() {
     EventManager::Connect(this, &BiomeSpawner::OnLevelLoaded);
 }
 
+void BiomeSpawner::Dispose() {
+    EventManager::Disconnect(SimpleEvent::CameraStartPositionSet, this, &BiomeSpawner::OnLevelCameraStartDone);
+    EventManager::Disconnect(this, &BiomeSpawner::OnLevelLoaded);
+    Unload();
+}
+
+// Without biomes there is no scenery to make.
 void BiomeSpawner::Init() {
+    if (!m_biomeManager) return;
     m_spawners.clear();
-    if (!m_cheatManager->HideDecorationsBackground()) {
+    if (!m_cheatManger->HideDecorationsBackground()) {
         m_spawners.push_back(m_biomeBackgroundSpawner);
         m_spawners.push_back(m_biomeBehindCartSpawner);
     }
-    if (!m_cheatManager->HideDecorationsForeground()) {
+    if (!m_cheatManger->HideDecorationsForeground()) {
         m_spawners.push_back(m_biomeForegroundStaticItemSpawner);
         m_spawners.push_back(m_biomeForegroundDynamicItemSpawner);
         m_spawners.push_back(m_biomeCameraFollowItemSpawner);
     }
-    if (!m_cheatManager->HideLensFlare()) m_spawners.push_back(m_biomeLensFlareSpawner);
+    if (!m_cheatManger->HideLensFlare()) m_spawners.push_back(m_biomeLensFlareSpawner);
     m_spawners.push_back(m_biomeGrassSpawner);
     m_modifers = {m_biomeMusicModifer};
 }

@@ -14,6 +14,7 @@ class BiomeForegroundCameraFollowSpawner;
 class BiomeForegroundDynamicItemSpawner;
 class BiomeForegroundStaticItemSpawner;
 class BiomeGrassSpawner;
+class BiomeManager;
 class BiomeLensFlareSpawner;
 class BiomeMusicModifer;
 class CoreLevel;
@@ -29,7 +30,7 @@ class BiomeSpawner : public Object, public IStartable, public IDisposable {
     DESCRIBED(BiomeSpawner, Object)
 public:
     void OnContextStart() override;
-    void Dispose() override { Unload(); }
+    void Dispose() override;
 
     void Init();
     void Unload();
@@ -49,7 +50,8 @@ private:
     bool m_cameraReady = false;
 
     Inject<BiomeController> m_biomeController;
-    Inject<ICheatManager> m_cheatManager;
+    InjectOptional<BiomeManager> m_biomeManager;
+    Inject<ICheatManager> m_cheatManger;
     Inject<BiomeBackgroundSpawner> m_biomeBackgroundSpawner;
     Inject<BiomeBehindCartItemSpawner> m_biomeBehindCartSpawner;
     Inject<BiomeForegroundStaticItemSpawner> m_biomeForegroundStaticItemSpawner;

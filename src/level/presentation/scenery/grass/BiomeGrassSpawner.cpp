@@ -1,5 +1,8 @@
 #include "level/presentation/scenery/grass/BiomeGrassSpawner.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/async/WorkerPool.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
@@ -9,7 +12,9 @@
 #include "level/presentation/scenery/biomes/BiomeSettings.h"
 #include "level/presentation/scenery/spawners/BiomeContainers.h"
 
-DESCRIBE(BiomeGrassSpawner) {}
+DESCRIBE(BiomeGrassSpawner) {
+    INJECTS(m_spawnParent);
+}
 
 Observable<IBiomeElementSpawner::Containers> BiomeGrassSpawner::Generate(const CoreLevel& level) {
     for (const Ref<SceneObject>& shape : level.SpriteShapesInstances()) {
@@ -28,23 +33,32 @@ Task<IBiomeElementSpawner::Containers> BiomeGrassSpawner::GrowOn(Ref<SplineShape
     Containers strips;
     for (const BiomeGrassSettings& layer : std::vector(m_biomeSettings->Grass())) {
         if (bounds.width <= layer.m_minimumGroundWidth || bounds.height <= layer.m_minimumGroundHeight) continue;
-        const BiomeGrassSettings::RandomTemplateSetting& strip = layer.SelectRandomTemplate();
-        const GrassRuns::Rules rules{layer.m_angle, layer.m_steepAngle, layer.m_minDistance, strip.Offset};
-        const auto runs = co_await WorkerPool::Run([outline, rules] { return GrassRuns::Find(outline, rules); });
-        for (const GrassRuns::Points& run : runs) {
-            strips.push_back(CreateGrass(run, layer, strip));
-        }
+        std::ranges::copy(co_await GenerateGrassInternal(outline, layer), std::back_inserter(strips));
     }
     co_return strips;
 }
 
-Ref<IBiomeItemContainer> BiomeGrassSpawner::CreateGrass(const GrassRuns::Points& run, const BiomeGrassSettings& layer,
+Task<IBiomeElementSpawner::Containers> BiomeGrassSpawner::GenerateGrassInternal(GrassRuns::Points outline,
+                                                                               BiomeGrassSettings layer) {
+    const BiomeGrassSettings::RandomTemplateSetting& strip = layer.SelectRandomTemplate();
+    const GrassRuns::Rules rules{layer.m_angle, layer.m_steepAngle, layer.m_minDistance, strip.Offset};
+    const auto runs =
+        co_await WorkerPool::Run([outline = std::move(outline), rules] { return GrassRuns::Find(outline, rules); });
+    Containers strips;
+    for (const GrassRuns::ControlPointList& run : runs) {
+        strips.push_back(CreateGrass(run, layer, strip));
+    }
+    co_return strips;
+}
+
+Ref<IBiomeItemContainer> BiomeGrassSpawner::CreateGrass(const GrassRuns::ControlPointList& run,
+                                                        const BiomeGrassSettings& layer,
                                                         const BiomeGrassSettings::RandomTemplateSetting& strip) const {
-    const Vector3 origin(run.front(), 0);
-    const Ref<SceneObject> object = Instantiate(strip.Template, origin, 0, m_biomeController->SpawnRoot());
+    const Vector3 origin(run.StartPoint(), 0);
+    const Ref<SceneObject> object = Instantiate(strip.Template, origin, 0, m_spawnParent->SpawnRoot());
     std::vector<SplinePoint>& points = object->GetComponent<SplineShape>()->EditSpline().points;
     points.clear();
-    for (const Vector2 point : run) {
+    for (const Vector2 point : run.ControlPoints) {
         const Vector3 local = Vector3(point, 0) - origin;
         if (!points.empty() && Math::Distance(points.back().position, local) < layer.m_pointDistributionDistance)
             continue;

@@ -15,6 +15,11 @@ public:
 
 private:
     Task<Containers> GrowOn(Ref<SplineShape> ground);
-    Ref<IBiomeItemContainer> CreateGrass(const GrassRuns::Points& run, const BiomeGrassSettings& layer,
+    // The strips of one layer, all of one template.
+    Task<Containers> GenerateGrassInternal(GrassRuns::Points outline, BiomeGrassSettings layer);
+    Ref<IBiomeItemContainer> CreateGrass(const GrassRuns::ControlPointList& run, const BiomeGrassSettings& layer,
                                          const BiomeGrassSettings::RandomTemplateSetting& strip) const;
+
+    // Its spawn root is the parent of the strips.
+    Inject<BiomeController> m_spawnParent;
 };

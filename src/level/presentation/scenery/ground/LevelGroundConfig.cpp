@@ -1,5 +1,6 @@
 #include "level/presentation/scenery/ground/LevelGroundConfig.h"
 
+#include "core/util/logging/Debug.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
 
@@ -33,4 +34,10 @@ void LevelGroundConfig::ApplyTo(Material& fill, Material& border) const {
     border.SetFloat("_GradSatur", m_gradientSaturation);
     border.SetFloat("_GradBright", m_gradientBrightness);
     border.SetFloat("_GradVis", m_gradientVisibility);
+}
+
+bool LevelGroundConfig::CheckNulls() const {
+    if (m_groundTex) return true;
+    Debug::LogErrorFormat("Ground texture is null at LevelVisualSetup {0}", Name());
+    return false;
 }

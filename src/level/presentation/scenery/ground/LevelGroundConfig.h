@@ -15,6 +15,8 @@ public:
     static constexpr const char* UngradedKeyword = "UNGRADED";
 
     void ApplyTo(Material& fill, Material& border) const;
+    // Whether it has a ground texture; says so when it has none.
+    bool CheckNulls() const;
 
 private:
     void SetTileOffset(Material& material) const;

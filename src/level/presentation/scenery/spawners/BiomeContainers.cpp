@@ -14,7 +14,9 @@ DESCRIBE(BiomeLensFlareContainer) {
     FIELDS(m_spawnPoint);
 }
 
-DESCRIBE(BiomeStaticItemContainer) {}
+DESCRIBE(BiomeStaticItemContainer) {
+    OPTIONAL_FIELDS(m_sortingGround);
+}
 
 DESCRIBE(BiomeCameraFollowContainer) {
     INJECTS(m_cameraController);
@@ -27,9 +29,9 @@ void BiomeItemContainer::SetZOffset(float z) {
 }
 
 void BiomeStaticItemContainer::SetSortingGroup(const std::string& layerName, int order) {
-    const Ref<SortingGroup> group = GetComponent<SortingGroup>();
-    group->SetSortingLayer(layerName);
-    group->SetSortingOrder(order);
+    if (!m_sortingGround) m_sortingGround = GetComponent<SortingGroup>();
+    m_sortingGround->SetSortingLayer(layerName);
+    m_sortingGround->SetSortingOrder(order);
 }
 
 void BiomeCameraFollowContainer::OnStart() {

@@ -8,6 +8,7 @@
 #include "level/presentation/scenery/spawners/BiomeElementSpawner.h"
 
 class CameraController;
+class SortingGroup;
 
 // The parents of scenery items, which decide how an item is sorted and how it moves.
 
@@ -42,6 +43,10 @@ class BiomeStaticItemContainer : public BiomeItemContainer {
     DESCRIBED(BiomeStaticItemContainer, BiomeItemContainer)
 public:
     void SetSortingGroup(const std::string& layerName, int order);
+
+private:
+    // Sorts everything under the container; the one beside it unless the template names another.
+    Ref<SortingGroup> m_sortingGround;
 };
 
 // Keeps its place relative to the camera.
