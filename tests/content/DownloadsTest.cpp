@@ -30,6 +30,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/model/LevelObject.h"
 #include "level/model/content/ILevelContentManager.h"
@@ -393,6 +394,24 @@ TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
 
     Run("wait-gone AssetDownloadPopup\nrestart\nwait-tappable PlayButton\nseconds 2\nexpect-gone AssetDownloadPopup");
     EXPECT_EQ(Transfers(bundle), 1);
+}
+
+// The bar fills from where its language reads, and the snail on its edge faces the way that it goes.
+TEST_F(Downloads, TheDownloadBarFillsFromWhereItsLanguageReads) {
+    const auto rect = [](const std::string& path) {
+        return Scenes::Find("AssetDownloadPopup/Panel/ProgressBar/Track/" + path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    Run("language ar\nto-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart\n"
+        "wait-tappable ConfirmButton\nserver delay 3 biome_\ntap ConfirmButton\nseconds 1");
+    for (const std::string locale : {"ar-AE", "en-EN"}) {
+        Run("call UI::Localizer.SetLocale " + locale + "\nseconds 0.5");
+        const bool fromRight = locale == "ar-AE";
+        const Rect inside = rect("Inside"), fill = rect("Inside/Fill");
+        ASSERT_LT(fill.width, inside.width * 0.9F) << locale;
+        EXPECT_NEAR(fromRight ? fill.XMax() : fill.XMin(), fromRight ? inside.XMax() : inside.XMin(), 1) << locale;
+        EXPECT_EQ(rect("Inside/Fill/Snail").Center().x < fill.Center().x, fromRight) << locale;
+        EXPECT_EQ(Scenes::Find("Track/Inside/Fill/Snail")->GetTransform()->LocalScale().x < 0, fromRight) << locale;
+    }
 }
 
 TEST_F(Downloads, OfflineNearTheSecondChapterTheMapSaysWhyAndGoesOn) {
