@@ -28,7 +28,7 @@ DESCRIBE(PaddockMeta::InboxMessage) {
 
 DESCRIBE(PaddockMeta::Inbox) {
     FIELDS(m_unavailable, m_available, m_rowContainer, m_rowTemplate, m_livesReceived, m_emptyInbox, m_joinTeamButton,
-           m_livesFull, m_heartFlier);
+           m_livesFull, m_livesUnlimited, m_heartFlier);
     INJECTS(m_inboxManager, m_teamManager, m_lifeManager, m_metaGameParameters, m_clientOperationManager,
             m_sceneObjectFactory, m_shopSpriteMapping);
     STATE(m_claimsInFlight);
@@ -66,6 +66,8 @@ void Inbox::Refresh() {
     m_unavailable->SetActive(!available);
     m_available->SetActive(available);
     if (!available) return;
+    // Lives sent while the player was in a team are still theirs after leaving it.
+    m_livesReceived->SetText(m_teamManager->HasTeam() ? "INBOX/received" : "INBOX/receivedNoTeam");
     m_livesReceived->SetArgument("max", m_metaGameParameters->Data().MaxInboxMessages);
     RebuildRows();
 }
@@ -93,7 +95,7 @@ void Inbox::RebuildRows() {
 void Inbox::Claim(const Ref<InboxMessage>& row) {
     EventManager::Send(Event_UIAudio_Button("select"));
     if (m_lifeManager->GetLives() + m_claimsInFlight >= m_lifeManager->MaxLifeCount()) {
-        PopupHost::ShowFloatingText(m_livesFull);
+        PopupHost::ShowFloatingText(m_lifeManager->IsUnlimitedLivesEnabled() ? m_livesUnlimited : m_livesFull);
         return;
     }
     ++m_claimsInFlight;
