@@ -311,6 +311,32 @@ TEST_F(LocalizationTest, TheOutOfLivesPurseAndHeartTurnWithTheLine) {
     }
 }
 
+// The teams' search row, the chat's footer and the rows of lives read from the right in Arabic: the filters stand
+// first, the way to the next request for lives last, and a gift's sender before its Claim button.
+TEST_F(LocalizationTest, TheTeamsRowsReadFromTheRightInArabic) {
+    Run("language ar\nmap-at 12\ncall LifeManager.ConsumeLife\ntap TeamButton\nwait TeamsUnlockedPopup\nseconds 1\n"
+        "tap TeamsUnlockedPopup/Panel/Go\nseconds 1\ntap Lives\nseconds 1\ntap Prompt/Join\nwait-gone TeamsUnlockedPopup\n"
+        "wait TeamACORN1\ntap TeamPopup/Panel/Body/Available/Tabs/Find\n"
+        "wait TeamPopup/Panel/Body/Available/FindPage/List/Content/TeamACORN1\nseconds 1");
+    const auto x = [](const std::string& path) {
+        return Scenes::Find("TeamPopup/Panel/Body/Available/" + path)->GetComponent<RectTransform>()->ScreenRect().Center().x;
+    };
+    EXPECT_GT(x("FindPage/Search/FiltersButton"), x("FindPage/Search/Keyword"));
+    EXPECT_GT(x("FindPage/Search/Keyword"), x("FindPage/Search/Go"));
+    Run("tap TeamPopup/Panel/Body/Available/Tabs/Recommended\nwait TeamACORN1\ntap TeamACORN1/Join\n"
+        "wait TeamPopup/Panel/Body/Available/MinePage/Header/Name\ntap TeamPopup/Panel/Body/Available/Tabs/Chat\n"
+        "wait-until MessageManager.m_state Connected\nseconds 1");
+    EXPECT_LT(x("ChatPage/Footer/NextRequest"), x("ChatPage/Footer/Chat/Buttons/Write"));
+    Run("tap TeamPopup/Panel/Body/Available/ChatPage/Header/Ask\nwait TeamPopup/Panel/Body/Available/ChatPage/Header/Waiting/Timer\n"
+        "seconds 2\nrestart\nto-map\ntap TeamButton\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name\n"
+        "tap TeamPopup/Panel/Body/Available/Tabs/Lives\n"
+        "wait TeamPopup/Panel/Body/Available/LivesPage/Available/List/Content/Gift1/Claim\nseconds 1");
+    const std::string gift = "LivesPage/Available/List/Content/Gift1/";
+    EXPECT_GT(x(gift + "Badge"), x(gift + "Heart"));
+    EXPECT_GT(x(gift + "Heart"), x(gift + "Text"));
+    EXPECT_GT(x(gift + "Text"), x(gift + "Claim"));
+}
+
 // The rescue offer takes the win streak's place beside the popup, on whichever side that is.
 TEST_F(LocalizationTest, TheOutOfMovesOfferKeepsClearOfThePurseAndTheCast) {
     Run("server config OfferConfigData.Offers.rescue.minimumLevel 0\ndevice poor\nto-map\n"
