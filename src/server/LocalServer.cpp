@@ -33,6 +33,16 @@ bool Strikes(const std::optional<std::string>& fault, const std::string& target)
     return fault && target.find(*fault) != std::string::npos;
 }
 
+// Taken before the database is opened, so that a second server on the folder writes nothing into it.
+std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
+    std::unique_ptr<FolderLock> lock = FolderLock::Take(folder);
+    if (!lock) {
+        throw FolderInUse(fmt::format(
+            "Another server is running on the data folder {}: stop it, or give this one a folder of its own", folder));
+    }
+    return lock;
+}
+
 // The socket's close code for a server that cannot serve it now.
 constexpr int InternalErrorCode = 1011;
 
@@ -86,7 +96,8 @@ void LocalServer::Transact(const std::function<void()>& work) {
     m_outbox.Deliver(true);
 }
 
-LocalServer::LocalServer(ServerOptions options) : m_services(std::make_unique<Services>(options)) {
+LocalServer::LocalServer(ServerOptions options)
+    : m_folder(HoldDataFolder(options.dataFolder)), m_services(std::make_unique<Services>(options)) {
     for (const char* path : {"/ping", "/game/ping"}) {
         m_services->host.router.Add("GET", path, [](const Request&) { return Response{.body = "ok"}; });
     }
@@ -108,6 +119,11 @@ std::string LocalServer::Url() const {
     if (host == "::") host = "::1";
     if (host.find(':') != std::string::npos) host = "[" + host + "]";
     return "http://" + host + ":" + std::to_string(m_listener->Port());
+}
+
+bool LocalServer::HoldsNoPlayer() {
+    const std::scoped_lock lock(m_mutex);
+    return !m_services->host.database.First("SELECT 1 FROM players LIMIT 1");
 }
 
 std::string LocalServer::Control(const std::vector<std::string>& words) {

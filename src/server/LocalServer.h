@@ -6,9 +6,11 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/device/FolderLock.h"
 #include "server/ServerOptions.h"
 #include "server/http/HttpListener.h"
 
@@ -16,16 +18,27 @@ namespace Server {
 
 struct Services;
 
+// Another server is running on the data folder: two on one folder would each keep a chat and budgets of their own.
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The backend and the game server in one, listening on the loopback address from construction to destruction.
-// Its methods may be called from any thread.
+// Its methods may be called from any thread. It holds its data folder from construction to destruction, as the game
+// holds its own.
 class LocalServer {
 public:
+    // Throws FolderInUse, having written nothing, when another server holds the data folder.
     explicit LocalServer(ServerOptions options);
     ~LocalServer();
 
     // "http://<address>:<port>", which is "http://127.0.0.1:<port>" unless it listens elsewhere. Listening on every
     // address of the machine, it is reached here on the loopback one.
     std::string Url() const;
+
+    // Whether its database is new, or as empty as new.
+    bool HoldsNoPlayer();
 
     // Runs one of the `Controls` and returns what it prints. An unknown command throws the list of them.
     std::string Control(const std::vector<std::string>& words);
@@ -89,6 +102,7 @@ private:
 
     std::mutex m_mutex;
     Outbox m_outbox;
+    std::unique_ptr<FolderLock> m_folder;
     std::unique_ptr<Services> m_services;
     NetworkFaults m_faults;
     std::unique_ptr<HttpListener> m_listener;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -953,6 +954,54 @@ TEST_F(AttackTest, ABannedPlayerIsNotLetIntoATeam) {
     answer = Team(leader, teamId + "/players/" + asker.tag + "/accept");
     EXPECT_EQ(answer.At("result"), "Success");
     EXPECT_EQ(answer.At("team").At("members").Size(), 2u);
+}
+
+// A second server started on the folder of a running one ends at once, having written nothing into it, where the two
+// had split the chat and every budget between them: 38 new accounts from one address in a minute, against 20.
+TEST_F(AttackTest, ASecondServerOnTheFolderOfARunningOneEnds) {
+    m_serverLimits = Server::ServerLimits();
+    RestartServer();
+    const auto files = [this] {
+        std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> found;
+        for (const auto& file : std::filesystem::directory_iterator(m_serverData.Path())) {
+            found[file.path().filename()] = {file.file_size(), file.last_write_time()};
+        }
+        return found;
+    };
+    const auto before = files();
+
+    std::optional<Server::LocalServer> second;
+    std::string refusal;
+    try {
+        second.emplace(Server::ServerOptions{.dataFolder = m_serverData.Path(), .servedFolder = ServedFolder(),
+                                             .limits = m_serverLimits});
+    } catch (const Server::FolderInUse& error) {
+        refusal = error.what();
+    }
+    EXPECT_NE(refusal.find(m_serverData.Path()), std::string::npos) << refusal;
+    EXPECT_EQ(files(), before);
+
+    // Accounts from one address, asked of each server that serves, in turn.
+    const std::string environment = Crypto::ToBase64("{}");
+    const std::string signedBody =
+        Json::Object({{"env", environment},
+                      {"signature", Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)}})
+            .Dump();
+    const std::string path = "/cloud/session/1/apps/" + Parameters().ClientId + "/sessions/register";
+    std::vector<std::string> servers = {m_server->Url()};
+    if (second) servers.push_back(second->Url());
+    int made = 0;
+    constexpr int Tries = 40;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const std::string& url = servers[static_cast<std::size_t>(attempt) % servers.size()];
+        const auto transfer = Http::Send(HttpRequest::WithJson("POST", url + path, signedBody), Owner::Run());
+        Await([&] { return transfer->IsDone(); });
+        made += transfer->Response().status == 200;
+    }
+    EXPECT_EQ(made, m_serverLimits.accountsPerAddressAMinute);
+    Figure(Format("a second server on the folder of a running one: {0}; {1} of {2} new accounts made from one address "
+                  "in a minute",
+                  second ? "it served" : "it ended", made, Tries));
 }
 
 // Players by the hundred, each with a record as full as it may be, asking to join one team: its members, and everyone

@@ -68,6 +68,8 @@ void GameHost::Connect() {
             m_server = std::make_unique<Server::LocalServer>(options);
         } catch (const Server::DamagedDatabase&) {
             throw;
+        } catch (const Server::FolderInUse&) {
+            throw;
         } catch (const std::runtime_error& error) {
             if (options.port == 0) throw;
             Log::Warning("{0}: the local server listens on a free port instead", std::string(error.what()));

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "programs/common/GameHost.h"
 #include "server/LocalServer.h"
@@ -54,8 +55,15 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        const Server::LocalServer server(options);
+        Server::LocalServer server(options);
         const std::string url = server.Url();
+        // A device that played on another database is refused its session here, which this explains.
+        if (server.HoldsNoPlayer()) {
+            fmt::print(stderr,
+                       "The database {} holds no player: every session begun on another database is refused here as "
+                       "ended\n",
+                       Files::Join(options.dataFolder, "server.sqlite"));
+        }
         if (options.address.starts_with("127.") || options.address == "::1") {
             fmt::print("Serving. Join with: ./play --server {}\n", url);
         } else if (options.address == "0.0.0.0" || options.address == "::") {
