@@ -1,13 +1,19 @@
+#include "backend/kit/Signatures.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
+#include "backend/settings/BuildSettings.h"
+#include "backend/signin/INetworkProviderManager.h"
+#include "config/build/ServerAddress.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "economy/inventory/Inventory.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Time.h"
 #include "support/GameTest.h"
 
@@ -343,6 +349,44 @@ TEST_F(SyncTest, TheQueueOfAnOlderGameGoesThroughOnce) {
     EXPECT_NE(named, device);
     ASSERT_TRUE(Sync());
     ExpectServerAgrees();
+}
+
+// A device whose player signs in elsewhere, through the network that it linked, as many times as a player keeps
+// sessions, with a win still queued that it could not send since: at its next start it signs in again through the
+// network, and keeps its save and the win, which reaches the server.
+TEST_F(SyncTest, ADevicePushedOutByItsPlayersNewerSessionsSignsInAgainAndKeepsItsSave) {
+    const std::string user = User();
+    Run("device-answers sign-in succeeded\nshow SignInConnectPopup\ntap GoogleSignInButton\nwait "
+        "GenericErrorPopup\nto-map");
+    ASSERT_TRUE(Service<SkerrySessionManager>()->IsAnyNetworkConnected());
+    BookWin();
+    ASSERT_TRUE(Sync());
+
+    const std::optional<Skerry::NetworkCredentials> network =
+        Service<INetworkProviderManager>()->GetNetworkCredentials();
+    ASSERT_TRUE(network);
+    const std::string environment = Crypto::ToBase64("{}");
+    const std::string login =
+        Json::Object({{"env", environment},
+                      {"signature", Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)},
+                      {"network", Json::Object({{"type", "google"}, {"credentials", network->Credentials}})}})
+            .Dump();
+    const std::string url = ServerAddress::Backend() + "/session/1/apps/" + std::string(BuildSettings::ClientId()) +
+                            "/sessions/login";
+    for (int elsewhere = 0; elsewhere < 20; ++elsewhere) {
+        const auto transfer = Http::Send(HttpRequest::WithJson("POST", url, login), Owner::Run());
+        m_driver.RunUntil([&transfer] { return transfer->IsDone(); }, "a sign-in elsewhere");
+        ASSERT_EQ(Json::Parse(transfer->Response().body)["playerId"], user);
+    }
+    BookWin();
+    EXPECT_FALSE(Sync());
+
+    Run("restart\nto-map\nexpect SkerryServices.isLoggedIn true");
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Level(), 3);
+    ASSERT_TRUE(Sync());
+    ExpectServerAgrees();
+    EXPECT_EQ(ServerCount("Progress", "SagaLevel"), 3);
 }
 
 TEST_F(SyncTest, ADeletedPlayerStartsAnew) {

@@ -20,6 +20,7 @@
 #include <random>
 #include <thread>
 #include <tuple>
+#include <variant>
 
 #include "backend/kit/NetworkCredentials.h"
 #include "backend/kit/Player.h"
@@ -36,6 +37,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/device/Folders.h"
 #include "engine/net/Url.h"
 #include "engine/reflect/Serialize.h"
@@ -954,6 +956,69 @@ TEST_F(AttackTest, ABannedPlayerIsNotLetIntoATeam) {
     answer = Team(leader, teamId + "/players/" + asker.tag + "/accept");
     EXPECT_EQ(answer.At("result"), "Success");
     EXPECT_EQ(answer.At("team").At("members").Size(), 2u);
+}
+
+// A player's first device, and then as many sign-ins elsewhere through the network that it linked as the player keeps
+// sessions: the first device's session has ended, and is answered so, where it was answered as of a deleted player,
+// whose copy the game clears. So is a session that a server on an empty database never knew. Only a player's deletion
+// is answered as such, on each of their devices, the one pushed out before it too.
+TEST_F(AttackTest, ASessionPushedOutByNewerOnesIsOfAPlayerStillThere) {
+    constexpr const char* RefreshTokenKey = "Skerry.RefreshToken";
+    const auto restored = [this](const std::string& refreshToken) -> std::variant<std::string, Skerry::Session::ErrorCode> {
+        DesktopDevice::Current().SetSecret(RefreshTokenKey, refreshToken);
+        Skerry::Session session(Parameters());
+        std::optional<Skerry::Session::ErrorCode> failure;
+        session.Restore([] {}, {&session, [&](Skerry::Session::ErrorCode code) { failure = code; }});
+        Await([&] { return failure || session.IsInitialized(); });
+        if (failure) return *failure;
+        return session.GetAccountId();
+    };
+    const auto told = [](const std::variant<std::string, Skerry::Session::ErrorCode>& outcome) {
+        return outcome.index() == 0 ? "the player " + std::get<0>(outcome) : std::string(EnumName(std::get<1>(outcome)));
+    };
+    const Skerry::NetworkCredentials network = Skerry::GoogleNetworkCredentialsBuilder::Create("app", "first-device");
+    const std::unique_ptr<Skerry::Session> first = Register();
+    const std::string playerId = first->GetAccountId();
+    const std::string firstToken = DesktopDevice::Current().GetSecret(RefreshTokenKey);
+    bool linked = false;
+    first->GetCurrentPlayer()->AddNetwork(network, false, {first.get(), [&] { linked = true; }},
+                                          {first.get(), [](Skerry::Player::ErrorCode) {}});
+    Await([&] { return linked; });
+
+    constexpr int SessionsKept = 20;
+    for (int signIn = 0; signIn < SessionsKept; ++signIn) {
+        Skerry::Session elsewhere(Parameters());
+        elsewhere.Login(network, [] {}, {&elsewhere, [](Skerry::Session::ErrorCode) {}});
+        Await([&] { return elsewhere.IsInitialized(); });
+        ASSERT_EQ(elsewhere.GetAccountId(), playerId);
+    }
+    const std::string newestToken = DesktopDevice::Current().GetSecret(RefreshTokenKey);
+    const auto pushedOut = restored(firstToken);
+    EXPECT_EQ(pushedOut, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorSessionEnded));
+    EXPECT_EQ(restored(newestToken), decltype(pushedOut)(playerId));
+    Figure(Format("the first device's session after {0} sign-ins elsewhere: {1}", SessionsKept, told(pushedOut)));
+
+    Control("delete-player");
+    const auto deletedNewest = restored(newestToken);
+    const auto deletedFirst = restored(firstToken);
+    EXPECT_EQ(deletedNewest, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorPlayerDeleted));
+    EXPECT_EQ(deletedFirst, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorPlayerDeleted));
+    Figure(Format("the player deleted: their newest session {0}, the one pushed out before {1}", told(deletedNewest),
+                  told(deletedFirst)));
+
+    // The server started again on an empty database file, which holds no player, and knows no one's session.
+    const std::string known = Register()->GetAccountId();
+    const std::string knownToken = DesktopDevice::Current().GetSecret(RefreshTokenKey);
+    m_server.reset();
+    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
+        std::filesystem::remove(m_serverData.PathOf(file));
+    }
+    Files::Write(m_serverData.PathOf("server.sqlite"), "");
+    RestartServer();
+    EXPECT_TRUE(m_server->HoldsNoPlayer());
+    const auto unknown = restored(knownToken);
+    EXPECT_EQ(unknown, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorSessionEnded));
+    Figure(Format("a session of a database that was replaced by an empty one: {0}", told(unknown)));
 }
 
 // A second server started on the folder of a running one ends at once, having written nothing into it, where the two

@@ -26,6 +26,7 @@ Session::ErrorCode ErrorCodeOf(const Reply& reply) {
     if (error == "InvalidParameters" || error == "InvalidSignature") return ErrorInvalidParameters;
     if (error == "PlayerNotFound") return ErrorPlayerNotFound;
     if (error == "PlayerDeleted") return ErrorPlayerDeleted;
+    if (error == "SessionEnded") return ErrorSessionEnded;
     if (error == "Banned") return ErrorBanned;
     return ErrorOtherReason;
 }

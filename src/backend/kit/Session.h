@@ -43,9 +43,12 @@ public:
         ErrorSessionAlreadyInitialized,
         ErrorBanned,
         ErrorOtherReason,
+        // The stored session is no longer open (newer ones pushed it out, say), though its player may still be there.
+        ErrorSessionEnded,
     };
     friend ENUM_NAMES(ErrorCode, ErrorInvalidParameters, ErrorPlayerNotFound, ErrorPlayerDeleted, ErrorNotAvailable,
-                      ErrorNetworkFailure, ErrorSessionAlreadyInitialized, ErrorBanned, ErrorOtherReason)
+                      ErrorNetworkFailure, ErrorSessionAlreadyInitialized, ErrorBanned, ErrorOtherReason,
+                      ErrorSessionEnded)
 
         struct FailureDetails {
         ErrorCode Code = ErrorCode::ErrorOtherReason;

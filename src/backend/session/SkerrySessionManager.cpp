@@ -27,6 +27,8 @@ using ErrorStatus = SkerryServices::ErrorStatus;
 using SkerryState = SkerryServices::SkerryState;
 
 constexpr double SaveFileTimeoutSeconds = 20;
+// The device key of the account whose save the device last played.
+constexpr const char* LastUserIdKey = "LastUserId";
 
 } // namespace
 
@@ -114,10 +116,24 @@ Routine SkerrySessionManager::RestoreSession() {
     KitCall call;
     m_services->Session()->Restore(call.Ends(), call.Ends([&error](ErrorCode code) { error = code; }));
     co_await call.Done();
+    if (error == ErrorCode::ErrorSessionEnded) co_await SignInAgain(error);
 
     if (error == ErrorCode::ErrorBanned) m_failure = m_services->Session()->GetFailureDetails();
     m_playerDeleted = error == ErrorCode::ErrorPlayerDeleted;
-    FinishSessionStart(UserLoginStatus::SameUser, error);
+    const bool samePlayer = m_services->Session()->GetAccountId() == KeyValueStore::GetString(LastUserIdKey);
+    FinishSessionStart(error || samePlayer ? UserLoginStatus::SameUser : UserLoginStatus::SwitchedUser, error);
+}
+
+// A session that has ended, as when the player's sessions on other devices pushed this one's out, is not a deleted
+// player: the device signs in again through the network that it is signed in to, and keeps its save and its queue.
+// Without one, or when the network is of no player now, it stays logged out, with both kept.
+Routine SkerrySessionManager::SignInAgain(SessionError& error) {
+    const std::optional<Skerry::NetworkCredentials> credentials = m_networkProviderManager->GetNetworkCredentials();
+    if (!credentials) co_return;
+    KitCall call;
+    m_services->Session()->Login(*credentials, call.Ends([&error] { error.reset(); }),
+                                 call.Ends([&error](ErrorCode code) { error = code; }));
+    co_await call.Done();
 }
 
 Routine SkerrySessionManager::RegisterPlayer() {

@@ -82,6 +82,7 @@ private:
     void BeginSession();
     Routine TryToRestoreSession();
     Routine RestoreSession();
+    Routine SignInAgain(SessionError& error);
     Routine RegisterPlayer();
     void FinishSessionStart(UserLoginStatus status, SessionError error);
     Task<bool> WaitForSaveFile();

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::int64_t AccessTokenLifetime = 24 * 3600 * MillisecondsPerSecond;
 constexpr std::int64_t MostSessions = 20;
+// The sessions of a player that newer ones pushed out, still known as theirs should the player be deleted.
+constexpr std::int64_t MostEndedSessions = 100;
 constexpr std::int64_t DefaultBanLength = 7 * 24 * 3600 * MillisecondsPerSecond;
 constexpr int CheatingBanReason = 1;
 
@@ -50,6 +52,15 @@ Accounts::Accounts(Host& host) : m_host(host), m_kitConfiguration(host.ReadDocum
         hash TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE))");
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS access_tokens (
         hash TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, expires INTEGER NOT NULL))");
+    // A refresh token that is no longer open says whether its player is still there: a device whose session newer ones
+    // pushed out signs in again and keeps its progress, and only one whose player was deleted lets its copy go. A
+    // player's deletion marks each session of theirs, open or ended, as the deleted player's.
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS ended_sessions (
+        hash TEXT PRIMARY KEY, player TEXT NOT NULL, deleted INTEGER NOT NULL DEFAULT 0))");
+    host.database.Run(R"(CREATE TRIGGER IF NOT EXISTS sessions_of_a_deleted_player BEFORE DELETE ON players BEGIN
+        INSERT OR REPLACE INTO ended_sessions SELECT hash, player, 1 FROM refresh_tokens WHERE player = OLD.id;
+        UPDATE ended_sessions SET deleted = 1 WHERE player = OLD.id;
+        END)");
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS networks (
         type TEXT, account TEXT, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
         PRIMARY KEY (type, account), UNIQUE (type, player)))");
@@ -59,6 +70,7 @@ Accounts::Accounts(Host& host) : m_host(host), m_kitConfiguration(host.ReadDocum
     host.database.Run("CREATE INDEX IF NOT EXISTS access_tokens_of_player ON access_tokens (player)");
     host.database.Run("CREATE INDEX IF NOT EXISTS access_tokens_by_expiry ON access_tokens (expires)");
     host.database.Run("CREATE INDEX IF NOT EXISTS networks_of_player ON networks (player)");
+    host.database.Run("CREATE INDEX IF NOT EXISTS ended_sessions_of_player ON ended_sessions (player)");
     AddRoutes();
     AddControls();
 }
@@ -144,8 +156,19 @@ Response Accounts::Refresh(const Request& request) {
     const std::string refreshToken = SignedBody(request).At("refreshToken").AsString();
     const auto row =
         m_host.database.First("SELECT player FROM refresh_tokens WHERE hash = ?", {Crypto::Sha256Hex(refreshToken)});
-    if (!row) throw Refusal(Status::Gone, "PlayerDeleted");
+    // A session that newer ones pushed out, or one that this server never knew (as after a start on an empty
+    // database), has only ended: the game signs in again and keeps what it holds. Only a deleted player's is gone.
+    if (!row) {
+        if (IsOfDeletedPlayer(refreshToken)) throw Refusal(Status::Gone, "PlayerDeleted");
+        throw Refusal(Status::Unauthorized, "SessionEnded");
+    }
     return StartSession(row->Text(0), refreshToken);
+}
+
+bool Accounts::IsOfDeletedPlayer(const std::string& refreshToken) const {
+    return m_host.database
+        .First("SELECT 1 FROM ended_sessions WHERE hash = ? AND deleted = 1", {Crypto::Sha256Hex(refreshToken)})
+        .has_value();
 }
 
 Response Accounts::Login(const Request& request) {
@@ -171,7 +194,16 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
     database.Run("DELETE FROM access_tokens WHERE expires <= ?", {now});
     database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)",
                  {Crypto::Sha256Hex(accessToken), playerId, now + AccessTokenLifetime});
-    // A player's newest sessions stay open, on as many devices as anyone has.
+    // A player's newest sessions stay open, on as many devices as anyone has; the others end, and are remembered as
+    // the player's for a while.
+    database.Run(
+        "INSERT OR REPLACE INTO ended_sessions (hash, player) SELECT hash, player FROM refresh_tokens WHERE player = ?1 "
+        "AND rowid NOT IN (SELECT rowid FROM refresh_tokens WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {playerId, MostSessions});
+    database.Run(
+        "DELETE FROM ended_sessions WHERE player = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM ended_sessions WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {playerId, MostEndedSessions});
     database.Run(
         "DELETE FROM refresh_tokens WHERE player = ?1 AND rowid NOT IN "
         "(SELECT rowid FROM refresh_tokens WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",

@@ -47,6 +47,7 @@ private:
     // Refuses a new account past those that the address may make in a minute, by the server's clock.
     void CountNewAccount(const std::string& address);
     Response Refresh(const Request& request);
+    bool IsOfDeletedPlayer(const std::string& refreshToken) const;
     Response Login(const Request& request);
     Response StartSession(const std::string& playerId, std::string refreshToken);
 
