@@ -848,6 +848,52 @@ TEST_F(AttackTest, TwoDevicesOfOnePlayerLoseNoOperationAndApplyNoneTwice) {
                   applied[0], devices[0].sent, applied[1], devices[1].sent, applied[2], devices[2].sent));
 }
 
+// A purchase credited, and then told of again after a thousand newer ones, past which the store forgets the oldest;
+// once on a database of before the credits were kept apart, and once on one of since.
+TEST_F(AttackTest, APurchaseIsCreditedOnceHoweverManyComeAfterIt) {
+    const Player buyer = LoggedIn();
+    const std::string purchases = "/cloud/billing/1/apps/" + Parameters().ClientId + "/purchases";
+    constexpr int Newer = 1000;
+    const auto buy = [&](const std::string& transaction, const char* product = "coins_small") {
+        const Json body = Json::Object({{"transactionId", transaction}, {"productId", product}});
+        EXPECT_EQ(Send("POST", purchases, body.Dump(), buyer.bearer).status, 200);
+    };
+    // The coins of the purchases credited so far, which the wallet's sync makes bundles of.
+    const auto coinsCredited = [&] {
+        const HttpResponse response =
+            Send("POST", "/game/operation/wallet", R"({"seed": 1, "operations": []})", buyer.token);
+        EXPECT_EQ(response.status, 200);
+        int coins = 0;
+        for (const InventoryItemBundle& bundle : FromJsonText<PlayerStateResponse>(response.body).Inventory->Bundles) {
+            for (const InventoryItemStacked& item : bundle.Items) {
+                if (bundle.Source == BundleSourceType::IAP && item.itemID == "HardCoin") coins += item.count;
+            }
+        }
+        return coins;
+    };
+    std::vector<int> paidAgain;
+    for (const bool older : {true, false}) {
+        const std::string first = Format("first-{0}", older);
+        buy(first);
+        coinsCredited();
+        if (older) {
+            Server::Database(m_serverData.PathOf("server.sqlite")).Run("DROP TABLE IF EXISTS credited_transactions");
+            RestartServer();
+        }
+        // Of a product no longer sold, which the store keeps and credits nothing for.
+        for (int index = 0; index < Newer; ++index) {
+            buy(Format("newer-{0}-{1}", older, index), "no_such_product");
+        }
+        const int before = coinsCredited();
+        buy(first);
+        paidAgain.push_back(coinsCredited() - before);
+        EXPECT_EQ(paidAgain.back(), 0) << older;
+    }
+    Figure(Format("a purchase told of again after {0} newer ones: {1} coins paid again on a database of before the "
+                  "credits were kept apart, {2} on one of since",
+                  Newer, paidAgain[0], paidAgain[1]));
+}
+
 // Two members who hand the lead to each other over and over, or let each other in again and again, each time a line
 // in the team's chat.
 TEST_F(AttackTest, TheLeadHandedOnAndAMemberLetInAgainFillNoChat) {

@@ -11,7 +11,8 @@ namespace Server {
 namespace {
 
 constexpr double MicrosPerDollar = 1e6;
-// Each player's newest purchases, far more than anyone makes while one waits to be credited.
+// Each player's newest purchases, far more than anyone makes while one waits to be credited. Which transactions were
+// credited is kept apart, whole.
 constexpr std::int64_t MostKeptPurchases = 1000;
 // The wallet lists them all, so a purchase's names are no longer than a store's own.
 constexpr std::size_t LongestPurchaseName = 128;
@@ -31,6 +32,18 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS purchases (
         player TEXT REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT, product TEXT NOT NULL,
         status TEXT NOT NULL, credited INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, transaction_id)))");
+    // Every transaction ever credited, which outlives the purchases that give way to newer ones: a transaction told of
+    // again after that is paid no second time. Those credited before this was kept are taken from the purchases.
+    const bool keptCredits =
+        host.database.First("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'credited_transactions'")
+            .has_value();
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS credited_transactions (
+        player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT NOT NULL,
+        PRIMARY KEY (player, transaction_id)) WITHOUT ROWID)");
+    if (!keptCredits) {
+        host.database.Run("INSERT OR IGNORE INTO credited_transactions (player, transaction_id) "
+                          "SELECT player, transaction_id FROM purchases WHERE credited = 1 AND player IS NOT NULL");
+    }
     // The purchases that have bought a tier of a seasonal offer, each one tier only.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS tier_purchases (
         player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT NOT NULL,
@@ -64,6 +77,8 @@ std::vector<Store::PaidPurchase> Store::TakePaidPurchases(const std::string& pla
             WHERE player = ? AND status = 'Succeeded' AND credited = 0 RETURNING transaction_id, product)",
                                               {playerId})) {
         purchases.push_back({row.Text(0), row.Text(1)});
+        m_host.database.Run("INSERT OR IGNORE INTO credited_transactions (player, transaction_id) VALUES (?, ?)",
+                            {playerId, row.Text(0)});
     }
     return purchases;
 }
@@ -107,6 +122,11 @@ Response Store::Purchase(const Request& request) {
     if (const auto known = m_host.database.First("SELECT status FROM purchases WHERE player = ? AND transaction_id = ?",
                                                  {playerId, transactionId})) {
         status = known->Text(0);
+    } else if (m_host.database.First(
+                   "SELECT 1 FROM credited_transactions WHERE player = ? AND transaction_id = ?",
+                   {playerId, transactionId})) {
+        // Paid long ago, and forgotten among the purchases since.
+        status = "Succeeded";
     } else {
         status = m_nextStatus.empty() ? "Succeeded" : std::exchange(m_nextStatus, {});
         if (!m_prices.Has(productId)) status = "Unavailable";
