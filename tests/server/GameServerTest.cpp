@@ -533,6 +533,27 @@ TEST_F(GameServerTest, NoEventCountsAPlayerBelowItsLevelOrALostLevel) {
     EXPECT_EQ(Running(state.EndGameEvents).Progress.Score, 1);
 }
 
+// The game tells of a challenge's level won after the challenge ended with no event: the win earns its experience,
+// and no challenge a point; and only a player who has finished the saga plays one.
+TEST_F(GameServerTest, AChallengesLevelWonAfterItsEndEarnsItsExperienceAndNoPoint) {
+    const auto xpOf = [](const PlayerStateResponse& state) {
+        InventoryItemList list;
+        list.stackedItems = state.Inventory->Items;
+        return list.CountOf(ItemType::Progress, "PlayerXP");
+    };
+    const auto won = [](int id) {
+        return Operation(id, "EndGameLevel", Json::Object({{"eventId", ""}, {"xpGained", 40}}));
+    };
+    EXPECT_TRUE(Post({won(1)}).Error);
+
+    Control("level 46");
+    const PlayerStateResponse before = Post();
+    const PlayerStateResponse after = Post({won(2)});
+    EXPECT_FALSE(after.Error);
+    EXPECT_EQ(xpOf(after), xpOf(before) + 40);
+    EXPECT_EQ(Running(after.EndGameEvents).Progress.Score, 0);
+}
+
 // A race is listed while it runs, and after it while the player has progress in it, until the next one ends. The
 // progress of the races before is no more use, and goes, so that the record does not grow race after race.
 TEST_F(GameServerTest, ARaceIsKeptOnlyWhileItIsListed) {

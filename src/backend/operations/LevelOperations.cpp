@@ -111,9 +111,18 @@ EndGameLevelOperation::EndGameLevelOperation(IEndGameEventManager& manager, int 
     score = manager.CurrentEventScore();
 }
 
+EndGameLevelOperation::EndGameLevelOperation(int xp, LevelCompletionResult outcome, PlayerStatistics* statistics,
+                                             const EventManagers& eventManagers)
+    : EndGameLevelOperation() {
+    Record(outcome, statistics, eventManagers);
+    xpGained = xp;
+}
+
 OperationResult EndGameLevelOperation::Apply(IPlayerDataProvider& player) {
-    const auto event = player.EndGameEventManager().GetParticipatingEvent();
-    if (!event || event->EventId != eventId) return OperationResult::Fail;
+    if (!eventId.empty()) {
+        const auto event = player.EndGameEventManager().GetParticipatingEvent();
+        if (!event || event->EventId != eventId) return OperationResult::Fail;
+    }
 
     GrantXp(player, xpGained);
     return OperationResult::Succeed;

@@ -49,13 +49,17 @@ struct SagaLevelCompleteOperation : LevelCompleteOperationBase {
     int level = 0;
 };
 
-// Fails unless the player takes part in the event.
+// Fails unless the player takes part in the event that it names. One that names none is a level won after its event
+// ended: it earns the level's experience, and no point.
 struct EndGameLevelOperation : LevelCompleteOperationBase {
     DESCRIBED(EndGameLevelOperation, LevelCompleteOperationBase)
 
     EndGameLevelOperation() : LevelCompleteOperationBase("EndGameLevel") {}
     EndGameLevelOperation(IEndGameEventManager& manager, int xp, LevelCompletionResult outcome,
                           PlayerStatistics* statistics, const EventManagers& eventManagers);
+    // For a level whose event ended while it was played.
+    EndGameLevelOperation(int xp, LevelCompletionResult outcome, PlayerStatistics* statistics,
+                          const EventManagers& eventManagers);
     OperationResult Apply(IPlayerDataProvider& player) override;
     bool IsEqualTo(const OperationBase& other) const override;
 

@@ -277,7 +277,10 @@ void CoreManagerCasual::ApplyWin() {
                                             m_playerStatistics, m_eventManagers);
         return;
     }
-    if (m_levelType == ::LevelType::EndGameEvent) {
+    if (m_levelType == ::LevelType::EndGameEvent && !m_endGameEventManager->GetParticipatingEvent()) {
+        // The challenge ended while its level was played: the win earns no point, but what any won level earns.
+        operations.Apply<EndGameLevelOperation>(xp, Success, m_playerStatistics, m_eventManagers);
+    } else if (m_levelType == ::LevelType::EndGameEvent) {
         operations.Apply<EndGameLevelOperation>(*m_endGameEventManager, xp, Success, m_playerStatistics,
                                                 m_eventManagers);
     } else if (m_levelType == ::LevelType::Saga) {

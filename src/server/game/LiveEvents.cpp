@@ -239,6 +239,11 @@ std::optional<std::string> LiveEvents::RecordEndGameLevel(PlayerRecord& player, 
     return std::nullopt;
 }
 
+std::optional<std::string> LiveEvents::RecordEndGameLevelAfterItsEnd(const PlayerRecord& player) const {
+    if (player.economy.inventory.SagaLevel() <= m_endGamePrototype.MaxSagaLevel) return "The saga is not finished";
+    return std::nullopt;
+}
+
 std::optional<int> LiveEvents::NextEndGameDifficulty(const PlayerRecord& player, const std::string& eventId) const {
     const std::vector<int>& difficulties = m_endGamePrototype.LevelDifficulty;
     if (difficulties.empty()) return std::nullopt;

@@ -42,6 +42,9 @@ public:
     // Only the challenge's level that the player was given, the one after those won, as the game counts it: once.
     std::optional<std::string> RecordEndGameLevel(PlayerRecord& player, const std::string& eventId, int levelNumber,
                                                   std::int64_t now) const;
+    // A challenge's level won after the challenge ended, which earns no point: only one who has finished the saga
+    // plays them.
+    std::optional<std::string> RecordEndGameLevelAfterItsEnd(const PlayerRecord& player) const;
     // The difficulty of the challenge's level to be won next, by which the game draws it from the saga's levels; none
     // when the event names none.
     std::optional<int> NextEndGameDifficulty(const PlayerRecord& player, const std::string& eventId) const;

@@ -319,10 +319,16 @@ void OperationRunner::CompleteEventLevel(const Json& operation, std::optional<Le
 }
 
 // A lost level earns nothing, and counts for nothing. A won one is the level that the player was given, with the
-// experience of the saga's levels that the game may have drawn for it.
+// experience of the saga's levels that the game may have drawn for it. One that names no event was won after its
+// challenge ended: it earns what a won level earns, and no point.
 void OperationRunner::CompleteEndGameLevel(const Json& operation) {
     if (operation["result"].StringOr("Success") != "Success") return;
     const std::string& eventId = operation.At("eventId").AsString();
+    if (eventId.empty()) {
+        Refuse(m_liveEvents.RecordEndGameLevelAfterItsEnd(m_player));
+        PaceEventLevel();
+        return CompleteEventLevel(operation, std::nullopt);
+    }
     const std::optional<int> drawnFrom = m_liveEvents.NextEndGameDifficulty(m_player, eventId);
     Refuse(m_liveEvents.RecordEndGameLevel(m_player, eventId, operation["levelIndex"].IntOr(-1), m_now));
     PaceEventLevel();
