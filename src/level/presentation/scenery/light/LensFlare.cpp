@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -22,7 +23,7 @@ DESCRIBE(LensFlareLayer) {
 
 DESCRIBE(LensFlare) {
     FIELDS(m_flareLayers, m_lightRadius, m_physicsAccuracy);
-    OPTIONAL_FIELDS(m_camera);
+    OPTIONAL_FIELDS(m_camera, m_flareSprites);
 }
 
 void LensFlareLayer::UpdatePositionAndIntensity(Vector2 light, float intensity, const Camera& camera) {

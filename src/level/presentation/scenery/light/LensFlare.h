@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Camera;
+class Sprite;
 
 // One sprite of a flare, on the line from the light through the middle of the screen.
 class LensFlareLayer : public Behaviour {
@@ -20,6 +21,9 @@ private:
     // 0 is on the light, 1 in the middle of the screen and 2 opposite the light.
     float Distance = 0;
     float MaxAlpha = 0.1f;
+    // Whether and when something last came over the light; the fade does not look at them.
+    bool m_hasHit = false;
+    float m_hitTime = 0;
 };
 
 // A light whose flare fades towards the screen's corners, and dims while any collider lies over it.
@@ -29,6 +33,8 @@ class LensFlare : public Behaviour {
     void OnFrame() override;
     float GetRayHitPercentage() const;
 
+    // The pictures of the flare, kept with it for those who lay it out; the layers draw them.
+    std::vector<Ref<Sprite>> m_flareSprites;
     std::vector<Ref<LensFlareLayer>> m_flareLayers;
     Ref<Camera> m_camera;
     float m_lightRadius = 1;
