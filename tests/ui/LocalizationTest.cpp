@@ -337,6 +337,17 @@ TEST_F(LocalizationTest, TheTeamsRowsReadFromTheRightInArabic) {
     EXPECT_GT(x(gift + "Text"), x(gift + "Claim"));
 }
 
+// The comic's word on how to go on stands under its middle panel in every language, with the ring after it.
+TEST_F(LocalizationTest, TheComicsHintStandsInTheMiddle) {
+    for (const std::string locale : {"ar-AE", "en-EN"}) {
+        Choose(locale);
+        Show(R"("/Comic": {"template": "IntroComicPopup", "IntroComicPopup": null})");
+        const auto x = [this](const std::string& path) { return At<RectTransform>("Comic/" + path)->ScreenRect().Center().x; };
+        EXPECT_NEAR(x("Hint/HoldText"), x("Panel2"), 2) << locale;
+        EXPECT_EQ(x("Hint/HoldSpinner") < x("Hint/HoldText"), locale == "ar-AE") << locale;
+    }
+}
+
 // The rescue offer takes the win streak's place beside the popup, on whichever side that is.
 TEST_F(LocalizationTest, TheOutOfMovesOfferKeepsClearOfThePurseAndTheCast) {
     Run("server config OfferConfigData.Offers.rescue.minimumLevel 0\ndevice poor\nto-map\n"
