@@ -1,3 +1,5 @@
+#include "core/events/EventManager.h"
+#include "core/events/records/AudioEvents.h"
 #include "core/util/geometry/MathUtils.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -231,6 +233,16 @@ TEST_F(LevelPresentationTest, APlayerWhoNeverTouchedTheMuteHearsTheCloudsClose) 
     Mixer::Posted().Add(listening, [&](const std::string& event) { heard |= event == "ui_gen_transition_level_in"; });
     Run("play\nwait-turn");
     EXPECT_TRUE(heard);
+}
+
+// A feature whose trigger is configured empty asks for a trigger all the same, which leaves the tune alone.
+TEST_F(LevelPresentationTest, OnlyAStingerWithoutATriggerStopsTheTune) {
+    Run("to-map\nseconds 1");
+    ASSERT_EQ(Mixer::State("Track"), "theme");
+    EventManager::Send(Event_PlayStinger("None", "", true, true, 0));
+    EXPECT_EQ(Mixer::State("Track"), "theme");
+    EventManager::Send(Event_PlayStinger("None", {}, true, false, 0));
+    EXPECT_EQ(Mixer::State("Track"), "stinger");
 }
 
 TEST_F(LevelPresentationTest, GoalsAreFeltUntilThePlayerSwitchesHapticsOffForGood) {

@@ -2,11 +2,15 @@
 
 #include "core/events/EventManager.h"
 
+#include <optional>
+#include <string>
+
 // Requests to the global and the interface audio handlers.
 
 struct Event_PlayStinger : EventManager::Event {
     Event_PlayStinger() = default;
-    Event_PlayStinger(std::string levelState, std::string triggerType, bool playMusic, bool playSound, float soundDelay)
+    Event_PlayStinger(std::string levelState, std::optional<std::string> triggerType, bool playMusic, bool playSound,
+                      float soundDelay)
         : LevelState(std::move(levelState)),
           TriggerType(std::move(triggerType)),
           PlayMusic(playMusic),
@@ -14,7 +18,8 @@ struct Event_PlayStinger : EventManager::Event {
           SoundDelay(soundDelay) {}
 
     std::string LevelState;
-    std::string TriggerType;
+    // Without one the stinger is the level state's; an empty one is a trigger all the same.
+    std::optional<std::string> TriggerType;
     bool PlayMusic = false;
     bool PlaySound = false;
     float SoundDelay = 0;

@@ -121,9 +121,9 @@ void GlobalAudioHandler::OnBiomeLoaded(const Event_OnBiomeLoaded& biome) {
 }
 
 void GlobalAudioHandler::PlayStinger(const Event_PlayStinger& stinger) const {
-    if (!stinger.TriggerType.empty()) {
-        if (stinger.PlayMusic) Audio().PostEvent("trigger_" + stinger.TriggerType);
-        if (stinger.PlaySound) Audio().PostEvent("ui_" + stinger.TriggerType, {}, stinger.SoundDelay);
+    if (stinger.TriggerType) {
+        if (stinger.PlayMusic) Audio().PostEvent("trigger_" + *stinger.TriggerType);
+        if (stinger.PlaySound) Audio().PostEvent("ui_" + *stinger.TriggerType, {}, stinger.SoundDelay);
         return;
     }
     if (stinger.PlayMusic) {
