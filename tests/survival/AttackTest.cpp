@@ -863,8 +863,9 @@ TEST_F(AttackTest, APurchaseIsCreditedOnceHoweverManyComeAfterIt) {
         const HttpResponse response =
             Send("POST", "/game/operation/wallet", R"({"seed": 1, "operations": []})", buyer.token);
         EXPECT_EQ(response.status, 200);
+        const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(response.body);
         int coins = 0;
-        for (const InventoryItemBundle& bundle : FromJsonText<PlayerStateResponse>(response.body).Inventory->Bundles) {
+        for (const InventoryItemBundle& bundle : state.Inventory->Bundles) {
             for (const InventoryItemStacked& item : bundle.Items) {
                 if (bundle.Source == BundleSourceType::IAP && item.itemID == "HardCoin") coins += item.count;
             }
