@@ -15,13 +15,13 @@ namespace {
 class TextTest : public UITest {
 protected:
     static Ref<Font> Body() { return AssetLibrary::Load<Font>("BodyFont"); }
-    static ShapedText Shape(const std::string& text) {
-        return ShapedText::Shape(Markup::Parse(text), {Body()->AllFaces(), {}, false, {}});
+    static ShapedText Shape(const std::string& text, bool rightToLeft = false) {
+        return ShapedText::Shape(Markup::Parse(text), {Body()->AllFaces(), {}, rightToLeft, {}});
     }
 
     // Each line from left to right.
-    static std::string Lines(const std::string& text, float width) {
-        const ShapedText shaped = Shape(text);
+    static std::string Lines(const std::string& text, float width, bool rightToLeft = false) {
+        const ShapedText shaped = Shape(text, rightToLeft);
         std::string lines;
         int line = 0;
         for (const PlacedGlyph& glyph : TextLayout::Place(shaped, {.size = {width, 1000}, .fontSize = 10}).glyphs) {
@@ -73,6 +73,21 @@ TEST_F(TextTest, AnIsolatedNameLeavesTheSentenceAroundItInItsOrder) {
     EXPECT_EQ(shown(Markup::Isolate("سمير") + " 3 asks"), "ريمس 3 asks");
     EXPECT_EQ(shown("روح من " + Markup::Isolate("Bo 2") + " 5"), "5 Bo 2 نم حور");
     EXPECT_EQ(shown(Markup::Isolate("<b>x</b>") + "!"), "<b>x</b>!");
+}
+
+// A number's sign stands before it in a line read from the right too, alone or in a sentence, and a dash between two
+// numbers stays between them.
+TEST_F(TextTest, ASignReadsWithItsNumberFromTheRight) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"-1", "-1"},
+        {"+3 سلم", "ملس +3"},
+        {"سلم -1", "-1 ملس"},
+        {"3-5 سلم", "ملس 3-5"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Lines(text, 1000, true), shown) << text;
+    }
+    EXPECT_EQ(Lines("-1", 1000), "-1");
 }
 
 TEST_F(TextTest, ArabicJoinsAcrossTagsInAFallbackFace) {

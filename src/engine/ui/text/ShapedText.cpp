@@ -1,5 +1,7 @@
 #include "engine/ui/text/ShapedText.h"
 
+#include "engine/base/Utf8.h"
+
 #include <algorithm>
 
 #include <fribidi.h>
@@ -18,6 +20,25 @@ struct RunKey {
     bool operator==(const RunKey&) const = default;
 };
 
+bool IsDigit(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= 0x0660 && character <= 0x0669) ||
+           (character >= 0x06F0 && character <= 0x06F9);
+}
+
+// A plus or minus before a number is the number's sign, but the bidirectional algorithm leaves one that starts a
+// number in a line read from the right outside it, so that "-1" showed as "1-" and "+3" as "3+". It reads with its
+// number. A dash between two numbers ("3-5") already does.
+void KeepSignsWithTheirNumbers(std::u32string_view paragraph, std::vector<FriBidiLevel>& levels) {
+    for (size_t i = 0; i + 1 < paragraph.size(); ++i) {
+        const char32_t sign = paragraph[i];
+        if (sign != U'+' && sign != U'-' && sign != U'\u2212') continue;
+        const bool starts = i == 0 || !(IsDigit(paragraph[i - 1]) || Utf8::IsLetterOrDigit(paragraph[i - 1]));
+        if (starts && IsDigit(paragraph[i + 1]) && levels[i + 1] % 2 == 0) {
+            levels[i] = levels[i + 1];
+        }
+    }
+}
+
 std::vector<FriBidiLevel> EmbeddingLevels(std::u32string_view paragraph, bool rightToLeft) {
     const auto length = FriBidiStrIndex(paragraph.size());
     const auto* characters = reinterpret_cast<const FriBidiChar*>(paragraph.data());
@@ -31,6 +52,7 @@ std::vector<FriBidiLevel> EmbeddingLevels(std::u32string_view paragraph, bool ri
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0) {
         std::ranges::fill(levels, 0);
     }
+    KeepSignsWithTheirNumbers(paragraph, levels);
     return levels;
 }
 
