@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Format.h"
+#include "engine/ui/text/Markup.h"
 #include "ui/localization/ILocalizer.h"
 #include "ui/localization/Localizer.h"
 
@@ -24,6 +25,9 @@ std::string PriceIn(const Skerry::Billing::CatalogPrice& price, std::string_view
     // Whole cents: micros are millionths of the currency.
     const std::uint64_t cents = (price.PriceAmountMicros + 5'000) / 10'000;
     std::string amount = Format("{0}.{1:D2}", cents / 100, cents % 100);
+    // Arabic puts the sign at the number's right, where it is read first, as a coin beside its count; set apart, so
+    // that a sentence around it does not turn it round.
+    if (locale.starts_with("ar")) return Markup::Isolate(amount + " " + std::string(sign->second));
     const char mark = DecimalMark(locale);
     if (mark == '.') return std::string(sign->second) + amount;
     std::ranges::replace(amount, '.', mark);

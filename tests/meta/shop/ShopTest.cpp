@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/text/Markup.h"
 #include "services/payments/PurchaseInfoData.h"
 #include "support/GameTest.h"
 
@@ -104,6 +105,8 @@ TEST(Prices, AreWrittenAsTheLanguageWritesThem) {
     EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "en-US"), "$2.99");
     EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "de-DE"), "2,99 $");
     EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "ru-RU"), "2,99 $");
+    // Arabic reads the sign first, at the right, and an Arabic sentence around the price leaves it so.
+    EXPECT_EQ(BillingProductExtensions::PriceIn(dollars, "ar-AE"), Markup::Isolate("2.99 $"));
     EXPECT_EQ(BillingProductExtensions::PriceIn({{"EUR", 24'990'000}, "DE", "24,99 EUR"}, "de-DE"), "24,99 €");
     // A currency without a known sign keeps the store's text.
     EXPECT_EQ(BillingProductExtensions::PriceIn({{"JPY", 300'000'000}, "JP", "JP¥300"}, "de-DE"), "JP¥300");
