@@ -185,11 +185,11 @@ TEST_F(LocalizationTest, ACountedWordTakesTheFormOfItsLanguage) {
           {"22", "+22 птицы"},
           {"111", "+111 птиц"}}},
         {"ar-AE",
-         {{"1", "1 طائر إضافي"},
-          {"2", "2 طائران إضافيان"},
-          {"3", "3 طيور إضافية"},
-          {"11", "11 طائرًا إضافيًا"},
-          {"100", "100 طائر إضافي"}}},
+         {{"1", "+1 طائر إضافي"},
+          {"2", "+2 طائران إضافيان"},
+          {"3", "+3 طيور إضافية"},
+          {"11", "+11 طائرًا إضافيًا"},
+          {"100", "+100 طائر إضافي"}}},
     };
     for (const auto& [locale, counts] : cases) {
         Choose(locale);
@@ -370,7 +370,7 @@ TEST_F(LocalizationTest, ALargeNumberIsGroupedAsItsLanguageWritesIt) {
         {"en-EN", {"+12,345 birds", "12,345"}},
         {"de-DE", {"+12.345 Vögel", "12.345"}},
         {"ru-RU", {"+12\u00A0345 птиц", "12\u00A0345"}},
-        {"ar-AE", {"12,345 طائرًا إضافيًا", "12,345"}},
+        {"ar-AE", {"+12,345 طائرًا إضافيًا", "12,345"}},
     };
     Run("server inventory Currency HardCoin 12345\nrestart\nto-map");
     for (const auto& [locale, texts] : cases) {

@@ -160,3 +160,57 @@ TEST(AssetPipelineTest, FindsWholeTextIdsAndSoundsInCode) {
                                                  {"sprite", "icon-coin", 6},
                                                  {"sprite", "16", 6}}));
 }
+
+// The languages file's glossary, spelling and ways with numbers hold for every translation, the maker's messages too.
+TEST(AssetPipelineTest, HoldsEachTranslationToItsLanguagesRules) {
+    constexpr std::string_view Rules = R"json({
+        "timestamp": "2026-01-01", "locales": {"en": "en-EN", "de": "de-DE", "ru": "ru-RU", "ar": "ar-AE"},
+        "glossary": {
+            "cart": {"en": "cart", "ru": "тележка (not повозк*)"},
+            "star chest": {"ru": "звёздный сундук (not Звёздн*)"},
+            "level": {"de": "das Level, die Level (not Levels)"},
+            "minute": {"de": "Min. (not m, s)"},
+            "side": {"ru": "сторона (not команд*)", "ar": "جانب (not *فريق*)", "texts": ["TUG"]},
+            "saga": {"ar": "الحكاية (not رحلة)", "except": ["TRIP/"]}
+        },
+        "spelling": {"ar": {"اً": "ًا"}},
+        "unitsStandApart": ["de", "ru"]
+    })json";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"A/x": {"en": "The cart", "ru": "Повозка едет"}})", R"(A/x: "ru" writes "Повозка", where the glossary)"},
+        {R"({"A/x": {"en": "The cart", "ru": "Где эта тележка? В повозке."}})", R"("ru" writes "повозке")"},
+        {R"({"A/x": {"en": "The cart", "ru": "Эта тележка"}})", ""},
+        {R"({"A/x": {"en": "Star Chest!", "ru": "Звёздный сундук! Звёздный сундук."}})", ""},
+        {R"({"A/x": {"en": "Fill the Star Chest.", "ru": "Наполните Звёздный сундук."}})", R"(writes "Звёздный")"},
+        {R"({"A/x": {"en": "Lost <b>levels</b>", "de": "Verlorene <b>Levels</b>"}})", R"(writes "Levels")"},
+        {R"({"A/x": {"en": "{n} {n|level|levels}", "de": "{n} {n|Level|Levels}"}})", R"(writes "Levels")"},
+        {R"({"A/x": {"en": "Let's go! {m}m", "de": "Los geht's! {m} Min.", "uncounted": ["m"]}})", ""},
+        {R"({"A/x": {"en": "{m}m", "de": "{m} m", "uncounted": ["m"]}})", R"(writes "m")"},
+        {R"({"A/x": {"en": "{m}m", "de": "{m}Min.", "uncounted": ["m"]}})", R"(a unit against its number, "}M")"},
+        {R"({"A/x": {"en": "3d", "ru": "3д"}})", R"(a unit against its number, "3д")"},
+        {R"({"TUG/x": {"en": "Team {answer}", "ru": "Команда «{answer}»"}})", R"(writes "Команда")"},
+        {R"({"TEAMS/x": {"en": "Join a team", "ru": "Вступите в команду"}})", ""},
+        {R"({"TUG/x": {"en": "Your side", "ar": "الفريق"}})", R"(writes "الفريق")"},
+        {R"({"TRIP/x": {"en": "Trip", "ar": "رحلة"}})", ""},
+        {R"({"MAP/x": {"en": "Saga", "ar": "رحلة"}})", R"(writes "رحلة")"},
+        {R"({"A/x": {"en": "A chest!", "ar": "صندوقاً!"}})", R"("ar" writes "اً", which the languages file spells)"},
+        {R"({"A/x": {"en": "+{n} free", "ar": "{n} مجانًا", "uncounted": ["n"]}})", R"(does not put "+" before)"},
+        {R"({"A/x": {"en": "Levels 3-5, -1", "de": "Level 3-5, -1"}})", ""},
+    };
+    for (const auto& [texts, fault] : cases) {
+        const AssetProject project;
+        project.Write("game.languages.json", Rules);
+        project.Write("x.texts.json", texts);
+        if (*fault) {
+            EXPECT_THAT(project.Check(), HasSubstr(fault)) << texts;
+        } else {
+            EXPECT_EQ(project.Check(), "") << texts;
+        }
+    }
+
+    const AssetProject project;
+    project.Write("game.languages.json", Rules);
+    project.Write("server/playerMessages.json", R"({"feeds": [{"name": "news", "messages": [{"name": "hi", "elements": [
+        {"name": "title", "properties": {"en-EN": "Aboard the cart!", "ru-RU": "В повозку!"}}]}]}]})");
+    EXPECT_THAT(project.Check(), HasSubstr(R"(playerMessages.json: news/hi/title: "ru" writes "повозку")"));
+}

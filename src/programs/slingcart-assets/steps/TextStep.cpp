@@ -2,6 +2,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/base/Files.h"
 #include "programs/slingcart-assets/BuildStep.h"
+#include "programs/slingcart-assets/checks/TextRules.h"
 
 #include <algorithm>
 #include <set>
@@ -112,6 +113,43 @@ void CheckCountedForms(const TextsById& texts, const Json& neverCounted, Faults&
     }
 }
 
+void CheckRules(const TextsById& texts, const TextRules& rules, Faults& faults) {
+    for (const auto& [id, text] : texts) {
+        const std::string& english = text.translations[English].AsString();
+        for (const auto& [language, translation] : text.translations.Members()) {
+            for (const std::string& fault : rules.Check(id, language, translation.AsString(), english)) {
+                faults.Add(text.source->path, fault);
+            }
+        }
+    }
+}
+
+// The maker's messages to the players are written beside the server's data, each element's translations under their
+// locales: they keep the same rules.
+void CheckMessages(const SourceFile& source, const std::string& id, const Json& value, const Json& locales,
+                   const TextRules& rules, Faults& faults) {
+    if (value.IsArray()) {
+        for (const Json& item : value.Items()) {
+            const std::string name = item.IsObject() ? item.Get("name").StringOr(item.Get("id").StringOr("")) : "";
+            CheckMessages(source, name.empty() ? id : Files::Join(id, name), item, locales, rules, faults);
+        }
+        return;
+    }
+    if (!value.IsObject()) return;
+    const std::string english = value.Get(locales[English].AsString()).StringOr("");
+    for (const auto& [key, member] : value.Members()) {
+        const auto language = std::ranges::find_if(
+            locales.Members(), [&key](const auto& locale) { return locale.second.StringOr("") == key; });
+        if (language != locales.Members().end() && member.IsString()) {
+            for (const std::string& fault : rules.Check(id, language->first, member.AsString(), english)) {
+                faults.Add(source.path, fault);
+            }
+        } else {
+            CheckMessages(source, id, member, locales, rules, faults);
+        }
+    }
+}
+
 void Insert(Json& group, std::string_view id, const Json& text) {
     if (const size_t slash = id.find('/'); slash != std::string_view::npos) {
         Insert(group[id.substr(0, slash)], id.substr(slash + 1), text);
@@ -148,6 +186,13 @@ void BuildTexts(AssetBuild& build) {
     }
     CheckNoTextIsAGroup(texts, build.GetFaults());
     CheckCountedForms(texts, settings.Get(Uncounted), build.GetFaults());
+    const TextRules rules(settings);
+    CheckRules(texts, rules, build.GetFaults());
+    for (const SourceFile* messages : build.Peek("/playerMessages.json")) {
+        build.GetFaults().Catch(messages->path, [&] {
+            CheckMessages(*messages, "", messages->ReadJson(), locales, rules, build.GetFaults());
+        });
+    }
     if (!build.GetFaults().IsEmpty()) {
         return;
     }
