@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <fmt/core.h>
@@ -102,8 +103,12 @@ LocalServer::LocalServer(ServerOptions options)
         m_services->host.router.Add("GET", path, [](const Request&) { return Response{.body = "ok"}; });
     }
     AddFaultControls();
-    m_listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this),
-                                                std::bind_front(&LocalServer::ServeSocket, this), 0, options.address);
+    const HttpListener::Bounds bounds{
+        .connectionsOfANetwork = options.limits.connectionsPerAddress,
+        .unreadAnswer = std::chrono::milliseconds(std::llround(options.limits.unreadAnswerSeconds * 1000))};
+    m_listener =
+        std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this),
+                                       std::bind_front(&LocalServer::ServeSocket, this), 0, options.address, bounds);
     m_address = options.address;
 }
 

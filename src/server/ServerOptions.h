@@ -12,9 +12,15 @@ struct ServerLimits {
     // The least time in which a level can be played, the next one loaded and won: no player wins the levels of the
     // events faster, over any stretch of time.
     double shortestLevelSeconds = 4;
-    // New accounts that one address may make in a minute: a household or a school behind one address makes a few, a
-    // script that needs only the secret every copy of the game holds makes them by the thousand.
+    // New accounts that one address (of IPv6, one /64) may make in a minute: a household or a school behind one address
+    // makes a few, a script that needs only the secret every copy of the game holds makes them by the thousand.
     int accountsPerAddressAMinute = 20;
+    // Connections and chat sockets that one address (of IPv6, one /64) may hold open at once. A player's game holds a
+    // chat socket and now and then a request or a download; a script holds as many as it is let.
+    int connectionsPerAddress = 64;
+    // How long an answer may go with nothing of it read before its connection is cut: the system's buffers hold
+    // megabytes of an answer for a client that never reads it, as long as the connection stays.
+    double unreadAnswerSeconds = 10;
     // What one account keeps of the game logs that it sends, the newest whole, a request's most; the oldest give way.
     double accountLogMegabytes = 8;
     // What one account keeps of the logs that its testers' console sends, each with a screenshot, its newest chunks;

@@ -1,8 +1,11 @@
 #include "backend/kit/Assets.h"
 #include "backend/kit/Consents.h"
 #include "backend/kit/Player.h"
+#include "backend/kit/Signatures.h"
+#include "backend/settings/BuildSettings.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
+#include "server/Services.h"
 #include "server/store/Database.h"
 #include "support/ServerTest.h"
 
@@ -52,6 +55,40 @@ protected:
     }
 };
 
+// New accounts are counted by the network that they come from: the addresses of one IPv6 /64, which a machine may draw
+// on at will, share its budget, and another /64 or an IPv4 address has its own.
+TEST_F(BackendTest, NewAccountsAreCountedByTheNetworkThatTheyComeFrom) {
+    m_server.reset();
+    Server::Services services(Server::ServerOptions{.dataFolder = m_serverData.Path(), .servedFolder = ServedFolder()});
+    const std::string environment = Crypto::ToBase64("{}");
+    const std::string body =
+        Json::Object({{"env", environment},
+                      {"signature", Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)}})
+            .Dump();
+    const auto made = [&](const std::string& peer) {
+        try {
+            services.host.router.Dispatch(
+                {.method = "POST",
+                 .target = "/cloud/session/1/apps/" + Parameters().ClientId + "/sessions/register",
+                 .body = body,
+                 .peer = peer});
+            return true;
+        } catch (const Server::Refusal&) {
+            return false;
+        }
+    };
+    const int most = services.host.Limits().accountsPerAddressAMinute;
+    int madeInOne = 0;
+    for (int index = 0; index < 2 * most; ++index) {
+        madeInOne += made(Format("2001:db8:1:2:{0:X}::{1:X}", index * 1000 + 1, index + 1));
+    }
+    EXPECT_EQ(madeInOne, most);
+    EXPECT_TRUE(made("2001:db8:1:3::1"));
+    EXPECT_TRUE(made("192.0.2.7"));
+    EXPECT_TRUE(made("::ffff:192.0.2.8"));
+    EXPECT_FALSE(made("2001:db8:1:2::abcd"));
+}
+
 // A page of the server's file overwritten, as a failing disk or a stray write leaves it: in the middle of the players'
 // records, or the first page. The server does not start on it, says which file and what to do, and writes nothing.
 TEST_F(BackendTest, ADamagedDatabaseIsRefusedAndLeftAsItWas) {
@@ -64,18 +101,19 @@ TEST_F(BackendTest, ADamagedDatabaseIsRefusedAndLeftAsItWas) {
         }
         const Json operation = Json::Object({{"id", 1}, {"type", "SetUserValue"}, {"data", values}});
         const std::string body = Json::Object({{"operations", Json::Array({operation})}}).Dump();
-        ASSERT_EQ(Send("POST", "/game/operation/apply", body,
-                       {{"Kestrom-Access-Token", session->GetAccessToken().Token}})
-                      .status,
-                  200);
+        ASSERT_EQ(
+            Send("POST", "/game/operation/apply", body, {{"Kestrom-Access-Token", session->GetAccessToken().Token}})
+                .status,
+            200);
     }
     m_server.reset();
     const std::string file = m_serverData.PathOf("server.sqlite");
     // The middle one of the records' pages, counted from 1.
     const std::int64_t recordsPage = Server::Database(file)
-                                         .First("SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY "
-                                                "pageno LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = "
-                                                "'player_records')")
+                                         .First(
+                                             "SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY "
+                                             "pageno LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = "
+                                             "'player_records')")
                                          ->Int(0);
     const std::string good = Files::Read(file);
     constexpr std::size_t PageBytes = 4096;

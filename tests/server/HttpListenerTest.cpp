@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "server/http/HttpListener.h"
@@ -167,6 +170,129 @@ TEST(HttpListenerTest, OutOfFilesTheListenerStillAnswers) {
     close(ready[0]);
     int status = 0;
     waitpid(crowd, &status, 0);
+}
+
+// Clients that each ask for a file of 2.5 MB and read none of it: each is cut off once it has read nothing for the
+// listener's while, and what the system held to send them is let go; one that reads slowly but steadily gets it whole.
+TEST(HttpListenerTest, AnswersThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
+    const auto file = std::make_shared<const std::string>(2'500'000, 'f');
+    const Server::HttpListener listener(
+        0,
+        [file](Server::Request, std::shared_ptr<Server::Exchange> exchange) {
+            exchange->Answer({.contentType = "application/octet-stream", .sharedBody = file});
+        },
+        {}, 0, Server::HttpListener::LoopbackAddress, {.unreadAnswer = 2s});
+    const std::string asked = "GET /file HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const long pagesBefore = TcpMemoryPages();
+    std::vector<int> readers;
+    for (int index = 0; index < 150; ++index) {
+        const int reader = ConnectToLoopback(listener.Port(), nullptr, 4096);
+        ASSERT_GE(reader, 0);
+        send(reader, asked.data(), asked.size(), MSG_NOSIGNAL);
+        readers.push_back(reader);
+    }
+    // One that reads what has come every 0.4 s, at most 256 KB: some 600 KB a second, twice as long as the while in
+    // all.
+    const int steady = ConnectToLoopback(listener.Port(), nullptr, 256 << 10);
+    send(steady, asked.data(), asked.size(), MSG_NOSIGNAL);
+    long long heldAtMost = 0;
+    long pagesAtMost = 0;
+    std::string read;
+    const auto began = std::chrono::steady_clock::now();
+    for (int look = 1, ended = 0; !ended && std::chrono::steady_clock::now() - began < 20s; ++look) {
+        std::this_thread::sleep_for(200ms);
+        heldAtMost = std::max(heldAtMost, BytesWaitingOnPort(listener.Port()));
+        pagesAtMost = std::max(pagesAtMost, TcpMemoryPages());
+        if (look % 2 != 0) continue;
+        std::vector<char> part(256 << 10);
+        const ssize_t got = recv(steady, part.data(), part.size(), MSG_DONTWAIT);
+        if (got > 0) read.append(part.data(), static_cast<std::size_t>(got));
+        ended = got == 0 || (got < 0 && errno != EAGAIN);
+    }
+    close(steady);
+    const double readFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const long long heldAfter = BytesWaitingOnPort(listener.Port());
+    const long pagesAfter = TcpMemoryPages();
+    const auto cutOff = std::ranges::count_if(readers, [](int reader) { return IsClosedByPeer(reader, 10ms); });
+    for (const int reader : readers) {
+        close(reader);
+    }
+    EXPECT_GT(heldAtMost, 100 << 20);
+    EXPECT_LT(heldAfter, 1 << 20);
+    EXPECT_EQ(cutOff, 150);
+    EXPECT_GT(readFor, 3);
+    ASSERT_NE(read.find("\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(read.size() - read.find("\r\n\r\n") - 4, file->size());
+    std::printf(
+        "150 answers of 2.5 MB never read: the listener's side held %lld MB at most and %lld KB once the "
+        "while was over, %ld of 150 cut off; the system's TCP memory %ld, at most %ld and then %ld pages; a "
+        "steady reader read %zu bytes in %.1f s\n",
+        heldAtMost >> 20, heldAfter >> 10, static_cast<long>(cutOff), pagesBefore, pagesAtMost, pagesAfter, read.size(),
+        readFor);
+}
+
+// One network holds only so many connections: a new one of its own takes the place of its oldest idle one, or is not
+// kept once all of them are busy, while another network's is served as ever.
+TEST(HttpListenerTest, OneNetworkHoldsOnlySoManyConnections) {
+    std::mutex guard;
+    std::vector<std::shared_ptr<Server::Exchange>> held;
+    const Server::HttpListener listener(0,
+                                        [&](Server::Request request, std::shared_ptr<Server::Exchange> exchange) {
+                                            if (request.target != "/hold") return exchange->Answer({.body = "ok"});
+                                            const std::scoped_lock lock(guard);
+                                            held.push_back(std::move(exchange));
+                                        },
+                                        {}, 0, Server::HttpListener::LoopbackAddress, {.connectionsOfANetwork = 8});
+    IdleCrowd idle;
+    idle.Grow(listener.Port(), 8);
+    EXPECT_EQ(Ping(listener.Port()), "ok");
+    EXPECT_TRUE(IsClosedByPeer(idle.files.front(), 2s));
+
+    std::vector<int> busy;
+    const std::string hold = "GET /hold HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int index = 0; index < 8; ++index) {
+        busy.push_back(ConnectToLoopback(listener.Port()));
+        send(busy.back(), hold.data(), hold.size(), MSG_NOSIGNAL);
+    }
+    for (int wait = 0; wait < 100 &&
+                       [&] {
+                           const std::scoped_lock lock(guard);
+                           return held.size() < 8;
+                       }();
+         ++wait) {
+        std::this_thread::sleep_for(20ms);
+    }
+    const int refused = ConnectToLoopback(listener.Port());
+    EXPECT_TRUE(IsClosedByPeer(refused, 2s));
+    close(refused);
+    const int other = ConnectToLoopback(listener.Port(), "127.0.0.2");
+    ASSERT_GE(other, 0);
+    const std::string ping = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    send(other, ping.data(), ping.size(), MSG_NOSIGNAL);
+    EXPECT_THAT(ReadAll(other, 2s), testing::HasSubstr("ok"));
+    close(other);
+    for (const int file : busy) {
+        EXPECT_FALSE(IsClosedByPeer(file, 0ms));
+        close(file);
+    }
+    const std::scoped_lock lock(guard);
+    held.clear();
+}
+
+// An IPv6 address stands for its /64, which one household or machine holds whole; an IPv4 address for itself.
+TEST(HttpListenerTest, AnIpv6AddressStandsForItsNetwork) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"192.0.2.7", "192.0.2.7"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, network] : cases) {
+        EXPECT_EQ(Server::NetworkOf(address), network) << address;
+    }
 }
 
 } // namespace

@@ -125,6 +125,7 @@ protected:
     // The players of these attacks would each come from an address of their own, where here all come from one.
     AttackTest() {
         m_serverLimits.accountsPerAddressAMinute = 0;
+        m_serverLimits.connectionsPerAddress = 0;
         RestartServer();
     }
 
@@ -1680,6 +1681,76 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
                files.size(), Files::Size(Files::Join(ServedFolder(), largest)) / 1024, grown, answered));
 }
 
+// Downloads of the largest served file, which needs no account, each asked for and never read: 150 from one address
+// and 150 from as many addresses of their own. What the system held to send them is let go once they have read nothing
+// for the server's while, and one address holds no more than its connections' worth meanwhile; a reader that takes
+// a little every second and a half still gets the whole file.
+TEST_F(AttackTest, DownloadsThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
+    m_serverLimits.connectionsPerAddress = Server::ServerLimits().connectionsPerAddress;
+    RestartServer();
+    std::string largest;
+    for (const std::string& name : Files::List(ServedFolder())) {
+        if (largest.empty() ||
+            Files::Size(Files::Join(ServedFolder(), name)) > Files::Size(Files::Join(ServedFolder(), largest)))
+            largest = name;
+    }
+    const std::int64_t fileBytes = Files::Size(Files::Join(ServedFolder(), largest));
+    const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto unread = std::chrono::duration<double>(m_serverLimits.unreadAnswerSeconds);
+    constexpr int Downloads = 150;
+    std::string figures;
+    for (const bool fromOneAddress : {true, false}) {
+        const long pagesBefore = TcpMemoryPages();
+        std::vector<int> files;
+        for (int index = 0; index < Downloads; ++index) {
+            const std::string from = fromOneAddress ? "127.0.0.1" : Format("127.0.1.{0}", index + 2);
+            const int file = ConnectToLoopback(Port(), from.c_str(), 4096);
+            ASSERT_GE(file, 0);
+            send(file, asked.data(), asked.size(), MSG_NOSIGNAL);
+            files.push_back(file);
+        }
+        const int steady = ConnectToLoopback(Port(), "127.0.2.1", 256 << 10);
+        send(steady, asked.data(), asked.size(), MSG_NOSIGNAL);
+        const auto began = Clock::now();
+        long long heldAtMost = 0;
+        long pagesAtMost = 0;
+        std::string read;
+        bool ended = false;
+        for (int look = 1; (!ended || Clock::now() - began < unread + 3s) && Clock::now() - began < 90s; ++look) {
+            std::this_thread::sleep_for(500ms);
+            heldAtMost = std::max(heldAtMost, BytesWaitingOnPort(Port()));
+            pagesAtMost = std::max(pagesAtMost, TcpMemoryPages());
+            if (ended || look % 3 != 0) continue;
+            std::vector<char> part(256 << 10);
+            const ssize_t got = recv(steady, part.data(), part.size(), MSG_DONTWAIT);
+            if (got > 0) read.append(part.data(), static_cast<std::size_t>(got));
+            ended = got == 0 || (got < 0 && errno != EAGAIN);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        close(steady);
+        const long long heldAfter = BytesWaitingOnPort(Port());
+        const long pagesAfter = TcpMemoryPages();
+        for (const int file : files) {
+            close(file);
+        }
+        const std::size_t body = read.find("\r\n\r\n");
+        const std::size_t gotBytes = body == std::string::npos ? 0 : read.size() - body - 4;
+        EXPECT_LT(heldAfter, 1 << 20) << fromOneAddress;
+        EXPECT_EQ(gotBytes, static_cast<std::size_t>(fileBytes)) << fromOneAddress;
+        figures += Format(
+            "; from {0}: the server held {1} MB at most, {2} KB after {3:F0} s, the machine's TCP "
+            "memory {4} pages before, {5} at most and {6} after",
+            fromOneAddress ? "one address" : "150 addresses", heldAtMost >> 20, heldAfter >> 10, seconds, pagesBefore,
+            pagesAtMost, pagesAfter);
+        figures += Format(", a reader of 256 KB every 1.5 s got {0} of its {1} bytes", gotBytes, fileBytes);
+    }
+    const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
+    EXPECT_EQ(answered, 20);
+    Figure(Format("{0} downloads of a {1} KB file never read, a while of {2:F0} s", Downloads, fileBytes / 1024,
+                  unread.count()) +
+           figures);
+}
+
 // Asking for the history over and over on a chat socket that reads nothing of what it is sent.
 TEST_F(AttackTest, AChatSocketThatReadsNothingIsClosed) {
     const Player liar = LoggedIn();
@@ -2574,8 +2645,8 @@ TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
 }
 
 // A server file of many players and logs up to their budget, with one page in the middle of the players' records
-// overwritten: the start looks it over in a moment, as it reads no page of the logs, refuses it with the file's name, and
-// leaves it byte for byte as it was.
+// overwritten: the start looks it over in a moment, as it reads no page of the logs, refuses it with the file's name,
+// and leaves it byte for byte as it was.
 TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
     const int players = Rounds(1'000, 5'000);
     const int logs = Rounds(10, 73);
@@ -2597,15 +2668,15 @@ TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
     const double started = secondsOf([&] { RestartServer(); });
     m_server.reset();
     std::string fullCheck;
-    const double fullCheckSeconds = secondsOf([&] {
-        fullCheck = Server::Database(file).First("PRAGMA quick_check")->Text(0);
-    });
+    const double fullCheckSeconds =
+        secondsOf([&] { fullCheck = Server::Database(file).First("PRAGMA quick_check")->Text(0); });
     EXPECT_EQ(fullCheck, "ok");
 
     const std::int64_t page = Server::Database(file)
-                                  .First("SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY pageno "
-                                         "LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = "
-                                         "'player_records')")
+                                  .First(
+                                      "SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY pageno "
+                                      "LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = "
+                                      "'player_records')")
                                   ->Int(0);
     constexpr std::size_t PageBytes = 4096;
     const int written = open(file.c_str(), O_WRONLY);
@@ -2631,11 +2702,12 @@ TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
     EXPECT_TRUE(leftAsItWas);
     // Beside the whole check, which reads every page of the logs too.
     EXPECT_LT(started, std::max(1.0, fullCheckSeconds / 2));
-    Figure(Format("a server file of {0} MB, {1} players and {2} game logs of 7 MB: the start looked it over in {3:F2} s, "
-                  "where a check of every page takes {4:F2} s; with page {5} of the records overwritten it was "
-                  "refused in {6:F2} s ({7}), and left {8}",
-                  fileBytes >> 20, players, logs, started, fullCheckSeconds, page, refused,
-                  told.empty() ? "started" : "named the file", leftAsItWas ? "byte for byte" : "changed"));
+    Figure(
+        Format("a server file of {0} MB, {1} players and {2} game logs of 7 MB: the start looked it over in {3:F2} s, "
+               "where a check of every page takes {4:F2} s; with page {5} of the records overwritten it was "
+               "refused in {6:F2} s ({7}), and left {8}",
+               fileBytes >> 20, players, logs, started, fullCheckSeconds, page, refused,
+               told.empty() ? "started" : "named the file", leftAsItWas ? "byte for byte" : "changed"));
     Files::Delete(file);
     RestartServer();
 }

@@ -22,7 +22,15 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_option("--accounts-a-minute", options.limits.accountsPerAddressAMinute,
-                   "New accounts that one address may make in a minute, 0 for any number")
+                   "New accounts that one address (of IPv6, one /64) may make in a minute, 0 for any number")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--connections-an-address", options.limits.connectionsPerAddress,
+                   "Connections and chat sockets that one address may hold at once, 0 for any number")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--unread-answer-seconds", options.limits.unreadAnswerSeconds,
+                   "How long an answer may go with nothing of it read before its connection is cut, 0 for ever")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_option("--account-log-mb", options.limits.accountLogMegabytes,

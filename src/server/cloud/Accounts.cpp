@@ -129,13 +129,13 @@ const std::string& Accounts::LatestPlayer() const {
 
 Response Accounts::Register(const Request& request) {
     SignedBody(request);
-    CountNewAccount(request.peer);
+    CountNewAccount(NetworkOf(request.peer));
     const std::string playerId = NewId(m_host);
     m_host.database.Run("INSERT INTO players (id, customer_id) VALUES (?, ?)", {playerId, NewId(m_host)});
     return StartSession(playerId, "");
 }
 
-void Accounts::CountNewAccount(const std::string& address) {
+void Accounts::CountNewAccount(const std::string& network) {
     constexpr std::int64_t MillisecondsPerMinute = 60'000;
     const int most = m_host.Limits().accountsPerAddressAMinute;
     if (most <= 0) return;
@@ -146,7 +146,7 @@ void Accounts::CountNewAccount(const std::string& address) {
             made.pop_front();
         entry = made.empty() ? m_newAccounts.erase(entry) : std::next(entry);
     }
-    std::deque<std::int64_t>& made = m_newAccounts[address];
+    std::deque<std::int64_t>& made = m_newAccounts[network];
     if (std::ssize(made) >= most) throw Refusal(Status::TooManyRequests, "TooManyNewAccounts");
     made.push_back(now);
 }

@@ -44,8 +44,9 @@ private:
     void AddControls();
 
     Response Register(const Request& request);
-    // Refuses a new account past those that the address may make in a minute, by the server's clock.
-    void CountNewAccount(const std::string& address);
+    // Refuses a new account past those that the network (an IPv4 address, an IPv6 /64) may make in a minute, by the
+    // server's clock.
+    void CountNewAccount(const std::string& network);
     Response Refresh(const Request& request);
     bool IsOfDeletedPlayer(const std::string& refreshToken) const;
     Response Login(const Request& request);
@@ -63,7 +64,7 @@ private:
     Host& m_host;
     const Json m_kitConfiguration;
     std::string m_latestPlayer;
-    // By address, when each of its accounts of the last minute was made; an address without one is not kept.
+    // By network, when each of its accounts of the last minute was made; a network without one is not kept.
     std::map<std::string, std::deque<std::int64_t>> m_newAccounts;
 };
 

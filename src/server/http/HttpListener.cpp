@@ -8,6 +8,8 @@
 #include <future>
 #include <initializer_list>
 #include <list>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -18,6 +20,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include "server/http/TcpProgress.h"
 
 namespace Server {
 namespace {
@@ -36,6 +40,8 @@ constexpr std::size_t MostArrivingBytes = 128 << 20;
 // that each read nothing, and stop just short of the bound of a socket, would have the server hold that much for each.
 constexpr std::size_t MostUnsentBytes = 64 << 20;
 constexpr std::chrono::seconds TransferTimeout{30};
+// How often an answer under way looks at how far its client has read, at most.
+constexpr std::chrono::milliseconds LongestLook{1000};
 // Files that the process keeps for itself beyond the connections: the database, its journal, logs, the game's own.
 constexpr rlim_t FilesKeptBack = 256;
 constexpr int MostConnections = 4096;
@@ -56,6 +62,8 @@ class Evictable {
 public:
     virtual ~Evictable() = default;
     virtual void Evict() = 0;
+    // The network that it came from.
+    virtual const std::string& Network() const = 0;
     // What it holds of a request that is still arriving.
     virtual std::size_t ArrivingBytes() const { return 0; }
     // What waits to be sent to its socket.
@@ -77,6 +85,19 @@ struct Admission {
     // Closes the connection that has waited longest for its request, or else the socket silent longest, so that sockets
     // that each spoke once never keep a request out; false when there is none.
     bool EvictOldest();
+    // Closes the network's connection that has waited longest for its request or since its answer; false when there is
+    // none.
+    bool EvictOldestOf(const std::string& network);
+
+    // The connections and sockets open from each network, counted wherever they end.
+    int OpenOf(const std::string& network) {
+        const std::scoped_lock lock(networksGuard);
+        const auto found = openOfNetwork.find(network);
+        return found == openOfNetwork.end() ? 0 : found->second;
+    }
+    std::mutex networksGuard;
+    std::map<std::string, int> openOfNetwork;
+
     // Closes the connection that holds most of a request still arriving.
     void EvictLargest() { EvictHoldingMost({&waiting}, &Evictable::ArrivingBytes); }
     // Closes the socket that has most waiting to be sent to it.
@@ -88,18 +109,31 @@ private:
     static void EvictHoldingMost(std::initializer_list<Entries*> lists, std::size_t (Evictable::*held)() const);
 };
 
-// Counts one open connection or socket for as long as it lives.
+// Counts one open connection or socket for as long as it lives, and among those of its network.
 class AdmissionTicket {
 public:
-    explicit AdmissionTicket(std::shared_ptr<Admission> admission) : m_admission(std::move(admission)) {
+    AdmissionTicket(std::shared_ptr<Admission> admission, std::string network)
+        : m_admission(std::move(admission)), m_network(std::move(network)) {
         ++m_admission->open;
+        const std::scoped_lock lock(m_admission->networksGuard);
+        ++m_admission->openOfNetwork[m_network];
     }
     AdmissionTicket(const AdmissionTicket&) = delete;
     AdmissionTicket& operator=(const AdmissionTicket&) = delete;
-    ~AdmissionTicket() { --m_admission->open; }
+    ~AdmissionTicket() {
+        --m_admission->open;
+        const std::scoped_lock lock(m_admission->networksGuard);
+        if (const auto found = m_admission->openOfNetwork.find(m_network);
+            found != m_admission->openOfNetwork.end() && --found->second <= 0) {
+            m_admission->openOfNetwork.erase(found);
+        }
+    }
+
+    const std::string& Network() const { return m_network; }
 
 private:
     std::shared_ptr<Admission> m_admission;
+    std::string m_network;
 };
 
 template <class Body>
@@ -133,8 +167,8 @@ Request RequestOf(const http::request<http::string_body>& message) {
 
 class SocketSession final : public ServerSocket, public Evictable, public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission)
-        : m_socket(std::move(stream)), m_admission(admission), m_ticket(std::move(admission)) {}
+    SocketSession(beast::tcp_stream stream, std::shared_ptr<Admission> admission, std::string network)
+        : m_socket(std::move(stream)), m_admission(admission), m_ticket(std::move(admission), std::move(network)) {}
 
     // A socket may end on another thread, once its last owner lets go of it there; nothing waits to be sent to it then,
     // as a write under way keeps it alive, so the sum is left alone.
@@ -152,6 +186,7 @@ public:
     }
 
     std::size_t UnsentBytes() const override { return m_unsentBytes; }
+    const std::string& Network() const override { return m_ticket.Network(); }
 
     void Accept(http::request<http::string_body> upgrade, const HttpListener::SocketHandler& handler) {
         m_listed = &m_admission->waiting;
@@ -286,12 +321,14 @@ private:
 class Connection final : public Exchange, public Evictable, public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, const HttpListener::Handler& handler, const HttpListener::SocketHandler& sockets,
-               std::shared_ptr<Admission> admission)
+               std::shared_ptr<Admission> admission, std::string network, std::chrono::milliseconds unreadAnswer)
         : m_stream(std::move(socket)),
+          m_look(m_stream.get_executor()),
+          m_unreadAnswer(unreadAnswer),
           m_handler(handler),
           m_socketHandler(sockets),
           m_admission(admission),
-          m_ticket(std::move(admission)) {}
+          m_ticket(std::move(admission), std::move(network)) {}
 
     ~Connection() override { Arrived(); }
 
@@ -302,15 +339,18 @@ public:
         ReadSome();
     }
 
-    // Closes a connection that has not sent its request, to make room for another.
+    // Closes a connection that has not sent its request, or whose answer has left, to make room for another. What its
+    // client has not read of the answer goes with it.
     void Evict() override {
         m_isEvicted = true;
         Arrived();
+        if (BytesUnacknowledged(m_stream.socket().native_handle()) > 0) ResetOnClose(m_stream.socket().native_handle());
         beast::error_code ignored;
         m_stream.socket().close(ignored);
     }
 
     std::size_t ArrivingBytes() const override { return m_arrivingBytes; }
+    const std::string& Network() const override { return m_ticket.Network(); }
 
     void Answer(Response response) override {
         asio::post(m_stream.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
@@ -366,7 +406,7 @@ private:
         if (!m_isEvicted) m_admission->waiting.erase(m_waiting);
         if (m_isEvicted || error == http::error::end_of_stream || error == beast::error::timeout) return;
         if (!error && m_socketHandler && websocket::is_upgrade(m_parser.get())) {
-            std::make_shared<SocketSession>(std::move(m_stream), m_admission)
+            std::make_shared<SocketSession>(std::move(m_stream), m_admission, m_ticket.Network())
                 ->Accept(m_parser.release(), m_socketHandler);
             return;
         }
@@ -403,8 +443,9 @@ private:
     }
 
     void Write(Response response) {
-        m_stream.expires_after(TransferTimeout);
+        StartWriting();
         const auto sent = [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->m_isWriting = false;
             self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
             self->WaitToClose();
         };
@@ -432,11 +473,63 @@ private:
         if (!m_isEvicted && std::exchange(m_isWaitingToClose, false)) m_admission->waiting.erase(m_waiting);
     }
 
+    // A write is bounded by how long its client goes without reading, or else by the time that it takes.
+    void StartWriting() {
+        if (m_unreadAnswer.count() <= 0) return m_stream.expires_after(TransferTimeout);
+        m_stream.expires_never();
+        m_isWriting = true;
+        if (std::exchange(m_isLooking, true)) return;
+        m_acknowledged = BytesAcknowledged(m_stream.socket().native_handle());
+        m_lastRead = std::chrono::steady_clock::now();
+        LookLater();
+    }
+
+    void LookLater() {
+        m_look.expires_after(
+            std::clamp<std::chrono::milliseconds>(m_unreadAnswer / 4, std::chrono::milliseconds(50), LongestLook));
+        // It keeps no connection that has nothing else under way.
+        m_look.async_wait([weak = weak_from_this()](beast::error_code error) {
+            const std::shared_ptr<Connection> self = weak.lock();
+            if (!self) return;
+            if (error) {
+                self->m_isLooking = false;
+            } else {
+                self->Look();
+            }
+        });
+    }
+
+    // Until the client has all of what it was sent, or has read nothing of it for too long.
+    void Look() {
+        const int file = m_stream.socket().native_handle();
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_stream.socket().is_open() || (!m_isWriting && BytesUnacknowledged(file) == 0)) {
+            m_isLooking = false;
+            return;
+        }
+        // The client is waited for only while something waits for it: what the listener has yet to hand to the system
+        // is its own delay.
+        const std::uint64_t unacknowledged = BytesUnacknowledged(file);
+        if (const std::uint64_t acknowledged = BytesAcknowledged(file);
+            acknowledged != m_acknowledged || unacknowledged == 0) {
+            m_acknowledged = acknowledged;
+            m_lastRead = now;
+        }
+        if (now - m_lastRead < m_unreadAnswer) return LookLater();
+        m_isLooking = false;
+        StopWaitingToClose();
+        m_isEvicted = true;
+        ResetOnClose(file);
+        beast::error_code ignored;
+        m_stream.socket().close(ignored);
+    }
+
     // One after the other, each once the one before has gone.
     void WriteParts() {
-        m_stream.expires_after(TransferTimeout);
+        StartWriting();
         asio::async_write(m_stream, asio::buffer(m_parts.front()),
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              self->m_isWriting = false;
                               self->m_parts.pop_front();
                               if (error) {
                                   self->m_parts.clear();
@@ -450,6 +543,13 @@ private:
     }
 
     beast::tcp_stream m_stream;
+    // What the client has read of the answer under way, and when it last read some.
+    asio::steady_timer m_look;
+    std::chrono::milliseconds m_unreadAnswer;
+    bool m_isWriting = false;
+    bool m_isLooking = false;
+    std::uint64_t m_acknowledged = 0;
+    std::chrono::steady_clock::time_point m_lastRead;
     const HttpListener::Handler& m_handler;
     const HttpListener::SocketHandler& m_socketHandler;
     std::shared_ptr<Admission> m_admission;
@@ -478,6 +578,22 @@ bool Admission::EvictOldest() {
                 oldest->Evict();
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+bool Admission::EvictOldestOf(const std::string& network) {
+    for (auto entry = waiting.begin(); entry != waiting.end();) {
+        const std::shared_ptr<Evictable> each = entry->lock();
+        if (!each) {
+            entry = waiting.erase(entry);
+        } else if (each->Network() == network) {
+            waiting.erase(entry);
+            each->Evict();
+            return true;
+        } else {
+            ++entry;
         }
     }
     return false;
@@ -519,6 +635,7 @@ struct HttpListener::Core {
     asio::steady_timer pause{context};
     std::shared_ptr<Admission> admission = std::make_shared<Admission>();
     int maxConnections = 0;
+    HttpListener::Bounds bounds;
     std::chrono::milliseconds backOff = FirstBackOff;
     int port = 0;
     std::thread thread;
@@ -528,11 +645,19 @@ struct HttpListener::Core {
             if (error == asio::error::operation_aborted) return;
             if (error) return BackOff();
             backOff = FirstBackOff;
-            // A connection beyond the bound takes the place of the longest idle one, or is not kept.
-            if (admission->open >= maxConnections && !admission->EvictOldest()) {
+            beast::error_code unknown;
+            const tcp::endpoint peer = socket.remote_endpoint(unknown);
+            std::string network = unknown ? std::string() : NetworkOf(peer.address().to_string());
+            // A connection beyond its network's bound takes the place of that network's longest idle one, and one
+            // beyond the bound of all takes the place of the longest idle of all; or it is not kept.
+            const int ofANetwork = bounds.connectionsOfANetwork;
+            if ((ofANetwork > 0 && admission->OpenOf(network) >= ofANetwork && !admission->EvictOldestOf(network)) ||
+                (admission->open >= maxConnections && !admission->EvictOldest())) {
                 socket.close(error);
             } else {
-                std::make_shared<Connection>(std::move(socket), handler, socketHandler, admission)->Read();
+                std::make_shared<Connection>(std::move(socket), handler, socketHandler, admission, std::move(network),
+                                             bounds.unreadAnswer)
+                    ->Read();
             }
             Accept();
         });
@@ -551,8 +676,9 @@ struct HttpListener::Core {
 };
 
 HttpListener::HttpListener(int port, Handler handler, SocketHandler socketHandler, int maxConnections,
-                           const std::string& address)
+                           const std::string& address, Bounds bounds)
     : m_core(std::make_unique<Core>()) {
+    m_core->bounds = bounds;
     m_core->handler = std::move(handler);
     m_core->socketHandler = std::move(socketHandler);
     m_core->maxConnections = maxConnections > 0 ? maxConnections : ConnectionsThatFit();

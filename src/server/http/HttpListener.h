@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "server/http/HttpMessages.h"
 
@@ -39,6 +41,17 @@ public:
 // The whole of an answer as it goes over the connection, head and body.
 std::string ToWire(const Response& response);
 
+// What one party, and one answer, may hold; 0 for no bound.
+struct ListenerBounds {
+    // Connections and sockets open at once from one network (see NetworkOf). One more closes the network's own that
+    // has waited longest without a request or since its answer, or else is not kept.
+    int connectionsOfANetwork = 0;
+    // How long an answer may go with nothing of it read before its connection is cut, and what waits of it let go:
+    // the system's buffers hold megabytes of each answer for a client that never reads. A client that reads slowly
+    // takes as long as it needs. Without it, an answer has a fixed time to leave whole.
+    std::chrono::milliseconds unreadAnswer{0};
+};
+
 // Accepts HTTP connections on one address (the loopback one unless told otherwise), on a thread of its own, and hands
 // each request to the handler on that thread. A connection carries one request, or becomes a socket when it asks for
 // one and there is a handler.
@@ -47,7 +60,7 @@ std::string ToWire(const Response& response);
 // closing the connection that has waited longest without sending its request, or since its answer left, so that a
 // crowd of idle connections never keeps a real request out; and one that has sent nothing is closed after a few seconds
 // anyway. Nor do the requests still arriving, or what waits to be sent to the sockets, hold more than a bound in all:
-// past it, the one that holds most is closed.
+// past it, the one that holds most is closed. One party, and a client that reads nothing, may be bounded too.
 class HttpListener {
 public:
     using Handler = std::function<void(Request, std::shared_ptr<Exchange>)>;
@@ -62,10 +75,12 @@ public:
 
     static constexpr const char* LoopbackAddress = "127.0.0.1";
 
+    using Bounds = ListenerBounds;
+
     // Port 0 picks a free one. Throws when the address or the port cannot be had. Without a bound on the connections,
     // the files that the process may open set one.
     HttpListener(int port, Handler handler, SocketHandler socketHandler = {}, int maxConnections = 0,
-                 const std::string& address = LoopbackAddress);
+                 const std::string& address = LoopbackAddress, Bounds bounds = {});
     ~HttpListener();
 
     int Port() const;

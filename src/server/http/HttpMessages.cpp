@@ -1,5 +1,10 @@
 #include "server/http/HttpMessages.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+
 #include "engine/base/Json.h"
 
 namespace Server {
@@ -32,6 +37,20 @@ Response Response::Of(const Json& body, Status status) {
 
 Response Response::Done() {
     return Of(Json::Object());
+}
+
+std::string NetworkOf(const std::string& address) {
+    std::array<unsigned char, 16> bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return address;
+    constexpr std::array<unsigned char, 12> MappedV4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (std::equal(MappedV4.begin(), MappedV4.end(), bytes.begin())) {
+        inet_ntop(AF_INET, bytes.data() + MappedV4.size(), text.data(), text.size());
+        return text.data();
+    }
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+    return std::string(text.data()) + "/64";
 }
 
 Response Refusal::ToResponse() const {

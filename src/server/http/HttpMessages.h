@@ -61,6 +61,11 @@ struct Response {
     static Response Done();
 };
 
+// What one party holds of the addresses: an IPv4 address is its own, and an IPv6 one stands for its /64, which a
+// household or a machine is given whole and may draw new addresses from at will. An address that cannot be read is
+// its own.
+std::string NetworkOf(const std::string& address);
+
 // Thrown by a route to answer {"error": code} with a failing status. Whatever the route had stored is rolled back.
 class Refusal : public std::runtime_error {
 public:
