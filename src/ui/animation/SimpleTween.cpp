@@ -20,19 +20,39 @@ Routine Sweep(float duration, OnTween onTween, Easing easing, double (*now)(), W
     onTween(way == Way::Forward ? 1 : 0);
 }
 
+Routine Pass(float duration, OnTween onTween, Easing easing, std::function<void()> onComplete, double (*now)(),
+             bool pingPong) {
+    co_await Sweep(duration, onTween, easing, now, Way::Forward);
+    if (pingPong) {
+        co_await Sweep(duration, onTween, easing, now, Way::Back);
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
 } // namespace
+
+Routine TweenInternal(float duration, OnTween onTween, Easing easing, std::function<void()> onComplete) {
+    return Pass(duration, std::move(onTween), std::move(easing), std::move(onComplete), &Time::Now, false);
+}
+
+Routine TweenPingPongInternal(float duration, OnTween onTween, Easing easing, std::function<void()> onComplete) {
+    return Pass(duration, std::move(onTween), std::move(easing), std::move(onComplete), &Time::Now, true);
+}
+
+Routine TweenInternalUnscaled(float duration, OnTween onTween, Easing easing, std::function<void()> onComplete) {
+    return Pass(duration, std::move(onTween), std::move(easing), std::move(onComplete), &Time::UnscaledNow, false);
+}
 
 Routine Tween(float duration, OnTween onTween, Easing easing, std::function<void()> onComplete, TweenMode mode,
               bool loop) {
-    const auto now = mode == TweenMode::UnscaleTime ? &Time::UnscaledNow : &Time::Now;
     do {
         const int firstFrame = Time::FrameCount();
-        co_await Sweep(duration, onTween, easing, now, Way::Forward);
-        if (mode == TweenMode::PingPong) {
-            co_await Sweep(duration, onTween, easing, now, Way::Back);
-        }
-        if (onComplete) {
-            onComplete();
+        switch (mode) {
+        case TweenMode::Normal: co_await TweenInternal(duration, onTween, easing, onComplete); break;
+        case TweenMode::PingPong: co_await TweenPingPongInternal(duration, onTween, easing, onComplete); break;
+        case TweenMode::UnscaleTime: co_await TweenInternalUnscaled(duration, onTween, easing, onComplete); break;
         }
         if (loop && Time::FrameCount() == firstFrame) {
             co_await NextFrame();
@@ -44,7 +64,7 @@ Routine Tween(float delay, float duration, OnTween onTween, Easing easing, std::
               bool loop) {
     do {
         co_await Seconds(delay);
-        co_await Tween(duration, onTween, easing, onComplete);
+        co_await TweenInternal(duration, onTween, easing, onComplete);
     } while (loop);
 }
 

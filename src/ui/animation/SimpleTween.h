@@ -16,6 +16,13 @@ using OnTween = std::function<void(float)>;
 // Linear when empty.
 using Easing = std::function<float(float)>;
 
+// One pass each: a Normal one, a PingPong one on the scaled clock, a Normal one on the unscaled clock.
+Routine TweenInternal(float duration, OnTween onTween, Easing easing = {}, std::function<void()> onComplete = {});
+Routine TweenPingPongInternal(float duration, OnTween onTween, Easing easing = {},
+                              std::function<void()> onComplete = {});
+Routine TweenInternalUnscaled(float duration, OnTween onTween, Easing easing = {},
+                              std::function<void()> onComplete = {});
+
 // onComplete follows every pass.
 Routine Tween(float duration, OnTween onTween, Easing easing = {}, std::function<void()> onComplete = {},
               TweenMode mode = TweenMode::Normal, bool loop = false);

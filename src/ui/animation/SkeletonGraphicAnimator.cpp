@@ -45,10 +45,12 @@ void SkeletonGraphicAnimator::PlayNextAnimation(const std::string& audioEvent) {
 }
 
 void SkeletonGraphicAnimator::Play(const StackedAnimation& entry) {
-    const Animation& animation = m_current.emplace(entry).animation;
+    StackedAnimation& current = m_current.emplace(entry);
+    const Animation& animation = current.animation;
     RigPlayer& player = (animation.animatorOverride ? animation.animatorOverride : SkeletonGraphic())->Player();
-    m_currentHasEnded = !player.HasAnimation(animation.name);
-    if (m_currentHasEnded) {
+    current.hasStarted = true;
+    current.hasEnded = !player.HasAnimation(animation.name);
+    if (current.hasEnded) {
         Debug::LogError("Unable to find animation " + animation.name);
         return;
     }

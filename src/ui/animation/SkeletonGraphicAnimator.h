@@ -32,7 +32,7 @@ public:
     // What is showing goes on.
     void ClearStack() { m_animationStack.clear(); }
 
-    bool CurrentAnimationEnded() const { return !m_current || m_currentHasEnded; }
+    bool CurrentAnimationEnded() const { return !m_current || m_current->hasEnded; }
     // From 0 to 1 within one play.
     float GetCurrentTrackProgress(int track = 0) const;
     void AddTrackEntryEventHandler(const std::string& eventName, Delegate<> handler);
@@ -50,6 +50,8 @@ private:
         Animation animation;
         int track = 0;
         bool clearTracks = false;
+        bool hasStarted = false;
+        bool hasEnded = false;
     };
 
     void Play(const StackedAnimation& entry);
@@ -58,6 +60,5 @@ private:
 
     std::vector<StackedAnimation> m_animationStack;
     std::optional<StackedAnimation> m_current;
-    bool m_currentHasEnded = false;
     bool m_hasInitialized = false;
 };

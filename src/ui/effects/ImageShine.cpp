@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
@@ -42,6 +43,12 @@ void ImageShine::OnEnable() {
 }
 
 void ImageShine::OnStart() {
+    // The band itself is placed by the corner index in the second UV set; the rectangle is there for shaders that
+    // place it within the sprite's area of its atlas.
+    if (const Ref<Image> image = GetComponent<Image>(); image && image->GetSprite()) {
+        const Rect& uv = image->GetSprite()->Uv();
+        OwnMaterial().SetVector("_UvRect", Vector4(uv.x, uv.y, uv.x + uv.width, uv.y + uv.height));
+    }
     m_animateOnStart ? StartAnimation() : ResetValues();
 }
 

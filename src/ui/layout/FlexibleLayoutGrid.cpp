@@ -14,12 +14,13 @@ void FlexibleLayoutGrid::Arrange(const Items& items, const Rect& area) {
     }
     const int side = static_cast<int>(std::ceil(std::sqrt(count)));
     const int needed = (count + side - 1) / side;
-    const int columns = gridType == FitType::Height ? needed : side;
-    const Vector2 cells(columns, gridType == FitType::Width ? needed : side);
-    const Vector2 cellSize = (Vector2(area.width, area.height) - spacing * (cells - 1.0f)) / cells;
+    columms = gridType == FitType::Height ? needed : side;
+    rows = gridType == FitType::Width ? needed : side;
+    const Vector2 cells(columms, rows);
+    cellSize = (Vector2(area.width, area.height) - spacing * (cells - 1.0f)) / cells;
 
     for (int index = 0; index < std::ssize(items); ++index) {
-        const Vector2 offset = (cellSize + spacing) * Vector2(index % columns, index / columns);
+        const Vector2 offset = (cellSize + spacing) * Vector2(index % columms, index / columms);
         Resize(*items[index], 0, cellSize.x);
         Resize(*items[index], 1, cellSize.y);
         Place(*items[index], {area.x + offset.x, area.y + area.height - offset.y - cellSize.y});

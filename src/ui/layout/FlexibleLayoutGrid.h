@@ -17,4 +17,8 @@ private:
 
     FitType gridType = FitType::Uniform;
     Vector2 spacing{0};
+    // What the last arrangement found.
+    int rows = 0;
+    int columms = 0;
+    Vector2 cellSize{0};
 };

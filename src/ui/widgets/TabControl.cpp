@@ -25,6 +25,16 @@ DESCRIBE(TabControl) {
     STATE(m_currentIndex);
 }
 
+void TabControl::Tab::Init(Color activeColor, Color inactiveColor) const {
+    if (!*s_colors) {
+        *s_colors = TabColors{activeColor, inactiveColor};
+    }
+}
+
+void TabControl::Tab::RegisterOnPress(std::function<void()> action) const {
+    button->OnClick().Add(button.Get(), std::move(action));
+}
+
 void TabControl::Tab::SetActive(bool active) const {
     tabVisual->SetActive(active);
     if (const std::optional<TabColors>& colors = *s_colors) {
@@ -33,11 +43,9 @@ void TabControl::Tab::SetActive(bool active) const {
 }
 
 void TabControl::InitTabs() {
-    if (!*s_colors) {
-        *s_colors = TabColors{m_activeButtonColor, m_inactiveButtonColor};
-    }
     for (int index = 0; index < std::ssize(m_tabs); ++index) {
-        m_tabs[index].button->OnClick().Add(this, [this, index] { OnPress(index); });
+        m_tabs[index].Init(m_activeButtonColor, m_inactiveButtonColor);
+        m_tabs[index].RegisterOnPress([this, index] { OnPress(index); });
     }
     m_currentIndex = 0;
     SetTabOn(0);

@@ -15,6 +15,9 @@ public:
     struct Tab {
         DESCRIBED(Tab)
 
+        // The colours are shared by the tabs of every strip, and the first strip to wake sets them.
+        void Init(Color activeColor, Color inactiveColor) const;
+        void RegisterOnPress(std::function<void()> action) const;
         void SetActive(bool active) const;
 
         Ref<Button> button;

@@ -34,12 +34,14 @@ void UIScreen::OnAwake() {
 }
 
 void UIScreen::UpdateUIScreen(LevelType levelType) {
-    const bool isChange = std::exchange(m_acceptedScreen, levelType) != levelType;
+    const bool isChange = !m_isInitialScreenSet || std::exchange(m_acceptedScreen, levelType) != levelType;
+    m_acceptedScreen = levelType;
     if (!m_showTransition) {
         SetLevelScreen(levelType);
     } else if (isChange) {
         SetLevelScreenWithTransition(levelType);
     }
+    m_isInitialScreenSet = true;
 }
 
 void UIScreen::SetLevelScreenWithTransition(LevelType levelType) {

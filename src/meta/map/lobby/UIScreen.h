@@ -33,5 +33,8 @@ private:
     bool m_showTransition = false;
     std::vector<ScreenData> m_screens;
     Inject<IEventConfigurationManager> m_eventConfigurationManager;
-    std::optional<LevelType> m_acceptedScreen;
+    // The screen of the last request. The saved last screen is written before the request is sent, so it cannot be
+    // what a request is compared with.
+    LevelType m_acceptedScreen = LevelType::Saga;
+    bool m_isInitialScreenSet = false;
 };

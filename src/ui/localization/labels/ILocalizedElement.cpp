@@ -15,10 +15,23 @@ DESCRIBE(AuthoredArgument) {
 LocalizedElementMarker::LocalizedElementMarker(std::string key, std::string uniquenessHash, Rect area)
     : key(std::move(key)),
       uniquenessHash(std::move(uniquenessHash)),
-      x(std::min(area.x, area.x + area.width)),
-      y(std::min(area.y, area.y + area.height)),
-      w(std::abs(area.width)),
-      h(std::abs(area.height)) {}
+      x(area.x),
+      y(area.y),
+      w(area.width),
+      h(area.height) {
+    FixValues();
+}
+
+void LocalizedElementMarker::FixValues() {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+}
 
 std::vector<LocalizedElementMarker> LocalizedElementMarker::Of(const Label& label, const std::vector<std::string>& keys,
                                                                const std::string& content) {

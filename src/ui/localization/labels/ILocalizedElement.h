@@ -22,6 +22,8 @@ struct LocalizedElementMarker {
                                            const SceneObject& object);
     // In whole pixels from the top left.
     LocalizedElementMarker ToScreenCoordinates(const Camera& camera) const;
+    // A negative width or height turns positive, its corner moving to the other edge.
+    void FixValues();
 
     std::string key;
     std::string uniquenessHash;

@@ -13,6 +13,7 @@ DESCRIBE(LocalizedRichText) {
 }
 
 void LocalizedRichText::OnAwake() {
+    m_originalFont = GetFont();
     Localize();
     SetTakesHits(false);
     Localizer::OnLocalizationChanged().Add(this, &LocalizedRichText::Localize);
@@ -56,10 +57,21 @@ void LocalizedRichText::SetSingleArgument(const std::string& name, const TextVal
     }
 }
 
+std::optional<OrderedMap<std::string, std::string>> LocalizedRichText::GetLocalizableArguments() const {
+    if (m_unlocalizedArguments.empty()) return std::nullopt;
+    OrderedMap<std::string, std::string> translated;
+    for (const auto& [name, textId] : m_unlocalizedArguments) {
+        translated.Set(name, Localizer::Localize(textId));
+    }
+    return translated;
+}
+
 TextArguments LocalizedRichText::GetArguments() const {
     TextArguments arguments = m_dynamicArguments;
-    for (const auto& [name, textId] : m_unlocalizedArguments) {
-        arguments.Set(name, Localizer::Localize(textId));
+    if (const auto localizable = GetLocalizableArguments()) {
+        for (const auto& [name, translation] : *localizable) {
+            arguments.Set(name, translation);
+        }
     }
     for (const Argument& authored : m_arguments) {
         arguments.TryAdd(authored.name, authored.value);

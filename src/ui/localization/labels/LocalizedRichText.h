@@ -35,9 +35,13 @@ protected:
 
 private:
     void SetSingleArgument(const std::string& name, const TextValue& value);
+    // The translations of the localizable arguments, or nothing when there are none.
+    std::optional<OrderedMap<std::string, std::string>> GetLocalizableArguments() const;
     TextArguments GetArguments() const;
 
     std::string m_key;
+    // The font it woke with, before any device font took its place.
+    Ref<Font> m_originalFont;
     std::vector<Argument> m_arguments;
     // Part of the file name of a device font to use instead of the style's.
     std::string m_useSystemFont;

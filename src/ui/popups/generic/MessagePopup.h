@@ -9,6 +9,10 @@ class MessagePopup : public UI::Popup {
 public:
     void SetContent(const ContentTable& content) override;
     bool ShowPopupPreview(int state) override;
+    // The three sign-in results, for the screenshot tool.
+    void ShowPreviewOne() { ShowPopupPreview(0); }
+    void ShowPreviewTwo() { ShowPopupPreview(1); }
+    void ShowPreviewThree() { ShowPopupPreview(2); }
 
 private:
     Ref<SceneObject> m_message;
