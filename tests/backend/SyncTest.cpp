@@ -253,8 +253,9 @@ TEST_F(SyncTest, ANewTagAnnouncesARecoveredAccountOnce) {
 // One player on two devices, each buying offline between the other's syncs, as each numbers what it queues on from the
 // last id that the server told it: everything that either did reaches the server, once, though an answer is lost.
 TEST_F(SyncTest, TwoDevicesOfOnePlayerEachGetEverythingThroughOnce) {
-    const std::string signIn = "device-answers sign-in succeeded\ndevice-account robin\nshow SignInConnectPopup\n"
-                               "tap GoogleSignInButton\n";
+    const std::string signIn =
+        "device-answers sign-in succeeded\ndevice-account robin\nshow SignInConnectPopup\n"
+        "tap GoogleSignInButton\n";
     Run("map-at 3\n" + signIn + "wait GenericErrorPopup\ntap Ok");
     const std::string user = User();
     Run("device tablet\nto-map\n" + signIn +
@@ -371,8 +372,8 @@ TEST_F(SyncTest, ADevicePushedOutByItsPlayersNewerSessionsSignsInAgainAndKeepsIt
                       {"signature", Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)},
                       {"network", Json::Object({{"type", "google"}, {"credentials", network->Credentials}})}})
             .Dump();
-    const std::string url = ServerAddress::Backend() + "/session/1/apps/" + std::string(BuildSettings::ClientId()) +
-                            "/sessions/login";
+    const std::string url =
+        ServerAddress::Backend() + "/session/1/apps/" + std::string(BuildSettings::ClientId()) + "/sessions/login";
     for (int elsewhere = 0; elsewhere < 20; ++elsewhere) {
         const auto transfer = Http::Send(HttpRequest::WithJson("POST", url, login), Owner::Run());
         m_driver.RunUntil([&transfer] { return transfer->IsDone(); }, "a sign-in elsewhere");

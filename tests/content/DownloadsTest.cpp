@@ -399,7 +399,9 @@ TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
 // The bar fills from where its language reads, and the snail on its edge faces the way that it goes.
 TEST_F(Downloads, TheDownloadBarFillsFromWhereItsLanguageReads) {
     const auto rect = [](const std::string& path) {
-        return Scenes::Find("AssetDownloadPopup/Panel/ProgressBar/Track/" + path)->GetComponent<RectTransform>()->ScreenRect();
+        return Scenes::Find("AssetDownloadPopup/Panel/ProgressBar/Track/" + path)
+            ->GetComponent<RectTransform>()
+            ->ScreenRect();
     };
     Run("language ar\nto-map\nserver config GameParameterData.DownloadPopupLevelOffset 15\nrestart\n"
         "wait-tappable ConfirmButton\nserver delay 3 biome_\ntap ConfirmButton\nseconds 1");

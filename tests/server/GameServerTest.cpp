@@ -736,7 +736,7 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
     // The shell prints its id and then becomes the server, which prints its address last on the line.
     const std::string command = Format("echo $$; exec '{0}/../bin/slingcart-server' --port 0 --data-dir '{1}'",
                                        ServedFolder(), m_serverData.Path());
-    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
     int processId = 0;
     char url[64] = {};
     ASSERT_EQ(std::fscanf(output.get(), "%d Serving. Join with: ./play --server %63s", &processId, url), 2);
@@ -760,6 +760,8 @@ TEST_F(GameServerTest, AServerKilledInMidRequestLosesNothingThatItConfirmed) {
     }
     kill(processId, SIGKILL);
     Await([&] { return answered == Batches; });
+    // The folder is the killed server's until it has ended; a server started before then is refused it.
+    output.reset();
 
     RestartServer();
     const PlayerStateResponse state = Post();

@@ -187,7 +187,8 @@ protected:
 
     // The same player signed in on another device, through a network that the first device linked.
     Player OnAnotherDevice(const Player& first) {
-        const Skerry::NetworkCredentials network = Skerry::GoogleNetworkCredentialsBuilder::Create("app", "two-devices");
+        const Skerry::NetworkCredentials network =
+            Skerry::GoogleNetworkCredentialsBuilder::Create("app", "two-devices");
         bool linked = false;
         first.session->GetCurrentPlayer()->AddNetwork(network, false, {first.session.get(), [&] { linked = true; }},
                                                       {first.session.get(), [&](Skerry::Player::ErrorCode) {
@@ -844,9 +845,10 @@ TEST_F(AttackTest, TwoDevicesOfOnePlayerLoseNoOperationAndApplyNoneTwice) {
     for (std::size_t index = 0; index < devices.size(); ++index) {
         EXPECT_EQ(applied[index], devices[index].sent) << index;
     }
-    Figure(Format("one player's operations sent twice each from two devices and from one of an older game: {0} of {1}, "
-                  "{2} of {3} and {4} of {5} applied, once each",
-                  applied[0], devices[0].sent, applied[1], devices[1].sent, applied[2], devices[2].sent));
+    Figure(
+        Format("one player's operations sent twice each from two devices and from one of an older game: {0} of {1}, "
+               "{2} of {3} and {4} of {5} applied, once each",
+               applied[0], devices[0].sent, applied[1], devices[1].sent, applied[2], devices[2].sent));
 }
 
 // A purchase credited, and then told of again after a thousand newer ones, past which the store forgets the oldest;
@@ -891,9 +893,10 @@ TEST_F(AttackTest, APurchaseIsCreditedOnceHoweverManyComeAfterIt) {
         paidAgain.push_back(coinsCredited() - before);
         EXPECT_EQ(paidAgain.back(), 0) << older;
     }
-    Figure(Format("a purchase told of again after {0} newer ones: {1} coins paid again on a database of before the "
-                  "credits were kept apart, {2} on one of since",
-                  Newer, paidAgain[0], paidAgain[1]));
+    Figure(
+        Format("a purchase told of again after {0} newer ones: {1} coins paid again on a database of before the "
+               "credits were kept apart, {2} on one of since",
+               Newer, paidAgain[0], paidAgain[1]));
 }
 
 // Two members who hand the lead to each other over and over, or let each other in again and again, each time a line
@@ -1012,7 +1015,8 @@ TEST_F(AttackTest, ABannedPlayerIsNotLetIntoATeam) {
 // is answered as such, on each of their devices, the one pushed out before it too.
 TEST_F(AttackTest, ASessionPushedOutByNewerOnesIsOfAPlayerStillThere) {
     constexpr const char* RefreshTokenKey = "Skerry.RefreshToken";
-    const auto restored = [this](const std::string& refreshToken) -> std::variant<std::string, Skerry::Session::ErrorCode> {
+    const auto restored =
+        [this](const std::string& refreshToken) -> std::variant<std::string, Skerry::Session::ErrorCode> {
         DesktopDevice::Current().SetSecret(RefreshTokenKey, refreshToken);
         Skerry::Session session(Parameters());
         std::optional<Skerry::Session::ErrorCode> failure;
@@ -1022,7 +1026,8 @@ TEST_F(AttackTest, ASessionPushedOutByNewerOnesIsOfAPlayerStillThere) {
         return session.GetAccountId();
     };
     const auto told = [](const std::variant<std::string, Skerry::Session::ErrorCode>& outcome) {
-        return outcome.index() == 0 ? "the player " + std::get<0>(outcome) : std::string(EnumName(std::get<1>(outcome)));
+        return outcome.index() == 0 ? "the player " + std::get<0>(outcome)
+                                    : std::string(EnumName(std::get<1>(outcome)));
     };
     const Skerry::NetworkCredentials network = Skerry::GoogleNetworkCredentialsBuilder::Create("app", "first-device");
     const std::unique_ptr<Skerry::Session> first = Register();
@@ -1086,8 +1091,8 @@ TEST_F(AttackTest, ASecondServerOnTheFolderOfARunningOneEnds) {
     std::optional<Server::LocalServer> second;
     std::string refusal;
     try {
-        second.emplace(Server::ServerOptions{.dataFolder = m_serverData.Path(), .servedFolder = ServedFolder(),
-                                             .limits = m_serverLimits});
+        second.emplace(Server::ServerOptions{
+            .dataFolder = m_serverData.Path(), .servedFolder = ServedFolder(), .limits = m_serverLimits});
     } catch (const Server::FolderInUse& error) {
         refusal = error.what();
     }
@@ -1112,9 +1117,10 @@ TEST_F(AttackTest, ASecondServerOnTheFolderOfARunningOneEnds) {
         made += transfer->Response().status == 200;
     }
     EXPECT_EQ(made, m_serverLimits.accountsPerAddressAMinute);
-    Figure(Format("a second server on the folder of a running one: {0}; {1} of {2} new accounts made from one address "
-                  "in a minute",
-                  second ? "it served" : "it ended", made, Tries));
+    Figure(
+        Format("a second server on the folder of a running one: {0}; {1} of {2} new accounts made from one address "
+               "in a minute",
+               second ? "it served" : "it ended", made, Tries));
 }
 
 // Players by the hundred, each with a record as full as it may be, asking to join one team: its members, and everyone

@@ -295,7 +295,8 @@ TEST_F(LocalizationTest, TheOutOfMovesPurseKeepsClearOfTheWinStreak) {
 // Out of lives, the purse changes sides with the close button as the out-of-moves popup's does, and the video's heart
 // stays by its number on the side where it is read first.
 TEST_F(LocalizationTest, TheOutOfLivesPurseAndHeartTurnWithTheLine) {
-    Run("server config GameParameterData.maxSagaLives 1\nmap-at 14\nopen-level one-bird-short\nwait-gone LevelStartPopup\n"
+    Run("server config GameParameterData.maxSagaLives 1\nmap-at 14\nopen-level one-bird-short\nwait-gone "
+        "LevelStartPopup\n"
         "shoot 88 1\nwait OutOfMovesPopup\ntap OutOfMovesPopup/Panel/Close\ntap OutOfMovesPopup/Panel/Close\n"
         "wait-tappable RetryButton\ntap RetryButton\nwait-tappable OutOfLivesPopup/Panel/Close");
     const auto x = [](const std::string& path) {
@@ -315,11 +316,16 @@ TEST_F(LocalizationTest, TheOutOfLivesPurseAndHeartTurnWithTheLine) {
 // first, the way to the next request for lives last, and a gift's sender before its Claim button.
 TEST_F(LocalizationTest, TheTeamsRowsReadFromTheRightInArabic) {
     Run("language ar\nmap-at 12\ncall LifeManager.ConsumeLife\ntap TeamButton\nwait TeamsUnlockedPopup\nseconds 1\n"
-        "tap TeamsUnlockedPopup/Panel/Go\nseconds 1\ntap Lives\nseconds 1\ntap Prompt/Join\nwait-gone TeamsUnlockedPopup\n"
+        "tap TeamsUnlockedPopup/Panel/Go\nseconds 1\ntap Lives\nseconds 1\ntap Prompt/Join\nwait-gone "
+        "TeamsUnlockedPopup\n"
         "wait TeamACORN1\ntap TeamPopup/Panel/Body/Available/Tabs/Find\n"
         "wait TeamPopup/Panel/Body/Available/FindPage/List/Content/TeamACORN1\nseconds 1");
     const auto x = [](const std::string& path) {
-        return Scenes::Find("TeamPopup/Panel/Body/Available/" + path)->GetComponent<RectTransform>()->ScreenRect().Center().x;
+        return Scenes::Find("TeamPopup/Panel/Body/Available/" + path)
+            ->GetComponent<RectTransform>()
+            ->ScreenRect()
+            .Center()
+            .x;
     };
     EXPECT_GT(x("FindPage/Search/FiltersButton"), x("FindPage/Search/Keyword"));
     EXPECT_GT(x("FindPage/Search/Keyword"), x("FindPage/Search/Go"));
@@ -327,7 +333,8 @@ TEST_F(LocalizationTest, TheTeamsRowsReadFromTheRightInArabic) {
         "wait TeamPopup/Panel/Body/Available/MinePage/Header/Name\ntap TeamPopup/Panel/Body/Available/Tabs/Chat\n"
         "wait-until MessageManager.m_state Connected\nseconds 1");
     EXPECT_LT(x("ChatPage/Footer/NextRequest"), x("ChatPage/Footer/Chat/Buttons/Write"));
-    Run("tap TeamPopup/Panel/Body/Available/ChatPage/Header/Ask\nwait TeamPopup/Panel/Body/Available/ChatPage/Header/Waiting/Timer\n"
+    Run("tap TeamPopup/Panel/Body/Available/ChatPage/Header/Ask\nwait "
+        "TeamPopup/Panel/Body/Available/ChatPage/Header/Waiting/Timer\n"
         "seconds 2\nrestart\nto-map\ntap TeamButton\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name\n"
         "tap TeamPopup/Panel/Body/Available/Tabs/Lives\n"
         "wait TeamPopup/Panel/Body/Available/LivesPage/Available/List/Content/Gift1/Claim\nseconds 1");
@@ -342,7 +349,9 @@ TEST_F(LocalizationTest, TheComicsHintStandsInTheMiddle) {
     for (const std::string locale : {"ar-AE", "en-EN"}) {
         Choose(locale);
         Show(R"("/Comic": {"template": "IntroComicPopup", "IntroComicPopup": null})");
-        const auto x = [this](const std::string& path) { return At<RectTransform>("Comic/" + path)->ScreenRect().Center().x; };
+        const auto x = [this](const std::string& path) {
+            return At<RectTransform>("Comic/" + path)->ScreenRect().Center().x;
+        };
         EXPECT_NEAR(x("Hint/HoldText"), x("Panel2"), 2) << locale;
         EXPECT_EQ(x("Hint/HoldSpinner") < x("Hint/HoldText"), locale == "ar-AE") << locale;
     }

@@ -265,8 +265,7 @@ void ClientOperationManager::DropConfirmedOperations(int lastAppliedId) {
     for (const auto& operation : *m_operations) {
         if (wasSent(operation)) lastSentId = std::max(lastSentId, operation->opID);
     }
-    m_lastPlayerResponse =
-        lastAppliedId >= lastSentId ? PlayerResponseStatus::Ok : PlayerResponseStatus::PartialReject;
+    m_lastPlayerResponse = lastAppliedId >= lastSentId ? PlayerResponseStatus::Ok : PlayerResponseStatus::PartialReject;
     std::erase_if(*m_operations, wasSent);
 
     const int seen = std::min(lastAppliedId, HighestOperationId);

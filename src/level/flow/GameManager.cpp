@@ -211,11 +211,11 @@ void GameManager::Init() {
     m_fsm = std::make_unique<Machine>(*this);
     using enum ::GameState;
     const Machine& fsm = *m_fsm;
-    m_stateDict = {{&fsm.cameraPan, CameraMove},  {&fsm.levelStarted, LevelStarted},
-                   {&fsm.checkpointStarted, LevelStarted}, {&fsm.playerTurn, PlayerTurn},
-                   {&fsm.birdAttack, BirdAttack}, {&fsm.failed, GameOver},
-                   {&fsm.completed, Win},          {&fsm.transition, CameraMove},
-                   {&fsm.rollout, CameraMove},     {&fsm.paused, Paused}};
+    m_stateDict = {
+        {&fsm.cameraPan, CameraMove},  {&fsm.levelStarted, LevelStarted}, {&fsm.checkpointStarted, LevelStarted},
+        {&fsm.playerTurn, PlayerTurn}, {&fsm.birdAttack, BirdAttack},     {&fsm.failed, GameOver},
+        {&fsm.completed, Win},         {&fsm.transition, CameraMove},     {&fsm.rollout, CameraMove},
+        {&fsm.paused, Paused}};
 }
 
 ::GameState GameManager::GetGameState(const FSM::State* state) const {

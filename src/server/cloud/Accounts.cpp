@@ -197,7 +197,8 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
     // A player's newest sessions stay open, on as many devices as anyone has; the others end, and are remembered as
     // the player's for a while.
     database.Run(
-        "INSERT OR REPLACE INTO ended_sessions (hash, player) SELECT hash, player FROM refresh_tokens WHERE player = ?1 "
+        "INSERT OR REPLACE INTO ended_sessions (hash, player) SELECT hash, player FROM refresh_tokens WHERE player = "
+        "?1 "
         "AND rowid NOT IN (SELECT rowid FROM refresh_tokens WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
         {playerId, MostSessions});
     database.Run(

@@ -41,8 +41,9 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
         player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT NOT NULL,
         PRIMARY KEY (player, transaction_id)) WITHOUT ROWID)");
     if (!keptCredits) {
-        host.database.Run("INSERT OR IGNORE INTO credited_transactions (player, transaction_id) "
-                          "SELECT player, transaction_id FROM purchases WHERE credited = 1 AND player IS NOT NULL");
+        host.database.Run(
+            "INSERT OR IGNORE INTO credited_transactions (player, transaction_id) "
+            "SELECT player, transaction_id FROM purchases WHERE credited = 1 AND player IS NOT NULL");
     }
     // The purchases that have bought a tier of a seasonal offer, each one tier only.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS tier_purchases (
@@ -122,9 +123,8 @@ Response Store::Purchase(const Request& request) {
     if (const auto known = m_host.database.First("SELECT status FROM purchases WHERE player = ? AND transaction_id = ?",
                                                  {playerId, transactionId})) {
         status = known->Text(0);
-    } else if (m_host.database.First(
-                   "SELECT 1 FROM credited_transactions WHERE player = ? AND transaction_id = ?",
-                   {playerId, transactionId})) {
+    } else if (m_host.database.First("SELECT 1 FROM credited_transactions WHERE player = ? AND transaction_id = ?",
+                                     {playerId, transactionId})) {
         // Paid long ago, and forgotten among the purchases since.
         status = "Succeeded";
     } else {

@@ -14,7 +14,8 @@ DESCRIBE(Server::PlayerRecord) {
     FIELDS(tag, nick, avatar, lastOperationId, economy, userData, seasonalTiers);
     FIELDS(brew, nextBrewTime, brewCount, grantedOnce, bundleCount);
     OPTIONAL_FIELDS(sunflower, sunflowerDayIndex, inbox, inboxCount, liveEvents, races, slt, sltEventId, sltLevelJoined,
-                    teamVsTeam, freeExtraBirds, lastLivesRequest, videoChestTimes, eventLevelsPlayedTo, deviceOperationIds);
+                    teamVsTeam, freeExtraBirds, lastLivesRequest, videoChestTimes, eventLevelsPlayedTo,
+                    deviceOperationIds);
 }
 
 namespace Server {

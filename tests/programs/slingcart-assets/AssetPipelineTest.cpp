@@ -128,8 +128,9 @@ TEST(AssetPipelineTest, ATextAsksForSpritesOfASheetOrOfTheTextStylesSet) {
     EXPECT_EQ(project.Check(), "");
 
     project.Write("TextSprites.data.json", R"({"$type": "InlineSprites", "sprites": {"15": "crown"}})");
-    EXPECT_THAT(project.Check(), testing::AllOf(HasSubstr(R"(shop.texts.json: SHOP/crowned/en: there is no sprite "16")"),
-                                                HasSubstr(R"(Crown.cpp:1: there is no sprite "16")")));
+    EXPECT_THAT(project.Check(),
+                testing::AllOf(HasSubstr(R"(shop.texts.json: SHOP/crowned/en: there is no sprite "16")"),
+                               HasSubstr(R"(Crown.cpp:1: there is no sprite "16")")));
 }
 
 TEST(AssetPipelineTest, ABundlesAssetsAreOnlyForThoseThatNeedItOrUseAKey) {

@@ -29,10 +29,10 @@ Ref<SceneObject> AddItemSlot(Transform* row) {
 } // namespace
 
 DESCRIBE(OutOfMovesLayout) {
-    FIELDS(m_title, m_lossContent, m_missingGoalsText, m_goalsRoot, m_showCompleteGoals, m_goalTemplate, m_positiveEnforcementContainer,
-           m_positiveText, m_positiveItemContainer, m_confirmationContent, m_lossAversionTarget, m_winStreakStage,
-           m_goalHolder, m_hideCurve, m_showCurve, m_adsBtn, m_extraMovesAdText, m_plusMovesButton, m_plusMovesCostText,
-           m_plusMovesAmountText, m_goToShopButton);
+    FIELDS(m_title, m_lossContent, m_missingGoalsText, m_goalsRoot, m_showCompleteGoals, m_goalTemplate,
+           m_positiveEnforcementContainer, m_positiveText, m_positiveItemContainer, m_confirmationContent,
+           m_lossAversionTarget, m_winStreakStage, m_goalHolder, m_hideCurve, m_showCurve, m_adsBtn, m_extraMovesAdText,
+           m_plusMovesButton, m_plusMovesCostText, m_plusMovesAmountText, m_goToShopButton);
     STATE(m_isConfirming);
     INJECTS(m_spriteMapping, m_sceneObjectFactory, m_winStreakManager);
 }
@@ -94,11 +94,13 @@ Ref<UIGoalIcon> OutOfMovesLayout::AddIcon(Transform* parent) const {
     return m_sceneObjectFactory->Create(m_goalTemplate, Vector3(0), 0, parent)->GetComponent<UIGoalIcon>();
 }
 
-void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining, const std::vector<GoalType>& hatchlingsAlone,
+void OutOfMovesLayout::SetGoals(const OrderedMap<GoalType, int>& remaining,
+                                const std::vector<GoalType>& hatchlingsAlone,
                                 const std::optional<OrderedMap<GoalType, int>>& starting) {
     const auto sum = [](const OrderedMap<GoalType, int>& goals) {
         int total = 0;
-        for (const auto& [goal, count] : goals) total += std::max(0, count);
+        for (const auto& [goal, count] : goals)
+            total += std::max(0, count);
         return total;
     };
     const int left = sum(remaining);

@@ -59,8 +59,8 @@ std::vector<Word> WordsOf(const std::u32string& text) {
     Word current;
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        const bool apostrophe = (c == U'\'' || c == U'’') && !current.letters.empty() && i + 1 < text.size() &&
-                                IsLetter(text[i + 1]);
+        const bool apostrophe =
+            (c == U'\'' || c == U'’') && !current.letters.empty() && i + 1 < text.size() && IsLetter(text[i + 1]);
         if (IsLetter(c) || apostrophe) {
             if (current.letters.empty()) current.startsSentence = sentence;
             current.letters += c;
@@ -110,7 +110,8 @@ bool IdIsIn(const std::string& id, const std::vector<std::string>& prefixes) {
 std::vector<std::string> StringsOf(const Json& list) {
     std::vector<std::string> strings;
     if (list.IsArray()) {
-        for (const Json& item : list.Items()) strings.push_back(item.AsString());
+        for (const Json& item : list.Items())
+            strings.push_back(item.AsString());
     }
     return strings;
 }
@@ -141,12 +142,14 @@ TextRules::TextRules(const Json& settings) {
             if (open == std::string::npos || close == std::string::npos) continue;
             const std::string glossaryWord = Strings::Trim(line.substr(0, open));
             for (const std::string& avoided : Strings::Split(line.substr(open + 5, close - open - 5), ", ")) {
-                m_avoided[language].push_back({Utf8::Decode(Strings::Trim(avoided)), thing, glossaryWord, texts, except});
+                m_avoided[language].push_back(
+                    {Utf8::Decode(Strings::Trim(avoided)), thing, glossaryWord, texts, except});
             }
         }
     }
     for (const auto& [language, spellings] : settings.Get("spelling").Members()) {
-        for (const auto& [wrong, right] : spellings.Members()) m_spelling[language].emplace_back(wrong, right.AsString());
+        for (const auto& [wrong, right] : spellings.Members())
+            m_spelling[language].emplace_back(wrong, right.AsString());
     }
     m_unitsStandApart = StringsOf(settings.Get("unitsStandApart"));
 }
@@ -161,10 +164,10 @@ std::vector<std::string> TextRules::CheckGlossary(const std::string& id, const s
         if ((!rule.texts.empty() && !IdIsIn(id, rule.texts)) || IdIsIn(id, rule.except)) continue;
         for (const Word& word : words) {
             if (Matches(word, rule.word)) {
-                faults.push_back(fmt::format("{}: \"{}\" writes \"{}\", where the glossary of the languages file "
-                                             "has \"{}\" ({})",
-                                             id, language, Utf8::Encode(word.letters), rule.glossaryWord,
-                                             rule.thing));
+                faults.push_back(
+                    fmt::format("{}: \"{}\" writes \"{}\", where the glossary of the languages file "
+                                "has \"{}\" ({})",
+                                id, language, Utf8::Encode(word.letters), rule.glossaryWord, rule.thing));
             }
         }
     }
@@ -186,16 +189,17 @@ std::vector<std::string> TextRules::Check(const std::string& id, const std::stri
         const std::u32string letters = Utf8::Decode(text);
         for (size_t i = 0; i + 1 < letters.size(); ++i) {
             if ((IsDigit(letters[i]) || letters[i] == U'}') && IsLetter(letters[i + 1])) {
-                faults.push_back(fmt::format("{}: \"{}\" writes a unit against its number, \"{}\": leave a space",
-                                             id, language, Utf8::Encode(letters.substr(i, 2))));
+                faults.push_back(fmt::format("{}: \"{}\" writes a unit against its number, \"{}\": leave a space", id,
+                                             language, Utf8::Encode(letters.substr(i, 2))));
             }
         }
     }
     for (const char sign : {'+', '-'}) {
         if (SignsBeforeNumbers(text, sign) != SignsBeforeNumbers(english, sign)) {
-            faults.push_back(fmt::format("{}: \"{}\" does not put \"{}\" before a number as often as the English "
-                                         "text does",
-                                         id, language, sign));
+            faults.push_back(
+                fmt::format("{}: \"{}\" does not put \"{}\" before a number as often as the English "
+                            "text does",
+                            id, language, sign));
         }
     }
     return faults;

@@ -81,7 +81,7 @@ Vector2 BiomeForegroundEditorPreview::GetSize(const BiomeManager::BiomePlacement
 }
 
 Vector2 BiomeForegroundEditorPreview::GetCenterPosition(const BiomeManager::BiomePlacementConfig& rule,
-                                                         BiomeForegroundPlacement placement) const {
+                                                        BiomeForegroundPlacement placement) const {
     const Vector2 at = GetTransform()->Position2D();
     const Vector2 half = GetSize(rule) / 2.f;
     switch (placement) {

@@ -10,7 +10,6 @@
 #include "level/presentation/scenery/biomes/BiomeManager.h"
 #include "level/presentation/scenery/biomes/BiomeSettings.h"
 
-
 // What those who lay out a biome's scenery measure it against, and the colours of the boxes that show them where its
 // items go. Play has none: the boxes are drawn only where a layout scene gives its previews a tool.
 class BiomeEditorTool : public DataAsset {

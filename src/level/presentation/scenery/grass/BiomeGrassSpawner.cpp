@@ -39,7 +39,7 @@ Task<IBiomeElementSpawner::Containers> BiomeGrassSpawner::GrowOn(Ref<SplineShape
 }
 
 Task<IBiomeElementSpawner::Containers> BiomeGrassSpawner::GenerateGrassInternal(GrassRuns::Points outline,
-                                                                               BiomeGrassSettings layer) {
+                                                                                BiomeGrassSettings layer) {
     const BiomeGrassSettings::RandomTemplateSetting& strip = layer.SelectRandomTemplate();
     const GrassRuns::Rules rules{layer.m_angle, layer.m_steepAngle, layer.m_minDistance, strip.Offset};
     const auto runs =
