@@ -50,9 +50,9 @@ Routine Tween(float duration, OnTween onTween, Easing easing, std::function<void
     do {
         const int firstFrame = Time::FrameCount();
         switch (mode) {
-        case TweenMode::Normal: co_await TweenInternal(duration, onTween, easing, onComplete); break;
-        case TweenMode::PingPong: co_await TweenPingPongInternal(duration, onTween, easing, onComplete); break;
-        case TweenMode::UnscaleTime: co_await TweenInternalUnscaled(duration, onTween, easing, onComplete); break;
+            case TweenMode::Normal: co_await TweenInternal(duration, onTween, easing, onComplete); break;
+            case TweenMode::PingPong: co_await TweenPingPongInternal(duration, onTween, easing, onComplete); break;
+            case TweenMode::UnscaleTime: co_await TweenInternalUnscaled(duration, onTween, easing, onComplete); break;
         }
         if (loop && Time::FrameCount() == firstFrame) {
             co_await NextFrame();
