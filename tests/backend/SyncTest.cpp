@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "backend/kit/Signatures.h"
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/save/UserPrefs.h"
@@ -325,8 +327,8 @@ TEST_F(SyncTest, ASaveBroughtBackFromBeforeLosesNothingQueuedDuringItsFirstSend)
     ExpectServerAgrees();
 }
 
-// The queue of an older game, whose operations name no device, goes as it was numbered, once though an answer is lost;
-// the device is named once it has gone.
+// The queue of an older game, whose operations name no device, goes as it was numbered, once though an answer is lost,
+// beside what the game queues since under its device's name.
 TEST_F(SyncTest, TheQueueOfAnOlderGameGoesThroughOnce) {
     Run("server inventory Currency HardCoin 1000");
     ASSERT_TRUE(Sync());
@@ -335,21 +337,64 @@ TEST_F(SyncTest, TheQueueOfAnOlderGameGoesThroughOnce) {
     for (int purchase = 0; purchase < 3; ++purchase) {
         Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
     }
-    const int spent = before - Coins();
-    const std::string device = Service<UserPrefs>()->GetString("OperationsDevice");
-    ASSERT_FALSE(device.empty());
+    // As an older game saved them.
+    Json saved = Json::Parse(Service<UserPrefs>()->GetString("Operations"));
+    for (auto& [kind, operations] : saved.Members()) {
+        for (Json& operation : operations.Items()) {
+            EXPECT_TRUE(operation.Remove("device")) << kind;
+        }
+    }
+    Service<UserPrefs>()->SetString("Operations", saved.Dump());
     Service<UserPrefs>()->DeleteKey("OperationsDevice");
-    Run("frames 2\nkill\nserver up\nserver drop-next-answer /game\nto-map");
+    Service<UserPrefs>()->DeleteKey("OperationsDeviceFolder");
+    Run("frames 2\nkill\nto-map");
+    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
+    const int spent = before - Coins();
+    EXPECT_FALSE(Service<UserPrefs>()->GetString("OperationsDevice").empty());
+
+    Run("server up\nserver drop-next-answer /game\nrestart\nto-map");
     ASSERT_TRUE(Sync());
     EXPECT_EQ(ServerCount("Currency", "HardCoin"), 1000 - spent);
     ExpectServerAgrees();
+}
 
-    Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird");
-    const std::string named = Service<UserPrefs>()->GetString("OperationsDevice");
-    EXPECT_FALSE(named.empty());
-    EXPECT_NE(named, device);
+// A data folder copied whole, as to carry a save to another computer, and played on beside the one that it was copied
+// from: what each queues from then on is numbered apart, what was queued before the copy is applied once, and the
+// server has everything.
+TEST_F(SyncTest, ACopiedDataFolderPlaysOnBesideTheFirstAndLosesNothing) {
+    Run("server inventory Currency HardCoin 1000");
     ASSERT_TRUE(Sync());
-    ExpectServerAgrees();
+    Run("server down");
+    int bought = 0;
+    int price = 0;
+    const auto buy = [&](int purchases) {
+        for (int purchase = 0; purchase < purchases; ++purchase) {
+            const int before = Coins();
+            ASSERT_EQ(Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird"),
+                      ClientOperations::OperationResult::Succeed);
+            price = before - Coins();
+        }
+        bought += purchases;
+    };
+    buy(2);
+    Run("frames 2");
+    std::filesystem::copy(m_saves.PathOf("game"), m_saves.PathOf("tablet"), std::filesystem::copy_options::recursive);
+
+    Run("device tablet\nto-map");
+    EXPECT_EQ(Queued(), 2);
+    buy(3);
+    Run("device game\nto-map");
+    buy(2);
+    Run("server up\nrestart\nto-map");
+    ASSERT_TRUE(Sync());
+    Run("device tablet\nto-map");
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Queued(), 0);
+    ASSERT_GT(price, 0);
+    const int spent = 1000 - ServerCount("Currency", "HardCoin");
+    EXPECT_EQ(spent, bought * price);
+    std::printf("figure: %d of %d purchases made on a data folder and its copy reached the server\n", spent / price,
+                bought);
 }
 
 // A device whose player signs in elsewhere, through the network that it linked, as many times as a player keeps

@@ -33,6 +33,7 @@ namespace {
 constexpr const char* OperationsKey = "Operations";
 constexpr const char* OperationsIndexKey = "OperationsIndex";
 constexpr const char* OperationsDeviceKey = "OperationsDevice";
+constexpr const char* OperationsDeviceFolderKey = "OperationsDeviceFolder";
 constexpr std::size_t DeviceNameBytes = 16;
 constexpr float SyncIntervalSeconds = 30;
 // No player gets this far, so a higher id is damaged. It leaves room to count on.
@@ -89,13 +90,16 @@ void ClientOperationManager::LoadQueue() {
     NameDevice();
 }
 
-// The server counts what it has had of each device of a player apart, so that the operations of one are never taken
-// for those of another that it has seen. A queue of an older game, numbered by no device, goes out as it was numbered,
-// and the device is named once it has gone.
+// The server counts the ids of each device of a player apart, so that the operations of one are never taken for those
+// of another that it has seen. A save found in another folder than the one it was named in has been copied or moved
+// there, and takes a name of its own; what it queued before keeps the name that numbered it, as do the operations of
+// an older game's queue, which name none.
 void ClientOperationManager::NameDevice() {
-    if (!m_device->empty() || !m_operations->empty()) return;
+    const std::string folder = Crypto::Sha256Hex(m_userPrefs->UserDataPath()).substr(0, 2 * DeviceNameBytes);
+    if (!m_device->empty() && m_userPrefs->GetString(OperationsDeviceFolderKey) == folder) return;
     *m_device = Crypto::ToHex(Crypto::IdBytes(DeviceNameBytes));
     m_userPrefs->SetString(OperationsDeviceKey, *m_device);
+    m_userPrefs->SetString(OperationsDeviceFolderKey, folder);
 }
 
 void ClientOperationManager::Save() {
@@ -117,6 +121,7 @@ OperationResult ClientOperationManager::ApplyOperation(std::shared_ptr<ClientOpe
     if (const OperationResult result = operation->Apply(*this); result != OperationResult::Succeed) return result;
 
     NameDevice();
+    operation->device = *m_device;
     operation->opID = m_currentOperationIndex++;
     m_operations->push_back(std::move(operation));
     Save();

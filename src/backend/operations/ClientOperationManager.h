@@ -163,8 +163,8 @@ private:
     // Replaced by a reset or a reload, which is how a send knows that its answer comes too late.
     std::shared_ptr<ClientOperations::OperationQueue> m_operations =
         std::make_shared<ClientOperations::OperationQueue>();
-    // Which device numbered the queue, shared with the requests that carry it; empty while it holds the operations of
-    // an older game, which were numbered by none. Replaced with the queue.
+    // The name of the device that numbers the operations, shared with the requests that carry them. Replaced with the
+    // queue.
     std::shared_ptr<std::string> m_device = std::make_shared<std::string>();
     // The id that the next operation gets.
     int m_currentOperationIndex = 1;

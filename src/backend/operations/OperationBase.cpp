@@ -11,6 +11,7 @@ namespace ClientOperations {
 DESCRIBE(OperationBase) {
     type.Field("id", &Self::opID).Field("type", &Self::action);
     FIELDS(configs, configSignature, timestamp, version);
+    OPTIONAL_FIELDS(device);
 }
 
 } // namespace ClientOperations

@@ -41,6 +41,9 @@ public:
     // Milliseconds since 1970, by the device's clock.
     std::int64_t timestamp = 0;
     std::string version;
+    // The name of the save's device that numbered it, which the server counts the ids of apart; empty in a queue of an
+    // older game, which named none.
+    std::string device;
 
 protected:
     explicit OperationBase(const char* wireName) : action(wireName) {}

@@ -10,9 +10,8 @@ class OperationRequest : public RequestBase<PlayerStateResponse> {
 public:
     static constexpr std::size_t MostOperationsSent = 250;
 
-    // The profile fields go only with a login. The device that numbered the queue is named as it is when the body is
-    // built, as is the queue; one not yet named is left out, as the operations of an older game's queue were numbered
-    // by no device.
+    // The profile fields go only with a login. The device is named as it is when the body is built, as the queue is
+    // read then; its operations each name the device that numbered them.
     OperationRequest(std::shared_ptr<const ClientOperations::OperationQueue> queue,
                      std::shared_ptr<const std::string> device, bool walletSend, bool loggedIn,
                      std::string appConfigSignature, Json profileFields);

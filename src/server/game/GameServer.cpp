@@ -262,11 +262,17 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     }
     const Json body = request.BodyObject();
     const std::string device = body["device"].StringOr("");
-    if (device.size() > LongestDeviceName) throw Refusal(Status::BadRequest, "InvalidParameters");
+    const Json& operations = body["operations"];
+    if (device.size() > LongestDeviceName ||
+        std::ranges::any_of(operations.Items(), [&device](const Json& operation) {
+            return OperationRunner::DeviceOf(operation, device).size() > LongestDeviceName;
+        })) {
+        throw Refusal(Status::BadRequest, "InvalidParameters");
+    }
     PlayerRecord player = RecordOf(playerId, body);
     if (m_accounts.IsBanned(playerId)) {
-        return Response::Of(
-            StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"}, device));
+        return Response::Of(StateOf(player, OperationError{OperationError::PlayerBanned, "The player is banned"},
+                                    player.LastOperationIdOf(device)));
     }
 
     const std::int64_t now = m_host.Now();
@@ -280,7 +286,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })
             .WithPurchases([&](const std::string& product) { return m_store.SpendPurchaseOnTier(playerId, product); })
-            .Run(body["operations"], device);
+            .Run(operations, device);
     for (const Json& report : runner.Reports()) {
         m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
     }
@@ -301,7 +307,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     player.OpenBundles([&] { player.economy.OpenOldestBundlesPast(MostUnopenedBundles, now, Config().Tuning()); });
 
     m_players.Save(playerId, player);
-    return Response::Of(StateOf(player, refusal, device));
+    return Response::Of(StateOf(player, refusal, runner.LastOperationIdFor(operations, device)));
 }
 
 Response GameServer::UpdateProfile(const Request& request) {
@@ -365,10 +371,10 @@ void GameServer::PayMessageRewards(const std::string& playerId, PlayerRecord& pl
 }
 
 Json GameServer::StateOf(const PlayerRecord& player, std::optional<OperationError> error,
-                         const std::string& device) const {
+                         std::optional<int> lastOperationId) const {
     const PlayerEconomy& economy = player.economy;
     PlayerStateResponse state;
-    state.Operation = player.LastOperationIdOf(device);
+    state.Operation = lastOperationId.value_or(player.lastOperationId);
     state.PlayerProfile = {.Tag = player.tag,
                            .Nickname = player.nick,
                            .Emblem = player.avatar,

@@ -57,9 +57,9 @@ private:
     PlayerRecord RecordOf(const std::string& playerId, const Json& firstBody);
     void CreditPurchases(const std::string& playerId, PlayerRecord& player);
     void PayMessageRewards(const std::string& playerId, PlayerRecord& player);
-    // With the last operation id of the device that asks.
+    // With the last operation id that the device which asks has had confirmed; by default that of an older game.
     Json StateOf(const PlayerRecord& player, std::optional<OperationError> error = {},
-                 const std::string& device = {}) const;
+                 std::optional<int> lastOperationId = {}) const;
     const GameConfig& Config();
 
     Host& m_host;

@@ -122,16 +122,19 @@ OperationRunner::OperationRunner(PlayerRecord& player, const GameConfig& config,
       m_now(now) {}
 
 std::optional<OperationError> OperationRunner::Run(const Json& operations, const std::string& device) {
-    std::map<int, const Json*> byId;
+    // By id, and of one id by the device that numbered it.
+    std::map<std::pair<int, std::string>, const Json*> byId;
     for (const Json& operation : operations.Items()) {
-        byId.emplace(operation.At("id").AsInt(), &operation);
+        byId.emplace(std::pair{operation.At("id").AsInt(), DeviceOf(operation, device)}, &operation);
     }
 
     m_player.HearFrom(device);
     std::optional<OperationError> firstRefusal;
-    for (const auto& [id, operation] : byId) {
-        if (id <= m_player.LastOperationIdOf(device)) continue;
-        m_player.LastOperationIdOf(device) = id;
+    for (const auto& [key, operation] : byId) {
+        const auto& [id, numberedBy] = key;
+        m_player.HearFrom(numberedBy);
+        if (id <= m_player.LastOperationIdOf(numberedBy)) continue;
+        m_player.LastOperationIdOf(numberedBy) = id;
 
         const Checkpoint before(m_player);
         m_claimed.reset();
@@ -152,6 +155,21 @@ std::optional<OperationError> OperationRunner::Run(const Json& operations, const
         }
     }
     return firstRefusal;
+}
+
+// An operation names the device that numbered it, or none when an older game numbered it; one that says nothing of it
+// is of the device that sends it.
+std::string OperationRunner::DeviceOf(const Json& operation, const std::string& sender) {
+    const Json& device = operation["device"];
+    return device.IsString() ? device.AsString() : sender;
+}
+
+int OperationRunner::LastOperationIdFor(const Json& operations, const std::string& device) const {
+    int last = m_player.LastOperationIdOf(device);
+    for (const Json& operation : operations.Items()) {
+        last = std::max(last, m_player.LastOperationIdOf(DeviceOf(operation, device)));
+    }
+    return last;
 }
 
 void OperationRunner::Apply(const Json& operation) {

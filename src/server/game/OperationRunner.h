@@ -26,9 +26,14 @@ public:
     OperationRunner(PlayerRecord& player, const GameConfig& config, std::vector<SeasonalOfferEvent> seasonalOffers,
                     const LiveEvents& liveEvents, std::int64_t now);
 
-    // In the order of their ids, skipping those received before from the same device (or, without one, from any other
-    // that named none). A refused operation changes nothing, and the rest go on; the first refusal is returned.
+    // In the order of their ids, skipping those received before of the device that numbered them (or, for those of an
+    // older game, of any other that named none). A refused operation changes nothing, and the rest go on; the first
+    // refusal is returned.
     std::optional<OperationError> Run(const Json& operations, const std::string& device = {});
+    // The highest id received of the devices that numbered the operations, and of the one that sends them: what the
+    // sender has had confirmed, and what it numbers on from.
+    int LastOperationIdFor(const Json& operations, const std::string& device) const;
+    static std::string DeviceOf(const Json& operation, const std::string& sender);
     // The saga's levels, by their difficulties. Without them the saga has no last level, and any of its levels may
     // be of the hardest.
     OperationRunner& WithSaga(const std::vector<LevelDifficultyTag>& levels) {
