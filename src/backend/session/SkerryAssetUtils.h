@@ -13,6 +13,8 @@
 namespace SkerryAssetUtils {
 
 using Info = Skerry::Assets::Info;
+// What a download has fetched so far, as its progress callback hears it.
+using DownloadStatus = SkerryAssets::DownloadProgress;
 
 // The local asset folder.
 std::string AssetsPath();

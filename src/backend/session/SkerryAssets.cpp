@@ -72,7 +72,7 @@ SkerryAssets::DownloadProgress SkerryAssets::DownloadProgress::ResetDownloadCall
 
 SkerryAssets::SkerryAssets(Skerry::Session& session, bool enableResume)
     : m_assets(std::make_unique<Skerry::Assets>(session, enableResume)) {
-    EventManager::Connect<SkerryLoginStatus>(m_lifetime, [this](const SkerryLoginStatus& status) {
+    EventManager::Connect<SkerryLoginStatus>(m_lifeTimeCancellationTokenSource, [this](const SkerryLoginStatus& status) {
         if (status.State == LoginState::LoggedIn) LoadMetaData();
     });
 }
@@ -80,7 +80,7 @@ SkerryAssets::SkerryAssets(Skerry::Session& session, bool enableResume)
 SkerryAssets::~SkerryAssets() = default;
 
 void SkerryAssets::Dispose() {
-    m_lifetime.End();
+    m_lifeTimeCancellationTokenSource.End();
     m_assets.reset();
     m_metadata.reset();
 }
@@ -93,7 +93,7 @@ void SkerryAssets::LoadMetaData() {
         EventManager::Send(SkerryAssetMetadataUpdated());
     };
     m_refreshMetaDataTask = LoadMetaDataFromSkerry().Subscribe(
-        m_lifetime, onLoaded, [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
+        m_lifeTimeCancellationTokenSource, onLoaded, [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
 }
 
 bool SkerryAssets::IsMetaDataFresh() const {
@@ -161,7 +161,7 @@ SkerryAssets::SkerryAssetsException SkerryAssets::MissingAssets(ErrorCode code, 
 
 // A relogin replaces the session, so whoever still waits on this one is failed instead of being left waiting.
 Observable<SkerryAssets::Metadata> SkerryAssets::LoadMetaDataFromSkerry() {
-    return Streams::Create<Metadata>([this, session = Owner(m_lifetime)](Observer<Metadata> observer) {
+    return Streams::Create<Metadata>([this, session = Owner(m_lifeTimeCancellationTokenSource)](Observer<Metadata> observer) {
         const Owner::ListenerId watch = session.OnEnd(
             [observer] { observer.Fail(SkerryAssetsException(ErrorCode::ErrorOther, "The session has ended")); });
         observer.OnDispose([session, watch] { session.Forget(watch); });

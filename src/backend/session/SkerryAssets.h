@@ -82,5 +82,5 @@ private:
     std::optional<Metadata> m_metadata;
     DateTime m_lastMetaDataUpdate;
     SubscriptionSlot m_refreshMetaDataTask;
-    Lifetime m_lifetime;
+    Lifetime m_lifeTimeCancellationTokenSource;
 };

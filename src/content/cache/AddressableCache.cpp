@@ -185,6 +185,10 @@ void AddressableCache::OnGlobalStateChanged(const Event_OnGlobalStateChanged& ev
 }
 
 void AddressableCache::DoAutoRelease(AutoRelease mode) {
+    if (mode == AutoRelease::Disabled) {
+        Debug::LogErrorFormat("Invalid AutoRelease mode {0}, ignoring", static_cast<int>(mode));
+        return;
+    }
     for (const auto& [key, entry] : std::map(m_cache)) {
         if (entry.mode == mode && !m_cacheables.contains(entry.assetName)) Release(key);
     }

@@ -33,6 +33,7 @@ void SpriteAtlasBundleLoader::Reset() {
     while (!m_spriteAtlases.empty()) {
         RemoveSpriteAtlas(std::string(m_spriteAtlases.back().Name));
     }
+    atlasesRequestedQueue.clear();
     UnloadHandles();
     SpriteAtlas::Requested().Remove(this, &SpriteAtlasBundleLoader::OnAtlasRequested);
 }

@@ -47,6 +47,8 @@ private:
     std::string m_spiteAtlasLable;
 
     std::vector<SpriteAtlasContainer> m_spriteAtlases;
+    // The answers of the requests that came before their atlas, by tag; emptied by a reset.
+    std::map<std::string, SpriteAtlas::Answer> atlasesRequestedQueue;
     std::vector<AssetHandle> m_handles;
     bool m_isInit = false;
 };

@@ -48,9 +48,21 @@ void ContentPreloader::Init(InitCallback onInitDone) {
     KeyedAssets::SetRemoteCatalogPath(Files::Join(CatalogLocation(), CATALOG));
 
     LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(m_disposables, [this, onInitDone](LoginState state) {
-        m_loadOperations.Clear();
-        RunPass(state == LoginState::LoggedIn, onInitDone).Start(m_loadOperations);
+        OnLoginStateChanged(state, onInitDone);
     });
+}
+
+void ContentPreloader::OnLoginStateChanged(LoginState loginState, InitCallback onInitDone) {
+    if (loginState != LoginState::LoggedIn && loginState != LoginState::LoggedOut) {
+        throw std::invalid_argument(Format("Login state cannot be {0}", static_cast<int>(loginState)) +
+                                    " (loginState)");
+    }
+    m_loadOperations.Clear();
+    RunPass(loginState == LoginState::LoggedIn, onInitDone).Start(m_loadOperations);
+}
+
+void ContentPreloader::TryRelease(const AssetHandle& handle) {
+    if (handle.IsValid()) handle.Release();
 }
 
 void ContentPreloader::Reset() {
@@ -102,8 +114,8 @@ Routine ContentPreloader::LoadFromSkerry() {
 Routine ContentPreloader::CheckCatalogUpdates() {
     const auto check = co_await Finished(KeyedAssets::CheckForCatalogUpdates());
     const KeyedAssets::Keys outdated = check.Result();
-    check.Release();
-    if (!outdated.empty()) (co_await Finished(KeyedAssets::UpdateCatalogs(outdated))).Release();
+    TryRelease(check);
+    if (!outdated.empty()) TryRelease(co_await Finished(KeyedAssets::UpdateCatalogs(outdated)));
     SetCachedCatalogVersion(BuildConfig::BuildVersion());
 }
 
@@ -128,11 +140,11 @@ Routine ContentPreloader::DownloadLabels(std::vector<std::string> labels, bool k
 
     const AssetHandle handle = m_handles.emplace_back(KeyedAssets::DownloadDependencies(labels));
     co_await Finished(handle);
-    if (!keepLoaded) handle.Release();
+    if (!keepLoaded) TryRelease(handle);
 }
 
 void ContentPreloader::UnloadHandles() {
     for (const AssetHandle& handle : std::exchange(m_handles, {})) {
-        if (handle.IsValid()) handle.Release();
+        TryRelease(handle);
     }
 }

@@ -39,8 +39,12 @@ public:
     const ReactiveValue<bool>& CatalogLoaded() const { return m_catalogLoaded; }
     // From the second chapter to the player's.
     std::vector<std::string> GetAdditionalContentKeys() const;
+    std::vector<std::string> AdditionalContentKey() const { return GetAdditionalContentKeys(); }
 
 private:
+    // Throws std::invalid_argument for a state that is neither logged in nor logged out.
+    void OnLoginStateChanged(LoginState loginState, InitCallback onInitDone);
+    static void TryRelease(const AssetHandle& handle);
     Routine RunPass(bool isOnline, InitCallback onInitDone);
     Routine LoadFromSkerry();
     Routine CheckCatalogUpdates();

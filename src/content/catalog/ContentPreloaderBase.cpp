@@ -21,6 +21,10 @@ DESCRIBE(RaceEventContentPreloader) {}
 
 DESCRIBE(OfferContentPreloader) {}
 
+std::string ContentPreloaderBase::CatalogHash() const {
+    return Files::StemOf(CatalogName()) + ".hash";
+}
+
 void ContentPreloaderBase::Init(InitCallback onInitDone) {
     DiscardOutdatedCatalog();
     m_loginWatch = LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(this, [this, onInitDone](LoginState state) {
@@ -65,7 +69,7 @@ void ContentPreloaderBase::DiscardOutdatedCatalog() {
 }
 
 Routine ContentPreloaderBase::OnLoginStateChanged(LoginState state, InitCallback onInitDone) {
-    if (m_catalog) KeyedAssets::RemoveCatalog(std::exchange(m_catalog, nullptr));
+    if (m_catalogHandle) KeyedAssets::RemoveCatalog(std::exchange(m_catalogHandle, nullptr));
     co_await m_preloader->CatalogLoaded().WhereTrue().First();
     if (state == LoginState::LoggedIn) co_await LoadFromSkerry();
     try {
@@ -80,7 +84,7 @@ Routine ContentPreloaderBase::OnLoginStateChanged(LoginState state, InitCallback
 }
 
 Routine ContentPreloaderBase::LoadFromSkerry() {
-    const SkerryAssets::Names names{CatalogName(), Files::StemOf(CatalogName()) + ".hash"};
+    const SkerryAssets::Names names{CatalogName(), CatalogHash()};
     try {
         const SkerryAssets::Paths paths = co_await m_skerryServices->SkerryAssets()->LoadAsset(names);
         m_userPrefs->SetString(CatalogCacheKey(), paths.at(CatalogName()));
@@ -95,6 +99,6 @@ Routine ContentPreloaderBase::LoadFromSkerryCached() {
     if (!Files::Exists(path)) co_return;
 
     const auto handle = co_await StreamExtensions::AsObservable(KeyedAssets::LoadCatalog(path));
-    m_catalog = handle.Result();
+    m_catalogHandle = handle.Result();
     handle.Release();
 }

@@ -32,6 +32,8 @@ public:
 
 protected:
     virtual std::string CatalogName() const = 0;
+    // The file beside the catalog that tells whether it changed.
+    virtual std::string CatalogHash() const;
     // The key in the save file of the path of the last catalog fetched.
     virtual std::string CatalogCacheKey() const;
     // Whether the loader hears of the attempt that a late login brings, too.
@@ -57,7 +59,7 @@ private:
     SubscriptionSlot m_loginWatch;
     SubscriptionSlot m_loadOperation;
     ReactiveValue<bool> m_catalogLoaded;
-    KeyedAssets::CatalogPointer m_catalog;
+    KeyedAssets::CatalogPointer m_catalogHandle;
 };
 
 class RaceEventContentPreloader : public ContentPreloaderBase {
@@ -70,6 +72,7 @@ class OfferContentPreloader : public ContentPreloaderBase {
     DESCRIBED(OfferContentPreloader, ContentPreloaderBase)
 
     std::string CatalogName() const override { return "offer_assets_catalog.json"; }
+    std::string CatalogHash() const override { return "offer_assets_catalog.hash"; }
     std::string CatalogCacheKey() const override { return "addressable_offer_assets_catalog_cache"; }
     bool ReportsEveryAttempt() const override { return false; }
     bool DependsOnAppVersion() const override { return false; }

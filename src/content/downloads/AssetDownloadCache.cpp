@@ -61,7 +61,7 @@ Observable<std::int64_t> AssetDownloadCache::GetDownloadSize(const Keys& keys) {
 
 Observable<std::optional<AssetDownloadCache::Download>> AssetDownloadCache::GetOngoingDownload(const Keys& keys) {
     return GetAssetSet(keys).Map([this](const SkerryAssets::Names& names) {
-        const auto running = m_downloadOperations.find(names);
+        const auto running = m_downloadOperations.find(AssetsToKey(names));
         return running == m_downloadOperations.end() ? std::nullopt : std::optional(running->second);
     });
 }
@@ -70,11 +70,32 @@ bool AssetDownloadCache::HasCached(const std::string& name) const {
     return Files::Exists(m_userPrefs->GetString(ToCacheKey(name)));
 }
 
+std::string AssetDownloadCache::AssetsToKey(const SkerryAssets::Names& names) {
+    SkerryAssets::Names sorted = names;
+    std::ranges::sort(sorted);
+    std::string key;
+    for (const std::string& name : sorted) {
+        key += "," + name;
+    }
+    return key;
+}
+
+std::vector<Skerry::Assets::Info> AssetDownloadCache::Intersect(const std::vector<AssetLocation>& locations,
+                                                                const SkerryAssets::Metadata& metadata) {
+    std::vector<Skerry::Assets::Info> infos;
+    for (const AssetLocation& bundle : locations) {
+        if (const auto entry = metadata.find(bundle.primaryKey); entry != metadata.end()) {
+            infos.push_back(entry->second);
+        }
+    }
+    return infos;
+}
+
 Observable<SkerryAssets::Names> AssetDownloadCache::GetAssetSet(const Keys& keys) {
     return m_skerryServices->SkerryAssets()->LoadMetaDataObservable().Map(
         [keys](const SkerryAssets::Metadata& metadata) {
             SkerryAssets::Names names;
-            for (const Skerry::Assets::Info& info : SkerryAssetUtils::AddressableToSkerryAssets(keys, metadata)) {
+            for (const Skerry::Assets::Info& info : Intersect(SkerryAssetUtils::GetRemoteLocations(keys), metadata)) {
                 names.push_back(info.Name);
             }
             std::ranges::sort(names);
@@ -83,20 +104,22 @@ Observable<SkerryAssets::Names> AssetDownloadCache::GetAssetSet(const Keys& keys
 }
 
 AssetDownloadCache::Download AssetDownloadCache::GetDownloadOperation(SkerryAssets::Names names) {
-    if (const auto running = m_downloadOperations.find(names); running != m_downloadOperations.end()) {
+    std::ranges::sort(names);
+    const std::string key = AssetsToKey(names);
+    if (const auto running = m_downloadOperations.find(key); running != m_downloadOperations.end()) {
         return running->second;
     }
     const ReplaySubject<SkerryAssets::DownloadProgress> progress;
-    m_downloadOperations[names] = progress;
+    m_downloadOperations[key] = progress;
 
     const auto onProgress = [progress](const SkerryAssets::DownloadProgress& status) { progress.Emit(status); };
-    const auto onFetched = [this, names, progress](const SkerryAssets::Paths& paths) {
+    const auto onFetched = [this, key, progress](const SkerryAssets::Paths& paths) {
         SaveCacheLocations(paths);
-        m_downloadOperations.erase(names);
+        m_downloadOperations.erase(key);
         progress.Complete();
     };
-    const auto onFailed = [this, names, progress](const StreamError& error) {
-        m_downloadOperations.erase(names);
+    const auto onFailed = [this, key, progress](const StreamError& error) {
+        m_downloadOperations.erase(key);
         progress.Fail(error);
     };
     m_skerryServices->SkerryAssets()
@@ -117,7 +140,7 @@ Task<std::int64_t> AssetDownloadCache::MeasureDownload(Keys keys) {
     }
 
     std::vector<Observable<std::int64_t>> sizes;
-    for (const Skerry::Assets::Info& info : SkerryAssetUtils::AddressableToSkerryAssets(keys, metadata)) {
+    for (const Skerry::Assets::Info& info : Intersect(SkerryAssetUtils::GetRemoteLocations(keys), metadata)) {
         sizes.push_back(SkerryAssetUtils::GetDownloadSize(info));
     }
     co_return co_await Streams::Merge(sizes).Scan(std::int64_t(0), std::plus());

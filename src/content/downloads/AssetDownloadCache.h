@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include "backend/session/SkerryAssets.h"
+#include "engine/assets/AssetLocation.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
@@ -29,6 +30,8 @@ public:
     static Ref<AssetDownloadCache> Instance();
     static bool HasDownloadConsent() { return Instance()->DownloadConsent(); }
     static std::string ToCacheKey(const std::string& name) { return CACHE_PATH_KEY + name; }
+    // The sorted names, each after a comma: ",a,b".
+    static std::string AssetsToKey(const SkerryAssets::Names& names);
 
     void OnContextStart() override;
     void Dispose() override;
@@ -44,6 +47,9 @@ public:
     bool HasCached(const std::string& name) const;
 
 private:
+    // The entries of the asset service's list that the bundles need; bundles that ship with the build are not on it.
+    static std::vector<Skerry::Assets::Info> Intersect(const std::vector<AssetLocation>& locations,
+                                                       const SkerryAssets::Metadata& metadata);
     Observable<SkerryAssets::Names> GetAssetSet(const Keys& keys);
     Download GetDownloadOperation(SkerryAssets::Names names);
     Task<std::int64_t> MeasureDownload(Keys keys);
@@ -54,5 +60,5 @@ private:
     Inject<CoreProgressBase> m_progress;
     Inject<IDownloadChapters> m_chapterManager;
     SubscriptionBag m_disposables;
-    std::map<SkerryAssets::Names, Download> m_downloadOperations;
+    std::map<std::string, Download> m_downloadOperations;
 };

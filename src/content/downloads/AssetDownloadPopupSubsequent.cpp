@@ -22,7 +22,12 @@ Observable<> AssetDownloadPopupSubsequent::Download(const AssetDownloadCache::Ke
     }
     m_progressBar->Show(0, static_cast<double>(size));
 
-    const AssetDownloadCache::Download download = m_downloadCache->DownloadAssets(keys).Replay(m_downloadCache);
+    const AssetDownloadCache::Download download =
+        m_downloadCache->GetOngoingDownload(keys)
+            .SelectObservable([this, keys](const std::optional<AssetDownloadCache::Download>& running) {
+                return ContinueOrBegin(running, keys);
+            })
+            .Replay(m_downloadCache);
     const auto levelStarts = EventManager::AsObservable<Event_OnTransitionStarted>().Filter(
         [](const Event_OnTransitionStarted& event) { return event.toState == GlobalState::Core; });
     download.TakeUntil(levelStarts)
@@ -30,6 +35,11 @@ Observable<> AssetDownloadPopupSubsequent::Download(const AssetDownloadCache::Ke
             this, [this](const SkerryAssets::DownloadProgress& progress) { OnProgress(progress); },
             [this](const StreamError&) { Close(); }, [this] { Finish(); });
     return download.AsUnit();
+}
+
+AssetDownloadCache::Download AssetDownloadPopupSubsequent::ContinueOrBegin(
+    const std::optional<AssetDownloadCache::Download>& running, const AssetDownloadCache::Keys& keys) {
+    return running ? *running : m_downloadCache->DownloadAssets(keys);
 }
 
 void AssetDownloadPopupSubsequent::OnProgress(const SkerryAssets::DownloadProgress& progress) {

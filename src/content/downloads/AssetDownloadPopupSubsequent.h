@@ -25,6 +25,9 @@ public:
     bool SupportsLocalizationScreenshots() const override { return false; }
 
 private:
+    // The running download of the keys when there is one, else a new one.
+    AssetDownloadCache::Download ContinueOrBegin(const std::optional<AssetDownloadCache::Download>& running,
+                                                 const AssetDownloadCache::Keys& keys);
     void OnProgress(const SkerryAssets::DownloadProgress& progress);
     void Finish();
 

@@ -21,7 +21,7 @@ void CheckDownloadConsent::Check(Delegate<> callback) {
     if (std::exchange(m_checked, true)) return callback();
 
     CheckSubsequentDownloads();
-    m_accountRecoverManager->CheckDownloadConsent().First().Subscribe(this, callback, [callback](const StreamError&) {
+    m_accountRecoverManager->CheckDownloadConsent().First().Subscribe(m_disposables, callback, [callback](const StreamError&) {
         PopupHost::Show<MessagePopup>({{"title", "ERRORS/errorConnection"},
                                        {"message", "DUVO_POPUPS/downloadAssetsInfoOffline"},
                                        {"message2", "ERRORS/errorTryAgain"}})
@@ -31,6 +31,18 @@ void CheckDownloadConsent::Check(Delegate<> callback) {
 
 Observable<> CheckDownloadConsent::CheckSubsequentDownloadsObservable() {
     return Streams::FromRoutine([this] { return DownloadForNextLevels(); });
+}
+
+Observable<> CheckDownloadConsent::GetDownloadOperation(const std::vector<std::string>& keys) {
+    return Streams::FromRoutine([this, keys]() -> Routine {
+        if (co_await m_downloadCacher->GetDownloadSize(keys) <= 0) co_return;
+        const auto running = co_await m_downloadCacher->GetOngoingDownload(keys);
+        co_await (running ? *running : m_downloadCacher->DownloadAssets(keys)).AsUnit();
+    });
+}
+
+void CheckDownloadConsent::OnDestroy() {
+    if (!m_disposables.IsDisposed()) m_disposables.Dispose();
 }
 
 Routine CheckDownloadConsent::DownloadForNextLevels() {

@@ -21,6 +21,9 @@ public:
     void Check(Delegate<> callback);
     // Completes when what the next two levels need is on the device.
     Observable<> CheckSubsequentDownloadsObservable();
+    // Follows the running download of the keys, or starts one, when anything is missing.
+    Observable<> GetDownloadOperation(const std::vector<std::string>& keys);
+    void OnDestroy();
 
 private:
     Routine DownloadForNextLevels();
@@ -31,5 +34,7 @@ private:
     Inject<CoreProgressBase> m_progress;
     Inject<IDownloadChapters> m_chapterManager;
     Inject<AccountRecoverManager> m_accountRecoverManager;
+    // The consent question and the offline popup.
+    SubscriptionBag m_disposables;
     bool m_checked = false;
 };
