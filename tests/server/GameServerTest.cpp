@@ -300,6 +300,13 @@ TEST_F(GameServerTest, BadRequestsChangeNothing) {
     EXPECT_EQ(Json::Parse(refused.body)["error"], "TooManyOperations");
     EXPECT_EQ(Send("POST", "/game/%2E%2E/game/operation/apply", deposit, Token()).status, 404);
     EXPECT_EQ(Send("POST", "/game/player/profile", R"({"nick": "  ", "avatar": 2})", Token()).status, 400);
+    // Devices whose names would fill the record.
+    const std::string longName(65, 'd');
+    Json namedByRequest = Json::Parse(deposit);
+    namedByRequest.Set("device", longName);
+    EXPECT_EQ(Send("POST", apply, namedByRequest.Dump(), Token()).status, 400);
+    EXPECT_EQ(Send("POST", apply, BodyOf({Coins(1, "InventoryWithdraw", 5).Set("device", longName)}), Token()).status,
+              400);
 
     Control("ban 60");
     EXPECT_TRUE(Post({Coins(1, "InventoryWithdraw", 5)}).IsPlayerBanned());

@@ -816,6 +816,8 @@ TEST_F(AttackTest, TwoDevicesOfOnePlayerLoseNoOperationAndApplyNoneTwice) {
                                                {"itemType", "Currency"},
                                                {"itemId", "HardCoin"},
                                                {"amount", device.price}}));
+            // The game names the device on each operation as well; the second device leaves it to the request.
+            if (&device == &devices[0]) operations.back().Set("device", device.name);
         }
         Json body = Json::Object({{"seed", 1}, {"operations", Json::Array(std::move(operations))}});
         if (!device.name.empty()) body.Set("device", device.name);
