@@ -130,17 +130,27 @@ Task<bool> UIEpisodeSceneHandler::LoadTemplate(int snippetAmount) {
     if (previous.IsValid()) previous.Release();
     co_await Until([this] { return m_handle.IsDone(); });
     if (!m_handle.Result()) co_return false;
+    // The welcome chest's moon brings the first page's snippet_0, which no episode lists, and counts among its moons.
+    const bool hasWelcomeMoon = chapterIndex == 0 && episodeIndex == 0 &&
+                                (m_introManager->WelcomeStarChestFlowActive() || m_introManager->WelcomeChestClaimed());
     BuildScene(episode, m_handle.Result(),
-               LastSnippetAmount() - m_chapterManager->GetTotalSnippetAmountUpToCurrent(chapterIndex, episodeIndex));
+               LastSnippetAmount() - m_chapterManager->GetTotalSnippetAmountUpToCurrent(chapterIndex, episodeIndex),
+               hasWelcomeMoon);
     co_return true;
 }
 
-void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed) {
+void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed,
+                                       bool hasWelcomeMoon) {
     m_episodeScene = m_sceneObjectFactory->Create(original, Vector3(0), 0, GetTransform());
     RectTransformExtensions::Reset(*RectTransform::Of(m_episodeScene));
     m_snippetBubbles = m_episodeScene->GetComponentsInChildren<UISnippetBubble>();
     m_snippets = m_episodeScene->GetComponentsInChildren<UISnippet>();
     m_moonIds.clear();
+    const bool holdsWelcomeSnippet = std::ranges::any_of(
+        m_snippets, [](const Ref<UISnippet>& snippet) { return snippet->Id() == WELCOME_CHEST_SNIPPET; });
+    if (hasWelcomeMoon && holdsWelcomeSnippet && episode.GetSnippetOrder(WELCOME_CHEST_SNIPPET) < 0) {
+        m_moonIds.push_back(WELCOME_CHEST_SNIPPET);
+    }
     for (const SnippetConfig& snippet : episode.snippets)
         m_moonIds.push_back(snippet.viewId);
 

@@ -68,7 +68,7 @@ private:
     std::optional<int> NewAvatar() const;
 
     Task<bool> LoadTemplate(int snippetAmount);
-    void BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed);
+    void BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed, bool hasWelcomeMoon);
     void InitSnippetBubble(UISnippetBubble& bubble, int order) const;
     Ref<UISnippetBubble> FindBubble(const std::string& id) const;
     // Gives those that were showing.
