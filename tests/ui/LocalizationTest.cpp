@@ -438,13 +438,25 @@ TEST_F(LocalizationTest, TheProofreaderFindsEachKindOfFlaw) {
         {R"({"rect": [40, 40], "Label": "Weiterspielen"})", "does not fit"},
         {R"({"rect": [130, 40], "Label": "Weiterspielen"})", "shrunk"},
         {R"({"at": [960, 0], "Label": "Weiterspielen"})", "edge"},
-        {R"({"Label": "Play", "/Over": {"Label": "Quit"}})", "lies over"}};
+        {R"({"Label": "Play", "/Over": {"Label": "Quit"}})", "lies over"},
+        {R"({"/Card": {"rect": [300, 120], "Image": "card", "Button": {}},
+             "/Arrow": {"at": [140, 40], "rect": [100, 100], "Image": "disc", "Button": {}}})",
+         "lies over part of"}};
     for (const auto& [label, flaw] : cases) {
         const Ref<SceneObject> shown = Show("\"/Text\": " + label);
         EXPECT_THAT(Run("proofread"), testing::HasSubstr(flaw));
         shown->SetActive(false);
     }
     EXPECT_EQ(Run("proofread"), "");
+    // A button may hold another, stand wholly over one, or lie over one that a panel above them both hides.
+    const Ref<SceneObject> buttons = Show(R"("/Card": {"rect": [300, 120], "Image": "card", "Button": {},
+            "/Buy": {"rect": [200, 60], "Image": "disc", "Button": {}}},
+        "/Small": {"at": [0, -200], "rect": [300, 120], "Image": "card", "Button": {}},
+        "/Tick": {"at": [0, -200], "rect": [60, 60], "Image": "disc", "Button": {}},
+        "/Row": {"at": [0, 200], "rect": [300, 120], "Image": "card", "Button": {}},
+        "/Panel": {"at": [0, 200], "rect": [600, 300], "Image": "card", "/Choose": {"at": [140, 0], "rect": [100, 100], "Image": "disc", "Button": {}}})");
+    EXPECT_EQ(Run("proofread"), "");
+    buttons->SetActive(false);
     // A page scrolled up past its window is not read where the window hides it, whether the window is a scroll view's
     // own or a mask.
     for (const std::string window : {R"("ScrollView": {"movement": "Unrestricted"})", R"("Mask": {})"}) {

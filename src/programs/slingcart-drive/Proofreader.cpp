@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/layout/Layout.h"
@@ -107,6 +108,61 @@ bool Hides(const Image& image, const Label& label) {
            std::ranges::all_of(InkOf(label), [&](const Rect& box) { return cover.Contains(box.Center()); });
 }
 
+// What of a button can be seen: within the scroll view's window or the mask above it.
+Rect SeenRectOf(const Button& button) {
+    Rect rect = button.GetRect()->ScreenRect();
+    if (const Ref<ScrollView> scroll = button.GetComponentInParent<ScrollView>(); scroll && scroll->Viewport()) {
+        rect = rect.Intersection(RectTransform::Of(scroll->Viewport()->GetSceneObject())->ScreenRect());
+    }
+    if (const Ref<Mask> mask = button.GetComponentInParent<Mask>(); mask && mask->IsEnabled()) {
+        rect = rect.Intersection(RectTransform::Of(mask->GetSceneObject())->ScreenRect());
+    }
+    return rect;
+}
+
+bool IsWithin(const Transform& inner, const Transform& outer) {
+    for (const Transform* above = &inner; above; above = above->Parent()) {
+        if (above == &outer) return true;
+    }
+    return false;
+}
+
+bool IsSeen(const Button& button) {
+    const Ref<Image> image = button.GetComponent<Image>();
+    return image && image->IsEnabled() && image->Alpha() > 0;
+}
+
+// A button drawn over part of another that shows, as an arrow over a card's price: a tap there may be meant for either.
+// One that holds the other, such as a card and its own button or a backdrop that closes its popup, or lies wholly over
+// it, is laid out so, and so is one over a bare area that takes taps.
+bool LiesPartlyOver(const Button& later, const Button& earlier) {
+    if (!later.IsInteractable() || !earlier.IsInteractable() || !IsSeen(earlier) ||
+        Canvas::Above(&later) != Canvas::Above(&earlier)) {
+        return false;
+    }
+    if (IsWithin(*later.GetTransform(), *earlier.GetTransform()) ||
+        IsWithin(*earlier.GetTransform(), *later.GetTransform())) {
+        return false;
+    }
+    const Rect top = SeenRectOf(later), beneath = SeenRectOf(earlier);
+    const Rect shared = top.Intersection(beneath);
+    // A pixel or two where two rounded buttons meet is no overlap.
+    constexpr float Slack = 4;
+    if (shared.width <= Slack || shared.height <= Slack) return false;
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return outer.Contains(inner.Min()) && outer.Contains(inner.Max() - Vector2(0.01f));
+    };
+    return !holds(top, beneath) && !holds(beneath, top);
+}
+
+// A panel drawn over the middle of a button hides it, as a popup's page hides the list beneath it; a button's own
+// pictures are part of it.
+bool Hides(const Image& image, const Button& button) {
+    return image.IsEnabled() && image.Alpha() >= 1 && Canvas::Above(&image) == Canvas::Above(&button) &&
+           !IsWithin(*image.GetTransform(), *button.GetTransform()) &&
+           image.GetRect()->ScreenRect().Contains(SeenRectOf(button).Center());
+}
+
 std::string Quote(const Label& label) {
     return Format("{0} \"{1}\"", label.GetSceneObject()->Path(), label.ShownText());
 }
@@ -117,9 +173,19 @@ std::vector<std::string> Proofreader::FindFlaws() {
     Layout::Flush();
     std::vector<std::string> flaws;
     std::vector<Ref<Label>> read;
+    std::vector<Ref<Button>> buttons;
     for (const Ref<SceneObject>& object : Finger::AllShown()) {
+        if (const Ref<Button> button = object->GetComponent<Button>(); button && button->IsEnabled()) {
+            for (const Ref<Button>& earlier : buttons) {
+                if (LiesPartlyOver(*button, *earlier))
+                    flaws.push_back(Format("Flaw: the button {0} lies over part of {1}", object->Path(),
+                                           earlier->GetSceneObject()->Path()));
+            }
+            buttons.push_back(button);
+        }
         if (const Ref<Image> image = object->GetComponent<Image>()) {
             std::erase_if(read, [&](const Ref<Label>& earlier) { return Hides(*image, *earlier); });
+            std::erase_if(buttons, [&](const Ref<Button>& earlier) { return Hides(*image, *earlier); });
         }
         const Ref<Label> label = object->GetComponent<Label>();
         if (!label || !label->IsEnabled() || label->Alpha() <= 0) continue;

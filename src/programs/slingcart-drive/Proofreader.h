@@ -7,7 +7,7 @@
 namespace Proofreader {
 
 // A line for each shown text that is unfilled, untranslated, undrawable, too large for its place, too small to read,
-// cut by the screen's edge or lying over another.
+// cut by the screen's edge or lying over another, and for each button that lies over part of another.
 std::vector<std::string> FindFlaws();
 
 } // namespace Proofreader

@@ -1,5 +1,7 @@
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 
+#include <gmock/gmock.h>
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Serialize.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamLocalProgress.h"
@@ -304,6 +308,20 @@ TEST_F(TeamVsTeamTest, APopupThatFindsTheOtherOpenAlreadyEndsItsFlow) {
     Run("wait-gone TeamVsTeamEventStartPopup");
     EXPECT_TRUE(*startEnded);
     EXPECT_TRUE(PopupHost::IsOpen<TeamVsTeamEventInfoPopup>());
+}
+
+// The tabs lead the top row clear of the way-to-play button in the popup's corner, on whichever side that stands.
+TEST_F(TeamVsTeamTest, TheTabsStandClearOfTheWayToPlay) {
+    Run("map-at 12\nserver level 16\nrestart\nto TeamVsTeamEventStartPopup\n"
+        "tap TeamVsTeamEventStartPopup/Panel/Sides/SideB/Choose\nwait TeamVsTeamEventInfoPopup\nseconds 5");
+    const auto rect = [](const std::string& name) {
+        return RectTransform::Of(Scenes::Find("TeamVsTeamEventInfoPopup/Panel/" + name).Get())->ScreenRect();
+    };
+    for (const std::string locale : {"en-EN", "ar-AE"}) {
+        Run("call UI::Localizer.SetLocale " + locale + "\nseconds 1");
+        EXPECT_FALSE(rect("Top/Tabs/Rope").Overlaps(rect("Info"))) << locale;
+        EXPECT_THAT(Run("proofread"), testing::Not(testing::HasSubstr("lies over"))) << locale;
+    }
 }
 
 // The rope opens on the score that the player saw last, holds it while the others' tokens fly in, and only then walks

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <tuple>
 
@@ -80,6 +81,18 @@ TEST_F(ShopTest, BundlesComeBeforePacksAndArabicMirrorsBoth) {
 
 // On a screen wider than the reference, the cards keep their place and the coin section's sides take up the rest. That
 // is measured when the shop opens: "more" builds the list again with the same sides.
+// The arrows that tell of more cards beyond an edge stand on the counter, clear of the cards and their buttons.
+TEST_F(ShopTest, TheArrowsToMoreCardsLieClearOfTheCards) {
+    Run("to-map\ntap CoinsArea\nwait More\nseconds 1\ntap More\nwait coins_giant\nseconds 1");
+    for (const std::string locale : {"en-EN", "ar-AE"}) {
+        Run("call UI::Localizer.SetLocale " + locale + "\nseconds 1");
+        EXPECT_THAT(Run("expect-shown ScrollOn\nproofread"), testing::Not(testing::HasSubstr("lies over"))) << locale;
+        Run("tap ScrollOn\nseconds 1");
+        EXPECT_THAT(Run("expect-shown ScrollBack\nproofread"), testing::Not(testing::HasSubstr("lies over"))) << locale;
+        Run("tap ScrollBack\nseconds 1");
+    }
+}
+
 class WideShopTest : public ShopTest {
 protected:
     WideShopTest() : ShopTest(1, {2560, 1080}) {}

@@ -149,7 +149,9 @@ const Command s_closePopups("close-popups", "Removes every popup, without its an
                                 driver.RunFrames(2);
                             });
 
-const Command s_proofread("proofread", "Lists the shown texts that are unfilled, untranslated, cramped or overlapping",
+const Command s_proofread("proofread",
+                          "Lists the shown texts that are unfilled, untranslated, cramped or overlapping, and the "
+                          "buttons that lie over part of another",
                           [](Driver& driver, const Words&) {
                               driver.Print(Strings::Join(Proofreader::FindFlaws(), "\n"));
                           });
