@@ -334,6 +334,16 @@ TEST_F(MapScreenTest, InArabicTheMapsFrameReadsFromTheRightAndBack) {
     expectReading(true);
 }
 
+// The star chest's tip hangs under the chapter's banner when that shows beneath the chest, rather than over its words.
+TEST_F(MapScreenTest, TheStarChestsTipHangsUnderTheChaptersBanner) {
+    Run("server live-events off\nmap-at 13\ntap StarChest/Image\nwait SpeechBubbleTooltip\nseconds 1\n"
+        "tap SpeechBubbleTooltip\nwait-gone SpeechBubbleTooltip\nseconds 1\nexpect-shown StarChest/Scroll/ScrollText\n"
+        "tap StarChest/Image\nwait SpeechBubbleTooltip\nseconds 1");
+    const auto rect = [](const std::string& name) { return RectTransform::Of(Scenes::Find(name).Get())->ScreenRect(); };
+    EXPECT_FALSE(rect("SpeechBubbleTooltip/Bubble").Overlaps(rect("StarChest/Scroll")));
+    EXPECT_NEAR(rect("SpeechBubbleTooltip/Bubble").Center().x, rect("StarChest/Image").Center().x, 2);
+}
+
 // Nothing of the sun bar is drawn over its count, wherever its coins fall along it, in either reading, on the map
 // and in the win popup.
 TEST_F(MapScreenTest, TheSunBarsCoinsLeaveItsCountReadable) {

@@ -1,5 +1,7 @@
 #include "meta/map/chapters/UIStarChest.h"
 
+#include <algorithm>
+
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "economy/chests/ChestViewConfig.h"
@@ -8,6 +10,8 @@
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "meta/map/chapters/ChapterManager.h"
@@ -117,7 +121,13 @@ Ref<SpeechBubbleTooltip> UIStarChest::ShowTooltip(const std::string& textId) {
     const Ref<SpeechBubbleTooltip> tooltip = PopupHost::ShowToolTip<SpeechBubbleTooltip>("meta");
     if (tooltip) {
         tooltip->SetText(textId);
-        tooltip->SetPosition(GetTransform()->Position());
+        // It hangs under the chest, or under the chapter's banner when that shows, rather than over its words.
+        Vector3 place = GetTransform()->Position();
+        if (m_scroll->IsActiveInHierarchy()) {
+            const auto corners = RectTransform::Of(m_scroll.Get())->WorldCorners();
+            place.y = std::min(place.y, (corners[0].y + corners[3].y) / 2);
+        }
+        tooltip->SetPosition(place);
     }
     return tooltip;
 }
