@@ -67,6 +67,12 @@ void UIShopEventTooltipTutorial::OnAwake() {
 void UIShopEventTooltipTutorial::OnLateFrame() {
     const Ref<RectTransform> screen = RectTransform::Of(GetTransform()->Parent()->GetSceneObject());
     if (!m_bubble || !m_tail || !screen) return;
+    // It speaks of the map: a popup over the map, such as the offer of a download, is answered first, and the tip waits
+    // unseen beneath it.
+    const bool covered = PopupHost::AnyPopupVisible();
+    for (const Ref<RectTransform>& part : {m_bubble, m_tail}) {
+        if (part->GetSceneObject()->IsActive() == covered) part->GetSceneObject()->SetActive(!covered);
+    }
     constexpr float TailGap = 76;
     constexpr float TailDepth = 16;
     constexpr float Margin = 12;
