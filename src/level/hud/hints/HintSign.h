@@ -4,7 +4,8 @@
 
 struct Event_GameStateChanged;
 
-// A hint's card in the soil. It goes once the level is won or lost, so that it stays out of the results.
+// A hint's card in the soil. It goes once the level is won or lost, so that it stays out of the results, and stands
+// aside while the player is out of birds.
 class HintSign : public Behaviour {
     DESCRIBED(HintSign, Behaviour)
 
@@ -14,4 +15,5 @@ private:
     void Leave();
 
     Ref<SceneObject> m_sheet;
+    bool m_left = false;
 };
