@@ -194,6 +194,25 @@ TEST_F(MapTroubleTest, BackingOutOfAChaptersUnlockLeavesNoKeyBehind) {
     Run("to-map\nexpect-shown CoveEpisode/Bubble1");
 }
 
+TEST_F(MapTroubleTest, PastTheCapAChapterWithoutMapsOpensNothingAndPutsTheKeyAway) {
+    Run("server live-events off");
+    Begin(45);
+    // A chapter announced before its maps are made.
+    ChaptersConfigData chapters = Service<ChaptersConfig>()->Data();
+    ChapterConfig coming;
+    coming.localizationKey = "CHAPTER/chapterTitle_3";
+    coming.chapterStartLevel = 46;
+    chapters.chapters.push_back(coming);
+    Service<ChaptersConfig>()->SetData(chapters);
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup\nseconds 1\nback\nwait-gone StarChestPopup\nseconds 4");
+    Run("expect-gone ChapterRevealPopup\nexpect-gone ChapterIntroPopup\nexpect-shown PeaksEpisode\nexpect-gone "
+        "MeadowEpisode");
+    EXPECT_EQ(FlierLayer()->ChildCount(), 0);
+    Picture("past-the-chapters");
+}
+
 TEST_F(MapTroubleTest, ARevealThatIsDismissedBeforeItHasAppearedStillPlays) {
     Run("server config GameParameterData.UnlockBirdsLevelNumber [0]");
     Begin(3);

@@ -67,7 +67,9 @@ Routine UIEpisodeSceneHandler::CheckReachedMaxSagaLevel(int previous) {
 
 Routine UIEpisodeSceneHandler::HandleUnlock(int previous, int current, bool isPastCap) {
     if (!m_episodeScene) return HandleCompleteCheckChapterStatus();
-    if (m_chapterManager->CheckForChapterUnlock(previous, current)) return HandleChapterUnlock(current);
+    if (m_chapterManager->CheckForChapterUnlock(previous, current)) {
+        return isPastCap ? HandleChapterUnlockReachedMaxSagaLevel(previous) : HandleChapterUnlock(current);
+    }
     if (m_chapterManager->CheckForEpisodeUnlock(previous, current)) return HandleEpisodeUnlock(current);
     if (!m_chapterManager->CheckForSnippetUnlock(previous, current)) return HandleCompleteCheckChapterStatus();
     return m_chapterManager->IsSagaComplete() ? HandleSagaComplete(current) : HandleSnippetUnlock(current, isPastCap);

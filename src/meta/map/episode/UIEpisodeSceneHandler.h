@@ -7,6 +7,8 @@
 #include "engine/scene/Behaviour.h"
 #include "meta/map/screen/ILobbyAsyncInitializable.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +36,9 @@ class PlayerProfile;
 }
 namespace UI {
 class Popup;
+}
+namespace Kestrom::UI {
+class ChapterIntroPopup;
 }
 
 // The picture behind the map's buttons: one episode, with the snippets earned so far. It remembers how far the player
@@ -79,7 +84,12 @@ private:
     Routine HandleUnlock(int previous, int current, bool isPastCap);
     Routine HandleEpisodeUnlock(int current);
     Routine HandleChapterUnlock(int current);
-    Ref<UI::Popup> ShowChapterUnlockPopups(int current);
+    // Fills the bubbles of the new map in for the outer sequence, and calls back when the title card closes.
+    Routine HandleChapterUnlockInternal(int current, std::function<void()> onComplete,
+                                        std::shared_ptr<Bubbles> bubbles);
+    // Past the saga's cap, progress may run beyond the chapters there are maps for.
+    Routine HandleChapterUnlockReachedMaxSagaLevel(int previous);
+    Ref<Kestrom::UI::ChapterIntroPopup> ShowChapterUnlockPopups(int current);
     // The last chapter has no next one to unlock, and is celebrated instead.
     Routine HandleSagaComplete(int current);
     Routine HandleSnippetUnlock(int current, bool isPastCap);

@@ -152,6 +152,19 @@ Routine UIEpisodeSceneHandler::HandleEpisodeUnlock(int current) {
 
 Routine UIEpisodeSceneHandler::HandleChapterUnlock(int current) {
     EventManager::Send(Event_MenuToggle(false));
+    auto bubbles = std::make_shared<Bubbles>();
+    auto isTitleClosed = std::make_shared<bool>(false);
+    // The transition plays on under the title card; the map waits only for the card.
+    HandleChapterUnlockInternal(
+        current, [isTitleClosed] { *isTitleClosed = true; }, bubbles)
+        .Start(this);
+    co_await Until([isTitleClosed] { return *isTitleClosed; });
+    co_await AnimateVisibleBubbles(*bubbles);
+    co_await FinishSequence();
+}
+
+Routine UIEpisodeSceneHandler::HandleChapterUnlockInternal(int current, std::function<void()> onComplete,
+                                                           std::shared_ptr<Bubbles> bubbles) {
     co_await PopupHost::Show<ChapterRevealPopup>()->OnCloseAsObservable();
     // The key stays where it lands, for the chapter menu to take.
     const Vector3 center(m_transitionEffectPosition->Position2D(), 0);
@@ -164,18 +177,33 @@ Routine UIEpisodeSceneHandler::HandleChapterUnlock(int current) {
     co_await m_transitionEffects->Init(m_episodeScene);
     m_transitionEffects->SetCoverAsForeground();
     m_transitionEffects->SetWorldStartPosition(center);
-    Destroy(m_episodeScene);
+    const Ref<SceneObject> previousMap = m_episodeScene;
+    // Built out of sight, under the picture of the old one that the transition holds.
+    previousMap->SetActive(false);
     SetLastSnippetAmount(current);
     co_await CreateScene(current);
-    const Bubbles bubbles = HideBubbles();
+    *bubbles = HideBubbles();
 
-    const Observable<> titleClosed = ShowChapterUnlockPopups(current)->OnCloseAsObservable();
+    const Ref<ChapterIntroPopup> title = ShowChapterUnlockPopups(current);
+    title->OnCloseAsObservable().Subscribe(this, std::move(onComplete));
     Post("ui_meta_progress_story_chaptermenu_transition");
     co_await m_transitionEffects->Animate();
     m_transitionEffects->SetActive(false);
-    co_await titleClosed;
-    co_await AnimateVisibleBubbles(bubbles);
-    co_await FinishSequence();
+    if (previousMap) Destroy(previousMap);
+}
+
+Routine UIEpisodeSceneHandler::HandleChapterUnlockReachedMaxSagaLevel(int previous) {
+    const int current = m_chapterManager->CurrentSnippetAmount();
+    const ChapterConfig* chapter =
+        m_chapterManager->GetChapterConfig(m_chapterManager->GetChapterIndexBySnippetAmount(current));
+    const bool isConfigured =
+        chapter && chapter->GetEpisodeConfig(m_chapterManager->GetEpisodeIndexBySnippetAmount(current));
+    if (current > previous && !isConfigured) {
+        // Past the chapters there is no map to open: the key that the last chest sent off has nowhere to go.
+        TransformExtensions::DestroyChildren(PopupHost::FloatingRewardContainer()->GetTransform());
+        co_return;
+    }
+    co_await HandleChapterUnlock(current);
 }
 
 Routine UIEpisodeSceneHandler::HandleSagaComplete(int current) {
@@ -187,7 +215,7 @@ Routine UIEpisodeSceneHandler::HandleSagaComplete(int current) {
     co_await FinishSequence();
 }
 
-Ref<::UI::Popup> UIEpisodeSceneHandler::ShowChapterUnlockPopups(int current) {
+Ref<ChapterIntroPopup> UIEpisodeSceneHandler::ShowChapterUnlockPopups(int current) {
     const auto title = PopupHost::Show<ChapterIntroPopup>(
         {{"chapterNumber", m_chapterManager->GetChapterIndexBySnippetAmount(current) + 1}});
     // The menu starts from the state before the last win, and plays the unlock itself.
