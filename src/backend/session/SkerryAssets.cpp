@@ -72,9 +72,10 @@ SkerryAssets::DownloadProgress SkerryAssets::DownloadProgress::ResetDownloadCall
 
 SkerryAssets::SkerryAssets(Skerry::Session& session, bool enableResume)
     : m_assets(std::make_unique<Skerry::Assets>(session, enableResume)) {
-    EventManager::Connect<SkerryLoginStatus>(m_lifeTimeCancellationTokenSource, [this](const SkerryLoginStatus& status) {
-        if (status.State == LoginState::LoggedIn) LoadMetaData();
-    });
+    EventManager::Connect<SkerryLoginStatus>(m_lifeTimeCancellationTokenSource,
+                                             [this](const SkerryLoginStatus& status) {
+                                                 if (status.State == LoginState::LoggedIn) LoadMetaData();
+                                             });
 }
 
 SkerryAssets::~SkerryAssets() = default;
@@ -93,7 +94,8 @@ void SkerryAssets::LoadMetaData() {
         EventManager::Send(SkerryAssetMetadataUpdated());
     };
     m_refreshMetaDataTask = LoadMetaDataFromSkerry().Subscribe(
-        m_lifeTimeCancellationTokenSource, onLoaded, [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
+        m_lifeTimeCancellationTokenSource, onLoaded,
+        [](const StreamError& error) { DEBUG_WARNING("[SkerryAssets] {0}", error.Message()); });
 }
 
 bool SkerryAssets::IsMetaDataFresh() const {
@@ -161,7 +163,8 @@ SkerryAssets::SkerryAssetsException SkerryAssets::MissingAssets(ErrorCode code, 
 
 // A relogin replaces the session, so whoever still waits on this one is failed instead of being left waiting.
 Observable<SkerryAssets::Metadata> SkerryAssets::LoadMetaDataFromSkerry() {
-    return Streams::Create<Metadata>([this, session = Owner(m_lifeTimeCancellationTokenSource)](Observer<Metadata> observer) {
+    return Streams::Create<Metadata>([this,
+                                      session = Owner(m_lifeTimeCancellationTokenSource)](Observer<Metadata> observer) {
         const Owner::ListenerId watch = session.OnEnd(
             [observer] { observer.Fail(SkerryAssetsException(ErrorCode::ErrorOther, "The session has ended")); });
         observer.OnDispose([session, watch] { session.Forget(watch); });

@@ -21,12 +21,13 @@ void CheckDownloadConsent::Check(Delegate<> callback) {
     if (std::exchange(m_checked, true)) return callback();
 
     CheckSubsequentDownloads();
-    m_accountRecoverManager->CheckDownloadConsent().First().Subscribe(m_disposables, callback, [callback](const StreamError&) {
-        PopupHost::Show<MessagePopup>({{"title", "ERRORS/errorConnection"},
-                                       {"message", "DUVO_POPUPS/downloadAssetsInfoOffline"},
-                                       {"message2", "ERRORS/errorTryAgain"}})
-            ->onClose.push_back(callback);
-    });
+    m_accountRecoverManager->CheckDownloadConsent().First().Subscribe(
+        m_disposables, callback, [callback](const StreamError&) {
+            PopupHost::Show<MessagePopup>({{"title", "ERRORS/errorConnection"},
+                                           {"message", "DUVO_POPUPS/downloadAssetsInfoOffline"},
+                                           {"message2", "ERRORS/errorTryAgain"}})
+                ->onClose.push_back(callback);
+        });
 }
 
 Observable<> CheckDownloadConsent::CheckSubsequentDownloadsObservable() {

@@ -263,8 +263,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
     const Json body = request.BodyObject();
     const std::string device = body["device"].StringOr("");
     const Json& operations = body["operations"];
-    if (device.size() > LongestDeviceName ||
-        std::ranges::any_of(operations.Items(), [&device](const Json& operation) {
+    if (device.size() > LongestDeviceName || std::ranges::any_of(operations.Items(), [&device](const Json& operation) {
             return OperationRunner::DeviceOf(operation, device).size() > LongestDeviceName;
         })) {
         throw Refusal(Status::BadRequest, "InvalidParameters");
