@@ -31,6 +31,13 @@ struct ServerLimits {
     double gameLogMegabytes = 512;
     double analyticsMegabytes = 128;
     double testersLogMegabytes = 128;
+    // What the whole server keeps of everyone's reports of other players, and of everyone's support requests: past
+    // each, the oldest go first, whoever sent them.
+    double reportsMegabytes = 32;
+    double supportMegabytes = 32;
+    // What the user values of every player hold in all, past which no player's grow beyond the few kilobytes that each
+    // may always keep. They are a player's own state, so none of them gives way: the operation is refused.
+    double userValuesMegabytes = 64;
 };
 
 struct ServerOptions {

@@ -339,6 +339,85 @@ TEST_F(GameServerTest, AReportOfAnotherPlayerIsKeptAndAnOversizedOneRefused) {
     EXPECT_EQ(kept.find(std::string(5000, 'a')), std::string::npos);
 }
 
+// The reports of everyone stay within the server's budget, however many players send them: the oldest go first,
+// whoever sent them, and the newest stay.
+TEST_F(GameServerTest, EveryonesReportsStayWithinTheServersBudgetTheOldestGoingFirst) {
+    m_serverLimits.reportsMegabytes = 0.1;
+    RestartServer();
+    const std::int64_t budget = 104'857;
+    for (int player = 0; player < 3; ++player) {
+        const auto reporter = Register();
+        Json::ItemList reports;
+        for (int id = 1; id <= 100; ++id) {
+            reports.push_back(Operation(id, "ReportPlayer",
+                                        Json::Object({{"reportedPlayerId", Format("{0}/{1}", player, id)},
+                                                      {"comments", std::string(900, 'c')}})));
+        }
+        Post(reports, "operation/apply", reporter.get());
+    }
+    m_server.reset();
+    Server::Database database(Files::Join(m_serverData.Path(), "server.sqlite"));
+    const Server::Row kept = *database.First(
+        "SELECT COALESCE(SUM(length(CAST(report AS BLOB))), 0), COUNT(*) FROM player_reports WHERE "
+        "json_extract(report, '$.reportedPlayerId') LIKE '0/%'");
+    const Server::Row all = *database.First("SELECT SUM(length(CAST(report AS BLOB))), MAX(rowid) FROM player_reports");
+    const Server::Row newest =
+        *database.First("SELECT json_extract(report, '$.reportedPlayerId') FROM player_reports ORDER BY rowid DESC");
+    EXPECT_EQ(kept.Int(1), 0);
+    EXPECT_LE(all.Int(0), budget);
+    EXPECT_GT(all.Int(0), budget - 11 * 1000);
+    EXPECT_EQ(newest.Text(0), "2/100");
+    EXPECT_EQ(database.First("SELECT bytes FROM store_bytes WHERE kind = 'reports'")->Int(0), all.Int(0));
+}
+
+// Everyone's user values stay within the server's budget, and none of them gives way: past it, an operation that would
+// grow a player's beyond what each may always keep is refused and changes nothing, while values that grow no larger,
+// and those of a player within the few kilobytes, are still taken; room that another player frees is taken again.
+TEST_F(GameServerTest, EveryonesUserValuesStayWithinTheServersBudgetAndNoneGivesWay) {
+    m_serverLimits.userValuesMegabytes = 0.5;
+    RestartServer();
+    const auto fill = [](char letter, int count, std::size_t length) {
+        Json values = Json::Object();
+        for (int key = 0; key < count; ++key) {
+            values.Set(Format("{0}{1}", letter, key), std::string(length, letter));
+        }
+        return Json::Object({{"data", values}});
+    };
+    const auto first = Register();
+    const auto second = Register();
+    const auto third = Register();
+    EXPECT_FALSE(Post({Operation(1, "SetUserValue", fill('a', 50, 4000))}, "operation/apply", first.get()).Error);
+    EXPECT_FALSE(Post({Operation(1, "SetUserValue", fill('b', 50, 4000))}, "operation/apply", second.get()).Error);
+    const PlayerStateResponse refused =
+        Post({Operation(1, "SetUserValue", fill('c', 50, 4000))}, "operation/apply", third.get());
+    ASSERT_TRUE(refused.Error);
+    EXPECT_EQ(refused.Error->message, "The server keeps no more user values");
+    EXPECT_TRUE(refused.UserData.empty());
+    const PlayerStateResponse few =
+        Post({Operation(2, "SetUserValue", fill('c', 2, 3000))}, "operation/apply", third.get());
+    EXPECT_FALSE(few.Error);
+    EXPECT_EQ(few.UserData.size(), 2u);
+    // A value of the same length in place of another grows nothing.
+    EXPECT_FALSE(Post({Operation(2, "SetUserValue", fill('a', 1, 4000))}, "operation/apply", first.get()).Error);
+    Json keys = Json::Array();
+    for (int key = 0; key < 50; ++key) {
+        keys.Add(Format("a{0}", key));
+    }
+    Post({Operation(3, "DeleteUserValue", Json::Object({{"keys", keys}}))}, "operation/apply", first.get());
+    EXPECT_FALSE(Post({Operation(3, "SetUserValue", fill('c', 50, 4000))}, "operation/apply", third.get()).Error);
+
+    m_server.reset();
+    Server::Database database(Files::Join(m_serverData.Path(), "server.sqlite"));
+    const std::int64_t counted = database.First("SELECT bytes FROM store_bytes WHERE kind = 'values'")->Int(0);
+    const std::int64_t held = database
+                                  .First(
+                                      "SELECT SUM((SELECT COALESCE(SUM(length(key) + length(value)), 0) FROM "
+                                      "json_each(record, '$.userData'))) FROM player_records")
+                                  ->Int(0);
+    EXPECT_EQ(counted, held);
+    EXPECT_LE(held, 512 << 10);
+}
+
 TEST_F(GameServerTest, APlayerKeepsOnlyTheNewestReportsOfOthers) {
     Json::ItemList reports;
     for (int id = 1; id <= 205; ++id) {

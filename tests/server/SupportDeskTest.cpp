@@ -2,6 +2,10 @@
 #include "engine/base/Json.h"
 #include "support/ServerTest.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 class SupportDeskTest : public ServerTest {
@@ -48,6 +52,36 @@ TEST_F(SupportDeskTest, APlayerWhoWritesOnAndOnLosesOnlyTheOldestRequests) {
     EXPECT_EQ(kept.front().At("description").AsString(), "Stuck 3");
     EXPECT_EQ(kept.back().At("description").AsString(), "Stuck 52");
     EXPECT_EQ(Control("support-requests").find("Stuck 1 "), std::string::npos);
+}
+
+// The requests of everyone stay within the server's budget, however many players write: the oldest go first, whoever
+// wrote them, and the newest stay.
+TEST_F(SupportDeskTest, EveryonesRequestsStayWithinTheServersBudgetTheOldestGoingFirst) {
+    m_serverLimits.supportMegabytes = 0.1;
+    RestartServer();
+    const std::int64_t budget = 104'857;
+    std::vector<std::unique_ptr<Skerry::Session>> players;
+    for (int player = 0; player < 3; ++player) {
+        players.push_back(Register());
+        for (int number = 0; number < 20; ++number) {
+            const std::string description = Format("{0}/{1} ", player, number) + std::string(3990, 'd');
+            ASSERT_EQ(Desk("POST", *players.back(), Json::Object({{"description", description}}).Dump()).status, 200);
+        }
+    }
+    std::int64_t kept = 0;
+    std::vector<std::string> first;
+    for (const auto& player : players) {
+        const Json listed = Json::Parse(Desk("GET", *player).body);
+        for (const Json& request : listed.At("requests").Items()) {
+            kept += static_cast<std::int64_t>(request.At("description").AsString().size());
+            first.push_back(request.At("description").AsString().substr(0, 5));
+        }
+    }
+    EXPECT_LE(kept, budget);
+    EXPECT_GT(kept, budget - 11 * 4010);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), "2/19 ");
+    EXPECT_EQ(std::ranges::count_if(first, [](const std::string& start) { return start.starts_with("0/"); }), 0);
 }
 
 } // namespace

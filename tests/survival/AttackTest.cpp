@@ -2720,6 +2720,98 @@ TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
     RestartServer();
 }
 
+// Accounts made a minute's worth at a time from one address, each filling every store that a player keeps a few of
+// as far as it may: the newest 200 reports of others as long as a report may be, 50 support requests as long as they
+// may be, and 50 user values of 4 KB. Each store keeps its whole-server budget, the oldest reports and requests going
+// first and the values of the later accounts refused, so that the server's files stop growing with them.
+TEST_F(AttackTest, WhatEveryPlayerKeepsAFewOfStaysWithinTheServersBudgets) {
+    m_serverLimits = Server::ServerLimits();
+    m_serverLimits.reportsMegabytes = 8;
+    m_serverLimits.supportMegabytes = 4;
+    m_serverLimits.userValuesMegabytes = 2;
+    RestartServer();
+    const std::string environment = Crypto::ToBase64("{}");
+    const std::string signedBody =
+        Json::Object({{"env", environment},
+                      {"signature", Skerry::Signatures::OfEnvironment(BuildSettings::ClientSecret(), environment)}})
+            .Dump();
+    const std::string register_ = "/cloud/session/1/apps/" + Parameters().ClientId + "/sessions/register";
+    const std::string support = "/cloud/support/1/apps/" + Parameters().ClientId + "/requests";
+    Json::ItemList reports;
+    for (int id = 1; id <= 200; ++id) {
+        Json reasons = Json::Array();
+        for (int reason = 0; reason < 16; ++reason) {
+            reasons.Add(std::string(1000, 'r'));
+        }
+        reports.push_back(Json::Object({{"id", id},
+                                        {"type", "ReportPlayer"},
+                                        {"reportedPlayerId", Format("{0:D4}", id) + std::string(996, 'p')},
+                                        {"reasons", reasons},
+                                        {"comments", std::string(1000, 'c')}}));
+    }
+    reports.push_back(Operation("SetUserValue", Json::Object({{"data", FullUserValues()}})).Set("id", 201));
+    const std::string operations = Json::Object({{"seed", 1}, {"operations", Json::Array(reports)}}).Dump();
+    Json fields = Json::Object();
+    for (int field = 0; field < 8; ++field) {
+        fields.Set(Format("field{0}", field), std::string(4000, 'f'));
+    }
+    const std::string request =
+        Json::Object(
+            {{"subject", std::string(200, 's')}, {"description", std::string(4000, 'd')}, {"customFields", fields}})
+            .Dump();
+    const auto filesBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(m_serverData.Path())) {
+            if (file.is_regular_file()) bytes += file.file_size();
+        }
+        return bytes;
+    };
+    const int accounts = Rounds(40, 100);
+    const std::uintmax_t before = filesBytes();
+    std::uintmax_t halfway = 0;
+    int refusedValues = 0;
+    const auto began = Clock::now();
+    for (int account = 0; account < accounts; ++account) {
+        if (account > 0 && account % m_serverLimits.accountsPerAddressAMinute == 0) Control("advance 61");
+        const HttpResponse made = Send("POST", register_, signedBody);
+        ASSERT_EQ(made.status, 200) << account;
+        const std::string token = Json::Parse(made.body).At("accessToken").AsString();
+        const HttpResponse applied =
+            Send("POST", "/game/operation/apply", operations, {{"Kestrom-Access-Token", token}});
+        ASSERT_EQ(applied.status, 200);
+        refusedValues += Json::Parse(applied.body)["error"]["message"] == "The server keeps no more user values";
+        for (int number = 0; number < 50; ++number) {
+            ASSERT_EQ(Send("POST", support, request, {{"Authorization", "Bearer " + token}}).status, 200);
+        }
+        if (account == accounts / 2 - 1) halfway = filesBytes();
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - began).count();
+    const std::uintmax_t after = filesBytes();
+    m_server.reset();
+    Server::Database database(m_serverData.PathOf("server.sqlite"));
+    const auto kept = [&](Server::Sql sql) { return database.First(sql)->Int(0); };
+    const std::int64_t reportBytes = kept("SELECT COALESCE(SUM(length(CAST(report AS BLOB))), 0) FROM player_reports");
+    const std::int64_t supportBytes =
+        kept("SELECT COALESCE(SUM(length(subject) + length(description) + length(fields)), 0) FROM support_requests");
+    const std::int64_t valueBytes = kept(
+        "SELECT COALESCE(SUM((SELECT SUM(length(key) + length(value)) FROM json_each(record, '$.userData'))), 0) FROM "
+        "player_records");
+    EXPECT_LE(reportBytes, 8 << 20);
+    EXPECT_LE(supportBytes, 4 << 20);
+    EXPECT_LE(valueBytes, 2 << 20);
+    const double lateGrowth = static_cast<double>(after - halfway) / (accounts - accounts / 2);
+    // Each account still keeps its own record, its session and the user values that every player may keep.
+    EXPECT_LT(lateGrowth, 256 << 10);
+    RestartServer();
+    Figure(
+        Format("{0} accounts from one address in {1:F0} s, 20 a minute by the server's clock, each sending 200 "
+               "reports of 18 KB, 50 support requests of 36 KB and 50 user values of 4 KB: the server's files grew "
+               "by {2} MB, {3:F0} KB an account over the later half; kept {4:F1} MB of reports, {5:F1} MB of "
+               "requests and {6:F1} MB of user values (budgets of 8, 4 and 2 MB), {7} accounts' values refused",
+               accounts, took, (after - before) >> 20, lateGrowth / 1024, reportBytes / 1048576.0,
+               supportBytes / 1048576.0, valueBytes / 1048576.0, refusedValues));
+}
+
 // A player's save spoilt by a flipped byte again and again, each time after two levels won since it was last read: the
 // player is told each time, the last good copy takes its place and holds all but at most the last win, and each spoilt
 // save is set aside beside the earlier ones rather than over them, the oldest giving way past the few kept.

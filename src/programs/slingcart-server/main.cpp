@@ -53,6 +53,18 @@ int main(int argc, char** argv) {
                    "What the server keeps of everyone's testers' logs, the oldest going first")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--reports-mb", options.limits.reportsMegabytes,
+                   "What the server keeps of everyone's reports of other players, the oldest going first")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--support-mb", options.limits.supportMegabytes,
+                   "What the server keeps of everyone's support requests, the oldest going first")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--user-values-mb", options.limits.userValuesMegabytes,
+                   "What everyone's user values hold in all, past which none grows beyond a few kilobytes")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's thread starts, so that only this one receives them.

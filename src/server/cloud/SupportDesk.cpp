@@ -29,6 +29,7 @@ SupportDesk::SupportDesk(Host& host, Accounts& accounts) : m_host(host), m_accou
         body TEXT NOT NULL, created INTEGER NOT NULL))");
     // A player's requests are listed, and the oldest put away, among those of every player.
     host.database.Run("CREATE INDEX IF NOT EXISTS support_requests_of_player ON support_requests (player, id)");
+    KeepTotal();
     host.AddCloudRoute("GET", Service, "requests", std::bind_front(&SupportDesk::Requests, this));
     host.AddCloudRoute("POST", Service, "requests", std::bind_front(&SupportDesk::CreateRequest, this));
     host.controls.Add("support-answer TEXT", std::bind_front(&SupportDesk::Answer, this));
@@ -79,7 +80,34 @@ Response SupportDesk::CreateRequest(const Request& request) {
         "DELETE FROM support_requests WHERE player = ? AND id NOT IN "
         "(SELECT id FROM support_requests WHERE player = ? ORDER BY id DESC LIMIT ?)",
         {playerId, playerId, MostKeptRequests});
+    // Past the whole server's budget, the oldest requests of anyone's go first, with their answers.
+    const auto budget = static_cast<std::int64_t>(m_host.Limits().supportMegabytes * (1 << 20));
+    while (m_host.database.First("SELECT bytes FROM store_bytes WHERE kind = 'support'")->Int(0) > budget &&
+           !m_host.database
+                .Run("DELETE FROM support_requests WHERE id IN (SELECT id FROM support_requests ORDER BY id LIMIT 10) "
+                     "RETURNING id")
+                .empty()) {
+    }
     return Response::Of(Json::Object({{"id", id}}));
+}
+
+// What the requests of everyone hold, kept up to date by the database itself, also as a deleted account takes its own
+// along. A table of before this was kept is counted once.
+void SupportDesk::KeepTotal() {
+    Database& database = m_host.database;
+    database.Run("CREATE TABLE IF NOT EXISTS store_bytes (kind TEXT PRIMARY KEY, bytes INTEGER NOT NULL)");
+    database.Run(
+        "INSERT OR IGNORE INTO store_bytes SELECT 'support', COALESCE(SUM(length(CAST(subject AS BLOB)) + "
+        "length(CAST(description AS BLOB)) + length(CAST(fields AS BLOB))), 0) FROM support_requests WHERE NOT EXISTS "
+        "(SELECT 1 FROM store_bytes WHERE kind = 'support')");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS support_request_added AFTER INSERT ON support_requests BEGIN
+        UPDATE store_bytes SET bytes = bytes + length(CAST(NEW.subject AS BLOB)) + length(CAST(NEW.description AS BLOB))
+            + length(CAST(NEW.fields AS BLOB)) WHERE kind = 'support';
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS support_request_gone AFTER DELETE ON support_requests BEGIN
+        UPDATE store_bytes SET bytes = bytes - length(CAST(OLD.subject AS BLOB)) - length(CAST(OLD.description AS BLOB))
+            - length(CAST(OLD.fields AS BLOB)) WHERE kind = 'support';
+    END)");
 }
 
 // An agent answers the latest request of the player last heard from.

@@ -21,6 +21,7 @@ public:
     SupportDesk(Host& host, Accounts& accounts);
 
 private:
+    void KeepTotal();
     Response Requests(const Request& request);
     Response CreateRequest(const Request& request);
     std::string Answer(const Controls::Arguments& arguments);

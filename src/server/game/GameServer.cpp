@@ -137,8 +137,37 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
             (SELECT json_extract(record, '$.tag') FROM player_records WHERE player = OLD.id);
     END)");
     host.database.Run("DELETE FROM player_reports WHERE player NOT IN (SELECT id FROM players)");
+    KeepReportTotal();
     AddRoutes();
     AddControls();
+}
+
+// What the reports of everyone hold, kept up to date by the database itself, also as a deleted account takes its own
+// and those made of it along. A table of before this was kept is counted once.
+void GameServer::KeepReportTotal() {
+    Database& database = m_host.database;
+    database.Run("CREATE TABLE IF NOT EXISTS store_bytes (kind TEXT PRIMARY KEY, bytes INTEGER NOT NULL)");
+    database.Run(
+        "INSERT OR IGNORE INTO store_bytes SELECT 'reports', COALESCE(SUM(length(CAST(report AS BLOB))), 0) FROM "
+        "player_reports WHERE NOT EXISTS (SELECT 1 FROM store_bytes WHERE kind = 'reports')");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_report_added AFTER INSERT ON player_reports BEGIN
+        UPDATE store_bytes SET bytes = bytes + length(CAST(NEW.report AS BLOB)) WHERE kind = 'reports';
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_report_gone AFTER DELETE ON player_reports BEGIN
+        UPDATE store_bytes SET bytes = bytes - length(CAST(OLD.report AS BLOB)) WHERE kind = 'reports';
+    END)");
+}
+
+// Past the whole server's budget, the oldest reports of anyone's go first.
+void GameServer::KeepReportsWithinBudget() {
+    const auto budget = static_cast<std::int64_t>(m_host.Limits().reportsMegabytes * (1 << 20));
+    Database& database = m_host.database;
+    while (database.First("SELECT bytes FROM store_bytes WHERE kind = 'reports'")->Int(0) > budget &&
+           !database
+                .Run("DELETE FROM player_reports WHERE rowid IN (SELECT rowid FROM player_reports ORDER BY rowid "
+                     "LIMIT 10) RETURNING rowid")
+                .empty()) {
+    }
 }
 
 void GameServer::AddRoutes() {
@@ -285,6 +314,8 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
             .WithTeamVsTeam(m_teamVsTeam)
             .WithWatchedAds([&](const std::string& placement) { return m_store.SpendWatchedAd(playerId, placement); })
             .WithPurchases([&](const std::string& product) { return m_store.SpendPurchaseOnTier(playerId, product); })
+            .WithUserValueRoom(m_players.UserValueRoom(
+                playerId, static_cast<std::int64_t>(m_host.Limits().userValuesMegabytes * (1 << 20))))
             .Run(operations, device);
     for (const Json& report : runner.Reports()) {
         m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
@@ -294,6 +325,7 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
             "DELETE FROM player_reports WHERE player = ? AND rowid NOT IN "
             "(SELECT rowid FROM player_reports WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
             {playerId, playerId, MostKeptReports});
+        KeepReportsWithinBudget();
     }
     // The client forgets over a restart that it is owed a purchase, so a login looks into the wallet too.
     if (occasion != Occasion::Apply) CreditPurchases(playerId, player);

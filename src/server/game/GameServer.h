@@ -42,6 +42,8 @@ public:
 private:
     enum class Occasion { Login, Apply, Wallet };
 
+    void KeepReportTotal();
+    void KeepReportsWithinBudget();
     void AddRoutes();
     void AddControls();
     // Changes the record of the player last heard from.

@@ -302,6 +302,20 @@ void OperationRunner::SetUserValues(const Json& operation) {
         // At once: each key is looked for among those set before it, and an operation may hold a great many.
         Require(m_player.userData.size() <= MostUserValues, OperationError::InternalError, "Too many user values");
     }
+    // What the player's values held already stays theirs, however full the server is.
+    if (m_userValueRoom) {
+        const std::int64_t bytes = BytesOf(m_player.userData);
+        Require(bytes <= std::max({*m_userValueRoom, UserValueBytesAlwaysKept, BytesOf(*m_userValuesBefore)}),
+                OperationError::InternalError, "The server keeps no more user values");
+    }
+}
+
+std::int64_t OperationRunner::BytesOf(const OrderedMap<std::string, std::string>& userValues) {
+    std::int64_t bytes = 0;
+    for (const auto& [key, value] : userValues) {
+        bytes += static_cast<std::int64_t>(key.size() + value.size());
+    }
+    return bytes;
 }
 
 void OperationRunner::DeleteUserValues(const Json& operation) {

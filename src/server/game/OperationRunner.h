@@ -68,6 +68,16 @@ public:
         m_spendPurchaseOnTier = std::move(spendPurchaseOnTier);
         return *this;
     }
+    // The bytes that the player's user values may hold in all, past the few that every player may keep. Without it they
+    // are bounded only by their count and length.
+    OperationRunner& WithUserValueRoom(std::int64_t bytes) {
+        m_userValueRoom = bytes;
+        return *this;
+    }
+    // The bytes of keys and values.
+    static std::int64_t BytesOf(const OrderedMap<std::string, std::string>& userValues);
+    // What each player's user values may hold whatever the others' do: the game's own few facts and a full block list.
+    static constexpr std::int64_t UserValueBytesAlwaysKept = 8 << 10;
     OperationRunner& WithTeamVsTeam(const TeamVsTeamRounds& rounds) {
         m_teamVsTeam = &rounds;
         return *this;
@@ -141,6 +151,7 @@ private:
     std::optional<ClaimedBundle> m_claimed;
     // The user values as they stood before the operation under way changed them.
     std::optional<OrderedMap<std::string, std::string>> m_userValuesBefore;
+    std::optional<std::int64_t> m_userValueRoom;
 };
 
 } // namespace Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,12 @@ public:
     void Save(const std::string& playerId, const PlayerRecord& record);
     void Remove(const std::string& playerId);
 
+    // What the player's user values may hold, beside what every other player's hold, within that many bytes in all.
+    std::int64_t UserValueRoom(const std::string& playerId, std::int64_t budget) const;
+
 private:
     void SaveStanding(const std::string& playerId, const PlayerRecord& record);
+    void KeepUserValueTotal();
 
     Database& m_database;
 };
