@@ -28,7 +28,7 @@ DESCRIBE(PaddockMeta::InboxMessage) {
 
 DESCRIBE(PaddockMeta::Inbox) {
     FIELDS(m_unavailable, m_available, m_rowContainer, m_rowTemplate, m_livesReceived, m_emptyInbox, m_joinTeamButton,
-           m_livesFull, m_livesUnlimited, m_heartFlier);
+           m_livesFull, m_heartFlier);
     INJECTS(m_inboxManager, m_teamManager, m_lifeManager, m_metaGameParameters, m_clientOperationManager,
             m_sceneObjectFactory, m_shopSpriteMapping);
     STATE(m_claimsInFlight);
@@ -95,7 +95,7 @@ void Inbox::RebuildRows() {
 void Inbox::Claim(const Ref<InboxMessage>& row) {
     EventManager::Send(Event_UIAudio_Button("select"));
     if (m_lifeManager->GetLives() + m_claimsInFlight >= m_lifeManager->MaxLifeCount()) {
-        PopupHost::ShowFloatingText(m_lifeManager->IsUnlimitedLivesEnabled() ? m_livesUnlimited : m_livesFull);
+        PopupHost::ShowFloatingText(m_livesFull);
         return;
     }
     ++m_claimsInFlight;

@@ -72,8 +72,6 @@ private:
     Ref<SceneObject> m_emptyInbox;
     Ref<Button> m_joinTeamButton;
     std::string m_livesFull = "INBOX/livesFull";
-    // While lives are unlimited the lives count as full, and the refusal says why.
-    std::string m_livesUnlimited = "INBOX/livesUnlimited";
     std::vector<Ref<SceneObject>> m_rows;
     int m_claimsInFlight = 0;
     Lifetime m_listening;
