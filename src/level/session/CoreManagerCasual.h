@@ -73,6 +73,17 @@ public:
     void DebugDecreaseCurrentSagaLevel() override;
     void DebugSetPlayerXP(int value) override;
     void DebugCompleteLevel(int level, ::LevelType levelType) override;
+    // Nothing to sync here: a completed level's operation is flushed with the next ones.
+    void DebugCompleteLevelAndSync(int /*level*/, ::LevelType /*levelType*/) {}
+
+    // The casual levels keep no count of the tries of the last completed level.
+    int GetLastCompletedLevelAttemptCount() const { return -1; }
+    // The levels come with the content download, so there is nothing left to fetch here.
+    // A task here ends with its owner, so it takes no cancellation source.
+    Task<bool> TryDownloadLevels(bool, bool, bool, bool) { co_return true; }
+    // The pre-level boosters live with the pre-level popup, not here.
+    void ClearPreLevelBoosters(bool /*clear*/) {}
+    void SetPreLevelBooster(int /*boosterId*/, bool /*active*/) {}
 
 private:
     void OnContextStart() override;

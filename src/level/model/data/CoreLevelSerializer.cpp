@@ -10,7 +10,7 @@
 namespace {
 
 template <class Record>
-Record* AddRecord(std::vector<Record>& list, const Ref<IDataProvider<Record>>& provider) {
+Record* TryAddData(std::vector<Record>& list, const Ref<IDataProvider<Record>>& provider) {
     if (!provider) return nullptr;
     provider->RefreshData();
     return &list.emplace_back(provider->Data());
@@ -19,21 +19,28 @@ Record* AddRecord(std::vector<Record>& list, const Ref<IDataProvider<Record>>& p
 template <class Record>
 void AddRecordsOfScene(std::vector<Record>& list, const Scene& scene) {
     for (const auto& provider : scene.FindComponents<IDataProvider<Record>>()) {
-        AddRecord(list, provider);
+        TryAddData(list, provider);
     }
 }
 
-void AddLevelObject(LevelData& level, LevelObject& object) {
+// The moves and difficulties of the scene's level root.
+void AddLevelData(LevelData& level, const CoreLevel& root) {
+    level.moveCount = root.LevelDataMoveCount();
+    level.levelDifficulty = root.LevelDifficulty();
+    level.levelDifficultyTag = root.LevelDifficultyTag();
+}
+
+} // namespace
+
+void LevelData::AddLevelObject(LevelObject& object) {
     object.UpdateData();
-    level.levelObjects.push_back(object.Data());
-    level.ForEachComponentList([&object]<class Record>(std::vector<Record>& list) {
-        if (Record* record = AddRecord(list, object.GetComponent<IDataProvider<Record>>())) {
+    levelObjects.push_back(object.Data());
+    ForEachComponentList([&object]<class Record>(std::vector<Record>& list) {
+        if (Record* record = TryAddData(list, object.GetComponent<IDataProvider<Record>>())) {
             record->instanceId = object.Data().instanceId;
         }
     });
 }
-
-} // namespace
 
 std::optional<LevelData> CoreLevelSerializer::LoadLevelDataFromJson(std::string_view text) {
     if (text.empty()) return std::nullopt;
@@ -41,20 +48,18 @@ std::optional<LevelData> CoreLevelSerializer::LoadLevelDataFromJson(std::string_
 }
 
 std::string CoreLevelSerializer::SerializeLevelDataToJson(LevelData& level, bool pretty) {
-    level.version = static_cast<int>(Time::UtcMilliseconds() / 1000);
+    level.UpdateVersion(static_cast<int>(Time::UtcMilliseconds() / 1000));
     return ToJsonText(level, JsonStyle::Plain(), pretty ? 4 : 0);
 }
 
 LevelData CoreLevelSerializer::GetLevelDataFromScene(const Scene& scene) {
     LevelData level;
     for (const Ref<CoreLevel>& root : scene.FindComponents<CoreLevel>()) {
-        level.moveCount = root->LevelDataMoveCount();
-        level.levelDifficulty = root->LevelDifficulty();
-        level.levelDifficultyTag = root->LevelDifficultyTag();
+        AddLevelData(level, *root);
     }
     AddRecordsOfScene(level.checkpoints, scene);
     for (const Ref<LevelObject>& object : scene.FindComponents<LevelObject>()) {
-        if (!object->GetComponent<NotSerializableComponent>()) AddLevelObject(level, *object);
+        if (!object->GetComponent<NotSerializableComponent>()) level.AddLevelObject(*object);
     }
     AddRecordsOfScene(level.spriteShapes, scene);
     return level;

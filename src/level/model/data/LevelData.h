@@ -22,6 +22,12 @@ struct LevelData {
              materialBoxComponents, stickyComponents, weightingComponents);
     }
 
+    // From an authored level, in the file's order of component lists.
+    void AddLevelObject(class LevelObject& object);
+    void AddCheckpointObject(CheckpointData checkpoint) { checkpoints.push_back(std::move(checkpoint)); }
+    void AddSpriteShapeObject(SpriteShapeObjectData shape) { spriteShapes.push_back(std::move(shape)); }
+    void UpdateVersion(int seconds) { version = seconds; }
+
     // Seconds since 1970, when the file was written.
     int version = 0;
     int moveCount = 0;

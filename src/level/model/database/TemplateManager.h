@@ -11,6 +11,7 @@
 #include "level/model/BlockColor.h"
 
 class Bird;
+class SceneObject;
 class ContentPreloader;
 class IAddressableCache;
 struct BirdTemplateConfig;
@@ -30,11 +31,16 @@ public:
     // Empty when there is none.
     Ref<Bird> GetBirdTemplate(BirdType type) const;
     BirdTemplateConfig GetBirdConfig(BlockColor color) const;
+    // The birds are found by their type; these two older lookups find nothing.
+    Ref<Bird> FindBirdTemplate(BlockColor /*color*/) const { return {}; }
+    Ref<SceneObject> FindTemplate(const std::string& /*guid*/) const { return {}; }
 
 private:
     void LoadAssets(const Delegate<void(const TypeInfo&)>& onInitDone);
 
     std::vector<Ref<Bird>> birds;
+    // The label of the birds' bundle, as authored; the templates are loaded by their keys.
+    std::string m_birdsBundleLabel;
     std::vector<std::string> m_primaryKeys;
     SubscriptionSlot m_catalogWait;
     SubscriptionSlot m_assetLoadDisposable;

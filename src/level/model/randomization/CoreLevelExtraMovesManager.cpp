@@ -46,18 +46,18 @@ void CoreLevelExtraMovesManager::Activate(int checkpointCount) {
 
 ExtraMovesMode CoreLevelExtraMovesManager::ChooseMode(int retries) const {
     const LevelExtraMovesConfig& config = m_config->Config();
-    if (retries < Random::Range(config.LossCountToActivateRangeX, config.LossCountToActivateRangeY))
-        return Mode::Passive;
+    const auto [fewestLosses, mostLosses] = m_config->LossCountToActivate();
+    if (retries < Random::Range(fewestLosses, mostLosses)) return Mode::Passive;
     const bool wasActive = m_coreManager->LastExtraMovesSystemMode() == static_cast<int>(Mode::Active);
     return wasActive && Random::Value() < config.PassiveModeProbability ? Mode::Passive : Mode::Active;
 }
 
 int CoreLevelExtraMovesManager::DrawActiveAmount(int retries) const {
     const LevelExtraMovesConfig& config = m_config->Config();
-    const int low = Math::Clamp(config.ExtraMovesToSpawnWhileActiveA + retries - config.LossCountToActivateRangeX, 0,
-                                config.ExtraMovesToSpawnWhileActiveACap);
-    const int high = Math::Clamp(config.ExtraMovesToSpawnWhileActiveB + retries - config.LossCountToActivateRangeY, 0,
-                                 config.ExtraMovesToSpawnWhileActiveBCap);
+    const auto [lossesX, lossesY] = m_config->LossCountToActivate();
+    const auto [movesA, movesB] = m_config->ExtraMovesToSpawnWhileActive();
+    const int low = Math::Clamp(movesA + retries - lossesX, 0, config.ExtraMovesToSpawnWhileActiveACap);
+    const int high = Math::Clamp(movesB + retries - lossesY, 0, config.ExtraMovesToSpawnWhileActiveBCap);
     return Math::FloorToInt(Random::Range(static_cast<float>(low), static_cast<float>(high)));
 }
 

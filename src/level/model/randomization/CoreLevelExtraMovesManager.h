@@ -13,6 +13,17 @@ class LevelExtraMovesManagerConfig : public DisposableDataAsset {
 
 public:
     const LevelExtraMovesConfig& Config() const;
+    // The bounds in pairs, as the record holds them one by one.
+    std::pair<int, int> LossCountToActivate() const {
+        return {Config().LossCountToActivateRangeX, Config().LossCountToActivateRangeY};
+    }
+    std::pair<int, int> ExtraMovesToSpawnWhileActive() const {
+        return {Config().ExtraMovesToSpawnWhileActiveA, Config().ExtraMovesToSpawnWhileActiveB};
+    }
+    // Carried in the record; nothing reads it.
+    std::pair<float, float> LossStepIncreaseWhileActive() const {
+        return {Config().LossStepIncreaseWhileActiveK, Config().LossStepIncreaseWhileActiveL};
+    }
 
 private:
     Inject<CoreGameParameters> m_gameParameters;

@@ -46,10 +46,11 @@ void RandomTower::BeforePrepareLevel() {
 void RandomTower::PrepareLevel() {
     if (copyRandomBlockFrom) return;
     CreateTemplate();
-    OnRandomizeBlockCompleted();
+    OnRandomizeBlockCompleted(data);
 }
 
-void RandomTower::OnRandomizeBlockCompletedCallback() {
+// A copying slot makes a pick of its own; it copies the material of the other's blocks, not its template.
+void RandomTower::OnRandomizeBlockCompletedCallback(const RandomizedBlockData& /*picked*/) {
     CreateTemplate();
     copyRandomBlockFrom->OnRandomizeBlockCompleted.Remove(this, &RandomTower::OnRandomizeBlockCompletedCallback);
 }
@@ -57,8 +58,8 @@ void RandomTower::OnRandomizeBlockCompletedCallback() {
 void RandomTower::CreateTemplate() {
     if (templates.empty()) return;
     Transform* slot = GetTransform();
-    m_templateInstance =
-        m_sceneObjectFactory->Create(ListExt::GetRandomElement(templates), slot->Position(), slot->Rotation(), slot);
+    data.SetData(ListExt::GetRandomElement(templates));
+    m_templateInstance = m_sceneObjectFactory->Create(data.SelectedTemplate(), slot->Position(), slot->Rotation(), slot);
     if (const Ref<RandomTemplate> structure = m_templateInstance->GetComponent<RandomTemplate>()) {
         ApplyMaterial(*structure);
         RegisterParts(*structure);

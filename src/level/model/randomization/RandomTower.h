@@ -19,6 +19,17 @@ class RandomTower : public Behaviour, public DataProvider<RandomTowerData>, publ
     DESCRIBED(RandomTower, Behaviour)
 
 public:
+    // The template that a slot picked.
+    class RandomizedBlockData {
+    public:
+        const Ref<SceneObject>& SelectedTemplate() const { return m_selectedTemplate; }
+        void SetData(Ref<SceneObject> selected) { m_selectedTemplate = std::move(selected); }
+
+    private:
+        Ref<SceneObject> m_selectedTemplate;
+    };
+    using RandomizeBlock = Signal<const RandomizedBlockData&>;
+
     // The checkpoint calls the first on all its slots, then the second, before it initialises its objects.
     void BeforePrepareLevel();
     void PrepareLevel();
@@ -32,13 +43,13 @@ public:
     static GoalType GetGoalType(std::string_view slotName);
     GoalType GetGoalType() const { return GetGoalType(Name()); }
 
-    Signal<> OnRandomizeBlockCompleted;
+    RandomizeBlock OnRandomizeBlockCompleted;
 
 private:
     void ApplyData(const RandomTowerData& data) override;
     void FillData(RandomTowerData& data) override;
     void OnLevelDataLoaded(CoreLevel& level) override;
-    void OnRandomizeBlockCompletedCallback();
+    void OnRandomizeBlockCompletedCallback(const RandomizedBlockData& picked);
     void CreateTemplate();
     void ApplyMaterial(RandomTemplate& structure) const;
     void RegisterParts(const RandomTemplate& structure);
@@ -49,6 +60,7 @@ private:
     MaterialMultiplier randomBlockProbabilities;
     int copyRandomBlockFromId = 0;
     Ref<RandomTower> copyRandomBlockFrom;
+    RandomizedBlockData data;
     Ref<SceneObject> m_templateInstance;
     ReplaySubject<Ref<SceneObject>> m_spawnedObject;
 
