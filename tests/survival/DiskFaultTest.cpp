@@ -68,11 +68,11 @@ TEST_F(DiskFaultTest, AFaultAtAnyStepOfASaveLeavesTheOldTextOrTheNew) {
             s_faults = nullptr;
             EXPECT_EQ(written, step > Steps);
 
-            const std::optional<Json> table = SaveFile(path, "player").Read();
+            const std::optional<Json> table = SaveFile(path, "player").ReadAllText();
             EXPECT_TRUE(table == Json::Parse(New) || (table == Json::Parse(Old) && !written))
                 << (table ? table->Dump() : "unreadable");
             EXPECT_TRUE(file.WriteAllText(Next));
-            EXPECT_EQ(SaveFile(path, "player").Read(), Json::Parse(Next));
+            EXPECT_EQ(SaveFile(path, "player").ReadAllText(), Json::Parse(Next));
         }
     }
     TakeErrors();

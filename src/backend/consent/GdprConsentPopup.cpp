@@ -28,8 +28,8 @@ void GdprConsentPopup::Setup(const Consent& consent, Delegate<> onAccept, Delega
     fill(*m_bodyText, "body");
     fill(*m_declineText, "button-decline");
     m_acceptButton->GetSceneObject()->SetActive(fill(*m_acceptText, "button-accept") != nullptr);
-    SetupLink(*m_optionsButton, fill(*m_optionsText, "button-options"));
-    SetupLink(*m_privacyButton, fill(*m_privacyText, "button-privacy"));
+    SetupLink(*m_optionsButton, fill(*m_optionsText, "button-options"), m_optionsViewed);
+    SetupLink(*m_privacyButton, fill(*m_privacyText, "button-privacy"), m_privacyViewed);
     SetupAnswer(*m_acceptButton, std::move(onAccept));
     SetupAnswer(*m_declineButton, std::move(onDecline));
 
@@ -46,11 +46,12 @@ void GdprConsentPopup::SetupAnswer(Button& button, Delegate<> onAnswer) {
 }
 
 // The player may answer on the page, so the consents are asked for again when it closes.
-void GdprConsentPopup::SetupLink(Button& button, const Skerry::Consents::Section* section) {
+void GdprConsentPopup::SetupLink(Button& button, const Skerry::Consents::Section* section, bool& viewed) {
     const std::string url = section ? section->Url : "";
     const std::string title = section ? section->Text : "";
     button.GetSceneObject()->SetActive(!url.empty());
-    button.Clicks().Subscribe(this, [url, title] {
+    button.Clicks().Subscribe(this, [url, title, &viewed] {
+        viewed = true;
         // A page that is hidden without having been shown could not be opened.
         auto shown = std::make_shared<bool>(false);
         Skerry::Browser::Open(url, {Owner::Run(), [url, title, shown](Skerry::Browser::State state) {

@@ -19,7 +19,7 @@ public:
 
 private:
     void SetupAnswer(Button& button, Delegate<> onAnswer);
-    void SetupLink(Button& button, const Skerry::Consents::Section* section);
+    void SetupLink(Button& button, const Skerry::Consents::Section* section, bool& viewed);
     static void ShowPageOrWhereItIs(const std::string& title, const std::string& url);
 
     Ref<Label> m_titleText;
@@ -33,5 +33,8 @@ private:
     Ref<Button> m_optionsButton;
     Ref<Button> m_privacyButton;
 
+    // Whether the player has opened the options or the privacy page.
+    bool m_optionsViewed = false;
+    bool m_privacyViewed = false;
     Delegate<> m_onRespondedFromOptions;
 };

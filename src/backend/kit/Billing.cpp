@@ -109,6 +109,7 @@ Billing::Product ReadProduct(const Json& json) {
     for (const Json& rule : json["rules"].Items()) {
         product.ManageRules.push_back(rule.AsString());
     }
+    product.SubscriptionPeriod = json["subscriptionPeriod"].StringOr("");
     return product;
 }
 
@@ -145,9 +146,9 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
     const auto succeed = [=, this] {
         Log::Info("Successfully fetched wallet, init complete");
         m_initialized = true;
-        for (const PurchaseInfo& purchase : m_wallet.Unsettled)
+        for (const PurchaseInfo& purchase : m_walletService.Unsettled)
             WatchUnsettled(purchase);
-        for (const PurchaseInfo& purchase : m_wallet.Consumables)
+        for (const PurchaseInfo& purchase : m_walletService.Consumables)
             WatchUnsettled(purchase);
         // Those that the backend has never heard of are sent again; the wallet already speaks for the rest.
         const Json kept = KeptPurchases();
@@ -156,7 +157,7 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
             const auto known = [&](const std::vector<PurchaseInfo>& list) {
                 return std::ranges::any_of(list, [&](const auto& each) { return each.TransactionId == transactionId; });
             };
-            if (known(m_wallet.Unsettled) || known(m_wallet.Consumables) || known(m_wallet.UsedConsumables)) {
+            if (known(m_walletService.Unsettled) || known(m_walletService.Consumables) || known(m_walletService.UsedConsumables)) {
                 Forget(transactionId);
             } else {
                 WatchUnsettled({PurchaseStatus::Waiting, transactionId, FindProduct(entry["productId"].StringOr(""))});
@@ -211,13 +212,15 @@ void Billing::LoadWallet(SuccessCallback onSuccess, ErrorCallback onError) {
     Send({"GET", ServiceName, "wallet"}, [=, this](const Reply& reply) {
         m_operationInProgress = false;
         if (!reply.Succeeded()) return onError(ErrorOf(reply), "Failed to fetch wallet");
-        m_wallet = {};
+        m_walletService = {};
         for (const Json& entry : reply.body["purchases"].Items()) {
-            const PurchaseInfo purchase{ReadStatus(entry["status"]), entry["transactionId"].StringOr(""),
-                                        FindProduct(entry["productId"].StringOr(""))};
-            if (IsUnsettled(purchase.Status)) m_wallet.Unsettled.push_back(purchase);
+            PurchaseInfo purchase{ReadStatus(entry["status"]), entry["transactionId"].StringOr(""),
+                                  FindProduct(entry["productId"].StringOr(""))};
+            purchase.PurchaseId = entry["purchaseId"].StringOr(purchase.TransactionId);
+            purchase.StorePurchaseId = purchase.TransactionId;
+            if (IsUnsettled(purchase.Status)) m_walletService.Unsettled.push_back(purchase);
             if (purchase.Status != PurchaseStatus::Succeeded) continue;
-            (entry["credited"].BoolOr(false) ? m_wallet.UsedConsumables : m_wallet.Consumables).push_back(purchase);
+            (entry["credited"].BoolOr(false) ? m_walletService.UsedConsumables : m_walletService.Consumables).push_back(purchase);
         }
         onSuccess();
     });

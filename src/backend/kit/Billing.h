@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,24 @@ public:
         std::string LocalizedTitle;
         std::map<std::string, unsigned> Items;
         TextMap Properties;
+        // A subscription's first period may cost less, for a player who is eligible.
+        Billing::CatalogPrice IntroductoryPrice;
+        bool EligibleForIntroductoryPrice = false;
+        // Such as "P1M"; empty for what is not a subscription.
+        std::string SubscriptionPeriod;
         std::vector<std::string> ManageRules;
+        // How a product of a campaign may be bought.
+        struct CampaignDetails {
+            std::string CampaignId;
+            int PlayerPurchaseCap = 0;
+            int GlobalPurchaseCap = 0;
+            int CoolDownMinutes = 0;
+            int PurchasesRemaining = 0;
+            std::int64_t LastPurchaseTime = 0;
+            bool GlobalExhausting = false;
+            std::string Status;
+        };
+        std::optional<CampaignDetails> CampaignProductDetails;
     };
 
     struct Campaign {
@@ -84,13 +102,26 @@ public:
         PurchaseStatus Status = PurchaseStatus::Failed;
         std::string TransactionId;
         Billing::Product Product;
+        // The backend's id of the purchase, and the store's.
+        std::string PurchaseId;
+        std::string StorePurchaseId;
+        struct PurchaseMeta {
+            TextMap Properties;
+            bool IsPersonalized = false;
+        } Meta;
     };
+    using PurchaseMeta = PurchaseInfo::PurchaseMeta;
 
     // The player's purchases as the backend keeps them.
-    struct Wallet {
+    struct WalletService {
         // Paid, and not yet credited by the game server.
         std::vector<PurchaseInfo> Consumables;
+        // The store here sells nothing that is kept or renewed, so these stay empty.
+        std::vector<PurchaseInfo> NonConsumables;
+        std::vector<PurchaseInfo> Subscriptions;
         std::vector<PurchaseInfo> UsedConsumables;
+        // Purchases of an older wallet wait to be moved; the backend here has none.
+        bool MigrationRequired = false;
         // Pending or waiting.
         std::vector<PurchaseInfo> Unsettled;
     };
@@ -113,7 +144,7 @@ public:
     const std::vector<Product>& GetProducts() const { return m_products; }
     const std::vector<Campaign>& GetCampaigns() const { return m_campaigns; }
     // As it stood at the end of Initialize().
-    const Wallet& GetWallet() const { return m_wallet; }
+    const WalletService& GetWallet() const { return m_walletService; }
 
 private:
     using PurchaseDone = std::function<void(const PurchaseInfo&)>;
@@ -127,7 +158,7 @@ private:
 
     std::vector<Product> m_products;
     std::vector<Campaign> m_campaigns;
-    Wallet m_wallet;
+    WalletService m_walletService;
     PurchaseSuccessCallback m_onPendingPurchaseSuccess;
     bool m_initialized = false;
     bool m_operationInProgress = false;

@@ -48,6 +48,12 @@ Consents::Consent ReadConsent(const Json& json) {
     for (const auto& [name, value] : json["properties"].Members()) {
         consent.Properties[name] = value.StringOr("");
     }
+    for (const auto& [name, value] : json["answerProperties"].Members()) {
+        consent.AnswerProperties[name] = value.StringOr("");
+    }
+    for (const Json& grant : json["grants"].Items()) {
+        consent.Grants.push_back(grant.StringOr(""));
+    }
     consent.Modified = json["modified"].Int64Or(0);
     consent.AnswerEnabled = json["answerEnabled"].BoolOr(false);
     return consent;

@@ -44,6 +44,9 @@ public:
         Consents::Answer Answer = Consents::Answer::NotAnswered;
         std::vector<Section> Sections;
         std::map<std::string, std::string> Properties;
+        // What the answer was given with, and what it grants.
+        std::map<std::string, std::string> AnswerProperties;
+        std::vector<std::string> Grants;
         std::int64_t Modified = 0;
         bool AnswerEnabled = false;
 

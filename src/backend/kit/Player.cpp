@@ -32,7 +32,7 @@ void Player::AddNetwork(const NetworkCredentials& credentials, bool acquireIfUse
                               {"credentials", credentials.Credentials},
                               {"acquireNetworkIfUsed", acquireIfUsed}});
     ChangeNetworks({"POST", Session::ServiceName, PathWithId("players/", m_playerId, "/networks"), std::move(body)},
-                   onSuccess, onFailure);
+                   "You can't add network to dummy uninitialized player.", onSuccess, onFailure);
 }
 
 void Player::AddNetwork(const NetworkCredentials& credentials, SuccessCallback onSuccess, FailureCallback onFailure) {
@@ -41,16 +41,20 @@ void Player::AddNetwork(const NetworkCredentials& credentials, SuccessCallback o
 
 void Player::RemoveNetwork(NetworkProvider provider, SuccessCallback onSuccess, FailureCallback onFailure) {
     const std::string path = PathWithId("players/", m_playerId, "/networks/" + NetworkName(provider));
-    ChangeNetworks({"DELETE", Session::ServiceName, path}, onSuccess, onFailure);
+    ChangeNetworks({"DELETE", Session::ServiceName, path},
+                   "You can't remove network from dummy uninitialized player.", onSuccess, onFailure);
 }
 
-void Player::ChangeNetworks(Call call, SuccessCallback onSuccess, FailureCallback onFailure) {
+void Player::ChangeNetworks(Call call, const char* uninitializedMessage, SuccessCallback onSuccess,
+                            FailureCallback onFailure) {
     const auto onReply = [=, this](const Reply& reply) {
         if (!reply.Succeeded()) return onFailure(ErrorCodeOf(reply));
         AdoptNetworks(reply.body["networks"]);
         onSuccess();
     };
     if (!m_session) return FailLater("Can't accomplish request - session was disposed!", onReply);
+    // A login answer without a player id makes a player that stands for none.
+    if (m_playerId.empty()) return FailLater(uninitializedMessage, onReply);
     Send(std::move(call), onReply);
 }
 

@@ -42,7 +42,8 @@ public:
     void RemoveNetwork(NetworkProvider provider, SuccessCallback onSuccess, FailureCallback onFailure);
 
 private:
-    void ChangeNetworks(Call call, SuccessCallback onSuccess, FailureCallback onFailure);
+    void ChangeNetworks(Call call, const char* uninitializedMessage, SuccessCallback onSuccess,
+                        FailureCallback onFailure);
     void AdoptNetworks(const Json& networks);
 
     std::string m_playerId;

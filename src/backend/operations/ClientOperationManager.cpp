@@ -71,6 +71,7 @@ void ClientOperationManager::Reset() {
     m_currentSyncStatus = SyncStatus::Pending;
     m_lastSyncStatus = SyncStatus::Ok;
     m_lastPlayerResponse = PlayerResponseStatus::NA;
+    m_playerProfileData.reset();
 }
 
 void ClientOperationManager::LoadQueue() {
@@ -285,6 +286,7 @@ void ClientOperationManager::DropConfirmedOperations(int lastAppliedId) {
 void ClientOperationManager::HandOutPlayerState(const PlayerStateResponse& response) {
     ApplyServerInventory(response);
     m_userData->SetData(response.UserData);
+    m_playerProfileData = response.PlayerProfile;
     m_teamManager->SetServerTeamData(response.Team);
     m_inboxManager->SetInboxMessages(response.InboxMessages);
     m_playerProfile->SetPlayerResponse(*response.PlayerProfile);

@@ -4,12 +4,15 @@
 #include "backend/operations/OperationQueue.h"
 #include "backend/requests/ISystemState.h"
 #include "backend/requests/RequestType.h"
+#include "backend/responses/PlayerStateRecords.h"
 #include "core/events/records/BackendEvents.h"
 #include "core/services/IInitializable.h"
 #include "core/util/runtime/DisposableDataAsset.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
+
+class InternetErrorState;
 
 class GameEvent;
 class IPlayerStateRequester;
@@ -121,6 +124,8 @@ public:
     Ref<GameEvent> SendStartEvent;
     Ref<GameEvent> SendSuccessEvent;
     Ref<GameEvent> SendFailureEvent;
+    // The connectivity diagnostics beside the manager; it reads the sync status from here, and is not used here.
+    Ref<InternetErrorState> InternetState;
 
 private:
     static constexpr int NotSending = -1;
@@ -160,6 +165,8 @@ private:
     Inject<IRaceEventManager> m_raceEventManager;
 
     ReactiveValue<bool> m_flushCompleted;
+    // The profile of the last player state that was taken.
+    std::optional<PlayerProfileResponse> m_playerProfileData;
     // Replaced by a reset or a reload, which is how a send knows that its answer comes too late.
     std::shared_ptr<ClientOperations::OperationQueue> m_operations =
         std::make_shared<ClientOperations::OperationQueue>();

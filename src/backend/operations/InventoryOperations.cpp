@@ -80,7 +80,7 @@ OperationResult VideoRewardOperation::Apply(IPlayerDataProvider& player) {
 }
 
 std::string VideoRewardOperation::BundleId() const {
-    return Format("{0}_{1}", chestType, rewardIndex);
+    return Format(chestType == LoseChest ? "LOSE_CHEST_{0}" : "WIN_CHEST_{0}", rewardIndex);
 }
 
 DESCRIBE(ClaimBrewerRewardOperation) {
@@ -106,7 +106,7 @@ OperationResult FacebookLikeReward::Apply(IPlayerDataProvider& player) {
         Debug::Log("------------ null list-----------------------");
         return OperationResult::Fail;
     }
-    player.RewardManager().CreateItemBundle(BundleSourceType::OneTimeReward, "onetimereward-" + rewardType, rewardType,
+    player.RewardManager().CreateItemBundle(BundleSourceType::OneTimeReward, "onetimereward-FacebookLike", rewardType,
                                             {}, *items);
     return OperationResult::Succeed;
 }

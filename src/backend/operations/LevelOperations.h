@@ -18,6 +18,8 @@ struct LevelCompleteOperationBase : OperationBase {
     DESCRIBED(LevelCompleteOperationBase, OperationBase)
 
     using EventManagers = std::vector<Ref<IEventManager>>;
+    // The key of the special collectables among the statistics; not written, as the statistics go empty.
+    static constexpr const char* SpecialKey = "special";
 
     bool IsEqualTo(const OperationBase& other) const override;
 

@@ -14,7 +14,7 @@ OperationRequest::OperationRequest(std::shared_ptr<const ClientOperations::Opera
         Url = walletSend ? "operation/wallet" : "operation/apply";
     } else {
         Url = "login";
-        m_profileFields = std::move(profileFields);
+        m_container.profileFields = std::move(profileFields);
     }
 }
 
@@ -27,16 +27,26 @@ void OperationRequest::PreparePostData(const std::string& nickname, std::int64_t
         m_lastSentId = operation->opID;
     }
     m_leftSomeOut = sent < m_queue->size();
+    m_container.configSignature = m_appConfigSignature;
+    m_container.nick = nickname;
+    m_container.seed = seed;
+    m_container.operations = part;
+    m_container.timezone = GetGMT();
+    m_container.device = m_device ? *m_device : std::string();
+    PostData = m_container.ToJson().Dump();
+}
+
+Json OperationRequest::RequestContainer::ToJson() const {
     Json body = Json::Object({
-        {"configSignature", m_appConfigSignature},
-        {"nick", nickname},
+        {"configSignature", configSignature},
+        {"nick", nick},
         {"seed", seed},
-        {"operations", ToJson(part)},
-        {"timezone", GetGMT()},
-        {"profileFields", m_profileFields},
+        {"operations", ::ToJson(operations)},
+        {"timezone", timezone},
+        {"profileFields", profileFields},
     });
-    if (m_device && !m_device->empty()) body.Set("device", *m_device);
-    PostData = body.Dump();
+    if (!device.empty()) body.Set("device", device);
+    return body;
 }
 
 std::string OperationRequest::GetGMT() {

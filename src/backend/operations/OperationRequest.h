@@ -16,6 +16,21 @@ public:
                      std::shared_ptr<const std::string> device, bool walletSend, bool loggedIn,
                      std::string appConfigSignature, Json profileFields);
 
+    // The body of the request.
+    struct RequestContainer {
+        std::string configSignature;
+        std::string nick;
+        std::int64_t seed = 0;
+        ClientOperations::OperationQueue operations;
+        std::string timezone;
+        // Only on a login; null otherwise.
+        Json profileFields;
+        // The device that numbered the operations; empty for an older game's queue, and then left out.
+        std::string device;
+
+        Json ToJson() const;
+    };
+
     void PreparePostData(const std::string& nickname, std::int64_t seed) override;
     // The highest id in the latest body; 0 when it had no operations.
     int LastSentId() const { return m_lastSentId; }
@@ -28,8 +43,8 @@ public:
 private:
     std::shared_ptr<const ClientOperations::OperationQueue> m_queue;
     std::shared_ptr<const std::string> m_device;
+    RequestContainer m_container;
     std::string m_appConfigSignature;
-    Json m_profileFields;
     int m_lastSentId = 0;
     bool m_leftSomeOut = false;
 };

@@ -94,7 +94,7 @@ protected:
     std::string m_invalidText;
     GameEventListener m_checkForNewBadges;
     GameEventListener m_checkForTeamsUnlock;
-    // JSON with the lists "prefix" and "suffix".
+    // The name list: JSON with, for each language, the lists "first" and "second".
     Ref<TextAsset> m_nameTxt;
     Inject<IUserPrefs> m_userPrefs;
     Inject<IBadgeSpriteMapping> m_badgeSpriteMapping;

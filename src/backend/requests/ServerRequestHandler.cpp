@@ -97,6 +97,11 @@ Task<bool> ServerRequestHandler::EnsureLogin() {
 // The transfer is the handler's, so that it is counted to its end even when the caller stops waiting.
 Routine ServerRequestHandler::Send(std::shared_ptr<GameRequest> request, int timeoutSeconds) {
     if (request->Url.empty()) co_return request->SetErrorCode(GameRequestError::ServerError, "Invalid request");
+    if (request->Type != HttpRequestType::GET && request->Type != HttpRequestType::POST &&
+        request->Type != HttpRequestType::DELETE) {
+        Debug::LogError("[ServerRequestHandler] Invalid request type: " + std::to_string(static_cast<int>(request->Type)));
+        co_return request->SetErrorCode(GameRequestError::ServerError, "Invalid request type");
+    }
 
     HttpRequest message = Prepare(*request);
     message.timeoutSeconds = static_cast<float>(timeoutSeconds);
@@ -133,9 +138,7 @@ void ServerRequestHandler::Receive(GameRequest& request, const HttpResponse& res
         return request.SetErrorCode(GameRequestError::ServerError);
     }
     if (!m_isInit) {
-        Debug::LogError(
-            "[ServerRequestHandler] Request success but ServerRequestHandler is not initialized. Ignoring the "
-            "response.");
+        Debug::LogError("[ServerRequestHandler] Request success but ServerRequestHandler is not initialized. Ignoring the response.");
         return request.SetErrorCode(GameRequestError::NotInitError);
     }
     try {

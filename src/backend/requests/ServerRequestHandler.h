@@ -114,3 +114,7 @@ public:
         Routines::Run(handler.Run(std::make_shared<RequestTemplate>(*this), {&handler, report}));
     }
 };
+
+namespace Networking {
+using ServerRequestHandler = ::ServerRequestHandler;
+} // namespace Networking

@@ -4,6 +4,7 @@
 #include "engine/reflect/Described.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ struct EventResponse {
     // Two absent records are equal too.
     static bool Equals(const EventResponse* first, const EventResponse* second);
     bool operator==(const EventResponse& other) const { return EventId == other.EventId; }
+    // Agrees with ==: the id's.
+    std::size_t GetHashCode() const { return std::hash<std::string>{}(EventId); }
 
     // These three carry only the id, the times and the kind.
     std::string Save() const;

@@ -47,7 +47,7 @@ void DeleteQuietly(const std::string& path) {
 SaveFile::SaveFile(std::string path, const std::string& userId)
     : m_path(std::move(path)), m_cryptoUtility(userId + std::string(BuildSettings::SaveFileSuffix())) {}
 
-std::optional<Json> SaveFile::Read(bool onlyLooks) {
+std::optional<Json> SaveFile::ReadAllText(bool onlyLooks) {
     const bool exists = Files::Exists(m_path);
     m_fault = exists ? "" : "The save file is missing, and no companion of its last write could be read";
     m_tookKeptCopy = false;

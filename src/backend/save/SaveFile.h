@@ -17,7 +17,7 @@ public:
     // or cannot be read, the newest companion that can stands in for it, and failing that the kept copy. Nothing when
     // neither the file, a companion nor the kept copy can be read. A read that only looks changes nothing on the disk,
     // and leaves the mending to the next read that may.
-    std::optional<Json> Read(bool onlyLooks = false);
+    std::optional<Json> ReadAllText(bool onlyLooks = false);
     // Whether the last read found the file spoilt or gone, and took the kept copy in its place.
     bool TookKeptCopy() const { return m_tookKeptCopy; }
     // False when the text did not reach the disk. The companion that a refused write leaves then holds the text, in

@@ -254,7 +254,7 @@ UserPrefs::User* UserPrefs::LoadUserData(const std::string& userId) {
 
     User user{FileOf(userId), Json::Object()};
     // What the file holds stays out of the log.
-    std::optional<Json> table = user.file.Read(m_isLean);
+    std::optional<Json> table = user.file.ReadAllText(m_isLean);
     if (!table || user.file.TookKeptCopy()) {
         const std::string aside = user.file.AsidePath();
         Debug::LogError("[UserPrefs] " + user.file.Fault() +

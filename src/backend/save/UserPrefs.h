@@ -48,6 +48,8 @@ public:
     const std::string& ClientPreviousVersion() const { return m_clientPreviousVersion; }
     const std::string& ClientCurrentVersion() const { return m_clientCurrentVersion; }
     bool HasVersionBeenUpdated() const;
+    // Every save file is written encrypted.
+    static constexpr bool IsEncryptionEnabled() { return true; }
 
     // A value of another kind reads as the fallback.
     std::string GetString(const std::string& key, const std::string& fallback = {}) override;

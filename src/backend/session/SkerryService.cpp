@@ -27,6 +27,10 @@ Ref<SkerryService> SkerryService::Instance() {
 }
 
 void SkerryService::OnInjected() {
+    Construct();
+}
+
+void SkerryService::Construct() {
     *s_instance = this;
 }
 

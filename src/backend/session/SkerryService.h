@@ -20,6 +20,8 @@ public:
     static constexpr int RequestTimeoutInMilliseconds = 10000;
 
     static Ref<SkerryService> Instance();
+    // Stores the instance; the injection calls it.
+    void Construct();
 
     void StartSkerry();
     Skerry::IdentitySessionParameters CreateSessionParameters() const;

@@ -14,8 +14,10 @@
 #include "core/events/records/BackendEvents.h"
 #include "core/services/IUserPrefs.h"
 #include "engine/base/Format.h"
+#include "core/util/logging/Debug.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ Ref<SkerryServices> SkerryServices::Instance() {
 }
 
 void SkerryServices::OnInjected() {
+    Construct();
+}
+
+void SkerryServices::Construct() {
     *s_instance = this;
 }
 
@@ -167,6 +173,14 @@ void SkerryServices::SetSkerryState(SkerryState state, ErrorStatus status, int e
     m_skerryState = state;
     m_skerryErrorStatus = status;
     m_skerryErrorCode = errorCode;
+    if (status == ErrorStatus::Error) {
+        DebugMsg(Format("Login step {0} failed with code {1}", static_cast<int>(state), errorCode), true);
+    }
+}
+
+void SkerryServices::DebugMsg(const std::string& msg, bool error) {
+    if (!error) return;
+    Debug::LogError(Format("[Skerry] ({0}) {1:F2}: {2}", Time::FrameCount(), Time::RealNow(), msg));
 }
 
 std::string SkerryServices::GetSystemState() const {

@@ -55,6 +55,10 @@ public:
     };
 
     static Ref<SkerryServices> Instance();
+    // Stores the instance; the injection calls it.
+    void Construct();
+    // Writes nothing unless it is an error.
+    static void DebugMsg(const std::string& msg, bool error = false);
 
     void StartServices();
     void StartLogin();
@@ -160,3 +164,9 @@ private:
     ErrorStatus m_skerryErrorStatus = ErrorStatus::NA;
     int m_skerryErrorCode = 0;
 };
+
+// The services holder and the session manager as the backend's utilities for games name them.
+namespace SkerryExt {
+using SkerryServices = ::SkerryServices;
+using SkerrySessionManager = ::SkerrySessionManager;
+} // namespace SkerryExt

@@ -99,6 +99,7 @@ private:
 
     static Routine Answer(Task<bool> task, Delegate<void(bool)> callback);
     Task<bool> AuthenticateAndLink(Skerry::NetworkProvider network);
+    Task<> ConnectWithProvider(Skerry::NetworkProvider network, std::string userId);
     Routine DoLoginWithNetworkProvider(Skerry::NetworkProvider network, std::string userId);
     bool IsLinkedAs(Skerry::NetworkProvider network, const std::string& userId) const;
     Task<bool> LinkOrSwitch();
@@ -107,7 +108,8 @@ private:
     Task<bool> SwitchAccount(Skerry::NetworkCredentials credentials);
     Task<bool> AddNetwork(Skerry::NetworkCredentials credentials);
     Task<bool> Unlink();
-    Routine RemoveNetwork(Skerry::NetworkProvider network);
+    Task<> RemoveNetwork(Skerry::NetworkProvider network);
+    Routine CoRemoveNetwork(Skerry::NetworkProvider network);
     Skerry::Player* CurrentPlayer() const;
 
     Inject<SkerryServices> m_services;

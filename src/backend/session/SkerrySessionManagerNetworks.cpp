@@ -58,8 +58,12 @@ Task<bool> SkerrySessionManager::AuthenticateAndLink(NetworkProvider network) {
     const auto result = co_await OrCancel(m_tokenSource, m_networkProviderManager->Authenticate());
     if (result != NetworkProviderManagerResult::Success) co_return false;
 
-    co_await DoLoginWithNetworkProvider(network, m_networkProviderManager->UserId());
+    co_await ConnectWithProvider(network, m_networkProviderManager->UserId());
     co_return m_services->IsLoggedIn() && m_networkProviderManager->Connected();
+}
+
+Task<> SkerrySessionManager::ConnectWithProvider(NetworkProvider network, std::string userId) {
+    co_await DoLoginWithNetworkProvider(network, std::move(userId));
 }
 
 Routine SkerrySessionManager::DoLoginWithNetworkProvider(NetworkProvider network, std::string userId) {
@@ -197,7 +201,11 @@ Task<bool> SkerrySessionManager::Unlink() {
     co_return true;
 }
 
-Routine SkerrySessionManager::RemoveNetwork(NetworkProvider network) {
+Task<> SkerrySessionManager::RemoveNetwork(NetworkProvider network) {
+    co_await CoRemoveNetwork(network);
+}
+
+Routine SkerrySessionManager::CoRemoveNetwork(NetworkProvider network) {
     KitCall call;
     CurrentPlayer()->RemoveNetwork(network, call.Ends(), call.Ends([](PlayerError code) {
         if (code == PlayerError::ErrorNetworkFailure) return;

@@ -21,3 +21,6 @@ public:
 private:
     Inject<Container> m_container;
 };
+
+// The factory is its own implementation: no other kind of factory is bound.
+using MessageActionFactoryImplementation = MessageActionFactory;
