@@ -5,6 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -12,7 +15,14 @@ constexpr std::chrono::milliseconds BackgroundNap{50};
 
 } // namespace
 
-PacedLoop::PacedLoop(Window& window, Engine& engine) : m_window(window), m_engine(engine) {}
+void StirOnWhatComes(Lifetime& owner, std::function<void()> stir) {
+    Scenes::Loaded().Add(owner, [stir](Scene&) { stir(); });
+    PopupHost::OnPopupOpened().Add(owner, [stir](const Ref<UI::Popup>&) { stir(); });
+}
+
+PacedLoop::PacedLoop(Window& window, Engine& engine) : m_window(window), m_engine(engine) {
+    StirOnWhatComes(m_stirs, [this] { Stir(); });
+}
 
 double PacedLoop::Seconds() const {
     return std::chrono::duration<double>(Clock::now() - m_began).count();

@@ -33,6 +33,8 @@ Figures DriverPace();
 Figures SmallWindow();
 Figures LargeWindow();
 Figures IdleMap();
+Figures IdlePopup();
+Figures IdleCove();
 Figures MapReady();
 
 } // namespace Trial

@@ -17,6 +17,7 @@
 #include "engine/render/FramePacer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/pointer/Pointer.h"
@@ -115,30 +116,43 @@ Figures MeasureWindow(Vector2Int size, const std::string& suffix) {
             {"window_low_fps_" + suffix, std::min(map.low, collapse.low), "the lower of the collapse and the map"}};
 }
 
-// The map left alone, run as the window's own program runs it: the share of one core that the whole process takes, the
-// rasteriser's threads and the local server included, once the map has stood untouched for a while, and for reference
-// over that while.
-Figures MeasureIdleMap(Vector2Int size) {
+int g_pictures = 0;
+const FrameHook s_countPictures(FramePhase::Draw, [] { ++g_pictures; });
+
+// A screen left alone, run as the window's own program runs it: the share of one core that the whole process takes,
+// the rasteriser's threads and the local server included, once the screen has stood untouched for a while, and for
+// reference over that while. `arrange` leads from the map to the screen.
+Figures MeasureIdleScreen(const std::string& key, const std::string& screen,
+                          const std::vector<std::vector<std::string>>& arrange) {
     constexpr double UntouchedSeconds = 12;
     constexpr double IdleSeconds = 20;
+    const Vector2Int size = BenchGame::UsualSize;
     Window window = OpenWindow(size);
     BenchGame game(size);
     game.Run({"to-map"});
+    for (const std::vector<std::string>& words : arrange)
+        game.Run(words);
     PacedLoop loop(window, game.GetDriver().GetEngine());
     loop.Stir();
+    int frames = 0;
+    double mainThread = 0;
     const auto shareUntil = [&](double seconds) {
         const double processor = Meters::ProcessMilliseconds(), wall = loop.Seconds();
-        while (loop.Seconds() < seconds)
-            loop.RunOnce();
+        frames = g_pictures = 0;
+        mainThread = 0;
+        while (loop.Seconds() < seconds) {
+            mainThread += Meters::ThreadCostOf([&] { loop.RunOnce(); });
+            ++frames;
+        }
         return (Meters::ProcessMilliseconds() - processor) / 1000 / (loop.Seconds() - wall);
     };
     const double untouched = shareUntil(UntouchedSeconds);
     const double idle = shareUntil(UntouchedSeconds + IdleSeconds);
-    return {
-        {"idle_map_core_share", idle,
-         fmt::format("{:.0f} s of the map at {} x {}, after it had stood untouched for {:.0f} s, when it took {:.2f} "
-                     "of a core; {}",
-                     IdleSeconds, size.x, size.y, UntouchedSeconds, untouched, LoadNow())}};
+    return {{key, idle,
+             fmt::format("{:.0f} s of {} at {} x {}, after it had stood untouched for {:.0f} s, when it took {:.2f} "
+                         "of a core; {} frames, {} of them drawn, the main thread {:.0f} ms; {}",
+                         IdleSeconds, screen, size.x, size.y, UntouchedSeconds, untouched, frames, g_pictures,
+                         mainThread, LoadNow())}};
 }
 
 // From the process's start by the wall's clock, which counts in hundredths of a second.
@@ -245,7 +259,18 @@ Figures Trial::LargeWindow() {
 }
 
 Figures Trial::IdleMap() {
-    return MeasureIdleMap(BenchGame::UsualSize);
+    return MeasureIdleScreen("idle_map_core_share", "the map", {});
+}
+
+// The back key on the map asks whether the player is leaving.
+Figures Trial::IdlePopup() {
+    return MeasureIdleScreen("idle_popup_core_share", "the map under its \"Leaving?\" popup",
+                             {{"back"}, {"wait", "ExitGamePopup"}});
+}
+
+// The second chapter begins at level 16, where boats rock on its sea.
+Figures Trial::IdleCove() {
+    return MeasureIdleScreen("idle_chapter_2_core_share", "the second chapter's map", {{"map-at", "16"}});
 }
 
 // The player clicks the map's play button as soon as it takes a click, and again until its popup opens. The game

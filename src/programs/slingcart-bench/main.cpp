@@ -12,15 +12,27 @@
 
 namespace {
 
-const std::vector<std::pair<std::string, Figures (*)()>> Trials{
-    {"physics", Trial::Physics},         {"collapse", Trial::Collapse},         {"drawing", Trial::Drawing},
-    {"explosion", Trial::Explosion},     {"start", Trial::FirstFrame},          {"load", Trial::LevelLoad},
-    {"peak", Trial::PeakMemory},         {"growth", Trial::MemoryGrowth},       {"memory-1080", Trial::LongPlayMemory},
-    {"driver", Trial::DriverPace},       {"drawing-1080", Trial::LargeDrawing}, {"window-720", Trial::SmallWindow},
-    {"window-1080", Trial::LargeWindow}, {"idle-map", Trial::IdleMap},          {"ready", Trial::MapReady}};
+const std::vector<std::pair<std::string, Figures (*)()>> Trials{{"physics", Trial::Physics},
+                                                                {"collapse", Trial::Collapse},
+                                                                {"drawing", Trial::Drawing},
+                                                                {"explosion", Trial::Explosion},
+                                                                {"start", Trial::FirstFrame},
+                                                                {"load", Trial::LevelLoad},
+                                                                {"peak", Trial::PeakMemory},
+                                                                {"growth", Trial::MemoryGrowth},
+                                                                {"memory-1080", Trial::LongPlayMemory},
+                                                                {"driver", Trial::DriverPace},
+                                                                {"drawing-1080", Trial::LargeDrawing},
+                                                                {"window-720", Trial::SmallWindow},
+                                                                {"window-1080", Trial::LargeWindow},
+                                                                {"idle-map", Trial::IdleMap},
+                                                                {"idle-popup", Trial::IdlePopup},
+                                                                {"idle-chapter-2", Trial::IdleCove},
+                                                                {"ready", Trial::MapReady}};
 
 // These open a window, on a display of the bench's own.
-const std::set<std::string> WindowTrials{"window-720", "window-1080", "idle-map", "ready"};
+const std::set<std::string> WindowTrials{"window-720", "window-1080",    "idle-map",
+                                         "idle-popup", "idle-chapter-2", "ready"};
 
 const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"frame_vs_box2d", 3},
@@ -36,7 +48,9 @@ const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"rss_growth_1080_mb", 5},
                                            {"raster_vs_four_layers_1080", 1},
                                            {"map_ready_ms", 1500},
-                                           {"idle_map_core_share", 0.1}};
+                                           {"idle_map_core_share", 0.1},
+                                           {"idle_popup_core_share", 0.1},
+                                           {"idle_chapter_2_core_share", 0.1}};
 const std::map<std::string, double> Floors{
     {"window_fps_720", 60}, {"window_low_fps_720", 50}, {"window_fps_1080", 60}, {"window_low_fps_1080", 50}};
 

@@ -8,11 +8,9 @@
 #include "engine/device/Folders.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scenes.h"
 #include "programs/common/GameHost.h"
 #include "programs/common/HeldFolder.h"
 #include "programs/common/PacedLoop.h"
-#include "ui/popups/PopupHost.h"
 
 namespace {
 
@@ -26,9 +24,6 @@ void Play(const LaunchOptions& options, bool fullscreen) {
     GameHost::Boot();
     if (!Mixer::OpenSpeakers()) fmt::print(stderr, "No sound device was found: the game plays without sound.\n");
     PacedLoop loop(window, *engine);
-    // What a new scene or popup shows at first moves of itself, before the player does anything.
-    Scenes::Loaded().Add(Owner::Run(), [&](Scene&) { loop.Stir(); });
-    PopupHost::OnPopupOpened().Add(Owner::Run(), [&](const Ref<UI::Popup>&) { loop.Stir(); });
     while (loop.RunOnce()) {
     }
 }
