@@ -25,6 +25,29 @@ def play(driver, script, seed, port, folder):
                           stderr=subprocess.STDOUT, check=False)
 
 
+# What the driver prints when another program took the port before its server could listen on it.
+PORT_TAKEN = b"the local server listens on a free port instead"
+TRIES = 5
+
+
+def play_on_one_port(driver, script, seed, folders):
+    """Plays in each folder one after the other, on one port, as the pages' addresses show it. The port was free when
+    it was chosen, but on a busy machine another program may take it before the driver listens: then all play again on
+    another."""
+    for attempt in range(TRIES):
+        port = free_port()
+        again = attempt < TRIES - 1
+        processes = []
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+            folder.mkdir()
+            processes.append(play(driver, script, seed, port, folder))
+            if processes[-1].returncode or (again and PORT_TAKEN in processes[-1].stdout):
+                break
+        if not again or PORT_TAKEN not in processes[-1].stdout:
+            return processes
+
+
 def pictures(folder):
     return {str(path.relative_to(folder)): path.read_bytes() for path in sorted(pathlib.Path(folder).rglob("*.png"))}
 
@@ -36,11 +59,7 @@ def main():
     # Beside the working folder, as the driver finds the project's files from where it runs.
     folders = [pathlib.Path(tempfile.mkdtemp(prefix=f".{pathlib.Path(script).stem}-", dir=".")) for _ in range(runs)]
     try:
-        # One after the other, as the pages' addresses show the port.
-        port = free_port()
-        processes = [play(driver, script, seed, port, folder) for folder in folders[:1]]
-        if not processes[0].returncode:
-            processes += [play(driver, script, seed, port, folder) for folder in folders[1:]]
+        processes = play_on_one_port(driver, script, seed, folders)
         outputs = [process.stdout for process in processes]
         for name, picture in pictures(folders[0]).items():
             pathlib.Path(name).parent.mkdir(parents=True, exist_ok=True)
