@@ -21,9 +21,9 @@ void BalloonBoxSpawnerDeathComponent::OnCollision(SceneObject* collisionObject, 
     const auto struck = collisionObject->GetComponent<BallonSpawnerHitComponent>();
     if (collisionObject->Layer() != "Block" || !struck) return;
 
-    Transform* place = struck->GetTransform();
-    m_fxManager->SpawnFX(struck->BalloonBoxBaseDeathParticles(), place->Position(), place->Rotation(), place, {},
-                         MaxCopies);
+    m_collisionTransform = struck->GetTransform();
+    m_fxManager->SpawnFX(struck->BalloonBoxBaseDeathParticles(), m_collisionTransform->Position(),
+                         m_collisionTransform->Rotation(), m_collisionTransform.Get(), {}, MaxCopies);
     InstantiateDeathEffect();
 }
 

@@ -31,5 +31,7 @@ private:
     void InstantiateDeathEffect() const;
 
     Ref<SceneObject> m_spawnerDeathParticles;
+    // The block last struck, which its own effect follows.
+    Ref<Transform> m_collisionTransform;
     Inject<FXManager> m_fxManager;
 };

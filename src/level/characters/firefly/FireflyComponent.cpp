@@ -61,6 +61,7 @@ void FireflyComponent::OnLevelDataLoaded(CoreLevel& level) {
 }
 
 void FireflyComponent::Initialize() {
+    m_positionCacheSize = m_StuckDetectionSteps;
     if (fireflyTarget) fireflyTarget->RegisterBaby(this);
     EventManager::Connect<Event_GameStateChanged>(
         this, [this](const Event_GameStateChanged& change) { m_levelEnded = change.newState == GameState::Win; });
@@ -87,7 +88,7 @@ void FireflyComponent::ReleaseWhenTrapped() {
 void FireflyComponent::FixedTick() {
     if (!Rigidbody2D()->IsSimulated() || Rigidbody2D()->Type() == BodyType::Static) return;
     m_positionCache.push_back(Rigidbody2D()->Position());
-    if (std::ssize(m_positionCache) > m_StuckDetectionSteps) m_positionCache.pop_front();
+    if (std::ssize(m_positionCache) > m_positionCacheSize) m_positionCache.pop_front();
     Fly();
     UpdatePhase();
 }
@@ -158,14 +159,14 @@ void FireflyComponent::ChangeFlyPhase(FlyPhase phase) {
 }
 
 bool FireflyComponent::CanMove() const {
-    if (m_levelEnded || !HasTarget() || m_isTrapped || m_isInsideCollider || m_isInContact) return false;
+    if (m_levelEnded || !HasTarget() || m_isTrapped || m_isInsideColldier || m_isInContact) return false;
     return !m_frogManager->IsOnTargets(GetLevelObject()) &&
            !m_frogManager->IsOnTargets(fireflyTarget->GetLevelObject());
 }
 
 bool FireflyComponent::IsStuck() const {
     const Vector2 progress = m_positionCache.back() - m_positionCache.front();
-    return std::ssize(m_positionCache) == m_StuckDetectionSteps &&
+    return std::ssize(m_positionCache) == m_positionCacheSize &&
            std::abs(progress.x) + std::abs(progress.y) <= m_StuckDetectionPositionDelta;
 }
 

@@ -46,8 +46,8 @@ public:
     bool IsTrapped() const override { return m_isTrapped; }
     void Trap() override;
     void ReleaseWhenTrapped() override;
-    void OnObjectInsideCollider(bool inside) override { m_isInsideCollider = inside; }
-    bool IsInsideCollider() const { return m_isInsideCollider; }
+    void OnObjectInsideCollider(bool inside) override { m_isInsideColldier = inside; }
+    bool IsInsideCollider() const { return m_isInsideColldier; }
 
     void OnLevelDataLoaded(CoreLevel& level) override;
     void Initialize() override;
@@ -103,7 +103,9 @@ private:
     FlyPhase m_flyPhase = FlyPhase::Idle;
     FlyPhase m_previousFlyPhase = FlyPhase::Idle;
     // One for each step, the newest last.
+    // The newest position last; as many as the stuck check looks back over.
     std::deque<Vector2> m_positionCache;
+    int m_positionCacheSize = 0;
     std::optional<Vector2> m_randomDirection;
     float m_currentStuckTimer = 0;
     int m_currentStuckStep = 0;
@@ -111,7 +113,7 @@ private:
     float m_outOfScreenTimer = 0;
     bool m_isTrapped = false;
     bool m_isInContact = false;
-    bool m_isInsideCollider = false;
+    bool m_isInsideColldier = false;
     bool m_completing = false;
     bool m_goalCompleted = false;
     bool m_levelEnded = false;

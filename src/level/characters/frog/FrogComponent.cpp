@@ -44,9 +44,10 @@
 
 DESCRIBE(FrogComponent) {
     FIELDS(m_targetDistanceRadius, m_tongueOutTime, m_tongueInTimeMultiplier, m_animationController,
-           m_targetInvulnerableTime, m_balloonSlowdownCurve, m_deathScaleCurve, m_deathAngleDegrees, m_deathForce,
-           m_deathGravityScaleMultiplier, m_explosionAngleDegrees, m_randomExplosionForce, m_forceDuration,
-           m_killZoneDetectionRadius, m_deathTrailParticles, m_balmEffectTemplate, m_balmDropEffectTemplate);
+           m_targetInvulnerableTime, m_swallowDelay, m_balloonSlowdownCurve, m_deathScaleCurve, m_deathAngleDegrees,
+           m_deathForce, m_deathGravityScaleMultiplier, m_explosionAngleDegrees, m_randomExplosionForce,
+           m_forceDuration, m_killZoneDetectionRadius, m_deathTrailParticles, m_balmEffectTemplate,
+           m_balmDropEffectTemplate);
     STATE(m_currentState);
     INJECTS(m_gameManager, m_chainManager, m_jointManager, m_frogManager, m_fxManager, m_damageComponent,
             m_collisionComponent, m_physicsComponent, m_idleAnimations, m_audioComponent, m_smokeCloudEffect);
@@ -88,7 +89,9 @@ void FrogComponent::Initialize() {
 void FrogComponent::Tick() {
     if (Position().y < RemovalDepth) EventManager::Send(Event_LevelObjectDestroy(GetLevelObject()));
     if (!m_damageComponent->IsDestroyed()) return;
-    GetTransform()->SetLocalScale(Vector3(m_deathScaleCurve.Evaluate(m_deathTime)));
+    const float scale = m_deathScaleCurve.Evaluate(m_deathTime);
+    m_cachedScaleValue = Vector2(scale);
+    GetTransform()->SetLocalScale(Vector3(scale));
     m_deathTime += Time::Delta();
 }
 
@@ -108,7 +111,7 @@ Routine FrogComponent::WakeupFrog() {
     Hunt().Start(m_hunt);
 }
 
-Ref<LevelObject> FrogComponent::FindTarget() const {
+Ref<LevelObject> FrogComponent::FindTarget() {
     std::vector<Ref<LevelObject>> candidates = m_gameManager->LevelObjects();
     std::erase_if(candidates, [this](const Ref<LevelObject>& object) {
         if (!object || !object->HasLevelComponent<FrogTargetComponent>() ||
@@ -119,7 +122,8 @@ Ref<LevelObject> FrogComponent::FindTarget() const {
         return (damage && damage->IsDestroyed()) || (trappable && trappable->IsTrapped()) ||
                m_frogManager->IsOnTargets(object);
     });
-    return candidates.empty() ? nullptr : ListExt::GetRandomElement(candidates);
+    m_targetsLeft = !candidates.empty();
+    return m_targetsLeft ? ListExt::GetRandomElement(candidates) : nullptr;
 }
 
 void FrogComponent::TakeTarget(LevelObject& target) {
@@ -154,11 +158,11 @@ Routine FrogComponent::AnimateTongueOut() {
     const float farness = Math::InverseLerp(m_targetDistanceRadius.Min, m_targetDistanceRadius.Max,
                                             Math::Distance(Position(), m_target->Position()));
     m_calculatedTongueOutTime = Math::Lerp(m_tongueOutTime.Min, m_tongueOutTime.Max, farness);
-    m_tongueOut = Tween::Value(m_hunt, 0, 1, m_calculatedTongueOutTime, [this](float progress) {
+    m_tweenDisposable = Tween::Value(m_hunt, 0, 1, m_calculatedTongueOutTime, [this](float progress) {
         PlaceTongue(Math::Lerp(Position(), m_target->Position(), progress));
     });
     WatchTarget();
-    co_await m_tongueOut.Ease(Ease::Sinusoidal::InOut);
+    co_await m_tweenDisposable.Ease(Ease::Sinusoidal::InOut);
 }
 
 // A box that bursts is given up; a magician that vanishes is waited for.
@@ -169,9 +173,9 @@ void FrogComponent::WatchTarget() {
             .Subscribe(m_hunt, [this] { CancelTarget(); });
     } else if (const Ref<MagicianPigComponent> magician = m_target->GetComponent<MagicianPigComponent>()) {
         magician->State().Subscribe(m_hunt, [this](TeleportState state) {
-            if (state == TeleportState::Completed) m_tongueOut.Resume();
+            if (state == TeleportState::Completed) m_tweenDisposable.Resume();
             if (state != TeleportState::Started) return;
-            m_tongueOut.Pause();
+            m_tweenDisposable.Pause();
             PlaceTongue(Position());
         });
     }

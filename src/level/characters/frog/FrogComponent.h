@@ -50,7 +50,7 @@ public:
 
 private:
     Routine WakeupFrog();
-    Ref<LevelObject> FindTarget() const;
+    Ref<LevelObject> FindTarget();
     void TakeTarget(LevelObject& target);
     Routine Hunt();
     Routine AnimateTongueOut();
@@ -82,6 +82,8 @@ private:
     float m_tongueInTimeMultiplier = 1;
     Ref<FrogAnimationSkeletonController> m_animationController;
     float m_targetInvulnerableTime = 1;
+    // Read by nothing: the swallow waits for its animation.
+    float m_swallowDelay = 1;
     Curve m_balloonSlowdownCurve;
     Curve m_deathScaleCurve;
     // For the dead frog and for what it spits out: a range of angles from straight up, and a speed along each axis.
@@ -111,12 +113,16 @@ private:
     // All that the living frog does, and the part of that which needs its target.
     SubscriptionBag m_compositeDisposable;
     SubscriptionBag m_hunt;
-    Tween m_tongueOut;
+    Tween m_tweenDisposable;
     Ref<SceneObject> m_spawnedBalmEffect;
     Ref<FrogTargetComponent> m_target;
     FrogState m_currentState = FrogState::Sleep;
     float m_calculatedTongueOutTime = 0;
     float m_deathTime = 0;
+    // The last scale that the death curve gave.
+    Vector2 m_cachedScaleValue{0};
+    // Whether the last search found anything to catch.
+    bool m_targetsLeft = false;
     bool m_damageReceived = false;
     bool m_isKilled = false;
 };

@@ -34,6 +34,8 @@ public:
     std::string GetLastUnlockedPowerUp() const;
     bool HasAnyPowerUpToUnlock() const override { return !GetPowerUpToUnlock().empty(); }
     bool IsUserInteractionRequired() const { return !GetLastUnlockedPowerUp().empty(); }
+    bool NowUnlocked() const { return HasAnyPowerUpToUnlock(); }
+    bool LastUnlocked() const { return IsUserInteractionRequired(); }
     // Whether the gift waits in the inventory.
     bool HasUnlockablePowerUp() const override;
 
