@@ -157,7 +157,8 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
             const auto known = [&](const std::vector<PurchaseInfo>& list) {
                 return std::ranges::any_of(list, [&](const auto& each) { return each.TransactionId == transactionId; });
             };
-            if (known(m_walletService.Unsettled) || known(m_walletService.Consumables) || known(m_walletService.UsedConsumables)) {
+            if (known(m_walletService.Unsettled) || known(m_walletService.Consumables) ||
+                known(m_walletService.UsedConsumables)) {
                 Forget(transactionId);
             } else {
                 WatchUnsettled({PurchaseStatus::Waiting, transactionId, FindProduct(entry["productId"].StringOr(""))});
@@ -220,7 +221,8 @@ void Billing::LoadWallet(SuccessCallback onSuccess, ErrorCallback onError) {
             purchase.StorePurchaseId = purchase.TransactionId;
             if (IsUnsettled(purchase.Status)) m_walletService.Unsettled.push_back(purchase);
             if (purchase.Status != PurchaseStatus::Succeeded) continue;
-            (entry["credited"].BoolOr(false) ? m_walletService.UsedConsumables : m_walletService.Consumables).push_back(purchase);
+            (entry["credited"].BoolOr(false) ? m_walletService.UsedConsumables : m_walletService.Consumables)
+                .push_back(purchase);
         }
         onSuccess();
     });

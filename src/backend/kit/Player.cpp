@@ -41,8 +41,8 @@ void Player::AddNetwork(const NetworkCredentials& credentials, SuccessCallback o
 
 void Player::RemoveNetwork(NetworkProvider provider, SuccessCallback onSuccess, FailureCallback onFailure) {
     const std::string path = PathWithId("players/", m_playerId, "/networks/" + NetworkName(provider));
-    ChangeNetworks({"DELETE", Session::ServiceName, path},
-                   "You can't remove network from dummy uninitialized player.", onSuccess, onFailure);
+    ChangeNetworks({"DELETE", Session::ServiceName, path}, "You can't remove network from dummy uninitialized player.",
+                   onSuccess, onFailure);
 }
 
 void Player::ChangeNetworks(Call call, const char* uninitializedMessage, SuccessCallback onSuccess,

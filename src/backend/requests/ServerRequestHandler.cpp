@@ -99,7 +99,8 @@ Routine ServerRequestHandler::Send(std::shared_ptr<GameRequest> request, int tim
     if (request->Url.empty()) co_return request->SetErrorCode(GameRequestError::ServerError, "Invalid request");
     if (request->Type != HttpRequestType::GET && request->Type != HttpRequestType::POST &&
         request->Type != HttpRequestType::DELETE) {
-        Debug::LogError("[ServerRequestHandler] Invalid request type: " + std::to_string(static_cast<int>(request->Type)));
+        Debug::LogError("[ServerRequestHandler] Invalid request type: " +
+                        std::to_string(static_cast<int>(request->Type)));
         co_return request->SetErrorCode(GameRequestError::ServerError, "Invalid request type");
     }
 
@@ -138,7 +139,9 @@ void ServerRequestHandler::Receive(GameRequest& request, const HttpResponse& res
         return request.SetErrorCode(GameRequestError::ServerError);
     }
     if (!m_isInit) {
-        Debug::LogError("[ServerRequestHandler] Request success but ServerRequestHandler is not initialized. Ignoring the response.");
+        Debug::LogError(
+            "[ServerRequestHandler] Request success but ServerRequestHandler is not initialized. Ignoring the "
+            "response.");
         return request.SetErrorCode(GameRequestError::NotInitError);
     }
     try {

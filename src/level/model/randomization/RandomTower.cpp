@@ -59,7 +59,8 @@ void RandomTower::CreateTemplate() {
     if (templates.empty()) return;
     Transform* slot = GetTransform();
     data.SetData(ListExt::GetRandomElement(templates));
-    m_templateInstance = m_sceneObjectFactory->Create(data.SelectedTemplate(), slot->Position(), slot->Rotation(), slot);
+    m_templateInstance =
+        m_sceneObjectFactory->Create(data.SelectedTemplate(), slot->Position(), slot->Rotation(), slot);
     if (const Ref<RandomTemplate> structure = m_templateInstance->GetComponent<RandomTemplate>()) {
         ApplyMaterial(*structure);
         RegisterParts(*structure);
