@@ -30,8 +30,10 @@ Row ReadRow(sqlite3_stmt* statement) {
     return Row(std::move(columns));
 }
 
-// Looks over the tables of a file that is there, by a connection that cannot write: quickly, as it reads each page of
-// those tables once and leaves out the checks that compare a table with its indexes. Throws what it found wrong.
+// Looks over the tables of a file that is there: quickly, as it reads each page of those tables once and leaves out the
+// checks that compare a table with its indexes. Throws what it found wrong. A server killed in the middle of a write
+// leaves it half done, for the next connection to undo, and one that may not write cannot read the file until it is:
+// so this one may write, though it only asks, and it does not fold the log of writes into the file when it closes.
 void LookOver(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver) {
     sqlite3* reader = nullptr;
     const auto fail = [&](const std::string& what) {
@@ -40,9 +42,10 @@ void LookOver(const std::filesystem::path& file, const std::vector<std::string>&
                               "start the server again, which then begins with no players; or put back a copy of it "
                               "from before the damage.");
     };
-    const int opened = sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    const int opened = sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(reader, sqlite3_close);
     if (opened != SQLITE_OK) fail(sqlite3_errmsg(reader));
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(reader, BusyTimeoutMilliseconds);
     const auto rows = [&](const char* sql, const std::optional<std::string>& argument) {
         sqlite3_stmt* prepared = nullptr;
