@@ -94,7 +94,8 @@ void PlayerComm::StartPeriodicSync(int syncTimeoutSeconds, NewDirectMessagesHand
     }
     m_directMessagesReceivedCallback = std::move(onDirectMessages);
     m_feedMessagesReceivedCallback = std::move(onFeedMessages);
-    SyncAndRepeat(syncTimeoutSeconds);
+    m_syncTimeout = syncTimeoutSeconds;
+    SyncAndRepeat(m_syncTimeout);
 }
 
 const std::vector<std::shared_ptr<FeedMessage>>* PlayerComm::GetFeedMessages(const std::string& feedName) const {
@@ -108,19 +109,19 @@ void PlayerComm::LoadMessageAssets(MessagePtr message, SuccessCallback onSuccess
 }
 
 void PlayerComm::MarkMessageAsRead(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
-    Post("MarkMessageAsRead", "/read", Identify(message), onSuccess, onError);
+    Post("MarkMessageAsRead: Invalid message object", "/read", Identify(message), onSuccess, onError);
 }
 
 void PlayerComm::ClaimMessageReward(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
     if (!m_session) return Refuse("ClaimDirectMessageReward: can't perform request - session was disposed!", onError);
-    Post("ClaimMessageReward", "/claim", Identify(message), onSuccess, onError);
+    Post("ClaimMessageReward: Invalid message object", "/claim", Identify(message), onSuccess, onError);
 }
 
 void PlayerComm::ReportViewEvent(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
     if (!m_session) return Refuse("Report: can't perform request - session was disposed!", onError);
     Json event = Identify(message);
     if (!event.IsNull()) event.Set("type", event.Has("feedId") ? "FEED_MESSAGE_VIEW" : "DIRECT_MESSAGE_VIEW");
-    Post("ReportViewEvent", "/report", std::move(event), onSuccess, onError);
+    Post("ReportViewEvent: Invalid message object", "/report", std::move(event), onSuccess, onError);
 }
 
 void PlayerComm::ReportSurveyOpenedEvent(MessagePtr message, const std::string& elementName, SuccessCallback onSuccess,
@@ -131,7 +132,7 @@ void PlayerComm::ReportSurveyOpenedEvent(MessagePtr message, const std::string& 
     const bool inFeed = event.Has("feedId");
     event.Set("type", inFeed ? "FEED_MESSAGE_SURVEY_OPEN" : "DIRECT_MESSAGE_SURVEY_OPEN").Set("surveyId", survey.Id);
     if (inFeed) event.Set("contentElementName", survey.Name).Set("surveyUrl", survey.Url);
-    Post("Report", "/report", std::move(event), onSuccess, onError);
+    Post("Report: Invalid message object", "/report", std::move(event), onSuccess, onError);
 }
 
 Task<PlayerComm::Result> PlayerComm::LoadAndShowSurveyAsync(MessagePtr message, std::string elementName,
@@ -207,9 +208,9 @@ Json PlayerComm::Identify(const MessagePtr& message) const {
                          {"position", inFeed->FeedPosition}});
 }
 
-void PlayerComm::Post(const char* caller, const char* action, Json body, SuccessCallback onSuccess,
+void PlayerComm::Post(const char* invalidMessage, const char* action, Json body, SuccessCallback onSuccess,
                       ErrorCallback onError) {
-    if (body.IsNull()) return Refuse(std::string(caller) + ": Invalid message object", onError);
+    if (body.IsNull()) return Refuse(invalidMessage, onError);
     Send({"POST", ServiceName, PlayerPath(action), std::move(body)}, [=](const Reply& reply) {
         if (reply.Succeeded()) return onSuccess();
         onError(reply.status, reply.message);

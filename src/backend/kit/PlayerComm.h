@@ -17,6 +17,12 @@ namespace Skerry {
 class PlayerComm : public Service {
 public:
     static constexpr int DefaultSyncTimeout = 60;
+
+    // In the order of the kinds of AnyContentElement.
+    enum class ContentElementType { Link, Text, Reward, Asset, Survey, Custom };
+    static ContentElementType TypeOf(const AnyContentElement& element) {
+        return static_cast<ContentElementType>(element.index());
+    }
     static constexpr int DefaultMaxFetchMessageNumber = 50;
 
     using SuccessCallback = Delegate<>;
@@ -75,13 +81,15 @@ private:
     void DownloadFrom(std::size_t elementIndex, MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError);
     // What tells the backend which message is meant; null for anything but a direct or a feed message.
     Json Identify(const MessagePtr& message) const;
-    void Post(const char* caller, const char* action, Json body, SuccessCallback onSuccess, ErrorCallback onError);
+    void Post(const char* invalidMessage, const char* action, Json body, SuccessCallback onSuccess, ErrorCallback onError);
     void Refuse(const std::string& reason, ErrorCallback onError);
 
     int m_maxFetchMessageNum;
     std::vector<std::shared_ptr<DirectMessage>> m_directMessages;
     std::vector<Feed> m_feeds;
     std::int64_t m_lastSync = 0;
+    // Seconds between the syncs of a periodic sync.
+    int m_syncTimeout = DefaultSyncTimeout;
     bool m_monitoring = false;
     NewDirectMessagesHandler m_directMessagesReceivedCallback;
     NewFeedMessagesHandler m_feedMessagesReceivedCallback;

@@ -19,7 +19,7 @@ DESCRIBE(LevelPrompt) {
 int LevelPrompt::GetLevelToShow() const {
     const auto levels = TryFromJsonText<std::vector<int>>(ListedLevels());
     if (!levels) {
-        Debug::LogErrorFormat("[{0}] Failed to parse GameParameters.Data.{1}", GetTypeInfo().Name(), m_parameterName);
+        Debug::LogError(m_parseFailure);
         return 0;
     }
     const int lastWon = m_progress->CurrentSagaLevel() - 1;
@@ -59,7 +59,7 @@ const std::string& ShowRatingManager::ListedLevels() const {
 }
 
 // It counts as offered a frame later, whatever the store does.
-Observable<> ShowRatingManager::Offer() {
+Observable<> ShowRatingManager::ShowAppRating() {
     RequestAppRating();
     return Streams::Timer(NextFrame());
 }

@@ -21,11 +21,13 @@ public:
 
     bool Unlocked() const override { return GetLevelToShow() > 0; }
     bool UnlockPopupShown() const override { return LastShownLevel() >= GetLevelToShow(); }
+    bool HasPopupBeenShown() const { return UnlockPopupShown(); }
+    bool UnlockOnCorrectLevel() const { return Unlocked(); }
     Observable<> ShowUnlockPopup() override;
 
 protected:
-    LevelPrompt(const char* lastLevelKey, const char* parameterName)
-        : m_lastLevelKey(lastLevelKey), m_parameterName(parameterName) {}
+    LevelPrompt(const char* lastLevelKey, const char* parseFailure)
+        : m_lastLevelKey(lastLevelKey), m_parseFailure(parseFailure) {}
 
     // A JSON array of saga levels.
     virtual const std::string& ListedLevels() const = 0;
@@ -36,7 +38,7 @@ protected:
 
 private:
     const char* m_lastLevelKey;
-    const char* m_parameterName;
+    const char* m_parseFailure;
     Inject<CoreProgressBase> m_progress;
     Inject<IUserPrefs> m_userPrefs;
 };
@@ -48,7 +50,9 @@ class ShowSignInPopupManager : public LevelPrompt {
 public:
     static constexpr const char* LAST_LEVEL_DISPLAY_KEY = "show_sign_in_popup_level";
 
-    ShowSignInPopupManager() : LevelPrompt(LAST_LEVEL_DISPLAY_KEY, "SignInPopupSagaLevels") {}
+    ShowSignInPopupManager()
+        : LevelPrompt(LAST_LEVEL_DISPLAY_KEY,
+                      "[ShowSignInPopupManager] Failed to parse GameParameters.Data.SignInPopupSagaLevels") {}
 
     bool Unlocked() const override;
 
@@ -67,10 +71,16 @@ class ShowRatingManager : public LevelPrompt {
 public:
     static constexpr const char* LAST_LEVEL_DISPLAY_KEY = "show_rating_popup_level";
 
-    ShowRatingManager() : LevelPrompt(LAST_LEVEL_DISPLAY_KEY, "RatingPromptSagaLevel") {}
+    ShowRatingManager()
+        : LevelPrompt(LAST_LEVEL_DISPLAY_KEY,
+                      "[ShowRatingManager] Failed to parse GameParameters.Data.RatingPromptSagaLevel") {}
+
+    // Asks the store whatever the level.
+    Observable<> CheatRequestAppRating() { return ShowUnlockPopup(); }
 
 private:
     const std::string& ListedLevels() const override;
-    Observable<> Offer() override;
+    Observable<> Offer() override { return ShowAppRating(); }
+    Observable<> ShowAppRating();
     void RequestAppRating();
 };

@@ -29,13 +29,15 @@ void SignInChooseSaveFilePopup::SetData(SaveFileInfo localSave, SaveFileInfo clo
 }
 
 void SignInChooseSaveFilePopup::AskToConfirm(CloudProgress progress) {
+    m_selectedProgress = progress;
     PopupHost::Show<SignInConfirmSaveFilePopup>()->SetData(
         progress == CloudProgress::Local ? m_localSaveInfo : m_cloudSaveInfo, progress,
-        {this, [this, progress] { m_onProgressSelectedAction(progress); }});
+        {this, [this] { m_onProgressSelectedAction(m_selectedProgress); }});
 }
 
 void SignInChooseSaveFilePopup::Cancel() {
     if (IsClosing()) return;
-    m_onProgressSelectedAction(CloudProgress::Cancel);
+    m_selectedProgress = CloudProgress::Cancel;
+    m_onProgressSelectedAction(m_selectedProgress);
     Close();
 }

@@ -29,4 +29,5 @@ private:
     SaveFileInfo m_localSaveInfo;
     SaveFileInfo m_cloudSaveInfo;
     Delegate<void(CloudProgress)> m_onProgressSelectedAction;
+    CloudProgress m_selectedProgress = CloudProgress::Cancel;
 };

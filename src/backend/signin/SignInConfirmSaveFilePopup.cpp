@@ -11,8 +11,9 @@ DESCRIBE(SignInConfirmSaveFilePopup) {
 void SignInConfirmSaveFilePopup::SetData(const SaveFileInfo& selectedSave, CloudProgress progress,
                                          Delegate<> onConfirm) {
     m_selectedSafeFileInfo->SetSaveFileInfo(selectedSave, progress);
-    m_confirmSlider->Init({this, [this, onConfirm] {
-                               onConfirm();
+    onConfirmAction = std::move(onConfirm);
+    m_confirmSlider->Init({this, [this] {
+                               if (onConfirmAction) onConfirmAction();
                                Close();
                            }});
 }

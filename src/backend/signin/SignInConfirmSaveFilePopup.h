@@ -18,4 +18,5 @@ public:
 private:
     Ref<UIPlayerSaveFileInfo> m_selectedSafeFileInfo;
     Ref<ConfirmSlider> m_confirmSlider;
+    Delegate<> onConfirmAction;
 };
