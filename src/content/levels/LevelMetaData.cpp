@@ -14,8 +14,14 @@ DESCRIBE(LevelMetaData::LevelMetaDataItem) {
 }
 
 const LevelMetaData::LevelMetaDataItem* LevelMetaData::GetLevelMetaItem(const std::string& levelName) const {
-    const auto item = std::ranges::find(levelMetaDataItems, levelName, &LevelMetaDataItem::LevelName);
-    return levelName.empty() || item == levelMetaDataItems.end() ? nullptr : &*item;
+    if (m_levelMetaDataCache.size() != levelMetaDataItems.size()) {
+        m_levelMetaDataCache.clear();
+        for (std::size_t index = 0; index < levelMetaDataItems.size(); ++index) {
+            m_levelMetaDataCache.try_emplace(levelMetaDataItems[index].LevelName, index);
+        }
+    }
+    const auto item = m_levelMetaDataCache.find(levelName);
+    return levelName.empty() || item == m_levelMetaDataCache.end() ? nullptr : &levelMetaDataItems[item->second];
 }
 
 void LevelMetaData::AddOrUpdateLevel(const std::string& levelName, int moveCount, LevelDifficulty difficulty,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,8 @@ struct LevelMetaData {
 
     std::string tag;
     std::vector<LevelMetaDataItem> levelMetaDataItems;
+
+private:
+    // From each name to its first item's place, built again whenever its size is not the list's length.
+    mutable std::map<std::string, std::size_t> m_levelMetaDataCache;
 };

@@ -40,6 +40,9 @@ public:
     Ref<SceneObject> GetTemplateForGuid(const std::string& guid) const { return LevelObjectTemplates.GetOr(guid); }
     // At the origin under `root`, at the template's own depth. Empty for no template.
     Ref<SceneObject> InstantiateTemplateToLevel(SceneObject* root, const SceneObject* original);
+    Ref<SceneObject> InstantiateLevelObjectToLevel(SceneObject* root, const SceneObject* original) {
+        return InstantiateTemplateToLevel(root, original);
+    }
 
 private:
     Routine InstantiateLevel(std::string levelName, LevelType levelType, std::string json);

@@ -20,12 +20,15 @@ void SetHeader(const BasicDifficultyAssets& assets, const DifficultyData& look) 
     assets.header->GetSceneObject()->SetActive(isShown);
     if (!isShown) return;
     SetSprite(assets.header, look.header);
-    const auto text = assets.headerText ? assets.headerText
-                                        : assets.header->GetComponentInChildren<ILocalizedElement>(Inactive::Include);
-    if (text) text->SetText(look.headerKey);
+    if (const auto text = assets.HeaderLocalizedElements()) text->SetText(look.headerKey);
 }
 
 } // namespace
+
+Ref<ILocalizedElement> BasicDifficultyAssets::HeaderLocalizedElements() const {
+    if (headerText || !header) return headerText;
+    return header->GetComponentInChildren<ILocalizedElement>(Inactive::Include);
+}
 
 DESCRIBE(BasicDifficultyAssets) {
     OPTIONAL_FIELDS(background, header, headerText);

@@ -15,13 +15,35 @@ class ILocalizedElement;
 class Image;
 class Sprite;
 
+// Something that shows a level's difficulty tag: a background, and a header with its text.
+class IDifficultyTag {
+public:
+    virtual ~IDifficultyTag() = default;
+    virtual Ref<Image> Background() const = 0;
+    virtual Ref<Image> HeaderImage() const = 0;
+    virtual Ref<ILocalizedElement> HeaderText() const = 0;
+};
+
+// A popup that also shows the tag on a wrapper, item holders and question texts.
+class IDifficultyPopup : public IDifficultyTag {
+public:
+    virtual Ref<Image> Wrapper() const = 0;
+    virtual std::vector<Ref<Image>> ItemContainers() const = 0;
+    virtual std::vector<Ref<ILocalizedElement>> QuestionTxt() const = 0;
+};
+
 // The parts of a button that show a level's difficulty. Any of them may be left out.
 struct BasicDifficultyAssets {
     DESCRIBED(BasicDifficultyAssets)
 
+    static BasicDifficultyAssets Convert(const IDifficultyTag& tag) {
+        return {tag.Background(), tag.HeaderImage(), tag.HeaderText()};
+    }
+    // The authored header text, else the first text below the header.
+    Ref<ILocalizedElement> HeaderLocalizedElements() const;
+
     Ref<Image> background;
     Ref<Image> header;
-    // By default the first text below the header.
     Ref<ILocalizedElement> headerText;
 };
 

@@ -8,14 +8,6 @@
 #include "engine/ui/controls/Button.h"
 #include "ui/inlevel/PopupManager.h"
 
-namespace {
-
-Observable<> PressButton(const Ref<Button>& button) {
-    return button ? button->Clicks() : Streams::Never();
-}
-
-} // namespace
-
 namespace Lumo {
 
 DESCRIBE(Popup) {
@@ -27,13 +19,27 @@ void Popup::Register() {
     PopupManager::RegisterPopup(GetTypeInfo(), this);
 }
 
+Observable<Ref<Button>> Popup::PressButton(const Ref<Button>& button) {
+    if (!button) return Streams::Never<Ref<Button>>();
+    return button->Clicks().Map([button] { return button; }).First();
+}
+
+Observable<Ref<Button>> Popup::SelectButton() const {
+    return Streams::Merge(std::vector{PressButton(acceptButton), PressButton(closeButton), PressButton(backgroundButton)})
+        .First();
+}
+
 Task<bool> Popup::Open() {
     OnOpen();
-    const int answer =
-        co_await WhenAny(PressButton(acceptButton), PressButton(closeButton), PressButton(backgroundButton),
-                         PopupManager::BackButtonPressed(this), m_closeRequested);
+    Ref<Button> selected;
+    const Observable<Ref<Button>> buttons = SelectButton();
+    const int answer = co_await WhenAny(buttons.Map([&selected](const Ref<Button>& button) {
+        selected = button;
+        return button;
+    }),
+                                        PopupManager::BackButtonPressed(this), m_closeRequested);
     OnClose();
-    co_return answer == 0;
+    co_return answer == 0 && selected && selected == acceptButton;
 }
 
 void Popup::Close() {

@@ -46,6 +46,10 @@ public:
     void SetCovered(bool covered);
     bool HearsBackKey() const override { return !m_covered; }
 
+    // The first of the accept, close and background buttons to be clicked. A missing button is never clicked.
+    Observable<Ref<Button>> SelectButton() const;
+    static Observable<Ref<Button>> PressButton(const Ref<Button>& button);
+
 protected:
     // Overrides call these, which show and hide it.
     virtual void OnOpen();

@@ -18,14 +18,14 @@ const std::string MaterialSwitch = "Material_Type";
 const std::string CollisionIntensity = "collision_intensity";
 const std::string DamageIntensity = "damage_intensity";
 
-// The material's setting of the sounds' material switch.
-const char* SwitchOf(BlockMaterial material) {
+// The material's sound handle; the sounds' material switch is "mat_" and the handle.
+const char* HandleOf(BlockMaterial material) {
     switch (material) {
-        case BlockMaterial::Metal: return "mat_stone";
-        case BlockMaterial::Wood: return "mat_wood";
-        case BlockMaterial::Glass: return "mat_glass";
-        case BlockMaterial::Jelly: return "mat_jelly";
-        default: return "mat_gen";
+        case BlockMaterial::Metal: return "stone";
+        case BlockMaterial::Wood: return "wood";
+        case BlockMaterial::Glass: return "glass";
+        case BlockMaterial::Jelly: return "jelly";
+        default: return "gen";
     }
 }
 
@@ -76,7 +76,7 @@ void AudioComponent::OnMaterialPropertiesChanged() {
 }
 
 void AudioComponent::SetBlockMaterialType() {
-    m_materialSwitch = SwitchOf(m_materialComponent->BlockMaterial());
+    m_materialHandle = HandleOf(m_materialComponent->BlockMaterial());
     m_isBlockMaterial = true;
 }
 
@@ -127,7 +127,7 @@ void AudioComponent::PlayWithIntensity(const std::string& blockEvent, const std:
     const std::string& event = m_isBlockMaterial ? blockEvent : ownEvent;
     if (event.empty()) return;
     IAudioWrapper& audio = AudioWrapper::Instance();
-    if (m_isBlockMaterial) audio.SetSwitch(MaterialSwitch, m_materialSwitch, GetSceneObject());
+    if (m_isBlockMaterial) audio.SetSwitch(MaterialSwitch, "mat_" + m_materialHandle, GetSceneObject());
     audio.SetParameter(parameter, intensity, GetSceneObject());
     audio.PostEvent(event, GetSceneObject());
 }

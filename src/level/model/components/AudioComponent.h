@@ -55,7 +55,7 @@ private:
     std::string m_customSoundTrigger;
 
     bool m_isBlockMaterial = false;
-    std::string m_materialSwitch = "mat_gen";
+    std::string m_materialHandle = "gen";
     // From 0 to 1.
     float m_lastDamageValue = 0;
 

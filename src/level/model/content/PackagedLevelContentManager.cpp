@@ -48,6 +48,8 @@ void PackagedLevelContentManager::Reset() {
     m_contentWait = Subscription();
     manifest.reset();
     levelLocation.clear();
+    packContents.clear();
+    packTags.clear();
     m_levelsLoaded.SetValue(false);
 }
 
@@ -55,6 +57,8 @@ void PackagedLevelContentManager::ReadPacks(const LevelPackManifest& packList, c
     manifest = packList;
     m_levels.clear();
     levelLocation.clear();
+    packContents.clear();
+    packTags.clear();
     for (const std::string& packName : packList.levelpacks) {
         const std::string path = paths.contains(packName) ? paths.at(packName) : packName;
         const auto pack = TryFromJsonText<Core::LevelPack>(ReadEntry(path, Core::LevelPack::EntryName).value_or(""));
@@ -62,6 +66,8 @@ void PackagedLevelContentManager::ReadPacks(const LevelPackManifest& packList, c
             Debug::LogError("Failed to load file '" + path + "'");
             break;
         }
+        packContents[packName] = pack->levels;
+        packTags[packName] = pack->tag;
         for (const std::string& level : pack->levels) {
             m_levels.push_back(level);
             levelLocation.emplace(level, path);

@@ -54,6 +54,9 @@ private:
     std::vector<std::string> m_levels;
     // From a level's name to its pack's file, and to its text.
     std::map<std::string, std::string> levelLocation;
+    // From a pack's name to its levels, and to its tag.
+    std::map<std::string, std::vector<std::string>> packContents;
+    std::map<std::string, std::string> packTags;
     std::map<std::string, std::string> m_standIns;
     ReactiveValue<bool> m_levelsLoaded;
     SubscriptionSlot m_contentWait;

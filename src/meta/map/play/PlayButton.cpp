@@ -28,7 +28,7 @@ void PlayButton::UpdateLevelNumber(int level, bool withEffects, LevelDifficultyT
         m_levelChangeClip->Play();
         AudioWrapper::Instance().PostEvent("ui_meta_progress_unlock_level");
     }
-    m_difficultyContent->SetPlayButton(m_difficultyAssets);
+    m_difficultyContent->SetPlayButton(BasicDifficultyAssets::Convert(*this));
     RaiseNewState(tag != LevelDifficultyTag::Normal);
 }
 

@@ -13,10 +13,14 @@ class LocalizedRichText;
 class SceneObject;
 
 // The saga's play button, which shows the next level's number and difficulty.
-class PlayButton : public GenericPlayButton {
+class PlayButton : public GenericPlayButton, public IDifficultyTag {
     DESCRIBED(PlayButton, GenericPlayButton)
 
 public:
+    Ref<Image> Background() const override { return m_difficultyAssets.background; }
+    Ref<Image> HeaderImage() const override { return m_difficultyAssets.header; }
+    Ref<ILocalizedElement> HeaderText() const override { return m_difficultyAssets.headerText; }
+
     void UpdateLevelNumber(int level, bool withEffects, LevelDifficultyTag tag) override;
     int GetNextLevelIndex() const override;
 
