@@ -8,15 +8,15 @@
 namespace {
 
 struct Measurement {
-    bool IsReload() const { return splashCount > 1; }
+    bool IsReload() const { return splashScreensLoadedCount > 1; }
     AnalyticsParameters Parameters() const {
-        return {{"load_time", Format("{0:0.00}", Time::RealNow() - startTime)}, {"is_reload", IsReload() ? "1" : "0"}};
+        return {{"load_time", Format("{0:0.00}", Time::RealNow() - splashScreenAwakeTime)}, {"is_reload", IsReload() ? "1" : "0"}};
     }
 
-    int splashCount = 0;
-    double startTime = 0;
-    double pausedTime = 0;
-    bool isMapReported = false;
+    int splashScreensLoadedCount = 0;
+    double splashScreenAwakeTime = 0;
+    double applicationPausedTime = 0;
+    bool isLoadingTimeAnalyticsSent = false;
 };
 
 PerRun<Measurement> s_measurement;
@@ -24,16 +24,16 @@ PerRun<Measurement> s_measurement;
 } // namespace
 
 void LoadingTime::OnSplashCreated() {
-    ++s_measurement->splashCount;
-    s_measurement->startTime = s_measurement->IsReload() ? Time::RealNow() : 0;
-    s_measurement->isMapReported = false;
+    ++s_measurement->splashScreensLoadedCount;
+    s_measurement->splashScreenAwakeTime = s_measurement->IsReload() ? Time::RealNow() : 0;
+    s_measurement->isLoadingTimeAnalyticsSent = false;
 }
 
 void LoadingTime::OnAppPause(bool paused) {
     if (paused) {
-        s_measurement->pausedTime = Time::RealNow();
+        s_measurement->applicationPausedTime = Time::RealNow();
     } else if (s_measurement->IsReload()) {
-        s_measurement->startTime += Time::RealNow() - s_measurement->pausedTime;
+        s_measurement->splashScreenAwakeTime += Time::RealNow() - s_measurement->applicationPausedTime;
     }
 }
 
@@ -45,6 +45,6 @@ void LoadingTime::ReportSplashStarted(const std::optional<std::string>& campaign
 }
 
 void LoadingTime::ReportMapReached() {
-    if (std::exchange(s_measurement->isMapReported, true)) return;
+    if (std::exchange(s_measurement->isLoadingTimeAnalyticsSent, true)) return;
     AnalyticsManager::SendAnalyticEvent("loading_time_to_map", s_measurement->Parameters());
 }

@@ -53,6 +53,9 @@ public:
     static bool HalfSizeTextures() { return Current().halfSizeTextures; }
     static bool CompressedAudio() { return Current().compressedAudio; }
     static bool ADPCMAudio() { return Current().adpcmAudio; }
+    // Kept for the build tools that call them; the settings are never printed.
+    static void PrintConfig() {}
+    static void PrintConfig(const class TextAsset&) {}
 
 private:
     static const GameConfig& Current();

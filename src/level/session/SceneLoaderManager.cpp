@@ -15,7 +15,11 @@ DESCRIBE(SceneLoaderManager) {
 }
 
 void SceneLoaderManager::OnContextStart() {
-    Scenes::ActiveChanged().Add(this, [](Scene& scene) { EventManager::Send(Event_OnSceneLoaded(scene.Name())); });
+    Scenes::ActiveChanged().Add(this, [](Scene& scene) { SceneManagerOnSceneLoaded(scene); });
+}
+
+void SceneLoaderManager::SceneManagerOnSceneLoaded(Scene& newScene) {
+    EventManager::Send(Event_OnSceneLoaded(newScene.Name()));
 }
 
 Observable<> SceneLoaderManager::LoadLevelSceneFromLobby(std::string levelName, LevelType levelType,

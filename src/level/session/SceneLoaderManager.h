@@ -13,6 +13,8 @@ class IScenePreloader;
 
 // Announces each change of scene with Event_OnSceneLoaded, and loads a level, always into a fresh level scene.
 // `biomeOverride` names a biome to use in place of the level's own, or is empty.
+class Scene;
+
 class SceneLoaderManager : public Object, public IStartable {
     DESCRIBED(SceneLoaderManager, Object)
 
@@ -26,6 +28,7 @@ public:
                    Delegate<> onComplete = {});
 
 private:
+    static void SceneManagerOnSceneLoaded(Scene& newScene);
     Routine LoadSceneAsyncRoutine(std::string levelName, LevelType levelType, std::string biomeOverride);
 
     Inject<IScenePreloader> m_scenePreloader;

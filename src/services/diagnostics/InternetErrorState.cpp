@@ -55,10 +55,19 @@ std::string InternetErrorState::LastEncodedState() {
 }
 
 void InternetErrorState::Init() {
+    StartRoutines();
+}
+
+void InternetErrorState::StartRoutines() {
     if (std::exchange(m_routinesStarted, true)) return;
 
     StartRoutine(ContinuousPing());
     if (StatusText) StartRoutine(UpdateTextRoutine());
+}
+
+// Where the game server would answer before its parameters are known.
+std::string InternetErrorState::PING_URL() {
+    return ServerAddress::GameServer() + "/ping";
 }
 
 bool InternetErrorState::HasInternetConnectivity() const {
@@ -108,7 +117,8 @@ Routine InternetErrorState::ContinuousPing() {
 
 Routine InternetErrorState::PingServer() {
     m_pingState = PingStates::Init;
-    m_pingState = StateOf(co_await Ping(m_serverGameParameters->ServerUrl() + "/ping", this));
+    const std::string serverUrl = m_serverGameParameters->ServerUrl();
+    m_pingState = StateOf(co_await Ping(serverUrl.empty() ? PING_URL() : serverUrl + "/ping", this));
     if (RunDiagnosticPings) {
         StartRoutine(CheckPing(m_resolverUrl, &Self::GoogleDNSPingState));
         StartRoutine(CheckPing(ServerAddress::Backend(), &Self::SkerryPingState));

@@ -26,6 +26,8 @@ public:
 
     // Starts pinging and showing the code, once.
     void Init();
+    void StartRoutines();
+    static std::string PING_URL();
     void Reset() { m_pingState = PingStates::Init; }
 
     PingStates PingState() const { return m_pingState; }

@@ -10,11 +10,16 @@ Routine RunSequence(Routine routine, Delegate<> onDone) {
     onDone();
 }
 
+// The game-wide runner; null while there is none.
+Ref<RoutineRunner> CreateRunnerObject() {
+    return RoutineRunner::Instance();
+}
+
 } // namespace
 
 RoutineHandle Routines::Run(Routine routine, Delegate<> onDone) {
     if (!Engine::IsRunning()) return {};
-    const Ref<RoutineRunner> runner = RoutineRunner::Instance();
+    const Ref<RoutineRunner> runner = CreateRunnerObject();
     if (!runner) return {};
     return runner->StartRoutine(RunSequence(std::move(routine), std::move(onDone)));
 }
