@@ -79,20 +79,22 @@ void ChapterMenuPopup::Close() {
 
 void ChapterMenuPopup::BackButtonPress() {
     if (m_infoTooltip->IsActive()) return ToggleInfo();
-    for (const Page& page : m_pages) {
-        if (page.item->CloseTooltip()) return;
+    for (const Ref<UIChapterItem>& page : m_spawnedChapters) {
+        if (page->CloseTooltip()) return;
     }
     Super::BackButtonPress();
 }
 
 void ChapterMenuPopup::OnStart() {
+    m_fader = BackgroundFader(m_background1, m_background2);
     EventManager::Send(Event_UIAudio_Button("open"));
     m_scrollSnap->SetRightToLeft(m_localizer->IsArabic());
     InitChapters();
     PreloadEarlierChapters();
 
+    m_viewIndex = ChapterIndexToDioramaIndex(m_chapterIndex);
     m_scrollSnap->ArrangePages();
-    m_scrollSnap->JumpToPage(ChapterIndexToDioramaIndex(m_chapterIndex));
+    m_scrollSnap->JumpToPage(m_viewIndex);
     m_scrollSnap->PageChanged().Add(this, &ChapterMenuPopup::OnPageChanged);
     m_scrollRect->ValueChanged().Add(this, &ChapterMenuPopup::OnScrolled);
     OnPageChanged(m_scrollSnap->CurrentPage());
@@ -109,24 +111,33 @@ void ChapterMenuPopup::ToggleInfo() {
 }
 
 void ChapterMenuPopup::InitChapters() {
-    if (m_introManager->IntroEnabled()) AddPage(m_introComic, m_introComicBackground)->SetLevelToTooltip(1);
-    m_firstChapterPage = static_cast<int>(m_pages.size());
-    for (int index = 0; index < m_chaptersAmount; ++index) {
-        const ChapterConfig* chapter = m_chapterManager->GetChapterConfig(index);
-        AddPage(m_chapterTemplate, m_chapterManager->GetChapterBackgroundImage(chapter))
-            ->Init(index, *chapter, m_currentSnippetAmount, m_currentStarAmount);
+    if (m_introManager->IntroEnabled()) {
+        m_introDiorama = AddPage(m_introComic);
+        m_introDiorama->SetLevelToTooltip(1);
     }
-    AddPage(m_brisasChallenge, m_brisasChallengeBackground)
-        ->SetLevelToTooltip(m_endGameEventManager->GetLevelRequirement());
-    AddPage(m_comingSoon, m_comingSoonBackground);
+    m_firstChapterPage = static_cast<int>(m_spawnedChapters.size());
+    for (int index = 0; index < m_chaptersAmount; ++index) {
+        AddPage(m_chapterTemplate)
+            ->Init(index, *m_chapterManager->GetChapterConfig(index), m_currentSnippetAmount, m_currentStarAmount);
+    }
+    AddPage(m_brisasChallenge)->SetLevelToTooltip(m_endGameEventManager->GetLevelRequirement());
+    m_comingSoonDiorama = AddPage(m_comingSoon);
 }
 
-Ref<UIChapterItem> ChapterMenuPopup::AddPage(const SceneObject* original, Ref<Sprite> background) {
+Ref<Sprite> ChapterMenuPopup::PageIndexToBackground(int page) const {
+    if (const int chapter = DioramaIndexToChapterIndex(page); chapter >= 0)
+        return m_chapterManager->GetChapterBackgroundImage(m_chapterManager->GetChapterConfig(chapter));
+    if (m_introDiorama && page == 0) return m_introComicBackground;
+    return page == std::ssize(m_spawnedChapters) - 1 ? m_comingSoonBackground : m_brisasChallengeBackground;
+}
+
+Ref<UIChapterItem> ChapterMenuPopup::AddPage(const SceneObject* original) {
     const Ref<UIChapterItem> item = m_sceneObjectFactory->Create(original, m_contentRoot->Position(), 0, m_contentRoot)
                                         ->GetComponent<UIChapterItem>();
     // The row of dots reads from the right by itself in Arabic, as the pages do.
     Transform* dot = Instantiate(m_pageIndicatorTemplate, m_pageIndicatorRoot)->GetTransform();
-    m_pages.push_back({item, dot->Child(0)->GetSceneObject(), std::move(background)});
+    m_spawnedChapters.push_back(item);
+    m_pageIndicators.push_back(dot->Child(0)->GetSceneObject());
     return item;
 }
 
@@ -140,20 +151,21 @@ void ChapterMenuPopup::PreloadEarlierChapters() const {
 
 void ChapterMenuPopup::OnScrolled() {
     const float position = m_scrollSnap->ScrollPosition();
-    for (int page = 0; page < std::ssize(m_pages); ++page) {
+    for (int page = 0; page < std::ssize(m_spawnedChapters); ++page) {
         const float place = Math::Clamp01((static_cast<float>(page) - position) / 2 + 0.5f);
-        m_pages[page].item->SetHighlight(m_scaleCurve.Evaluate(place), m_inactiveColor, m_colorCurve.Evaluate(place));
+        m_spawnedChapters[page]->SetHighlight(m_scaleCurve.Evaluate(place), m_inactiveColor,
+                                              m_colorCurve.Evaluate(place));
     }
-    const int before = Math::Clamp(Math::FloorToInt(position), 0, static_cast<int>(m_pages.size()) - 2);
-    m_background1->SetSprite(m_pages[before].background);
-    m_background2->SetSprite(m_pages[before + 1].background);
-    m_background2->SetAlpha(m_fadeCurve.Evaluate(position - static_cast<float>(before)));
+    const int before = Math::Clamp(Math::FloorToInt(position), 0, static_cast<int>(m_spawnedChapters.size()) - 2);
+    m_fader.SetFadeBase(PageIndexToBackground(before));
+    m_fader.SetFadeTarget(PageIndexToBackground(before + 1));
+    m_fader.SetAlpha(m_fadeCurve.Evaluate(position - static_cast<float>(before)));
 }
 
 void ChapterMenuPopup::OnPageChanged(int current) {
-    for (int page = 0; page < std::ssize(m_pages); ++page) {
-        m_pages[page].indicator->SetActive(page == current);
-        m_pages[page].item->SetInView(page == current);
+    for (int page = 0; page < std::ssize(m_spawnedChapters); ++page) {
+        m_pageIndicators[page]->SetActive(page == current);
+        m_spawnedChapters[page]->SetInView(page == current);
     }
 }
 
@@ -163,10 +175,10 @@ int ChapterMenuPopup::DioramaIndexToChapterIndex(int page) const {
 }
 
 Routine ChapterMenuPopup::UnlockRoutine() {
-    const int finished = ChapterIndexToDioramaIndex(m_chapterIndex);
+    const int finished = m_viewIndex;
     const int next = GetNextDioramaIndex(finished);
     co_await Seconds(1);
-    if (DioramaIndexToChapterIndex(finished) >= 0) m_pages[finished].item->Complete();
+    if (DioramaIndexToChapterIndex(finished) >= 0) m_spawnedChapters[finished]->Complete();
     PlaySound("ui_meta_progress_chapter_node_complete");
     co_await Seconds(PauseSeconds);
     if (DioramaIndexToChapterIndex(next) >= 0) co_await ScrollToDiorama(next);
@@ -174,7 +186,7 @@ Routine ChapterMenuPopup::UnlockRoutine() {
 
     m_raysAnimator->SetTrigger("Start");
     co_await FlyKey();
-    if (DioramaIndexToChapterIndex(next) >= 0) m_pages[next].item->Unlock(m_currentStarAmount + 1);
+    UnlockDiorama(next);
     PlaySound("ui_meta_progress_chapter_node_unlock");
     Instantiate(m_UnlockConfetti, m_confettiParent);
     m_overrideDisappearAnimName = m_unlockOverrideDisappearAnimName;
@@ -183,6 +195,13 @@ Routine ChapterMenuPopup::UnlockRoutine() {
     Close();
     PlaySound("ui_meta_progress_chapter_menu_close");
     EventManager::Send(Event_StopMusicAndAmbience());
+}
+
+// The last win's star comes with it.
+void ChapterMenuPopup::UnlockDiorama(int page) {
+    m_viewIndex = page;
+    ++m_currentStarAmount;
+    if (DioramaIndexToChapterIndex(page) >= 0) m_spawnedChapters[page]->Unlock(m_currentStarAmount);
 }
 
 Routine ChapterMenuPopup::VideoSequence() {
@@ -211,4 +230,16 @@ Routine ChapterMenuPopup::FlyKey() {
     key->SpeedMultiplierPerX = m_flyerSpeedX;
     key->SpeedMultiplierPerY = m_flyerSpeedY;
     co_await key->FlyTo(m_flyerPosition->Position());
+}
+
+void ChapterMenuPopup::BackgroundFader::SetFadeBase(Ref<Sprite> sprite) const {
+    m_base->SetSprite(std::move(sprite));
+}
+
+void ChapterMenuPopup::BackgroundFader::SetFadeTarget(Ref<Sprite> sprite) const {
+    m_top->SetSprite(std::move(sprite));
+}
+
+void ChapterMenuPopup::BackgroundFader::SetAlpha(float alpha) const {
+    m_top->SetAlpha(alpha);
 }

@@ -48,17 +48,26 @@ public:
     bool SupportsLocalizationScreenshots() const override { return true; }
 
 private:
-    struct Page {
-        Ref<UIChapterItem> item;
-        // The lit part of its dot.
-        Ref<SceneObject> indicator;
-        Ref<Sprite> background;
+    // The second image fades in over the first between two pages.
+    class BackgroundFader {
+    public:
+        BackgroundFader() = default;
+        BackgroundFader(Ref<Image> base, Ref<Image> top) : m_base(std::move(base)), m_top(std::move(top)) {}
+
+        void SetFadeBase(Ref<Sprite> sprite) const;
+        void SetFadeTarget(Ref<Sprite> sprite) const;
+        void SetAlpha(float alpha) const;
+
+    private:
+        Ref<Image> m_base;
+        Ref<Image> m_top;
     };
 
     void OnStart() override;
     void ToggleInfo();
     void InitChapters();
-    Ref<UIChapterItem> AddPage(const SceneObject* original, Ref<Sprite> background);
+    Ref<UIChapterItem> AddPage(const SceneObject* original);
+    Ref<Sprite> PageIndexToBackground(int page) const;
     void PreloadEarlierChapters() const;
     void OnScrolled();
     void OnPageChanged(int current);
@@ -67,6 +76,7 @@ private:
     Routine VideoSequence();
     Routine ScrollToDiorama(int page);
     Routine FlyKey();
+    void UnlockDiorama(int page);
 
     Ref<ScrollOcclusion> m_scrollRectOcclusion;
     Ref<Transform> m_contentRoot;
@@ -81,7 +91,6 @@ private:
     Ref<PageSnap> m_scrollSnap;
     Ref<SceneObject> m_pageIndicatorTemplate;
     Ref<Transform> m_pageIndicatorRoot;
-    // The second fades in over the first between two pages.
     Ref<Image> m_background1;
     Ref<Image> m_background2;
     Ref<SceneObject> m_infoTooltip;
@@ -111,7 +120,14 @@ private:
     Inject<IAddressableCache> m_addressableCache;
     Inject<ILocalizer> m_localizer;
 
-    std::vector<Page> m_pages;
+    std::vector<Ref<UIChapterItem>> m_spawnedChapters;
+    // The lit part of each page's dot.
+    std::vector<Ref<SceneObject>> m_pageIndicators;
+    BackgroundFader m_fader;
+    Ref<UIChapterItem> m_introDiorama;
+    Ref<UIChapterItem> m_comingSoonDiorama;
+    // The page in view when the menu opens, and then the one being unlocked.
+    int m_viewIndex = 0;
     // The page of chapter 0.
     int m_firstChapterPage = 0;
     int m_chapterIndex = 0;
