@@ -10,7 +10,8 @@ namespace {
 struct Measurement {
     bool IsReload() const { return splashScreensLoadedCount > 1; }
     AnalyticsParameters Parameters() const {
-        return {{"load_time", Format("{0:0.00}", Time::RealNow() - splashScreenAwakeTime)}, {"is_reload", IsReload() ? "1" : "0"}};
+        return {{"load_time", Format("{0:0.00}", Time::RealNow() - splashScreenAwakeTime)},
+                {"is_reload", IsReload() ? "1" : "0"}};
     }
 
     int splashScreensLoadedCount = 0;

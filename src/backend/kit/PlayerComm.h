@@ -81,7 +81,8 @@ private:
     void DownloadFrom(std::size_t elementIndex, MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError);
     // What tells the backend which message is meant; null for anything but a direct or a feed message.
     Json Identify(const MessagePtr& message) const;
-    void Post(const char* invalidMessage, const char* action, Json body, SuccessCallback onSuccess, ErrorCallback onError);
+    void Post(const char* invalidMessage, const char* action, Json body, SuccessCallback onSuccess,
+              ErrorCallback onError);
     void Refuse(const std::string& reason, ErrorCallback onError);
 
     int m_maxFetchMessageNum;

@@ -25,7 +25,8 @@ Observable<Ref<Button>> Popup::PressButton(const Ref<Button>& button) {
 }
 
 Observable<Ref<Button>> Popup::SelectButton() const {
-    return Streams::Merge(std::vector{PressButton(acceptButton), PressButton(closeButton), PressButton(backgroundButton)})
+    return Streams::Merge(
+               std::vector{PressButton(acceptButton), PressButton(closeButton), PressButton(backgroundButton)})
         .First();
 }
 
@@ -39,7 +40,7 @@ Task<bool> Popup::Open() {
     }),
                                         PopupManager::BackButtonPressed(this), m_closeRequested);
     OnClose();
-    co_return answer == 0 && selected && selected == acceptButton;
+    co_return answer == 0 && selected&& selected == acceptButton;
 }
 
 void Popup::Close() {
