@@ -1,5 +1,8 @@
 #include "backend/profile/CoreProgressBase.h"
 
+#include "core/events/assets/GameEvent.h"
 #include "engine/reflect/Describe.h"
 
-DESCRIBE(CoreProgressBase) {}
+DESCRIBE(CoreProgressBase) {
+    OPTIONAL_FIELDS(ProgressChangedEvent);
+}

@@ -15,4 +15,8 @@ public:
 // How far the player has come in the saga.
 class CoreProgressBase : public GameProgress, public ICoreProgressBase {
     DESCRIBED(CoreProgressBase, GameProgress)
+
+public:
+    // May be authored; the game raises no event when the progress changes, so nothing may wait for it.
+    Ref<GameEvent> ProgressChangedEvent;
 };

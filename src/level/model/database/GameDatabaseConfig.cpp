@@ -4,7 +4,7 @@
 
 DESCRIBE(GameDatabaseConfig) {
     FIELDS(BirdImage, BirdDirForceMod, Birds, BlockImpulseToDamageCurve, JellyBouncinessCurve, JellyBlockMaterial,
-           NormalBlockMaterial, AimVelocityCurveX, AimLengthCurve, RescueHatchlings, HatchlingBody, HatchlingClosedEyes,
+           NormalBlockMaterial, AimVelocityCurveX, AimLengthCurve, RescueHatchling, HatchlingBody, HatchlingClosedEyes,
            HatchlingOpenEyes, GoalTemplateAsset, VfxToPrewarm, CartPlacementOffsetGizmoHelper, CartSizeGizmoHelper,
            TransitionCameraCurve);
     OPTIONAL_FIELDS(BirdFlightParticle, BlockRivetMat, ComboCallout, JointTemplate, RopeTemplate, ChainTemplate,

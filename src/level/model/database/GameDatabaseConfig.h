@@ -60,7 +60,7 @@ public:
     Ref<Material> GroundFillMaterial;
     Ref<Material> GroundBorderMaterial;
 
-    std::vector<Ref<SceneObject>> RescueHatchlings;
+    std::vector<Ref<SceneObject>> RescueHatchling;
     std::vector<Ref<Sprite>> HatchlingBody;
     std::vector<Ref<Sprite>> HatchlingClosedEyes;
     std::vector<Ref<Sprite>> HatchlingOpenEyes;
