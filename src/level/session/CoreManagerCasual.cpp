@@ -306,6 +306,7 @@ void CoreManagerCasual::GrantMoves(int amount, const std::string& context) {
 }
 
 void CoreManagerCasual::ExitLevel() {
+    ClearPreLevelBoosters(false);
     EventManager::Send(Event_OnTransitionStarted(GlobalState::Core, GlobalState::Meta));
     const Ref<ICloudTransitionPopup> clouds = m_eventConfigManager->ShowCloudTransition();
     if (!clouds) return Raise(abandonLevelEvent);
