@@ -22,10 +22,12 @@
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventStartPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamLocalProgress.h"
 #include "meta/events/teamvsteam/TeamVsTeamProgressScreen.h"
+#include "meta/events/teamvsteam/TeamVsTeamRewardViews.h"
 #include "meta/events/teamvsteam/TugOfWarScoreMapper.h"
 #include "services/mailbox/InternalMailbox.h"
 #include "support/GameTest.h"
@@ -351,6 +353,29 @@ TEST_F(TeamVsTeamTest, TheRopeOpensOnTheScoreLastSeenAndWalksOnOnlyOnceTheTokens
     const auto event = Manager()->GetCurrentEvent();
     ASSERT_TRUE(event && event->Progress);
     EXPECT_EQ(score(), std::to_string(event->Progress->TugOfWarScore));
+}
+
+// The round's reward bubble writes its amounts as counts are written everywhere else, and leaves out what it cannot
+// show.
+TEST_F(TeamVsTeamTest, TheRewardBubbleWritesAmountsAsTheGameWritesCounts) {
+    Run("map-at 12\nserver level 16\nrestart\nto TeamVsTeamEventStartPopup\n"
+        "tap TeamVsTeamEventStartPopup/Panel/Sides/SideB/Choose\nwait TeamVsTeamEventInfoPopup\nseconds 5");
+    const Ref<TeamVsTeamInfoRewardBubble> bubble = Scenes::Find("TeamVsTeamEventInfoPopup/Panel/Pages/Progress/Bubble")
+                                                       ->GetComponent<TeamVsTeamInfoRewardBubble>();
+    ASSERT_TRUE(bubble);
+    const std::vector<InventoryItemStacked> rewards = {{ItemType::Currency, 1500, "HardCoin"},
+                                                       {ItemType::Timed, 90, "UnlimitedLives"},
+                                                       {ItemType::PowerUp, 1, "NoSuchPowerUp"}};
+    bubble->InitRewards(&rewards);
+    Run("frames 2");
+    const Ref<Transform> row =
+        Scenes::Find("TeamVsTeamEventInfoPopup/Panel/Pages/Progress/Bubble/Rewards")->GetTransform();
+    std::vector<std::string> amounts;
+    for (int i = 0; i < row->ChildCount(); ++i) {
+        amounts.push_back(row->Child(i)->GetSceneObject()->GetComponentInChildren<Label>()->Text());
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre("x" + Inventory::GetItemCountText(ItemType::Currency, "HardCoin", 1500),
+                                              Inventory::GetItemCountText(ItemType::Timed, "UnlimitedLives", 90)));
 }
 
 } // namespace

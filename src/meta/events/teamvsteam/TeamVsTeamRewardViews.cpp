@@ -2,7 +2,6 @@
 
 #include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/RewardObjectFloater.h"
-#include "economy/gifts/ItemViews.h"
 #include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
+#include "meta/events/UISmallRewardPreview.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventInfoPopup.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "ui/localization/MetaUtils.h"
@@ -32,15 +32,6 @@ DESCRIBE(TeamVsTeamRewardScreen) {
     METHODS(OnClose);
 }
 
-namespace {
-
-std::string AmountText(const InventoryItemStacked& item) {
-    return item.itemID.find("Unlimited") != std::string::npos ? std::to_string(item.count)
-                                                              : "x" + std::to_string(item.count);
-}
-
-} // namespace
-
 // ---- Bubble ----
 
 void TeamVsTeamInfoRewardBubble::InitRewards(const std::vector<InventoryItemStacked>* rewards) {
@@ -48,20 +39,27 @@ void TeamVsTeamInfoRewardBubble::InitRewards(const std::vector<InventoryItemStac
 }
 
 void TeamVsTeamInfoRewardBubble::InitRewards(const std::vector<InventoryItemStacked>* rewards,
-                                             const Ref<SceneObject>& original, const Ref<Transform>& container) {
+                                             const Ref<UISmallRewardPreview>& original,
+                                             const Ref<Transform>& container) {
     CleanupCurrentDayRewards();
     if (!rewards) return;
     for (const InventoryItemStacked& item : *rewards) {
-        const Ref<Sprite> sprite = m_spriteMapping->GetItemSprite(item);
-        if (!sprite) continue;
-        m_currentDayRewards.push_back(
-            ItemViews::Add(*m_sceneObjectFactory, *original, *container, sprite, AmountText(item)));
+        const Ref<SceneObject> made = m_sceneObjectFactory->Create(original->GetSceneObject(), Vector3(), 0, container);
+        made->SetActive(true);
+        const Ref<UISmallRewardPreview> view = made->GetComponent<UISmallRewardPreview>();
+        // The amount is written as counts are everywhere else ("x5", a duration for a timed item).
+        if (view->SetSprite(item.itemType, item.itemID, *m_spriteMapping) &&
+            view->SetAmountText(item.itemID, item.count)) {
+            m_currentDayRewards.push_back(view);
+        } else {
+            Destroy(made);
+        }
     }
 }
 
 void TeamVsTeamInfoRewardBubble::CleanupCurrentDayRewards() {
-    for (const Ref<SceneObject>& view : m_currentDayRewards) {
-        if (view) Destroy(view);
+    for (const Ref<UISmallRewardPreview>& view : m_currentDayRewards) {
+        if (view) Destroy(view->GetSceneObject());
     }
     m_currentDayRewards.clear();
 }

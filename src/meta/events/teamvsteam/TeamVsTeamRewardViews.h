@@ -21,6 +21,7 @@ class SceneObjectFactory;
 class ShopSpriteMapping;
 class TeamVsTeamEventInfoPopup;
 class TeamVsTeamEventManager;
+class UISmallRewardPreview;
 
 // On the progress page: what the round shown pays, the time it has left, and which answer leads, on that side's
 // colour.
@@ -37,7 +38,7 @@ public:
 
     // Items whose picture or amount cannot be shown are left out.
     void InitRewards(const std::vector<InventoryItemStacked>* rewards);
-    void InitRewards(const std::vector<InventoryItemStacked>* rewards, const Ref<SceneObject>& original,
+    void InitRewards(const std::vector<InventoryItemStacked>* rewards, const Ref<UISmallRewardPreview>& original,
                      const Ref<Transform>& container);
     void CleanupCurrentDayRewards();
     void RefreshTimers();
@@ -53,8 +54,7 @@ private:
     Ref<LocalizedRichText> m_teamName;
     Ref<SceneObject> m_rewardTimerRoot;
     Ref<Label> m_currentDayRewardTimer;
-    // An image and a label.
-    Ref<SceneObject> m_currentDayRewardTemplate;
+    Ref<UISmallRewardPreview> m_currentDayRewardTemplate;
     Ref<Transform> m_currentDayRewardContainer;
     std::vector<TeamVariant> m_teamVariants;
     Inject<TeamVsTeamEventInfoPopup> m_infoPopup;
@@ -62,7 +62,7 @@ private:
     Inject<ShopSpriteMapping> m_spriteMapping;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
 
-    std::vector<Ref<SceneObject>> m_currentDayRewards;
+    std::vector<Ref<UISmallRewardPreview>> m_currentDayRewards;
 };
 
 // Over the popup when a round is concluded: the round's rewards in colour with a claim button when the player's side
