@@ -1,5 +1,7 @@
 #include "level/model/terrain/SpriteShapeObject.h"
 
+#include "level/model/LevelObject.h"
+
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/spline/SplineShape.h"
@@ -37,7 +39,12 @@ void SpriteShapeObject::ApplyData(const SpriteShapeObjectData& data) {
 }
 
 void SpriteShapeObject::FillData(SpriteShapeObjectData& data) {
-    data.siblingIndex = GetTransform()->SiblingIndex();
+    // A shape that stands within a level object is placed with it.
+    if (const Transform* parent = GetTransform()->Parent()) {
+        const Ref<LevelObject> owner = parent->GetComponentInParent<LevelObject>();
+        data.parentInstanceId = owner ? owner->Data().instanceId : 0;
+        data.siblingIndex = GetTransform()->SiblingIndex();
+    }
     data.position = GetTransform()->Position2D();
     data.rotation = GetTransform()->LocalRotation();
     data.checkpointIndex = checkpointIndex;
