@@ -18,6 +18,9 @@ public:
         std::string id;
         AssetReference reference;
     };
+    // An episode's map, and a chapter's chest look, each under the name that the chapter list gives it.
+    using EpisdeTemplateContainer = NamedReference;
+    using ChapterChestViewConfigContainer = NamedReference;
 
     AssetReference GetEpisodeTemplate(std::string_view id) const;
     AssetReference GetChapterChestViewConfig(std::string_view id) const;
@@ -27,8 +30,8 @@ public:
     std::vector<std::string> GetTypeIds(Type type) const;
 
 private:
-    std::vector<NamedReference> m_episodeTemplates;
+    std::vector<EpisdeTemplateContainer> m_episodeTemplates;
     std::vector<Ref<Sprite>> m_chapterPreviewImages;
     std::vector<Ref<Sprite>> m_chapterImages;
-    std::vector<NamedReference> m_chapterChestViewConfigs;
+    std::vector<ChapterChestViewConfigContainer> m_chapterChestViewConfigs;
 };

@@ -9,11 +9,20 @@ DESCRIBE(BezierPathPoints) {
     FIELDS(m_duration, m_easeType);
 }
 
+std::vector<Transform*> BezierPathPoints::PathPoints() const {
+    std::vector<Transform*> children;
+    for (int index = 0; index < GetTransform()->ChildCount(); ++index) {
+        children.push_back(GetTransform()->Child(index));
+    }
+    return children;
+}
+
 std::vector<Vector3> BezierPathPoints::GetBezierPath() const {
+    const std::vector<Transform*> children = PathPoints();
     std::vector<Vector3> points;
-    for (int first = 0; first + 4 <= GetTransform()->ChildCount(); first += 4) {
-        for (const int offset : {0, 2, 1, 3}) {
-            points.push_back(GetTransform()->Child(first + offset)->Position());
+    for (std::size_t first = 0; first + 4 <= children.size(); first += 4) {
+        for (const std::size_t offset : {0, 2, 1, 3}) {
+            points.push_back(children[first + offset]->Position());
         }
     }
     return points;

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 
 class SceneObject;
+class Transform;
 
 // A curved path through its children. They come in fours, one cubic segment each: the start, the control by the end,
 // the control by the start, and the end. Children beyond the last whole four are ignored.
@@ -15,6 +16,8 @@ class BezierPathPoints : public Behaviour {
 public:
     // In the world, each segment in the usual order: start, its control, the end's control, end.
     std::vector<Vector3> GetBezierPath() const;
+    // Its direct children, in order.
+    std::vector<Transform*> PathPoints() const;
     // Its own position when it has no segment.
     Vector3 LastPoint() const;
     Routine AnimateTrailMove(Ref<SceneObject> trail) const;

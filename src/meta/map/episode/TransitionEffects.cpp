@@ -15,6 +15,8 @@
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
+#include <utility>
+
 namespace {
 
 // The shader's properties: how far the reveal has spread, and from where, as a share of the image across and up.
@@ -39,10 +41,10 @@ Routine TransitionEffects::Init(const SceneObject* cover) {
 }
 
 Routine TransitionEffects::Capture() {
-    const Ref<PostRenderListener> listener = m_effectsCamera->GetSceneObject()->AddComponent<PostRenderListener>();
+    m_renderListener = m_effectsCamera->GetSceneObject()->AddComponent<PostRenderListener>();
     m_effectsCamera->SetEnabled(true);
-    co_await listener->FramesCountObservable().First();
-    Destroy(listener);
+    co_await m_renderListener->FramesCountObservable().First();
+    Destroy(std::exchange(m_renderListener, {}));
     m_effectsCamera->SetEnabled(false);
     m_material->SetFloat(RADIUS_PROP_ID, 0);
     m_foregroundImage->GetSceneObject()->SetActive(true);
@@ -94,6 +96,7 @@ void TransitionEffects::OnDisable() {
     m_effectsCamera->SetTarget(nullptr);
     if (m_foregroundImage) DestroyNow(m_foregroundImage->GetSceneObject());
     if (m_coverObjectCopy) Destroy(m_coverObjectCopy);
+    if (m_renderListener) Destroy(std::exchange(m_renderListener, {}));
     m_tex.reset();
     m_material.reset();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Camera;
+class PostRenderListener;
 class RawImage;
 class SceneObject;
 class Transform;
@@ -61,5 +62,7 @@ private:
     std::unique_ptr<Material> m_material;
     Ref<RawImage> m_foregroundImage;
     Ref<SceneObject> m_coverObjectCopy;
+    // Tells of the first picture that the effects camera has drawn.
+    Ref<PostRenderListener> m_renderListener;
     Vector3 m_particlesPosition{0};
 };

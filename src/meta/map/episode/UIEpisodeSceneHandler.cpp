@@ -128,7 +128,7 @@ Task<bool> UIEpisodeSceneHandler::LoadTemplate(int snippetAmount) {
 
     const EpisodeConfig episode = *chapter->GetEpisodeConfig(episodeIndex);
     const AssetHandle previous =
-        std::exchange(m_handle, KeyedAssets::Load<SceneObject>(m_chapterManager->GetEpisodeTemplate(episode)));
+        std::exchange(m_handle, LoadAddressable(m_chapterManager->GetEpisodeTemplate(episode)));
     if (previous.IsValid()) previous.Release();
     co_await Until([this] { return m_handle.IsDone(); });
     if (!m_handle.Result()) co_return false;
@@ -139,6 +139,11 @@ Task<bool> UIEpisodeSceneHandler::LoadTemplate(int snippetAmount) {
                LastSnippetAmount() - m_chapterManager->GetTotalSnippetAmountUpToCurrent(chapterIndex, episodeIndex),
                hasWelcomeMoon);
     co_return true;
+}
+
+// A reference that is missing or fails to load gives a handle without a result.
+AssetHandleOf<Ref<SceneObject>> UIEpisodeSceneHandler::LoadAddressable(const AssetReference& reference) {
+    return KeyedAssets::Load<SceneObject>(reference);
 }
 
 void UIEpisodeSceneHandler::BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed,

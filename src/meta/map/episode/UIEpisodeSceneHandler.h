@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/async/Observable.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
@@ -73,6 +74,7 @@ private:
     std::optional<int> NewAvatar() const;
 
     Task<bool> LoadTemplate(int snippetAmount);
+    static AssetHandleOf<Ref<SceneObject>> LoadAddressable(const AssetReference& reference);
     void BuildScene(const EpisodeConfig& episode, const SceneObject* original, int revealed, bool hasWelcomeMoon);
     void InitSnippetBubble(UISnippetBubble& bubble, int order) const;
     Ref<UISnippetBubble> FindBubble(const std::string& id) const;

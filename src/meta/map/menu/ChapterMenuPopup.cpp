@@ -98,6 +98,7 @@ void ChapterMenuPopup::OnStart() {
     m_scrollSnap->PageChanged().Add(this, &ChapterMenuPopup::OnPageChanged);
     m_scrollRect->ValueChanged().Add(this, &ChapterMenuPopup::OnScrolled);
     OnPageChanged(m_scrollSnap->CurrentPage());
+    InitFade();
     OnScrolled();
     m_scrollRectOcclusion->Init();
 
@@ -153,13 +154,58 @@ void ChapterMenuPopup::OnScrolled() {
     const float position = m_scrollSnap->ScrollPosition();
     for (int page = 0; page < std::ssize(m_spawnedChapters); ++page) {
         const float place = Math::Clamp01((static_cast<float>(page) - position) / 2 + 0.5f);
-        m_spawnedChapters[page]->SetHighlight(m_scaleCurve.Evaluate(place), m_inactiveColor,
-                                              m_colorCurve.Evaluate(place));
+        m_spawnedChapters[page]->ScalingContainer()->SetLocalScale(Vector3(m_scaleCurve.Evaluate(place)));
+        m_spawnedChapters[page]->Tint(m_inactiveColor, m_colorCurve.Evaluate(place));
     }
-    const int before = Math::Clamp(Math::FloorToInt(position), 0, static_cast<int>(m_spawnedChapters.size()) - 2);
-    m_fader.SetFadeBase(PageIndexToBackground(before));
-    m_fader.SetFadeTarget(PageIndexToBackground(before + 1));
-    m_fader.SetAlpha(m_fadeCurve.Evaluate(position - static_cast<float>(before)));
+    UpdateFade(position);
+}
+
+void ChapterMenuPopup::InitFade() {
+    m_fadePosition = static_cast<float>(m_viewIndex);
+    m_fadePage = m_viewIndex;
+    m_fadeTarget = -1;
+    m_fader.SetFadeBase(PageIndexToBackground(m_viewIndex));
+    m_fader.SetAlpha(0);
+}
+
+void ChapterMenuPopup::UpdateFade(float position) {
+    const int last = static_cast<int>(m_spawnedChapters.size()) - 1;
+    const float from = std::exchange(m_fadePosition, position);
+    // A page reached counts as passed, since the snap comes to rest exactly on it.
+    const bool passesAPage =
+        position > from ? std::floor(from) + 1 <= position : position < from && std::ceil(from) - 1 >= position;
+    if (passesAPage) {
+        const int current = Math::Clamp(Math::RoundToInt(position), 0, last);
+        if (current != m_fadePage) {
+            m_fadePage = current;
+            m_fader.SetAlpha(1);
+            m_fader.Swap();
+            m_fader.SetAlpha(0);
+            // A fling that passed more than one page in a frame would leave the base on a page long gone.
+            m_fader.SetFadeBase(PageIndexToBackground(current));
+        }
+    }
+    if (const int target = GetTargetPage(m_fadePage, position); target != m_fadeTarget) {
+        m_fadeTarget = target;
+        m_fader.SetFadeTarget(PageIndexToBackground(target));
+    }
+    m_fader.SetAlpha(m_fadeCurve.Evaluate(RelativeDistance(m_fadePage, m_fadeTarget, position)));
+}
+
+int ChapterMenuPopup::GetTargetPage(int current, float position) const {
+    const int last = static_cast<int>(m_spawnedChapters.size()) - 1;
+    if (current == 0) return std::min(1, last);
+    if (current == last) return last - 1;
+    const auto page = static_cast<float>(current);
+    if (position > page) return std::min(current + 1, last);
+    if (position < page) return std::max(current - 1, 0);
+    return current;
+}
+
+float ChapterMenuPopup::RelativeDistance(int current, int target, float position) {
+    const auto total = static_cast<float>(std::abs(current - target));
+    const float done = total - std::abs(static_cast<float>(target) - position);
+    return done <= 0 ? 0 : std::min(done / total, 1.f);
 }
 
 void ChapterMenuPopup::OnPageChanged(int current) {
@@ -242,4 +288,10 @@ void ChapterMenuPopup::BackgroundFader::SetFadeTarget(Ref<Sprite> sprite) const 
 
 void ChapterMenuPopup::BackgroundFader::SetAlpha(float alpha) const {
     m_top->SetAlpha(alpha);
+}
+
+// The two lie side by side among the popup's parts: they only trade places.
+void ChapterMenuPopup::BackgroundFader::Swap() {
+    m_base->GetTransform()->SetSiblingIndex(m_top->GetTransform()->SiblingIndex());
+    std::swap(m_base, m_top);
 }

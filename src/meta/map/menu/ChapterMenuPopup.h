@@ -57,6 +57,8 @@ private:
         void SetFadeBase(Ref<Sprite> sprite) const;
         void SetFadeTarget(Ref<Sprite> sprite) const;
         void SetAlpha(float alpha) const;
+        // The top becomes the base, and the base goes above it to be faded in next.
+        void Swap();
 
     private:
         Ref<Image> m_base;
@@ -70,6 +72,12 @@ private:
     Ref<Sprite> PageIndexToBackground(int page) const;
     void PreloadEarlierChapters() const;
     void OnScrolled();
+    // The background fades from the page last passed toward the page that the scroll heads for.
+    void InitFade();
+    void UpdateFade(float position);
+    int GetTargetPage(int current, float position) const;
+    // How far, from 0 to 1, the scroll has come from the current page toward the target.
+    static float RelativeDistance(int current, int target, float position);
     void OnPageChanged(int current);
 
     Routine UnlockRoutine();
@@ -124,6 +132,9 @@ private:
     // The lit part of each page's dot.
     std::vector<Ref<SceneObject>> m_pageIndicators;
     BackgroundFader m_fader;
+    float m_fadePosition = 0;
+    int m_fadePage = 0;
+    int m_fadeTarget = -1;
     Ref<UIChapterItem> m_introDiorama;
     Ref<UIChapterItem> m_comingSoonDiorama;
     // The page in view when the menu opens, and then the one being unlocked.

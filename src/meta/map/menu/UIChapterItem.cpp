@@ -84,8 +84,7 @@ bool UIChapterItem::CloseTooltip() {
     return true;
 }
 
-void UIChapterItem::SetHighlight(float scale, Color tint, float tintStrength) {
-    m_container->SetLocalScale(Vector3(scale));
+void UIChapterItem::Tint(Color tint, float tintStrength) {
     m_graphicGroupTint->Tint(tint, tintStrength);
 }
 

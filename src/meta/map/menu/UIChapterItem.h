@@ -36,7 +36,9 @@ public:
     void SetInView(bool inView);
     // Puts the info button's tip away, as the back key does; false when it was not shown.
     bool CloseTooltip();
-    void SetHighlight(float scale, Color tint, float tintStrength);
+    // What the menu scales by the page's distance from the middle.
+    Ref<Transform> ScalingContainer() const { return m_container; }
+    void Tint(Color tint, float tintStrength);
 
 private:
     void ShowLook(const Ref<SceneObject>& look);

@@ -13,6 +13,8 @@
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
+#include <utility>
+
 namespace Kestrom::UI {
 
 DESCRIBE(RevealPopup) {
@@ -44,22 +46,36 @@ void RevealPopup::PlayAppearAnimation() {
 
 void RevealPopup::Close() {
     if (IsClosing()) return;
-    PlaySound("ui_meta_progress_moon_key_use");
     PlayClosingSounds();
     Super::Close();
 }
 
-void ChapterRevealPopup::PlayClosingSounds() const {
+void ChapterRevealPopup::PlayClosingSounds() {
+    if (!std::exchange(m_revealSoundPlayed, true)) PlayRevealSound();
+}
+
+void ChapterRevealPopup::PlayRevealSound() const {
+    PlaySound("ui_meta_progress_moon_key_use");
     PlaySound("ui_meta_progress_moon_key_fly");
     PlaySound("ui_meta_progress_moon_key_fly_end");
 }
 
-void EpisodeRevealPopup::PlayClosingSounds() const {
+void EpisodeRevealPopup::PlayClosingSounds() {
+    if (!std::exchange(m_tapToUseSoundPlayed, true)) PlayTapToUseSound();
+}
+
+void EpisodeRevealPopup::PlayTapToUseSound() const {
+    PlaySound("ui_meta_progress_moon_key_use");
     PlaySound("ui_meta_progress_moon_token_fly");
     PlaySound("ui_meta_progress_moon_token_fly_end");
 }
 
-void SnippetRevealPopup::PlayClosingSounds() const {
+void SnippetRevealPopup::PlayClosingSounds() {
+    if (!std::exchange(m_tapToUseSoundPlayed, true)) PlayTapToUseSound();
+}
+
+void SnippetRevealPopup::PlayTapToUseSound() const {
+    PlaySound("ui_meta_progress_moon_key_use");
     PlaySound("ui_meta_progress_moon_token_fly");
 }
 

@@ -20,7 +20,8 @@ public:
     void Close() override;
 
 private:
-    virtual void PlayClosingSounds() const = 0;
+    // Once, however often the popup is told to close.
+    virtual void PlayClosingSounds() = 0;
 
     float m_autoCloseDelay = 3;
     Ref<Button> m_button;
@@ -30,13 +31,19 @@ private:
 class ChapterRevealPopup : public RevealPopup {
     DESCRIBED(ChapterRevealPopup, RevealPopup)
 
-    void PlayClosingSounds() const override;
+    void PlayClosingSounds() override;
+    void PlayRevealSound() const;
+
+    bool m_revealSoundPlayed = false;
 };
 
 class EpisodeRevealPopup : public RevealPopup {
     DESCRIBED(EpisodeRevealPopup, RevealPopup)
 
-    void PlayClosingSounds() const override;
+    void PlayClosingSounds() override;
+    void PlayTapToUseSound() const;
+
+    bool m_tapToUseSoundPlayed = false;
 };
 
 class SnippetRevealPopup : public RevealPopup {
@@ -48,11 +55,13 @@ public:
 
 private:
     void OnLateFrame() override;
-    void PlayClosingSounds() const override;
+    void PlayClosingSounds() override;
+    void PlayTapToUseSound() const;
 
     Ref<Transform> m_targetMoonTrans;
     float m_moonToFloaterScaleFactor = 1;
     Ref<Transform> m_floaterTrans;
+    bool m_tapToUseSoundPlayed = false;
 };
 
 } // namespace Kestrom::UI
