@@ -28,7 +28,7 @@ void SkerryConfigWrapperBase::OnAppConfigLoaded() {
     // most sections of another are as they were.
     const SkerryAppConfigData& data = m_appConfigSource->AppConfigData();
     if (data.Revision() == 0 || data.Revision() != m_appliedRevision) {
-        const Json& section = data.Section(ConfigName());
+        const Json& section = GetDataFromAppConfig();
         if (!section.IsNull() && section != m_appliedSection) {
             SetConfigData(section);
             m_appliedSection = section;
@@ -36,4 +36,8 @@ void SkerryConfigWrapperBase::OnAppConfigLoaded() {
         m_appliedRevision = data.Revision();
     }
     m_appConfigLoaded.SetValue(true);
+}
+
+const Json& SkerryConfigWrapperBase::GetDataFromAppConfig() const {
+    return m_appConfigSource->AppConfigData().Section(ConfigName());
 }

@@ -22,6 +22,8 @@ public:
 
     // True once an app configuration has been applied, whether or not it had this section.
     const ReactiveValue<bool>& AppConfigLoaded() const { return m_appConfigLoaded; }
+    // This wrapper's section of the app configuration in use; null when it has none.
+    const Json& GetDataFromAppConfig() const;
 
 protected:
     // Whatever sets the data otherwise makes the next section be read even if it is the one read last.

@@ -9,12 +9,8 @@ DESCRIBE(Feature) {
 }
 
 void Feature::OnContextStart() {
-    static constexpr std::pair<const char*, bool> defaults[] = {
-        {RubberBandSystem, false}, {RandomizationSystem, false}, {GrumbleMeter, true},
-        {MovesConsume, true},      {CheerSystem, true},
-    };
-    for (const auto& [name, isOnByDefault] : defaults) {
-        SetFlag(name, m_userPrefs->GetBool(name, isOnByDefault));
+    for (std::size_t index = 0; index < std::size(m_featureArray); ++index) {
+        SetFlag(m_featureArray[index], m_userPrefs->GetBool(m_featureArray[index], s_enabledDefaultValuesArray[index]));
     }
 }
 

@@ -27,6 +27,11 @@ public:
     void SetFlag(const std::string& name, bool enabled, bool persistent = false);
 
 private:
+    // The switches, and each one's default, in the same order.
+    static constexpr const char* m_featureArray[] = {RubberBandSystem, RandomizationSystem, GrumbleMeter, MovesConsume,
+                                                     CheerSystem};
+    static constexpr bool s_enabledDefaultValuesArray[] = {false, false, true, true, true};
+
     Inject<IUserPrefs> m_userPrefs;
     std::map<std::string, bool> m_featureFlags;
 };
