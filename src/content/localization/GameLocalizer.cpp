@@ -195,7 +195,7 @@ void Localizer::SetActiveLocalization(const std::string& localeId) {
         Fonts().AddExtraFallbacks(m_activeLocalization->extraFallback);
     }
     RowLayout::SetRightToLeft(IsArabic());
-    OnLocalizationChanged()();
+    RaiseLocalizationChanged();
     m_localizationChangedSubject.Emit(localeId);
 }
 

@@ -56,11 +56,13 @@ void Popup::SetCovered(bool covered) {
 
 void Popup::OnOpen() {
     GetSceneObject()->SetActive(true);
+    HandlePopupElementsOnOpen();
 }
 
 void Popup::OnClose() {
     closed.Emit();
     GetSceneObject()->SetActive(false);
+    HandlePopupElementsOnClose();
     RaiseClose();
 }
 

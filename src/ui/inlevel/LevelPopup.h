@@ -54,6 +54,9 @@ protected:
     // Overrides call these, which show and hide it.
     virtual void OnOpen();
     virtual void OnClose();
+    // For a popup whose parts need to know when it opens and closes; nothing by default.
+    virtual void HandlePopupElementsOnOpen() {}
+    virtual void HandlePopupElementsOnClose() {}
 
     Ref<Button> closeButton;
     Ref<Button> acceptButton;

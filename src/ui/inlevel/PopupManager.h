@@ -10,6 +10,8 @@ public:
     // The first of a type stays.
     static void RegisterPopup(const TypeInfo& type, Ref<Lumo::IPopup> popup);
     static void Dispose();
+    // Forgets every popup, as a new level scene needs.
+    static void ResetStatics() { Dispose(); }
 
     template <class T>
     static Ref<T> GetPopup() {

@@ -12,5 +12,7 @@ public:
 private:
     void OnAwake() override;
 
+    // The local y of the next element's top.
+    float m_nextElementY = 0;
     float m_contentHeight = 0;
 };

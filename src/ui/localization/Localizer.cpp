@@ -26,8 +26,13 @@ DESCRIBE(Localizer::ExtraFallback) {
     FIELDS(m_targetFont, m_fallbackFont);
 }
 
+DESCRIBE(Localizer::LocaleConfig) {
+    OPTIONAL_FIELDS(columnId, screenshotColumnId);
+}
+
 DESCRIBE(Localizer::LocalizationData) {
     FIELDS(locale, extraFallback, fontReference);
+    OPTIONAL_FIELDS(gridlyConfig);
 }
 
 DESCRIBE(Localizer) {
@@ -88,9 +93,9 @@ bool Localizer::IsAsian() const {
     return std::ranges::count(AsianLocales, m_currentLocale) > 0;
 }
 
-std::vector<std::string> Localizer::Locales() const {
+std::vector<std::string> Localizer::GenerateLocales(const std::vector<LocalizationData>& localizations) {
     std::vector<std::string> locales;
-    for (const LocalizationData& data : m_localizations) {
+    for (const LocalizationData& data : localizations) {
         locales.push_back(data.Name());
     }
     return locales;
@@ -102,7 +107,8 @@ LocaleParameters Localizer::Resolve(const Table& table, const std::string& textI
     }
     std::string text = table->localization.GetString(textId).value_or("");
     if (text.empty()) {
-        return table->localeId == ENGLISH_LOCALE_ID ? LocaleParameters() : Resolve(m_englishLocalization, textId);
+        return table->localeId == ENGLISH_LOCALE_ID ? LocaleParameters{FormatNotFound(textId)}
+                                                     : Resolve(m_englishLocalization, textId);
     }
     const auto& meta = table->localizationMeta;
     return {std::move(text), meta ? meta->GetStringParameters(textId) : LocalizationMeta::Parameters(),

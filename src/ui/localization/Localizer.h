@@ -52,12 +52,21 @@ public:
         Ref<Font> m_fallbackFont;
     };
 
+    // The locale's columns in the translators' sheet; the game does not read them.
+    struct LocaleConfig {
+        DESCRIBED(LocaleConfig)
+
+        std::string columnId;
+        std::string screenshotColumnId;
+    };
+
     struct LocalizationData {
         DESCRIBED(LocalizationData)
 
         std::string Name() const { return locale.ToString(); }
 
         Locale locale;
+        LocaleConfig gridlyConfig;
         std::vector<ExtraFallback> extraFallback;
         // A font that is loaded when the locale's texts need it.
         AssetReference fontReference;
@@ -81,7 +90,11 @@ public:
     static std::string Number(int64_t number);
     static LocaleParameters GetLocalization(const std::string& textId);
     // Another table has become active.
+    using LocalizationChangedDelegate = Delegate<>;
     static Signal<>& OnLocalizationChanged();
+    static void RaiseLocalizationChanged() { OnLocalizationChanged()(); }
+    // What a text that no table has reads as: nothing, rather than a marker.
+    static std::string FormatNotFound(const std::string& /*textId*/) { return {}; }
     // Trims it, and replaces typographic apostrophes and ellipses by plain ones.
     static std::string CleanString(std::string_view text);
 
@@ -90,7 +103,9 @@ public:
     bool IsArabic() const override { return m_currentLocale.starts_with("ar"); }
     bool IsAsian() const override;
     const std::vector<LocalizationData>& Localizations() const { return m_localizations; }
-    std::vector<std::string> Locales() const;
+    const std::vector<LocalizationData>& EditorGetLocalizations() const { return m_localizations; }
+    std::vector<std::string> Locales() const { return GenerateLocales(m_localizations); }
+    static std::vector<std::string> GenerateLocales(const std::vector<LocalizationData>& localizations);
     const Table& ActiveLocalization() const { return m_activeLocalization; }
     const Table& EnglishLocalization() const { return m_englishLocalization; }
     const Ref<Font>& DefaultFont() const { return m_defaultFont; }

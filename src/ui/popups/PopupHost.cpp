@@ -47,14 +47,14 @@ Ref<T> FindExact(const std::vector<Ref<T>>& list, const TypeInfo& type) {
 }
 
 template <class T>
-Ref<T> FindTemplate(const std::vector<Ref<T>>& listed, const TypeInfo& type, std::string_view kind) {
+Ref<T> FindTemplate(const std::vector<Ref<T>>& listed, const TypeInfo& type, std::string_view missing) {
     Ref<T> original = FindExact(listed, type);
     if (!original) {
         const Ref<SceneObject> named = AssetLibrary::Find<SceneObject>(type.Name());
         original = named ? FindExact(named->GetComponents<T>(), type) : nullptr;
     }
     if (!original) {
-        Debug::LogErrorFormat("No {0} prefab defined for: {1}", kind, type.Name());
+        Debug::LogError(std::string(missing) + type.Name());
     }
     return original;
 }
@@ -134,7 +134,7 @@ void PopupHost::OnUpdate() {
 
 Ref<UI::Popup> PopupHost::Show(const TypeInfo& type, const ContentTable& content, const SetupAction<UI::Popup>& setup) {
     const Ref<PopupHost> host = Instance();
-    const Ref<UI::Popup> original = host ? FindTemplate(host->m_popupTemplates, type, "popup") : nullptr;
+    const Ref<UI::Popup> original = host ? FindTemplate(host->m_popupTemplates, type, "No popup prefab defined for: ") : nullptr;
     return original ? host->CreatePopupFromTemplate(original, content, setup) : nullptr;
 }
 
@@ -332,7 +332,7 @@ Ref<Banner> PopupHost::ShowBanner(const TypeInfo& type) {
     if (banner) {
         banner->GetSceneObject()->SetActive(true);
     } else {
-        const Ref<Banner> original = FindTemplate(m_bannerTemplates, type, "popup");
+        const Ref<Banner> original = FindTemplate(m_bannerTemplates, type, "No popup prefab defined for: ");
         if (!original) {
             return nullptr;
         }
@@ -359,7 +359,7 @@ void PopupHost::CloseBanner(const TypeInfo& type) {
 }
 
 Ref<ToolTip> PopupHost::ShowToolTipInternal(const TypeInfo& type, const std::string& context) {
-    const Ref<ToolTip> original = FindTemplate(m_toolTipTemplates, type, "tooltip");
+    const Ref<ToolTip> original = FindTemplate(m_toolTipTemplates, type, "No tooltip prefab defined for: ");
     return original ? m_toolTipContainer->ShowToolTip(original, context) : nullptr;
 }
 

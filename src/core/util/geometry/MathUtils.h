@@ -123,3 +123,11 @@ namespace RectExt {
 bool OverlapsCircle(const Rect& rect, Vector2 center, float radius);
 
 } // namespace RectExt
+
+// The vector and colour helpers as the interface code names them.
+namespace UIAnimUtils {
+using ColorExtensions::WithA;
+using VectorExtensions::WithX;
+using VectorExtensions::WithY;
+using VectorExtensions::WithZ;
+} // namespace UIAnimUtils
