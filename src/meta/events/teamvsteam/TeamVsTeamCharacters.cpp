@@ -80,7 +80,10 @@ Routine TeamVsTeamCharacterLoader::LoadTemplate(TeamVsTeamCharactersConfig::Team
     m_characterObject = Instantiate(original, GetTransform());
     m_character = m_characterObject->GetComponentInChildren<RigRenderer>();
     if (m_character && !config.skin.empty() && m_character->Player().HasSkin(config.skin)) {
+        // The new skin, posed as the tracks stand, from the first frame.
         m_character->Player().SetSkin(config.skin);
+        m_character->Player().SetToSetupPose();
+        m_character->Player().Apply();
     }
 }
 

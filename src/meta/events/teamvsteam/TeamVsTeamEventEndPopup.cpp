@@ -7,9 +7,9 @@
 #include "backend/profile/FrameBadge.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/AudioEvents.h"
+#include "core/util/scene/LevelFactories.h"
 #include "economy/floaters/CoinRewardComponent.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
-#include "economy/gifts/ItemViews.h"
 #include "economy/gifts/UnlockPopup.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sprites/ShopSpriteMapping.h"
@@ -19,13 +19,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/events/UISmallRewardPreview.h"
 #include "meta/events/teamvsteam/TeamVsTeamEventManager.h"
 #include "meta/events/teamvsteam/TeamVsTeamSync.h"
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(TeamVsTeamEventEndPopup) {
-    FIELDS(m_claimButton, m_avatarReward, m_rewardContainer, m_coinRewardComponent);
+    FIELDS(m_claimButton, m_avatarReward, m_rewardContainer, m_rewardTemplate, m_coinRewardComponent);
     INJECTS(m_eventManager, m_spriteMapping, m_rewardManager, m_operationManager, m_sceneObjectFactory);
     STATE(m_items, m_rewards);
 }
@@ -79,30 +80,33 @@ void TeamVsTeamEventEndPopup::SyncWithServer(std::function<void()> onSuccess) {
     SyncPopupWithServer(*this, *m_operationManager, m_disposables, std::move(onSuccess));
 }
 
-// The completion reward's items are shown beside the last round's, so that the player sees all that the claim brings;
-// its badge has a place of its own.
+// Only a won last round has items to show; the completion reward shows its badge.
 void TeamVsTeamEventEndPopup::ShowLastDayRewards() {
     m_lastRoundRewardBundle = m_eventManager->FindExistingRoundRewardBundle(
         m_activeEvent->EventId, TeamVsTeamEventManager::GetLastRewardDay(m_activeEvent));
-    InventoryItemBundle shown;
-    for (const auto* bundle : {&m_completionBundle, &m_lastRoundRewardBundle}) {
-        if (!*bundle) continue;
-        for (const InventoryItemStacked& item : (*bundle)->Items) {
-            if (item.itemType != EnumName(ItemType::Avatar)) shown.Items.push_back(item);
-        }
-    }
+    if (!m_lastRoundRewardBundle) return;
     // A form for every view, and none for an item left out, as the two are paired by position.
-    SetupRewards(RewardManager::CreateRewardItemList(SetupItems(shown.Items)));
+    const std::vector<InventoryItemStacked> drawn =
+        SetupItems(m_lastRoundRewardBundle->Items, m_rewardTemplate, m_rewardContainer);
+    SetupRewards(RewardManager::CreateRewardItemList(drawn));
 }
 
-std::vector<InventoryItemStacked> TeamVsTeamEventEndPopup::SetupItems(const std::vector<InventoryItemStacked>& items) {
+std::vector<InventoryItemStacked> TeamVsTeamEventEndPopup::SetupItems(const std::vector<InventoryItemStacked>& items,
+                                                                      const Ref<UISmallRewardPreview>& original,
+                                                                      const Ref<Transform>& container) {
     m_items.clear();
     std::vector<InventoryItemStacked> drawn;
     for (const InventoryItemStacked& item : items) {
-        const Ref<Sprite> sprite = item.GetItemType() ? m_spriteMapping->GetItemSprite(item) : Ref<Sprite>();
-        if (!sprite) continue;
-        m_items.push_back(
-            ItemViews::Add(*m_sceneObjectFactory, *m_rewardContainer, sprite, "x" + std::to_string(item.count)));
+        const Ref<SceneObject> made =
+            m_sceneObjectFactory->Create(original->GetSceneObject(), container->Position(), 0, container);
+        made->SetActive(true);
+        const Ref<UISmallRewardPreview> view = made->GetComponent<UISmallRewardPreview>();
+        if (!view->SetSprite(item.itemType, item.itemID, *m_spriteMapping) ||
+            !view->SetAmountText(item.itemID, item.count)) {
+            Destroy(made);
+            continue;
+        }
+        m_items.push_back(view);
         drawn.push_back(item);
     }
     return drawn;
@@ -156,7 +160,7 @@ void TeamVsTeamEventEndPopup::AnimateRewords(Delegate<> onEnd) {
         if (--*remaining == 0) onEnd();
     };
     for (std::size_t index = 0; index < m_items.size() && index < m_rewards.size(); ++index) {
-        const Ref<SceneObject>& view = m_items[index];
+        const Ref<SceneObject> view = m_items[index] ? m_items[index]->GetSceneObject() : nullptr;
         const RewardForm& form = m_rewards[index];
         if (!view) {
             landed();

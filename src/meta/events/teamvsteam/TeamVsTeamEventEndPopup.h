@@ -18,10 +18,12 @@ class RewardManager;
 class SceneObjectFactory;
 class ShopSpriteMapping;
 class TeamVsTeamEventManager;
+class UISmallRewardPreview;
 struct TeamVsTeamEventResponse;
 
-// The end of an event: the last round is concluded, and the badge of the completion reward and the last round's
-// items are shown. Claiming takes every reward of the event that is left; the items then fly to their counters.
+// The end of an event: the last round is concluded, and the badge of the completion reward and the items of the last
+// round, when it was won, are shown. Claiming takes every reward of the event that is left; the items then fly to their
+// counters.
 class TeamVsTeamEventEndPopup : public UI::Popup {
     DESCRIBED(TeamVsTeamEventEndPopup, UI::Popup)
 
@@ -47,7 +49,9 @@ private:
     void SyncWithServer(std::function<void()> onSuccess);
     void ShowLastDayRewards();
     // Gives the items that it could draw.
-    std::vector<InventoryItemStacked> SetupItems(const std::vector<InventoryItemStacked>& items);
+    std::vector<InventoryItemStacked> SetupItems(const std::vector<InventoryItemStacked>& items,
+                                                 const Ref<UISmallRewardPreview>& original,
+                                                 const Ref<Transform>& container);
     void SetupRewards(const std::vector<RewardItem>& items);
     void OnClaimClicked();
     void ClaimBundles();
@@ -56,8 +60,8 @@ private:
 
     Ref<Button> m_claimButton;
     Ref<FrameBadge> m_avatarReward;
-    // Its first child is the hidden model of an item.
     Ref<Transform> m_rewardContainer;
+    Ref<UISmallRewardPreview> m_rewardTemplate;
     Ref<CoinRewardComponent> m_coinRewardComponent;
     Inject<TeamVsTeamEventManager> m_eventManager;
     Inject<ShopSpriteMapping> m_spriteMapping;
@@ -68,7 +72,7 @@ private:
     Event m_activeEvent;
     std::optional<InventoryItemBundle> m_completionBundle;
     std::optional<InventoryItemBundle> m_lastRoundRewardBundle;
-    std::vector<Ref<SceneObject>> m_items;
+    std::vector<Ref<UISmallRewardPreview>> m_items;
     std::vector<RewardForm> m_rewards;
     std::shared_ptr<bool> m_claimed = std::make_shared<bool>(false);
     SubscriptionBag m_disposables;
