@@ -108,7 +108,7 @@ LocaleParameters Localizer::Resolve(const Table& table, const std::string& textI
     std::string text = table->localization.GetString(textId).value_or("");
     if (text.empty()) {
         return table->localeId == ENGLISH_LOCALE_ID ? LocaleParameters{FormatNotFound(textId)}
-                                                     : Resolve(m_englishLocalization, textId);
+                                                    : Resolve(m_englishLocalization, textId);
     }
     const auto& meta = table->localizationMeta;
     return {std::move(text), meta ? meta->GetStringParameters(textId) : LocalizationMeta::Parameters(),

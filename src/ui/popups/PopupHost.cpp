@@ -134,7 +134,8 @@ void PopupHost::OnUpdate() {
 
 Ref<UI::Popup> PopupHost::Show(const TypeInfo& type, const ContentTable& content, const SetupAction<UI::Popup>& setup) {
     const Ref<PopupHost> host = Instance();
-    const Ref<UI::Popup> original = host ? FindTemplate(host->m_popupTemplates, type, "No popup prefab defined for: ") : nullptr;
+    const Ref<UI::Popup> original =
+        host ? FindTemplate(host->m_popupTemplates, type, "No popup prefab defined for: ") : nullptr;
     return original ? host->CreatePopupFromTemplate(original, content, setup) : nullptr;
 }
 
