@@ -39,6 +39,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -132,41 +133,65 @@ Ref<SceneObject> LevelUI::StartCollectLevelGoal(GoalType goalType, const SceneOb
     rect->SetLocalScale(iconTemplate.GetTransform()->LocalScale());
     rect->SetAnchoredPosition(Vector2(0));
 
-    m_levelGoals->StartAnimateUILevelGoal(goalType, goalValue);
     const Ref<Camera> view = m_cameraController->CurrentCamera();
-    const Tween flight =
-        Fly(rect, view->WorldToViewport(Vector2(startPosWorld)), view->WorldToViewport(*widget), stayOnScreenDuration);
-    flight.OnComplete([=, this] {
-        SceneObjectPool::Dispose(icon);
-        EventManager::Send(Event_UIAudio_Custom("ui_game_goal_collect"));
-        m_levelGoals->EndAnimateUILevelGoal(goalType, goalValue);
-    });
-    std::erase_if(m_activeTweens, [](const Tween& tween) { return !tween.IsRunning(); });
-    m_activeTweens.push_back(flight);
+    const Vector2 startPos = view->WorldToViewport(Vector2(startPosWorld));
+    rect->SetAnchors(startPos, startPos);
+    const Vector2 endPos = view->WorldToViewport(*widget);
+    const Vector2 midPointBetweenStartEnd = (startPos + endPos) * 0.5f;
+    m_levelGoals->StartAnimateUILevelGoal(goalType, goalValue);
+
+    const Vector3 startingScale = rect->LocalScale();
+    const Vector3 biggerScale = Vector3(Vector2(startingScale) * BiggerScale, startingScale.z);
+    const Vector3 lowerScale = Vector3(Vector2(startingScale) * LowerScale, startingScale.z);
+
+    // It swells in place while it lingers, flies to halfway and on to its widget, where it lands: the second leg
+    // starts as the first ends.
+    const int index = m_counter++;
+    const Tween swell = Tween::Value(this, 0, 1, LegSeconds, [=](float k) {
+                            rect->SetLocalScale(Math::Lerp(startingScale, biggerScale, k));
+                        }).Ease(EaseType::SinusoidalIn);
+    Track(index, swell);
+    const int t1Id = m_counter++;
+    const Tween firstLeg = Tween::Value(this, 0, 1, LegSeconds,
+                                        [=](float k) {
+                                            const Vector2 point =
+                                                Math::LerpUnclamped(startPos, midPointBetweenStartEnd, k);
+                                            rect->SetAnchors(point, point);
+                                        })
+                               .Ease(EaseType::SinusoidalIn)
+                               .Delay(stayOnScreenDuration);
+    Track(t1Id, firstLeg);
+    const int t2Id = m_counter++;
+    const Tween secondLeg = Tween::Value(this, 0, 1, LegSeconds,
+                                         [=](float k) {
+                                             const Vector2 point =
+                                                 Math::LerpUnclamped(midPointBetweenStartEnd, endPos, k);
+                                             rect->SetAnchors(point, point);
+                                             rect->SetLocalScale(Math::LerpUnclamped(biggerScale, lowerScale, k));
+                                         })
+                                .Ease(EaseType::SinusoidalOut)
+                                .Delay(stayOnScreenDuration + LegSeconds)
+                                .OnComplete([=, this] {
+                                    SceneObjectPool::Dispose(icon);
+                                    EventManager::Send(Event_UIAudio_Custom("ui_game_goal_collect"));
+                                    m_levelGoals->EndAnimateUILevelGoal(goalType, goalValue);
+                                });
+    Track(t2Id, secondLeg);
     return icon;
 }
 
-// From one viewport point to another. It swells from the start, whether or not it lingers.
-Tween LevelUI::Fly(const Ref<RectTransform>& rect, Vector2 startPos, Vector2 endPos, float stayOnScreenDuration) {
-    const auto pose = [=, scale = rect->LocalScale()](float seconds) {
-        const auto leg = [seconds](float start) { return Math::Clamp01((seconds - start) / LegSeconds); };
-        const float swell = Ease::Sinusoidal::In(leg(0));
-        const float first = Ease::Sinusoidal::In(leg(stayOnScreenDuration));
-        const float second = Ease::Sinusoidal::Out(leg(stayOnScreenDuration + LegSeconds));
-        const Vector2 point = Math::Lerp(startPos, endPos, (first + second) / 2);
-        rect->SetAnchors(point, point);
-        rect->SetLocalScale(scale * Math::Lerp(Math::Lerp(1, BiggerScale, swell), LowerScale, second));
-    };
-    pose(0);
-    const float duration = stayOnScreenDuration + 2 * LegSeconds;
-    return Tween::Value(this, 0, duration, duration, pose);
+// Each tween is known by its key until it ends.
+void LevelUI::Track(int key, const Tween& tween) {
+    m_activeTweens[key] = tween;
+    tween.OnComplete([this, key] { m_activeTweens.erase(key); });
 }
 
 // The icons land at once, so no widget is left waiting.
 void LevelUI::CancelTweens() {
-    for (const Tween& flight : std::exchange(m_activeTweens, {})) {
-        if (flight.IsRunning()) flight.Cancel(true);
+    for (const auto& [key, tween] : std::map(m_activeTweens)) {
+        if (tween.IsRunning()) tween.Cancel(true);
     }
+    m_activeTweens.clear();
 }
 
 void LevelUI::SpawnRescuedHatchlingUI(Vector3 position, GoalType goalType, int hatchlingUIIndex, int goalValue) {

@@ -5,6 +5,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+#include <map>
 #include <vector>
 
 class BirdAbilityInfoConfig;
@@ -69,7 +70,7 @@ private:
 
     void OnGameStateChanged(const Event_GameStateChanged& change);
     void ShowWidgets(bool shown);
-    Tween Fly(const Ref<RectTransform>& rect, Vector2 startPos, Vector2 endPos, float stayOnScreenDuration);
+    void Track(int key, const Tween& tween);
     void CancelTweens();
 
     Ref<GrumbleMeterUI> angerMeterUI;
@@ -94,6 +95,7 @@ private:
     Inject<IInputTypeImplementation> m_inputImplementation;
 
     // A tween for each icon in flight.
-    std::vector<Tween> m_activeTweens;
+    std::map<int, Tween> m_activeTweens;
+    int m_counter = 0;
     int m_uiElementsAnimationInProgress = 0;
 };

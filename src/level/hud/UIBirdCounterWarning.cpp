@@ -5,33 +5,62 @@
 #include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/text/Label.h"
 
 DESCRIBE(UIBirdCounterWarning) {
     FIELDS(birdCounterWarningTemplate, warningStayTime, startingColor, endColor);
+    STATE(colorIsShifting, colorIsFading, colorLerper, alphaLerper);
     METHODS(FlashWarning);
 }
 
 namespace {
 
-// The colour shifts and then fades: each from that share of the time on, at that rate a second.
-constexpr float ShiftStart = 0.2f;
+// The warning stands still, shifts its colour and then fades: these shares of its time.
+constexpr float StillShare = 0.2f;
+constexpr float ShiftShare = 0.6f;
+constexpr float FadeShare = 0.2f;
+// Per second of the shift and of the fade.
 constexpr float ShiftRate = 2;
-constexpr float FadeStart = 0.8f;
 constexpr float FadeRate = 3;
 
 } // namespace
 
+void UIBirdCounterWarning::OnStart() {
+    warningText = birdCounterWarningTemplate->GetComponent<Label>();
+    birdCounterWarningTemplate->SetActive(false);
+}
+
 void UIBirdCounterWarning::FlashWarning(const std::string& message) {
-    const Ref<Label> text = birdCounterWarningTemplate->GetComponent<Label>();
-    text->SetText(message);
-    text->SetColor(startingColor);
+    if (!warningText) warningText = birdCounterWarningTemplate->GetComponent<Label>();
+    Tween::CancelAll(this);
+    ResetWarning();
     birdCounterWarningTemplate->SetActive(true);
+    warningText->SetText(message);
     birdCounterWarningTemplate->GetComponent<ClipPlayer>()->Play();
-    m_flash =
-        Tween::Value(this, 0, warningStayTime, warningStayTime, [=, this](float seconds) {
-            const Color color =
-                Color::Lerp(startingColor, endColor, (seconds - ShiftStart * warningStayTime) * ShiftRate);
-            text->SetColor(color.WithAlpha(1 - Math::Clamp01((seconds - FadeStart * warningStayTime) * FadeRate)));
-        }).OnComplete([this] { birdCounterWarningTemplate->SetActive(false); });
+    const Tween shift = Tween::DelayedCall(this, StillShare * warningStayTime, [this] { colorIsShifting = true; });
+    const Tween fade =
+        Tween::DelayedCall(this, ShiftShare * warningStayTime, [this] { colorIsFading = true; }).After(shift);
+    Tween::DelayedCall(this, FadeShare * warningStayTime, [this] { ResetWarning(); }).After(fade);
+}
+
+void UIBirdCounterWarning::OnFrame() {
+    if (!warningText) return;
+    if (colorIsShifting) {
+        colorLerper += ShiftRate * Time::Delta();
+        warningText->SetColor(Color::Lerp(startingColor, endColor, Math::Clamp01(colorLerper)));
+    }
+    if (colorIsFading) {
+        alphaLerper += FadeRate * Time::Delta();
+        warningText->SetColor(warningText->GetColor().WithAlpha(1 - Math::Clamp01(alphaLerper)));
+    }
+}
+
+void UIBirdCounterWarning::ResetWarning() {
+    colorIsShifting = false;
+    colorIsFading = false;
+    colorLerper = 0;
+    alphaLerper = 0;
+    warningText->SetColor(startingColor);
+    birdCounterWarningTemplate->SetActive(false);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/async/Subscription.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Behaviour.h"
 
 #include <string>
 
+class Label;
 class SceneObject;
 
 // Flashes a line of text by the move counter, for whatever is wired to it.
@@ -16,7 +16,9 @@ public:
     void FlashWarning(const std::string& message);
 
 private:
-    void OnStart() override { birdCounterWarningTemplate->SetActive(false); }
+    void OnStart() override;
+    void OnFrame() override;
+    void ResetWarning();
 
     // It carries a label and a clip player.
     Ref<SceneObject> birdCounterWarningTemplate;
@@ -24,5 +26,9 @@ private:
     Color startingColor;
     Color endColor;
 
-    SubscriptionSlot m_flash;
+    Ref<Label> warningText;
+    bool colorIsShifting = false;
+    bool colorIsFading = false;
+    float colorLerper = 0;
+    float alphaLerper = 0;
 };

@@ -13,6 +13,7 @@ public:
     ::BoosterType BoosterType() const override { return m_boosterType; }
     Vector2 StartTargetZoneRange() const override { return m_startTargetZoneRange; }
     float TargetingDirectionAngle() const override { return m_targetingDirectionAngle; }
+    bool ManualTargeting() const override { return m_manualTargeting; }
     float DelayBeforeStart() const override { return m_delayBeforeStart; }
 
 private:
@@ -21,5 +22,6 @@ private:
     SpriteType m_uiIcon = SpriteType::None;
     Vector2 m_startTargetZoneRange{0};
     float m_targetingDirectionAngle = 0;
+    bool m_manualTargeting = false;
     float m_delayBeforeStart = 0;
 };

@@ -17,5 +17,7 @@ public:
     virtual Vector2 StartTargetZoneRange() const = 0;
     // By how much the zone's edges are turned from straight down, counter-clockwise.
     virtual float TargetingDirectionAngle() const = 0;
+    // Nothing in the level reads it.
+    virtual bool ManualTargeting() const = 0;
     virtual float DelayBeforeStart() const = 0;
 };

@@ -4,10 +4,16 @@
 #include "engine/base/Rect.h"
 
 TargetZone TargetZone::Of(const Rect& area, Vector2 range, Vector2 direction) {
-    return {area.x + range.x * area.width, area.x + range.y * area.width, area.YMax(), area.y, direction};
+    const Vector2 world = GetRangeWorldSpace(area, range);
+    return {world.x, world.y, area.YMax(), area.y, direction};
 }
 
-bool TargetZone::IsInRange(Vector2 point) const {
+Vector2 TargetZone::GetRangeWorldSpace(const Rect& area, Vector2 range) {
+    const float start = area.x + range.x * area.width;
+    return {start, start + (range.y - range.x) * area.width};
+}
+
+bool TargetZone::IsInRangeInternal(Vector2 point) const {
     const float slant = Math::Approximately(direction.y, 0) ? 0 : direction.x / direction.y;
     const float xAtTop = point.x - (point.y - top) * slant;
     return start < xAtTop && xAtTop < end;

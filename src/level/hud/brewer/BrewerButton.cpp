@@ -31,15 +31,15 @@ void BrewerButton::OnStart() {
 void BrewerButton::Init() {
     GetSceneObject()->SetActive(true);
     if (const Ref<RewardObjectFloater> potion = m_eventManager->GetFloater()) {
-        m_instantiatedFloater = RewardObjectFloater::Spawn(potion->GetSceneObject(), m_potionPosition,
-                                                           m_potionPosition->Position(), *m_sceneObjectFactory);
+        m_insantiatedFloater = RewardObjectFloater::Spawn(potion->GetSceneObject(), m_potionPosition,
+                                                          m_potionPosition->Position(), *m_sceneObjectFactory);
     }
 }
 
 Observable<> BrewerButton::RunFloater(Vector3 target) {
-    if (!m_eventManager->Active() || !m_instantiatedFloater) return Streams::Just();
+    if (!m_eventManager->Active() || !m_insantiatedFloater) return Streams::Just();
     const ReplaySubject<> arrival;
-    m_instantiatedFloater->GetTransform()->SetParent(m_potionRoot);
-    m_instantiatedFloater->Init(target, {this, [arrival] { arrival.Complete(); }}, true, true);
+    m_insantiatedFloater->GetTransform()->SetParent(m_potionRoot);
+    m_insantiatedFloater->Init(target, {this, [arrival] { arrival.Complete(); }}, true, true);
     return arrival;
 }

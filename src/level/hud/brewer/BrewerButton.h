@@ -29,5 +29,5 @@ private:
     Inject<BrewerManager> m_eventManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
 
-    Ref<RewardObjectFloater> m_instantiatedFloater;
+    Ref<RewardObjectFloater> m_insantiatedFloater;
 };

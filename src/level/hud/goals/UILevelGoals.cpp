@@ -8,10 +8,15 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/LevelEvents.h"
+#include "core/util/logging/Debug.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Enum.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -19,7 +24,7 @@
 #include <utility>
 
 DESCRIBE(UILevelGoals) {
-    FIELDS(m_contentParent, goalTemplate, m_particleRoot);
+    FIELDS(m_contentParent, goalTemplate, m_cachedCanvas, m_particleRoot);
     STATE(m_activeVisualizations);
     INJECTS(m_sceneObjectFactory, m_cheatManager, m_levelGoalManager);
 }
@@ -76,7 +81,14 @@ void UILevelGoals::EndAnimateUILevelGoal(GoalType type, int goalValue) {
 
 std::optional<Vector2> UILevelGoals::GetGoalWorldPos(GoalType type) const {
     const Ref<UILevelGoal> widget = GetUILevelGoalInstance(type);
-    return widget ? std::optional(widget->Icon()->GetTransform()->Position2D()) : std::nullopt;
+    if (!widget) {
+        Debug::LogError(Format("No goal of type '{0}' exists in this checkpoint", EnumName(type)));
+        return std::nullopt;
+    }
+    const Vector2 position = widget->Icon()->GetTransform()->Position2D();
+    if (!m_cachedCanvas || !m_cachedCanvas->GetCamera()) return position;
+    const Ref<Camera> view = m_cachedCanvas->GetCamera();
+    return view->ScreenToWorld(view->WorldToScreen(position));
 }
 
 Ref<UILevelGoal> UILevelGoals::GetUILevelGoalInstance(GoalType type) const {

@@ -39,6 +39,7 @@ private:
 
     Ref<Transform> m_contentParent;
     Ref<UILevelGoal> goalTemplate;
+    Ref<Canvas> m_cachedCanvas;
     Ref<Transform> m_particleRoot;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     Inject<ICheatManager> m_cheatManager;

@@ -51,8 +51,8 @@
 DESCRIBE(UIPauseMenu) {
     FIELDS(m_pauseBtn, m_playBtn, m_pauseMenuUI, m_hapticsToggle, m_pauseCanvasGroup, m_unfoldableButtons,
            m_xpromoPlacement, m_pauseDimMask, m_sfxMute, m_musicMute, m_hapticDisabled, m_gamePausedText,
-           m_pauseButtonSlideTime, m_targetPausePosition, m_xPromoButton, m_quitButton, m_quitButtonEnabled,
-           m_quitButtonDisabled);
+           m_pauseButtonSlideTime, m_buttonSpacing, m_targetPausePosition, m_xPromoButton, m_quitButton,
+           m_quitButtonEnabled, m_quitButtonDisabled);
     INJECTS(m_hapticManager, m_cheatManager, m_gameManager, m_coreManager, m_coreProgress, m_inputImplementation,
             m_introManager, m_sltManager, m_coreLevel, m_skerryServices, m_tutorial, m_popupAudio);
     METHODS(OnPauseButtonClick, OnQuitButtonClick, OnMuteMusicButtonClick, OnMuteSfxButtonClick,
@@ -172,7 +172,7 @@ void UIPauseMenu::SlideOutPauseButtons(bool out) {
     m_pauseBtn->SetActive(!out);
     m_playBtn->SetActive(out);
     const float x = out ? m_targetPausePosition : -m_unfoldableButtons->Width();
-    m_slide = Routines::Run(Slide(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime));
+    m_slideButtonsCR = Routines::Run(Slide(m_unfoldableButtons, {x, 0}, m_pauseButtonSlideTime));
 }
 
 // On the game-wide runner, and on the clock of the real world, since the game's time stands still under the menu.

@@ -83,6 +83,7 @@ private:
     Ref<Image> m_hapticDisabled;
     Ref<LocalizedRichText> m_gamePausedText;
     float m_pauseButtonSlideTime = 1;
+    float m_buttonSpacing = 110;
     float m_targetPausePosition = -75;
     Ref<Button> m_xPromoButton;
     Ref<Button> m_quitButton;
@@ -102,7 +103,7 @@ private:
     InjectSibling<PopupAudio> m_popupAudio;
 
     SubscriptionSlot m_delayedXPromoOpen;
-    SubscriptionSlot m_slide;
+    SubscriptionSlot m_slideButtonsCR;
     bool m_quitting = false;
     // The tutorial's lock on the input, which is lifted while the menu is open.
     bool m_tutorialBlockState = false;

@@ -67,7 +67,7 @@ void LevelStartPopup::SetData(const std::string& key, LevelDifficultyTag levelDi
     description->SetText(key);
     SetDifficultyTag(levelDifficultyTag);
     UpdateWinStreak();
-    ShowIcons(*m_announcementIconContainer);
+    SetAnnouncementIcons();
     SetBanner(bannerType);
 }
 
@@ -87,21 +87,25 @@ void LevelStartPopup::SetBanner(BannerType bannerType) {
 
 void LevelStartPopup::UpdateWinStreak() {
     const int charges = m_winStreakManager->CurrentLevelRewards().AngeredShots;
-    const bool isActive = charges > 0 && m_winStreakManager->CountsIn(m_coreLevel->LevelType());
-    const bool inStages = isActive && m_winStreakManager->ShowsStages();
+    m_isWinStreakActive = charges > 0 && m_winStreakManager->CountsIn(m_coreLevel->LevelType());
+    const bool inStages = m_isWinStreakActive && m_winStreakManager->ShowsStages();
     m_winStreakStage->GetSceneObject()->SetActive(inStages);
-    m_winStreakAnnouncement3Tiers->GetSceneObject()->SetActive(isActive && !inStages);
+    m_winStreakAnnouncement3Tiers->GetSceneObject()->SetActive(m_isWinStreakActive && !inStages);
 
     const int level = m_winStreakManager->Level();
     m_currentWinStreakPanel = nullptr;
     if (inStages) {
         m_currentWinStreakPanel = m_winStreakStage;
         m_currentWinStreakPanel->Init(0, level);
-    } else if (isActive) {
+    } else if (m_isWinStreakActive) {
         m_currentWinStreakPanel = m_winStreakAnnouncement3Tiers;
         m_currentWinStreakPanel->Init(
             static_cast<float>(level) / static_cast<float>(std::max(m_winStreakManager->MaxLevel(), 1)), charges);
     }
+}
+
+void LevelStartPopup::SetAnnouncementIcons() {
+    ShowIcons(*m_announcementIconContainer);
 }
 
 bool LevelStartPopup::ShowIcons(UILevelStartIconContainer& container) {
@@ -130,6 +134,10 @@ void LevelStartPopup::OnOpen() {
 Routine LevelStartPopup::Present() {
     co_await Slide(ShownY);
     co_await (m_currentWinStreakPanel ? RunWinStreakFlow() : DelayedCloseRoutine(DURATION_ON_SCREEN));
+}
+
+void LevelStartPopup::DelayedClose(float delay) {
+    DelayedCloseRoutine(delay).Start(m_disposable);
 }
 
 // A tap hurries the wait along.
@@ -165,8 +173,8 @@ Routine LevelStartPopup::WinStreakFlow() {
 
 void LevelStartPopup::OnScreenTap() {
     m_activeSpeed = HurriedSpeed;
-    m_slide.SetDuration(SlideSeconds / m_activeSpeed);
-    m_fade.SetDuration(ShadeSeconds / m_activeSpeed);
+    m_slideTweenId.SetDuration(SlideSeconds / m_activeSpeed);
+    m_fadeTweenId.SetDuration(ShadeSeconds / m_activeSpeed);
 }
 
 void LevelStartPopup::OnClose() {
@@ -178,13 +186,13 @@ void LevelStartPopup::OnClose() {
 }
 
 Tween LevelStartPopup::Slide(float y) {
-    m_slide.Cancel();
-    m_slide =
+    m_slideTweenId.Cancel();
+    m_slideTweenId =
         RectTweens::Move(root, {root->AnchoredPosition().x, y}, SlideSeconds / m_activeSpeed).Ease(Ease::Cubic::InOut);
-    return m_slide;
+    return m_slideTweenId;
 }
 
 void LevelStartPopup::FadeShade(float alpha) {
-    m_fade.Cancel();
-    m_fade = Tween::Alpha(m_shade, alpha, ShadeSeconds / m_activeSpeed);
+    m_fadeTweenId.Cancel();
+    m_fadeTweenId = Tween::Alpha(m_shade, alpha, ShadeSeconds / m_activeSpeed);
 }

@@ -49,6 +49,7 @@ public:
 
     void Init() override;
     void SetData(const std::string& key, LevelDifficultyTag levelDifficultyTag, int level, BannerType bannerType);
+    void DelayedClose(float delay);
 
 private:
     void OnOpen() override;
@@ -57,6 +58,7 @@ private:
     void SetDifficultyTag(LevelDifficultyTag tag);
     void SetBanner(BannerType bannerType);
     void UpdateWinStreak();
+    void SetAnnouncementIcons();
     // False when the level starts without any booster.
     bool ShowIcons(UILevelStartIconContainer& container);
     void UpdateLevelStartIcons();
@@ -95,7 +97,8 @@ private:
     float m_originalStartYPos = 0;
     float m_shadeTargetAlpha = 0;
     float m_activeSpeed = 1;
-    Tween m_slide;
-    Tween m_fade;
+    bool m_isWinStreakActive = false;
+    Tween m_slideTweenId;
+    Tween m_fadeTweenId;
     SubscriptionBag m_disposable;
 };

@@ -4,6 +4,7 @@
 
 DESCRIBE(CoreLevelGoalsBase) {}
 DESCRIBE(CorePowerUpManagerBase) {}
+DESCRIBE(CoreBoosterManagerBase) {}
 DESCRIBE(CoreLevelCameraBase) {}
 DESCRIBE(CoreLevelBase) {}
 DESCRIBE(CoreSceneObject) {}

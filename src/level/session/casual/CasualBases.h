@@ -65,6 +65,24 @@ public:
     virtual void CancelAll() = 0;
 };
 
+class CoreBoosterManagerBase : public Behaviour {
+    DESCRIBED(CoreBoosterManagerBase, Behaviour)
+
+public:
+    bool InitDone = false;
+
+    virtual bool SkipEnding() const = 0;
+    virtual void SkipEnding(bool skip) = 0;
+    virtual bool HasActiveBoosters() const = 0;
+    virtual std::vector<Ref<SceneObject>> Boosters() const = 0;
+    virtual int BoosterCount() const = 0;
+    virtual int MaxBoosterCombo() const = 0;
+    virtual Vector3 GetLowestBoosterPosition() const = 0;
+    virtual Ref<SceneObject> CreateBooster(int boosterId, Vector3 position) = 0;
+    virtual void ManualExplosion(const SceneObject& booster) = 0;
+    virtual void SendCustomBlastEvent(const SceneObject& booster) = 0;
+};
+
 class IFlyingGoalObjectManager {
 public:
     virtual ~IFlyingGoalObjectManager() = default;
@@ -91,6 +109,7 @@ public:
     virtual void LevelFailed() = 0;
     virtual void OutOfMoves() = 0;
     virtual LevelType CurrentLevelType() const = 0;
+    virtual Ref<CoreBoosterManagerBase> Boosters() const = 0;
     virtual Routine LevelEndBallsAndBoostersPopRoutine() = 0;
     virtual void SkipLevelStartTransitions() = 0;
     virtual Ref<CoreLevelCameraBase> LevelCamera() const = 0;

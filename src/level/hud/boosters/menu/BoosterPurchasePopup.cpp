@@ -77,7 +77,7 @@ void BoosterPurchasePopup::OnDestroy() {
 
 void BoosterPurchasePopup::OnClickPurchase() {
     if (m_boosterType == BoosterType::None || IsClosing()) return;
-    if (m_inventory->GetCoins() < m_product.costAmount) return OnClickOpenShop();
+    if (m_inventory->GetCoins() < m_product.costAmount) return OpenShopPopup();
     if (m_inventory->ApplyInventoryPurchaseOperation(m_product.productID) != ClientOperations::OperationResult::Succeed)
         return;
     SendAnalytics();
@@ -86,12 +86,16 @@ void BoosterPurchasePopup::OnClickPurchase() {
 }
 
 void BoosterPurchasePopup::OnClickOpenShop() {
+    OpenShopPopup();
+}
+
+void BoosterPurchasePopup::OpenShopPopup() {
     m_shop->VisitShop("level_buy_boosters", {});
 }
 
 void BoosterPurchasePopup::SendAnalytics() const {
     const std::string name = Strings::ToLower(EnumName(m_boosterType));
-    const std::string subAction = Format("{0}_{1}", AnalyticsAction, name);
+    const std::string subAction = "level_powerup_" + name;
     const int paidCoins = std::min(m_product.costAmount, m_inventory->GetPaidCoins());
     Inventory::SendCurrencyUseAnalytics(m_product.costAmount, paidCoins, m_product.amount, Currency, AnalyticsAction,
                                         subAction, subAction);

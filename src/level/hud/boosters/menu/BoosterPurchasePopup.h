@@ -42,6 +42,7 @@ private:
     void OnDestroy() override;
     void OnClickPurchase();
     void OnClickOpenShop();
+    void OpenShopPopup();
     void SendAnalytics() const;
     void UpdateCoins(int coinsAdded);
     void UpdateValues();

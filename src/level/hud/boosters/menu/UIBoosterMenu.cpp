@@ -37,7 +37,7 @@ DESCRIBE(UIBoosterMenu) {
            m_targetingRect, m_canvasGroup, m_activateButton, m_floaterTemplate);
     STATE(m_selectedBoosterType, m_lockCounter);
     INJECTS(m_boostersManager, m_cheatManager, m_gameManager, m_inputImplementation, m_sceneObjectFactory);
-    METHODS(OnBoosterCanceled);
+    METHODS(OnBoosterCanceled, OnTooltipClicked);
 }
 
 namespace {
@@ -50,14 +50,16 @@ constexpr float BoosterAudioSeconds = 2;
 void UIBoosterMenu::OnAwake() {
     EventManager::Connect(this, &UIBoosterMenu::OnGameStateChanged);
     EventManager::Connect<Event_OnBoosterConfigLoaded>(this, &UIBoosterMenu::OnBoostersConfigLoaded);
-    EventManager::Connect<Event_StorePurchaseCompleted>(this, &UIBoosterMenu::RefreshButtons);
+    EventManager::Connect<Event_StorePurchaseCompleted>(this, &UIBoosterMenu::OnPurchasedSuccessful);
     m_activateButton->OnClick().Add(this, &UIBoosterMenu::OnBoosterActivate);
     m_textStart = m_DropDownCancelRoot->AnchoredPosition().y;
+    m_textTarget = std::abs(m_textStart) - m_DropDownCancelRoot->Height();
     GetSceneObject()->SetActive(false);
 }
 
 void UIBoosterMenu::OnBoostersConfigLoaded() {
     m_activeUIBoosters.clear();
+    m_activeUIBoostersList.clear();
     for (int slot = 0; slot < std::ssize(m_boosterElements); ++slot) {
         const Ref<UIBoosterElement> element = m_boosterElements[slot];
         const IBoosterConfig* config =
@@ -66,9 +68,12 @@ void UIBoosterMenu::OnBoostersConfigLoaded() {
         if (!config) continue;
         element->Setup(*config);
         element->GetButton()->OnClick().Add(this, [=, this] { OnBoosterIconClicked(element); });
-        m_activeUIBoosters.push_back(element);
+        m_activeUIBoosters[element->Type()] = element;
+        m_activeUIBoostersList.push_back(element);
     }
     SetLockCounter(m_lockCounter);
+    if (m_cheatManager->HideUI() || !m_boostersManager->AnyBoosterUnlocked()) GetSceneObject()->SetActive(false);
+    m_configLoaded = true;
 }
 
 void UIBoosterMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
@@ -76,13 +81,14 @@ void UIBoosterMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
     const bool isInPlay =
         change.newState == CheckpointStarted || change.newState == PlayerTurn || change.newState == BirdAttack;
     if (!isInPlay && m_selectedBoosterType != BoosterType::None) OnBoosterCanceled();
-    GetSceneObject()->SetActive(isInPlay && !m_cheatManager->HideUI() && m_boostersManager->AnyBoosterUnlocked());
+    if (!m_configLoaded || m_cheatManager->HideUI() || !m_boostersManager->AnyBoosterUnlocked()) return;
+    GetSceneObject()->SetActive(isInPlay);
 }
 
 void UIBoosterMenu::OnFrame() {
     const bool isInTheWay = m_gameManager->FastForwardMode() || m_inputImplementation->IsTouchActive();
     m_canvasGroup->SetAlpha(isInTheWay ? HudFadedAlpha : 1);
-    for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
+    for (const Ref<UIBoosterElement>& element : m_activeUIBoostersList) {
         element->RefreshCooldown();
     }
 }
@@ -144,14 +150,14 @@ void UIBoosterMenu::ShowSelection(BoosterType selected) {
 }
 
 void UIBoosterMenu::HighlightSelected() {
-    for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
+    for (const Ref<UIBoosterElement>& element : m_activeUIBoostersList) {
         element->ShowSelection(m_selectedBoosterType);
     }
 }
 
 // Open, the banner drops from above the top of the screen by its own height.
 void UIBoosterMenu::AnimateDropDownText(bool open) {
-    const float y = open ? std::abs(m_textStart) - m_DropDownCancelRoot->Height() : m_textStart;
+    const float y = open ? m_textTarget : m_textStart;
     m_bannerSlide =
         RectTweens::Move(m_DropDownCancelRoot, {m_DropDownCancelRoot->AnchoredPosition().x, y}, BannerSeconds)
             .Ease(Ease::Cubic::InOut);
@@ -165,15 +171,27 @@ void UIBoosterMenu::OnPurchaseSuccess(const Ref<UIBoosterElement>& element) {
     EventManager::Send(Event_BoosterPurchased(element->Type()));
 }
 
+void UIBoosterMenu::OnTooltipClicked() {
+    ResetTooltips();
+}
+
+void UIBoosterMenu::OnPurchasedSuccessful() {
+    RefreshButtons();
+}
+
+void UIBoosterMenu::UpdateUIBoosterElement(UIBoosterElement& element) {
+    element.Refresh();
+}
+
 void UIBoosterMenu::ResetTooltips() {
-    for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
+    for (const Ref<UIBoosterElement>& element : m_activeUIBoostersList) {
         element->ShowToolTip(false);
     }
 }
 
 void UIBoosterMenu::RefreshButtons() {
-    for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
-        element->Refresh();
+    for (const Ref<UIBoosterElement>& element : m_activeUIBoostersList) {
+        UpdateUIBoosterElement(*element);
     }
 }
 
@@ -184,7 +202,7 @@ void UIBoosterMenu::ReleaseLock() {
 
 void UIBoosterMenu::SetLockCounter(int count) {
     m_lockCounter = count;
-    for (const Ref<UIBoosterElement>& element : m_activeUIBoosters) {
+    for (const Ref<UIBoosterElement>& element : m_activeUIBoostersList) {
         element->GetButton()->SetInteractable(count <= 0);
     }
 }

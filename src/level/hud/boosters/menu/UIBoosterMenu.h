@@ -6,6 +6,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+#include <map>
 #include <vector>
 
 class Button;
@@ -34,6 +35,7 @@ public:
     void ReleaseLock();
 
     void OnBoosterCanceled();
+    void OnTooltipClicked();
 
 private:
     void OnAwake() override;
@@ -50,6 +52,8 @@ private:
     void AnimateDropDownText(bool open);
     void ResetTooltips();
     void RefreshButtons();
+    void OnPurchasedSuccessful();
+    void UpdateUIBoosterElement(UIBoosterElement& element);
     void SetLockCounter(int count);
 
     std::vector<Ref<UIBoosterElement>> m_boosterElements;
@@ -68,10 +72,13 @@ private:
     Inject<IInputTypeImplementation> m_inputImplementation;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
 
-    // Those of the elements that have a booster.
-    std::vector<Ref<UIBoosterElement>> m_activeUIBoosters;
+    // Those of the elements that have a booster: by type, and in slot order.
+    std::map<BoosterType, Ref<UIBoosterElement>> m_activeUIBoosters;
+    std::vector<Ref<UIBoosterElement>> m_activeUIBoostersList;
     BoosterType m_selectedBoosterType = BoosterType::None;
     int m_lockCounter = 0;
+    bool m_configLoaded = false;
     float m_textStart = 0;
+    float m_textTarget = 0;
     SubscriptionSlot m_bannerSlide;
 };

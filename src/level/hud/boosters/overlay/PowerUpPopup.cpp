@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 
 DESCRIBE(PowerUpPopup) {
-    FIELDS(m_animator, m_background, m_maxAlpha);
+    FIELDS(m_animator, m_animationRoot, m_background, m_maxAlpha);
 }
 
 DESCRIBE(ShufflePopup) {}

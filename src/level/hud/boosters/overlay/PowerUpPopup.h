@@ -23,6 +23,8 @@ protected:
     void FadeOut(float duration) { Fade(m_maxAlpha, 0, duration); }
 
     Ref<SkeletonGraphicAnimator> m_animator;
+    // What the figure plays under.
+    Ref<Transform> m_animationRoot;
     Delegate<> m_onActivation;
     Delegate<> m_onEnd;
 
