@@ -3,6 +3,7 @@
 #include "backend/kit/Analytics.h"
 #include "backend/session/SkerryServices.h"
 #include "core/services/IUserPrefs.h"
+#include "core/util/logging/Debug.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
@@ -21,27 +22,8 @@ constexpr TimeSpan TrackingWindow = TimeSpan::FromHours(24);
 // Play time is counted in lots of this many seconds.
 constexpr double TimeLot = 30;
 
-struct Conversion {
-    const char* name;
-    float threshold;
-};
-
 // In the order of AttributionEvents. The attempts only serve as a divisor, and never reach their threshold.
-constexpr Conversion Conversions[] = {
-    {"time_spent_in_seconds", 1940},
-    {"session_count", 3},
-    {"max_level", 23},
-    {"mean_moves_used", 8.2f},
-    {"mean_super_charges_used", 0.625f},
-    {"", 2147483648.0f},
-    {"aeo_time_spent", 2040},
-    {"aeo_max_level", 29},
-    {"time_spent_android", 2343},
-    {"max_level_android", 24},
-    {"attempts_android", 23},
-    {"mean_moves_used_android", 7.45f},
-    {"mean_super_charges_used_android", 0.307f},
-};
+constexpr float Thresholds[] = {1940, 3, 23, 8.2f, 0.625f, 2147483648.0f, 2040, 29, 2343, 24, 23, 7.45f, 0.307f};
 
 DateTime Now() {
     return DateTime::FromUnixMilliseconds(Time::UtcMilliseconds());
@@ -61,7 +43,7 @@ struct AttributionAnalytics::AttributionUserHistory {
     };
 
     // Adds one if there is none.
-    TrackedEvent& RecordOf(Event event) {
+    TrackedEvent& GetTrackedEventIndex(Event event) {
         const auto record =
             std::ranges::find(trackedEvents, static_cast<int>(event), &TrackedEvent::attributionEventIndex);
         return record != trackedEvents.end() ? *record
@@ -76,6 +58,8 @@ struct AttributionAnalytics::AttributionUserHistory {
 
     std::vector<TrackedEvent> trackedEvents;
     std::string firstInitializeDate;
+    // Not saved: there are changes to save.
+    bool IsTrackedEventsDirty = false;
 };
 
 DESCRIBE(AttributionAnalytics::AttributionUserHistory::TrackedEvent) {
@@ -92,10 +76,29 @@ DESCRIBE(AttributionAnalytics) {
 
 float AttributionAnalytics::GetTriggerThresholdFor(Event event) {
     const auto index = static_cast<std::size_t>(event);
-    return index < std::size(Conversions) ? Conversions[index].threshold : -1;
+    return index < std::size(Thresholds) ? Thresholds[index] : -1;
+}
+
+void AttributionAnalytics::InitDictionary() {
+    using enum AttributionEvents;
+    m_dictionary = {
+        {SKA_TimeSpent, "time_spent_in_seconds"},
+        {SKA_SessionCount, "session_count"},
+        {SKA_MaxSagaLevel, "max_level"},
+        {SKA_MeanMovesUsed, "mean_moves_used"},
+        {SKA_MeanSuperChargesUsed, "mean_super_charges_used"},
+        {AEO_TimeSpent, "aeo_time_spent"},
+        {AEO_MaxLevel, "aeo_max_level"},
+        {SKA_TimeSpent_Android, "time_spent_android"},
+        {SKA_MaxSagaLevel_Android, "max_level_android"},
+        {SKA_LevelAttempts_Android, "attempts_android"},
+        {SKA_MeanMovesUsed_Android, "mean_moves_used_android"},
+        {SKA_MeanSuperChargesUsed_Android, "mean_super_charges_used_android"},
+    };
 }
 
 void AttributionAnalytics::OnContextStart() {
+    InitDictionary();
     LoadHistory();
     m_timeAnalytics->OneSecondTick.Add(this, &AttributionAnalytics::OnTrackTimeSpent);
 }
@@ -111,7 +114,7 @@ void AttributionAnalytics::OnLevelCompleted(int movesUsed, int superChargeCount)
     AttributionUserHistory history = LoadHistory();
     const auto countAttempt = [&](Event attempts, Event meanMoves, Event meanSuperCharges) {
         IncreaseTrackedEvent(attempts, history, 1);
-        const float count = history.RecordOf(attempts).currentValue;
+        const float count = history.GetTrackedEventIndex(attempts).currentValue;
         SetTrackedEvent(meanMoves, history, static_cast<float>(movesUsed) / count);
         SetTrackedEvent(meanSuperCharges, history, static_cast<float>(superChargeCount) / count);
     };
@@ -135,8 +138,9 @@ auto AttributionAnalytics::LoadHistory() -> AttributionUserHistory {
     return history;
 }
 
-void AttributionAnalytics::SaveHistory(const AttributionUserHistory& history) {
+void AttributionAnalytics::SaveHistory(AttributionUserHistory& history) {
     if (history.IsWithinWindow()) m_userPrefs->SetString(HistoryKey, ToJsonText(history));
+    history.IsTrackedEventsDirty = false;
 }
 
 void AttributionAnalytics::OnTrackTimeSpent(double seconds) {
@@ -152,20 +156,30 @@ void AttributionAnalytics::OnTrackTimeSpent(double seconds) {
 }
 
 void AttributionAnalytics::IncreaseTrackedEvent(Event event, AttributionUserHistory& history, int amount) {
-    SetTrackedEvent(event, history, history.RecordOf(event).currentValue + static_cast<float>(amount));
+    if (GetTriggerThresholdFor(event) < 0) return;
+    SetTrackedEvent(event, history, history.GetTrackedEventIndex(event).currentValue + static_cast<float>(amount));
+    if (history.IsTrackedEventsDirty) SaveHistory(history);
 }
 
 void AttributionAnalytics::SetTrackedEvent(Event event, AttributionUserHistory& history, float value) {
     if (!history.IsWithinWindow()) return;
 
-    auto& record = history.RecordOf(event);
+    auto& record = history.GetTrackedEventIndex(event);
     record.currentValue = value;
+    history.IsTrackedEventsDirty = true;
     if (value > GetTriggerThresholdFor(event) && !record.isSent) record.isSent = SendAnalytics(event);
 }
 
 // False while there is no session to send it with, so that the next change tries again.
 bool AttributionAnalytics::SendAnalytics(Event event) {
+    const auto name = m_dictionary.find(event);
+    if (name == m_dictionary.end()) {
+        Debug::LogErrorFormat(
+            "[AttributionAnalytics] Event type -{0}- is not registered in the dictionary of event for Attribution",
+            EnumName(event));
+        return true;
+    }
     const Ref<Skerry::Analytics> analytics = m_skerryServices->Analytics();
-    if (analytics) analytics->LogPostInstallEvent(Conversions[static_cast<std::size_t>(event)].name);
+    if (analytics) analytics->LogPostInstallEvent(name->second);
     return analytics.IsAlive();
 }

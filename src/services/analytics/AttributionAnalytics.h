@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
+#include "engine/reflect/Enum.h"
 
 class IUserPrefs;
 class SkerryServices;
@@ -16,6 +20,7 @@ class AttributionAnalytics : public Object, public IStartable {
 public:
     // Saved by number.
     enum class AttributionEvents {
+        None = -1,
         SKA_TimeSpent,
         SKA_SessionCount,
         SKA_MaxSagaLevel,
@@ -30,8 +35,12 @@ public:
         SKA_MeanMovesUsed_Android,
         SKA_MeanSuperChargesUsed_Android,
     };
+    friend ENUM_NAMES(AttributionEvents, None, SKA_TimeSpent, SKA_SessionCount, SKA_MaxSagaLevel, SKA_MeanMovesUsed,
+                      SKA_MeanSuperChargesUsed, SKA_LevelAttempts, AEO_TimeSpent, AEO_MaxLevel, SKA_TimeSpent_Android,
+                      SKA_MaxSagaLevel_Android, SKA_LevelAttempts_Android, SKA_MeanMovesUsed_Android,
+                      SKA_MeanSuperChargesUsed_Android)
 
-    static float GetTriggerThresholdFor(AttributionEvents event);
+        static float GetTriggerThresholdFor(AttributionEvents event);
 
     void OnContextStart() override;
     void OnSessionStarted();
@@ -43,14 +52,17 @@ public:
 
 private:
     AttributionUserHistory LoadHistory();
-    void SaveHistory(const AttributionUserHistory& history);
+    void SaveHistory(AttributionUserHistory& history);
     void OnTrackTimeSpent(double seconds);
     void IncreaseTrackedEvent(AttributionEvents event, AttributionUserHistory& history, int amount);
     void SetTrackedEvent(AttributionEvents event, AttributionUserHistory& history, float value);
     bool SendAnalytics(AttributionEvents event);
+    void InitDictionary();
 
     Inject<SkerryServices> m_skerryServices;
     Inject<IUserPrefs> m_userPrefs;
     Inject<TimeAnalytics> m_timeAnalytics;
+    // The name that each event is sent by; the attempts have none.
+    std::map<AttributionEvents, std::string> m_dictionary;
     double m_timeTracked = 0;
 };

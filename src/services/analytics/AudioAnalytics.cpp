@@ -2,6 +2,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/PerRun.h"
+#include "engine/device/Device.h"
+#include "engine/device/IDevice.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
@@ -124,6 +126,10 @@ void AudioAnalytics::UpdateDeviceStatus() {
     m_headphones_on = m_cast_on = m_bluetooth_speakers_on = m_bluetooth_headphones_on = false;
     m_media_volume = 100;
     m_hardware_muted = false;
+    const IDevice& device = Device::Current();
+    m_media_volume = device.MediaVolume();
+    m_headphones_on = device.HasHeadset();
+    m_hardware_muted = m_media_volume <= 0;
 }
 
 void AudioAnalytics::Flush() {

@@ -27,7 +27,7 @@ public:
 
     void ResetSessionData();
     void SampleVolumes();
-    // A computer has no hardware mute and tells of no headphones, so the device always answers a full volume.
+    // The device's media volume and headset; it tells of no casting or Bluetooth output.
     void UpdateDeviceStatus();
     void Flush();
 

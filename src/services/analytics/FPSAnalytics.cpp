@@ -18,6 +18,10 @@ float RateOf(float frames, float seconds) {
 } // namespace
 
 void FPSAnalytics::StartAnalyze() {
+    m_framesRendered = 0;
+    m_timeElapsed = m_lastFrameTime = 0;
+    m_minFrameTime = std::numeric_limits<float>::max();
+    m_maxFrameTime = -std::numeric_limits<float>::max();
     m_frameTimes.clear();
     m_frameTimes.reserve(MAX_FRAMETIMES_RECORDED);
     ResumeAnalyze();
@@ -29,7 +33,7 @@ void FPSAnalytics::ResumeAnalyze() {
 }
 
 float FPSAnalytics::AverageFps() const {
-    return RateOf(m_frameTimes.size(), std::accumulate(m_frameTimes.begin(), m_frameTimes.end(), 0.0f));
+    return RateOf(static_cast<float>(m_framesRendered), m_timeElapsed);
 }
 
 float FPSAnalytics::MedianFps() const {
@@ -39,15 +43,15 @@ float FPSAnalytics::MedianFps() const {
 }
 
 float FPSAnalytics::MinFps() const {
-    return RateOf(1, m_frameTimes.empty() ? 0 : std::ranges::max(m_frameTimes));
+    return RateOf(1, m_maxFrameTime);
 }
 
 float FPSAnalytics::MaxFps() const {
-    return RateOf(1, m_frameTimes.empty() ? std::numeric_limits<float>::max() : std::ranges::min(m_frameTimes));
+    return RateOf(1, m_minFrameTime);
 }
 
 float FPSAnalytics::FirstAveragePercentile() const {
-    const int count = Math::RoundToInt(m_frameTimes.size() / 100.0f);
+    const int count = std::min(Math::RoundToInt(m_framesRendered / 100.0f), static_cast<int>(m_frameTimes.size()));
     std::vector<float> slowestFirst = m_frameTimes;
     std::ranges::sort(slowestFirst, std::greater());
     return RateOf(1,
@@ -56,8 +60,13 @@ float FPSAnalytics::FirstAveragePercentile() const {
 
 void FPSAnalytics::OnUpdate() {
     if (!m_isRunning || m_frameTimes.size() >= MAX_FRAMETIMES_RECORDED) return;
-    const double now = Time::RealNow();
-    m_frameTimes.push_back(static_cast<float>(now - std::exchange(m_lastUpdateTime, now)));
+    m_lastFrameTime = static_cast<float>(Time::RealNow() - m_lastUpdateTime);
+    m_frameTimes.push_back(m_lastFrameTime);
+    m_timeElapsed += m_lastFrameTime;
+    m_minFrameTime = std::min(m_minFrameTime, m_lastFrameTime);
+    m_maxFrameTime = std::max(m_maxFrameTime, m_lastFrameTime);
+    m_lastUpdateTime = Time::RealNow();
+    ++m_framesRendered;
 }
 
 void FPSAnalytics::OnAppPause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 #include "core/util/runtime/SingletonSceneBehaviour.h"
 
@@ -29,6 +30,11 @@ private:
 
     std::vector<float> m_frameTimes;
     double m_lastUpdateTime = 0;
+    float m_timeElapsed = 0;
+    float m_lastFrameTime = 0;
+    int m_framesRendered = 0;
+    float m_minFrameTime = std::numeric_limits<float>::max();
+    float m_maxFrameTime = -std::numeric_limits<float>::max();
     bool m_isRunning = false;
     bool m_wasRunning = false;
 };

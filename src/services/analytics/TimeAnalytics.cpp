@@ -13,8 +13,9 @@ void TimeAnalytics::ResumeAnalyze() {
 void TimeAnalytics::OnFrame() {
     if (!m_isRunning) return;
 
-    const double now = Time::RealNow();
-    m_timeElapsed += now - std::exchange(m_lastUpdateTime, now);
+    m_lastFrameTime = Time::RealNow() - m_lastUpdateTime;
+    m_timeElapsed += m_lastFrameTime;
+    const double now = m_lastUpdateTime = Time::RealNow();
     if (now - m_lastTimeSecondTickWasSent >= 1) OneSecondTick(now - std::exchange(m_lastTimeSecondTickWasSent, now));
 }
 

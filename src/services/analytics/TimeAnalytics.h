@@ -21,6 +21,7 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override { OnAppPause(!focused); }
 
+    double m_lastFrameTime = 0;
     double m_lastUpdateTime = 0;
     double m_lastTimeSecondTickWasSent = 0;
     double m_timeElapsed = 0;

@@ -48,22 +48,21 @@ void UIAnalytics::OnContextStart() {
 
 // Runs again after each relogin.
 void UIAnalytics::InitializeInternal() {
-    m_tracking.Clear();
+    m_disposables.Clear();
     m_unansweredClicks.Clear();
     if (const auto& config = m_metaGameParameters->Data().analyticsConfig; config && !config->trackUiActions) return;
 
     m_hasSeenPopup = false;
-    m_originScreen = None;
-    m_uiElement = Automatic;
+    m_currentUiAction = {{"origin_screen", None}, {"ui_element", Automatic}, {"target_screen", None}};
     EventManager::AsObservable<Event_UIElementClicked>().Subscribe(
-        m_tracking, [this](const Event_UIElementClicked& event) { HandleUIElementClicked(event.UIElement()); });
-    PopupHost::PopupOpenAsObservable().Subscribe(m_tracking,
+        m_disposables, [this](const Event_UIElementClicked& event) { HandleUIElementClicked(event.UIElement()); });
+    PopupHost::PopupOpenAsObservable().Subscribe(m_disposables,
                                                  [this](const Ref<UI::Popup>& popup) { HandlePopupOpen(popup); });
-    PopupHost::PopupCloseAsObservable().Subscribe(m_tracking, [this] { HandlePopupClose(); });
+    PopupHost::PopupCloseAsObservable().Subscribe(m_disposables, [this] { HandlePopupClose(); });
 }
 
 void UIAnalytics::HandleUIElementClicked(const Ref<SceneObject>& element) {
-    m_uiElement = element ? Identifier(element->Name()) : None;
+    m_currentUiAction["ui_element"] = element ? Identifier(element->Name()) : None;
     if (!m_hasSeenPopup) return;
     After(m_unansweredClicks, Frames(ResponseFrames),
           [this, element] { HandleUIElementClickWithoutResponse(element); });
@@ -72,12 +71,13 @@ void UIAnalytics::HandleUIElementClicked(const Ref<SceneObject>& element) {
 void UIAnalytics::HandleUIElementClickWithoutResponse(const Ref<SceneObject>& element) {
     if (!element) return;
 
-    m_uiElement = Identifier(element->Name());
-    SendUIActionEvent(GetContainerIdentifier(*element));
+    m_currentUiAction["target_screen"] = GetContainerIdentifier(*element);
+    m_currentUiAction["ui_element"] = Identifier(element->Name());
+    SendUIActionEvent(m_currentUiAction);
 }
 
 void UIAnalytics::HandlePopupOpen(const Ref<UI::Popup>& popup) {
-    m_originScreen = TopScreen();
+    m_currentUiAction["origin_screen"] = TopScreen();
     SendPopupAction(Identifier(popup->Name()));
 }
 
@@ -86,14 +86,15 @@ void UIAnalytics::HandlePopupClose() {
 }
 
 void UIAnalytics::SendPopupAction(const std::string& target) {
-    SendUIActionEvent(target);
-    m_originScreen = target;
-    m_uiElement = Automatic;
+    m_currentUiAction["target_screen"] = target;
+    SendUIActionEvent(m_currentUiAction);
+    m_currentUiAction["origin_screen"] = target;
+    m_currentUiAction["target_screen"] = None;
+    m_currentUiAction["ui_element"] = Automatic;
     m_unansweredClicks.Clear();
     m_hasSeenPopup = true;
 }
 
-void UIAnalytics::SendUIActionEvent(const std::string& target) const {
-    AnalyticsManager::SendAnalyticEvent(
-        "ui_action", {{"origin_screen", m_originScreen}, {"ui_element", m_uiElement}, {"target_screen", target}});
+void UIAnalytics::SendUIActionEvent(const AnalyticsManager::Parameters& action) {
+    AnalyticsManager::SendAnalyticEvent("ui_action", action);
 }

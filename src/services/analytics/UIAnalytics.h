@@ -8,6 +8,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
+#include "services/analytics/AnalyticsManager.h"
 
 class MetaGameParameters;
 class SceneObject;
@@ -31,13 +32,13 @@ private:
     void HandlePopupOpen(const Ref<UI::Popup>& popup);
     void HandlePopupClose();
     void SendPopupAction(const std::string& target);
-    void SendUIActionEvent(const std::string& target) const;
+    static void SendUIActionEvent(const AnalyticsManager::Parameters& action);
 
     Inject<MetaGameParameters> m_metaGameParameters;
 
-    std::string m_originScreen;
-    std::string m_uiElement;
-    SubscriptionBag m_tracking;
+    // "origin_screen", "ui_element" and "target_screen".
+    AnalyticsManager::Parameters m_currentUiAction;
+    SubscriptionBag m_disposables;
     SubscriptionBag m_unansweredClicks;
     bool m_hasSeenPopup = false;
 };

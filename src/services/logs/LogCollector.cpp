@@ -20,7 +20,9 @@ namespace {
 PerRun<LogCollector> s_instance;
 
 constexpr const char* NoDescription = "No description";
-constexpr const char* LogExtension = ".log";
+// The run files, directly in the game's own folder.
+constexpr std::string_view LogFilePattern = "*.log";
+constexpr std::string_view LogExtension = LogFilePattern.substr(1);
 constexpr const char* TimestampStyle = "yyyy.MM.dd HH:mm:ss.fff";
 // What the engine writes for an exception that it caught on the game's behalf.
 constexpr std::string_view CaughtExceptionPrefix = "Exception in ";
@@ -198,7 +200,8 @@ void LogCollector::PostToSkerry(const Ref<Skerry::GameLogs>& gameLogs, bool post
 }
 
 std::string LogCollector::CurrentFileName() const {
-    return ToText(Process::CurrentId()) + "_" + m_sessionStartTime.ToString("yyyy-MM-dd-HH-mm-ss") + LogExtension;
+    return ToText(Process::CurrentId()) + "_" + m_sessionStartTime.ToString("yyyy-MM-dd-HH-mm-ss") +
+           std::string(LogExtension);
 }
 
 std::string LogCollector::CurrentFilePath() const {

@@ -79,6 +79,10 @@ void GameNotificationsManager::Initialize(const std::vector<GameNotificationChan
         if (m_platform->DefaultChannelId.empty()) m_platform->DefaultChannelId = channel.Id;
         m_platform->RegisterChannel(channel);
     }
+    if (!m_platform) {
+        Debug::LogError("Notifications Manager Initialization failed, Platform is NULl!");
+        return;
+    }
     m_pendingNotifications.clear();
     OnForegrounding();
 }

@@ -209,16 +209,16 @@ void DevicePushNotificationsManager::OnToken(const std::string& token) {
 
 void DevicePushNotificationsManager::UpdateRegistration() {
     if (!m_pushNotifications) return;
-    const auto onError = [](const char* what) {
-        return [what](int code, const std::string& message) {
-            Debug::LogError(Format("[PushNotificationsManager] {0} (code={1}): {2}", what, code, message));
-        };
+    const auto onError = [](const char* format) {
+        return [format](int code, const std::string& message) { Debug::LogError(Format(format, code, message)); };
     };
     const Ref<Object> owner = this;
     if (m_gameNotificationsManager->NotificationsAllowed() && m_gameNotificationsManager->NotificationsEligible()) {
-        m_pushNotifications->RegisterDevice({owner, [] {}}, {owner, onError("Device registration error")});
+        m_pushNotifications->RegisterDevice(
+            {owner, [] {}}, {owner, onError("[PushNotificationsManager] Device registration error (code={0}): {1}")});
     } else {
-        m_pushNotifications->UnregisterDevice({owner, [] {}}, {owner, onError("Device unregister error")});
+        m_pushNotifications->UnregisterDevice(
+            {owner, [] {}}, {owner, onError("[PushNotificationsManager] Device unregister error (code={0}): {1}")});
     }
 }
 

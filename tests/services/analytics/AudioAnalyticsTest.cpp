@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
 #include "services/analytics/AudioAnalytics.h"
 #include "support/GameTest.h"
@@ -57,10 +58,23 @@ TEST_F(AudioAnalyticsTest, TheAveragesOfEachPeriodAreSentAfterTheWarmUpAndUnderT
     EXPECT_EQ(Number(muted, "muted_ambient_time"), Number(muted, "audio_measured_time"));
     EXPECT_EQ(Number(muted, "audio_active_time"), Number(muted, "audio_measured_time"));
     EXPECT_GT(Number(muted, "session_time"), Number(first, "session_time") + 599);
-    // A computer has no hardware mute, headphones, casting or Bluetooth that it tells of.
+    // The device is at full volume without a headset, and tells of no casting or Bluetooth.
     for (const char* time : {"muted_music_time", "muted_hardware_time", "headphones_time", "cast_time",
                              "bluetooth_total_time", "bluetooth_headphones_time"}) {
         EXPECT_EQ(muted[time].StringOr("?"), "0") << time;
     }
     KeyValueStore::SetInt(AudioWrapper::MUTE_SFX_KEY, 0);
+
+    // The device's own volume turned down, with a headset in, for the next period.
+    DesktopDevice::Current().SetSoundHardware(0, true);
+    Run("seconds 601");
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 4u);
+    const Json& hardware = sent[3];
+    // The device is asked again every seventeenth sample, so the first seconds still hear it at full volume.
+    EXPECT_LE(Number(hardware, "avg_device_media_volume"), 1);
+    EXPECT_GE(Number(hardware, "muted_hardware_time"), 590);
+    EXPECT_GE(Number(hardware, "headphones_time"), 590);
+    EXPECT_LT(Number(hardware, "audio_active_time"), 10);
+    DesktopDevice::Current().SetSoundHardware(100, false);
 }
