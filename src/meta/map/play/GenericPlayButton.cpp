@@ -75,7 +75,7 @@ void GenericPlayButton::HandlePlayButtonClick() {
     m_playButtonClicked = true;
     m_landingScreen->SetHandingOver(true);
     m_coreManager->SetOriginScreen(CoreEnums::Screens::Map);
-    HandOver().Start(this);
+    m_sequenceRoutine = HandOver().Start(this);
 }
 
 Routine GenericPlayButton::HandOver() {

@@ -96,5 +96,7 @@ private:
     Subject<> m_pressSubject;
     SequenceState m_sequenceState = SequenceState::None;
     bool m_playButtonClicked = false;
+    // The running handover.
+    RoutineHandle m_sequenceRoutine;
     bool m_isLeaving = false;
 };
