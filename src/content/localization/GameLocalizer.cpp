@@ -79,6 +79,13 @@ void Localizer::OnContextStart() {
     });
 }
 
+// No locale's fallbacks stand in the fonts until its table is active.
+void Localizer::ClearExtraFallbacks() {
+    for (const LocalizationData& data : m_localizations) {
+        Fonts().RemoveExtraFallbacks(data.extraFallback);
+    }
+}
+
 SupportFonts& Localizer::Fonts() {
     if (!m_supportFonts) {
         m_supportFonts = std::make_unique<SupportFonts>(m_usedFontAssets, m_defaultFontReference, m_assetCache,
@@ -93,6 +100,7 @@ void Localizer::Init(InitCallback onInitDone) {
     }
     m_loadingInProgress = true;
     m_loadedLocalizations.clear();
+    ClearExtraFallbacks();
     LoginOutcomes::UntilLoggedIn(*m_skerryService).Subscribe(m_disposables, [this, onInitDone](LoginState state) {
         m_loadOperations.Clear();
         OnLoginStateChanged(state, onInitDone).Start(m_loadOperations);
@@ -226,6 +234,11 @@ Routine Localizer::SwitchTo(std::string locale, Delegate<> onComplete) {
 }
 
 Routine Localizer::LoadLocalization(LoginState state, std::string locale) {
+    // A login still under way has not said whether the backend's tables can be had: the callers wait for its end.
+    if (state == LoginState::LoggingIn) {
+        Debug::LogErrorFormat("Cannot load localization when login state is '{0}'", EnumName(state));
+        co_return;
+    }
     if (state == LoginState::LoggedIn) {
         co_await DownloadToCache(locale);
     }

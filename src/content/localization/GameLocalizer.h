@@ -65,6 +65,7 @@ private:
     Table KeepLocalization(Table table, const std::string& locale);
     Task<bool> CheckCharacters(const Table& table);
     Task<bool> EnsureCharacters(Observable<std::u32string> characters, Table table);
+    void ClearExtraFallbacks();
     SupportFonts& Fonts();
     void UnloadHandles();
 

@@ -1,5 +1,7 @@
 #include "ui/layout/CullTarget.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -38,10 +40,18 @@ void CullTarget::CheckCulling() {
     }
 }
 
+// Its rectangle in units of the viewport, which spans 0 to 1 on both axes.
+Rect CullTarget::RectTransformToViewportSpace(const RectTransform& rect) const {
+    const Rect own = rect.ScreenRect();
+    const Rect view = m_culling->GetScrollView()->Viewport()->ScreenRect();
+    // A viewport of no size is measured as the least one, so that what touches it still does.
+    const float width = std::max(view.width, 1e-6f);
+    const float height = std::max(view.height, 1e-6f);
+    return {(own.x - view.x) / width, (own.y - view.y) / height, own.width / width, own.height / height};
+}
+
 // Touching its edge counts.
 bool CullTarget::IsInViewport() const {
-    const Rect own = RectTransform::Of(this)->ScreenRect();
-    const Rect view = m_culling->GetScrollView()->Viewport()->ScreenRect();
-    return own.x <= view.x + view.width && view.x <= own.x + own.width && own.y <= view.y + view.height &&
-           view.y <= own.y + own.height;
+    const Rect r = RectTransformToViewportSpace(*RectTransform::Of(this));
+    return r.x + r.width >= 0 && r.x <= 1 && r.y + r.height >= 0 && r.y <= 1;
 }

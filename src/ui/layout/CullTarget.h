@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/util/runtime/SceneBehaviour.h"
+#include "engine/base/Rect.h"
 #include "engine/reflect/Enum.h"
+
+class RectTransform;
 
 class ScrollViewCulling;
 
@@ -20,6 +23,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     bool IsInViewport() const;
+    Rect RectTransformToViewportSpace(const RectTransform& rect) const;
 
     Mode m_mode = Mode::DisableGraphic;
     Ref<ScrollViewCulling> m_culling;
