@@ -24,6 +24,9 @@ public:
     static void AnnounceGameContextChange(const std::string& context);
     static std::string GameContext();
     static std::string GetVersion() { return VERSION; }
+    // A computer has no audible test of its own to ask.
+    static bool KestromAudioIosAudibleTestIsPlaying() { return false; }
+    static float KestromAudioIosAudibleTestGetElapsed() { return 0; }
 
     void ResetSessionData();
     void SampleVolumes();

@@ -142,3 +142,10 @@ private:
     ReactiveValue<State> m_state{State::Uninitialized};
     std::shared_ptr<Skerry::PushNotifications> m_pushNotifications;
 };
+
+// For runs without the device's push service: registers nothing.
+class EditorPushNotificationsManager : public IPushNotificationsManager {
+public:
+    void Initialize() override {}
+    void RefreshRegistration() override {}
+};

@@ -18,3 +18,5 @@ void TwoButtonCallbackPopup::SetContent(const ContentTable& content) {
 void TwoButtonCallbackPopup::RunOrClose(const Delegate<>& callback) {
     callback ? callback() : Close();
 }
+
+DESCRIBE(FacebookConnectPopup) {}

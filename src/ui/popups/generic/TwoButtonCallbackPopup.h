@@ -26,3 +26,8 @@ public:
 
     Delegate<> callback3;
 };
+
+// Offers to connect a social account; it has no behaviour beyond its two buttons.
+class FacebookConnectPopup : public TwoButtonCallbackPopup {
+    DESCRIBED(FacebookConnectPopup, TwoButtonCallbackPopup)
+};
