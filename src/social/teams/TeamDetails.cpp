@@ -23,8 +23,8 @@
 DESCRIBE(TeamDetails) {
     FIELDS(m_emblem, m_requiredLevelString, m_teamTypeString, m_descriptionInput);
     OPTIONAL_FIELDS(m_name, m_nameInput, m_teamCreationCostText, m_decreaseLevelButton, m_increaseLevelButton,
-                    m_increaseTeamModeButton, m_browseEmblemsButton, m_browseRegionsButton, m_regionText,
-                    m_countryMapping);
+                    m_decreaseTeamModeButton, m_increaseTeamModeButton, m_browseEmblemsButton, m_browseRegionsButton,
+                    m_regionText, m_countryMapping);
     METHODS(ValidateTeamName, ValidateTeamDescription);
     INJECTS(m_teamManager, m_coreProgress, m_metaGameParameters, m_badgeSpriteMapping);
     STATE(m_teamType, m_requiredPlayerLevel, m_teamEmblem);
@@ -50,7 +50,10 @@ void TeamDetails::OnEnable() {
         wire(m_decreaseLevelButton, &TeamDetails::DecreaseRequiredLevel);
         wire(m_increaseLevelButton, &TeamDetails::IncreaseRequiredLevel);
     }
-    wire(m_increaseTeamModeButton, &TeamDetails::ToggleTeamType);
+    if (m_decreaseTeamModeButton && m_increaseTeamModeButton) {
+        wire(m_decreaseTeamModeButton, &TeamDetails::ToggleTeamType);
+        wire(m_increaseTeamModeButton, &TeamDetails::ToggleTeamType);
+    }
     wire(m_browseEmblemsButton, &TeamDetails::ChooseEmblem);
     wire(m_browseRegionsButton, &TeamDetails::ChooseRegion);
     if (m_teamCreationCostText) {

@@ -65,6 +65,7 @@ private:
     Ref<Label> m_teamCreationCostText;
     Ref<Button> m_decreaseLevelButton;
     Ref<Button> m_increaseLevelButton;
+    Ref<Button> m_decreaseTeamModeButton;
     Ref<Button> m_increaseTeamModeButton;
     Ref<Button> m_browseEmblemsButton;
     Ref<Button> m_browseRegionsButton;

@@ -236,7 +236,7 @@ TEST_F(TeamManagerTest, AnEditThatTheServerRefusesLeavesTheTeamAsItWas) {
         Await<TeamManager::Response>([&wanted](auto callback) { Teams()->CreateTeam(wanted, callback); }).Success());
     const Teams::Team before = *Teams()->OwnTeam();
     Run("show EditTeamPopup\nwait-tappable EditTeamPopup/Panel/Save");
-    Run("tap EditTeamPopup/Panel/Form/Rows/Type/Switch\ntap EditTeamPopup/Panel/Form/Rows/Level/More");
+    Run("tap EditTeamPopup/Panel/Form/Rows/Type/Next\ntap EditTeamPopup/Panel/Form/Rows/Level/More");
     Run(R"(server answer-next /game/teams/ 200 {"result":"UpdateTeamFailed"})");
     Run("tap EditTeamPopup/Panel/Save\nwait TeamErrorPopup\ntap TeamErrorPopup/Panel/Buttons/Ok\nwait-gone "
         "TeamErrorPopup");
