@@ -18,7 +18,7 @@ class TABehaviour : public Behaviour {
 
 public:
     virtual ITutorialActionDefinition& GetAction() = 0;
-    const std::vector<Ref<TABehaviour>>& SubBehaviours() const { return m_subBehaviours; }
+    const std::vector<Ref<TABehaviour>>& TASubBehaviours() const { return m_subBehaviours; }
 
 private:
     std::vector<Ref<TABehaviour>> m_subBehaviours;

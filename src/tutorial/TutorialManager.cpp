@@ -93,9 +93,8 @@ void TutorialManager::RegisterTutorialGraph(const TAGraph& graph) {
     std::vector<std::shared_ptr<ITutorialAction>> actions;
     for (const Ref<TABehaviour>& behaviour : graph.TABehaviours()) {
         if (!behaviour) throw std::runtime_error("TABehaviour cannot be null. Try saving TAGraph data from the scene.");
-        auto action = std::make_shared<TutorialAction>(*this, behaviour->GetAction());
-        action->InspectorProxy = behaviour->GetSceneObject();
-        for (const Ref<TABehaviour>& sub : behaviour->SubBehaviours()) {
+        auto action = CreateAction(behaviour->GetAction(), behaviour->GetSceneObject());
+        for (const Ref<TABehaviour>& sub : behaviour->TASubBehaviours()) {
             if (sub) action->AddSubTasks(sub->GetAction(), sub->GetSceneObject());
         }
         actions.push_back(std::move(action));
@@ -110,6 +109,13 @@ void TutorialManager::RegisterTutorialGraph(const TAGraph& graph) {
         if (auto held = weak.lock()) m_onTutorialCompleted.Emit(held);
     });
     m_activeTutorials.push_back(std::move(tutorial));
+}
+
+std::shared_ptr<TutorialAction> TutorialManager::CreateAction(ITutorialActionDefinition& definition,
+                                                              const Ref<SceneObject>& inspectorProxy) {
+    auto action = std::make_shared<TutorialAction>(*this, definition);
+    action->InspectorProxy = inspectorProxy;
+    return action;
 }
 
 // Moves each tutorial by at most one step: it starts the current step, or steps past a finished one.

@@ -110,6 +110,8 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void Complete();
+    std::shared_ptr<TutorialAction> CreateAction(ITutorialActionDefinition& definition,
+                                                 const Ref<SceneObject>& inspectorProxy);
     bool ShowsAnything() const;
     void PopupOpened(const Ref<UI::Popup>& popup);
     void PopupClosed(const Ref<UI::Popup>& popup);

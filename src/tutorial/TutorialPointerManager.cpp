@@ -96,7 +96,7 @@ Vector3 TutorialPointerManager::TargetPosition(TutorialTargetElement& element) c
     return element.GetViewportPosition() + m_pointerDefinition->ViewportOffset();
 }
 
-Routine TutorialPointerManager::Fade(float from, float to) {
+Routine TutorialPointerManager::FadeTargetTween(float from, float to) {
     const Ref<Image> image = Current().Image;
     for (float elapsed = 0;; co_await NextFrame()) {
         elapsed += Time::UnscaledDelta();
@@ -106,7 +106,7 @@ Routine TutorialPointerManager::Fade(float from, float to) {
     }
 }
 
-Routine TutorialPointerManager::Glide(Vector3 from, Vector3 to, float duration, bool keepInScreenBounds) {
+Routine TutorialPointerManager::MoveToTargetTween(Vector3 from, Vector3 to, float duration, bool keepInScreenBounds) {
     for (float elapsed = 0;; co_await NextFrame()) {
         elapsed += Time::UnscaledDelta();
         SetPointerPosition(from + (to - from) * EaseAt(elapsed, duration), keepInScreenBounds);
@@ -187,7 +187,7 @@ Routine TutorialPointerManager::OneTargetSequence() {
     }
     KeepLabelOnScreen(pointer);
     co_await RealSeconds(definition.WaitBeforeSequence());
-    co_await Fade(0, 1);
+    co_await FadeTargetTween(0, 1);
 }
 
 Routine TutorialPointerManager::SeveralTargetsSequence() {
@@ -211,18 +211,18 @@ Routine TutorialPointerManager::SeveralTargetsSequence() {
         m_currentElementIndex = 0;
         SetPointerPosition(TargetPosition(targets.front()), KeepsInBounds());
         KeepLabelOnScreen(pointer);
-        co_await Fade(0, 1);
+        co_await FadeTargetTween(0, 1);
         co_await RealSeconds(m_duration);
         co_await RealSeconds(definition.WaitBeforeSequence());
         while (m_currentElementIndex < last) {
             ++m_currentElementIndex;
             const Vector3 to = TargetPosition(targets[static_cast<std::size_t>(m_currentElementIndex)]);
-            co_await Glide(GetPointerPosition(), to, definition.MoveDuration(), KeepsInBounds());
+            co_await MoveToTargetTween(GetPointerPosition(), to, definition.MoveDuration(), KeepsInBounds());
             co_await RealSeconds(m_duration);
         }
         m_currentElementIndex = last;
         if (definition.WaitBetweenSequences() > 0) {
-            co_await Fade(1, 0);
+            co_await FadeTargetTween(1, 0);
             co_await RealSeconds(definition.WaitBetweenSequences());
         }
     }

@@ -76,8 +76,8 @@ public:
 private:
     Routine OneTargetSequence();
     Routine SeveralTargetsSequence();
-    Routine Fade(float from, float to);
-    Routine Glide(Vector3 from, Vector3 to, float duration, bool keepInScreenBounds);
+    Routine FadeTargetTween(float from, float to);
+    Routine MoveToTargetTween(Vector3 from, Vector3 to, float duration, bool keepInScreenBounds);
     Vector3 TargetPosition(TutorialTargetElement& element) const;
     static bool ShowLabel(PointerType& pointer, ITutorialPointerDefinition& definition);
     static void KeepLabelUpright(PointerType& pointer);

@@ -78,6 +78,10 @@ Vector3 TutorialTargetController::GetRectCenter(const RectTransform& element) {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
+Vector2 TutorialTargetController::GetScreenSpacePosition(const RectTransform& element) {
+    return RectTransformExtensions::InScreenSpacePosition(element);
+}
+
 Vector3 TutorialTargetController::GetViewportPositionForCanvasObject(const RectTransform& element) {
     const Vector3 centre = GetRectCenter(element);
     const Ref<Canvas> canvas = RectTransformExtensions::RootCanvas(element);

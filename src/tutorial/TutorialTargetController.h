@@ -28,6 +28,8 @@ public:
     static Vector3 GetViewportPositionForCanvasObject(const RectTransform& element);
     Vector3 GetViewportPositionForWorldSpaceObject(const Transform& target) const;
     static Vector3 GetRectCenter(const RectTransform& element);
+    // The pivot's position on screen, through the camera of its root canvas.
+    static Vector2 GetScreenSpacePosition(const RectTransform& element);
 
 private:
     InjectOptional<GameManager> m_gameManager;
