@@ -1,4 +1,6 @@
 #include "InterfaceTest.h"
+#include "backend/profile/BadgeSpriteMapping.h"
+#include "backend/profile/FrameBadge.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -126,6 +128,29 @@ TEST_F(ScreenPartsTest, PicturesAreRevealedFlippedAndPinned) {
     EXPECT_EQ(SpriteOf("Flip"), "icon-coin");
     Run("seconds 1\nexpect SnippetVisualsController.revealed true");
     Picture("revealed");
+}
+
+// A badge without a picture of its own keeps the avatar's picture in its place, and still sets the frame and tint.
+TEST_F(ScreenPartsTest, ABadgeWithoutAPictureLeavesTheAvatarAsItWas) {
+    Show(R"("/Badge": {"template": "FrameBadge"})");
+    const Ref<FrameBadge> frameBadge = At<FrameBadge>("Badge");
+    const Ref<RectTransform> avatar = At<RectTransform>("Badge/Avatar");
+    const Ref<Sprite> before = At<Image>("Badge/Avatar")->GetSprite();
+    ASSERT_TRUE(before);
+
+    Badge bare;
+    bare.pivot = Vector2(0, 1);
+    bare.backgroundColor = 1;
+    frameBadge->SetBadge(&bare);
+    EXPECT_EQ(At<Image>("Badge/Avatar")->GetSprite(), before);
+    EXPECT_EQ(avatar->Pivot(), Vector2(0.5f));
+    EXPECT_EQ(frameBadge->CurrentBadge()->backgroundColor, 1);
+
+    Badge pictured = bare;
+    pictured.sprite = AssetLibrary::Load<BadgeSpriteMapping>("BadgeSpriteMapping")->GetPlayerBadge(3)->sprite;
+    frameBadge->SetBadge(&pictured);
+    EXPECT_EQ(At<Image>("Badge/Avatar")->GetSprite(), pictured.sprite);
+    EXPECT_EQ(avatar->Pivot(), Vector2(0, 1));
 }
 
 } // namespace

@@ -58,8 +58,10 @@ void FrameBadge::OnPointerClick(const PointerEvent&) {
 }
 
 void FrameBadge::UpdateBadge() {
-    if (m_badge->sprite) m_avatar->SetSprite(m_badge->sprite);
-    if (m_avatar->GetSprite()) m_avatar->GetRect()->SetPivot(m_badge->pivot);
+    // A badge without a picture leaves the avatar's own where it stands.
+    if (!m_badge->sprite) return;
+    m_avatar->SetSprite(m_badge->sprite);
+    m_avatar->GetRect()->SetPivot(m_badge->pivot);
 }
 
 void FrameBadge::UpdateFrame() {
