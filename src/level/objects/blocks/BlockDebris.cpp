@@ -31,8 +31,22 @@ Ref<SceneObject> BlockDebrisEmitersSetter::GetDebris(BlockMaterial material) con
     return OfMaterial(material, emiterWood, emiterMetal, emiterGlass);
 }
 
+void BlockDebrisSpritesSetter::OnEnable() {
+    textureSheetAnim = GetComponent<ParticleSystem>();
+}
+
+// Each of the material's chips takes the sheet's place of the same index; the rest of the sheet stays.
 void BlockDebrisSpritesSetter::SetSprite(BlockMaterial material) {
-    if (auto chips = OfMaterial(material, debrisWood, debrisMetal, debrisGlass); !chips.empty()) {
-        GetComponent<ParticleSystem>()->sprites = std::move(chips);
+    if (!textureSheetAnim) {
+        return;
+    }
+    const std::vector<Ref<Sprite>>& chips = OfMaterial(material, debrisWood, debrisMetal, debrisGlass);
+    std::vector<Ref<Sprite>>& sheet = textureSheetAnim->sprites;
+    for (size_t index = 0; index < chips.size(); ++index) {
+        if (index < sheet.size()) {
+            sheet[index] = chips[index];
+        } else {
+            sheet.push_back(chips[index]);
+        }
     }
 }

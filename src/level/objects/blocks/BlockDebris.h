@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class ParticleSystem;
+
 class Sprite;
 
 // A template that names the debris effect of each material.
@@ -30,7 +32,11 @@ public:
     void SetSprite(BlockMaterial material);
 
 private:
+    void OnEnable() override;
+
     std::vector<Ref<Sprite>> debrisWood;
     std::vector<Ref<Sprite>> debrisMetal;
     std::vector<Ref<Sprite>> debrisGlass;
+    // The sprite sheet of the effect's own particles.
+    Ref<ParticleSystem> textureSheetAnim;
 };

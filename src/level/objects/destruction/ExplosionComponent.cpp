@@ -55,9 +55,9 @@ float ExplosionComponent::GetMaterial(BlockMaterial material) const {
 void ExplosionComponent::DoExplosion(Vector2 position) {
     static const LayerMask Reached{"Block", "AdditionalBlock", "Ground", "Rope", "OnlyBlockCollision", "SmokeCloud"};
     m_fxManager->SpawnOptimizedFX(particle, {position, 0});
-    const auto colliders = Physics::OverlapCircle(position, std::max(forceRadius, damageRadius), Reached, MaxTargets);
-    const bool groundIsNear = GameUtils::ContainsStaticGround(colliders);
-    for (const Ref<Collider>& collider : colliders) {
+    Physics::OverlapCircle(position, std::max(forceRadius, damageRadius), Reached, MaxTargets, m_colliderResults);
+    const bool groundIsNear = GameUtils::ContainsStaticGround(m_colliderResults);
+    for (const Ref<Collider>& collider : m_colliderResults) {
         if (collider) {
             Blast(*collider, position, groundIsNear);
         }

@@ -3,6 +3,7 @@
 #include "core/util/rules/BlockKinds.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Vector.h"
+#include "engine/physics/Physics.h"
 #include "level/model/LevelObjectComponent.h"
 #include "level/objects/destruction/IDestroyable.h"
 
@@ -40,4 +41,6 @@ private:
     Inject<FXManager> m_fxManager;
     Inject<FrogManager> m_frogManager;
     Inject<ChainManager> m_chainManager;
+    // Filled anew by each blast; kept so that a blast allocates nothing.
+    Physics::ColliderList m_colliderResults;
 };

@@ -18,12 +18,11 @@
 
 #include <algorithm>
 
-DESCRIBE(MaterialBoxComponent::Face) {
-    FIELDS(effect, renderer, destructionParticle, soundName);
-}
-
 DESCRIBE(MaterialBoxComponent) {
-    FIELDS(m_destroyParticles, m_faces, m_effectType, m_effectRadius);
+    FIELDS(m_destroyParticles, m_glassFace, m_woodFace, m_jellyFace, m_stoneFace, m_glassFaceRenderer,
+           m_woodFaceRenderer, m_jellyFaceRenderer, m_stoneFaceRenderer, m_effectType, m_effectRadius,
+           m_destructionParticleJelly, m_destructionParticleStone, m_destructionParticleWood,
+           m_destructionParticleGlass);
     STATE(m_selectedEffect);
     INJECTS(m_fxManager, m_rendererComponent);
 }
@@ -64,23 +63,38 @@ Observable<> MaterialBoxComponent::From(DuplicatorComponent*, LevelObject* sourc
 
 void MaterialBoxComponent::SetFace(EffectType face) {
     m_selectedEffect = face;
-    for (const Face& candidate : m_faces) {
-        candidate.renderer->GetSceneObject()->SetActive(candidate.effect == face);
-        if (candidate.effect == face && m_rendererComponent) {
-            m_rendererComponent->SetRenderer(candidate.renderer);
-        }
+    m_glassFace->SetActive(face == EffectType::GlassConversion);
+    m_woodFace->SetActive(face == EffectType::WoodConversion);
+    m_jellyFace->SetActive(face == EffectType::JellyConversion);
+    m_stoneFace->SetActive(face == EffectType::StoneConversion);
+    if (!m_rendererComponent) {
+        return;
+    }
+    switch (face) {
+        case EffectType::GlassConversion: m_rendererComponent->SetRenderer(m_glassFaceRenderer); break;
+        case EffectType::WoodConversion: m_rendererComponent->SetRenderer(m_woodFaceRenderer); break;
+        case EffectType::JellyConversion: m_rendererComponent->SetRenderer(m_jellyFaceRenderer); break;
+        case EffectType::StoneConversion: m_rendererComponent->SetRenderer(m_stoneFaceRenderer); break;
+        default: break;
     }
 }
 
 void MaterialBoxComponent::Effect() {
     const Vector3 position = GetTransform()->Position();
     m_fxManager->SpawnOptimizedFX(m_destroyParticles, position);
-    std::string sound = "mat_";
-    if (const auto face = std::ranges::find(m_faces, m_selectedEffect, &Face::effect); face != m_faces.end()) {
-        m_fxManager->SpawnOptimizedFX(face->destructionParticle, position);
-        sound += face->soundName;
+    std::string name;
+    const SceneObject* particle = nullptr;
+    switch (m_selectedEffect) {
+        case EffectType::WoodConversion: name = "wood", particle = m_destructionParticleWood; break;
+        case EffectType::GlassConversion: name = "glass", particle = m_destructionParticleGlass; break;
+        case EffectType::JellyConversion: name = "jelly", particle = m_destructionParticleJelly; break;
+        case EffectType::StoneConversion: name = "stone", particle = m_destructionParticleStone; break;
+        default: break;
     }
-    AudioWrapper::Instance().SetSwitch("Material_Type", sound, GetSceneObject());
+    if (particle) {
+        m_fxManager->SpawnOptimizedFX(particle, position);
+    }
+    AudioWrapper::Instance().SetSwitch("Material_Type", "mat_" + name, GetSceneObject());
     for (const Ref<LevelObject>& block : BlockSearch::Around(Vector2(position), m_effectRadius)) {
         const auto material = block->GetLevelComponent<MaterialComponent>();
         if (material && block->HasLevelComponent<BlockComponent>() && BlockSearch::IsConvertible(*block)) {

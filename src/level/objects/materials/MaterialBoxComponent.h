@@ -36,17 +36,6 @@ public:
     void OnKilled() override;
     Observable<> From(DuplicatorComponent* duplicator, LevelObject* source) override;
 
-    // All that belongs to one conversion.
-    struct Face {
-        DESCRIBED(Face)
-
-        EffectType effect = EffectType::None;
-        Ref<SpriteRenderer> renderer;
-        Ref<SceneObject> destructionParticle;
-        // The end of its value of the material sound switch.
-        std::string soundName;
-    };
-
 private:
     void ApplyData(const MaterialBoxComponentData& data) override { m_effectType = data.m_effectType; }
     void FillData(MaterialBoxComponentData& data) override { data.m_effectType = m_effectType; }
@@ -54,9 +43,20 @@ private:
     void Effect();
 
     Ref<SceneObject> m_destroyParticles;
-    std::vector<Face> m_faces;
+    Ref<SceneObject> m_glassFace;
+    Ref<SceneObject> m_woodFace;
+    Ref<SceneObject> m_jellyFace;
+    Ref<SceneObject> m_stoneFace;
+    Ref<SpriteRenderer> m_glassFaceRenderer;
+    Ref<SpriteRenderer> m_woodFaceRenderer;
+    Ref<SpriteRenderer> m_jellyFaceRenderer;
+    Ref<SpriteRenderer> m_stoneFaceRenderer;
     EffectType m_effectType = EffectType::None;
     float m_effectRadius = 0;
+    Ref<SceneObject> m_destructionParticleJelly;
+    Ref<SceneObject> m_destructionParticleStone;
+    Ref<SceneObject> m_destructionParticleWood;
+    Ref<SceneObject> m_destructionParticleGlass;
     Inject<FXManager> m_fxManager;
     InjectSibling<RendererComponent> m_rendererComponent;
     EffectType m_selectedEffect = EffectType::None;

@@ -30,15 +30,20 @@ DESCRIBE(PhysicsComponent) {
 }
 
 void PhysicsComponent::Initialize() {
+    m_cachedTransform = GetTransform();
     m_currentDrag = m_rb->Drag();
 }
 
 void PhysicsComponent::Setup() {
     Super::Setup();
+    UpdateData();
+    SetImmovable(IsImmovable(), false);
+}
+
+void PhysicsComponent::UpdateData() {
     m_originalDrag = m_rb->Drag();
     m_originalAngularDrag = m_rb->AngularDrag();
     SetMass(m_mass);
-    SetImmovable(IsImmovable(), false);
 }
 
 void PhysicsComponent::StartLevelObject() {
@@ -49,7 +54,7 @@ void PhysicsComponent::StartLevelObject() {
 }
 
 void PhysicsComponent::Tick() {
-    m_previousPosition = std::exchange(m_currentPosition, GetTransform()->Position2D());
+    m_previousPosition = std::exchange(m_currentPosition, m_cachedTransform->Position2D());
     if (m_gameDatabase->Config().BlockProgressiveEnabled) {
         UpdateProgressiveDrag();
     }

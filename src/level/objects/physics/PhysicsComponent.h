@@ -80,6 +80,7 @@ public:
 private:
     void ApplyData(const PhysicsComponentData& data) override { m_immovable = data.immovable; }
     void FillData(PhysicsComponentData& data) override { data.immovable = m_immovable; }
+    void UpdateData();
     void OnPhysicsChanged();
     void UpdateProgressiveDrag();
     // IsHinged, with the override's answer as of when it was last asked.
@@ -116,6 +117,7 @@ private:
     bool m_controlOverride = false;
     Vector2 m_previousPosition{0};
     Vector2 m_currentPosition{0};
+    Transform* m_cachedTransform = nullptr;
     Vector2 m_initialPosition{0};
     float m_initialRotation = 0;
 };

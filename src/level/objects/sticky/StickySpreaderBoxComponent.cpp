@@ -18,8 +18,13 @@ DESCRIBE(StickySpreaderBoxComponent) {
 
 void StickySpreaderBoxComponent::OnDamageStageChanged(int) {
     if (!std::exchange(m_activated, true)) {
-        StartRoutine(StartFuse());
+        Activate();
     }
+}
+
+void StickySpreaderBoxComponent::Activate() {
+    m_damageComponent->SetIndestructible(true);
+    StartRoutine(StartFuse());
 }
 
 void StickySpreaderBoxComponent::OnKilled() {
@@ -27,16 +32,23 @@ void StickySpreaderBoxComponent::OnKilled() {
 }
 
 Routine StickySpreaderBoxComponent::StartFuse() {
-    m_damageComponent->SetIndestructible(true);
-    m_fuseAnimation->Play();
+    Animate();
     co_await Seconds(m_fuseTime);
     Effect();
     m_damageComponent->SetIndestructible(false);
     m_destroyComponent->DestroyObject();
 }
 
-void StickySpreaderBoxComponent::Effect() {
+void StickySpreaderBoxComponent::Animate() {
+    m_fuseAnimation->Play();
+}
+
+void StickySpreaderBoxComponent::ShowParticles() {
     m_fxManager->SpawnOptimizedFX(m_destructionParticle, GetTransform()->Position());
+}
+
+void StickySpreaderBoxComponent::Effect() {
+    ShowParticles();
     for (const Ref<LevelObject>& block : BlockSearch::Around(GetTransform()->Position2D(), m_effectRadius)) {
         const auto sticky = block->GetLevelComponent<StickyComponent>();
         if (block != GetLevelObject() && sticky && !sticky->IsSticky()) {

@@ -24,6 +24,9 @@ public:
 
 private:
     Routine StartFuse();
+    void Activate();
+    void Animate();
+    void ShowParticles();
     void Effect();
 
     float m_effectRadius = DEFAULT_EFFECT_RADIUS;

@@ -46,12 +46,13 @@ Vector2 PhysicsPenetrationCheck::ViewCenter() const {
 
 void PhysicsPenetrationCheck::OnLevelReady() {
     m_edges.clear();
-    const std::vector<Vector2>& points = m_polygonCollider2D->Points();
-    const auto inWorld = [&](size_t index) {
-        return Vector2(GetTransform()->TransformPoint({points[index % points.size()], 0}));
-    };
-    for (size_t index = 0; index < points.size(); ++index) {
-        Edge edge{inWorld(index), inWorld(index + points.size() - 1)};
+    m_polygonPoints.clear();
+    for (const Vector2 point : m_polygonCollider2D->Points()) {
+        m_polygonPoints.push_back(Vector2(GetTransform()->TransformPoint({point, 0})));
+    }
+    const size_t count = m_polygonPoints.size();
+    for (size_t index = 0; index < count; ++index) {
+        Edge edge{m_polygonPoints[index], m_polygonPoints[(index + count - 1) % count]};
         if (edge.Start.x == edge.End.x || !std::isfinite(edge.Start.x) || !std::isfinite(edge.End.x)) {
             continue;
         }

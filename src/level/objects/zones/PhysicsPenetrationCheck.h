@@ -43,6 +43,8 @@ private:
     InjectOptional<CameraController> m_cameraController;
     Ref<PolygonCollider> m_polygonCollider2D;
     std::map<int, std::vector<Edge>> m_edges;
+    // The outline in world space, as it stood when the scenery was in place.
+    std::vector<Vector2> m_polygonPoints;
     Vector2 m_centerWorldSpace{0};
     OrderedSet<Vector2> m_contactPoint;
     // Those last found inside, until they are told that they are out.
