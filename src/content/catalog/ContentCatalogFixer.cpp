@@ -12,10 +12,19 @@ DESCRIBE(ContentCatalogFixer) {}
 
 namespace {
 
+// False, and no bytes, when the file cannot be read.
+bool ReadBytes(const std::string& path, std::string& bytes) {
+    std::optional<std::string> read = Files::TryRead(path);
+    bytes = read.value_or("");
+    return read.has_value();
+}
+
+// A file that cannot be read is passed over.
 void CopyShipped(const std::string& shippedName, const std::string& cachedName) {
+    std::string bytes;
+    if (!ReadBytes(Files::Join(AssetStore::Current().ShippedFolder(), shippedName), bytes)) return;
     try {
-        Files::Copy(Files::Join(AssetStore::Current().ShippedFolder(), shippedName),
-                    Files::Join(ContentPreloader::CatalogLocation(), cachedName));
+        Files::WriteAtomically(Files::Join(ContentPreloader::CatalogLocation(), cachedName), bytes);
     } catch (const FileError& error) {
         DEBUG_WARNING("[ContentCatalogFixer] {0}", error.what());
     }

@@ -15,7 +15,7 @@ bool AssetsManager::IsContentReady() const {
 
 void AssetsManager::DeleteDownloadedAssets() {
     try {
-        Files::DeleteFolder(Files::Join(Folders::Persistent(), "Skerry"));
+        Files::DeleteFolder(m_assetsDataPath);
     } catch (const FileError& error) {
         DEBUG_WARNING("[AssetsManager] {0}", error.what());
     }

@@ -2,7 +2,9 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/records/BackendEvents.h"
+#include "engine/base/Files.h"
 #include "engine/base/Object.h"
+#include "engine/device/Folders.h"
 #include "engine/inject/Inject.h"
 #include "engine/reflect/Described.h"
 
@@ -25,4 +27,6 @@ public:
 
 private:
     InjectAll<IContentDownloader> m_downloaders;
+    // Where the backend's downloads are kept.
+    std::string m_assetsDataPath = Files::Join(Folders::Persistent(), "Skerry");
 };

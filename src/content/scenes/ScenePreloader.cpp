@@ -7,13 +7,11 @@
 DESCRIBE(ScenePreloader) {}
 
 void ScenePreloader::Preload(const std::string& sceneName) {
-    if (Scenes::Active().Name() != sceneName) LoadScene(sceneName);
+    if (Scenes::Active().Name() != sceneName) LoadScene(sceneName, /*allowSceneActivation=*/false);
 }
 
 Observable<> ScenePreloader::Load(const std::string& sceneName) {
-    PendingLoad& load = LoadScene(sceneName);
-    load.operation->allowActivation = true;
-    return load.loaded;
+    return LoadScene(sceneName, /*allowSceneActivation=*/true).loaded;
 }
 
 void ScenePreloader::Dispose() {
@@ -23,10 +21,13 @@ void ScenePreloader::Dispose() {
     m_sceneLoads.clear();
 }
 
-ScenePreloader::PendingLoad& ScenePreloader::LoadScene(const std::string& sceneName) {
+// A preloaded scene waits to be shown until a load asks for it.
+ScenePreloader::PendingLoad& ScenePreloader::LoadScene(const std::string& sceneName, bool allowSceneActivation) {
     PendingLoad& load = m_sceneLoads[sceneName];
-    if (!load.operation) {
-        load.operation = Scenes::LoadAsync(sceneName, /*allowActivation=*/false);
+    if (load.operation) {
+        if (allowSceneActivation) load.operation->allowActivation = true;
+    } else {
+        load.operation = Scenes::LoadAsync(sceneName, allowSceneActivation);
         load.operation->Completed.Add(this, [this, sceneName, loaded = load.loaded] {
             m_sceneLoads.erase(sceneName);
             loaded.CompleteWith();

@@ -36,7 +36,7 @@ private:
         ReplaySubject<> loaded;
     };
 
-    PendingLoad& LoadScene(const std::string& sceneName);
+    PendingLoad& LoadScene(const std::string& sceneName, bool allowSceneActivation);
 
     std::map<std::string, PendingLoad> m_sceneLoads;
 };
