@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr const char* NotInitializedMessage =
+    "[ServerRequestHandler] Request success but ServerRequestHandler is not initialized. Ignoring the response.";
+
 using AppConfigStatus = SkerryServices::AppConfigStatus;
 using PaymentStatus = ISkerryPayments::PaymentStatus;
 
@@ -139,9 +142,7 @@ void ServerRequestHandler::Receive(GameRequest& request, const HttpResponse& res
         return request.SetErrorCode(GameRequestError::ServerError);
     }
     if (!m_isInit) {
-        Debug::LogError(
-            "[ServerRequestHandler] Request success but ServerRequestHandler is not initialized. Ignoring the "
-            "response.");
+        Debug::LogError(NotInitializedMessage);
         return request.SetErrorCode(GameRequestError::NotInitError);
     }
     try {
