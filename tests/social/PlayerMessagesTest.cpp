@@ -273,6 +273,26 @@ TEST_F(PlayerCommTest, ALinkInTheTextOpensOnlyAWebPage) {
     EXPECT_EQ(opened.back(), "https://example.org/news");
 }
 
+// The game goes on beside the page that a message's link opens, so the link's backup opens only when the link could
+// not.
+TEST_F(PlayerCommTest, AMessagesBackupLinkOpensOnlyWhenItsLinkCannot) {
+    Run("to-map");
+    m_driver.ServerControl({"player-message", R"({"id": "linked", "elements": [)" +
+                                                  Custom("title", R"({"en-EN": "linked"})") + "," +
+                                                  Custom("body", R"({"en-EN": "Have a look"})") + "," +
+                                                  Custom("weblink", R"({"label": "webpage", "android_link": )"
+                                                                    R"("https://example.org/app", "web_link": )"
+                                                                    R"("https://example.org/web"})") +
+                                                  "," + Custom("properties", R"({"pinned": "1"})") + "]}"});
+    Run("restart\nto-map\nseconds 2\ntap SettingsButton\nwait-tappable InboxEntry\ntap InboxEntry\nseconds 1");
+    Run("expect-text Message/Title linked");
+    const auto& opened = DesktopDevice::Current().Asked().openedUrls;
+    const std::size_t before = opened.size();
+    Run("tap Message/Buttons/Action\nseconds 3");
+    EXPECT_THAT(std::vector(opened.begin() + static_cast<long>(before), opened.end()),
+                testing::ElementsAre("https://example.org/app"));
+}
+
 TEST_F(PlayerCommTest, AMessageInAScriptThatNoLanguageOfTheGameUsesGetsItsFont) {
     Run("to-map");
     const Ref<Font> font = Kestrom::Localizer::Instance()->DefaultFont();

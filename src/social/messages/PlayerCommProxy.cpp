@@ -109,7 +109,9 @@ Observable<bool> PlayerCommProxy::EnsureFontAtlas(const std::string& text) {
 void PlayerCommProxy::ProcessUrl(const std::string& url, const std::string& backupUrl, Delegate<> onLoaded) {
     m_onLoaded = std::move(onLoaded);
     m_openingPage = true;
-    if (!url.empty()) Device::Current().OpenUrl(url);
+    // The game goes on running while the page is open beside it, so a link that opened, or a window that took the
+    // focus, has taken the player out of the game as much as it can: the backup link would open a second page.
+    m_pageOpened = !url.empty() && Device::Current().OpenUrl(url);
     StartRoutine(WaitForLink(backupUrl));
 }
 
@@ -118,10 +120,11 @@ Routine PlayerCommProxy::WaitForLink(std::string backupUrl) {
     co_await Until([this, began] { return !m_openingPage || Time::RealNow() - began >= LinkFallbackSeconds; });
     if (!m_openingPage) co_return;
     m_onLoaded();
-    if (!backupUrl.empty()) Device::Current().OpenUrl(backupUrl);
+    if (!m_pageOpened && !backupUrl.empty()) Device::Current().OpenUrl(backupUrl);
 }
 
 void PlayerCommProxy::OnAppFocus(bool focused) {
+    if (!focused && m_openingPage) m_pageOpened = true;
     if (focused) OnBackInGame();
 }
 

@@ -54,5 +54,7 @@ private:
     Inject<RewardManager> m_rewardManager;
 
     bool m_openingPage = false;
+    // The link being opened has left the game.
+    bool m_pageOpened = false;
     Delegate<> m_onLoaded;
 };
