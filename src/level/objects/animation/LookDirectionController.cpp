@@ -17,7 +17,24 @@ constexpr float FadeTolerance = 0.001f;
 
 DESCRIBE(LookDirectionController) {
     FIELDS(m_skeletonAnimation, m_distanceThreshold, m_damping, m_blendIdle);
-    FIELD(m_looks).Animation("m_skeletonAnimation");
+    FIELD(m_lookRight).Animation("m_skeletonAnimation");
+    FIELD(m_lookUpRight).Animation("m_skeletonAnimation");
+    FIELD(m_lookUp).Animation("m_skeletonAnimation");
+    FIELD(m_lookUpLeft).Animation("m_skeletonAnimation");
+    FIELD(m_lookLeft).Animation("m_skeletonAnimation");
+    FIELD(m_lookDownLeft).Animation("m_skeletonAnimation");
+    FIELD(m_lookDown).Animation("m_skeletonAnimation");
+    FIELD(m_lookDownRight).Animation("m_skeletonAnimation");
+}
+
+std::array<const std::string*, LookDirectionController::Directions> LookDirectionController::Looks() const {
+    return {&m_lookRight, &m_lookUpRight,  &m_lookUp,   &m_lookUpLeft,
+            &m_lookLeft,  &m_lookDownLeft, &m_lookDown, &m_lookDownRight};
+}
+
+std::array<float*, LookDirectionController::Directions> LookDirectionController::LookAlphas() {
+    return {&m_lookRightAlpha, &m_lookUpRightAlpha,  &m_lookUpAlpha,   &m_lookUpLeftAlpha,
+            &m_lookLeftAlpha,  &m_lookDownLeftAlpha, &m_lookDownAlpha, &m_lookDownRightAlpha};
 }
 
 void LookDirectionController::FadeTo(float aim) {
@@ -40,9 +57,10 @@ void LookDirectionController::Blend(Vector2 targetPosition) {
     if (m_blendIdle) {
         m_idleAlpha = 1 - strength;
     }
+    const auto alphas = LookAlphas();
     for (int look = 0; look < Directions; ++look) {
         const float angle = Math::Angle(targetPosition, Math::Direction(static_cast<float>(look) * DegreesApart));
-        m_lookAlphas[look] = strength * Math::Clamp01(1 - angle / DegreesApart);
+        *alphas[look] = strength * Math::Clamp01(1 - angle / DegreesApart);
     }
 }
 
@@ -51,10 +69,12 @@ void LookDirectionController::SetAlpha() {
     if (const TrackEntryPtr idle = player.Current(0)) {
         idle->alpha = m_idleAlpha;
     }
+    const auto looks = Looks();
+    const auto alphas = LookAlphas();
     for (int look = 0; look < Directions; ++look) {
         const int track = look + 1;
         const TrackEntryPtr entry =
-            player.Current(track) ? player.Current(track) : player.SetAnimation(track, m_looks.at(look), true);
-        entry->alpha = m_lookAlphas[look];
+            player.Current(track) ? player.Current(track) : player.SetAnimation(track, *looks[look], true);
+        entry->alpha = *alphas[look];
     }
 }

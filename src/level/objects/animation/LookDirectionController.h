@@ -30,15 +30,32 @@ public:
 
 private:
     void FadeTo(float aim);
+    // The eight looks and their weights, counter-clockwise from the right.
+    std::array<const std::string*, Directions> Looks() const;
+    std::array<float*, Directions> LookAlphas();
 
     Ref<RigRenderer> m_skeletonAnimation;
     // A nearer target gets no look.
     float m_distanceThreshold = 0;
     float m_damping = 1;
     bool m_blendIdle = false;
-    std::vector<std::string> m_looks;
+    std::string m_lookRight;
+    std::string m_lookUpRight;
+    std::string m_lookUp;
+    std::string m_lookUpLeft;
+    std::string m_lookLeft;
+    std::string m_lookDownLeft;
+    std::string m_lookDown;
+    std::string m_lookDownRight;
     float m_idleAlpha = 1;
-    std::array<float, Directions> m_lookAlphas{};
+    float m_lookRightAlpha = 0;
+    float m_lookUpRightAlpha = 0;
+    float m_lookUpAlpha = 0;
+    float m_lookUpLeftAlpha = 0;
+    float m_lookLeftAlpha = 0;
+    float m_lookDownLeftAlpha = 0;
+    float m_lookDownAlpha = 0;
+    float m_lookDownRightAlpha = 0;
     float m_dampingFactor = 0;
     float m_dampingTime = 0;
     float m_blendAim = 0;

@@ -16,11 +16,15 @@ DESCRIBE(PigConverterComponent) {
     METHODS(ConvertToGlassPig, ConvertToGlassDone);
 }
 
+void PigConverterComponent::Initialize() {
+    m_rigidBody = m_physicsComponent->Body();
+}
+
 void PigConverterComponent::ConvertToGlassPig() {
     DestroyNow(m_jellyComponent);
     m_pigAnimationController->GetSceneObject()->SetActive(true);
     m_pigAnimationController->PlayAnimation(m_animationName, true);
-    m_physicsComponent->Body()->SetMaterial(m_glassPigMaterial);
+    m_rigidBody->SetMaterial(m_glassPigMaterial);
     m_pigProperties->SetConfig(m_glassPigConfig);
     m_physicsComponent->Setup();
     Siblings::Tell(m_materialComponents, &IMaterialPropertiesChanged::OnMaterialPropertiesChanged);

@@ -25,6 +25,8 @@ public:
     // When it has passed: only the glass look is left.
     void ConvertToGlassDone();
 
+    void Initialize() override;
+
 private:
     PhysicsMaterial m_glassPigMaterial;
     Ref<ObjectPropertyConfig> m_glassPigConfig;
@@ -36,4 +38,5 @@ private:
     InjectSibling<JellyComponent> m_jellyComponent;
     InjectSibling<PigComponent> m_pigComponent;
     InjectSiblings<IMaterialPropertiesChanged> m_materialComponents;
+    Ref<PhysicsBody> m_rigidBody;
 };
