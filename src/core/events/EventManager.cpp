@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/scene/FrameLoop.h"
+
 namespace {
 
 struct Bus {
@@ -13,6 +15,8 @@ struct Bus {
 };
 
 PerRun<Bus> s_bus;
+
+const RunHook s_runOnStart(RunStage::Begin, EventManager::RunOnStart);
 
 } // namespace
 
@@ -64,4 +68,13 @@ void EventManager::FlushDelayedEvents() {
 void EventManager::AddDelayedEventProcessor(DelayedEventProcessor processor) {
     auto& processors = s_bus->delayedEventProcessors;
     if (std::ranges::find(processors, processor) == processors.end()) processors.push_back(processor);
+}
+
+void EventManager::RunOnStart() {
+    Bus* bus = s_bus.IfMade();
+    if (!bus) return;
+    // Stream views hold on to an event's list, so the lists are emptied rather than dropped.
+    for (auto& [simpleEvent, handlers] : bus->simpleEventMap)
+        handlers.Clear();
+    bus->delayedSimpleEvents.clear();
 }

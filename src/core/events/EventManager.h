@@ -86,6 +86,10 @@ public:
     // Delivers the delayed simple events, then the delayed records grouped by type. Only a running level calls this.
     static void FlushDelayedEvents();
 
+    // At start-up, before the first scene: drops every simple-event handler and every queued simple event. Catch-all
+    // handlers and the records' channels are left as they are.
+    static void RunOnStart();
+
 private:
     using DelayedEventProcessor = void (*)();
 

@@ -213,8 +213,8 @@ public:
     // Follows the stream chosen for the latest value, and leaves the one before.
     template <class F>
         requires(!requires { typename F::ValueType; })
-    auto SelectObservable(F selector) const {
-        return Observable<InnerValue<F>>(m_stream.Switch(EraseSelector(std::move(selector))));
+    auto SelectObservable(F func) const {
+        return Observable<InnerValue<F>>(m_stream.Switch(EraseSelector(std::move(func))));
     }
 
     template <class U>

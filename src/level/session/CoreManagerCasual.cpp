@@ -71,7 +71,7 @@ std::string OrElse(std::string text, const char* fallback) {
 DESCRIBE(CoreManagerCasual) {
     OPTIONAL_FIELDS(m_levelCompleteEnterEvent, abandonLevelEvent, retryLevelEvent, retryEndGameEvent, retrySLTEvent,
                     moreMovesEvent);
-    FIELDS(m_loadListeners);
+    FIELDS(loadCoreLevelListener, loadEndLevelListener, loadSLTLevelListener);
     STATE(m_isLoadingLevel, m_levelType);
     INJECTS(m_container, m_coreProgress, m_userPrefs, m_lifeManager, m_inventory, m_playerStatistics,
             m_operationManager, m_sceneLoaderManager, m_cheatManager, m_levelSummaryManager, m_levelContentManager,
@@ -102,15 +102,17 @@ void CoreManagerCasual::OnContextStart() {
 }
 
 void CoreManagerCasual::Init(InitCallback onInitDone) {
-    for (GameEventListener& listener : m_loadListeners) {
-        listener.StartListening(this);
+    for (GameEventListener* listener : {&loadCoreLevelListener, &loadEndLevelListener, &loadSLTLevelListener}) {
+        listener->StartListening(this);
     }
     m_isInit = true;
     onInitDone(GetTypeInfo());
 }
 
 void CoreManagerCasual::Reset() {
-    std::ranges::for_each(m_loadListeners, &GameEventListener::StopListening);
+    loadCoreLevelListener.StopListening();
+    loadEndLevelListener.StopListening();
+    loadSLTLevelListener.StopListening();
     m_loading = Subscription();
     m_isLoadingLevel = false;
 }

@@ -108,8 +108,10 @@ private:
     Ref<GameEvent> retryEndGameEvent;
     Ref<GameEvent> retrySLTEvent;
     Ref<GameEvent> moreMovesEvent;
-    // For events that ask for a level.
-    std::vector<GameEventListener> m_loadListeners;
+    // For the events that ask for a saga, an end-game or a star-league level.
+    GameEventListener loadCoreLevelListener;
+    GameEventListener loadEndLevelListener;
+    GameEventListener loadSLTLevelListener;
 
     bool m_isInit = false;
     bool m_isLoadingLevel = false;

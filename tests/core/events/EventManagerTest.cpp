@@ -87,3 +87,16 @@ TEST_F(EventManagerTest, AHandlersExceptionLeavesTheQueueForTheNextFlush) {
     EventManager::FlushDelayedEvents();
     EXPECT_EQ(calls, 2);
 }
+
+TEST_F(EventManagerTest, StartingUpDropsOnlyTheSimpleEventHandlersAndQueue) {
+    Listener listener;
+    EventManager::Connect(SimpleEvent::ScreenTapped, &listener, &Listener::OnTap);
+    EventManager::ConnectAll({&listener, [&](SimpleEvent event) { listener.log += EnumName(event) + " "; }});
+    EventManager::Connect(&listener, &Listener::OnMoves);
+    EventManager::SendDelayed(SimpleEvent::BirdSet);
+    EventManager::SendDelayed(Event_MovesAcquired(1, "queued"));
+    EventManager::RunOnStart();
+    EventManager::Send(SimpleEvent::ScreenTapped);
+    EventManager::FlushDelayedEvents();
+    EXPECT_EQ(listener.log, "ScreenTapped queued ");
+}

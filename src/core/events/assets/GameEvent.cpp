@@ -64,7 +64,7 @@ void GameEvent::Forget(const GameEventListener& listener) {
 }
 
 void GameEvent::ProcessRemoveQueue() {
-    if (m_raiseDepth > 0) return;
+    if (IsProcessingListeners()) return;
     for (const GameEventListener* listener : m_removeListeners) {
         const auto found = std::ranges::find(m_listeners, listener);
         if (found != m_listeners.end()) m_listeners.erase(found);

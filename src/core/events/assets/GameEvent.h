@@ -22,6 +22,8 @@ public:
     // During a raise, this takes effect when the outermost raise has ended.
     void UnregisterListener(const GameEventListener& listener);
     int ListenerCount() const;
+    // True while a raise walks the listeners, a raise from inside a response included.
+    bool IsProcessingListeners() const { return m_raiseDepth > 0; }
 
     // For code; called after the listeners, without the payload.
     Signal<> OnEvent;

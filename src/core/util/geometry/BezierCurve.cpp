@@ -4,6 +4,7 @@
 
 DESCRIBE(BezierCurve) {
     FIELDS(m_bezierPrecision, m_loop, m_bezierCurve);
+    OPTIONAL_FIELDS(m_buildEditorMesh);
 }
 
 void BezierCurve::Init() {

@@ -17,10 +17,15 @@ public:
     const Bezier& Curve() const { return m_bezierCurve; }
     void SetCurve(Bezier curve) { m_bezierCurve = std::move(curve); }
 
+    // The component's own transform.
+    Transform* CachedTf() const { return GetTransform(); }
+
     // Replaces an empty path by a smooth clockwise loop around the origin.
     void Init();
 
 private:
+    // An editing aid: play does not read it.
+    bool m_buildEditorMesh = true;
     int m_bezierPrecision = 10;
     bool m_loop = false;
     Bezier m_bezierCurve;

@@ -55,6 +55,12 @@ void LogWarning(std::string_view message, std::source_location origin) {
     WriteWithOrigin(LogLevel::Warning, message, origin);
 }
 
+void WriteFormatted(LogLevel level, const std::string& message) {
+    if (isDebugBuild && EnableLogging()) {
+        ::Log::Write(level, message);
+    }
+}
+
 void DrawLine(Vector3 start, Vector3 end, Color color, float duration) {
     if (EnableLogging()) {
         DebugDraw::Line(start, end, color, duration);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Signal.h"
 
@@ -23,10 +24,20 @@ inline constexpr bool isDebugBuild = true;
 bool EnableLogging();
 void SetEnableLogging(bool enabled);
 
-// These four are meant to be called through the macros below.
+// These are meant to be called through the macros below.
 void Log(std::string_view message, std::source_location origin = std::source_location::current());
 void LogWarning(std::string_view message, std::source_location origin = std::source_location::current());
 void DrawLine(Vector3 start, Vector3 end, Color color, float duration = 0);
+// Formatted lines, without their origin.
+void WriteFormatted(LogLevel level, const std::string& message);
+template <class... Args>
+void LogFormat(std::string_view pattern, const Args&... args) {
+    WriteFormatted(LogLevel::Info, Format(pattern, args...));
+}
+template <class... Args>
+void LogWarningFormat(std::string_view pattern, const Args&... args) {
+    WriteFormatted(LogLevel::Warning, Format(pattern, args...));
+}
 void DrawRay(Vector3 start, Vector3 direction, Color color, float duration = 0);
 
 // Shapes are drawn even while logging is off.

@@ -21,6 +21,8 @@ public:
     std::strong_ordering operator<=>(const Version&) const = default;
 
 private:
+    static constexpr char m_versionSeparator = '.';
+
     int m_major = 0;
     int m_minor = 0;
     int m_patch = 0;

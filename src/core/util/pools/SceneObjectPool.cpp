@@ -41,7 +41,10 @@ public:
         ReleaseInstance(instance);
     }
 
-    virtual void TopUp(int /*idleInstances*/) {}
+    // The idle instances waiting to be handed out.
+    virtual int InstanceCount() const { return 0; }
+    virtual void CreateInstances(int /*count*/) {}
+    void TopUp(int idleInstances) { CreateInstances(idleInstances - InstanceCount()); }
 
 protected:
     Ref<PooledSceneObject> CreateInstance() const {
@@ -63,8 +66,10 @@ class SceneObjectPool::DynamicPool : public Pool {
 public:
     using Pool::Pool;
 
-    void TopUp(int idleInstances) override {
-        while (std::ssize(m_idle) < idleInstances) {
+    int InstanceCount() const override { return static_cast<int>(m_idle.size()); }
+
+    void CreateInstances(int count) override {
+        for (int made = 0; made < count; ++made) {
             m_idle.push_back(CreateInstance());
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -10,7 +11,7 @@ public:
     void InputBytes(std::string_view bytes);
     void InputInt(int32_t value);
     void InputLong(int64_t value);
-    void InputString(std::string_view text) { InputBytes(text); }
+    void InputString(std::string_view text);
     int32_t Value() const { return static_cast<int32_t>(m_hash); }
 
 private:
@@ -20,4 +21,6 @@ private:
     void InputByte(uint8_t byte) { m_hash = (m_hash ^ byte) * Prime; }
 
     uint32_t m_hash = OffsetBasis;
+    std::array<uint8_t, 4> m_intBuffer{};
+    std::array<uint8_t, 8> m_longBuffer{};
 };

@@ -13,17 +13,26 @@ Ref<Clock> OrDefault(Ref<Clock> clock) {
     return clocks ? clocks->DefaultClock() : nullptr;
 }
 
-RoutineBody CoInvoke(std::function<void()> callback, YieldPtr (*wait)(float), float delaySeconds,
-                     std::optional<float> repeatDelaySeconds) {
+RoutineBody CoInvokeOn(YieldPtr (*wait)(float), std::function<void()> callback, float delaySeconds, bool isRepeating,
+                       float repeatDelaySeconds) {
     co_yield wait(delaySeconds);
     callback();
-    while (repeatDelaySeconds) {
-        co_yield wait(*repeatDelaySeconds);
+    while (isRepeating) {
+        co_yield wait(repeatDelaySeconds);
         callback();
     }
 }
 
 } // namespace
+
+RoutineBody CoInvoke(std::function<void()> callback, float delaySeconds, bool isRepeating, float repeatDelaySeconds) {
+    return CoInvokeOn(Co::Wait, std::move(callback), delaySeconds, isRepeating, repeatDelaySeconds);
+}
+
+RoutineBody CoInvokeRealtime(std::function<void()> callback, float delaySeconds, bool isRepeating,
+                             float repeatDelaySeconds) {
+    return CoInvokeOn(Co::WaitRealtime, std::move(callback), delaySeconds, isRepeating, repeatDelaySeconds);
+}
 
 void SetDerivesIds(bool derivesIds) {
     *s_derivesIds = derivesIds;
@@ -58,23 +67,22 @@ void StopAllRoutines(const Ref<SceneObject>& host, const std::string& id) {
 }
 
 ClockRoutinePtr Invoke(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds, Ref<Clock> clock) {
-    return RunRoutine(std::move(host), CoInvoke(std::move(callback), Co::Wait, delaySeconds, {}), OrDefault(clock));
+    return RunRoutine(std::move(host), CoInvoke(std::move(callback), delaySeconds, false, 0), OrDefault(clock));
 }
 
 ClockRoutinePtr InvokeRepeating(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds,
                                 float repeatDelaySeconds, Ref<Clock> clock) {
-    return RunRoutine(std::move(host), CoInvoke(std::move(callback), Co::Wait, delaySeconds, repeatDelaySeconds),
+    return RunRoutine(std::move(host), CoInvoke(std::move(callback), delaySeconds, true, repeatDelaySeconds),
                       OrDefault(clock));
 }
 
 ClockRoutinePtr InvokeRealtime(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds) {
-    return RunRoutine(std::move(host), CoInvoke(std::move(callback), Co::WaitRealtime, delaySeconds, {}));
+    return RunRoutine(std::move(host), CoInvokeRealtime(std::move(callback), delaySeconds, false, 0));
 }
 
 ClockRoutinePtr InvokeRepeatingRealtime(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds,
                                         float repeatDelaySeconds) {
-    return RunRoutine(std::move(host),
-                      CoInvoke(std::move(callback), Co::WaitRealtime, delaySeconds, repeatDelaySeconds));
+    return RunRoutine(std::move(host), CoInvokeRealtime(std::move(callback), delaySeconds, true, repeatDelaySeconds));
 }
 
 } // namespace RoutineExtensions

@@ -28,4 +28,10 @@ ClockRoutinePtr InvokeRealtime(Ref<SceneObject> host, std::function<void()> call
 ClockRoutinePtr InvokeRepeatingRealtime(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds,
                                         float repeatDelaySeconds);
 
+// Waits `delaySeconds` of the routine's clock, then calls back; repeating, again every `repeatDelaySeconds`.
+RoutineBody CoInvoke(std::function<void()> callback, float delaySeconds, bool isRepeating, float repeatDelaySeconds);
+// The same in unscaled time.
+RoutineBody CoInvokeRealtime(std::function<void()> callback, float delaySeconds, bool isRepeating,
+                             float repeatDelaySeconds);
+
 } // namespace RoutineExtensions

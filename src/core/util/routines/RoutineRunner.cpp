@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@ DESCRIBE(RoutineRunner) {}
 
 void RoutineRunner::OnAwake() {
     RegisterUpdate();
+}
+
+namespace {
+const RunHook s_runOnStart(RunStage::Begin, RoutineRunner::RunOnStart);
 }
 
 void RoutineRunner::OnUpdate() {

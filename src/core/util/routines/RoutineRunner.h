@@ -9,6 +9,9 @@ class RoutineRunner : public SingletonSceneBehaviour<RoutineRunner, SingletonSco
     DESCRIBED(RoutineRunner, SceneBehaviour)
 
 public:
+    // At start-up, before the first scene: a run starts without an instance.
+    static void RunOnStart() { ResetStaticValues(); }
+
     // The body runs up to its first yield inside the call.
     void Run(const ClockRoutinePtr& routine);
     // These tell whether there was such a routine. A stopped routine is not reported as finished.

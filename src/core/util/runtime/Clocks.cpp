@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
 namespace Managers {
@@ -18,6 +19,10 @@ float TimeManager::Clock::GetCumulativeTimeScale(bool& isPaused) const {
         scale *= clock->m_timeScale;
     }
     return scale;
+}
+
+namespace {
+const RunHook s_runOnStart(RunStage::Begin, Managers::TimeManager::RunOnStart);
 }
 
 void TimeManager::Clock::Update(float dt) {

@@ -12,6 +12,9 @@ class TimeManager : public SingletonSceneBehaviour<TimeManager, SingletonScopeGa
     DESCRIBED(TimeManager, SceneBehaviour)
 
 public:
+    // At start-up, before the first scene: a run starts without an instance.
+    static void RunOnStart() { ResetStaticValues(); }
+
     // Runs at its own scale times those of its ancestors, and stands still while it or any of them is paused.
     class Clock : public Object {
     public:

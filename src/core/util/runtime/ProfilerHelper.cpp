@@ -5,12 +5,12 @@
 #include "engine/scene/Time.h"
 
 void ProfilerHelper::Start() {
-    m_runningSince = Time::RealNow();
+    m_stopwatch.runningSince = Time::RealNow();
 }
 
 void ProfilerHelper::Stop() {
-    m_stoppedAfter = ElapsedSeconds();
-    m_runningSince.reset();
+    m_stopwatch.stoppedAfter = ElapsedSeconds();
+    m_stopwatch.runningSince.reset();
 }
 
 std::string ProfilerHelper::FormattedTime() const {
@@ -25,5 +25,5 @@ std::string ProfilerHelper::FormattedTime() const {
 }
 
 double ProfilerHelper::ElapsedSeconds() const {
-    return m_runningSince ? Time::RealNow() - *m_runningSince : m_stoppedAfter;
+    return m_stopwatch.runningSince ? Time::RealNow() - *m_stopwatch.runningSince : m_stopwatch.stoppedAfter;
 }

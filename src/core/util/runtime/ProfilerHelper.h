@@ -17,7 +17,12 @@ public:
 private:
     double ElapsedSeconds() const;
 
+    // Real time since start-up when it was started, while it runs; what it showed when it was stopped.
+    struct Stopwatch {
+        std::optional<double> runningSince;
+        double stoppedAfter = 0;
+    };
+
+    Stopwatch m_stopwatch;
     std::string m_block;
-    std::optional<double> m_runningSince;
-    double m_stoppedAfter = 0;
 };

@@ -20,7 +20,7 @@ Ref<SceneBehaviour> FindInScenes(const TypeInfo& type) {
 Ref<SceneBehaviour> Create(const TypeInfo& type) {
     const Ref<SceneObject> original = AssetLibrary::Find<SceneObject>(type.Name());
     if (!original) {
-        return SceneObject::Create(type.Name())->AddComponent(type).As<SceneBehaviour>();
+        return detail::SingletonSlot::GetSingletonContainerObject(type)->AddComponent(type).As<SceneBehaviour>();
     }
     const Ref<SceneObject> copy = Instantiate(original.Get());
     copy->SetName(type.Name());
@@ -39,21 +39,25 @@ void SingletonScopeGame::OnAwake(SceneBehaviour& target) const {
 }
 
 SceneBehaviour* detail::SingletonSlot::FindOrCreate(const TypeInfo& type, const SingletonScope& scope) {
-    if (instance) {
-        return instance;
+    if (sm_instance) {
+        return sm_instance;
     }
-    if (applicationIsQuitting || Engine::IsQuitting()) {
+    if (sm_applicationIsQuitting || Engine::IsQuitting()) {
         return nullptr;
     }
     if (!Engine::IsRunning()) {
         throw std::logic_error("Singleton instance mustn't be created when not running the game.");
     }
-    instance = FindInScenes(type);
-    if (!instance) {
-        instance = Create(type);
-        scope.OnAwake(*instance);
+    sm_instance = FindInScenes(type);
+    if (!sm_instance) {
+        sm_instance = Create(type);
+        scope.OnAwake(*sm_instance);
     }
-    return instance;
+    return sm_instance;
+}
+
+Ref<SceneObject> detail::SingletonSlot::GetSingletonContainerObject(const TypeInfo& type) {
+    return SceneObject::Create(type.Name());
 }
 
 void detail::SingletonSlot::PreWarm(const TypeInfo& type, const SingletonScope& scope) {
@@ -63,9 +67,9 @@ void detail::SingletonSlot::PreWarm(const TypeInfo& type, const SingletonScope& 
 }
 
 void detail::SingletonSlot::DestroyInstance() {
-    if (instance) {
-        isBeingManuallyDestroyed = true;
-        Destroy(instance->GetSceneObject());
-        instance = nullptr;
+    if (sm_instance) {
+        sm_isBeingManuallyDestroyed = true;
+        Destroy(sm_instance->GetSceneObject());
+        sm_instance = nullptr;
     }
 }

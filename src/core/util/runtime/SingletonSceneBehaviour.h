@@ -3,6 +3,7 @@
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/base/PerRun.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
 
 // Decides how long a newly created singleton lives.
 class SingletonScope {
@@ -33,10 +34,12 @@ struct SingletonSlot {
     SceneBehaviour* FindOrCreate(const TypeInfo& type, const SingletonScope& scope);
     void PreWarm(const TypeInfo& type, const SingletonScope& scope);
     void DestroyInstance();
+    // A new, empty object named after the type.
+    static Ref<SceneObject> GetSingletonContainerObject(const TypeInfo& type);
 
-    Ref<SceneBehaviour> instance;
-    bool applicationIsQuitting = false;
-    bool isBeingManuallyDestroyed = false;
+    Ref<SceneBehaviour> sm_instance;
+    bool sm_applicationIsQuitting = false;
+    bool sm_isBeingManuallyDestroyed = false;
 };
 
 } // namespace detail
@@ -48,15 +51,21 @@ class SingletonSceneBehaviour : public SceneBehaviour {
 public:
     // Empty while the app is quitting.
     static Ref<T> Instance() { return static_cast<T*>(s_slot->FindOrCreate(TypeOf<T>(), Scope())); }
-    static bool HasInstance() { return s_slot->instance.IsAlive(); }
+    static bool HasInstance() { return s_slot->sm_instance.IsAlive(); }
     static void PreWarm() { s_slot->PreWarm(TypeOf<T>(), Scope()); }
     // A later Instance makes a new one.
     static void DestroySingleton() { s_slot->DestroyInstance(); }
+    static Ref<SceneObject> GetSingletonContainerObject() {
+        return detail::SingletonSlot::GetSingletonContainerObject(TypeOf<T>());
+    }
 
 protected:
+    // For the start of a run: no instance, and neither flag.
+    static void ResetStaticValues() { *s_slot = {}; }
+
     void OnDestroy() override {
-        if (!std::exchange(s_slot->isBeingManuallyDestroyed, false) && Scope().IsGameScope()) {
-            s_slot->applicationIsQuitting = true;
+        if (!std::exchange(s_slot->sm_isBeingManuallyDestroyed, false) && Scope().IsGameScope()) {
+            s_slot->sm_applicationIsQuitting = true;
             OnShutdown();
         }
     }

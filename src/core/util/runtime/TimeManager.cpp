@@ -11,14 +11,14 @@ namespace Lumo {
 namespace {
 
 struct Scales {
-    std::array<float, 4> factors{1, 1, 1, 1};
+    std::array<float, 4> customTimeScalesDict{1, 1, 1, 1};
     ReactiveValue<float> current{1};
 };
 
 PerRun<Scales> s_scales;
 
 float& Factor(TimeManager::TimeScaleType kind) {
-    return s_scales->factors.at(static_cast<size_t>(kind));
+    return s_scales->customTimeScalesDict.at(static_cast<size_t>(kind));
 }
 
 void SetTimeScaleInternal(float scale) {
@@ -33,7 +33,8 @@ float TimeManager::DeltaTime() {
 }
 
 float TimeManager::TimeScale() {
-    return std::accumulate(s_scales->factors.begin(), s_scales->factors.end(), 1.f, std::multiplies());
+    return std::accumulate(s_scales->customTimeScalesDict.begin(), s_scales->customTimeScalesDict.end(), 1.f,
+                           std::multiplies());
 }
 
 Observable<float> TimeManager::TimeScaleObservable() {

@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
 
@@ -12,6 +13,10 @@ void UpdateManager::Register(UpdatePhase phase, SceneBehaviour* behaviour) {
     if (PhaseList* list = ListOf(phase)) {
         list->Add(behaviour, false);
     }
+}
+
+namespace {
+const RunHook s_runOnStart(RunStage::Begin, UpdateManager::RunOnStart);
 }
 
 void UpdateManager::RegisterHighPriority(UpdatePhase phase, SceneBehaviour* behaviour) {

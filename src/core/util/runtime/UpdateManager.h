@@ -11,6 +11,9 @@ class UpdateManager : public SingletonSceneBehaviour<UpdateManager, SingletonSco
     DESCRIBED(UpdateManager, SceneBehaviour)
 
 public:
+    // At start-up, before the first scene: a run starts without an instance.
+    static void RunOnStart() { ResetStaticValues(); }
+
     enum class UpdatePhase { Update, LateUpdate };
 
     // These do nothing while the app is quitting. A script that is registered twice is called twice.

@@ -22,6 +22,11 @@ std::vector<Ref<T>> FindAllComponentsInScene(const Scene& scene) {
     return scene.FindComponents<T>();
 }
 
+// Templates are edited only in the level editor, never in the game.
+inline bool IsInTemplateMode(const Object* /*object*/) {
+    return false;
+}
+
 inline void SafeDestroy(Object* object) {
     Destroy(object);
 }

@@ -26,6 +26,9 @@ Observable<T> DelayWhen(const Observable<T>& source, const Observable<bool>& del
             }
             if (state->completed) out.Complete();
         };
+        // The delay stream's end lets everything out; its failure ends this stream.
+        const auto onStateCompleted = [=] { onStateChanged(false); };
+        const auto onStateException = fail;
         const auto onValue = [=](const T& value) {
             if (state->delay) {
                 state->buffer.push_back(value);
@@ -38,7 +41,8 @@ Observable<T> DelayWhen(const Observable<T>& source, const Observable<bool>& del
             if (!delayCompleted || !state->delay) out.Complete();
         };
         const Owner subscriber = out.AsOwner();
-        delayObservable.Concat(Streams::Just(false)).DistinctUntilChanged().Subscribe(subscriber, onStateChanged, fail);
+        delayObservable.DistinctUntilChanged().Subscribe(subscriber, onStateChanged, onStateException,
+                                                         onStateCompleted);
         source.Subscribe(subscriber, onValue, fail, onCompleted);
     });
 }
@@ -46,20 +50,21 @@ Observable<T> DelayWhen(const Observable<T>& source, const Observable<bool>& del
 // Gathers values into a list, which goes out once it holds `count` of them or none has come for `dueTime`.
 template <class T>
 Observable<std::vector<T>> ThrottleWithCountBuffered(const Observable<T>& source, float dueTime, int count) {
-    struct State {
+    struct Throttle {
         std::vector<T> values;
-        SubscriptionSlot timer;
+        // The timer of the latest value.
+        SubscriptionSlot cancelable;
     };
     if (count < 0) throw std::invalid_argument("A throttle's count must not be negative.");
     return Streams::Create<std::vector<T>>([=](const Observer<std::vector<T>>& out) {
-        const auto state = std::make_shared<State>();
+        const auto state = std::make_shared<Throttle>();
         const Owner subscriber = out.AsOwner();
         const auto flush = [=] {
             if (!state->values.empty()) out.Emit(std::exchange(state->values, {}));
         };
         const auto onValue = [=](const T& value) {
             state->values.push_back(value);
-            state->timer = After(subscriber, Seconds(dueTime), flush);
+            state->cancelable = After(subscriber, Seconds(dueTime), flush);
             if (std::ssize(state->values) == count) flush();
         };
         const auto onCompleted = [=] {
@@ -76,13 +81,14 @@ template <class T>
 Observable<std::pair<T, int>> WithComboCounter(const Observable<T>& source, float dueTime) {
     return Streams::Create<std::pair<T, int>>([=](const Observer<std::pair<T, int>>& out) {
         const Owner subscriber = out.AsOwner();
-        auto onValue = [=, counter = 0, window = Subscription()](const T& value) mutable {
-            counter = window.IsActive() ? counter + 1 : 1;
-            std::exchange(window, After(subscriber, Seconds(dueTime), {})).Dispose();
+        // While its reset timer runs, the next value continues the combo.
+        auto comboCounter = [=, counter = 0, cancelable = Subscription()](const T& value) mutable {
+            counter = cancelable.IsActive() ? counter + 1 : 1;
+            std::exchange(cancelable, After(subscriber, Seconds(dueTime), {})).Dispose();
             out.Emit({value, counter});
         };
         source.Subscribe(
-            subscriber, onValue, [out](const StreamError& error) { out.Fail(error); }, [out] { out.Complete(); });
+            subscriber, comboCounter, [out](const StreamError& error) { out.Fail(error); }, [out] { out.Complete(); });
     });
 }
 

@@ -70,12 +70,25 @@ bool IsArabic(std::string_view text) {
     return std::ranges::any_of(Utf8::Decode(text), [](char32_t code) { return code >= 0x0600 && code <= 0x06FF; });
 }
 
+namespace {
+
+// One step: the first numeral whose worth fits what is left is appended, and its worth taken off.
+bool TryAppend(std::string& result, int& value) {
+    for (const auto& [worth, numeral] : Numerals) {
+        if (value >= worth) {
+            result += numeral;
+            value -= worth;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string IntegerToRomanNumerals(int value) {
     std::string result;
-    for (const auto& [worth, numeral] : Numerals) {
-        for (; value >= worth; value -= worth) {
-            result += numeral;
-        }
+    while (value >= 1 && TryAppend(result, value)) {
     }
     return result;
 }
