@@ -2,6 +2,7 @@
 
 #include "core/util/text/StringUtils.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/Label.h"
 
@@ -17,4 +18,8 @@ void UIExtensions::ReverseChildrenOrder(Transform* transform) {
     for (const Ref<Transform>& child : transform->Children()) {
         child->SetAsFirstSibling();
     }
+}
+
+Observable<Ref<Button>> UIExtensions::ClickAsObservable(const Ref<Button>& button) {
+    return button->Clicks().Map([button] { return button; });
 }

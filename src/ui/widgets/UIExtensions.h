@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/async/Observable.h"
+#include "engine/base/Ref.h"
+
 #include <string_view>
 
+class Button;
 class Label;
 class Transform;
 
@@ -11,5 +15,7 @@ namespace UIExtensions {
 // label.
 void SetAlignement(Label* label, std::string_view text);
 void ReverseChildrenOrder(Transform* transform);
+// The button at each of its clicks.
+Observable<Ref<Button>> ClickAsObservable(const Ref<Button>& button);
 
 } // namespace UIExtensions

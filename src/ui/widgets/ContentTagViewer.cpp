@@ -1,0 +1,5 @@
+#include "ui/widgets/ContentTagViewer.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ContentTagViewer) {}
