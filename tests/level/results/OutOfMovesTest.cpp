@@ -9,6 +9,7 @@
 #include "level/hud/TutorialPopup.h"
 #include "level/hud/goals/UILevelGoal.h"
 #include "level/results/UIGoalIcon.h"
+#include "level/results/continues/OutOfMovesPopup.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/LevelTest.h"
 
@@ -93,3 +94,15 @@ TEST_F(OutOfMovesTest, AGoalThatOnlyHatchlingsAreLeftForShowsAHatchling) {
 }
 
 } // namespace
+
+// A video that is cancelled keeps the offer open, with its buttons back, and says that the network failed.
+TEST_F(OutOfMovesTest, AFailedVideoKeepsTheOfferAndSaysTheNetworkFailed) {
+    Run("map-at 7\nopen-level out-of-reach\naim -30 1\nlet-go\nwait OutOfMovesPopup\nseconds 1.5");
+    All<OutOfMovesPopup>().at(0)->OnShowVideoAdClicked();
+    Run("seconds 1");
+    Picture("out-of-moves-video-offered");
+    Run("tap Button1\nwait NetworkErrorPopup\nseconds 1");
+    Picture("out-of-moves-video-failed");
+    EXPECT_TRUE(Scenes::Find("OutOfMovesPopup"));
+    EXPECT_FALSE(Scenes::Find("LevelFailPopup"));
+}

@@ -9,7 +9,8 @@
 #include "level/session/ILevelShop.h"
 
 DESCRIBE(OutOfItemBasePopup) {
-    FIELDS(m_shopReason, m_difficultyAssets);
+    OPTIONAL_FIELDS(m_layoutAds, m_layoutNoAds);
+    FIELDS(m_videoMovesAmountText, m_shopReason, m_difficultyAssets);
     INJECTS(m_skerryServices, m_coreProgress, m_difficultyContent, m_shop);
     METHODS(OnShowVideoAdClicked);
     type.Method("OpenShop", &OutOfItemBasePopup::OpenShopClicked);
@@ -30,25 +31,35 @@ Ref<SkerryAds> OutOfItemBasePopup::Ads() const {
 
 bool OutOfItemBasePopup::InitAds(int unlockLevel, const std::string& placement) {
     m_placement = placement;
-    const bool isOffered = Ads() && Ads()->IsAdsReady(placement) && m_coreProgress->CurrentSagaLevel() >= unlockLevel;
-    if (isOffered) {
+    m_showAds = Ads() && Ads()->IsAdsReady(placement) && m_coreProgress->CurrentSagaLevel() >= unlockLevel;
+    if (m_showAds) {
         Ads()->AdsPlacementShown(placement);
     }
-    return isOffered;
+    if (m_layoutAds) m_layoutAds->SetActive(m_showAds);
+    if (m_layoutNoAds) m_layoutNoAds->SetActive(!m_showAds);
+    return m_showAds;
 }
 
 void OutOfItemBasePopup::OnShowVideoAdClicked() {
     SetButtonsInteractable(false);
     EventManager::Send(Event_UIAudio_Button("select"));
     if (!Ads()) {
-        OnVideoEnded(false);
+        OnVideoRewardFailed();
         return;
     }
     Ads()
         ->ShowVideoForReward(m_placement, EXTRA_LIFE_AD_ANALYTICS_ID)
         .Subscribe(this, [this](SkerryAds::VideoAdResult result) {
-            OnVideoEnded(result == SkerryAds::VideoAdResult::Success);
+            result == SkerryAds::VideoAdResult::Success ? OnVideoRewardComplete() : OnVideoRewardFailed();
         });
+}
+
+void OutOfItemBasePopup::OnVideoRewardComplete() {
+    OnVideoEnded(true);
+}
+
+void OutOfItemBasePopup::OnVideoRewardFailed() {
+    OnVideoEnded(false);
 }
 
 void OutOfItemBasePopup::OnVideoEnded(bool watched) {

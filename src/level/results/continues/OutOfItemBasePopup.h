@@ -4,6 +4,10 @@
 #include "level/session/DifficultyContent.h"
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
+#include <vector>
+
+class Label;
+
 class CoreProgressBase;
 class ILevelShop;
 class SkerryAds;
@@ -31,8 +35,13 @@ public:
 protected:
     // Whether a video can be offered; if so, the ad service hears that it is.
     bool InitAds(int unlockLevel, const std::string& placement);
+    // Each hands the one result to `callbackVideoReward` and gives the buttons back.
+    virtual void OnVideoRewardComplete();
+    virtual void OnVideoRewardFailed();
     GameParameterDataBase::FailScreenLayoutConfig FailScreenLayout() const;
 
+    // The labels of what a video gives.
+    std::vector<Ref<Label>> m_videoMovesAmountText;
     Inject<CoreProgressBase> m_coreProgress;
     Inject<IDifficultyContent> m_difficultyContent;
     Inject<ILevelShop> m_shop;
@@ -43,8 +52,12 @@ private:
     void OpenShopClicked() { OpenShop(); }
     Ref<SkerryAds> Ads() const;
 
+    // What shows when a video is offered, and when it is not.
+    Ref<SceneObject> m_layoutAds;
+    Ref<SceneObject> m_layoutNoAds;
     ShopReason m_shopReason = ShopReason::out_of_lives;
     DifficultyAssets m_difficultyAssets;
     Inject<SkerryServices> m_skerryServices;
     std::string m_placement;
+    bool m_showAds = false;
 };

@@ -9,8 +9,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(OutOfLivesPopup) {
-    FIELDS(m_priceLabel, m_coins, m_coinCounter, m_livesAmountText, m_videoAmountText, m_adsButton,
-           m_coinsChangedEventListener);
+    FIELDS(m_priceLabels, m_coins, m_coinCounter, m_livesAmountText, m_adsButton, m_coinsChangedEventListener);
     INJECTS(m_inventory, m_lifeManager);
     METHODS(UpdateCoinValue);
 }
@@ -24,9 +23,15 @@ void OutOfLivesPopup::Setup(int price, bool hideCoinCounter) {
     const GameParameterData& parameters = m_metaGameParameters->Data();
     m_adsButton->SetActive(
         InitAds(parameters.VideoRewardExtraLiveUnlockLevel, parameters.VideoRewardExtraLivePlacement));
-    m_priceLabel->SetArgument("number", price);
-    m_videoAmountText->SetText(Format("+{0}", parameters.extraLifeAmountFromVideo));
-    m_livesAmountText->SetText(Format("+{0}", m_lifeManager->MaxLifeCount()));
+    for (const Ref<LocalizedRichText>& label : m_priceLabels) {
+        if (label) label->SetArgument("number", price);
+    }
+    for (const Ref<Label>& label : m_videoMovesAmountText) {
+        if (label) label->SetText(Format("+{0}", parameters.extraLifeAmountFromVideo));
+    }
+    for (const Ref<Label>& label : m_livesAmountText) {
+        if (label) label->SetText(Format("+{0}", m_lifeManager->MaxLifeCount()));
+    }
     m_coinCounter->SetActive(!hideCoinCounter);
     UpdateCoinValue();
 }

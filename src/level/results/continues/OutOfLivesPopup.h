@@ -23,11 +23,10 @@ private:
     void OnEnable() override;
     void OnDisable() override { m_coinsChangedEventListener.StopListening(); }
 
-    Ref<LocalizedRichText> m_priceLabel;
+    std::vector<Ref<LocalizedRichText>> m_priceLabels;
     Ref<Label> m_coins;
     Ref<SceneObject> m_coinCounter;
-    Ref<Label> m_livesAmountText;
-    Ref<Label> m_videoAmountText;
+    std::vector<Ref<Label>> m_livesAmountText;
     Ref<SceneObject> m_adsButton;
     GameEventListener m_coinsChangedEventListener;
     Inject<Inventory> m_inventory;

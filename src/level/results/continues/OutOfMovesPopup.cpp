@@ -1,5 +1,8 @@
 #include "level/results/continues/OutOfMovesPopup.h"
 
+#include "core/events/assets/GameEvent.h"
+#include "core/events/assets/GameEventPayloads.h"
+
 #include "backend/operations/IEventManager.h"
 #include "backend/operations/IInventory.h"
 #include "tutorial/steps/Highlights.h"
@@ -36,8 +39,8 @@
 #include "ui/popups/PopupHost.h"
 
 DESCRIBE(OutOfMovesPopup) {
-    FIELDS(m_mainContainer, m_coinsBar, m_showBoardButton, m_returnFromBoardButton, m_vignette, m_dim, m_layout,
-           m_winStreakMeter3Tier, m_character);
+    FIELDS(m_mainContainer, m_coinsBar, m_showBoardButton, m_returnFromBoardButton, m_vignette, m_dim, m_newBasicLayout,
+           m_networkErrorGameEvent, m_winStreakMeter3Tier, m_character);
     OPTIONAL_FIELDS(m_maskDefinitions);
     INJECTS(m_levelSummaryManager, m_eventConfiguration, m_sunChestManager, m_starChestManager, m_winStreakManager,
             m_collectionEvents, m_coreLevelManager, m_coreManager, m_teamVsTeamEventManager, m_inventory, m_offers);
@@ -52,7 +55,7 @@ void OutOfMovesPopup::Init(const ContentTable& content) {
     m_returnFromBoardButton->SetActive(false);
     m_coinsBar->DisablePurchase();
     m_vignette->SetActive(false);
-    OutOfMovesLogic(*this).SetLossAversionIcons(*m_layout, IsSLTLevel());
+    OutOfMovesLogic(*this).SetLossAversionIcons(*m_newBasicLayout, IsSLTLevel());
     SetCharacters();
     KeepOfferOnTop(*this, m_offers);
     if (LayoutConfig().skipOpenShopPopup) {
@@ -62,11 +65,17 @@ void OutOfMovesPopup::Init(const ContentTable& content) {
 
 void OutOfMovesPopup::SetCurrentLayout() {
     const GameParameterData& parameters = m_metaGameParameters->Data();
-    m_layout->ShowLoss();
-    m_layout->SetPurchaseButton(parameters.extraMovesPrice, parameters.extraMovesPurchaseAmount,
-                                LayoutConfig().skipOpenShopPopup, CanBuyMoves());
-    m_layout->SetAds(InitAds(parameters.VideoRewardOutOfMovesUnlockLevel, parameters.VideoRewardOutOfMovesPlacement),
-                     parameters.extraMovesAmountFromVideo);
+    m_newBasicLayout->ShowLoss();
+    m_newBasicLayout->SetPurchaseButton(parameters.extraMovesPrice, parameters.extraMovesPurchaseAmount,
+                                        LayoutConfig().skipOpenShopPopup, CanBuyMoves());
+    m_newBasicLayout->SetAds(
+        InitAds(parameters.VideoRewardOutOfMovesUnlockLevel, parameters.VideoRewardOutOfMovesPlacement),
+        parameters.extraMovesAmountFromVideo);
+}
+
+void OutOfMovesPopup::OnVideoRewardFailed() {
+    Super::OnVideoRewardFailed();
+    m_networkErrorGameEvent->Raise(this, CallbackData::Create());
 }
 
 void OutOfMovesPopup::SetCharacters() {
@@ -78,7 +87,7 @@ void OutOfMovesPopup::SetCharacters() {
 void OutOfMovesPopup::OnPurchaseCompleted() {
     const OutOfMovesLogic logic(*this);
     SetCurrentLayout();
-    logic.SetPositiveEnforcement(logic.ShowPositiveEnforcement(IsSLTLevel()), *m_layout);
+    logic.SetPositiveEnforcement(logic.ShowPositiveEnforcement(IsSLTLevel()), *m_newBasicLayout);
     SetCharacters();
 }
 
@@ -88,7 +97,8 @@ void OutOfMovesPopup::ShowLossAversion(const LevelStatus& levelStatus) {
     m_confirmationShown = !IgnoreWinStreak() && CurrentLevelRewards().AngeredShots <= 0 &&
                           std::ranges::none_of(ActiveCollectionEventManagers(), hasTokens);
     if (levelStatus.ActiveLevelGoals) {
-        m_layout->SetGoals(*levelStatus.ActiveLevelGoals, levelStatus.HatchlingsAlone, levelStatus.StartingGoals);
+        m_newBasicLayout->SetGoals(*levelStatus.ActiveLevelGoals, levelStatus.HatchlingsAlone,
+                                   levelStatus.StartingGoals);
     }
     m_winStreakMeter3Tier->InitWinStreak(IgnoreWinStreak(), WinStreakLevel(), m_difficultyContent->GetWrapper());
     HighlightProgress(true);
@@ -107,7 +117,7 @@ void OutOfMovesPopup::HighlightProgress(bool highlighted) {
 
 void OutOfMovesPopup::Button2Clicked() {
     if (!m_confirmationShown && OutOfMovesLogic(*this).ShowLossAversionFromConfig() &&
-        m_layout->HasConfirmationItems()) {
+        m_newBasicLayout->HasConfirmationItems()) {
         ShowConfirmation();
     } else if (m_winStreakMeter3Tier->GetSceneObject()->IsActive()) {
         DrainWinStreak();
@@ -118,7 +128,7 @@ void OutOfMovesPopup::Button2Clicked() {
 
 void OutOfMovesPopup::ShowConfirmation() {
     m_confirmationShown = true;
-    m_layout->ShowConfirmation(IsBrisaTest() && WinStreakVisible() && !IsSLTLevel() && !IsTutorialLevel());
+    m_newBasicLayout->ShowConfirmation(IsBrisaTest() && WinStreakVisible() && !IsSLTLevel() && !IsTutorialLevel());
     m_vignette->SetActive(true);
 }
 
@@ -164,7 +174,7 @@ void OutOfMovesPopup::ShowBoard(bool showBoard) {
     m_showBoardButton->SetActive(!showBoard);
     m_returnFromBoardButton->SetActive(showBoard);
     m_host->ShadeImage()->SetEnabled(!showBoard);
-    m_vignette->SetActive(showBoard || m_layout->IsConfirmationState());
+    m_vignette->SetActive(showBoard || m_newBasicLayout->IsConfirmationState());
     HighlightProgress(!showBoard);
     m_coinsBar->GetSceneObject()->SetActive(!showBoard);
     m_mainContainer->SetActive(!showBoard);

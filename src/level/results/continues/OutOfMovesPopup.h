@@ -10,6 +10,7 @@ class ILevelFailOffer;
 class IWinStreakManager;
 class LevelSummaryManager;
 class OutOfMovesCharacterControl;
+class GameEvent;
 class OutOfMovesLayout;
 class StarChestManager;
 class SunChestManager;
@@ -64,6 +65,7 @@ private:
     bool IgnoreWinStreak() const;
     bool TapToSeeBoard() const;
     void SetCurrentLayout();
+    void OnVideoRewardFailed() override;
     void SetCharacters();
     void OnPurchaseCompleted();
     void ShowConfirmation();
@@ -80,7 +82,9 @@ private:
     Ref<SceneObject> m_returnFromBoardButton;
     Ref<SceneObject> m_vignette;
     Ref<SceneObject> m_dim;
-    Ref<OutOfMovesLayout> m_layout;
+    Ref<OutOfMovesLayout> m_newBasicLayout;
+    // Brings up the word that the network failed.
+    Ref<GameEvent> m_networkErrorGameEvent;
     Ref<WinStreakOutOfMoves> m_winStreakMeter3Tier;
     Ref<OutOfMovesCharacterControl> m_character;
     // What the tutorial mask leaves undimmed while there are checkpoints to come: the way still ahead.
