@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
 
-// Picks a character among a container's children by its name, in any case. An unknown name shows nobody.
+#include <string>
+#include <vector>
+
+// Picks a character among a cast's figures by its name, in any case. An unknown name hides the whole cast.
 struct OoMCharacterLogic {
-    static void InitCharacter(const Transform& container, const std::string& character);
+    static void InitCharacter(const Ref<SceneObject>& container, const std::vector<Ref<SceneObject>>& skeletons,
+                              const std::string& character);
     // Empty for one who says nothing.
     static std::string GetAudio(const std::string& character);
 };
@@ -16,8 +21,20 @@ class OutOfMovesCharacterControl : public Behaviour {
 public:
     void InitCharacter(const std::string& character, bool isSeasonal);
 
+    // A cast: its container, and a figure for each character, named after it.
+    struct CharacterCustom {
+        DESCRIBED(CharacterCustom)
+
+        void SetActive(bool active) const {
+            if (m_container) m_container->SetActive(active);
+        }
+
+        Ref<SceneObject> m_container;
+        std::vector<Ref<SceneObject>> m_skeletons;
+    };
+
 private:
-    // Each has one child for each character.
-    Ref<Transform> m_default;
-    Ref<Transform> m_seasonal;
+    CharacterCustom m_default;
+    CharacterCustom m_seasonal;
+    const CharacterCustom* m_current = nullptr;
 };

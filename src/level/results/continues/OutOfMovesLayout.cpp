@@ -32,7 +32,7 @@ DESCRIBE(OutOfMovesLayout) {
     FIELDS(m_title, m_lossContent, m_missingGoalsText, m_goalsRoot, m_showCompleteGoals, m_goalTemplate,
            m_positiveEnforcementContainer, m_positiveText, m_positiveItemContainer, m_confirmationContent,
            m_lossAversionTarget, m_winStreakStage, m_goalHolder, m_hideCurve, m_showCurve, m_adsBtn, m_extraMovesAdText,
-           m_plusMovesButton, m_plusMovesCostText, m_plusMovesAmountText, m_goToShopButton);
+           m_plusMovesButton, m_plusMovesCostText, m_plusMovesAmountText, m_goToShopButton, m_angeredBird);
     STATE(m_isConfirming);
     INJECTS(m_spriteMapping, m_sceneObjectFactory, m_winStreakManager);
 }
@@ -119,8 +119,8 @@ void OutOfMovesLayout::AddLossAversionItems(const Ref<Sprite>& sprite, int score
 }
 
 void OutOfMovesLayout::AddLossAversionItems(SpriteType type, int score, bool isWinStreakBrisa) {
-    AddLossAversionItems(m_spriteMapping->GetSprite(type), score,
-                         isWinStreakBrisa && type == SpriteType::WinStreakToken);
+    const bool isStreak = isWinStreakBrisa && type == SpriteType::WinStreakToken;
+    AddLossAversionItems(isStreak ? m_angeredBird : m_spriteMapping->GetSprite(type), score, isStreak);
 }
 
 SpriteType OutOfMovesLayout::SpriteTypeOf(const std::string& itemId) const {

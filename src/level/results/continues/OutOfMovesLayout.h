@@ -72,6 +72,8 @@ private:
     Ref<LocalizedRichText> m_plusMovesCostText;
     Ref<LocalizedRichText> m_plusMovesAmountText;
     Ref<SceneObject> m_goToShopButton;
+    // The win streak's icon among the stakes.
+    Ref<Sprite> m_angeredBird;
 
     Inject<IGenericSpriteMapping> m_spriteMapping;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
