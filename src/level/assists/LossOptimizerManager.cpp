@@ -62,8 +62,8 @@ std::optional<float> LossOptimizerManager::TryGetDamageAddend(const std::string&
         return std::nullopt;
     }
     const CheckpointConfig* replacement = TryGetCheckpointConfig(m_overrideConfig, levelName, checkpointIndex);
-    const float addend = (replacement ? replacement : entry)->initialInstigatorDamage;
-    return addend > 0 ? std::optional(addend) : std::nullopt;
+    const float damageAddend = (replacement ? replacement : entry)->initialInstigatorDamage;
+    return damageAddend > 0 ? std::optional(damageAddend) : std::nullopt;
 }
 
 void LossOptimizerManager::Init(InitCallback onInitDone) {

@@ -15,6 +15,7 @@
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/rewards/ChestLogic.h"
 #include "engine/async/Tween.h"
+#include "engine/base/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -93,7 +94,7 @@ Routine LevelCompletePopup::LevelCompleteAnimationRoutine() {
     Tween::Scale(m_levelCompleteTextRoot, 1.0f, TitleTweenSeconds).Ease(Ease::Back::Out);
     co_await Until([this] { return m_selectedSkeletonAnimator->HasInitialized(); });
 
-    Tween::Alpha(m_overlay, overlayAlpha, OverlayFadeSeconds);
+    StartRoutine(OverlayFadeRoutine(0, overlayAlpha, OverlayFadeSeconds));
     Celebrate();
     co_await Seconds(TitleHoldSeconds);
 
@@ -220,21 +221,35 @@ Routine LevelCompletePopup::FlyOrbs(int count) {
     });
 }
 
+Routine LevelCompletePopup::OverlayFadeRoutine(float from, float to, float duration) {
+    for (float timer = 0; timer < duration; timer += Time::Delta()) {
+        m_overlay->SetAlpha(from + (to - from) * Math::Clamp01(timer / duration));
+        co_await NextFrame();
+    }
+    m_overlay->SetAlpha(to);
+}
+
 // Taps
 
+// The tap that leaves is heard once the interstitial that it brings has closed, and only the first leaves.
 void LevelCompletePopup::ButtonClicked() {
     if (IsRunning()) {
-        if (Time::Scale() != m_speedUpOnTapToSkip) PlaySound(ClickSound);
-        SpeedUp();
+        OnButtonClicked();
     } else if (m_skipClicked) {
         PlaySound(ClickSound);
     } else {
-        // The tap that leaves is heard once the interstitial that it brings has closed.
-        Leave({this, [this] {
-                   PlaySound(ClickSound);
-                   m_backToMeta.Emit();
-               }});
+        Leave({this, [this] { OnButtonClicked(); }});
     }
+}
+
+void LevelCompletePopup::OnButtonClicked() {
+    if (IsRunning()) {
+        if (Time::Scale() != m_speedUpOnTapToSkip) PlaySound(ClickSound);
+        SpeedUp();
+        return;
+    }
+    PlaySound(ClickSound);
+    m_backToMeta.Emit();
 }
 
 void LevelCompletePopup::SpeedUp() const {

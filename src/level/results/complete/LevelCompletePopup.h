@@ -57,6 +57,8 @@ private:
     bool IgnoreWinStreak() const;
     bool IsRunning() const { return m_sequenceRunning.Value(); }
     Routine LevelCompleteAnimationRoutine();
+    Routine OverlayFadeRoutine(float from, float to, float duration);
+    void OnButtonClicked();
     void Celebrate();
     Routine UpdateXpFlow();
     Routine FillBar(Observable<> start, int nowXp, int threshold);

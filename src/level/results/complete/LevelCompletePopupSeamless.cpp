@@ -26,10 +26,15 @@ DESCRIBE(LevelCompletePopupSeamless) {
     INJECTS(m_container, m_sltEventManager);
 }
 
-std::vector<Ref<Button>> ButtonVariants::NextLevelButtons() const {
+// The play buttons are the visuals: normal, hard, extreme and end-game, those that there are.
+std::vector<Ref<Button>> ButtonVariants::EnumerateVisuals() const {
     std::vector<Ref<Button>> buttons{m_normalLevel, m_hardLevel, m_extremeLevel, m_eocLevel};
     std::erase(buttons, nullptr);
     return buttons;
+}
+
+std::vector<Ref<Button>> ButtonVariants::NextLevelButtons() const {
+    return EnumerateVisuals();
 }
 
 void ButtonVariants::SetLevelNumber(int number) const {
@@ -48,7 +53,7 @@ void ButtonVariants::UpdatePlayButtonVisuals(LevelType levelType, LevelDifficult
     const Ref<Button>& saga = tag == LevelDifficultyTag::Hard      ? m_hardLevel
                               : tag == LevelDifficultyTag::Extreme ? m_extremeLevel
                                                                    : m_normalLevel;
-    for (const Ref<Button>& button : NextLevelButtons()) {
+    for (const Ref<Button>& button : EnumerateVisuals()) {
         button->GetSceneObject()->SetActive(button == (levelType == LevelType::EndGameEvent ? m_eocLevel : saga));
     }
 }

@@ -18,6 +18,7 @@ public:
     struct ButtonVariants {
         DESCRIBED(ButtonVariants)
 
+        std::vector<Ref<Button>> EnumerateVisuals() const;
         std::vector<Ref<Button>> NextLevelButtons() const;
         void SetLevelNumber(int number) const;
         void SetActive(bool active) const;

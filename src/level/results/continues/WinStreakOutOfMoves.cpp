@@ -25,7 +25,8 @@ void ShowTurned(SceneObject& side, float degrees) {
 DESCRIBE(WinStreakOutOfMoves) {
     FIELDS(m_background, m_container, m_meterIm, m_glow, m_colorCurve, m_glowCurve, m_start, m_end,
            m_pulsatingAnimationPeriod, m_pulsationPeriod, m_decreasePeriod, m_spinPeriod);
-    STATE(m_closing);
+    OPTIONAL_FIELDS(m_meterBg);
+    STATE(m_preventRotation, m_closing);
     INJECTS(m_offers);
     METHODS(OnMeterTap, CloseOfferDisplay);
 }
@@ -76,7 +77,7 @@ void WinStreakOutOfMoves::Run(Routine routine) {
 }
 
 void WinStreakOutOfMoves::OnMeterTap() {
-    if (OfferPanel() && !m_isSpinning && !m_closing) {
+    if (OfferPanel() && !m_isSpinning && !m_preventRotation && !m_closing) {
         Run(SpinToOffer());
     }
 }
@@ -152,6 +153,7 @@ Routine WinStreakOutOfMoves::Spin(Ref<SceneObject> side, float fromDegrees, floa
 }
 
 Routine WinStreakOutOfMoves::CloseSequence(Delegate<> onComplete) {
+    m_preventRotation = true;
     if (OfferPanel() && OfferPanel()->IsActive()) {
         co_await Swap(OfferPanel(), m_container);
     }

@@ -44,6 +44,8 @@ private:
     Ref<Image> m_background;
     Ref<SceneObject> m_container;
     Ref<Image> m_meterIm;
+    // The meter of the panel's background, where it has one.
+    Ref<Meter> m_meterBg;
     Ref<Image> m_glow;
     Curve m_colorCurve;
     Curve m_glowCurve;
@@ -61,6 +63,8 @@ private:
     Inject<ILevelFailOffer> m_offers;
     SubscriptionSlot m_routine;
     bool m_isSpinning = false;
+    // From the start of the close on, taps no longer spin.
+    bool m_preventRotation = false;
     bool m_closing = false;
     int m_level = 0;
     float m_fillPercentage = 0;

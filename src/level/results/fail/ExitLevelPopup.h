@@ -13,6 +13,9 @@ class ExitLevelPopup : public ButtonCallbackPopup {
 public:
     void Init(const ContentTable& content) override;
     bool ShowPopupPreview(int state) override;
+    // With a streak, it only asks whether the player is sure.
+    void ShowWinStreak(bool hasWinStreak) { ShowLifeWarning(!hasWinStreak); }
+    bool HasWinStreak() const { return false; }
 
 private:
     void OnAwake() override;

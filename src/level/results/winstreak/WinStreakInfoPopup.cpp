@@ -9,7 +9,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(WinStreakInfoPopup) {
-    FIELDS(m_orbMeter, m_winStreakStage, m_winStreakBrisa, m_winStreakOriginal, m_headerText, m_tapToContinue,
+    FIELDS(m_orbsOnly, m_winStreakStage, m_winStreakBrisa, m_winStreakOriginal, m_headerText, m_tapToContinue,
            m_delayCloseButtonFTUE);
     OPTIONAL_FIELDS(m_meters, m_confetti, m_closeButton);
     INJECTS(m_winStreakManager);
@@ -22,6 +22,15 @@ void WinStreakInfoPopup::Init(const ContentTable& content) {
     SetWinStreakABTest(m_winStreakManager->ShowsStages());
 }
 
+DESCRIBE(WinStreakInfoPopup::WinStreakABTest) {
+    FIELDS(m_container);
+    OPTIONAL_FIELDS(m_speech);
+}
+
+Ref<WinStreakMeter> WinStreakInfoPopup::OrbMeter() const {
+    return m_orbsOnly.m_container->GetComponentInChildren<WinStreakMeter>(Inactive::Include);
+}
+
 void WinStreakInfoPopup::RefreshMeters() {
     constexpr float EmptyFill = 0.2f;
     for (const Ref<Image>& meter : m_meters) {
@@ -29,15 +38,15 @@ void WinStreakInfoPopup::RefreshMeters() {
     }
 }
 
-void WinStreakInfoPopup::SetWinStreakABTest(bool showsStages) {
-    m_winStreakBrisa->SetActive(showsStages);
-    m_winStreakOriginal->SetActive(!showsStages);
-    showsStages ? m_winStreakStage->Init(0, m_winStreakManager->Level()) : m_orbMeter->Init();
+void WinStreakInfoPopup::SetWinStreakABTest(bool newWsBrisa) {
+    m_winStreakBrisa->SetActive(newWsBrisa);
+    m_winStreakOriginal->SetActive(!newWsBrisa);
+    newWsBrisa ? m_winStreakStage->Init(0, m_winStreakManager->Level()) : OrbMeter()->Init();
 }
 
 Routine WinStreakInfoPopup::Introduce() {
     const bool showsStages = m_winStreakManager->ShowsStages();
-    showsStages ? m_winStreakStage->Init(0, 0) : m_orbMeter->SetPreviousState();
+    showsStages ? m_winStreakStage->Init(0, 0) : OrbMeter()->SetPreviousState();
     ShowWaysOut(false);
     if (m_confetti) {
         m_confetti->SetActive(true);
@@ -48,7 +57,7 @@ Routine WinStreakInfoPopup::Introduce() {
     if (showsStages) {
         co_await m_winStreakStage->UpdateSequence();
     } else {
-        co_await m_orbMeter->AnimateMeter();
+        co_await OrbMeter()->AnimateMeter();
     }
     ShowWaysOut(true);
 }

@@ -17,14 +17,24 @@ public:
     // For when it has just unlocked: celebrates, and fills the first step before it offers its buttons.
     void InitFTUE() { StartRoutine(Introduce()); }
 
+    // The orbs' presentation: what is said over it, and the meter's holder.
+    struct WinStreakABTest {
+        DESCRIBED(WinStreakABTest)
+
+        Ref<SceneObject> m_speech;
+        Ref<SceneObject> m_container;
+    };
+
 private:
     void RefreshMeters();
-    void SetWinStreakABTest(bool showsStages);
+    // On the holder of `m_orbsOnly`.
+    Ref<WinStreakMeter> OrbMeter() const;
+    void SetWinStreakABTest(bool newWsBrisa);
     Routine Introduce();
     void ShowWaysOut(bool shown);
 
     std::vector<Ref<Image>> m_meters;
-    Ref<WinStreakMeter> m_orbMeter;
+    WinStreakABTest m_orbsOnly;
     Ref<WinStreakStage> m_winStreakStage;
     Ref<SceneObject> m_winStreakBrisa;
     Ref<SceneObject> m_winStreakOriginal;

@@ -113,12 +113,12 @@ int WinStreakManager::PreviousLevel() const {
 }
 
 WinStreakLevel WinStreakManager::GetRewardsForLevel(int level, bool previousLevel) const {
-    return Unlocked(previousLevel) ? GetConfigRewardsForLevel(level) : WinStreakLevel();
+    return Unlocked(previousLevel) ? GetConfigRewardsForLevel(level) : m_emptyRewards;
 }
 
 WinStreakLevel WinStreakManager::GetConfigRewardsForLevel(int level) const {
     const int reached = std::min(level, LevelCount());
-    return reached < 1 ? WinStreakLevel() : Config().Levels[reached - 1];
+    return reached < 1 ? m_emptyRewards : Config().Levels[reached - 1];
 }
 
 int WinStreakManager::LastShownLevel() const {

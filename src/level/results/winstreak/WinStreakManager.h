@@ -78,6 +78,8 @@ private:
     Inject<MetaGameParameters> m_metaGameParameters;
     Inject<ILevelContentManager> m_levelContentManager;
     // Of the map's screen, and of the level that was last loaded.
+    // Wherever no rewards are meant.
+    const WinStreakLevel m_emptyRewards{};
     LevelType m_currentLevelType = LevelType::Saga;
     std::optional<LevelType> m_loadedLevelType;
 };

@@ -7,7 +7,7 @@
 #include "ui/widgets/Meter.h"
 
 DESCRIBE(WinStreakMeter::RewardsContainer) {
-    FIELDS(enabled, disabled);
+    FIELDS(enabled, disabled, disabledIm);
 }
 
 DESCRIBE(WinStreakMeter) {
@@ -40,7 +40,7 @@ void WinStreakMeter::SetActive(bool active) {
 void WinStreakMeter::SetRewardsUnlocked(int level) {
     for (int slot = 0; slot < std::ssize(m_rewardSlots); ++slot) {
         m_rewardSlots[slot].enabled->SetActive(slot < level);
-        m_rewardSlots[slot].disabled->GetSceneObject()->SetActive(slot >= level);
+        m_rewardSlots[slot].disabled->SetActive(slot >= level);
     }
 }
 
@@ -51,7 +51,7 @@ void WinStreakMeter::SetRewardsState(float fill) {
 
 void WinStreakMeter::SetRewardsOpactity(int level, float alpha) {
     for (int slot = 0; slot < std::min<int>(level, std::ssize(m_rewardSlots)); ++slot) {
-        m_rewardSlots[slot].disabled->GetSceneObject()->SetActive(true);
-        m_rewardSlots[slot].disabled->SetAlpha(alpha);
+        m_rewardSlots[slot].disabled->SetActive(true);
+        m_rewardSlots[slot].disabledIm->SetAlpha(alpha);
     }
 }

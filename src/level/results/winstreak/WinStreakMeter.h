@@ -19,7 +19,9 @@ public:
 
         Ref<SceneObject> enabled;
         // Lies over `enabled`.
-        Ref<CanvasGroup> disabled;
+        Ref<SceneObject> disabled;
+        // Fades the disabled art.
+        Ref<CanvasGroup> disabledIm;
     };
 
     // The streak as it is.
