@@ -203,7 +203,8 @@ void InputDragToShootImplementation::OnDragging(Vector2 point) {
 void InputDragToShootImplementation::MoveTarget(Vector2 fingerMove, float seconds) {
     const auto eased = [&](float distance) {
         return Math::Sign(distance) * seconds *
-               SampleVelocityCurve(m_gameDatabase->Assets().AimVelocityCurveX, std::abs(distance) / seconds);
+               SampleVelocityCurve(m_gameDatabase->Assets().AimVelocityCurveX, CurveKeys(),
+                                   std::abs(distance) / seconds);
     };
     m_targetPositionNormalized +=
         m_accurateAimingEnabled ? Vector2(eased(fingerMove.x), eased(fingerMove.y)) : fingerMove;
@@ -214,8 +215,20 @@ void InputDragToShootImplementation::MoveTarget(Vector2 fingerMove, float second
     }
 }
 
-float InputDragToShootImplementation::SampleVelocityCurve(const Curve& curve, float speed) {
-    return speed < curve.Duration() ? curve.Evaluate(speed) : speed;
+float InputDragToShootImplementation::SampleVelocityCurve(const Curve& curve, const std::vector<Keyframe>& keys,
+                                                          float speed) {
+    return !keys.empty() && speed < keys.back().time ? curve.Evaluate(speed) : speed;
+}
+
+const std::vector<Keyframe>& InputDragToShootImplementation::CurveKeys() {
+    if (!m_curveKeys) {
+        m_curveKeys = m_gameDatabase->Assets().AimVelocityCurveX.Keys();
+    }
+    return *m_curveKeys;
+}
+
+Vector2 InputDragToShootImplementation::BirdResetWorldPosition() const {
+    return m_sling->BirdResetPos();
 }
 
 Vector2 InputDragToShootImplementation::ClampAimPosition(Vector2 target) const {
@@ -226,7 +239,15 @@ Vector2 InputDragToShootImplementation::ClampAimPosition(Vector2 target) const {
 }
 
 void InputDragToShootImplementation::ClampTarget() {
+    const Vector2 origin = ConvertWorldPointToNormalized(m_sling->SlingStartWorldPos());
     m_targetPositionNormalizedClamped = ClampAimPosition(m_targetPositionNormalized);
+    if (Math::Distance(origin, m_targetPositionNormalized) >= LeastClampedPull) {
+        // A target right of the start counts as straight below or above it.
+        const Vector2 direction = origin - m_targetPositionNormalized;
+        m_directionNormalized = {std::max(direction.x, 0.f), direction.y};
+        m_directionNormalizedModified = origin - m_targetPositionNormalizedClamped;
+        m_targetPositionNormalizedModified = m_targetPositionNormalizedClamped;
+    }
     m_targetPositionNormalizedClampedWorldSpace = ConvertNormalizedToWorldPoint(m_targetPositionNormalizedClamped);
 }
 
@@ -321,9 +342,43 @@ void InputDragToShootImplementation::UpdateAimHelperVisualization() {
     if (m_dragging) CurrentBird()->StopSimulation(m_targetPositionNormalizedClampedWorldSpace);
 }
 
+void InputDragToShootImplementation::Initialize() {
+    if (std::exchange(m_initialize, true)) {
+        return;
+    }
+    const float alpha = m_sling->NotValidMoveAlpha();
+    m_alphaKeys = {{{0, Color::White.WithAlpha(alpha)},
+                    {0.5f, Color::White.WithAlpha(alpha)},
+                    {1, Color::White.WithAlpha(0)},
+                    {1, Color::White.WithAlpha(0)}}};
+    m_gradient = m_sling->AimHelperLineRenderer()->GetGradient();
+    m_gradientColorKeys = m_gradient.Stops();
+    if (m_gradientColorKeys.empty()) {
+        m_gradientColorKeys = {{0, Color::White}, {1, Color::White}};
+    }
+}
+
+// Each colour stop takes the material's colour and keeps its time; the alpha fades as the alpha keys say.
 void InputDragToShootImplementation::SetAimHelperGradientColor(const Ref<Material>& material) {
-    const Color faint = material->GetColor().WithAlpha(m_sling->NotValidMoveAlpha());
-    m_sling->AimHelperLineRenderer()->SetGradient({{0, faint}, {0.5f, faint}, {1, faint.WithAlpha(0)}});
+    Initialize();
+    for (GradientStop& key : m_gradientColorKeys) {
+        key.color = material->GetColor();
+    }
+    const Gradient colours(m_gradientColorKeys);
+    const Gradient alphas(std::vector<GradientStop>(m_alphaKeys.begin(), m_alphaKeys.end()));
+    std::vector<float> times;
+    for (const GradientStop& key : m_gradientColorKeys)
+        times.push_back(key.time);
+    for (const GradientStop& key : m_alphaKeys)
+        times.push_back(key.time);
+    std::ranges::sort(times);
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    std::vector<GradientStop> stops;
+    for (const float time : times) {
+        stops.push_back({time, colours.Evaluate(time).WithAlpha(alphas.Evaluate(time).a)});
+    }
+    m_gradient = Gradient(std::move(stops));
+    m_sling->AimHelperLineRenderer()->SetGradient(m_gradient);
     m_sling->AimHelperLineRenderer()->SetMaterial(material);
     m_sling->BackwardAimHelperLineRenderer()->SetMaterial(material);
     // A pull that shoots nothing has no ability to show.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Curve.h"
+#include "engine/base/Gradient.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
 #include "engine/physics/LayerMask.h"
@@ -64,6 +68,11 @@ public:
     float ConvertWorldLengthToNormalizedLength(float length) const;
     float ConvertNormalizedLengthToWorldLength(float length) const;
 
+    // Where the sling puts the bird back.
+    Vector2 BirdResetWorldPosition() const;
+    // The keys of the curve that eases the finger's speed, read once.
+    const std::vector<Keyframe>& CurveKeys();
+
     // Bends a point that the finger has steered to into the aim shape. Both are normalized.
     Vector2 ClampAimPosition(Vector2 target) const;
     // The flight of the bird in the sling if it were let go at that point of the world. Gives where it ends.
@@ -94,7 +103,7 @@ private:
     void OnDragStart(Vector2 point);
     void OnDragging(Vector2 point);
     void MoveTarget(Vector2 fingerMove, float seconds);
-    static float SampleVelocityCurve(const Curve& curve, float speed);
+    static float SampleVelocityCurve(const Curve& curve, const std::vector<Keyframe>& keys, float speed);
     void ClampTarget();
     void ShowAim();
 
@@ -105,6 +114,8 @@ private:
 
     void SimulateAimLine();
     void UpdateAimHelperVisualization();
+    // Takes the sling's aim line colours and the faint alpha of an aim that would not shoot; once.
+    void Initialize();
     void SetAimHelperGradientColor(const Ref<Material>& material);
     void SetBirdAndSlingshotView(Vector2 target, Vector2 direction, bool hide);
     void StretchBand(Transform& band, Vector2 target, bool hide) const;
@@ -123,6 +134,8 @@ private:
     std::deque<DragPosition> m_dragInputPositions;
 
     Vector2 m_targetPositionNormalized{0};
+    // The last clamp's result and the directions that it went from and to.
+    Vector2 m_targetPositionNormalizedModified{0};
     Vector2 m_targetPositionNormalizedClamped{0};
     Vector2 m_targetPositionNormalizedClampedWorldSpace{0};
     // Follows the finger exactly, while the target may lag or lead.
@@ -131,6 +144,8 @@ private:
     Vector2 m_startDragPositionNormalized{0};
     Vector2 m_startDragPositionNormalizedClamped{0};
     Vector2 m_lastHitWorldSpacePosition{0};
+    Vector2 m_directionNormalized{0};
+    Vector2 m_directionNormalizedModified{0};
     Vector2 m_dragDirection{0};
 
     double m_lastTouchTime = 0;
@@ -144,6 +159,12 @@ private:
     bool m_validMove = false;
     int m_inputLock = 0;
 
+    // An invalid aim line: the times and alphas of its fade, and the colour stops of the sling's line.
+    std::array<GradientStop, 4> m_alphaKeys;
+    std::vector<GradientStop> m_gradientColorKeys;
+    Gradient m_gradient;
+    std::optional<std::vector<Keyframe>> m_curveKeys;
     LayerMask m_aimMask{"Ground", "Block", "AdditionalBlock", "Chain", "KillZone"};
     Signal<bool> m_onTouchActive;
+    bool m_initialize = false;
 };
