@@ -14,7 +14,7 @@ public:
     // Every race popup is let go when a level begins.
     template <class T>
     static Observable<Ref<T>> Show(const AssetReference& reference) {
-        return PopupHost::ShowFromKeyedAsset<T>(reference, IAddressableCache::AutoRelease::WhenEnteringLevel);
+        return PopupHost::ShowFromAssetReference<T>(reference, IAddressableCache::AutoRelease::WhenEnteringLevel);
     }
 
     const AssetReference& RaceEventButton() const { return m_raceEventButton; }

@@ -149,7 +149,7 @@ void RewardManager::ApplyChestReward(ChestType chestType, const Reward& reward, 
         ClaimOnClose(chest, reward.bundleId, onFinished);
     };
     if (kind.chestType == ChestType::RaceEventChest) {
-        PopupHost::ShowFromKeyedAsset<UI::Popup>(m_raceEventAssets->m_raceEventRewardChestPopup,
+        PopupHost::ShowFromAssetReference<UI::Popup>(m_raceEventAssets->m_raceEventRewardChestPopup,
                                                  AutoRelease::WhenEnteringLevel)
             .Subscribe(this, [setup](const Ref<UI::Popup>& popup) { setup(*popup); });
     } else {

@@ -46,14 +46,14 @@ std::function<void()> SaveState(const Action& action, const Target& target) {
         case Move:
         case Fly:
         case Shake:
-            return [target, position = target->AnchoredPosition3D()] { target->SetAnchoredPosition3D(position); };
-        case RotateZ: return [target, degrees = target->LocalRotation()] { target->SetLocalRotation(degrees); };
-        case Scale: return [target, scale = target->LocalScale()] { target->SetLocalScale(scale); };
-        case Fade: return [target, alpha = AlphaOf(target)] { SetAlphaOf(target, alpha); };
+            return [target, origVector = target->AnchoredPosition3D()] { target->SetAnchoredPosition3D(origVector); };
+        case RotateZ: return [target, origVector = target->LocalRotation()] { target->SetLocalRotation(origVector); };
+        case Scale: return [target, origVector = target->LocalScale()] { target->SetLocalScale(origVector); };
+        case Fade: return [target, origFloat = AlphaOf(target)] { SetAlphaOf(target, origFloat); };
         case Show:
         case Hide:
-            return [object = Ref(target->GetSceneObject()), active = target->GetSceneObject()->IsActive()] {
-                object->SetActive(active);
+            return [object = Ref(target->GetSceneObject()), origFloat = target->GetSceneObject()->IsActive()] {
+                object->SetActive(origFloat);
             };
         case Event: break;
     }
@@ -88,13 +88,13 @@ Tween FlyTween(const Action& action, const Target& target, float seconds) {
 
 // Around where the target is when the tween starts, after any delay.
 Tween ShakeTween(const Action& action, const Target& target, float seconds) {
-    const auto start = std::make_shared<Vector2>();
+    const auto localPosAtStart = std::make_shared<Vector2>();
     const auto shake = [=, reach = Vector2(action.Vector), frequency = action.Float](float strength) {
         const float phase = static_cast<float>(Time::Now()) * frequency;
         const Vector2 noise(Math::Noise(phase, 0), Math::Noise(0, phase));
-        target->SetAnchoredPosition(*start + (noise - 0.5f) * reach * strength);
+        target->SetAnchoredPosition(*localPosAtStart + (noise - 0.5f) * reach * strength);
     };
-    return Tween::Value(target, 1, 0, seconds, shake).OnStart([=] { *start = target->AnchoredPosition(); });
+    return Tween::Value(target, 1, 0, seconds, shake).OnStart([=] { *localPosAtStart = target->AnchoredPosition(); });
 }
 
 Tween RotateTween(const Action& action, const Target& target, float seconds) {

@@ -52,6 +52,8 @@ public:
     // Makes the tweens, held at their first frame until Release. False when a step names no target.
     bool Prepare(const UIAnimSequencePlayer& player);
     bool IsPrepared() const { return m_isPrepared; }
+    // Whether the states from before the run are saved, to be put back.
+    bool HasDefaultState() const { return !m_restorers.empty(); }
     void Release(Delegate<> onComplete, bool inRealTime);
     // Ends the tweens, and puts every element back as it was before Prepare.
     void ResetToPreActionState();

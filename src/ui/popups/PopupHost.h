@@ -56,7 +56,7 @@ public:
 
     // Loads and shows it when subscribed, and gives the popup.
     template <class T>
-    static Observable<Ref<T>> ShowFromKeyedAsset(const AssetReference& reference, AutoRelease mode,
+    static Observable<Ref<T>> ShowFromAssetReference(const AssetReference& reference, AutoRelease mode,
                                                  const ContentTable& content = {}) {
         return Instance()->CreatePopupFromKeyedAsset(reference, mode, content).Map(&Cast<T>);
     }
