@@ -15,10 +15,30 @@ std::shared_ptr<IMessage> CreateOneOf(const std::string& className) {
     return message;
 }
 
+template <class... Messages>
+std::string NameIfOneOf(const IMessage& message) {
+    std::string name;
+    const auto nameIf = [&]<class Message>() {
+        if (dynamic_cast<const Message*>(&message) == nullptr) return false;
+        name = TypeOf<Message>().Name();
+        return true;
+    };
+    (nameIf.template operator()<Messages>() || ...);
+    return name;
+}
+
+#define PERSISTENT_MESSAGES                                                                           \
+    CheckCustomAvatarsMessage, CheckStarChestRewardMessage, BonfireEndMessage, BonfireStartMessage,   \
+        ShopEventEndMessage, ShopEventStartMessage, EndGameEventEndMessage, EndGameEventStartMessage, \
+        RequestNotificationsPermissionMessage
+
 std::shared_ptr<IMessage> CreatePersistentMessage(const std::string& className) {
-    return CreateOneOf<CheckCustomAvatarsMessage, CheckStarChestRewardMessage, BonfireEndMessage, BonfireStartMessage,
-                       ShopEventEndMessage, ShopEventStartMessage, EndGameEventEndMessage, EndGameEventStartMessage,
-                       RequestNotificationsPermissionMessage>(className);
+    return CreateOneOf<PERSISTENT_MESSAGES>(className);
+}
+
+// Empty for a message that lasts for the run only.
+std::string PersistentClassName(const IMessage& message) {
+    return NameIfOneOf<PERSISTENT_MESSAGES>(message);
 }
 
 } // namespace
@@ -34,8 +54,23 @@ void InternalMailbox::Init(Delegate<void(const TypeInfo&)> onInitDone) {
     onInitDone(GetTypeInfo());
 }
 
+void InternalMailbox::Tick() {
+    if (m_needsToSave) Save();
+}
+
+void InternalMailbox::Save() {
+    Json stored = Json::Array();
+    for (const auto& message : m_messages) {
+        const std::string className = PersistentClassName(*message);
+        if (!className.empty()) stored.Add(Json::Object({{"__type", className}}));
+    }
+    m_userPrefs->SetString(MAILBOX_KEY, stored.Dump());
+    m_needsToSave = false;
+}
+
 void InternalMailbox::Reset() {
     m_messages.clear();
+    m_needsToSave = false;
     m_isInit = false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/services/IInitializable.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Inject.h"
+#include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
 #include "services/mailbox/IInternalMailbox.h"
 
@@ -11,14 +12,16 @@
 
 class IUserPrefs;
 
-// The messages that wait for the map, in order of priority. It starts with those in the save file, but saves none
-// itself: a message lasts for the run.
-class InternalMailbox : public Object, public IInitializable, public IInternalMailbox {
+// The messages that wait for the map, in order of priority. It starts with those in the save file; it can write its
+// persistent messages back, but nothing asks it to yet, so a message lasts for the run.
+class InternalMailbox : public Object, public ITickable, public IInitializable, public IInternalMailbox {
     DESCRIBED(InternalMailbox, Object)
 
 public:
     static constexpr const char* MAILBOX_KEY = "internal_mailbox";
 
+    // Saves when asked to.
+    void Tick() override;
     bool IsInit() const override { return m_isInit; }
     void Init(Delegate<void(const TypeInfo&)> onInitDone) override;
     void BeforeReset() override {}
@@ -43,9 +46,12 @@ private:
     };
 
     void Load();
+    // Writes the queued persistent messages, by class name, under MAILBOX_KEY.
+    void Save();
 
     Inject<IUserPrefs> m_userPrefs;
     MessageSorter m_sorter;
     std::vector<std::shared_ptr<IMessage>> m_messages;
+    bool m_needsToSave = false;
     bool m_isInit = false;
 };

@@ -27,8 +27,12 @@ void MessageAction::Dispose() {
 }
 
 Observable<> MessageAction::RunTask(Routine task) {
+    return RunTask(std::move(task), m_tokenSource);
+}
+
+Observable<> MessageAction::RunTask(Routine task, const Owner& owner) {
     const Subject<> outcome;
-    ReportOutcome(std::move(task), outcome).Start(m_tokenSource);
+    ReportOutcome(std::move(task), outcome).Start(owner);
     return outcome;
 }
 

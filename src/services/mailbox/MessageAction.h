@@ -19,6 +19,8 @@ public:
 protected:
     // Starts the task. The stream completes or fails with it, and stays open if it is cancelled.
     Observable<> RunTask(Routine task);
+    // The same, with the task tied to another owner, which Dispose does not end.
+    Observable<> RunTask(Routine task, const Owner& owner);
     // Calls `start` with the callback that completes the stream.
     Observable<> RunUntilCalledBack(const std::function<void(Delegate<> done)>& start);
 

@@ -6,29 +6,29 @@
 #include "meta/events/collection/BonfireEventManager.h"
 
 DESCRIBE(BonfireStartAction) {
-    INJECTS(m_bonfireEvent);
+    INJECTS(m_bonfireEventManager);
 }
 
 DESCRIBE(BonfireEndAction) {
-    INJECTS(m_bonfireEvent);
+    INJECTS(m_bonfireEventManager);
 }
 
 DESCRIBE(BonfireTokenFlowAction) {
-    INJECTS(m_button);
+    INJECTS(m_bonfireButton);
 }
 
 Observable<> BonfireStartAction::Run() {
     return RunUntilCalledBack(
-        [this](Delegate<> done) { m_bonfireEvent->JoinEvent(m_bonfireEvent->GetCurrentEvent(), done); });
+        [this](Delegate<> done) { m_bonfireEventManager->JoinEvent(m_bonfireEventManager->GetCurrentEvent(), done); });
 }
 
 Observable<> BonfireEndAction::Run() {
-    const auto ended = m_bonfireEvent->GetEndedEvent();
+    const auto ended = m_bonfireEventManager->GetEndedEvent();
     if (!ended) return Streams::Just();
-    return RunUntilCalledBack([this, ended](Delegate<> done) { m_bonfireEvent->CompleteEvent(ended, done); });
+    return RunUntilCalledBack([this, ended](Delegate<> done) { m_bonfireEventManager->CompleteEvent(ended, done); });
 }
 
 Observable<> BonfireTokenFlowAction::Run() {
-    if (!m_button || !m_button->GetSceneObject()->IsActiveInHierarchy()) return Streams::Just();
-    return RunUntilCalledBack([this](Delegate<> done) { m_button->StartParticleFlow(done); });
+    if (!m_bonfireButton || !m_bonfireButton->GetSceneObject()->IsActiveInHierarchy()) return Streams::Just();
+    return RunUntilCalledBack([this](Delegate<> done) { m_bonfireButton->StartParticleFlow(done); });
 }

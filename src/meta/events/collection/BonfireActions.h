@@ -19,7 +19,7 @@ public:
     Observable<> Run() override;
 
 private:
-    Inject<BonfireEventManager> m_bonfireEvent;
+    Inject<BonfireEventManager> m_bonfireEventManager;
 };
 
 // Shows the end of the bonfire that is over, and hands out its rewards.
@@ -31,7 +31,7 @@ public:
     Observable<> Run() override;
 
 private:
-    Inject<BonfireEventManager> m_bonfireEvent;
+    Inject<BonfireEventManager> m_bonfireEventManager;
 };
 
 // Flies the leaves of the level just won into the bonfire's button.
@@ -43,5 +43,5 @@ public:
     Observable<> Run() override;
 
 private:
-    Inject<BonfireEventButton> m_button;
+    Inject<BonfireEventButton> m_bonfireButton;
 };

@@ -28,6 +28,7 @@ Observable<> EndGameEventStartAction::Run() {
 }
 
 Observable<> EndGameEventEndAction::Run() {
+    if (!m_endGameEventManager->HasEventToComplete()) return Streams::Just();
     return RunUntilCalledBack([this](Delegate<> done) { m_endGameEventManager->CompleteEvent(done); });
 }
 

@@ -18,7 +18,7 @@ DESCRIBE(SLTEventStartAction) {
 }
 
 DESCRIBE(SLTMapTokenFlowAction) {
-    INJECTS(m_sltManager, m_button, m_playButton);
+    INJECTS(m_sltEventButton, m_sltManager, m_playButtons);
 }
 
 DESCRIBE(SLTShowPopupAction) {
@@ -56,18 +56,24 @@ Observable<> SLTMapTokenFlowAction::Run() {
 }
 
 Routine SLTMapTokenFlowAction::Flow() {
-    const auto cutShort = std::make_shared<bool>(false);
+    // Whether the player has gone for a level while the token flew: a play button pressed, or the pre-level popup open
+    // at any moment.
+    const auto interrupted = std::make_shared<bool>(false);
     const Lifetime watching;
-    if (m_playButton) m_playButton->ButtonPressed().Subscribe(watching, [cutShort] { *cutShort = true; });
-    PopupHost::PopupOpenAsObservable<PreLevelPopup>().Subscribe(watching, [cutShort] { *cutShort = true; });
+    for (const Ref<GenericPlayButton>& button : m_playButtons) {
+        button->ButtonPressed().Subscribe(watching, [interrupted] { *interrupted = true; });
+    }
+    PopupHost::PopupStateAsObservable<PreLevelPopup>().Subscribe(watching, [interrupted](bool open) {
+        if (open) *interrupted = true;
+    });
 
-    co_await m_button->ParticleFlow({});
+    co_await m_sltEventButton->ParticleFlow({});
+    const bool popupOpen = PopupHost::IsOpen<SLTEventPopup>();
     if (!m_sltManager->GetCurrentEvent()) {
-        m_button->GetSceneObject()->SetActive(false);
+        m_sltEventButton->GetSceneObject()->SetActive(false);
         co_return;
     }
-    if (PopupHost::IsOpen<SLTEventPopup>()) co_return;
-    if (m_sltManager->HasAnyClaimableReward() || !*cutShort) co_await ShowAndWait();
+    if (!popupOpen && (m_sltManager->HasAnyClaimableReward() || !*interrupted)) PopupHost::Show<SLTEventPopup>();
 }
 
 Observable<> SLTShowPopupAction::Run() {

@@ -23,7 +23,8 @@ private:
 };
 
 // After a won SLT level a token flies to the event's button, and the popup then opens to show the way on, unless the
-// player has gone for a play button meanwhile. A waiting chest opens the popup all the same.
+// player has gone for a play button meanwhile. A waiting chest opens the popup all the same. The map goes on with the
+// popup open.
 class SLTMapTokenFlowAction : public MessageAction {
     DESCRIBED(SLTMapTokenFlowAction, MessageAction)
 
@@ -34,9 +35,9 @@ public:
 private:
     Routine Flow();
 
+    Inject<SLTEventButton> m_sltEventButton;
     Inject<SLTEventManager> m_sltManager;
-    Inject<SLTEventButton> m_button;
-    InjectOptional<GenericPlayButton> m_playButton;
+    InjectAll<GenericPlayButton> m_playButtons;
 };
 
 // Opens the SLT popup, and ends when it closes.

@@ -38,11 +38,12 @@ DESCRIBE(CheckStarChestRewardAction) {
     INJECTS(m_starChestProgressBar);
 }
 
+// The tooltip belongs to the bar: leaving the map ends it with the bar, not with the action.
 class ShowStarChestTooltipAction : public MessageAction {
     DESCRIBED(ShowStarChestTooltipAction, MessageAction)
 
     bool ShouldLockButtons() const override { return true; }
-    Observable<> Run() override { return RunTask(m_starProgressBar->ShowWelcomeTooltip()); }
+    Observable<> Run() override { return RunTask(m_starProgressBar->ShowWelcomeTooltip(), m_starProgressBar); }
 
     Inject<UIStarChestProgressBar> m_starProgressBar;
 };
