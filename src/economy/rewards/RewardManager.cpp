@@ -150,7 +150,7 @@ void RewardManager::ApplyChestReward(ChestType chestType, const Reward& reward, 
     };
     if (kind.chestType == ChestType::RaceEventChest) {
         PopupHost::ShowFromAssetReference<UI::Popup>(m_raceEventAssets->m_raceEventRewardChestPopup,
-                                                 AutoRelease::WhenEnteringLevel)
+                                                     AutoRelease::WhenEnteringLevel)
             .Subscribe(this, [setup](const Ref<UI::Popup>& popup) { setup(*popup); });
     } else {
         const auto* content = std::any_cast<ContentTable>(&extraData);

@@ -57,7 +57,7 @@ public:
     // Loads and shows it when subscribed, and gives the popup.
     template <class T>
     static Observable<Ref<T>> ShowFromAssetReference(const AssetReference& reference, AutoRelease mode,
-                                                 const ContentTable& content = {}) {
+                                                     const ContentTable& content = {}) {
         return Instance()->CreatePopupFromKeyedAsset(reference, mode, content).Map(&Cast<T>);
     }
     // Also sets up the popup's IEventPopup.
