@@ -1,3 +1,4 @@
+#include "core/util/references/SuppressWarningAttribute.h"
 #include "core/util/runtime/Clocks.h"
 #include "core/util/runtime/DateTimeUtils.h"
 #include "core/util/runtime/ProfilerHelper.h"
@@ -215,4 +216,12 @@ TEST_F(RuntimeTest, TheStopwatchShowsOnlyTheUnitsItNeeds) {
         Time::Skip(1);
         EXPECT_EQ(watch.FormattedTime(), text);
     }
+}
+
+TEST(SuppressWarningAttribute, SuppressesTheWarningsThatShareABit) {
+    EXPECT_FALSE(SuppressWarningAttribute(Warnings::None).Suppresses(Warnings::FrameUpdate));
+    EXPECT_TRUE(SuppressWarningAttribute(Warnings::FrameUpdate).Suppresses(Warnings::FrameUpdate));
+    EXPECT_FALSE(SuppressWarningAttribute(Warnings::FrameUpdate).Suppresses(Warnings::None));
+    EXPECT_TRUE(SuppressWarningAttribute().Suppresses(Warnings::FrameUpdate));
+    EXPECT_TRUE(SuppressWarningAttribute(Warnings::Any).Suppresses(Warnings::Any));
 }

@@ -71,9 +71,9 @@ void BezierMesh::CreateBorder(const BezierCurve& curve) {
     copy->SetBezierPrecision(curve.BezierPrecision());
     copy->SetLoop(curve.Loop());
     copy->SetCurve(curve.Curve());
-    MeshTool::CreateMeshStripFromBezier(*copy, border->GetTransform(), Plane, m_borderWidth, m_borderUVScale)
-        ->GetComponent<MeshRenderer>()
-        ->SetMaterial(m_secondMaterial);
+    m_borderPolygon =
+        MeshTool::CreateMeshStripFromBezier(*copy, border->GetTransform(), Plane, m_borderWidth, m_borderUVScale);
+    m_borderPolygon->GetComponent<MeshRenderer>()->SetMaterial(m_secondMaterial);
 }
 
 void BezierMesh::CreateFillerCollider(const BezierCurve& curve) {

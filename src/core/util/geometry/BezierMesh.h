@@ -42,5 +42,6 @@ private:
     bool m_filledCollider = false;
 
     Ref<SceneObject> m_polygon;
+    Ref<SceneObject> m_borderPolygon;
     Ref<Material> m_mainMaterialInstance;
 };

@@ -40,13 +40,32 @@ Intersection Flipped(const Intersection& point) {
     return {point.Position, point.IndexB, point.IndexA, point.PosB, point.PosA};
 }
 
-bool IsSoundOutline(const Outline& outline) {
-    for (int i = 0; i < std::ssize(outline); ++i) {
-        if (Coincide(outline[i], PointAt(outline, i + 1))) {
-            return false;
+void AppendOutlinePoint(Outline& target, Vector2 point) {
+    if (target.empty() || !Coincide(target.back(), point)) {
+        target.push_back(point);
+    }
+}
+
+// The points from one index to another, both included and wrapping; the last is left out when it closes the loop.
+void AppendOutlinePoints(Outline& target, const Outline& outline, int from, int to) {
+    for (int index = from;; index = (index + 1) % static_cast<int>(outline.size())) {
+        if (index != to || target.empty() || !Coincide(outline[index], target.front())) {
+            AppendOutlinePoint(target, outline[index]);
+        }
+        if (index == to) {
+            return;
         }
     }
-    return outline.size() >= 3 && IsClockwiseWinding(outline);
+}
+
+// A copy loses a point that lies on its predecessor, or a last point that lies on the first.
+bool IsSoundOutline(const Outline& outline) {
+    if (outline.size() < 3) {
+        return false;
+    }
+    Outline copy;
+    AppendOutlinePoints(copy, outline, 0, static_cast<int>(outline.size()) - 1);
+    return copy.size() == outline.size() && IsClockwiseWinding(outline);
 }
 
 Shape GetOverlappingEdges(const Outline& outline, const Rect& boundingBox) {
@@ -132,8 +151,15 @@ void AppendOutlineIntersection(Intersections& target, const Intersection& point)
 
 enum class Side { A, B };
 
+// A point of one outline, with its index on that outline's side.
+void AppendOutlinePointAsIntersectionPoint(Intersections& target, const Outline& outline, int index, Side side) {
+    const Intersection point{outline[index], index};
+    AppendOutlineIntersection(target, side == Side::A ? point : Flipped(point));
+}
+
 // Appends the points of one outline that lie between two crossings.
-void AppendOutlinePoints(Intersections& target, const Outline& outline, Side side, Intersection from, Intersection to) {
+void AppendOutlinePointsAsIntersectionPoints(Intersections& target, const Outline& outline, Side side,
+                                             Intersection from, Intersection to) {
     if (side == Side::B) {
         from = Flipped(from);
         to = Flipped(to);
@@ -144,10 +170,9 @@ void AppendOutlinePoints(Intersections& target, const Outline& outline, Side sid
     int index = from.IndexA;
     do {
         index = (index + 1) % static_cast<int>(outline.size());
-        const Intersection point{outline[index], index};
-        const bool closes = index == to.IndexA && Coincide(point.Position, target.front().Position);
+        const bool closes = index == to.IndexA && Coincide(outline[index], target.front().Position);
         if (!closes) {
-            AppendOutlineIntersection(target, side == Side::A ? point : Flipped(point));
+            AppendOutlinePointAsIntersectionPoint(target, outline, index, side);
         }
     } while (index != to.IndexA);
 }
@@ -160,9 +185,10 @@ std::optional<Intersections> Combine(const Shape& a, const Shape& b) {
     Intersections result;
     for (size_t i = 0; i < crossings.size(); i += 2) {
         AppendOutlineIntersection(result, crossings[i]);
-        AppendOutlinePoints(result, b.outline, Side::B, crossings[i], crossings[i + 1]);
+        AppendOutlinePointsAsIntersectionPoints(result, b.outline, Side::B, crossings[i], crossings[i + 1]);
         AppendOutlineIntersection(result, crossings[i + 1]);
-        AppendOutlinePoints(result, a.outline, Side::A, crossings[i + 1], crossings[(i + 2) % crossings.size()]);
+        AppendOutlinePointsAsIntersectionPoints(result, a.outline, Side::A, crossings[i + 1],
+                                                crossings[(i + 2) % crossings.size()]);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/references/SuppressWarningAttribute.h"
 #include "core/util/runtime/SingletonSceneBehaviour.h"
 
 #include <array>
@@ -49,6 +50,8 @@ private:
 
     static PhaseList* ListOf(UpdatePhase phase);
 
+    // The two entry points that take the engine's frame callbacks, for every registered script.
+    static constexpr SuppressWarningAttribute FrameEntryPoints{Warnings::FrameUpdate};
     void OnFrame() override;
     void OnLateFrame() override;
     void OnAppPause(bool paused) override;
