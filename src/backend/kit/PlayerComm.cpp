@@ -12,6 +12,35 @@
 namespace Skerry {
 namespace {
 
+// The report events: each is the members that name its message, with its type and what it adds.
+struct DirectMessageViewEvent {
+    Json message;
+    Json ToJson() const { return Json(message).Set("type", "DIRECT_MESSAGE_VIEW"); }
+};
+
+struct FeedMessageViewEvent {
+    Json message;
+    Json ToJson() const { return Json(message).Set("type", "FEED_MESSAGE_VIEW"); }
+};
+
+struct DirectMessageSurveyOpenEvent {
+    Json message;
+    std::string SurveyId;
+    Json ToJson() const { return Json(message).Set("type", "DIRECT_MESSAGE_SURVEY_OPEN").Set("surveyId", SurveyId); }
+};
+
+struct FeedMessageSurveyOpenEvent {
+    Json message;
+    SurveyContentElement survey;
+    Json ToJson() const {
+        return Json(message)
+            .Set("type", "FEED_MESSAGE_SURVEY_OPEN")
+            .Set("surveyId", survey.Id)
+            .Set("contentElementName", survey.Name)
+            .Set("surveyUrl", survey.Url);
+    }
+};
+
 constexpr const char* ServiceName = "playercomm/1";
 constexpr float AssetTimeoutSeconds = 60;
 
@@ -120,7 +149,10 @@ void PlayerComm::ClaimMessageReward(MessagePtr message, SuccessCallback onSucces
 void PlayerComm::ReportViewEvent(MessagePtr message, SuccessCallback onSuccess, ErrorCallback onError) {
     if (!m_session) return Refuse("Report: can't perform request - session was disposed!", onError);
     Json event = Identify(message);
-    if (!event.IsNull()) event.Set("type", event.Has("feedId") ? "FEED_MESSAGE_VIEW" : "DIRECT_MESSAGE_VIEW");
+    if (!event.IsNull()) {
+        event = event.Has("feedId") ? FeedMessageViewEvent{std::move(event)}.ToJson()
+                                    : DirectMessageViewEvent{std::move(event)}.ToJson();
+    }
     Post("ReportViewEvent: Invalid message object", "/report", std::move(event), onSuccess, onError);
 }
 
@@ -129,9 +161,8 @@ void PlayerComm::ReportSurveyOpenedEvent(MessagePtr message, const std::string& 
     const SurveyContentElement survey = SurveyOf(message, elementName);
     Json event = Identify(message);
     if (event.IsNull()) throw std::invalid_argument("Message type is not applicable");
-    const bool inFeed = event.Has("feedId");
-    event.Set("type", inFeed ? "FEED_MESSAGE_SURVEY_OPEN" : "DIRECT_MESSAGE_SURVEY_OPEN").Set("surveyId", survey.Id);
-    if (inFeed) event.Set("contentElementName", survey.Name).Set("surveyUrl", survey.Url);
+    event = event.Has("feedId") ? FeedMessageSurveyOpenEvent{std::move(event), survey}.ToJson()
+                                : DirectMessageSurveyOpenEvent{std::move(event), survey.Id}.ToJson();
     Post("Report: Invalid message object", "/report", std::move(event), onSuccess, onError);
 }
 
