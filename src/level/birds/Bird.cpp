@@ -111,7 +111,16 @@ Vector2 Bird::CurrentBirdCameraPosition() const {
 void Bird::OnEnable() {
     EventManager::AsObservable<Event_GameStateChanged>()
         .Subscribe(this, &Bird::OnGameStateChanged)
-        .EndWith(WhileEnabled());
+        .AddTo(m_eventListeners);
+}
+
+void Bird::FlipIfNeeded() {
+    const Vector3 scale = GetTransform()->LocalScale();
+    GetTransform()->SetLocalScale({scale.x * (m_isFlyingRight ? 1 : -1), scale.y, scale.z});
+}
+
+void Bird::OnDisable() {
+    m_eventListeners.Clear();
 }
 
 void Bird::OnGameStateChanged(const Event_GameStateChanged& change) {
@@ -173,6 +182,7 @@ void Bird::StopSimulation(Vector2 targetPosition) {
 }
 
 void Bird::Release(const FlightPath& flightPath, float simulatedDuration) {
+    m_timeReleased = Time::Now();
     Tween::Scale(renderer, m_startBodyScale * Config().BirdScaleMultiplierDuringFlyY, simulatedDuration)
         .Ease(Ease::Cubic::InOut);
     StartFlying();
@@ -180,6 +190,7 @@ void Bird::Release(const FlightPath& flightPath, float simulatedDuration) {
 }
 
 void Bird::StartFlying() {
+    m_timeReleased = Time::Now();
     col->SetTrigger(true);
     col->SetEnabled(true);
     m_hasCollided = false;
@@ -251,13 +262,20 @@ void Bird::ReturnFlightParticle() {
 }
 
 void Bird::OnFixedStep() {
+    if (m_gameManager->GameState() == GameState::BirdAttack) {
+        Simulate(Time::FixedDelta(), static_cast<float>(Time::Now() - m_timeReleased));
+    }
     if (m_isFlying) CheckNotCollidingObjects();
+}
+
+bool Bird::Simulate(float, float) {
+    return !m_hasCollided;
 }
 
 void Bird::CheckNotCollidingObjects() {
     const LayerMask passable{"Rope", "OnlyBlockCollision"};
-    for (const Ref<Collider>& collider :
-         Physics::OverlapCircle(Position(), m_circleCollider->Radius(), passable, MaxPassedObjects)) {
+    Physics::OverlapCircle(Position(), m_circleCollider->Radius(), passable, MaxPassedObjects, m_notCollidingResults);
+    for (const Ref<Collider>& collider : m_notCollidingResults) {
         const Ref<LevelObject> object = collider->GetComponent<LevelObject>();
         if (!object) continue;
         if (collider->GetSceneObject()->Layer() == "Rope") {

@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/Subscription.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
 #include "level/birds/flight/AimLineSimulationFrame.h"
 #include "level/model/BirdType.h"
@@ -85,6 +87,8 @@ public:
     bool IsAngered() const { return m_isAngered; }
     bool IsFlying() const { return m_isFlying; }
     bool IsFlyingRight() const { return m_isFlyingRight; }
+    // Mirrors the bird's own scale when it flies left.
+    void FlipIfNeeded();
     bool IsPerformingAbility() const { return m_performingAbility; }
     float OriginalGravityScale() const { return m_originalGravityScale; }
     float OriginalMass() const { return m_originalMass; }
@@ -109,6 +113,8 @@ protected:
     virtual void OnHitOther(SceneObject& /*other*/, Vector2 /*normal*/, float /*normalImpulse*/) {}
     virtual void OnHitDestroyable(LevelObject& target, Vector2 normal, float normalImpulse);
     virtual void OnDestroyBird() {}
+    // Every fixed step of the bird attack, with the time since the release. False once its flight is over.
+    virtual bool Simulate(float deltaTime, float timeSinceRelease);
 
     void OnFrame() override;
     const CoreLevelConfig& Config() const;
@@ -139,6 +145,7 @@ protected:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnFixedStep() override;
     void OnContactBegin(const Collision& collision) override { OnCollisionEnterInternal(collision.other); }
     void OnTriggerEnter(const Collision& collision) override { OnCollisionEnterInternal(collision.other); }
@@ -171,9 +178,14 @@ private:
     // The feathers that a spent bird leaves behind.
     Ref<SceneObject> m_partingPuff;
 
+    SubscriptionBag m_eventListeners;
     Ref<Checkpoint> m_checkpoint;
     Ref<SceneObject> m_birdFlightParticle;
+    // Game time of the release.
+    double m_timeReleased = 0;
     Ref<CircleCollider> m_circleCollider;
+    // The ropes and cloud blocks that it is passing through.
+    Physics::ColliderList m_notCollidingResults;
     Vector3 m_startBodyScale{1};
     Vector2 m_currentDirection{0};
     float m_originalGravityScale = 1;

@@ -54,7 +54,10 @@ void ParticlesAimer::Launch(int index, Vector3 targetPosition) {
         .After(burst)
         .AddTo(m_activeTweens)
         .OnComplete([this, index] { Arrive(index); });
-    Tween::Scale(particle, 0.f, burstTime + flightTime).Ease(Ease::Circular::In).AddTo(m_activeTweens);
+    Tween::Scale(particle, m_ZEROSCALE, burstTime + flightTime)
+        .Ease(Ease::Circular::In)
+        .AddTo(m_activeTweens)
+        .OnComplete([this, index] { m_trails[index]->SetDuration(0); });
 }
 
 void ParticlesAimer::Arrive(int index) {

@@ -35,6 +35,8 @@ private:
     // Across, then up.
     std::vector<Vector2> m_spreadRange;
     float m_zOffset = 0;
+    // What a particle shrinks to on its way.
+    static constexpr Vector3 m_ZEROSCALE{0, 0, 0};
 
     SubscriptionBag m_activeTweens;
     // The indices of the particles in flight.
