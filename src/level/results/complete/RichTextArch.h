@@ -10,8 +10,14 @@ class RichTextArch : public RichTextComponentProcessor {
 public:
     static constexpr float CURVE_SCALE = 1000;
 
+    // From then on it keeps the text bent.
+    void StartBending();
+    static Curve CopyAnimationCurve(const Curve& curve) { return curve; }
+
 private:
-    void OnLateFrame() override { BendText(); }
+    void OnLateFrame() override {
+        if (m_isBending) BendText();
+    }
     bool DisableArch() const;
     void BendText();
 
@@ -19,4 +25,5 @@ private:
     Curve m_positionCurve;
     // For scripts whose letters join.
     std::vector<std::string> m_disableForLocalizations;
+    bool m_isBending = false;
 };

@@ -10,5 +10,6 @@ void RichTextComponentProcessor::InitRichTextComponent() {
 }
 
 void RichTextComponentProcessor::CacheRichTextData() {
-    m_glyphs = m_textComponent->GlyphBoxes();
+    m_textInfo = m_textComponent->GlyphBoxes();
+    m_totalVisibleChars = static_cast<int>(m_textInfo.size());
 }

@@ -17,7 +17,9 @@ protected:
     void CacheRichTextData();
 
     Ref<Label> m_textComponent;
-    std::vector<Rect> m_glyphs;
+    // The label's glyph boxes, and how many there are.
+    std::vector<Rect> m_textInfo;
+    int m_totalVisibleChars = 0;
 
 private:
     void InitRichTextComponent();
