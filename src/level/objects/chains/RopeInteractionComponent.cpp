@@ -15,12 +15,18 @@ DESCRIBE(RopeInteractionComponent) {
     INJECTS(m_collisionComponent);
 }
 
+void RopeInteractionComponent::Initialize() {
+    Super::Initialize();
+    m_ropeLayer = LayerMask::IndexOf("Rope");
+}
+
 void RopeInteractionComponent::CheckRopes() {
     static const LayerMask Ropes{"Rope"};
     const Vector2 extents = m_collisionComponent->Collider2D()->Bounds().Extents();
     const float radius = std::min(extents.x, extents.y);
     Physics::OverlapCircle(GetTransform()->Position2D(), radius, Ropes, MaxRopeResults, ropeResults);
     for (const Ref<Collider>& link : ropeResults) {
+        if (LayerMask::IndexOf(link->GetSceneObject()->Layer()) != m_ropeLayer) continue;
         const auto damage = link->GetComponent<DamageComponent>();
         if (link->GetComponent<ChainLinkComponent>() && damage && !damage->Indestructible() &&
             !damage->NoDamageFlag() && !damage->SkipDamage()) {

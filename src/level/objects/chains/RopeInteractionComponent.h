@@ -13,12 +13,14 @@ class RopeInteractionComponent : public LevelObjectComponent {
     static constexpr int MaxRopeResults = 50;
 
 public:
+    void Initialize() override;
     void FixedTick() override { CheckRopes(); }
 
 private:
     void CheckRopes();
 
     InjectSibling<CollisionComponent> m_collisionComponent;
+    int m_ropeLayer = -1;
     // Kept from step to step, so that cutting costs no memory.
     Physics::ColliderList ropeResults = [] {
         Physics::ColliderList results;

@@ -7,6 +7,8 @@
 #include "level/objects/animation/AnimationSkeletonController.h"
 #include "level/objects/locks/Lock.h"
 
+#include <utility>
+
 DESCRIBE(KeyComponent) {
     FIELDS(m_animations, m_idleAnimation, m_flyAnimation, m_unlockAnimation, m_breakOutAnimation);
     INJECTS(m_audioComponent);
@@ -27,9 +29,11 @@ void KeyComponent::OnDestroyed() {
 
 void KeyComponent::OnKilled() {
     EventManager::Send(Event_LevelObjectDestroy(GetLevelObject()));
+    PlayDestroyAudio();
 }
 
-// The audio component plays its destroy sound by itself.
+// Once for each key, whichever asks first. The audio component plays its destroy sound by itself.
 void KeyComponent::PlayDestroyAudio() {
+    if (std::exchange(m_hasPlayedDestroyedAudio, true)) return;
     m_audioComponent->OnActivation();
 }

@@ -34,4 +34,5 @@ private:
     std::string m_unlockAnimation;
     std::string m_breakOutAnimation;
     InjectSibling<AudioComponent> m_audioComponent;
+    bool m_hasPlayedDestroyedAudio = false;
 };

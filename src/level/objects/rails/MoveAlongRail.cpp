@@ -93,7 +93,8 @@ void MoveAlongRail::OnFrame() {
     }
     HoldOnRail(*rail->Spline());
     if (moveType == MoveType::Motorized) {
-        Push(currentTangent * (motorVelocity - Math::Dot(body->Velocity(), currentTangent)) * motorForce);
+        currentTangentialVelocity = Math::Dot(body->Velocity(), currentTangent);
+        Push(currentTangent * (motorVelocity - currentTangentialVelocity) * motorForce);
     } else if (moveType == MoveType::MoveAtNextTurn) {
         PullTowardGoal(*rail->Spline());
     }
@@ -104,6 +105,7 @@ void MoveAlongRail::HoldOnRail(const Spline& spline) {
         currentClosestSplineT = spline.GetClosestTAtPoint(GetTransform()->Position2D());
     }
     currentTangent = spline.GetForwardTangent(currentClosestSplineT);
+    currentNormal = {-currentTangent.y, currentTangent.x};
     currentGoalPosition = spline.Evaluate(currentClosestSplineT);
     GetTransform()->SetPosition2D(currentGoalPosition);
     body->SetVelocity(currentTangent * Math::Dot(body->Velocity(), currentTangent));

@@ -53,6 +53,8 @@ private:
     bool firstGameStateChange = true;
     float currentClosestSplineT = 0;
     Vector2 currentTangent{0};
+    Vector2 currentNormal{0};
+    float currentTangentialVelocity = 0;
     float freezeTimeLeft = 0;
     float forceReduceTimeLeft = 0;
 };
