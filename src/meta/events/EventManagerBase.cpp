@@ -272,10 +272,10 @@ AnalyticsParameters EventManagerBase::CommonAnalyticsParameters(const EventRespo
             {"event_start_time", ToText(event.Start)}};
 }
 
-void EventManagerBase::RefuseEventOfOtherKind(const std::string& action, const EventPointer& event,
+void EventManagerBase::RefuseEventOfOtherKind(const std::string& refusal, const EventPointer& event,
                                               Delegate<> onDone) const {
     const std::string kind = event ? GetEventTypeString(event->Type) : "null";
-    Debug::LogError("Tried to " + action + " event '" + kind + "', but supplied it to '" + GetTypeInfo().Name() + "'");
+    Debug::LogError(refusal + kind + "', but supplied it to '" + GetTypeInfo().Name() + "'");
     onDone();
 }
 

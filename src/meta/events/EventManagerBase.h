@@ -117,9 +117,9 @@ protected:
     EventPointer FindEndedEvent() const;
     virtual EventPointer FindCurrentEvent() const;
     virtual EventPointer FindUpcomingEvent() const { return nullptr; }
-    // For a flow that is handed an event of another kind than its own: logs what it was to do with it ("join",
-    // "complete"), and calls back.
-    void RefuseEventOfOtherKind(const std::string& action, const EventPointer& event, Delegate<> onDone) const;
+    // For a flow that is handed an event of another kind than its own: logs the refusal, which the kind of the event
+    // follows, and calls back.
+    void RefuseEventOfOtherKind(const std::string& refusal, const EventPointer& event, Delegate<> onDone) const;
 
     virtual void SendEventStartMessage() = 0;
     virtual void SendEventEndMessage(const EventResponse& endedEvent) = 0;

@@ -52,7 +52,7 @@ void BonfireEventButton::OnStart() {
 void BonfireEventButton::OnDestroy() {
     m_disposables.Dispose();
     m_timer.Dispose();
-    if (m_arrowTween.IsRunning()) m_arrowTween.Cancel();
+    if (m_arrowTweenId.IsRunning()) m_arrowTweenId.Cancel();
 }
 
 void BonfireEventButton::OnButtonPress() {
@@ -63,8 +63,8 @@ void BonfireEventButton::OnButtonPress() {
 // arrow to rise from anyway.
 void BonfireEventButton::SetLastPosition() {
     const Event event = m_bonfireEvent->GetCurrentEvent();
-    const bool same = event && event->EventId == m_userPrefs->GetString(LAST_EVENT_ID_KEY);
-    const int kept = same ? m_userPrefs->GetInt(LAST_EVENT_POS_KEY, -1) : -1;
+    const bool same = event && event->EventId == LastBonfireEventId();
+    const int kept = same ? LastBonfirePosition() : -1;
     m_ranking->SetText(RankText(kept >= 0 ? kept : IndexOf(event)));
 }
 
@@ -75,7 +75,7 @@ void BonfireEventButton::OnEventChanged(const Event& event) {
     StartTimer(event);
     // Until the leaves have landed the place stays the one that was shown. A place that shows is kept, so that after
     // the next level the button shows it until the leaves land, and the arrow rises from it.
-    if (!PendingParticleFlow() && !m_arrowTween.IsRunning()) {
+    if (!PendingParticleFlow() && !m_arrowTweenId.IsRunning()) {
         SetRanking(event);
         SetLastState(event);
     }
@@ -137,24 +137,32 @@ Routine BonfireEventButton::ParticleFlow(Delegate<> onDone) {
     if (onDone) onDone();
 }
 
+std::string BonfireEventButton::LastBonfireEventId() const {
+    return m_userPrefs->GetString(LAST_EVENT_ID_KEY);
+}
+
+int BonfireEventButton::LastBonfirePosition() const {
+    return m_userPrefs->GetInt(LAST_EVENT_POS_KEY, -1);
+}
+
 bool BonfireEventButton::HasGainedPosition(const Event& event) const {
     if (!event || !event->Leaderboard) return false;
     const int index = IndexOf(event);
-    return index >= 0 && event->EventId == m_userPrefs->GetString(LAST_EVENT_ID_KEY) &&
-           index < m_userPrefs->GetInt(LAST_EVENT_POS_KEY, -1);
+    return index >= 0 && event->EventId == LastBonfireEventId() && index < LastBonfirePosition();
 }
 
 void BonfireEventButton::AnimatePositionGain(const Event& event) {
     m_arrow->SetAnchoredPosition(m_origArrowPos);
-    m_arrowTween = Tween::Value(this, 0, ArrowRise, ArrowSeconds,
-                                [this](float rise) { m_arrow->SetAnchoredPosition(m_origArrowPos + Vector2(0, rise)); })
-                       .Ease(EaseType::QuinticInOut)
-                       .OnStart([this] { m_arrow->GetSceneObject()->SetActive(true); })
-                       .OnComplete([this, event] {
-                           SetRanking(event);
-                           SetLastState(event);
-                           m_arrow->GetSceneObject()->SetActive(false);
-                       });
+    m_arrowTweenId =
+        Tween::Value(this, 0, ArrowRise, ArrowSeconds,
+                     [this](float rise) { m_arrow->SetAnchoredPosition(m_origArrowPos + Vector2(0, rise)); })
+            .Ease(EaseType::QuinticInOut)
+            .OnStart([this] { m_arrow->GetSceneObject()->SetActive(true); })
+            .OnComplete([this, event] {
+                SetRanking(event);
+                SetLastState(event);
+                m_arrow->GetSceneObject()->SetActive(false);
+            });
 }
 
 void BonfireEventButton::SetLastState(const Event& event) {

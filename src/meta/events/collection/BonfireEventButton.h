@@ -53,6 +53,9 @@ private:
     bool HasGainedPosition(const Event& event) const;
     void AnimatePositionGain(const Event& event);
     void SetLastState(const Event& event);
+    // The event and the place that were stored last, -1 for none.
+    std::string LastBonfireEventId() const;
+    int LastBonfirePosition() const;
 
     Ref<Button> m_button;
     Ref<Label> m_durationLeft;
@@ -70,7 +73,7 @@ private:
     SubscriptionBag m_disposables;
     SubscriptionBag m_timer;
     Vector2 m_origArrowPos{0};
-    Tween m_arrowTween;
+    Tween m_arrowTweenId;
     // A flow has ended, so the board's place is the one to show.
     bool m_completed = false;
 };

@@ -125,12 +125,12 @@ void CollectionEventManager::CancelNotification() const {
 
 void CollectionEventManager::JoinCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<CollectionEventResponse>(event)) return JoinEvent(own, onDone);
-    RefuseEventOfOtherKind("join", event, onDone);
+    RefuseEventOfOtherKind("Tried to join event '", event, onDone);
 }
 
 void CollectionEventManager::CompleteCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<CollectionEventResponse>(event)) return CompleteEvent(own, onDone);
-    RefuseEventOfOtherKind("complete", event, onDone);
+    RefuseEventOfOtherKind("Tried to complete event '", event, onDone);
 }
 
 AnalyticsParameters CollectionEventManager::GetAnalyticsParametersProgressEvent(const EventResponse& event,

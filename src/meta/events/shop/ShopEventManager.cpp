@@ -189,12 +189,12 @@ void ShopEventManager::CheckForSplashFlagRemoval(const EventResponse& event) con
 
 void ShopEventManager::JoinCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<SinglePlayerEventResponse>(event)) return JoinEvent(own, onDone, {});
-    RefuseEventOfOtherKind("join", event, onDone);
+    RefuseEventOfOtherKind("Tried to join event '", event, onDone);
 }
 
 void ShopEventManager::CompleteCollectionEvent(const std::shared_ptr<EventResponse>& event, Delegate<> onDone) {
     if (const auto own = std::dynamic_pointer_cast<SinglePlayerEventResponse>(event)) return CompleteEvent(own, onDone);
-    RefuseEventOfOtherKind("complete", event, onDone);
+    RefuseEventOfOtherKind("Tried to complete event '", event, onDone);
 }
 
 // For a purchase the points are the reward's index.

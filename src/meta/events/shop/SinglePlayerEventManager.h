@@ -32,11 +32,11 @@ public:
     virtual Observable<> ShowEventStartPopup(const Event& event) = 0;
     virtual Observable<> ShowEventEndPopup(const Event& event) = 0;
 
-    // Shows the start popup unless it has been shown for this event. Both callbacks may be empty; `onJoined` is only
-    // called when the popup is to be shown.
-    virtual void JoinEvent(const Event& event, Delegate<> onComplete, Delegate<> onJoined) {
-        const auto complete = [onComplete] {
-            if (onComplete) onComplete();
+    // Shows the start popup unless it has been shown for this event. Both callbacks may be empty; `eventJoinedCallback`
+    // is only called when the popup is to be shown.
+    virtual void JoinEvent(const Event& event, Delegate<> completeCallback, Delegate<> eventJoinedCallback) {
+        const auto complete = [completeCallback] {
+            if (completeCallback) completeCallback();
         };
         if (!event) {
             Debug::LogError("Trying to join " + this->EventName() + " event but event was null");
@@ -49,7 +49,7 @@ public:
         }
         if (this->HasEventStartBeenShown(event)) return complete();
 
-        if (onJoined) onJoined();
+        if (eventJoinedCallback) eventJoinedCallback();
         ShowEventStartPopup(event).SubscribeToCompletion(this, [this, event, complete] {
             this->m_userPrefs->SetString(this->StartShownKey(), event->EventId);
             complete();

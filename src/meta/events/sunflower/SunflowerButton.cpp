@@ -1,5 +1,6 @@
 #include "meta/events/sunflower/SunflowerButton.h"
 
+#include "engine/animation/animator/Animator.h"
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
@@ -27,7 +28,8 @@ Vector3 Scale3(Vector2 scale) {
 
 DESCRIBE(SunflowerButton) {
     FIELDS(m_button, m_durationLeft, m_timer, m_tooltip, m_tooltipText);
-    OPTIONAL_FIELDS(m_animCurveShow, m_animCurveHide, m_animDuration, m_tooltipDurationSeconds, m_scaleUp, m_scaleDown);
+    OPTIONAL_FIELDS(m_buttonAnim, m_tooltipAnim, m_animCurveShow, m_animCurveHide, m_animDuration,
+                    m_tooltipDurationSeconds, m_scaleUp, m_scaleDown);
     INJECTS(m_sunflowerManager);
     METHODS(ShowEndTooltip);
 }

@@ -9,6 +9,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+class Animator;
 class Button;
 class Label;
 class LocalizedRichText;
@@ -38,6 +39,9 @@ private:
     void ShowBubble(const std::string& textId);
 
     Ref<Button> m_button;
+    // The template's own animations of the button and of its bubble; the button plays neither.
+    Ref<Animator> m_buttonAnim;
+    Ref<Animator> m_tooltipAnim;
     Curve m_animCurveShow;
     Curve m_animCurveHide;
     float m_animDuration = 0.25F;

@@ -25,6 +25,12 @@ constexpr float Travel = 0.75f;
 
 void CloudTransitionPopup::Init(const ContentTable& content) {
     Super::Init(content);
+    const Vector2 size = RectTransform::Of(this)->Size();
+    m_moveDistance = Travel * std::max(size.x, size.y);
+    m_clouds.clear();
+    for (Transform* group : m_cloudRoot->ChildList()) {
+        m_clouds.push_back(RectTransform::Of(group));
+    }
     PlaceClouds(1);
 }
 
@@ -87,10 +93,9 @@ Routine CloudTransitionPopup::Move(bool inwards) {
 }
 
 void CloudTransitionPopup::PlaceClouds(float outwards) {
-    const Vector2 size = RectTransform::Of(this)->Size();
-    const float distance = outwards * Travel * std::max(size.x, size.y);
-    for (const Transform* group : m_cloudRoot->ChildList()) {
-        const Vector2 direction = Math::Normalized(RectTransform::Of(group)->AnchoredPosition());
+    const float distance = outwards * m_moveDistance;
+    for (const Ref<RectTransform>& group : m_clouds) {
+        const Vector2 direction = Math::Normalized(group->AnchoredPosition());
         RectTransform::Of(group->Child(0))->SetAnchoredPosition(direction * distance);
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/Observable.h"
 #include "engine/async/Task.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Delegate.h"
 #include "engine/base/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "level/session/ICloudTransitionPopup.h"
 #include "ui/popups/Popup.h"
 #include "ui/view/ContentTable.h"
@@ -49,6 +52,9 @@ private:
     float m_lastCloudClosedTime = 0;
     double m_cloudsClosedStartTime = 0;
     double m_applicationPausedTime = 0;
+    // The cloud groups, and how far each group's picture travels out of the screen; both taken at Init.
+    std::vector<Ref<RectTransform>> m_clouds;
+    float m_moveDistance = 0;
     bool m_cloudsIn = false;
     bool m_moving = false;
     bool m_pause = false;
