@@ -33,8 +33,28 @@ SupportFonts::SupportFonts(std::vector<Ref<Font>> usedFonts, AssetReference defa
       m_scriptFonts(std::move(scriptFonts)) {}
 
 std::u32string SupportFonts::GetMissingChars(std::u32string characters) const {
-    std::erase_if(characters, [this](char32_t character) {
-        return m_usedFonts.empty() || m_usedFonts[0]->HasCharacter(character);
+    return m_usedFonts.empty() ? std::u32string() : GetMissingCharacters(*m_usedFonts[0], std::move(characters));
+}
+
+std::vector<const Font*> SupportFonts::EnumerateFonts(const Font& font) {
+    std::vector<const Font*> fonts = {&font};
+    // Each font once, in the order in which a text looks for its letters: depth first through the fallbacks.
+    const auto visit = [&fonts](const auto& self, const Font& current) -> void {
+        for (const Ref<Font>& fallback : current.Fallbacks()) {
+            if (!fallback || std::ranges::find(fonts, fallback.Get()) != fonts.end()) continue;
+            fonts.push_back(fallback.Get());
+            self(self, *fallback);
+        }
+    };
+    visit(visit, font);
+    return fonts;
+}
+
+std::u32string SupportFonts::GetMissingCharacters(const Font& font, std::u32string characters) {
+    const std::vector<const Font*> fonts = EnumerateFonts(font);
+    std::erase_if(characters, [&fonts](char32_t character) {
+        return std::ranges::any_of(fonts,
+                                   [character](const Font* each) { return each->HasCharacter(character, false); });
     });
     return characters;
 }

@@ -25,6 +25,11 @@ public:
 
     // Those who wait for one are told that it failed, and the next request starts it anew.
     void CancelDownloads();
+
+    // The font and its fallbacks, each once, in the order in which a text looks for its letters.
+    static std::vector<const Font*> EnumerateFonts(const Font& font);
+    // Those that neither the font nor any of its fallbacks has.
+    static std::u32string GetMissingCharacters(const Font& font, std::u32string characters);
     void RemoveSupportFonts();
 
 private:
