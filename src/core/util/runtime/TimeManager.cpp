@@ -12,7 +12,7 @@ namespace {
 
 struct Scales {
     std::array<float, 4> customTimeScalesDict{1, 1, 1, 1};
-    ReactiveValue<float> current{1};
+    ReactiveValue<float> currentTimeScale{1};
 };
 
 PerRun<Scales> s_scales;
@@ -23,7 +23,7 @@ float& Factor(TimeManager::TimeScaleType kind) {
 
 void SetTimeScaleInternal(float scale) {
     Time::SetScale(scale);
-    s_scales->current.SetValue(scale);
+    s_scales->currentTimeScale.SetValue(scale);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ float TimeManager::TimeScale() {
 }
 
 Observable<float> TimeManager::TimeScaleObservable() {
-    return s_scales->current;
+    return s_scales->currentTimeScale;
 }
 
 bool TimeManager::IsPaused() {
