@@ -207,6 +207,7 @@ void GameLoader::ValidateInitializationState() {
 
     const bool hasAppConfig = m_skerryServices->CurrentAppConfigStatus() != SkerryServices::AppConfigStatus::None;
     if (unready.empty() && hasAppConfig) {
+        LogStep("COMPLETED INITIALIZATION");
         m_attempt = Attempt::Succeeded;
         return;
     }
