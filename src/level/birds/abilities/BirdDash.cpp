@@ -26,9 +26,10 @@
 
 DESCRIBE(BirdDash) {
     FIELDS(punchAngle, boostSpeed, punchedBlockForce, explosion, hitParticle, playHitParticles, trail,
-           areaPunchDistance, areaPunchWidth, areaPunchDamage, clampPunchedVelocity, temporaryCCDDuration,
-           areaPunchForceDownToSideRatio, materialForceMultipliers, boostSpeedBoosted, punchedBlockForceBoosted,
-           areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchDamageBoosted, animator, m_gust, m_landingDust);
+           areaPunchDistance, areaPunchWidth, areaPunchWidthForce, areaPunchDamage, clampPunchedVelocity,
+           temporaryCCDDuration, areaPunchForceDownToSideRatio, materialForceMultipliers, boostSpeedBoosted,
+           punchedBlockForceBoosted, areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchWidthForceBoosted,
+           areaPunchDamageBoosted, animator, m_gust, m_landingDust);
     STATE(m_specialActivated, m_animationTrigger, m_finalBoostSpeed);
     METHODS(AnimationTrigger, TriggerAbility);
 }
@@ -69,6 +70,7 @@ void BirdDash::ActivateGrumbleMeterAbility() {
     punchedBlockForce = punchedBlockForceBoosted;
     areaPunchDistance = areaPunchDistanceBoosted;
     areaPunchWidth = areaPunchWidthBoosted;
+    areaPunchWidthForce = areaPunchWidthForceBoosted;
     areaPunchDamage = areaPunchDamageBoosted;
 }
 

@@ -52,6 +52,8 @@ private:
         OrderedSet<Ref<LevelObject>> damaged = {};
     };
 
+    // The dash runs in its own routines.
+    bool Simulate(float, float) override { return true; }
     void OnHitOther(SceneObject&, Vector2, float) override { HandleCollision(); }
     void OnHitDestroyable(LevelObject&, Vector2, float) override { HandleCollision(); }
     void HandleCollision();
@@ -83,6 +85,8 @@ private:
     Ref<TrailRenderer> trail;
     float areaPunchDistance = 0;
     float areaPunchWidth = 0;
+    // The width of the band that the beam pushes, as level designers see it; the sweep pushes as wide as it damages.
+    float areaPunchWidthForce = 0;
     float areaPunchDamage = 0;
     // The top speed of what is thrown by a beam that reaches the ground.
     float clampPunchedVelocity = 10;
@@ -93,6 +97,7 @@ private:
     float punchedBlockForceBoosted = 100;
     float areaPunchDistanceBoosted = 12;
     float areaPunchWidthBoosted = 3.5f;
+    float areaPunchWidthForceBoosted = 5;
     float areaPunchDamageBoosted = 0;
     Ref<Animator> animator;
     Ref<SceneObject> m_gust;

@@ -29,12 +29,12 @@ bool IsDestroyed(const LevelObject& object) {
 
 } // namespace
 
-ContactExplosion::Result ContactExplosion::DoExplosion(Vector2 position, const Bird& bird) const {
-    const auto colliders = Physics::OverlapCircle(position, std::max(forceRadius, damageRadius),
-                                                  {"Block", "AdditionalBlock", "Ground", "Rope"}, MaxColliders);
-    const bool groundIsNear = GameUtils::ContainsStaticGround(colliders);
+ContactExplosion::Result ContactExplosion::DoExplosion(Vector2 position, const Bird& bird) {
+    Physics::OverlapCircle(position, std::max(forceRadius, damageRadius),
+                           {"Block", "AdditionalBlock", "Ground", "Rope"}, MaxColliders, m_colliderResults);
+    const bool groundIsNear = GameUtils::ContainsStaticGround(m_colliderResults);
     Result result;
-    for (const Ref<Collider>& collider : colliders) {
+    for (const Ref<Collider>& collider : m_colliderResults) {
         const Ref<LevelObject> object = collider ? collider->GetComponent<LevelObject>() : nullptr;
         if (!object || IsDestroyed(*object) || (groundIsNear && GameUtils::IsBehindStaticGround(object, position)))
             continue;

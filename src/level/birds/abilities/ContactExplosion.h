@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
+
 #include "engine/base/Curve.h"
 #include "engine/scene/Behaviour.h"
 
@@ -17,7 +19,7 @@ public:
         std::vector<Ref<LevelObject>> damaged;
     };
 
-    Result DoExplosion(Vector2 position, const Bird& bird) const;
+    Result DoExplosion(Vector2 position, const Bird& bird);
     // An angered bird's blast is wider and pushes harder, for the same damage.
     void SetGrumbleBirdValues();
 
@@ -37,4 +39,6 @@ private:
     float damageRadiusBoosted = 30;
     float forceRadiusBoosted = 30;
     float particleScaleBoosted = 2;
+    // Filled anew by each blast.
+    Physics::ColliderList m_colliderResults;
 };

@@ -37,7 +37,8 @@ void Tumbo::HandleExplosion() {
     PlayBirdAbilitySound();
     m_fxManager->SpawnOptimizedFX(IsAngered() ? hitParticleAngered : hitParticle, {Position(), 0});
     TellAffected(blast.reached);
-    HandleCloudElements(Physics::OverlapCircle(Position(), explosion->DamageRadius(), CloudLayers(), MaxClouds));
+    Physics::OverlapCircle(Position(), explosion->DamageRadius(), CloudLayers(), MaxClouds, m_raycastHit2Ds);
+    HandleCloudElements(m_raycastHit2Ds);
     PlayImpactAnimation();
     DestroyBird();
 }

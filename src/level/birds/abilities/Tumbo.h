@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
+
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -33,4 +35,6 @@ private:
     float m_hitPostProcessingEffectSizeAngered = 0;
 
     bool m_exploded = false;
+    // The smoke and cloud blocks within the blast.
+    Physics::ColliderList m_raycastHit2Ds;
 };

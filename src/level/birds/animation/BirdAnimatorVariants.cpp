@@ -25,7 +25,7 @@ Ref<Animator> BirdAnimatorVariants::VariantConfig::GetAnimator() const {
 void BirdAnimatorVariants::Apply(const VariantConfig& chosen) const {
     if (!chosen.root)
         return Debug::LogError("Failed to apply bird animator variant for " + Name() + ": invalid root object");
-    for (const VariantConfig* variant : {&m_legacyVariant, &m_newVariant}) {
+    for (const VariantConfig* variant : AllVariantConfigs()) {
         variant->root->SetActive(variant == &chosen);
         if (variant != &chosen) Destroy(variant->root);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <array>
+
 class Animator;
 class RigRenderer;
 
@@ -22,6 +24,8 @@ public:
     const VariantConfig& GetVariantConfig(bool newAnimations) const {
         return newAnimations ? m_newVariant : m_legacyVariant;
     }
+    // The plain one, then the livelier one.
+    std::array<const VariantConfig*, 2> AllVariantConfigs() const { return {&m_legacyVariant, &m_newVariant}; }
     // Shows the chosen one and destroys the other.
     void Apply(const VariantConfig& chosen) const;
 
