@@ -1,5 +1,7 @@
 #include "meta/events/EventInfoLeaderboardPopup.h"
 
+#include "core/util/ui/RectTransformExtensions.h"
+
 #include <algorithm>
 
 #include "config/parameters/MetaGameParameters.h"
@@ -72,7 +74,9 @@ Ref<UILeaderboardEntry> EventInfoLeaderboardPopupBase::CreateLeaderboardEntry(
         currentPlayer ? m_leaderboardEntryTemplatePlayer.Get() : m_leaderboardEntryTemplate.Get();
     const Ref<SceneObject> copy = m_sceneObjectFactory->Create(original, Vector3(0), 0, m_contentRoot.Get());
     copy->SetActive(true);
-    copy->GetTransform()->SetLocalScale(Vector3(1));
+    RectTransformExtensions::PlaceMade(*copy);
+    const Vector3 local = copy->GetTransform()->LocalPosition();
+    copy->GetTransform()->SetLocalPosition(Vector3(local.x, local.y, 0));
     const std::shared_ptr<LeagueEventResponse> event = ActiveRecord();
     const std::string chest =
         event && LeaderboardEventManagerBase::HasReward(*event, position) ? GetChestImage(position) : "";
