@@ -38,6 +38,10 @@ constexpr float ProbeRadius = 1.5f;
 Routine DucklingRainBooster::Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) {
     const auto rain = config.As<const DucklingRainBoosterConfig>();
     co_await Seconds(rain->DelayBeforeStart());
+    co_await ActivateInternal(rain, targetZoneRange);
+}
+
+Routine DucklingRainBooster::ActivateInternal(Ref<const DucklingRainBoosterConfig> rain, Vector2 targetZoneRange) {
     EventManager::Send(SimpleEvent::BirdFirstHit);
     AudioWrapper::Instance().PostEvent("game_booster_duck_activate");
 

@@ -29,5 +29,7 @@ class DucklingRainBooster : public BoosterImplementationBase {
     DESCRIBED(DucklingRainBooster, BoosterImplementationBase)
 
     Routine Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) override;
+    // The rain itself, once its delay is over.
+    Routine ActivateInternal(Ref<const DucklingRainBoosterConfig> rain, Vector2 targetZoneRange);
     void SpawnDuckling(const DucklingRainBoosterConfig& config, Vector2 position) const;
 };
