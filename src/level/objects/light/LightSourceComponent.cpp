@@ -76,6 +76,10 @@ void LightSourceComponent::Tick() {
 }
 
 void LightSourceComponent::CheckConnection() {
+    CalculatePosition();
+}
+
+void LightSourceComponent::CalculatePosition() {
     std::erase(m_connectedReflectors, nullptr);
     const Vector2 aim = m_connectedReflectors.empty()
                             ? Vector2(0, 1)
@@ -130,15 +134,27 @@ LightSourceComponent::RayEnd LightSourceComponent::CastRay(Vector2 start, Vector
     return {};
 }
 
+// The texture runs along the beam. Only a change in the number of points lays it out anew; until then only the end's
+// offset follows the moving end.
 void LightSourceComponent::DrawBeam() {
     ::MultiLineRenderer::Line& line = *lineRenderer->Lines().front();
     const int count = std::min(static_cast<int>(m_beam.size()), ::MultiLineRenderer::Line::MaxPoints);
+    const bool isNewCount = count != line.SegmentCount();
     line.SetSegmentCount(count);
-    float length = 0;
     for (int index = 0; index < count; ++index) {
-        length += index == 0 ? 0 : Math::Distance(m_beam[index - 1], m_beam[index]);
         line.SetPosition(index, Vector2(GetTransform()->InverseTransformPoint({m_beam[index], 0})));
-        line.SetUVOffset(index, length / rayUVLength);
     }
-    lineRenderer->SetEnabled(true);
+    if (isNewCount && count > 0) {
+        line.SetUVOffset(0, 0);
+        m_lastLength = 0;
+        for (int index = 1; index < count - 1; ++index) {
+            m_lastLength += Math::Distance(m_beam[index - 1], m_beam[index]);
+            line.SetUVOffset(index, m_lastLength / rayUVLength);
+        }
+    }
+    if (count > 1) {
+        line.SetUVOffset(count - 1,
+                         (m_lastLength + Math::Distance(m_beam[count - 2], m_beam[count - 1])) / rayUVLength);
+    }
+    lineRenderer->SetEnabled(count > 0);
 }

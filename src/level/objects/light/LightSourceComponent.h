@@ -47,6 +47,8 @@ private:
     void FetchLightReflectors(const CoreLevel& level);
     void CheckConnection();
     // Traces the beam into m_beam, and gives what it reached.
+    // Aims, walks the elements and draws the beam.
+    void CalculatePosition();
     std::vector<Ref<IReflectable>> CheckReflectors();
     RayEnd CastRay(Vector2 start, Vector2 direction, const Ref<IReflectable>& from) const;
     void DrawBeam();
@@ -66,4 +68,6 @@ private:
     std::vector<Ref<IReflectable>> m_previousReflectors;
     // In the world.
     std::vector<Vector2> m_beam;
+    // The beam's length up to its next-to-last point, when the points were last laid out.
+    float m_lastLength = 0;
 };
