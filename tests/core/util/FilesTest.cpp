@@ -63,14 +63,19 @@ TEST_F(FilesUtilTest, AFailedCommandIsReportedWithItsOutput) {
     EXPECT_EQ(reported, "Error running command: sh\nstdout:\nout\nstderr:");
 }
 
-TEST_F(FilesUtilTest, LogLinesCarryTheirOriginAndErrorsWriteNothing) {
+TEST_F(FilesUtilTest, LogLinesCarryTheirOriginFormattedOnesNoneAndErrorsWriteNothing) {
     std::string written;
     const LogListener listener([&](const LogMessage& message) { written += message.text; });
     DEBUG_LOG("hidden");
+    Debug::LogFormat("hidden {0}", 1);
     Debug::SetEnableLogging(true);
     Debug::LogError("silent");
     DEBUG_LOG("{0} birds", 3);
     EXPECT_EQ(written, Debug::isDebugBuild ? Format("[FilesTest.cpp:{0} TestBody] 3 birds", __LINE__ - 1) : "");
+    written.clear();
+    Debug::LogFormat("{0} pigs ", 2);
+    Debug::LogWarningFormat("{0} cart", 1);
+    EXPECT_EQ(written, Debug::isDebugBuild ? "2 pigs 1 cart" : "");
 }
 
 TEST(PathUtils, NormalisesWithoutTrimming) {
