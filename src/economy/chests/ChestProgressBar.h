@@ -5,13 +5,17 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+#include <vector>
+
 class ClipPlayer;
 class CoreProgressBase;
 class Label;
 class Meter;
+class ParticleSystem;
 class RewardManager;
 class RewardObjectFloater;
 class SceneObjectFactory;
+class Transform;
 
 // What the star chest's bar and the sun chest's have in common: a meter, a count, and tokens that fly into an icon.
 class ChestProgressBar : public Behaviour {
@@ -26,10 +30,11 @@ protected:
     void ShowAmount(int amount, int limit);
     int TokensFor(int amount) const;
     void SpawnXPFlyer(const RewardObjectFloater& original, Vector3 start, Delegate<> onArrival, bool useRealtime);
-    // Sparks at the icon, and at that share of the meter's width. They destroy themselves.
-    void SpawnXPParticles(float alongMeter);
+    // Sparks at the icon, and at the meter's fill; the icon glows. The bar clears them away once they have died.
+    void SpawnXPParticles(const Meter& meter, const Transform& icon, ClipPlayer& glow);
+    // Every frame: every so often, lets go of the sparks that have died.
+    void OnFrame() override;
 
-    Ref<Meter> m_fillMeter;
     Ref<RewardObjectFloater> m_rewardObjectFloaterTemplate;
     // What one token stands for.
     int m_xpIconSpawnedPerXpAmount = 1;
@@ -47,7 +52,9 @@ private:
     Ref<SceneObject> m_flyingXPEndParticle;
     Ref<SceneObject> m_xpIncreaseParticle;
     Ref<Transform> m_particleRoot;
-    Ref<ClipPlayer> m_iconGlowAnim;
+    std::vector<Ref<ParticleSystem>> m_liveParticles;
+    float m_particleCheckFrequency = 0.5f;
+    float m_particleCheckTimer = 0;
 
     Inject<SceneObjectFactory> m_sceneObjectFactory;
 };

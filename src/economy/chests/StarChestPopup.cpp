@@ -79,7 +79,8 @@ void StarChestPopup::SetChestVisuals(Ref<ChestViewConfig> config) {
     m_chestViewConfig = config;
     m_backgroundImage->GetMaterial()->SetFloat("_GradNum", static_cast<float>(config->backgroundGradientNumber));
     m_chestAnimation = Instantiate(config->chestTemplate, m_chestContainer)->GetComponentInChildren<ClipPlayer>();
-    m_chestAnimation->GetComponent<StreamAnimationEventListener>()->OnAnimationEvent().Subscribe(
+    m_chestAnimationEventListener = m_chestAnimation->GetComponent<StreamAnimationEventListener>();
+    m_chestAnimationEventListener->OnAnimationEvent().Subscribe(
         this, [this](const TimedEvent& event) { OnChestEvent(event.text); });
 
     OpenButtonClicked().Subscribe(this, [this] { StartRoutine(OpenChest()); });

@@ -10,6 +10,7 @@ class Image;
 class IntroManager;
 class LocalizedRichText;
 class StarChestManager;
+class StreamAnimationEventListener;
 
 // Opens a star chest, with the look, title and sounds of its kind. Besides the reward it gives the token that reveals
 // the next piece of the map. Its content "sagaLevel" is the level that earned it. The back key closes it at any point,
@@ -72,6 +73,7 @@ private:
     Ref<ChestViewConfig> m_chestViewConfig;
     AssetHandleOf<Ref<ChestViewConfig>> m_chestViewHandle;
     Ref<ClipPlayer> m_chestAnimation;
+    Ref<StreamAnimationEventListener> m_chestAnimationEventListener;
     // The middle of the ids of its sounds.
     std::string m_chestAudioType = "gen";
 };

@@ -29,8 +29,8 @@ PerRun<int> s_previousLastShownXp;
 } // namespace
 
 DESCRIBE(UISunChestProgressBar) {
-    FIELDS(m_firstCoin, m_firstCoinCollectedIcon, m_secondCoin, m_secondCoinCollectedIcon, m_chestIcon, m_chestGlowAnim,
-           m_chestButton, m_toolTip, m_toolTipText, m_toolTipCloseButton);
+    FIELDS(m_firstCoin, m_firstCoinCollectedIcon, m_secondCoin, m_secondCoinCollectedIcon, m_sunIcon, m_sunGlowAnim,
+           m_chestIcon, m_chestGlowAnim, m_chestButton, m_toolTip, m_toolTipText, m_toolTipCloseButton, m_fillMeter);
     FIELD(m_chestGlowClip).Animation("m_chestGlowAnim");
     FIELD(m_chestGlowStopClip).Animation("m_chestGlowAnim");
     INJECTS(m_sunChestManager);
@@ -109,7 +109,7 @@ Routine UISunChestProgressBar::SpawnFliers(Ref<RewardObjectFloater> original, in
     const auto arrive = [this, inFlight, onFlyerReached] {
         onFlyerReached();
         --*inFlight;
-        SpawnXPParticles(m_fillMeter->GetCurrentFill());
+        SpawnXPParticles(*m_fillMeter, *m_sunIcon, *m_sunGlowAnim);
         SetTokenAudioPitch();
     };
     for (int left = TokensFor(toXp - fromXp); left > 0; --left) {
@@ -153,16 +153,16 @@ void UISunChestProgressBar::OnUpdateMeter(float fill) {
     for (const auto& [source, icon] : icons) {
         const int threshold = ThresholdOf(source);
         if (m_startShownXp >= threshold || threshold > *s_lastShownXp) continue;
-        AnimateIcon(icon).Start(this);
+        AnimateIcon(icon, PunchScale, PunchSeconds).Start(this);
         if (source == BundleSourceType::SunChest) m_chestGlowAnim->Play();
         m_startShownXp = *s_lastShownXp;
         return;
     }
 }
 
-Routine UISunChestProgressBar::AnimateIcon(Ref<Transform> icon) {
-    co_await Tween::Scale(icon, PunchScale, PunchSeconds).Ease(Ease::Punch);
-    co_await Tween::Scale(icon, 1.0f, PunchSeconds).Ease(Ease::Punch);
+Routine UISunChestProgressBar::AnimateIcon(Ref<Transform> icon, float targetScale, float duration) {
+    co_await Tween::Scale(icon, targetScale, duration).Ease(Ease::Punch);
+    co_await Tween::Scale(icon, 1.0f, duration).Ease(Ease::Punch);
 }
 
 Routine UISunChestProgressBar::UpdateXpAfterReturnLobby() {
@@ -181,28 +181,42 @@ Routine UISunChestProgressBar::UpdateXpAfterReturnLobby() {
 Routine UISunChestProgressBar::UpdateProgressBarAfterRewards() {
     Setup();
     const int now = m_coreProgress->PlayerXp();
-    if (now < *s_lastShownXp) {
-        co_await StepTo(m_sunChestManager->ChestXPThreshold());
-        HideCollectedIcons();
-        PlaceCoinMarkers();
-        *s_previousLastShownXp = 0;
-        SaveShownValues(0);
-    }
-    co_await StepTo(now);
+    const int addXp = now - *s_lastShownXp + (now < *s_lastShownXp ? m_sunChestManager->ChestXPThreshold() : 0);
+    co_await UpdateProgressBarAfterRewards(addXp);
     SaveShownValues(now);
     ShowXp(now);
+}
+
+// A bar filled to its end, exactly or beyond, starts again from nothing.
+Routine UISunChestProgressBar::UpdateProgressBarAfterRewards(int addXp) {
+    const int max = m_sunChestManager->ChestXPThreshold();
+    const int target = *s_lastShownXp + addXp;
+    if (target < max) co_return co_await StepTo(target);
+
+    co_await StepTo(max);
+    HideCollectedIcons();
+    PlaceCoinMarkers();
+    *s_previousLastShownXp = 0;
+    SaveShownValues(0);
+    co_await StepTo(target - max);
 }
 
 // One point a frame.
 Routine UISunChestProgressBar::StepTo(int xp) {
     const int limit = m_sunChestManager->ChestXPThreshold();
     m_fillMeter->SetMeter(GetFill(*s_lastShownXp, limit));
-    while (*s_lastShownXp < xp) {
-        *s_previousLastShownXp = (*s_lastShownXp)++;
-        m_fillMeter->SetMeter(GetFill(*s_lastShownXp, limit));
-        co_await CheckPendingRewards();
+    for (int shown = *s_lastShownXp + 1; shown <= xp; ++shown) {
+        m_fillMeter->SetMeter(GetFill(shown, limit));
+        co_await CheckRewardsOnProgressBar(shown);
         co_await NextFrame();
     }
+}
+
+// The point is counted as it is, not read back from the fill, which the curve may bend.
+Routine UISunChestProgressBar::CheckRewardsOnProgressBar(int xp) {
+    *s_previousLastShownXp = *s_lastShownXp;
+    *s_lastShownXp = xp;
+    co_await CheckPendingRewards();
 }
 
 Routine UISunChestProgressBar::CheckPendingRewards() {
@@ -229,7 +243,7 @@ int UISunChestProgressBar::ThresholdOf(BundleSourceType source) const {
 Routine UISunChestProgressBar::RewardAsync(BundleSourceType source) {
     const bool isFirst = source == BundleSourceType::FirstCoin;
     const Ref<RectTransform> marker = isFirst ? m_firstCoin : m_secondCoin;
-    co_await AnimateIcon(marker);
+    co_await AnimateIcon(marker, PunchScale, PunchSeconds);
     co_await CheckForRewardAvailability(ChestType::CoinsPopup, source, marker->Position2D());
     (isFirst ? m_firstCoinCollectedIcon : m_secondCoinCollectedIcon)->SetActive(true);
 }

@@ -34,6 +34,8 @@ public:
     // For the map. Both step to the player's experience, and end after the last reward's popup.
     Routine UpdateXpAfterReturnLobby();
     Routine UpdateProgressBarAfterRewards();
+    // Steps the bar on by that much from what it shows, one point a frame, handing out what it passes.
+    Routine UpdateProgressBarAfterRewards(int addXp);
 
     // Puts the chest's tooltip away, as the back key does; false when it was not shown.
     bool CloseToolTip();
@@ -49,9 +51,10 @@ private:
     void HideCollectedIcons();
     void OnUpdateMeter(float fill);
     void SetTokenAudioPitch();
-    Routine AnimateIcon(Ref<Transform> icon);
+    Routine AnimateIcon(Ref<Transform> icon, float targetScale, float duration);
 
     Routine StepTo(int xp);
+    Routine CheckRewardsOnProgressBar(int xp);
     Routine CheckPendingRewards();
     bool CheckForReward(BundleSourceType source) const;
     int ThresholdOf(BundleSourceType source) const;
@@ -65,6 +68,8 @@ private:
     Ref<SceneObject> m_firstCoinCollectedIcon;
     Ref<RectTransform> m_secondCoin;
     Ref<SceneObject> m_secondCoinCollectedIcon;
+    Ref<Transform> m_sunIcon;
+    Ref<ClipPlayer> m_sunGlowAnim;
     Ref<Transform> m_chestIcon;
     Ref<ClipPlayer> m_chestGlowAnim;
     std::string m_chestGlowClip;
@@ -73,6 +78,7 @@ private:
     Ref<SceneObject> m_toolTip;
     Ref<LocalizedRichText> m_toolTipText;
     Ref<Button> m_toolTipCloseButton;
+    Ref<Meter> m_fillMeter;
 
     Inject<SunChestManager> m_sunChestManager;
 

@@ -38,8 +38,9 @@ std::int64_t DrawSeed() {
 } // namespace
 
 DESCRIBE(VideoAdChestPopup) {
-    FIELDS(m_watchButton, m_claimButton, m_closeButton, m_chestAnimation, m_displayItemsEvent, m_displayLightEvent,
-           m_bounceEvent, m_itemRoot, m_itemTemplate, m_lightShineGo, m_rewardAppearAnimation, m_chestResolveAnimation);
+    FIELDS(m_watchButton, m_watchButtonGo, m_claimButton, m_claimButtonGo, m_closeButton, m_closeButtonGo,
+           m_chestAnimation, m_displayItemsEvent, m_displayLightEvent, m_bounceEvent, m_itemRoot, m_itemTemplate,
+           m_lightShineGo, m_rewardAppearAnimation, m_chestResolveAnimation);
     FIELD(m_openAnimation).Animation("m_chestAnimation");
     INJECTS(m_skerryServices, m_metaParameters, m_rewardManager, m_inventory, m_spriteMapping, m_clientOperationManager,
             m_sceneObjectFactory);
@@ -73,10 +74,9 @@ Observable<> VideoAdChestPopup::ShowVideoAdChest(VideoAdChestType type) {
 }
 
 Routine VideoAdChestPopup::RunOffer(VideoAdChestType type) {
-    const Ref<SceneObject> closeButton = m_closeButton->GetSceneObject();
-    closeButton->SetActive(false);
-    const Subscription showing =
-        After(closeButton, Seconds(CloseButtonDelaySeconds), [closeButton] { closeButton->SetActive(true); });
+    m_closeButtonGo->SetActive(false);
+    const Subscription showing = After(m_closeButtonGo, Seconds(CloseButtonDelaySeconds),
+                                       [closeButton = m_closeButtonGo] { closeButton->SetActive(true); });
 
     if (co_await WhenAny(ClickWatchObservable(), ClickCloseObservable()) == 0) {
         showing.Dispose();
@@ -100,7 +100,7 @@ Observable<> VideoAdChestPopup::ClickCloseObservable() {
 }
 
 Observable<SkerryAds::VideoAdResult> VideoAdChestPopup::DisplayRewardVideo(const std::string& placement) {
-    m_closeButton->GetSceneObject()->SetActive(false);
+    m_closeButtonGo->SetActive(false);
     return m_skerryServices->SkerryAds()->ShowVideoForReward(placement, VIDEO_AD_ANALYTICS_ID);
 }
 
@@ -112,7 +112,7 @@ Routine VideoAdChestPopup::HandleRewardResponse(SkerryAds::VideoAdResult result,
     if (!bucket) co_return;
 
     const Items items = bucket->items;
-    m_watchButton->GetSceneObject()->SetActive(false);
+    m_watchButtonGo->SetActive(false);
     GrantRewards(type, index);
     co_await OpenChest(items);
 }
@@ -157,14 +157,18 @@ void VideoAdChestPopup::DisplayRewards(const Items& items) {
     m_rewardAppearAnimation->Play();
 }
 
-Routine VideoAdChestPopup::HandleRewardClaim() {
+Routine VideoAdChestPopup::HandleResolveChestAnimation() {
     m_chestResolveAnimation->Play();
     PlaySound("ui_meta_ad_chest_disappear");
     co_await Seconds(m_chestResolveAnimation->Length());
+}
 
-    m_claimButton->GetSceneObject()->SetActive(true);
+Routine VideoAdChestPopup::HandleRewardClaim() {
+    co_await HandleResolveChestAnimation();
+
+    m_claimButtonGo->SetActive(true);
     co_await ClickClaimObservable();
-    m_claimButton->GetSceneObject()->SetActive(false);
+    m_claimButtonGo->SetActive(false);
 
     std::vector<Observable<>> flights;
     for (const auto& [targeting, hasTarget] : m_shownItems) {

@@ -51,10 +51,14 @@ private:
     Routine OpenChest(Items items);
     void DisplayRewards(const Items& items);
     Routine HandleRewardClaim();
+    Routine HandleResolveChestAnimation();
 
     Ref<Button> m_watchButton;
+    Ref<SceneObject> m_watchButtonGo;
     Ref<Button> m_claimButton;
+    Ref<SceneObject> m_claimButtonGo;
     Ref<Button> m_closeButton;
+    Ref<SceneObject> m_closeButtonGo;
     Ref<RigRenderer> m_chestAnimation;
     std::string m_openAnimation;
     // Events of the chest's animations.

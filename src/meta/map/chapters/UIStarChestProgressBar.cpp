@@ -32,7 +32,8 @@ DESCRIBE(UIStarChestProgressBar::StarChestData) {
 }
 
 DESCRIBE(UIStarChestProgressBar) {
-    FIELDS(m_playButton, m_chapterNameTitle, m_button, m_flyingXPStart, m_chest, m_delay);
+    FIELDS(m_playButton, m_chapterNameTitle, m_button, m_flyingXPStart, m_delay, m_chest, m_starIcon, m_starGlowAnim,
+           m_progressBarMeter);
     STATE(m_starChestData);
     INJECTS(m_chapterManager, m_starChestManager, m_coreLevelManager, m_userPrefs, m_introManager);
     METHODS(SetCurrentValues, OnClickButton);
@@ -82,7 +83,7 @@ void UIStarChestProgressBar::SetupInitialValues() {
     const int previous = PreviousStarChestInterval();
     ShowAmount(stars, previous < 0 ? CurrentInterval() : previous);
     const bool isEmpty = m_introManager->WelcomeStarChestFlowActive() || previous < stars;
-    m_fillMeter->SetMeter(isEmpty ? 0 : GetFill(stars, previous));
+    m_progressBarMeter->SetMeter(isEmpty ? 0 : GetFill(stars, previous));
 
     const int level = m_coreProgress->CurrentSagaLevel();
     const int shownLevel = m_starChestData.lastSagaLevel < level ? level - 1 : level;
@@ -120,7 +121,7 @@ void UIStarChestProgressBar::ShowLevelNumber(int level, bool withEffects) {
 
 void UIStarChestProgressBar::ShowStars(int stars, int limit) {
     ShowAmount(stars, limit);
-    m_fillMeter->SetMeter(limit < 1 ? 0 : GetFill(stars, limit));
+    m_progressBarMeter->SetMeter(limit < 1 ? 0 : GetFill(stars, limit));
 }
 
 void UIStarChestProgressBar::SaveShownValues(int stars, int chests) {
@@ -152,7 +153,7 @@ Routine UIStarChestProgressBar::UpdateStarChestProgress() {
 Routine UIStarChestProgressBar::AnimateBar(int stars, int chests, int limit) {
     const int from = m_starChestData.lastStarAmountProgress;
     if (chests == m_starChestData.lastShownSagaRewardProgress && stars < limit) {
-        m_fillMeter->SetTweenDuration(static_cast<float>(TokensFor(stars - from)) * m_flyingXpSpawnInterval);
+        m_progressBarMeter->SetTweenDuration(static_cast<float>(TokensFor(stars - from)) * m_flyingXpSpawnInterval);
         co_await FlyStars(from, stars, limit);
     } else {
         co_await FillAndOpenChest(stars, limit);
@@ -204,8 +205,8 @@ void UIStarChestProgressBar::OnStarArrived(int earlierArrivals, int limit) {
     int& stars = m_starChestData.lastStarAmountProgress;
     stars = std::min(stars + m_xpIconSpawnedPerXpAmount, limit);
     ShowAmount(stars, limit);
-    SpawnXPParticles(m_fillMeter->GetCurrentFill());
-    m_fillMeter->AnimateMeter(GetFill(stars, limit)).Subscribe(this);
+    SpawnXPParticles(*m_progressBarMeter, *m_starIcon, *m_starGlowAnim);
+    m_progressBarMeter->AnimateMeter(GetFill(stars, limit)).Subscribe(this);
     SaveRecord();
 }
 

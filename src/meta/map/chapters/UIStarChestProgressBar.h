@@ -76,9 +76,12 @@ private:
     Ref<LocalizedRichText> m_chapterNameTitle;
     Ref<Button> m_button;
     Ref<Transform> m_flyingXPStart;
-    Ref<UIStarChest> m_chest;
     // Whole seconds after the last star has set off.
     float m_delay = 1;
+    Ref<UIStarChest> m_chest;
+    Ref<Transform> m_starIcon;
+    Ref<ClipPlayer> m_starGlowAnim;
+    Ref<Meter> m_progressBarMeter;
 
     Inject<ChapterManager> m_chapterManager;
     Inject<StarChestManager> m_starChestManager;
