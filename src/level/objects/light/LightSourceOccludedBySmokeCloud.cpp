@@ -6,6 +6,8 @@
 #include "level/objects/smoke/SmokeCloudManager.h"
 #include "level/presentation/visuals/MultiLineRenderer.h"
 
+#include <utility>
+
 DESCRIBE(LightSourceOccludedBySmokeCloud) {
     FIELDS(m_simplifiedLineRendererTemplate);
     OPTIONAL_FIELDS(m_overrideParent);
@@ -14,7 +16,7 @@ DESCRIBE(LightSourceOccludedBySmokeCloud) {
 
 void LightSourceOccludedBySmokeCloud::Setup() {
     Super::Setup();
-    if (m_smokeCloudManager->IsActive() && !m_spawnedLineRenderer) {
+    if (m_smokeCloudManager->IsActive() && !std::exchange(m_smokeCloudInitDone, true)) {
         m_spawnedLineRenderer = OccludedBySmokeCloud::SpawnInFront(m_simplifiedLineRendererTemplate->GetSceneObject(),
                                                                    *GetTransform(), m_overrideParent)
                                     ->GetComponent<MultiLineRenderer>();

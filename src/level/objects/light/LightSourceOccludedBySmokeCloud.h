@@ -21,4 +21,6 @@ private:
     Inject<SmokeCloudManager> m_smokeCloudManager;
     InjectSibling<LightSourceComponent> m_lightSourceComponent;
     Ref<MultiLineRenderer> m_spawnedLineRenderer;
+    // The copy is made once, even if it goes.
+    bool m_smokeCloudInitDone = false;
 };

@@ -27,7 +27,7 @@ constexpr float PulledAngularDrag = 2;
 DESCRIBE(MoveAlongRail) {
     OPTIONAL_FIELDS(rail);
     FIELDS(moveType, timeBetweenPoints, moveForce, motorVelocity, motorForce, ifTouchForceReduce, direction);
-    STATE(currentGoalSplinePoint);
+    STATE(currentGoalSplinePoint, currentNormal, currentTangentialVelocity);
 }
 
 void MoveAlongRail::OnEnable() {

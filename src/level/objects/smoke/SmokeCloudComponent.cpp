@@ -54,7 +54,7 @@ void SmokeCloudComponent::Tick() {
     if (m_destroyComponent->IsDestroyed()) {
         return;
     }
-    if (!std::exchange(m_hasNeighbours, true)) {
+    if (!std::exchange(m_isInitialized, true)) {
         FetchNeighbours();
     }
     if (std::exchange(m_isDirty, false)) {

@@ -48,7 +48,7 @@ private:
     InjectSibling<CollisionComponent> m_collisionComponent;
     std::array<Ref<SceneObject>, SmokeCloudView::MeshTypeCount> m_meshes;
     std::array<Ref<SmokeCloudComponent>, SideCount> m_neighbours;
-    bool m_hasNeighbours = false;
+    bool m_isInitialized = false;
     bool m_isDirty = true;
     // In real time.
     std::optional<double> m_destroyAtTime;

@@ -5,8 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "level/presentation/postprocess/MeshBuilder.h"
 
-#include <algorithm>
-
 DESCRIBE(SmokeCloudView::SmokeCloudMeshItem) {
     FIELDS(m_tilePosition, m_rotation, m_templateToRandomize);
 }
@@ -20,6 +18,11 @@ Ref<SceneObject> SmokeCloudView::SmokeCloudMeshItem::GetTemplate() const {
 }
 
 const SmokeCloudView::SmokeCloudMeshItem& SmokeCloudView::GetMeshItem(MeshType type) const {
-    const auto found = std::ranges::find(m_smokeCloudMeshes, type, &SmokeCloudMeshItem::m_tilePosition);
-    return found == m_smokeCloudMeshes.end() ? m_smokeCloudMeshes.at(0) : *found;
+    if (m_smokeCloudMeshCache.empty()) {
+        for (size_t index = 0; index < m_smokeCloudMeshes.size(); ++index) {
+            m_smokeCloudMeshCache.try_emplace(m_smokeCloudMeshes[index].m_tilePosition, index);
+        }
+    }
+    const auto found = m_smokeCloudMeshCache.find(type);
+    return m_smokeCloudMeshes.at(found == m_smokeCloudMeshCache.end() ? 0 : found->second);
 }

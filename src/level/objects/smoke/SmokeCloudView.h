@@ -3,6 +3,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/scene/DataAsset.h"
 
+#include <map>
 #include <vector>
 
 class SceneObject;
@@ -56,6 +57,8 @@ public:
 
 private:
     std::vector<SmokeCloudMeshItem> m_smokeCloudMeshes;
+    // Where each type is in the list, filled when it is first asked.
+    mutable std::map<MeshType, size_t> m_smokeCloudMeshCache;
 };
 
 ENUM_NAMES(SmokeCloudView::MeshType, LeftEdge, RightEdge, TopEdge, BottomEdge, LeftTopOutCorner, RightTopOutCorner,
