@@ -7,11 +7,13 @@
 #include "level/flow/checkpoints/Checkpoint.h"
 #include "level/flow/goals/RevealToCollect.h"
 #include "level/objects/light/LightReflectorComponent.h"
+#include "level/objects/light/LightSourceComponent.h"
 #include "level/objects/light/LightTargetComponent.h"
 #include "level/objects/pigs/PigComponent.h"
 #include "level/objects/smoke/SmokeCloudComponent.h"
 #include "level/objects/smoke/SmokeCloudView.h"
 #include "level/presentation/postprocess/MeshBuilder.h"
+#include "level/presentation/visuals/MultiLineRenderer.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -46,6 +48,32 @@ TEST_F(LightTest, TheBeamRunsThroughTheReflectorsAndMeltsTheIceInFiveSeconds) {
     EXPECT_EQ(Game().CurrentCheckpoint()->GetGoalCount(GoalType::Light), 0);
     RunSeconds(0.2);
     Picture("melted");
+}
+
+// The texture of the points before the end is laid out again only when the beam gains or loses a point.
+TEST_F(LightTest, TheBeamsTextureFollowsOnlyItsEndUntilItsPointsChange) {
+    Open("light");
+    const auto& line = *At<LightSourceComponent>(12, 0.5f)->MultiLineRenderer()->Lines().front();
+    Break(At(13.5f, 4.25f));
+    RunSeconds(1);
+    ASSERT_EQ(line.SegmentCount(), 4);
+    const float perUnit = line.UVOffset(1) / Math::Distance(line.GetPosition(0), line.GetPosition(1));
+    const float second = line.UVOffset(2);
+    const Vector2 secondPoint = line.GetPosition(2);
+
+    At<LightReflectorComponent>(22, 8)->GetTransform()->SetPosition2D(InWorld({22, 6}));
+    RunFrames(2);
+    Picture("beam-followed");
+    ASSERT_EQ(line.SegmentCount(), 4);
+    EXPECT_GT(Math::Distance(line.GetPosition(2), secondPoint), 1.5f);
+    EXPECT_FLOAT_EQ(line.UVOffset(2), second);
+    EXPECT_NEAR(line.UVOffset(3) - line.UVOffset(2), perUnit * Math::Distance(line.GetPosition(2), line.GetPosition(3)),
+                1e-3f);
+
+    Destroy(At<LightReflectorComponent>(15, 8)->GetSceneObject());
+    RunFrames(2);
+    ASSERT_EQ(line.SegmentCount(), 3);
+    EXPECT_NEAR(line.UVOffset(1), perUnit * Math::Distance(line.GetPosition(0), line.GetPosition(1)), 1e-3f);
 }
 
 TEST_F(LightTest, AReflectorThatIsGoneIsPassedOver) {

@@ -46,9 +46,9 @@ private:
     void FillData(LightSourceComponentData& data) override { data.lightTargetId = m_lightTargetId; }
     void FetchLightReflectors(const CoreLevel& level);
     void CheckConnection();
-    // Traces the beam into m_beam, and gives what it reached.
     // Aims, walks the elements and draws the beam.
     void CalculatePosition();
+    // Traces the beam into m_beam, and gives what it reached.
     std::vector<Ref<IReflectable>> CheckReflectors();
     RayEnd CastRay(Vector2 start, Vector2 direction, const Ref<IReflectable>& from) const;
     void DrawBeam();

@@ -44,6 +44,7 @@ public:
         void SetPosition(int index, Vector2 position);
         // The texture's coordinate along the line at that point.
         void SetUVOffset(int index, float u);
+        float UVOffset(int index) const { return index >= 0 && index < m_segmentCount ? m_uvTargets[index] : 0; }
         void CopyFrom(const Line& other);
 
         int VertexCount() const { return 6 * std::max(0, m_segmentCount - 2) + 4; }
