@@ -61,8 +61,24 @@ void CobbInfluenceVisuals::DisposeInfluenceVisualWithFadeOut(Ref<SpriteRenderer>
 Routine CobbInfluenceVisuals::FadeOut(InfluenceVisualData visual, float seconds) {
     visual.Fader->FadeOut(seconds);
     co_await Seconds(seconds);
-    visual.Fader->Dispose();
-    SceneObjectPool::Dispose(visual.Marker->GetSceneObject());
+    visual.Dispose();
+}
+
+void CobbInfluenceVisuals::InfluenceVisualData::CancelTween() {
+    if (ActiveTween.IsRunning()) {
+        ActiveTween.Cancel();
+    }
+    ActiveTween = {};
+}
+
+void CobbInfluenceVisuals::InfluenceVisualData::Dispose() {
+    CancelTween();
+    if (Fader) {
+        Fader->Dispose();
+    }
+    if (Marker) {
+        SceneObjectPool::Dispose(Marker->GetSceneObject());
+    }
 }
 
 void CobbInfluenceVisuals::Highlight(const std::vector<Ref<LevelObject>>& objects) {

@@ -38,6 +38,10 @@ private:
         std::shared_ptr<InOutFade> Fader;
         // The hide that is waiting for it to have been seen long enough.
         Tween ActiveTween = {};
+
+        void CancelTween();
+        // Ends its fade and gives the marker back to the pool.
+        void Dispose();
     };
 
     void OnDestroy() override;

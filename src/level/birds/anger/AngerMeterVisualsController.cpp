@@ -48,33 +48,41 @@ void AngerMeterVisualsController::OnAwake() {
     EventManager::Connect<Event_NextBirdChanged>(
         this, [this](const Event_NextBirdChanged& change) { OnNextBirdChanged(change.currentBird, change.nextBird); });
 
-    for (SceneObject* part : {dim.Get(), meterText.Get(), fillerParticles.Get(), nextBirdDoubler->GetSceneObject()}) {
+    for (SceneObject* part : {dim.Get(), meterText.Get(), fillerParticles.Get(), nextBirdDoubler.Get()}) {
         part->SetActive(false);
     }
+    dimAnim = dim->GetComponent<Animator>();
+    meterTextAnim = meterText->GetComponent<Animator>();
+    fillerEmitters = fillerParticles->GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+    currentBirdImage = currentBird->GetComponent<RawImage>();
+    currentBirdRect = currentBirdImage->GetRect();
+    nextBirdImage = nextBird->GetComponent<Image>();
+    nextBirdDoublerImage = nextBirdDoubler->GetComponent<Image>();
+    nextBirdDoublerRect = nextBirdDoublerImage->GetRect();
     pointer->GetTransform()->SetLocalScale(Vector3(0));
-    currentBird->SetAlpha(0);
-    nextBird->SetAlpha(0);
+    currentBirdImage->SetAlpha(0);
+    nextBirdImage->SetAlpha(0);
 }
 
 void AngerMeterVisualsController::OnFrame() {
     if (!updateCurrentBird || !m_sling->CurrentBird()) return;
-    currentBird->SetCamera(m_sling->CurrentBirdCamera());
-    currentBird->SetAlpha(1);
+    currentBirdImage->SetCamera(m_sling->CurrentBirdCamera());
+    currentBirdImage->SetAlpha(1);
 }
 
 Vector3 AngerMeterVisualsController::ParticleTargetPosition() const {
     return RectTransformExtensions::InWorldSpacePosition(*m_particleTarget, *Camera::Main());
 }
 
-void AngerMeterVisualsController::Show(SceneObject* object, SubscriptionSlot& hiding) {
+void AngerMeterVisualsController::Show(SceneObject* object, Animator& animator, SubscriptionSlot& hiding) {
     hiding.Clear();
     object->SetActive(true);
-    object->GetComponent<Animator>()->SetTrigger(animShowId);
+    animator.SetTrigger(animShowId);
 }
 
-void AngerMeterVisualsController::Hide(SceneObject* object, SubscriptionSlot& hiding, bool delay) {
+void AngerMeterVisualsController::Hide(SceneObject* object, Animator& animator, SubscriptionSlot& hiding, bool delay) {
     if (!delay) return object->SetActive(false);
-    object->GetComponent<Animator>()->SetTrigger(animHideId);
+    animator.SetTrigger(animHideId);
     hiding = After(object, Seconds(FadeTime), [object] { object->SetActive(false); });
 }
 
@@ -102,7 +110,7 @@ void AngerMeterVisualsController::HideFillerParticles() {
 }
 
 void AngerMeterVisualsController::SetFillerEmission(bool emitting) const {
-    for (const Ref<ParticleSystem>& emitter : fillerParticles->GetComponentsInChildren<ParticleSystem>()) {
+    for (const Ref<ParticleSystem>& emitter : fillerEmitters) {
         emitting ? emitter->Play(false) : emitter->Stop(false);
     }
 }
@@ -122,37 +130,43 @@ void AngerMeterVisualsController::AnimateFillerPulse() {
 }
 
 void AngerMeterVisualsController::HideTheNextBirdUI(const Event_OneBirdLeft& oneLeft) {
-    nextBird->GetSceneObject()->SetActive(!oneLeft.value);
+    nextBird->SetActive(!oneLeft.value);
     m_nextFrame->SetActive(!oneLeft.value);
 }
 
 void AngerMeterVisualsController::OnNextBirdChanged(BlockColor current, BlockColor next) {
-    if (nextBird->GetSprite()) nextBird->SetSprite(m_gameDatabase->GetBirdSprite(current));
+    if (nextBirdImage->GetSprite()) nextBirdImage->SetSprite(m_gameDatabase->GetBirdSprite(current));
     AnimateBirdSwitching(next);
 }
 
+// The current bird's picture stays clear while the copy flies, so it is not shrunk as well: a shrink that ended after
+// the copy's flight would leave it at nothing.
 void AngerMeterVisualsController::AnimateBirdSwitching(BlockColor next) {
     m_switching.Clear();
-    nextBirdDoubler->SetEnabled(nextBird->GetSprite().IsAlive());
-    nextBirdDoubler->SetSprite(nextBird->GetSprite());
-    nextBird->SetSprite(m_gameDatabase->GetBirdSprite(next));
-    nextBird->SetAlpha(1);
-    currentBird->SetAlpha(0);
+    nextBirdDoublerImage->SetEnabled(nextBirdImage->GetSprite().IsAlive());
+    nextBirdDoublerImage->SetSprite(nextBirdImage->GetSprite());
+    nextBirdImage->SetSprite(m_gameDatabase->GetBirdSprite(next));
+    nextBirdImage->SetAlpha(1);
+    currentBirdImage->SetAlpha(0);
     updateCurrentBird = false;
 
-    const Ref<RectTransform> copy = nextBirdDoubler->GetRect();
-    copy->GetSceneObject()->SetActive(true);
-    copy->SetPosition(nextBird->GetTransform()->Position());
-    copy->SetLocalScale(Vector3(1));
-    RectTweens::Move(copy, birdTarget->AnchoredPosition(), nextBirdTransitionTime)
+    nextBirdDoubler->SetActive(true);
+    nextBirdDoublerRect->SetPosition(nextBirdImage->GetTransform()->Position());
+    nextBirdDoublerRect->SetLocalScale(Vector3(1));
+    nextBirdStartPos = Vector2(nextBirdDoublerRect->Position());
+    nextBirdFinishPos = birdTarget->AnchoredPosition();
+    RectTweens::Move(nextBirdDoublerRect, nextBirdFinishPos, nextBirdTransitionTime)
         .Ease(nextBirdTransitionEase)
         .AddTo(m_switching);
-    Tween::Scale(copy, nextBirdDoublerScale, nextBirdTransitionTime)
+    Tween::Scale(nextBirdDoublerRect, nextBirdDoublerScale, nextBirdTransitionTime)
         .Ease(nextBirdTransitionEase)
         .AddTo(m_switching)
         .OnComplete([this] {
-            nextBirdDoubler->GetSceneObject()->SetActive(false);
-            currentBird->SetAlpha(1);
+            currentBirdRect->SetLocalScale(Vector3(1));
+            nextBirdDoubler->SetActive(false);
+            nextBirdDoublerRect->SetPosition({nextBirdStartPos, 0});
+            nextBirdDoublerRect->SetLocalScale(Vector3(1));
+            currentBirdImage->SetAlpha(1);
             updateCurrentBird = true;
         });
 }

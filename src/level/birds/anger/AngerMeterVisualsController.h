@@ -6,11 +6,14 @@
 #include "engine/scene/Behaviour.h"
 #include "level/model/BlockColor.h"
 
+#include <vector>
+
 class Animator;
 class ClipPlayer;
 class GameDatabase;
 class GrumbleMeterManager;
 class Image;
+class ParticleSystem;
 class RawImage;
 class RectTransform;
 class Sling;
@@ -26,11 +29,11 @@ public:
     Vector3 ParticleTargetPosition() const;
     bool IsPointerVisible() const { return m_pointerVisible; }
 
-    void ShowDim() { Show(dim, m_dimHiding); }
+    void ShowDim() { Show(dim, *dimAnim, m_dimHiding); }
     // With `delay` these fade first.
-    void HideDim(bool delay) { Hide(dim, m_dimHiding, delay); }
-    void ShowMeterText() { Show(meterText, m_textHiding); }
-    void HideMeterText(bool delay) { Hide(meterText, m_textHiding, delay); }
+    void HideDim(bool delay) { Hide(dim, *dimAnim, m_dimHiding, delay); }
+    void ShowMeterText() { Show(meterText, *meterTextAnim, m_textHiding); }
+    void HideMeterText(bool delay) { Hide(meterText, *meterTextAnim, m_textHiding, delay); }
     void ShowPointer();
     void HidePointer();
     void ShowFillerParticles();
@@ -47,8 +50,8 @@ private:
     void AnimateBirdSwitching(BlockColor next);
     void HideTheNextBirdUI(const Event_OneBirdLeft& oneLeft);
     void SetFillerEmission(bool emitting) const;
-    static void Show(SceneObject* object, SubscriptionSlot& hiding);
-    static void Hide(SceneObject* object, SubscriptionSlot& hiding, bool delay);
+    static void Show(SceneObject* object, Animator& animator, SubscriptionSlot& hiding);
+    static void Hide(SceneObject* object, Animator& animator, SubscriptionSlot& hiding, bool delay);
 
     Ref<RectTransform> m_particleTarget;
     Ref<SceneObject> dim;
@@ -57,11 +60,11 @@ private:
     Ref<SceneObject> fillerParticles;
     Ref<SceneObject> pointer;
     Ref<Animator> pointerAnimator;
-    Ref<RawImage> currentBird;
-    Ref<Image> nextBird;
+    Ref<SceneObject> currentBird;
+    Ref<SceneObject> nextBird;
     Ref<SceneObject> m_nextFrame;
     // A copy of the next bird's picture, which flies into the meter when that bird's turn comes.
-    Ref<Image> nextBirdDoubler;
+    Ref<SceneObject> nextBirdDoubler;
     Ref<RectTransform> birdTarget;
     float nextBirdDoublerScale = 1;
     float nextBirdTransitionTime = 0.5f;
@@ -71,7 +74,19 @@ private:
     Inject<GameDatabase> m_gameDatabase;
     Inject<GrumbleMeterManager> m_grumbleMeterManager;
 
+    // Taken from the parts above when the meter wakes.
+    std::vector<Ref<ParticleSystem>> fillerEmitters;
+    Ref<RawImage> currentBirdImage;
+    Ref<RectTransform> currentBirdRect;
     bool updateCurrentBird = true;
+    // Where the last switch's copy flew from and to.
+    Vector2 nextBirdStartPos{0};
+    Vector2 nextBirdFinishPos{0};
+    Ref<Image> nextBirdImage;
+    Ref<Image> nextBirdDoublerImage;
+    Ref<RectTransform> nextBirdDoublerRect;
+    Ref<Animator> dimAnim;
+    Ref<Animator> meterTextAnim;
     bool m_pointerVisible = false;
     SubscriptionSlot m_dimHiding;
     SubscriptionSlot m_textHiding;
