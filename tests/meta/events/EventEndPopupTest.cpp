@@ -4,6 +4,8 @@
 #include <string>
 
 #include "economy/inventory/Inventory.h"
+#include "engine/animation/rig/RigPlayer.h"
+#include "engine/animation/rig/RigRenderer.h"
 #include "engine/reflect/Serialize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -68,9 +70,17 @@ TEST_F(EventEndPopupTest, ARewardedPlaceShowsItsChest) {
     const Ref<BonfireEventEndPopup> popup = Show();
     EXPECT_TRUE(Shown("Panel/Reward"));
     EXPECT_FALSE(Shown("Panel/NoReward"));
-    EXPECT_TRUE(Shown("Panel/Chest"));
+    EXPECT_TRUE(Shown("Panel/Reward/Chest"));
     EXPECT_EQ(popup->GetTransform()->Find("Panel/Place")->GetSceneObject()->GetComponent<Label>()->Text(),
               "Your place: 15");
+    // The chest wears the look of the place, the last look for every place past the looks.
+    EXPECT_EQ(popup->GetTransform()
+                  ->Find("Panel/Reward/Chest/Rig")
+                  ->GetSceneObject()
+                  ->GetComponent<RigRenderer>()
+                  ->Player()
+                  .SkinName(),
+              "Bronze");
 
     // The back key claims, as the button does; the flow ends once the chest's popup has given the coins.
     popup->BackButtonPress();

@@ -52,7 +52,7 @@ DESCRIBE(BonfireEventRewardChestPopup) {
 }
 
 DESCRIBE(BonfireEventEndPopup) {
-    FIELDS(m_position);
+    FIELDS(m_position, m_chest, m_skins);
     INJECTS(m_bonfireEvent, m_rewardManager);
 }
 
@@ -93,6 +93,9 @@ void BonfireEventEndPopup::Init(const ContentTable& content) {
     Super::Init(content);
     // A place of 0 would be no place at all.
     if (Position() < 0) m_position->SetArgument("position", "-");
+    if (m_skins.empty()) return;
+    const std::string& skin = m_skins[std::clamp<std::size_t>(std::max(Position(), 0), 0, m_skins.size() - 1)];
+    m_chest->Player().SetSkin(skin);
 }
 
 LeaderboardEventManager<CollectionEventResponse>& BonfireEventEndPopup::EventManager() const {

@@ -81,6 +81,9 @@ protected:
 
 private:
     Ref<LocalizedRichText> m_position;
+    // The chest, in the look of the place: one skin per place, the last for every place after it.
+    Ref<RigRenderer> m_chest;
+    std::vector<std::string> m_skins;
     Inject<BonfireEventManager> m_bonfireEvent;
     Inject<RewardManager> m_rewardManager;
 };
