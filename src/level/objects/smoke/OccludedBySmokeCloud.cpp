@@ -20,6 +20,8 @@ constexpr float TowardViewer = -0.1f;
 
 } // namespace
 
+#include <utility>
+
 DESCRIBE(OccludedBySmokeCloud) {
     FIELDS(m_simplifiedSprite, m_simplifiedShapeTemplate, m_overrideScale, m_overridePositionOn, m_overridePosition);
     OPTIONAL_FIELDS(m_overrideRenderer, m_overrideParent);
@@ -41,7 +43,7 @@ Ref<SceneObject> OccludedBySmokeCloud::SpawnInFront(const SceneObject* original,
 
 void OccludedBySmokeCloud::Setup() {
     Super::Setup();
-    if (m_smokeCloudManager->IsActive() && !m_spawnedSimplifiedShape) {
+    if (m_smokeCloudManager->IsActive() && !std::exchange(m_smokeCloudInitDone, true)) {
         m_spawnedSimplifiedShape = SpawnInFront(m_simplifiedShapeTemplate, *GetTransform(), m_overrideParent);
         SetSimplifiedSprite(m_simplifiedSprite);
         PlaceShape();

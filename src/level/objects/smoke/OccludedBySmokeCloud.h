@@ -42,6 +42,8 @@ private:
     InjectSibling<RendererComponent> m_rendererComponent;
     Inject<SmokeCloudManager> m_smokeCloudManager;
     Ref<SceneObject> m_spawnedSimplifiedShape;
+    // The shape is made once, at the first setup under smoke.
+    bool m_smokeCloudInitDone = false;
 };
 
 namespace GameUtils {
