@@ -41,6 +41,7 @@ class OneTapLevel : public CoreLevelBase {
     void LevelFailed() override {}
     void OutOfMoves() override {}
     LevelType CurrentLevelType() const override { return LevelType::Saga; }
+    Ref<CoreBoosterManagerBase> Boosters() const override { return {}; }
     Routine LevelEndBallsAndBoostersPopRoutine() override { co_return; }
     void SkipLevelStartTransitions() override {}
     Ref<CoreLevelCameraBase> LevelCamera() const override { return GetComponent<CoreLevelCameraBase>(); }
