@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 DESCRIBE(SkerryConfigWrapperBase) {
+    OPTIONAL_FIELDS(m_isSourceConfig, m_overrideConfig, m_ignoreServerConfig);
     INJECTS(m_appConfigSource);
 }
 

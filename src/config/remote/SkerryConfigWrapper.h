@@ -36,6 +36,10 @@ private:
     void OnAppConfigLoaded();
 
     Inject<IAppConfigSource> m_appConfigSource;
+    // For those who author the configurations; the game does not read them.
+    bool m_isSourceConfig = false;
+    bool m_overrideConfig = false;
+    bool m_ignoreServerConfig = false;
     ReactiveValue<bool> m_appConfigLoaded;
     bool m_isInit = false;
     // The section that the data was last read from, and the document that held it.

@@ -39,6 +39,7 @@ void IntroComicPopup::OnPointerDown(const PointerEvent&) {
     if (m_isDone) return Close();
 
     ShowHint("TUTORIAL/TapAndHoldToContinue");
+    m_pointerDownStart = Time::Now();
     m_hold = HoldToSkip().Start(this);
     m_taps.Emit();
 }
@@ -83,7 +84,7 @@ void IntroComicPopup::FadeOut(const ComicPage& page) {
 
 Routine IntroComicPopup::HoldToSkip() {
     m_holdSpinner->GetSceneObject()->SetActive(true);
-    for (float held = 0; held < m_holdToSkipDuration; held += Time::Delta()) {
+    for (float held = 0; held < m_holdToSkipDuration; held = static_cast<float>(Time::Now() - m_pointerDownStart)) {
         m_holdSpinner->SetFillAmount(held / m_holdToSkipDuration);
         co_await NextFrame();
     }

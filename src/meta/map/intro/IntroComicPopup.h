@@ -56,4 +56,6 @@ private:
     SubscriptionSlot m_hold;
     SubscriptionSlot m_hintTimer;
     bool m_isDone = false;
+    // When the player put a finger down, in game time.
+    double m_pointerDownStart = 0;
 };
