@@ -24,20 +24,27 @@
 #include "level/presentation/effects/FXManager.h"
 #include "ui/audio/AudioWrapper.h"
 
-DESCRIBE(Bubble::Tuning) {
-    FIELDS(m_radius, implosionForce, implosionCurve, m_implosionPullDuration, m_implosionDuration,
-           m_explosionDirectionAngle, m_explosionForce, m_explosionDuration, m_noDamageDuration, burstParticle,
-           angeredParticleScaleBoosted);
-}
-
 DESCRIBE(Bubble) {
     INJECTS(m_fxManager, m_gameDatabase, m_camShake, m_chainManager);
 }
 
-void Bubble::Setup(std::vector<Ref<LevelObject>> levelObjects, const Tuning& tuning, bool isBirdAngered,
-                   bool isFlyingRight) {
+void Bubble::Setup(std::vector<Ref<LevelObject>> levelObjects, float explosionForce, float explosionDuration,
+                   float explosionDirectionAngle, float implosionPullDuration, float implosionForce,
+                   float implosionRadius, float implosionSnapTime, const Curve& implosionCurve,
+                   Ref<SceneObject> burstParticle, float angeredParticleScaleBoost, float noDamageDuration,
+                   bool isBirdAngered, bool isFlyingRight) {
     m_attachedLevelObjects = std::move(levelObjects);
-    m_tuning = tuning;
+    m_explosionForce = explosionForce;
+    m_explosionDuration = explosionDuration;
+    m_explosionDirectionAngle = explosionDirectionAngle;
+    m_implosionPullDuration = implosionPullDuration;
+    m_implosionForce = implosionForce;
+    m_implosionRadius = implosionRadius;
+    m_implosionDuration = implosionSnapTime;
+    m_implosionCurve = implosionCurve;
+    m_bubbleBurstParticle = std::move(burstParticle);
+    m_angeredBubbleParticleScaleBoost = angeredParticleScaleBoost;
+    m_noDamageDuration = noDamageDuration;
     m_isAngered = isBirdAngered;
     m_flyingRight = isFlyingRight;
     for (const Ref<LevelObject>& object : m_attachedLevelObjects) {
@@ -51,7 +58,7 @@ bool Bubble::Exploded() const {
 }
 
 float Bubble::CalculateImplosionFactor(float distance) const {
-    return m_tuning.implosionCurve.Evaluate(distance / m_tuning.m_radius);
+    return m_implosionCurve.Evaluate(distance / m_implosionRadius);
 }
 
 void Bubble::Catch(const LevelObject& object) const {
@@ -60,7 +67,7 @@ void Bubble::Catch(const LevelObject& object) const {
     damage.SetAdditionalSelfDamageMultiplierOthers(config.BlockDamageToSelfMultiplierOtherTansy);
     damage.SetAdditionalWhenInstigatorMultiplier(config.DamageMultiplierWhenInstigatorTansy);
     damage.SetAdditionalSelfDamageMultiplierGround(config.BlockDamageToSelfMultiplierGroundTansy);
-    damage.EnableDamage(false, m_tuning.m_noDamageDuration);
+    damage.EnableDamage(false, m_noDamageDuration);
 
     PhysicsComponent& physics = *object.GetLevelComponent<PhysicsComponent>();
     physics.SetImmovable(false, true);
@@ -87,15 +94,15 @@ std::vector<Ref<PhysicsBody>> Bubble::Bodies() const {
 }
 
 Routine Bubble::Worker() {
-    for (const double start = Time::Now(); Time::Now() - start <= m_tuning.m_implosionPullDuration;) {
+    for (const double start = Time::Now(); Time::Now() - start <= m_implosionPullDuration;) {
         co_await FixedStep();
         for (const Ref<PhysicsBody>& body : Bodies()) {
             const Vector2 inward = GetTransform()->Position2D() - body->Position();
             const float share = CalculateImplosionFactor(Math::Length(inward));
-            body->SetVelocity(Math::Normalized(inward) * share * m_tuning.implosionForce);
+            body->SetVelocity(Math::Normalized(inward) * share * m_implosionForce);
         }
     }
-    for (const double start = Time::Now(); Time::Now() - start <= m_tuning.m_implosionDuration;) {
+    for (const double start = Time::Now(); Time::Now() - start <= m_implosionDuration;) {
         co_await FixedStep();
         for (const Ref<PhysicsBody>& body : Bodies()) {
             body->MovePosition(body->Position());
@@ -110,12 +117,11 @@ Routine Bubble::Worker() {
 }
 
 void Bubble::BlowOut(const LevelObject& object) const {
-    const Vector2 direction = Math::Rotate(
-        VectorUp, m_flyingRight ? -m_tuning.m_explosionDirectionAngle : m_tuning.m_explosionDirectionAngle);
+    const Vector2 direction =
+        Math::Rotate(VectorUp, m_flyingRight ? -m_explosionDirectionAngle : m_explosionDirectionAngle);
     PhysicsComponent& physics = *object.GetLevelComponent<PhysicsComponent>();
     physics.Body()->SetAngularVelocity(0);
-    MoveObject(m_tuning.m_explosionDuration, physics.Body(), direction * m_tuning.m_explosionForce)
-        .Start(physics.Body());
+    MoveObject(m_explosionDuration, physics.Body(), direction * m_explosionForce).Start(physics.Body());
     physics.SetBubbleStatus(false);
 
     if (Bird::MaterialOf(object) == BlockMaterial::Jelly || object.HasLevelComponent<JellyComponent>())
@@ -139,11 +145,11 @@ void Bubble::Burst() {
     EventManager::Send(Event_BirdHit());
     Bird::ShakeCamera(*m_camShake);
     if (!m_isAngered) {
-        m_fxManager->SpawnOptimizedFX(m_tuning.burstParticle, GetTransform()->Position());
+        m_fxManager->SpawnOptimizedFX(m_bubbleBurstParticle, GetTransform()->Position());
     } else if (const Ref<SceneObject> effect =
-                   m_fxManager->SpawnFX(m_tuning.burstParticle, GetTransform()->Position())) {
-        effect->GetTransform()->SetLocalScale(m_tuning.burstParticle->GetTransform()->LocalScale() *
-                                              m_tuning.angeredParticleScaleBoosted);
+                   m_fxManager->SpawnFX(m_bubbleBurstParticle, GetTransform()->Position())) {
+        effect->GetTransform()->SetLocalScale(m_bubbleBurstParticle->GetTransform()->LocalScale() *
+                                              m_angeredBubbleParticleScaleBoost);
     }
     Destroy(GetSceneObject());
 }

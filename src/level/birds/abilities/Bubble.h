@@ -23,28 +23,11 @@ class Bubble : public Behaviour, public IGameStateDependency {
     DESCRIBED(Bubble, Behaviour)
 
 public:
-    struct Tuning {
-        DESCRIBED(Tuning)
-
-        float m_radius = 0;
-        // A speed, and its share by the distance from the centre in radii.
-        float implosionForce = 100;
-        Curve implosionCurve;
-        float m_implosionPullDuration = 0.5f;
-        // How long it holds them after the pull.
-        float m_implosionDuration = 0.5f;
-        // From straight up, toward the side that the bird was flying to.
-        float m_explosionDirectionAngle = 100;
-        // A speed, and how long it is kept up.
-        float m_explosionForce = 100;
-        float m_explosionDuration = 0.5f;
-        float m_noDamageDuration = 1;
-        Ref<SceneObject> burstParticle;
-        float angeredParticleScaleBoosted = 2;
-    };
-
-    void Setup(std::vector<Ref<LevelObject>> levelObjects, const Tuning& tuning, bool isBirdAngered,
-               bool isFlyingRight);
+    // The list is kept as it is given. The snap time is how long it holds them after the pull.
+    void Setup(std::vector<Ref<LevelObject>> levelObjects, float explosionForce, float explosionDuration,
+               float explosionDirectionAngle, float implosionPullDuration, float implosionForce, float implosionRadius,
+               float implosionSnapTime, const Curve& implosionCurve, Ref<SceneObject> burstParticle,
+               float angeredParticleScaleBoost, float noDamageDuration, bool isBirdAngered, bool isFlyingRight);
 
     bool IsDone() const override { return m_exploded; }
     // Also true when nothing is left in it.
@@ -67,9 +50,21 @@ private:
     Inject<CameraShake> m_camShake;
     Inject<ChainManager> m_chainManager;
 
-    std::vector<Ref<LevelObject>> m_attachedLevelObjects;
-    Tuning m_tuning;
-    bool m_flyingRight = true;
-    bool m_isAngered = false;
     bool m_exploded = false;
+    std::vector<Ref<LevelObject>> m_attachedLevelObjects;
+    float m_implosionRadius = 0;
+    // Speeds: of the pull, by the share that the curve gives at a distance in radii, and of the blow-out.
+    float m_implosionForce = 0;
+    float m_explosionForce = 0;
+    // From straight up, toward the side that the bird was flying to.
+    float m_explosionDirectionAngle = 0;
+    float m_implosionDuration = 0;
+    float m_implosionPullDuration = 0;
+    bool m_flyingRight = true;
+    Curve m_implosionCurve;
+    Ref<SceneObject> m_bubbleBurstParticle;
+    float m_angeredBubbleParticleScaleBoost = 1;
+    bool m_isAngered = false;
+    float m_noDamageDuration = 0;
+    float m_explosionDuration = 0;
 };

@@ -24,7 +24,9 @@
 #include "level/presentation/effects/FXManager.h"
 
 DESCRIBE(Tansy) {
-    FIELDS(bubbleTemplate, m_vfxTemplate, m_vfxTemplateAngered, m_bubbleTuning, bubbleEffectRadiusBoosted);
+    FIELDS(bubbleTemplate, m_vfxTemplate, m_vfxTemplateAngered, m_radius, implosionForce, m_implosionDuration,
+           m_implosionPullDuration, implosionCurve, m_explosionDirectionAngle, m_explosionForce, m_explosionDuration,
+           burstParticle, m_noDamageDuration, bubbleEffectRadiusBoosted, angeredParticleScaleBoosted);
 }
 
 namespace {
@@ -39,27 +41,28 @@ bool Tansy::CompletedTurn() const {
 }
 
 bool Tansy::AddBubblesExploded() const {
-    return !m_bubble || m_bubble->Exploded();
+    return std::ranges::all_of(m_bubbles, [](const Ref<Bubble>& bubble) { return !bubble || bubble->Exploded(); });
 }
 
 void Tansy::ActivateGrumbleMeterAbility() {
     Super::ActivateGrumbleMeterAbility();
-    m_bubbleTuning.m_radius = bubbleEffectRadiusBoosted;
+    m_radius = bubbleEffectRadiusBoosted;
 }
 
 void Tansy::HandleBubbleCreation() {
     m_performingAbility = true;
-    if (m_bubble.IsSet()) return;
+    if (std::exchange(m_bubblesAdded, true)) return;
     rb->SetType(BodyType::Static);
 
     std::vector<Ref<LevelObject>> captured;
-    for (const Ref<LevelObject>& object : LevelObjectsOf(
-             Physics::OverlapCircle(Position(), m_bubbleTuning.m_radius, {"Block", "AdditionalBlock"}, MaxColliders))) {
+    Physics::OverlapCircle(Position(), m_radius, {"Block", "AdditionalBlock"}, MaxColliders, m_colliderResults);
+    for (const Ref<LevelObject>& object : LevelObjectsOf(m_colliderResults)) {
         if (Capture(*object)) captured.push_back(object);
     }
     HandleRope();
     TellAffected(captured);
-    HandleCloudElements(Physics::OverlapCircle(Position(), m_bubbleTuning.m_radius, CloudLayers(), MaxClouds));
+    Physics::OverlapCircle(Position(), m_radius, CloudLayers(), MaxClouds, m_raycastHit2Ds);
+    HandleCloudElements(m_raycastHit2Ds);
     PlayBirdAbilitySound();
     AddBubble(captured);
 
@@ -84,19 +87,22 @@ bool Tansy::Capture(const LevelObject& object) const {
     return true;
 }
 
-void Tansy::HandleRope() const {
-    for (const Ref<LevelObject>& link :
-         LevelObjectsOf(Physics::OverlapCircle(Position(), m_bubbleTuning.m_radius, {"Rope"}, MaxColliders))) {
+void Tansy::HandleRope() {
+    Physics::OverlapCircle(Position(), m_radius, {"Rope"}, MaxColliders, m_colliderResults);
+    for (const Ref<LevelObject>& link : LevelObjectsOf(m_colliderResults)) {
         link->GetLevelComponent<DestroyComponent>()->DestroyObject();
     }
 }
 
 void Tansy::AddBubble(const std::vector<Ref<LevelObject>>& captured) {
-    m_bubble = m_sceneObjectFactory->Create(bubbleTemplate, {Position(), 0})->GetComponent<Bubble>();
-    m_bubble->GetTransform()->SetLocalScale(Vector3(m_bubbleTuning.m_radius));
-    m_bubble->Setup(captured, m_bubbleTuning, IsAngered(), IsFlyingRight());
+    const Ref<Bubble> bubble = m_sceneObjectFactory->Create(bubbleTemplate, {Position(), 0})->GetComponent<Bubble>();
+    bubble->GetTransform()->SetLocalScale(Vector3(m_radius));
+    bubble->Setup(captured, m_explosionForce, m_explosionDuration, m_explosionDirectionAngle, m_implosionPullDuration,
+                  implosionForce, m_radius, m_implosionDuration, implosionCurve, burstParticle,
+                  angeredParticleScaleBoosted, m_noDamageDuration, IsAngered(), IsFlyingRight());
     m_fxManager->SpawnOptimizedFX(IsAngered() ? m_vfxTemplateAngered : m_vfxTemplate, {Position(), 0});
-    m_gameManager->AddDependency(m_bubble);
+    m_bubbles.push_back(bubble);
+    m_gameManager->AddDependency(bubble);
 
     const std::vector<Ref<Collider>> clouds = TryGetCloudBlockColliders();
     if (clouds.empty()) return;
