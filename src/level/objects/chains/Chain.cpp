@@ -121,6 +121,9 @@ void Chain::Setup() {
             m_anchorsIds.push_back(anchor->GetLevelObject()->Data().instanceId);
         }
     }
+    if (m_lock) {
+        m_lock->SetData();
+    }
     RefreshData();
     Build();
     CreateLock();
@@ -291,13 +294,18 @@ void Chain::CheckAudioSound() {
     }
     const auto& tuning = m_gameParameters->Data();
     const float mean = sum / static_cast<float>(count);
-    const bool wasMoving = std::exchange(m_isMoving, mean > tuning.ChainMovementThresholdMin);
-    if (m_isMoving && !wasMoving && indestructible) {
-        IAudioWrapper& audio = AudioWrapper::Instance();
-        audio.SetParameter("chain_speed",
-                           Math::RemapTo01Parameter(mean, tuning.ChainVelocityMin, tuning.ChainVelocityMax),
-                           GetSceneObject());
-        audio.PostEvent("mat_chain_move", GetSceneObject());
+    if (mean > tuning.ChainMovementThresholdMin && !m_isMoving) {
+        if (indestructible) {
+            IAudioWrapper& audio = AudioWrapper::Instance();
+            audio.SetParameter("chain_speed",
+                               Math::RemapTo01Parameter(mean, tuning.ChainVelocityMin, tuning.ChainVelocityMax),
+                               GetSceneObject());
+            audio.PostEvent("mat_chain_move", GetSceneObject());
+        }
+        m_isMoving = true;
+    } else if (mean < tuning.ChainMovementThresholdMin && m_isMoving) {
+        // Right at the threshold it keeps what it was.
+        m_isMoving = false;
     }
 }
 

@@ -47,6 +47,15 @@ std::string Lock::VariantToSkin(Variant variant) {
     return variant == Variant::Third ? "Color_03" : variant == Variant::Second ? "Color_02" : "Color_01";
 }
 
+void Lock::SetData() {
+    m_keysId.clear();
+    for (const Ref<KeyComponent>& key : m_keys) {
+        if (const Ref<LevelObject> object = key ? key->GetLevelObject() : nullptr) {
+            m_keysId.push_back(object->Data().instanceId);
+        }
+    }
+}
+
 void Lock::OnLevelDataLoaded(const CoreLevel& level) {
     m_keys.clear();
     for (const int id : m_keysId) {

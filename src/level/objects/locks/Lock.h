@@ -42,6 +42,8 @@ public:
     int CollectedAmount() const { return m_collected; }
     bool IsUnlocked() const { return m_collected >= TargetAmount(); }
 
+    // Takes the ids of the keys that it holds, for its chain's record.
+    void SetData();
     // Finds the keys; those that the level lacks are not needed.
     void OnLevelDataLoaded(const CoreLevel& level);
     void CreateLock(const LevelObject& link, int checkpointIndex);
