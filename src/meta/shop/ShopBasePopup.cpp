@@ -17,9 +17,11 @@ DESCRIBE(ShopBasePopup) {
     INJECTS(m_clientOperationManager, m_shopManager, m_skerryServices);
 }
 
-Routine ShopBasePopup::CoInitialization(Delegate<> onSuccess) {
-    SetErrorMessageState(false);
-    m_loadingSpinner->SetActive(true);
+Routine ShopBasePopup::CoInitialization(Delegate<> onSuccess, bool showSpinner) {
+    if (showSpinner) {
+        SetErrorMessageState(false);
+        m_loadingSpinner->SetActive(true);
+    }
 
     const bool isSynced = co_await SyncServer();
     if (isSynced) co_await WaitForPaymentInitialization();

@@ -25,7 +25,9 @@ protected:
     virtual void UnlockButtons() {}
 
     // When either cannot be had, it says so and closes instead of calling back.
-    void WaitForInitialization(Delegate<> onSuccess) { StartRoutine(CoInitialization(std::move(onSuccess))); }
+    void WaitForInitialization(Delegate<> onSuccess, bool showSpinner) {
+        StartRoutine(CoInitialization(std::move(onSuccess), showSpinner));
+    }
     void OnPurchaseClicked(const std::string& productId);
 
     Inject<ShopManager> m_shopManager;
@@ -33,7 +35,7 @@ protected:
     std::string m_landingScreen;
 
 private:
-    Routine CoInitialization(Delegate<> onSuccess);
+    Routine CoInitialization(Delegate<> onSuccess, bool showSpinner);
     // Whether the server is in sync afterwards.
     Task<bool> SyncServer();
     Routine WaitForPaymentInitialization();

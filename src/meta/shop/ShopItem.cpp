@@ -26,7 +26,8 @@ namespace Meta {
 void ShopItem::SetData(const ShopProduct& product, const Skerry::Billing::Product& catalogProduct,
                        Delegate<void(const std::string&)> onPurchase) {
     GetSceneObject()->SetName(product.productId);
-    m_purchaseButton->Clicks().Subscribe(this, [onPurchase, id = product.productId] { onPurchase(id); });
+    m_clickHandler = std::move(onPurchase);
+    m_shopProduct = product;
 
     if (const Ref<Sprite> icon = m_shopSpriteMapping->GetIAPProductIcon(product.iconId)) m_icon->SetSprite(icon);
     if (m_ribbonText) m_ribbonText->SetText(product.name);
@@ -34,6 +35,20 @@ void ShopItem::SetData(const ShopProduct& product, const Skerry::Billing::Produc
     ShowItems(product);
     ShowTag(product.productId);
     ShowHighlight(m_shopManager->IsExtraHighlightProduct(product.productId));
+}
+
+void ShopItem::OnAwake() {
+    m_purchaseButton->Clicks().Subscribe(m_compositeDisposables, [this] { OnClick(); });
+}
+
+void ShopItem::OnClick() {
+    if (m_clickHandler) m_clickHandler(m_shopProduct.productId);
+}
+
+void ShopItem::DebugSetData(const std::string& ribbonTextId, const std::string& tagTextId) {
+    if (m_ribbonText) m_ribbonText->SetText(ribbonTextId);
+    if (Activate(m_tagContainer, !tagTextId.empty())) m_tagText->SetText(tagTextId);
+    m_price->SetText("-");
 }
 
 void ShopItem::SetButtonClickable(bool clickable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/kit/Billing.h"
+#include "economy/rules/ShopConfigData.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
@@ -12,7 +13,6 @@ class SceneObjectFactory;
 class ShopBundleItem;
 class ShopManager;
 class ShopSpriteMapping;
-struct ShopProduct;
 
 namespace Meta {
 
@@ -24,8 +24,13 @@ public:
     void SetData(const ShopProduct& product, const Skerry::Billing::Product& catalogProduct,
                  Delegate<void(const std::string& productId)> onPurchase);
     void SetButtonClickable(bool clickable);
+    // For the localization pictures: a card with these texts and no price.
+    void DebugSetData(const std::string& ribbonTextId, const std::string& tagTextId);
 
 private:
+    void OnAwake() override;
+    void OnDestroy() override { m_compositeDisposables.End(); }
+    void OnClick();
     void ShowItems(const ShopProduct& product);
     void ShowTag(const std::string& productId);
     void ShowHighlight(bool isHighlighted);
@@ -45,6 +50,9 @@ private:
     Inject<ShopSpriteMapping> m_shopSpriteMapping;
     Inject<ShopManager> m_shopManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
+    Lifetime m_compositeDisposables;
+    ShopProduct m_shopProduct;
+    Delegate<void(const std::string& productId)> m_clickHandler;
 };
 
 } // namespace Meta

@@ -31,6 +31,7 @@ DESCRIBE(ShopPopup::TemplateLinks) {
 DESCRIBE(ShopPopup) {
     FIELDS(m_objectLinks, m_templateLinks, m_currentCoins, m_visualsController);
     INJECTS(m_sceneObjectFactory, m_inventory, m_localizer);
+    METHODS(InitMockShopForScreenshots);
 }
 
 Ref<ShopPopup> ShopPopup::Open(std::string landingScreen) {
@@ -42,7 +43,7 @@ Ref<ShopPopup> ShopPopup::Open(std::string landingScreen) {
 void ShopPopup::OnStart() {
     Super::OnStart();
     m_currentCoins->SetText(Kestrom::Localizer::Number(m_inventory->GetCoins()));
-    WaitForInitialization({this, &ShopPopup::CreateShop});
+    WaitForInitialization({this, &ShopPopup::CreateShop}, /*showSpinner=*/true);
 }
 
 void ShopPopup::OnDisappearing() {
@@ -67,6 +68,9 @@ void ShopPopup::CreateShop() {
 
 void ShopPopup::CreateShopItems(bool fullList) {
     FitCoinSectionPadding();
+    m_coinItems = m_shopManager->GetAllProducts();
+    m_highlightedItems = m_shopManager->GetShopProductsHighlight();
+    m_visibleItems = m_shopManager->GetShopProductsVisible();
     ClearCoinShop();
     InitCoinShop(fullList);
 
@@ -100,11 +104,20 @@ void ShopPopup::ClearCoinShop() {
     RemoveViews(m_objectLinks.m_coinItemParent);
 }
 
+Transform* ShopPopup::CreateSmallItemContainer() {
+    const Ref<LayoutGroup> group =
+        AddView(*m_sceneObjectFactory, m_templateLinks.m_smallItemGroupTemplate, m_objectLinks.m_coinItemParent);
+    m_smallItemContainer = RectTransform::Of(group);
+    return m_smallItemContainer;
+}
+
 void ShopPopup::InitCoinShop(bool fullList) {
     Transform* row = m_objectLinks.m_coinItemParent;
-    Transform* packs = AddView(*m_sceneObjectFactory, m_templateLinks.m_smallItemGroupTemplate, row)->GetTransform();
-    for (const ShopProduct& product :
-         fullList ? m_shopManager->GetShopProductsVisible() : m_shopManager->GetShopProductsHighlight()) {
+    Transform* packs = CreateSmallItemContainer();
+    for (const ShopProduct& product : fullList ? m_visibleItems : m_highlightedItems) {
+        const bool isShopProduct = std::ranges::any_of(
+            m_coinItems, [&](const ShopProduct& known) { return known.productId == product.productId; });
+        if (!isShopProduct) continue;
         if (product.bundleItems.size() > 1) {
             CreateShopItem(product, m_templateLinks.m_coinItemLargeTemplate, row);
         } else {
@@ -123,10 +136,30 @@ void ShopPopup::CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopI
     const auto catalogProduct = m_shopManager->GetCatalogProduct(product.productId);
     if (!catalogProduct) return;
 
-    const Ref<Meta::ShopItem> view = AddView(*m_sceneObjectFactory, original, container);
-    view->SetData(product, *catalogProduct, {this, [this](const std::string& id) { OnPurchaseClicked(id); }});
-    m_shopItemsViews.push_back(view);
+    InitializeShopItem(original, container, product, *catalogProduct);
     if (const Ref<Skerry::Analytics> analytics = m_skerryServices->Analytics()) {
         Skerry::BillingImpressionEventsExtension::LogRecommendationImpression(*analytics, *catalogProduct);
     }
+}
+
+void ShopPopup::InitializeShopItem(const Ref<Meta::ShopItem>& original, Transform* parent, const ShopProduct& product,
+                                   const Skerry::Billing::Product& catalogProduct) {
+    const Ref<Meta::ShopItem> view = AddView(*m_sceneObjectFactory, original, parent);
+    view->SetData(product, catalogProduct, {this, [this](const std::string& id) { OnPurchaseClicked(id); }});
+    m_shopItemsViews.push_back(view);
+}
+
+void ShopPopup::InitMockShopForScreenshots() {
+    ClearCoinShop();
+    Transform* row = m_objectLinks.m_coinItemParent;
+    Transform* packs = CreateSmallItemContainer();
+    AddView(*m_sceneObjectFactory, m_templateLinks.m_moreItemsTemplate, packs);
+    const std::pair<const char*, const char*> bundles[] = {{"SHOP/COIN_PACK/bundle_1", "SHOP/popular"},
+                                                           {"SHOP/COIN_PACK/bundle_2", "SHOP/popular"},
+                                                           {"SHOP/COIN_PACK/bundle_3", ""}};
+    for (const auto& [ribbon, tag] : bundles) {
+        AddView(*m_sceneObjectFactory, m_templateLinks.m_coinItemLargeTemplate, row)->DebugSetData(ribbon, tag);
+    }
+    Layout::Flush();
+    m_visualsController->CollectItemsData();
 }

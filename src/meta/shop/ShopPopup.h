@@ -44,6 +44,8 @@ public:
     };
 
     static Ref<ShopPopup> Open(std::string landingScreen);
+    // For the localization pictures: the packs' group with its "more" card, and three bundles with their ribbons.
+    void InitMockShopForScreenshots();
 
 private:
     void OnStart() override;
@@ -58,6 +60,9 @@ private:
     void ClearCoinShop();
     void InitCoinShop(bool fullList);
     void CreateShopItem(const ShopProduct& product, const Ref<Meta::ShopItem>& original, Transform* container);
+    void InitializeShopItem(const Ref<Meta::ShopItem>& original, Transform* parent, const ShopProduct& product,
+                            const Skerry::Billing::Product& catalogProduct);
+    Transform* CreateSmallItemContainer();
     void MoreItemsClicked() { CreateShopItems(true); }
 
     ObjectLinks m_objectLinks;
@@ -69,6 +74,11 @@ private:
     Inject<ILocalizer> m_localizer;
 
     std::vector<Ref<Meta::ShopItem>> m_shopItemsViews;
+    std::vector<ShopProduct> m_coinItems;
+    std::vector<ShopProduct> m_highlightedItems;
+    std::vector<ShopProduct> m_visibleItems;
+    // The group of the single-item packs and the "more" card.
+    Ref<RectTransform> m_smallItemContainer;
     // The coin section's left and right padding, measured once for the popup; negative until then.
     int m_padding = -1;
 };

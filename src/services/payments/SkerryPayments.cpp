@@ -66,6 +66,7 @@ DESCRIBE(SkerryPayments) {
 void SkerryPayments::Init(Skerry::Session& session) {
     CleanUp();
     m_billing = std::make_unique<Billing>(session, ParseProvider(BuildConfig::PaymentProvider()));
+    m_lastPurchaseStatus = PurchaseStatus::Succeeded;
     m_clientOperationManager->SendSuccessEvent->OnEvent.Add(this, &SkerryPayments::CheckForUnclaimedIAPs);
 }
 
@@ -95,8 +96,8 @@ Routine SkerryPayments::CoInitializePayments() {
     }
 
     const auto onError = [this](Billing::ErrorCode code, const std::string& message) {
-        Debug::LogErrorFormat("[SkerryPayments] ({0}) {1:F2}: [Skerry] Failed to initialize Billing: {2} {3}",
-                              Time::FrameCount(), Time::RealNow(), ToString(code), message);
+        DebugMsg(std::string("[Skerry] Failed to initialize Billing: ") + ToString(code) + " " + message,
+                 /*isError=*/true);
         m_status = PaymentStatus::Failed;
     };
     m_status = PaymentStatus::Initializing;
@@ -184,9 +185,13 @@ bool SkerryPayments::IsOnline() const {
     return m_skerryService->InternetReachability().Value() != NetworkReachability::NotReachable;
 }
 
-// The second digit is the last purchase's status, which is not kept.
 std::string SkerryPayments::GetSystemState() const {
-    return std::to_string(static_cast<int>(m_status)) + "0";
+    return std::to_string(static_cast<int>(m_status)) + std::to_string(static_cast<int>(m_lastPurchaseStatus));
+}
+
+void SkerryPayments::DebugMsg(const std::string& message, bool isError) {
+    if (!isError) return;
+    Debug::LogErrorFormat("[SkerryPayments] ({0}) {1:F2}: {2}", Time::FrameCount(), Time::RealNow(), message);
 }
 
 int SkerryPayments::CountPurchase(PurchaseStatus status) {
@@ -206,9 +211,14 @@ void SkerryPayments::SendIAPAnalyticEvent(const PurchaseInfo& purchase, const Pu
     };
 
     const Offer* offer = context.offer.get();
-    if (const auto* seasonal = dynamic_cast<const SeasonalOfferConfig*>(offer)) {
-        parameters.Set("offer_ordinal", seasonal->OrdinalText());
-        parameters.Set("sub_id", seasonal->SubIdText());
+    if (offer && offer->OfferSource() == OfferSource::LiveOps) {
+        if (const auto* seasonal = dynamic_cast<const SeasonalOfferConfig*>(offer)) {
+            parameters.Set("offer_ordinal", seasonal->OrdinalText());
+            parameters.Set("sub_id", seasonal->SubIdText());
+        } else {
+            Debug::LogError("Expected OfferConfig to be type of " + TypeOf<SeasonalOfferConfig>().Name() +
+                            "', but it was of type '" + TypeOf<Offer>().Name() + "'");
+        }
     }
     parameters.Set("iap_category", offer ? "offer" : m_shopManager->GetProductCategory(productId));
     if (offer) parameters.Set("origin_screen", Or(context.originScreen, "ERROR"));

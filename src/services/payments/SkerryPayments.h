@@ -57,6 +57,8 @@ private:
     void OnPurchaseSuccess(const PurchaseInfo& purchase);
     Routine CollectPurchase(PurchaseInfo purchase, PurchaseContext context, PurchaseCallback callback);
     bool IsOnline() const;
+    // Logs an error with the frame and the time since start; other messages are not kept.
+    static void DebugMsg(const std::string& message, bool isError);
 
     // Gives the count before this one.
     int CountPurchase(PurchaseStatus status);
@@ -74,4 +76,6 @@ private:
 
     PaymentStatus m_status = PaymentStatus::None;
     std::unique_ptr<Skerry::Billing> m_billing;
+    // Set by Init only; the system state reports it.
+    PurchaseStatus m_lastPurchaseStatus = PurchaseStatus::Succeeded;
 };
