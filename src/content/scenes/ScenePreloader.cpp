@@ -23,15 +23,22 @@ void ScenePreloader::Dispose() {
 
 // A preloaded scene waits to be shown until a load asks for it.
 ScenePreloader::PendingLoad& ScenePreloader::LoadScene(const std::string& sceneName, bool allowSceneActivation) {
-    PendingLoad& load = m_sceneLoads[sceneName];
-    if (load.operation) {
-        if (allowSceneActivation) load.operation->allowActivation = true;
-    } else {
-        load.operation = Scenes::LoadAsync(sceneName, allowSceneActivation);
-        load.operation->Completed.Add(this, [this, sceneName, loaded = load.loaded] {
-            m_sceneLoads.erase(sceneName);
-            loaded.CompleteWith();
-        });
+    if (const auto pending = m_sceneLoads.find(sceneName); pending != m_sceneLoads.end()) {
+        if (allowSceneActivation) pending->second.operation->allowActivation = true;
+        return pending->second;
     }
+    PendingLoad& load = PushToDictionary(sceneName, Scenes::LoadAsync(sceneName, allowSceneActivation));
+    load.operation->Completed.Add(this, [this, sceneName, loaded = load.loaded] {
+        m_sceneLoads.erase(sceneName);
+        loaded.CompleteWith();
+    });
+    return load;
+}
+
+// Sets the load's operation, and keeps the stream that its waiters have, or makes the entry.
+ScenePreloader::PendingLoad& ScenePreloader::PushToDictionary(const std::string& sceneName,
+                                                              std::shared_ptr<SceneLoad> operation) {
+    PendingLoad& load = m_sceneLoads[sceneName];
+    load.operation = std::move(operation);
     return load;
 }

@@ -37,6 +37,7 @@ private:
     };
 
     PendingLoad& LoadScene(const std::string& sceneName, bool allowSceneActivation);
+    PendingLoad& PushToDictionary(const std::string& sceneName, std::shared_ptr<SceneLoad> operation);
 
     std::map<std::string, PendingLoad> m_sceneLoads;
 };

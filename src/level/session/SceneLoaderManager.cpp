@@ -37,7 +37,11 @@ Routine SceneLoaderManager::LoadSceneAsyncRoutine(std::string levelName, LevelTy
     co_await m_scenePreloader->Load(SceneContainer::LevelSceneName);
     // The scene's scripts start first.
     co_await NextFrame();
+    co_await LoadLevelInternal(std::move(levelName), levelType, std::move(biomeOverride));
+}
 
+// In the level scene that is shown.
+Routine SceneLoaderManager::LoadLevelInternal(std::string levelName, LevelType levelType, std::string biomeOverride) {
     const Ref<CoreLevel> level = Scenes::FindComponent<CoreLevel>();
     if (!level->IsInitialized()) level->Init();
     level->UnloadCurrentLevel();

@@ -30,6 +30,7 @@ public:
 private:
     static void SceneManagerOnSceneLoaded(Scene& newScene);
     Routine LoadSceneAsyncRoutine(std::string levelName, LevelType levelType, std::string biomeOverride);
+    Routine LoadLevelInternal(std::string levelName, LevelType levelType, std::string biomeOverride);
 
     Inject<IScenePreloader> m_scenePreloader;
 };
