@@ -8,6 +8,7 @@
 #include "economy/floaters/RewardObjectTarget.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/async/Streams.h"
+#include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -134,6 +135,26 @@ TEST_F(SeasonalShopTest, ARewardBoughtWithNoCounterOnScreenUnlocksTheKiosk) {
     Run("frames 2\ntap SeasonalShopInfoPopup/Panel/Rewards/Reward1/Buy\nseconds 3");
     Run("expect-shown SeasonalShopInfoPopup/Panel/Rewards/Reward1/Bought\nwait-tappable "
         "SeasonalShopInfoPopup/Panel/Close");
+}
+
+// A purchase tells the analytics what it cost, how many rewards are bought and the first item that it gave; the
+// balance is the completion's to tell.
+TEST_F(SeasonalShopTest, APurchaseReportsItsPriceItsCountAndItsItem) {
+    Run("server live-event-score kiosk 25\nrestart\nto ShopEventButton\nseconds 2\ntap ShopEventButton");
+    Run("wait SeasonalShopInfoPopup\nwait-tappable SeasonalShopInfoPopup/Panel/Rewards/Reward1/Buy");
+    Run("tap SeasonalShopInfoPopup/Panel/Rewards/Reward1/Buy\nseconds 3");
+
+    const auto kiosk = Service<ShopEventManager>()->GetCurrentEvent();
+    ASSERT_TRUE(kiosk);
+    ASSERT_EQ(kiosk->Progress.RewardsPurchased.size(), 1U);
+    const auto& bought = kiosk->PricedRewards.at(kiosk->Progress.RewardsPurchased.front());
+    const std::string line = m_driver.ServerControl({"events", "event_progress"});
+    const Json report = Json::Parse(line.substr(line.find('{')));
+    EXPECT_EQ(report["event_level_index"].StringOr(""), "0");
+    EXPECT_EQ(report["points_collected"].StringOr(""), std::to_string(bought.Price));
+    EXPECT_EQ(report["rewards_reached"].StringOr(""), "1");
+    EXPECT_EQ(report["event_purchase"].StringOr(""), bought.Items.at(0).itemID);
+    EXPECT_FALSE(report.Has("points_total"));
 }
 
 } // namespace

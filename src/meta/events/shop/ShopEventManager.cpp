@@ -208,7 +208,6 @@ AnalyticsParameters ShopEventManager::GetAnalyticsParametersProgressEvent(const 
     parameters.Set("rewards_reached", ToText(own.Progress.RewardsPurchased.size()));
     const bool hasItem = known && !own.PricedRewards[pointCollected].Items.empty();
     parameters.Set("event_purchase", hasItem ? own.PricedRewards[pointCollected].Items.front().itemID : "");
-    parameters.Set("points_total", ToText(own.Progress.Score));
     return parameters;
 }
 
