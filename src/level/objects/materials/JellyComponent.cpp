@@ -17,8 +17,14 @@ float JellyComponent::GetDamageMultiplierToInstigator() const {
 
 void JellyComponent::Setup() {
     Super::Setup();
-    m_physicsComponent->SetAngularDrag(JellyBounce::AngularDrag);
+    SetupMaterial();
     SetBounciness(0);
+}
+
+void JellyComponent::SetupMaterial() {
+    m_physicsMaterialRuntime = m_physicsJellyMaterial2D;
+    m_physicsComponent->SetPhysicsMaterial(*m_physicsMaterialRuntime);
+    m_physicsComponent->SetAngularDrag(JellyBounce::AngularDrag);
 }
 
 void JellyComponent::Tick() {
@@ -37,7 +43,10 @@ void JellyComponent::OnCollision(SceneObject*, const std::vector<ContactPoint>&)
 }
 
 void JellyComponent::SetBounciness(float bounciness) {
-    m_physicsComponent->SetPhysicsMaterial({m_physicsJellyMaterial2D.friction, bounciness});
+    if (m_physicsMaterialRuntime) {
+        m_physicsMaterialRuntime->bounciness = bounciness;
+        m_physicsComponent->SetPhysicsMaterial(*m_physicsMaterialRuntime);
+    }
 }
 
 void JellyComponent::UpdateBounciness() {

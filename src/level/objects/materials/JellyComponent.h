@@ -10,6 +10,7 @@
 #include "level/objects/damage/DamageInterfaces.h"
 #include "level/objects/physics/PhysicsComponent.h"
 
+#include <optional>
 #include <vector>
 
 class GameDatabase;
@@ -28,6 +29,8 @@ public:
     void OnCollision(SceneObject* collisionObject, const std::vector<ContactPoint>& contacts) override;
 
 private:
+    // Gives the body a copy of the jelly material of its own.
+    void SetupMaterial();
     void SetBounciness(float bounciness);
     void UpdateBounciness();
 
@@ -35,5 +38,6 @@ private:
     Inject<GameDatabase> m_gameDatabase;
     InjectSibling<PhysicsComponent> m_physicsComponent;
     InjectSibling<CollisionComponent> m_collisionComponent;
+    std::optional<PhysicsMaterial> m_physicsMaterialRuntime;
     bool m_firstHitDone = false;
 };
