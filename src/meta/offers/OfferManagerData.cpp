@@ -19,11 +19,6 @@ constexpr const char* PENDING_PURCHASES_KEY = "offer_pending_purchases";
 constexpr const char* LAST_OFFER_POPUP_KEY = "last_offer_popup_key";
 constexpr const char* LAST_EXPIRATION_OFFER_POPUP_KEY = "last_expiration_offer_popup_key";
 
-// The hint is what brings a cached seasonal offer back as one.
-JsonStyle SavedStyle() {
-    return JsonStyle::WithTypeHint("__type__");
-}
-
 template <class Entry, class Key>
 Entry& FindOrAdd(std::vector<Entry>& entries, Key Entry::*member, const Key& key) {
     const auto found = std::ranges::find(entries, key, member);
@@ -81,7 +76,7 @@ void OfferManagerData::ForEachList(Visit visit) {
 
 void OfferManagerData::Load() {
     ForEachList([this]<class List>(List& list, const char* key, ChangedData) {
-        list = TryFromJsonText<List>(m_userPrefs->GetString(key, "[]"), SavedStyle()).value_or(List());
+        list = TryFromJsonText<List>(m_userPrefs->GetString(key, "[]"), m_jsonReaderSettings).value_or(List());
     });
     std::erase(m_offerCache, nullptr);
 }
@@ -89,7 +84,7 @@ void OfferManagerData::Load() {
 void OfferManagerData::Save(DateTime now) {
     Prune(now);
     ForEachList([this](const auto& list, const char* key, ChangedData flag) {
-        if (m_changedData & flag) m_userPrefs->SetString(key, ToJsonText(list, SavedStyle()));
+        if (m_changedData & flag) m_userPrefs->SetString(key, ToJsonText(list, m_jsonWriterSettings));
     });
     m_changedData = None;
 }

@@ -6,6 +6,7 @@
 #include "config/parameters/Offer.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
+#include "engine/reflect/ValueReader.h"
 
 class IUserPrefs;
 
@@ -100,6 +101,9 @@ private:
     void Prune(DateTime now);
 
     Ref<IUserPrefs> m_userPrefs;
+    // The hint is what brings a cached seasonal offer back as one.
+    JsonStyle m_jsonWriterSettings = JsonStyle::WithTypeHint("__type__");
+    JsonStyle m_jsonReaderSettings = JsonStyle::WithTypeHint("__type__");
     std::vector<TriggerCooldownPeriodData> m_triggerCooldownDatas;
     std::vector<TriggerData> m_triggerDatas;
     std::vector<OfferPeriodData> m_offerPeriodDatas;

@@ -11,12 +11,17 @@
 #include "ui/localization/ILocalizer.h"
 
 DESCRIBE(OfferPopupSeasonal) {
-    FIELDS(m_header, m_itemLayoutGroup, m_itemTemplate, m_freeItemTemplate);
+    FIELDS(m_itemLayoutGroup, m_itemTemplate, m_freeItemTemplate);
+    OPTIONAL_FIELDS(m_header);
     INJECTS(m_sceneObjectFactory, m_shopManager, m_localizer, m_offerManager);
 }
 
+void OfferPopupSeasonal::SetHeaderTitle(const Offer& offer) {
+    if (m_header) m_header->SetText(OfferTexts::Title(offer));
+}
+
 void OfferPopupSeasonal::Setup(const Offer& offer) {
-    m_header->SetText(OfferTexts::Title(offer));
+    SetHeaderTitle(offer);
     m_offerManager->OfferDataUpdatedObservable().StartWith().Subscribe(this, [this, offerId = offer.offerId] {
         if (const auto* event = m_offerManager->GetActiveOngoingSeasonalOffer(offerId, {OfferPlacement::Lobby})) {
             CreateOfferItems(event->ToOffer());

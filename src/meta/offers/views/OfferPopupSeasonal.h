@@ -19,6 +19,8 @@ public:
     void Setup(const Offer& offer);
 
 private:
+    // The offer's own title in the player's language, else the game's text; there may be no header.
+    void SetHeaderTitle(const Offer& offer);
     void CreateOfferItems(const std::shared_ptr<SeasonalOfferConfig>& offer);
 
     Ref<Label> m_header;
