@@ -1,5 +1,7 @@
 #include "meta/map/intro/IntroComicPopup.h"
 
+#include "ui/audio/AudioWrapper.h"
+
 #include "engine/async/Ease.h"
 #include "engine/async/Tween.h"
 #include "engine/async/Wait.h"
@@ -68,6 +70,14 @@ Routine IntroComicPopup::RunSequence() {
     }
     m_isDone = true;
     ShowHint("TUTORIAL/TapToContinue");
+}
+
+// For music that lies in a bank of its own; the comic's own music is in the bank that is loaded already.
+Routine IntroComicPopup::LoadBankThenPlayMusic(std::string bank, std::string audioEvent) {
+    IAudioWrapper& audio = AudioWrapper::Instance();
+    audio.LoadBank(bank);
+    co_await Until([&audio, bank] { return audio.IsBankLoaded(bank); });
+    audio.PostEvent(audioEvent);
 }
 
 Routine IntroComicPopup::WaitUnlessTapped(float seconds) {

@@ -35,6 +35,7 @@ public:
 private:
     Routine RunSequence();
     Routine WaitUnlessTapped(float seconds);
+    Routine LoadBankThenPlayMusic(std::string bank, std::string audioEvent);
     void FadeOut(const ComicPage& page);
     Routine HoldToSkip();
     void EndHold();

@@ -28,7 +28,9 @@ constexpr const char* CutsceneStateGroup = "Cutscene";
 void IntroVideoPopup::Init(const ContentTable& content) {
     Super::Init(content);
     if (m_holdToSkipDuration <= 0) m_holdToSkipDuration = 1;
-    m_videoTarget->SetTexture(m_videoPlayer->GetTexture());
+    // The player draws each frame of the video into its own texture, of the screen's size.
+    m_renderTexture = m_videoPlayer->GetTexture();
+    m_videoTarget->SetTexture(m_renderTexture);
     m_videoTarget->SetEnabled(false);
     m_textSceneObject->SetActive(false);
 

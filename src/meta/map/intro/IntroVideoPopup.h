@@ -11,6 +11,7 @@ class HoldButton;
 class Image;
 class RawImage;
 class SceneObject;
+class Texture;
 class VideoPlayer;
 
 // Plays the intro video, which holding the screen skips. Whoever shows it also closes it.
@@ -44,4 +45,5 @@ private:
     ReplaySubject<> m_errorSubject;
     Subject<> m_skipSubject;
     SubscriptionSlot m_textTimer;
+    Ref<Texture> m_renderTexture;
 };
