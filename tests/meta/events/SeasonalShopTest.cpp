@@ -7,11 +7,14 @@
 #include "backend/profile/FrameBadge.h"
 #include "economy/floaters/RewardObjectTarget.h"
 #include "economy/inventory/Inventory.h"
+#include "engine/animation/rig/RigPlayer.h"
+#include "engine/animation/rig/RigRenderer.h"
 #include "engine/async/Streams.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "meta/events/shop/KioskCharacter.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
@@ -155,6 +158,23 @@ TEST_F(SeasonalShopTest, APurchaseReportsItsPriceItsCountAndItsItem) {
     EXPECT_EQ(report["rewards_reached"].StringOr(""), "1");
     EXPECT_EQ(report["event_purchase"].StringOr(""), bought.Items.at(0).itemID);
     EXPECT_FALSE(report.Has("points_total"));
+}
+
+// The keeper pecks now and then while it idles, also after a cheer that cut a peck short.
+TEST_F(SeasonalShopTest, TheKeeperGoesOnPeckingAfterACheerThatCutAPeckShort) {
+    Run("to ShopEventButton\nseconds 2\ntap ShopEventButton\nwait SeasonalShopInfoPopup\nseconds 1");
+    const Ref<Transform> keeper =
+        PopupHost::GetOpenedPopup<SeasonalShopInfoPopup>()->GetTransform()->Find("Panel/Keeper");
+    ASSERT_TRUE(keeper);
+    const Ref<RigRenderer> rig = keeper->GetComponent<RigRenderer>();
+    const auto playing = [rig](const std::string& name) {
+        const TrackEntryPtr current = rig->Player().Current(0);
+        return current && current->Name() == name;
+    };
+    ASSERT_TRUE(m_driver.TryRunUntil([&] { return playing("Peck"); }, 10)) << "a first peck";
+    keeper->GetComponent<KioskCharacter>()->SetCelebration();
+    ASSERT_TRUE(m_driver.TryRunUntil([&] { return playing("Idle"); }, 10)) << "the cheer to end";
+    EXPECT_TRUE(m_driver.TryRunUntil([&] { return playing("Peck"); }, 10)) << "a peck after the cheer";
 }
 
 } // namespace

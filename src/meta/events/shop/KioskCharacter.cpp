@@ -1,9 +1,9 @@
 #include "meta/events/shop/KioskCharacter.h"
 
 #include "core/util/random/CosmeticRandom.h"
-#include "core/util/streams/SkeletonExtensions.h"
 #include "engine/animation/rig/RigPlayer.h"
 #include "engine/animation/rig/RigRenderer.h"
+#include "engine/animation/rig/TrackEntry.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Describe.h"
@@ -44,9 +44,8 @@ void KioskCharacter::SetTimer() {
 
 void KioskCharacter::SetIdle2() {
     m_skeleton->Player().ClearTrack(0);
-    const auto entry = m_skeleton->Player().SetAnimation(0, m_idle2, false);
+    m_skeleton->Player().SetAnimation(0, m_idle2, false);
     m_skeleton->Player().AddAnimation(0, m_idle, true);
-    SkeletonExtensions::CompleteAsObservable(entry).First().Subscribe(m_disposables, [this] { SetTimer(); });
 }
 
 void KioskCharacter::SetCelebration() {
@@ -55,6 +54,15 @@ void KioskCharacter::SetCelebration() {
     m_skeleton->Player().AddAnimation(0, m_idle, true);
 }
 
+void KioskCharacter::OnAwake() {
+    m_skeleton->Player().Ended.Add(this, &KioskCharacter::OnAnimationEnded);
+}
+
+void KioskCharacter::OnAnimationEnded(TrackEntry& entry) {
+    if (entry.Name() == m_idle2) SetTimer();
+}
+
 void KioskCharacter::OnDestroy() {
+    if (m_skeleton) m_skeleton->Player().Ended.Remove(this, &KioskCharacter::OnAnimationEnded);
     m_disposables.Dispose();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 
 class RigRenderer;
+class TrackEntry;
 
 // The kiosk's keeper: it idles, now and then with a second idle, invites while something can be bought, and
 // celebrates a purchase.
@@ -23,7 +24,10 @@ public:
     void SetTimer();
 
 private:
+    void OnAwake() override;
     void OnDestroy() override;
+    // Each time the second idle ends, however it ended, the next one is set.
+    void OnAnimationEnded(TrackEntry& entry);
 
     Ref<RigRenderer> m_skeleton;
     std::string m_idle;
