@@ -31,11 +31,14 @@ Ref<FloatingTextMessage> FloatingTextMessage::Create(std::string messageKey) {
     return message;
 }
 
+Ref<GenericAmount> GenericAmount::Init(int newAmount, std::string newContext) {
+    amount = newAmount;
+    context = std::move(newContext);
+    return this;
+}
+
 Ref<GenericAmount> GenericAmount::Create(int amount, std::string context) {
-    const auto payload = DataAsset::Create<GenericAmount>();
-    payload->amount = amount;
-    payload->context = std::move(context);
-    return payload;
+    return DataAsset::Create<GenericAmount>()->Init(amount, std::move(context));
 }
 
 Ref<InboxUpdatedData> InboxUpdatedData::Create(int messageCount) {

@@ -31,6 +31,7 @@ class GenericAmount : public DataAsset {
 
 public:
     static Ref<GenericAmount> Create(int amount, std::string context = {});
+    Ref<GenericAmount> Init(int newAmount, std::string newContext);
 
     int amount = 0;
     std::string context;

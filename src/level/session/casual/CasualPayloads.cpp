@@ -10,66 +10,90 @@ DESCRIBE(BlastedMatchables) {}
 DESCRIBE(CommonCore::BoosterActivated) {}
 DESCRIBE(LoadCoreLevel) {}
 
+Ref<TutorialActivated> TutorialActivated::Init(std::string newTutorialID) {
+    tutorialID = std::move(newTutorialID);
+    return this;
+}
+
 Ref<TutorialActivated> TutorialActivated::Create(std::string tutorialID) {
-    const auto payload = DataAsset::Create<TutorialActivated>();
-    payload->tutorialID = std::move(tutorialID);
-    return payload;
+    return DataAsset::Create<TutorialActivated>()->Init(std::move(tutorialID));
+}
+
+Ref<PowerUpUsed> PowerUpUsed::Init(PowerUpItemID newItemID, int newAmount) {
+    itemID = newItemID;
+    amount = newAmount;
+    return this;
 }
 
 Ref<PowerUpUsed> PowerUpUsed::Create(PowerUpItemID itemID, int amount) {
-    const auto payload = DataAsset::Create<PowerUpUsed>();
-    payload->itemID = itemID;
-    payload->amount = amount;
-    return payload;
+    return DataAsset::Create<PowerUpUsed>()->Init(itemID, amount);
+}
+
+Ref<BoosterFormed> BoosterFormed::Init(int newType, int newLevel) {
+    type = newType;
+    level = newLevel;
+    return this;
 }
 
 Ref<BoosterFormed> BoosterFormed::Create(int type, int level) {
-    const auto payload = DataAsset::Create<BoosterFormed>();
-    payload->type = type;
-    payload->level = level;
-    return payload;
+    return DataAsset::Create<BoosterFormed>()->Init(type, level);
+}
+
+Ref<MatchablesMatched> MatchablesMatched::Init(int newMatchIndex, int newAmount, Vector2 newPosition,
+                                               std::vector<Ref<SceneObject>> newMatched) {
+    matchIndex = newMatchIndex;
+    amount = newAmount;
+    position = newPosition;
+    matched = std::move(newMatched);
+    return this;
 }
 
 Ref<MatchablesMatched> MatchablesMatched::Create(int matchIndex, int amount, Vector2 position,
                                                  std::vector<Ref<SceneObject>> matched) {
-    const auto payload = DataAsset::Create<MatchablesMatched>();
-    payload->matchIndex = matchIndex;
-    payload->amount = amount;
-    payload->position = position;
-    payload->matched = std::move(matched);
-    return payload;
+    return DataAsset::Create<MatchablesMatched>()->Init(matchIndex, amount, position, std::move(matched));
+}
+
+Ref<BlastedMatchables> BlastedMatchables::Init(std::vector<int> newMatchableAmounts, Vector2 newPosition,
+                                               std::vector<std::vector<Ref<SceneObject>>> newBlastedObjects) {
+    matchableAmounts = std::move(newMatchableAmounts);
+    position = newPosition;
+    blastedObjects = std::move(newBlastedObjects);
+    return this;
 }
 
 Ref<BlastedMatchables> BlastedMatchables::Create(std::vector<int> matchableAmounts, Vector2 position,
                                                  std::vector<std::vector<Ref<SceneObject>>> blastedObjects) {
-    const auto payload = DataAsset::Create<BlastedMatchables>();
-    payload->matchableAmounts = std::move(matchableAmounts);
-    payload->position = position;
-    payload->blastedObjects = std::move(blastedObjects);
-    return payload;
+    return DataAsset::Create<BlastedMatchables>()->Init(std::move(matchableAmounts), position,
+                                                        std::move(blastedObjects));
+}
+
+Ref<CommonCore::BoosterActivated> CommonCore::BoosterActivated::Init(CoreEnums::Booster::BlastFlag newBlastFlags,
+                                                                     int newBoosterLevel, bool newIsManualActivation) {
+    blastFlags = newBlastFlags;
+    boosterLevel = newBoosterLevel;
+    isManualActivation = newIsManualActivation;
+    return this;
 }
 
 Ref<CommonCore::BoosterActivated> CommonCore::BoosterActivated::Create(CoreEnums::Booster::BlastFlag blastFlags,
                                                                        int boosterLevel, bool isManualActivation) {
-    const auto payload = DataAsset::Create<BoosterActivated>();
-    payload->blastFlags = blastFlags;
-    payload->boosterLevel = boosterLevel;
-    payload->isManualActivation = isManualActivation;
-    return payload;
+    return DataAsset::Create<BoosterActivated>()->Init(blastFlags, boosterLevel, isManualActivation);
+}
+
+Ref<LoadCoreLevel> LoadCoreLevel::Init(std::string newLevelJson, int newOverrideNumber, std::string newLevelName,
+                                       LevelType newLevelType) {
+    levelJson = std::move(newLevelJson);
+    overrideNumber = newOverrideNumber;
+    levelName = std::move(newLevelName);
+    levelType = newLevelType;
+    return this;
 }
 
 Ref<LoadCoreLevel> LoadCoreLevel::Create(int overrideNumber, std::string levelJson, LevelType levelType) {
-    const auto payload = DataAsset::Create<LoadCoreLevel>();
-    payload->overrideNumber = overrideNumber;
-    payload->levelJson = std::move(levelJson);
-    payload->levelType = levelType;
-    return payload;
+    return DataAsset::Create<LoadCoreLevel>()->Init(std::move(levelJson), overrideNumber, {}, levelType);
 }
 
+// A level by name has no override number.
 Ref<LoadCoreLevel> LoadCoreLevel::Create(std::string levelName, std::string levelJson, LevelType levelType) {
-    const auto payload = DataAsset::Create<LoadCoreLevel>();
-    payload->levelName = std::move(levelName);
-    payload->levelJson = std::move(levelJson);
-    payload->levelType = levelType;
-    return payload;
+    return DataAsset::Create<LoadCoreLevel>()->Init(std::move(levelJson), -1, std::move(levelName), levelType);
 }

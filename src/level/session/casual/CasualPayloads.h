@@ -17,6 +17,7 @@ class TutorialActivated : public DataAsset {
 
 public:
     static Ref<TutorialActivated> Create(std::string tutorialID);
+    Ref<TutorialActivated> Init(std::string newTutorialID);
 
     // Empty when the tutorial is over.
     std::string tutorialID;
@@ -28,6 +29,8 @@ class LoadCoreLevel : public DataAsset {
 public:
     static Ref<LoadCoreLevel> Create(int overrideNumber, std::string levelJson, LevelType levelType);
     static Ref<LoadCoreLevel> Create(std::string levelName, std::string levelJson, LevelType levelType);
+    Ref<LoadCoreLevel> Init(std::string newLevelJson, int newOverrideNumber, std::string newLevelName,
+                            LevelType newLevelType);
 
     std::string levelJson;
     int overrideNumber = -1;
@@ -40,6 +43,7 @@ class PowerUpUsed : public DataAsset {
 
 public:
     static Ref<PowerUpUsed> Create(PowerUpItemID itemID, int amount);
+    Ref<PowerUpUsed> Init(PowerUpItemID newItemID, int newAmount);
 
     PowerUpItemID itemID = PowerUpItemID::Undefined;
     int amount = 0;
@@ -50,6 +54,7 @@ class BoosterFormed : public DataAsset {
 
 public:
     static Ref<BoosterFormed> Create(int type, int level);
+    Ref<BoosterFormed> Init(int newType, int newLevel);
 
     int type = 0;
     int level = 0;
@@ -61,6 +66,8 @@ class MatchablesMatched : public DataAsset {
 public:
     static Ref<MatchablesMatched> Create(int matchIndex, int amount, Vector2 position,
                                          std::vector<Ref<SceneObject>> matched);
+    Ref<MatchablesMatched> Init(int newMatchIndex, int newAmount, Vector2 newPosition,
+                                std::vector<Ref<SceneObject>> newMatched);
 
     int matchIndex = 0;
     int amount = 0;
@@ -74,6 +81,8 @@ class BlastedMatchables : public DataAsset {
 public:
     static Ref<BlastedMatchables> Create(std::vector<int> matchableAmounts, Vector2 position,
                                          std::vector<std::vector<Ref<SceneObject>>> blastedObjects);
+    Ref<BlastedMatchables> Init(std::vector<int> newMatchableAmounts, Vector2 newPosition,
+                                std::vector<std::vector<Ref<SceneObject>>> newBlastedObjects);
 
     std::vector<int> matchableAmounts;
     Vector2 position{0};
@@ -88,6 +97,8 @@ class BoosterActivated : public DataAsset {
 public:
     static Ref<BoosterActivated> Create(CoreEnums::Booster::BlastFlag blastFlags, int boosterLevel,
                                         bool isManualActivation);
+    Ref<BoosterActivated> Init(CoreEnums::Booster::BlastFlag newBlastFlags, int newBoosterLevel,
+                               bool newIsManualActivation);
 
     CoreEnums::Booster::BlastFlag blastFlags = CoreEnums::Booster::BlastFlag::None;
     int boosterLevel = 0;
