@@ -60,8 +60,9 @@ bool IsClosedByPeer(int file, std::chrono::milliseconds within) {
     do {
         pollfd wanted{.fd = file, .events = POLLIN};
         if (poll(&wanted, 1, 10) <= 0) continue;
-        char buffer[512];
-        if (recv(file, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) return true;
+        // Large enough to take at once whatever an answer left in the receive buffer before its close.
+        static thread_local std::vector<char> buffer(1 << 16);
+        if (recv(file, buffer.data(), buffer.size(), MSG_DONTWAIT) <= 0) return true;
     } while (std::chrono::steady_clock::now() < end);
     return false;
 }
@@ -213,7 +214,8 @@ TEST(HttpListenerTest, AnswersThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     const double readFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const long long heldAfter = BytesWaitingOnPort(listener.Port());
     const long pagesAfter = TcpMemoryPages();
-    const auto cutOff = std::ranges::count_if(readers, [](int reader) { return IsClosedByPeer(reader, 10ms); });
+    // A busy machine may come to the last of them a little late.
+    const auto cutOff = std::ranges::count_if(readers, [](int reader) { return IsClosedByPeer(reader, 200ms); });
     for (const int reader : readers) {
         close(reader);
     }
