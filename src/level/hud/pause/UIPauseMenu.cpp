@@ -89,7 +89,10 @@ void UIPauseMenu::OnAwake() {
 void UIPauseMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
     using enum GameState;
     const GameState state = change.newState;
-    if (state == None || state == LevelStarted) Setup();
+    if (state == None || state == LevelStarted) {
+        m_quitting = false;
+        Setup();
+    }
     const bool isInPlay = state == PlayerTurn || state == BirdAttack || state == Paused;
     m_pauseMenuUI->SetActive(isInPlay && !m_quitting && !m_cheatManager->HideUI());
 }
@@ -222,6 +225,7 @@ void UIPauseMenu::OnQuitButtonClick() {
 
 void UIPauseMenu::Quit() {
     if (std::exchange(m_quitting, true)) return;
+    m_pauseMenuUI->SetActive(false);
     Close();
     // The level is given up: a tutorial under way must neither point through the popups that follow nor keep their
     // buttons from taps.
