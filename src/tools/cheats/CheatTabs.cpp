@@ -225,8 +225,8 @@ std::string MetaCheatTab::GetInfoLabelContent() const {
         text += Format("Last Level Number: {0}\n", levels.LastLoadedLevelNumber());
         text += Format("Last Level Played: {0}\n", AnalyticsManager::LastLoadedLevelPath());
     }
-    text +=
-        Format("Level Content Source: {0}\n", EnumName(levels.CoreLevelLoader().CurrentLevelContent().ContentType()));
+    const auto& content = levels.CoreLevelLoader().CurrentLevelContent();
+    text += Format("Level Content Source: {0}\n", content ? EnumName(content->ContentType()) : "");
     text += Format("Level Pack Tag: {0}\n", m_levelContentManager ? m_levelContentManager->LevelPackTag() : "");
     const auto balancer = m_levelModification ? m_levelModification->LevelBalancer().Value() : nullptr;
     text += Format("LevelModifications Tag: {0}\n", balancer ? balancer->levelTag : "");

@@ -28,14 +28,13 @@ void DebugLevelInfo::OnDestroy() {
 }
 
 void DebugLevelInfo::OnLevelStart() {
-    const CommonCore::CoreLevelLoaderBase& loader = m_coreManager->CoreLevelLoader();
+    const auto& content = m_coreManager->CoreLevelLoader().CurrentLevelContent();
     const int levelNumber = m_levelBotManager->UseLevelListToPlay() ? m_levelBotManager->CurrentLevel()
                                                                     : m_coreManager->LastLoadedLevelNumber();
     m_text->SetEnabled(true);
     m_text->SetText(Format("Tag: {0}{1}Path: {2}{3}LevelNumber: {4}   Version: {5}.{6}",
-                           loader.CurrentLevelContent().LevelsMetaFile().tag, "\n",
-                           AnalyticsManager::LastLoadedLevelPath(), "\n", levelNumber, BuildConfig::BuildVersion(),
-                           BuildConfig::SvnRevision()));
+                           content ? content->LevelsMetaFile().tag : "", "\n", AnalyticsManager::LastLoadedLevelPath(),
+                           "\n", levelNumber, BuildConfig::BuildVersion(), BuildConfig::SvnRevision()));
 }
 
 void DebugLevelInfo::OnLevelEnd() {

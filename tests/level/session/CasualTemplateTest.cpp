@@ -194,6 +194,45 @@ TEST_F(CasualTemplateTest, PackNamesGiveTheirNumbersAndDifficultyGroupsGrow) {
     EXPECT_EQ(groups.Groups()[2].GetLevelByIndex(1), "");
 }
 
+// Content that the casual loader does not know.
+class PackedContent : public LevelContentCasual {};
+class ServedContent : public CommonCore::CoreLevelContentBase {
+public:
+    CoreEnums::Level::LevelContentType ContentType() const override { return {}; }
+    bool ProcessingAssets() const override { return false; }
+    void SetProcessingAssets(bool) override {}
+    const ::LevelsMetaFile& LevelsMetaFile() const override { return m_metaFile; }
+    void SetLevelsMetaFile(::LevelsMetaFile) override {}
+    bool LoadLevelListFromJson(const std::string&) override { return false; }
+    const std::shared_ptr<::LevelList>& LevelList() const override { return m_list; }
+    void SetLevelList(std::shared_ptr<::LevelList>) override {}
+    std::string ContentPath() const override { return {}; }
+    void SetMetaData(const std::string&) override {}
+    void AddLevel(int, const std::string&) override {}
+    bool HasLevelByNumber(int) const override { return false; }
+    bool MapLevelToLevelPack(const std::string&, int) override { return false; }
+
+private:
+    ::LevelsMetaFile m_metaFile;
+    std::shared_ptr<::LevelList> m_list;
+};
+
+TEST_F(CasualTemplateTest, TheStubLoaderHoldsOnlyCasualContent) {
+    CoreLevelLoaderCasual loader;
+    ASSERT_TRUE(loader.CurrentLevelContent());
+    EXPECT_EQ(loader.CurrentLevelContent()->LevelsMetaFile().tag, "none");
+    EXPECT_FALSE(loader.CurrentLevelContent()->LevelList());
+
+    const auto packed = std::make_shared<PackedContent>();
+    packed->SetLevelList(std::make_shared<LevelList>());
+    loader.SetCurrentLevelContent(packed);
+    EXPECT_EQ(loader.CurrentLevelContent(), packed);
+    EXPECT_TRUE(loader.CurrentLevelContent()->LevelList());
+
+    loader.SetCurrentLevelContent(std::make_shared<ServedContent>());
+    EXPECT_FALSE(loader.CurrentLevelContent());
+}
+
 using CasualHudTest = GameTest;
 
 TEST_F(CasualHudTest, TheTutorialBannerTakesThePlaceOfTheObjectivesAndGivesItBack) {

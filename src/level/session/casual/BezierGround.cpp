@@ -7,7 +7,7 @@ DESCRIBE(BezierGround) {}
 
 void BezierGroundData::SaveDataFrom(const BezierGround* ground) {
     if (!ground) return;
-    const Ref<BezierCurve> curve = ground->GetComponent<BezierCurve>();
+    const Ref<BezierCurve>& curve = ground->Curve();
     bezierCurve = curve->Curve();
     loop = curve->Loop();
     bezierPrecision = curve->BezierPrecision();
@@ -15,14 +15,24 @@ void BezierGroundData::SaveDataFrom(const BezierGround* ground) {
 
 void BezierGroundData::SetDataTo(const BezierGround* ground) const {
     if (!ground) return;
-    const Ref<BezierCurve> curve = ground->GetComponent<BezierCurve>();
+    const Ref<BezierCurve>& curve = ground->Curve();
     curve->SetCurve(bezierCurve);
     curve->SetLoop(loop);
     curve->SetBezierPrecision(bezierPrecision);
 }
 
-BezierGroundData BezierGround::Data() const {
-    BezierGroundData data;
+const Ref<BezierCurve>& BezierGround::Curve() const {
+    if (!bezierCurve) bezierCurve = GetComponent<BezierCurve>();
+    return bezierCurve;
+}
+
+const BezierGroundData& BezierGround::Data() {
+    data = {};
     data.SaveDataFrom(this);
     return data;
+}
+
+void BezierGround::SetData(BezierGroundData newData) {
+    data = std::move(newData);
+    data.SetDataTo(this);
 }

@@ -3,6 +3,7 @@
 #include "core/util/geometry/Bezier.h"
 #include "core/util/runtime/SceneBehaviour.h"
 
+class BezierCurve;
 class BezierGround;
 
 // A one-tap level's record of a piece of ground.
@@ -23,7 +24,13 @@ class BezierGround : public SceneBehaviour {
     DESCRIBED(BezierGround, SceneBehaviour)
 
 public:
-    // Read afresh from the curve.
-    BezierGroundData Data() const;
-    void SetData(const BezierGroundData& data) { data.SetDataTo(this); }
+    // Read afresh from the curve, and kept.
+    const BezierGroundData& Data();
+    // Kept, and handed on to the curve.
+    void SetData(BezierGroundData newData);
+    const Ref<BezierCurve>& Curve() const;
+
+private:
+    mutable Ref<BezierCurve> bezierCurve;
+    BezierGroundData data;
 };

@@ -6,6 +6,7 @@
 #include "core/util/rules/CoreEnums.h"
 
 class CoreLevelDataBase;
+class LevelList;
 
 // A set of levels, as far as the debug panels show it.
 struct LevelsMetaFile {
@@ -19,11 +20,15 @@ public:
     virtual ~CoreLevelContentBase() = default;
 
     virtual CoreEnums::Level::LevelContentType ContentType() const = 0;
-    virtual const ::LevelsMetaFile& LevelsMetaFile() const = 0;
     virtual bool ProcessingAssets() const = 0;
-    virtual std::string ContentPath() const = 0;
-
+    virtual void SetProcessingAssets(bool processing) = 0;
+    virtual const ::LevelsMetaFile& LevelsMetaFile() const = 0;
+    virtual void SetLevelsMetaFile(::LevelsMetaFile metaFile) = 0;
     virtual bool LoadLevelListFromJson(const std::string& json) = 0;
+    // None until a list is given.
+    virtual const std::shared_ptr<::LevelList>& LevelList() const = 0;
+    virtual void SetLevelList(std::shared_ptr<::LevelList> list) = 0;
+    virtual std::string ContentPath() const = 0;
     virtual void SetMetaData(const std::string& json) = 0;
     virtual void AddLevel(int levelIndex, const std::string& levelName) = 0;
     virtual bool HasLevelByNumber(int levelNumber) const = 0;
@@ -35,7 +40,9 @@ class CoreLevelLoaderBase {
 public:
     virtual ~CoreLevelLoaderBase() = default;
 
-    virtual const CoreLevelContentBase& CurrentLevelContent() const = 0;
+    // None when content of another kind was given.
+    virtual const std::shared_ptr<CoreLevelContentBase>& CurrentLevelContent() const = 0;
+    virtual void SetCurrentLevelContent(std::shared_ptr<CoreLevelContentBase> content) = 0;
     virtual int TotalLevelCount() const = 0;
     virtual std::string LoadLevelJsonByNumber(int levelNumber) const = 0;
     virtual std::string LoadLevelJsonByName(const std::string& fullName) const = 0;
@@ -55,18 +62,23 @@ public:
     CoreEnums::Level::LevelContentType ContentType() const override {
         return CoreEnums::Level::LevelContentType::BuiltIn;
     }
+    bool ProcessingAssets() const override { return m_processingAssets; }
+    void SetProcessingAssets(bool processing) override { m_processingAssets = processing; }
     const ::LevelsMetaFile& LevelsMetaFile() const override { return m_metaFile; }
-    bool ProcessingAssets() const override { return false; }
-    std::string ContentPath() const override { return {}; }
-
+    void SetLevelsMetaFile(::LevelsMetaFile metaFile) override { m_metaFile = std::move(metaFile); }
     bool LoadLevelListFromJson(const std::string&) override { return true; }
+    const std::shared_ptr<::LevelList>& LevelList() const override { return m_levelList; }
+    void SetLevelList(std::shared_ptr<::LevelList> list) override { m_levelList = std::move(list); }
+    std::string ContentPath() const override { return {}; }
     void SetMetaData(const std::string&) override {}
     void AddLevel(int, const std::string&) override {}
     bool HasLevelByNumber(int) const override { return false; }
     bool MapLevelToLevelPack(const std::string&, int) override { return true; }
 
 private:
+    bool m_processingAssets = false;
     ::LevelsMetaFile m_metaFile;
+    std::shared_ptr<::LevelList> m_levelList;
 };
 
 // It has a hundred levels, all empty.
@@ -74,7 +86,11 @@ class CoreLevelLoaderCasual : public CommonCore::CoreLevelLoaderBase {
 public:
     static constexpr std::string_view LEVEL_PACK_PREFIX = "LevelPack";
 
-    const CommonCore::CoreLevelContentBase& CurrentLevelContent() const override { return m_levelContent; }
+    const std::shared_ptr<CommonCore::CoreLevelContentBase>& CurrentLevelContent() const override {
+        return m_levelContent;
+    }
+    // Only content of the casual kind is kept.
+    void SetCurrentLevelContent(std::shared_ptr<CommonCore::CoreLevelContentBase> content) override;
     int TotalLevelCount() const override { return 100; }
     std::string LoadLevelJsonByNumber(int) const override { return "{}"; }
     std::string LoadLevelJsonByName(const std::string&) const override { return LoadLevelJsonByNumber(1); }
@@ -85,5 +101,5 @@ public:
     int ParseNumberFromLevelPackName(const std::string& name) const override;
 
 private:
-    LevelContentCasual m_levelContent;
+    std::shared_ptr<CommonCore::CoreLevelContentBase> m_levelContent = std::make_shared<LevelContentCasual>();
 };
