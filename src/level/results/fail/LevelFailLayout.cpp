@@ -28,14 +28,14 @@ void LevelFailLayout::SetRetry() {
     m_retryButton->SetActive(true);
 }
 
-void LevelFailLayout::SetSLT() {
-    if (m_sltLifeManager->Lives() > 0) {
-        ShowNoLife(false);
+void LevelFailLayout::SetSLT(int lives) {
+    ShowNoLife(false);
+    if ((lives >= 0 ? lives : m_sltLifeManager->Lives()) > 0) {
         return SetRetry();
     }
     SetSLTNoLife();
     m_timeCounter->ShowEndTimeCountdown(m_sltLifeManager->GetTimeToNextLife());
-    m_sltLifeManager->LifeRefillObservable().First().Subscribe(this, [this] { SetSLT(); });
+    m_sltLifeManager->LifeRefillObservable().First().Subscribe(this, [this] { SetSLT(-1); });
 }
 
 void LevelFailLayout::ShowNoLife(bool shown) {

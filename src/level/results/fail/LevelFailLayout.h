@@ -19,7 +19,7 @@ public:
     void SetWinStreak(bool showsLostStages) override;
     void SetRetry() override;
     void SetSLTNoLife() override { ShowNoLife(true); }
-    void SetSLT() override;
+    void SetSLT(int lives) override;
 
 private:
     void OnAwake() override;

@@ -20,16 +20,17 @@ DESCRIBE(LevelFailPopup) {
 void LevelFailPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_coinBar->SetData("level-fail");
-    SetLayout(m_metaGameParameters->Data().showGiveUpButton);
+    SetLayout(0);
 
     const bool isSLTLevel = m_coreLevelManager->LevelType() == LevelType::SLT;
     SetWithWinStreak(isSLTLevel);
     m_hatchlings->SetHatchling(isSLTLevel, !isSLTLevel && m_lifeManager->IsUnlimitedLivesEnabled());
-    isSLTLevel ? m_layout->SetSLT() : m_layout->SetRetry();
+    isSLTLevel ? m_layout->SetSLT(-1) : m_layout->SetRetry();
     KeepOfferOnTop(*this, m_offers);
 }
 
-void LevelFailPopup::SetLayout(bool withGiveUpButton) {
+void LevelFailPopup::SetLayout(int giveUpButton) {
+    const bool withGiveUpButton = giveUpButton == 0 ? m_metaGameParameters->Data().showGiveUpButton : giveUpButton > 0;
     m_layoutDefault->SetActive(!withGiveUpButton);
     m_layoutGiveUp->SetActive(withGiveUpButton);
     m_layout = withGiveUpButton ? m_layoutGiveUp : m_layoutDefault;

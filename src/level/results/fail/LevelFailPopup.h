@@ -23,7 +23,8 @@ public:
     void BackButtonPress() override;
 
 private:
-    void SetLayout(bool withGiveUpButton);
+    // Above 0 the give-up layout, below 0 the default one, and 0 as the remote parameters say.
+    void SetLayout(int giveUpButton);
     void SetWithWinStreak(bool isSLTLevel);
 
     Ref<LevelFailLayout> m_layoutDefault;
