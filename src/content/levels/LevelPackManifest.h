@@ -21,6 +21,8 @@ struct LevelPack {
 
     static constexpr const char* EntryName = "manifest.json";
 
+    bool operator==(const LevelPack&) const = default;
+
     std::vector<std::string> levels;
     std::string tag;
 };

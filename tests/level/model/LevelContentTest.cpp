@@ -42,6 +42,25 @@ TEST_F(LevelContentTest, APackOrderNamesEveryFault) {
     EXPECT_EQ(result.message, pack->Name() + ": Level 11 is not set\nFound empty LevelPack at index: 1");
 }
 
+TEST_F(LevelContentTest, APackSetIsAListOfPacks) {
+    const auto set = DataAsset::Create<LevelPackData>();
+    const Core::LevelPack first{{"a.json"}, "one"}, second{{"b.json"}, "two"};
+    for (const Core::LevelPack& pack : {first, second, first})
+        set->Add(pack);
+    EXPECT_TRUE(set->Remove(first));
+    EXPECT_FALSE(set->Remove(Core::LevelPack{{"c.json"}, "three"}));
+    ASSERT_EQ(set->Count(), 2);
+    EXPECT_EQ((*set)[0], second);
+    EXPECT_TRUE(set->Contains(first));
+
+    std::vector<Core::LevelPack> array(3);
+    set->CopyTo(array, 1);
+    EXPECT_EQ(array, (std::vector<Core::LevelPack>{{}, second, first}));
+    EXPECT_THROW(set->CopyTo(array, 2), std::out_of_range);
+    set->Clear();
+    EXPECT_EQ(set->begin(), set->end());
+}
+
 TEST(SubtractiveRandomTest, TheSequenceNeverChanges) {
     SubtractiveRandom random(42);
     for (const int expected : {668, 140, 125, 522}) {

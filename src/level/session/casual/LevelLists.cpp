@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Format.h"
@@ -74,4 +75,18 @@ ValidationResult LevelPackOrder::Validate() {
         }
     }
     return {validateMessage.empty(), validateMessage};
+}
+
+void LevelPackData::CopyTo(std::vector<Core::LevelPack>& array, int arrayIndex) const {
+    if (arrayIndex < 0 || arrayIndex + packs.size() > array.size()) {
+        throw std::out_of_range("arrayIndex");
+    }
+    std::ranges::copy(packs, array.begin() + arrayIndex);
+}
+
+bool LevelPackData::Remove(const Core::LevelPack& pack) {
+    const auto found = std::ranges::find(packs, pack);
+    if (found == packs.end()) return false;
+    packs.erase(found);
+    return true;
 }

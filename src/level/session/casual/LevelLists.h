@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,24 @@ public:
     std::vector<Ref<CommonCore::LevelPack>> levelPacks;
 };
 
-// A set of packs, each as its zip's manifest describes it.
+// A set of packs, each as its zip's manifest describes it, used as a list of them.
 class LevelPackData : public DataAsset {
     DESCRIBED(LevelPackData, DataAsset)
 
 public:
+    Core::LevelPack& operator[](int index) { return packs.at(index); }
+    const Core::LevelPack& operator[](int index) const { return packs.at(index); }
+    int Count() const { return static_cast<int>(packs.size()); }
+    bool IsReadOnly() const { return false; }
+    void Add(Core::LevelPack pack) { packs.push_back(std::move(pack)); }
+    void Clear() { packs.clear(); }
+    bool Contains(const Core::LevelPack& pack) const { return std::ranges::find(packs, pack) != packs.end(); }
+    void CopyTo(std::vector<Core::LevelPack>& array, int arrayIndex) const;
+    // The first equal pack; false when there is none.
+    bool Remove(const Core::LevelPack& pack);
+    auto begin() const { return packs.begin(); }
+    auto end() const { return packs.end(); }
+
     std::vector<Core::LevelPack> packs;
     std::string tag;
 };
