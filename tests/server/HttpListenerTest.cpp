@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -196,20 +197,29 @@ TEST(HttpListenerTest, AnswersThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     // all.
     const int steady = ConnectToLoopback(listener.Port(), nullptr, 256 << 10);
     send(steady, asked.data(), asked.size(), MSG_NOSIGNAL);
+    // It reads on a thread of its own, so that the looks at what the system holds, which read every socket of the
+    // machine, keep it waiting for no longer than its pace.
+    std::string read;
+    std::atomic<bool> ended = false;
+    const auto began = std::chrono::steady_clock::now();
+    std::thread reading([&] {
+        std::vector<char> part(256 << 10);
+        while (!ended && std::chrono::steady_clock::now() - began < 20s) {
+            std::this_thread::sleep_for(400ms);
+            const ssize_t got = recv(steady, part.data(), part.size(), MSG_DONTWAIT);
+            if (got > 0) read.append(part.data(), static_cast<std::size_t>(got));
+            if (got == 0 || (got < 0 && errno != EAGAIN)) ended = true;
+        }
+        ended = true;
+    });
     long long heldAtMost = 0;
     long pagesAtMost = 0;
-    std::string read;
-    const auto began = std::chrono::steady_clock::now();
-    for (int look = 1, ended = 0; !ended && std::chrono::steady_clock::now() - began < 20s; ++look) {
+    while (!ended) {
         std::this_thread::sleep_for(200ms);
         heldAtMost = std::max(heldAtMost, BytesWaitingOnPort(listener.Port()));
         pagesAtMost = std::max(pagesAtMost, TcpMemoryPages());
-        if (look % 2 != 0) continue;
-        std::vector<char> part(256 << 10);
-        const ssize_t got = recv(steady, part.data(), part.size(), MSG_DONTWAIT);
-        if (got > 0) read.append(part.data(), static_cast<std::size_t>(got));
-        ended = got == 0 || (got < 0 && errno != EAGAIN);
     }
+    reading.join();
     close(steady);
     const double readFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const long long heldAfter = BytesWaitingOnPort(listener.Port());
