@@ -26,8 +26,9 @@ void SafetyNetTryCount::OnContextStart() {
     SettleLastAttempt().Start(this);
     EventManager::Connect<Event_OnLevelLoaded>(
         this, [this](const Event_OnLevelLoaded& loaded) { OnLevelLoaded(loaded.levelType); });
-    EventManager::Connect<Event_OnCheckpointStarted>(
-        this, [this](const Event_OnCheckpointStarted& started) { OnCheckpointStarted(started.Checkpoint()->Index()); });
+    EventManager::Connect<Event_OnCheckpointStarted>(this, [this](const Event_OnCheckpointStarted& started) {
+        if (const Ref<Checkpoint> checkpoint = started.Checkpoint()) OnCheckpointStarted(checkpoint->Index());
+    });
     EventManager::Connect(SimpleEvent::LevelCompleted, this, &SafetyNetTryCount::OnLevelCompleted);
     EventManager::Connect(SimpleEvent::LevelFailed, this, &SafetyNetTryCount::OnLevelFailed);
 }

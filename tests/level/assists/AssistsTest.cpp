@@ -1,4 +1,6 @@
 #include "config/parameters/SafetyNetConfig.h"
+#include "core/events/EventManager.h"
+#include "core/events/records/LevelEvents.h"
 #include "core/util/rules/LevelDifficulty.h"
 #include "core/util/rules/LevelType.h"
 #include "engine/physics/Collision.h"
@@ -68,6 +70,8 @@ TEST_F(AssistsTest, FailuresPastTheFirstCheckpointStrengthenBlocksUntilAWin) {
 TEST_F(AssistsTest, AnAttemptLeftPastTheFirstCheckpointCountsAtTheNextStartAndOneLeftBeforeItDoesNot) {
     const auto tries = [] { return Service<ISafetyNetTryCount>()->GetTryCount(LevelType::Saga); };
     Run("map-at 7");
+    // A checkpoint that is gone by the time its start is heard is passed over.
+    EXPECT_NO_THROW(EventManager::Send(Event_OnCheckpointStarted()));
     const int before = tries();
     Open("falling-blocks");
     ClearCheckpoint();
