@@ -6,6 +6,7 @@
 #include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/FrameBadge.h"
 #include "economy/floaters/RewardObjectTarget.h"
+#include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/animation/rig/RigPlayer.h"
 #include "engine/animation/rig/RigRenderer.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "meta/events/shop/KioskCharacter.h"
+#include "meta/events/shop/ShopEventGiftPopups.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupHost.h"
@@ -110,6 +112,28 @@ TEST_F(SeasonalShopTest, AGiftsItemWithNoCounterOnScreenStaysBehindAndTheRestFli
         }
         Run("wait-gone SeasonalShopEventGiftContainerPopup\nseconds 3");
         EXPECT_FALSE(inventory->GetBundle("gift")) << (byBackKey ? "by the back key" : "by the button");
+    }
+}
+
+// A gift's coins go to the purse as a handful, in either skin, and the gift is claimed once they have landed.
+TEST_F(SeasonalShopTest, AGiftsCoinsFlyAsAHandful) {
+    const Ref<Inventory> inventory = Service<Inventory>();
+    const auto purse = [] { return Service<RewardObjectTargets>()->FindTarget(ItemType::Currency, "HardCoin"); };
+    ASSERT_TRUE(purse());
+    for (const bool seasonal : {false, true}) {
+        inventory->AddBundle(BundleSourceType::ShopEvent, "coins", "", "", {{ItemType::Currency, 20, "HardCoin"}});
+        const Ref<ShopEventGiftContainerPopup> container =
+            seasonal ? Ref<ShopEventGiftContainerPopup>(PopupHost::Show<SeasonalShopEventGiftContainerPopup>())
+                     : PopupHost::Show<ShopEventGiftContainerPopup>();
+        container->Setup(
+            PaddockMeta::Reward("ShopEventLoyaltyGift", {RewardItem(ItemType::Currency, 20, "HardCoin")}, "coins"),
+            Streams::Just());
+        const std::string name = seasonal ? "SeasonalShopEventGiftContainerPopup" : "ShopEventGiftContainerPopup";
+        Run("wait-tappable " + name + "/Stage/ClaimButton\ntap " + name + "/Stage/ClaimButton\nseconds 0.5");
+        EXPECT_EQ(purse()->FliersActive, 5) << name;
+        EXPECT_TRUE(inventory->GetBundle("coins")) << name;
+        Run("wait-gone " + name + "\nseconds 3");
+        EXPECT_FALSE(inventory->GetBundle("coins")) << name;
     }
 }
 

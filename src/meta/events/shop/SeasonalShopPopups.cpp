@@ -90,7 +90,7 @@ void SeasonalShopEventGiftContainerPopup::Setup(const PaddockMeta::Reward& rewar
     std::vector<Ref<RewardObjectFloaterTargeting>> floaters;
     for (const RewardItem& item : reward.items) {
         if (item.itemType != ItemType::Avatar) {
-            floaters.push_back(FormToTarget(item));
+            floaters.push_back(FormToTarget(RewardItemToForm(item)));
             continue;
         }
         const Ref<SceneObject> badge = m_sceneObjectFactory->Create(m_frameBadge, Vector3(0), 0, m_floaterRoot);

@@ -4,9 +4,11 @@
 
 #include "backend/operations/ClientOperationManager.h"
 #include "core/util/scene/LevelFactories.h"
+#include "economy/floaters/CoinRewardComponent.h"
 #include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectFloaterTargeting.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/sprites/ShopSpriteMapping.h"
 #include "engine/async/Streams.h"
 #include "engine/async/Subject.h"
 #include "engine/async/Tween.h"
@@ -25,8 +27,8 @@ DESCRIBE(ShopEventGiftPopup) {
 }
 
 DESCRIBE(ShopEventGiftContainerPopup) {
-    FIELDS(m_rewardBackground, m_claimButton, m_floater, m_floaterRoot);
-    INJECTS(m_rewardManager, m_clientOperationManager, m_sceneObjectFactory);
+    FIELDS(m_rewardBackground, m_claimButton, m_floater, m_floaterRoot, m_coinRewardComponent);
+    INJECTS(m_rewardManager, m_spriteMapping, m_clientOperationManager, m_sceneObjectFactory);
 }
 
 namespace {
@@ -102,7 +104,7 @@ Observable<> ShopEventGiftContainerPopup::FadeBackground(float target, float sec
 void ShopEventGiftContainerPopup::Setup(const PaddockMeta::Reward& reward, Observable<> closePopups) {
     std::vector<Ref<RewardObjectFloaterTargeting>> floaters;
     for (const RewardItem& item : reward.items) {
-        floaters.push_back(FormToTarget(item));
+        floaters.push_back(FormToTarget(RewardItemToForm(item)));
     }
     ClaimOnClick(reward, std::move(closePopups), std::move(floaters));
 }
@@ -117,14 +119,19 @@ void ShopEventGiftContainerPopup::ClaimOnClick(const PaddockMeta::Reward& reward
     });
 }
 
-Ref<RewardObjectFloaterTargeting> ShopEventGiftContainerPopup::FormToTarget(const RewardItem& item) {
+RewardForm ShopEventGiftContainerPopup::RewardItemToForm(const RewardItem& item) const {
+    RewardForm form = m_spriteMapping->FormOf(item);
+    if (item.itemType == ItemType::Avatar) form.itemId = ToText(item.amount);
+    return form;
+}
+
+Ref<RewardObjectFloaterTargeting> ShopEventGiftContainerPopup::FormToTarget(const RewardForm& form) {
     const Ref<SceneObject> copy = m_sceneObjectFactory->Create(m_floater, Vector3(0), 0, m_floaterRoot);
     copy->GetTransform()->SetLocalScale(Vector3(1));
-    copy->GetComponent<RewardObjectFloater>()->Setup(item);
+    copy->GetComponent<RewardObjectFloater>()->Setup(form);
     // An item with no counter on screen to fly to stays in the gift and goes with the popup.
     const Ref<RewardObjectFloaterTargeting> targeting = copy->GetComponent<RewardObjectFloaterTargeting>();
-    const std::string id = item.itemType == ItemType::Avatar ? ToText(item.amount) : item.itemID;
-    if (!targeting || !targeting->Init(item.itemType, id, item.amount)) return {};
+    if (!targeting || !targeting->Init(form.itemType, form.itemId, form.amount)) return {};
     return targeting;
 }
 
@@ -147,8 +154,17 @@ Observable<> ShopEventGiftContainerPopup::RewardFloatAnimation(
     std::vector<Observable<>> landings;
     for (const Ref<RewardObjectFloaterTargeting>& floater : floaters) {
         if (!floater) continue;
-        if (container) floater->GetTransform()->SetParent(container->GetTransform());
-        landings.push_back(floater->Run());
+        if (floater->GetItemType() != ItemType::Currency) {
+            if (container) floater->GetTransform()->SetParent(container->GetTransform());
+            landings.push_back(floater->Run());
+            continue;
+        }
+        // Coins go as a handful of their own, from where the gift showed them, and count as one arrival.
+        const ReplaySubject<> landed;
+        m_coinRewardComponent->SpawnCoins(floater->GetTransform()->Position2D(),
+                                          {m_rewardManager.Get(), [landed] { landed.CompleteWith({}); }});
+        floater->GetSceneObject()->SetActive(false);
+        landings.push_back(landed);
     }
     return Streams::WhenAll(std::move(landings));
 }

@@ -12,10 +12,12 @@
 
 class Button;
 class ClientOperationManager;
+class CoinRewardComponent;
 class Image;
 class RewardManager;
 class RewardObjectFloaterTargeting;
 class SceneObjectFactory;
+class ShopSpriteMapping;
 class Transform;
 
 // The kiosk's gift for a player who bought everything: the wrapped gift, and a button that opens it.
@@ -55,7 +57,10 @@ public:
 protected:
     void OnDestroy() override;
     Observable<> FadeBackground(float target, float seconds);
-    Ref<RewardObjectFloaterTargeting> FormToTarget(const RewardItem& item);
+    // An avatar's form names it by its number.
+    RewardForm RewardItemToForm(const RewardItem& item) const;
+    // Empty when nothing on screen counts what the form holds.
+    Ref<RewardObjectFloaterTargeting> FormToTarget(const RewardForm& form);
     // Claims the gift after the other popups have gone.
     void ClaimOnClick(const PaddockMeta::Reward& reward, Observable<> closePopups,
                       std::vector<Ref<RewardObjectFloaterTargeting>> floaters);
@@ -67,7 +72,9 @@ protected:
     Ref<Button> m_claimButton;
     Ref<SceneObject> m_floater;
     Ref<Transform> m_floaterRoot;
+    Ref<CoinRewardComponent> m_coinRewardComponent;
     Inject<RewardManager> m_rewardManager;
+    Inject<ShopSpriteMapping> m_spriteMapping;
     Inject<ClientOperationManager> m_clientOperationManager;
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     SubscriptionBag m_disposables;
