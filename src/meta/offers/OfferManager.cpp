@@ -16,6 +16,7 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/async/Streams.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Time.h"
 #include "level/flow/GameState.h"
 #include "level/model/CoreLevel.h"
@@ -436,10 +437,15 @@ void OfferManager::SendAnalytics(const Offer& offer, const char* action, const c
         {"duration_seconds", std::to_string(secondsLeft)},
         {"offer_type", offer.offerId},
     };
-    if (const auto* seasonal = dynamic_cast<const SeasonalOfferConfig*>(&offer)) {
-        parameters.Set("offer_type", seasonal->seasonalOfferId);
-        parameters.Set("sub_id", seasonal->SubIdText());
-        parameters.Set("offer_ordinal", seasonal->OrdinalText());
+    if (offer.OfferSource() == OfferSource::LiveOps) {
+        if (const auto* seasonal = dynamic_cast<const SeasonalOfferConfig*>(&offer)) {
+            parameters.Set("offer_type", seasonal->seasonalOfferId);
+            parameters.Set("sub_id", seasonal->SubIdText());
+            parameters.Set("offer_ordinal", seasonal->OrdinalText());
+        } else {
+            Debug::LogError("Expected OfferConfig to be type of " + TypeOf<SeasonalOfferConfig>().Name() +
+                            "', but it was of type '" + TypeOf<Offer>().Name() + "'");
+        }
     }
     AnalyticsManager::SendAnalyticEvent("offer", std::move(parameters));
 }
