@@ -14,6 +14,8 @@
 #include "ui/popups/FloatingRewardManager.h"
 #include "ui/popups/PopupHost.h"
 
+#include <utility>
+
 DESCRIBE(CoinRewardComponent) {
     FIELDS(m_itemTemplate, m_useSecondaryCoinSprite, m_defaultCoinAmount, m_startXOffset, m_startYOffset);
     INJECTS(m_spriteMapping, m_sceneObjectFactory);
@@ -21,10 +23,15 @@ DESCRIBE(CoinRewardComponent) {
 
 void CoinRewardComponent::SpawnCoins(std::optional<Vector2> startPosition, Delegate<> onAllLanded) {
     const RewardItem coins(ItemType::Currency, m_defaultCoinAmount, ItemIds::CurrencyHardCoin);
+    SpawnCoinsInternal(coins, GetSprite(coins), startPosition, std::move(onAllLanded));
+}
+
+void CoinRewardComponent::SpawnCoinsInternal(const RewardItem& coins, Ref<Sprite> sprite,
+                                             std::optional<Vector2> startPosition, Delegate<> onAllLanded) {
     const Vector3 start(startPosition.value_or(GetTransform()->Position2D()), 0);
     const auto flier = RewardObjectFloater::Spawn(m_itemTemplate, PopupHost::FloatingRewardContainer()->GetTransform(),
                                                   start, *m_sceneObjectFactory);
-    flier->Setup(GetSprite(coins), {});
+    flier->Setup(std::move(sprite), {});
 
     const auto targeting = flier->GetComponent<RewardObjectFloaterTargeting>();
     targeting->SetOffsetValues(m_startXOffset, m_startYOffset);

@@ -23,6 +23,8 @@ public:
     void SpawnCoins(std::optional<Vector2> startPosition = {}, Delegate<> onAllLanded = {});
 
 private:
+    void SpawnCoinsInternal(const RewardItem& coins, Ref<Sprite> sprite, std::optional<Vector2> startPosition,
+                            Delegate<> onAllLanded);
     Ref<Sprite> GetSprite(const RewardItem& coins) const;
 
     Ref<SceneObject> m_itemTemplate;

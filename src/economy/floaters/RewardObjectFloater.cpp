@@ -127,7 +127,7 @@ void RewardObjectFloater::SetImage(Ref<Sprite> sprite) {
     if (m_image) m_image->SetSprite(std::move(sprite));
 }
 
-void RewardObjectFloater::OnUpdate() {
+void RewardObjectFloater::UpdateFunction() {
     if (std::exchange(m_delayedStart, false)) m_startTime = GetTime();
     const float time = FlightTime();
     if (time > Position->CurrentValue().Duration()) {

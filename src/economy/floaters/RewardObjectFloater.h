@@ -86,7 +86,9 @@ protected:
     float m_speedMultiplier = 1;
 
 private:
-    void OnUpdate() override;
+    void OnUpdate() override { UpdateFunction(); }
+    // The frame's step of the flight, while it is registered for frames.
+    void UpdateFunction();
     void OnDestroy() override;
     void Arrive();
     void PlayReachTargetSound() const;

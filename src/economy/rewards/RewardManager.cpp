@@ -197,7 +197,7 @@ InventoryItemBundle* RewardManager::GrantStarChestLevelCompleteReward(bool avata
 }
 
 void RewardManager::UpdateAvatarLevelCompleteReward(InventoryItemBundle* bundle, int level) const {
-    RewardRules::AddAvatarOfLevel(bundle, level, m_rewardConfig->Data());
+    RewardRules::UpdateAvatarItemBundleReward(bundle, level, m_rewardConfig->Data());
 }
 
 void RewardManager::GrantSunChestReward(int xpGained) {

@@ -84,8 +84,8 @@ bool PlayerEconomy::CompleteSagaLevel(int level, int xp, const EconomyTuning& tu
     if (!RewardRules::IsStarChestLevel(level, tuning.parameters.GetStarChestInterval(level))) return true;
     const bool avatarEarned = tuning.rewards.AvatarForLevel(level) != nullptr;
     RewardRandomBucket& bucket = avatarEarned ? avatarStarChest : starChest;
-    RewardRules::AddAvatarOfLevel(RewardRules::GrantStarChest(inventory, bucket, avatarEarned, level, tuning), level,
-                                  tuning.rewards);
+    RewardRules::UpdateAvatarItemBundleReward(
+        RewardRules::GrantStarChest(inventory, bucket, avatarEarned, level, tuning), level, tuning.rewards);
     // The player state has no room for "finished", so it carries the next cycle instead.
     bucket = bucket.Renewed();
     return true;

@@ -79,7 +79,7 @@ InventoryItemBundle* GrantStarChest(InventoryItemList& items, RewardRandomBucket
         tuning.parameters.GetStarChestRewardMultiplier(level), tuning.parameters);
 }
 
-void AddAvatarOfLevel(InventoryItemBundle* bundle, int level, const RewardConfigData& rewards) {
+void UpdateAvatarItemBundleReward(InventoryItemBundle* bundle, int level, const RewardConfigData& rewards) {
     const AvatarReward* reward = rewards.AvatarForLevel(level);
     if (bundle && reward) bundle->Items.push_back(InventoryItemStacked::CreateAvatar(reward->avatar));
 }

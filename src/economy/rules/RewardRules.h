@@ -21,7 +21,7 @@ bool IsStarChestLevel(int level, int interval);
 InventoryItemBundle* GrantStarChest(InventoryItemList& items, RewardRandomBucket& bucket, bool avatarEarned, int level,
                                     const EconomyTuning& tuning);
 // Adds the avatar of that level, if it has one.
-void AddAvatarOfLevel(InventoryItemBundle* bundle, int level, const RewardConfigData& rewards);
+void UpdateAvatarItemBundleReward(InventoryItemBundle* bundle, int level, const RewardConfigData& rewards);
 
 // To be called once the gain has been added: grants the coins and the chests that it passed, and takes the chests'
 // price off the experience. True when it drew from `bucket`.

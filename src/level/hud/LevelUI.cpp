@@ -200,7 +200,8 @@ void LevelUI::SpawnRescuedHatchlingUI(Vector3 position, GoalType goalType, int h
     m_fxManager->SpawnOptimizedFX(assets.HatchlingLoveParticle, {position.x, position.y + LoveParticleHeight, 0});
     EventManager::Send(Event_UIAudio_Custom("ui_game_heart_receive"));
 
-    const Ref<SceneObject> original = animated ? assets.RescueHatchlingUI : assets.RescueHatchling.at(hatchlingUIIndex);
+    const Ref<SceneObject> original =
+        animated ? assets.RescueHatchlingUI : m_gameDatabase->RescueHatchlings().at(hatchlingUIIndex);
     const Ref<SceneObject> icon = StartCollectLevelGoal(goalType, *original, position, goalValue, 0);
     if (!icon || !animated) return;
     const Ref<RigRenderer> rig = icon->GetComponentInChildren<RigRenderer>();

@@ -27,6 +27,8 @@ public:
 
     const CoreLevelConfig& Config() const;
     const GameDatabaseConfig& Assets() const { return *m_gameDatabaseConfig; }
+    // The still icons of rescued hatchlings, by the hatchling's body.
+    const std::vector<Ref<SceneObject>>& RescueHatchlings() const { return m_gameDatabaseConfig->RescueHatchling; }
     SlingTapActionType SlingTapAction() const { return m_slingTapAction; }
 
     // These give nothing where there is no entry.

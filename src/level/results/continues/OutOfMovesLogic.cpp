@@ -85,10 +85,10 @@ void OutOfMovesLogic::SetPositiveEnforcement(PositiveEnforcement enforcement, IO
         case Star:
         case Sun:
             if (enforcement != Sun) {
-                layout.AddPositiveItem(SpriteType::StarChest);
+                CreateItem(SpriteType::StarChest, layout, false, 0, None);
             }
             if (enforcement != Star) {
-                layout.AddPositiveItem(SpriteType::SunChest);
+                CreateItem(SpriteType::SunChest, layout, false, 0, None);
             }
             layout.SetPositiveText(m_provider.LayoutConfig().improvement ? ImprovementText : CompleteText, {});
             break;
@@ -103,20 +103,28 @@ void OutOfMovesLogic::AddEventRewards(IOutOfMovesLayout& layout) const {
     const EventRewards event = GetEventRewards();
     for (const SinglePlayerEventResponse::PricedReward& reward : event.rewards) {
         if (!reward.Items.empty()) {
-            layout.AddPositiveItem(layout.SpriteTypeOf(reward.Items.front().itemID));
+            CreateItem(layout.SpriteTypeOf(reward.Items.front().itemID), layout, false, 0, None);
         }
     }
     layout.SetPositiveText(OwnTextOf(Kiosk), m_provider.GetEventTokenName(event.skin));
 }
 
 void OutOfMovesLogic::AddStreakOrbs(PositiveEnforcement enforcement, IOutOfMovesLayout& layout) const {
-    const bool isAnimated = enforcement != MaxWinstreak && m_provider.IsBrisaTest() && !m_provider.IsTutorialLevel();
-    for (const Vector2 offset : enforcement == AngerOrb1 ? TwoOrbs : ThreeOrbs) {
-        isAnimated ? layout.AddPositiveOrb(SpriteType::WinStreakToken, offset)
-                   : layout.AddPositiveItem(SpriteType::WinStreakToken);
+    const int count = enforcement == AngerOrb1 ? 2 : 3;
+    for (int i = 0; i < count; ++i) {
+        CreateItem(SpriteType::WinStreakToken, layout, m_provider.IsBrisaTest(), i, enforcement);
     }
     layout.SetPositiveText(
         enforcement == MaxWinstreak || m_provider.IsBrisaTest() ? OwnTextOf(enforcement) : CompleteText, {});
+}
+
+void OutOfMovesLogic::CreateItem(SpriteType type, IOutOfMovesLayout& layout, bool isAbTest, int i,
+                                 PositiveEnforcement pos) const {
+    if ((pos != AngerOrb1 && pos != AngerOrb2) || !isAbTest || m_provider.IsTutorialLevel()) {
+        layout.AddPositiveItem(type);
+    } else {
+        layout.AddPositiveOrb(type, (pos == AngerOrb1 ? TwoOrbs : ThreeOrbs).at(i));
+    }
 }
 
 OutOfMovesLogic::EventRewards OutOfMovesLogic::GetEventRewards() const {

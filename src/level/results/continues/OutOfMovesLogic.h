@@ -36,4 +36,7 @@ private:
     void AddStakes(IOutOfMovesLayout& layout, bool isSLTLevel) const;
     void AddEventRewards(IOutOfMovesLayout& layout) const;
     void AddStreakOrbs(PositiveEnforcement enforcement, IOutOfMovesLayout& layout) const;
+    // The streak's orbs of `pos` are animated and set about the middle under `isAbTest`, by their index `i`; every
+    // other item is a plain picture.
+    void CreateItem(SpriteType type, IOutOfMovesLayout& layout, bool isAbTest, int i, PositiveEnforcement pos) const;
 };

@@ -28,6 +28,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 DESCRIBE(FlowerComponent) {
     FIELDS(m_flowerSpriteRenderer, m_stemSpriteRenderer, m_pivot, m_flowerLeaves, m_startFlowerScale, m_endFlowerScale);
@@ -104,7 +105,13 @@ void FlowerComponent::FixedTick() {
 
 void FlowerComponent::Shove(const LevelObject& object, const PhysicsComponent& physics, Vector2 velocity,
                             const Structure& overlapping) {
-    AddPushToStructure(StructureOf(physics.Body()), velocity, overlapping);
+    PushTargetStatus& status = StatusOf(physics.Body());
+    if (!std::exchange(status.removedImmovables, true)) {
+        for (const Ref<LevelObject>& member : status.connectedStructure) {
+            if (member) Loosening::SetFree(*member);
+        }
+    }
+    AddPushToStructure(status.connectedStructure, velocity, overlapping);
     FlowerPushController::SpeedUp(*physics.Body(), velocity);
     RemoveJoint(physics);
     Loosening::Unstick(object);
@@ -122,18 +129,17 @@ void FlowerComponent::AddPushToStructure(const Structure& structure, Vector2 vel
     }
 }
 
-const FlowerComponent::Structure& FlowerComponent::StructureOf(const Ref<PhysicsBody>& body) {
-    if (const Structure* known = m_connectedStructures.Find(body)) return *known;
-    Structure& structure = m_connectedStructures[body];
+FlowerComponent::PushTargetStatus& FlowerComponent::StatusOf(const Ref<PhysicsBody>& body) {
+    if (PushTargetStatus* known = m_connectedStructures.Find(body)) return *known;
+    PushTargetStatus& status = m_connectedStructures[body];
     for (const Ref<Collider>& collider : m_contactChainSearch->Search(*body)) {
         const Ref<LevelObject> member = collider->GetComponent<LevelObject>();
         if (!member || !member->HasLevelComponent<PhysicsComponent>() || Loosening::IsIndestructible(*member)) continue;
         if (member->HasLevelComponent<CloudBlockComponent>() || member->HasLevelComponent<FireflyMotherComponent>())
             continue;
-        Loosening::SetFree(*member);
-        structure.push_back(member);
+        status.connectedStructure.push_back(member);
     }
-    return structure;
+    return status;
 }
 
 void FlowerComponent::OnTriggerCollision(SceneObject* other) {

@@ -42,6 +42,11 @@ public:
 
 private:
     using Structure = std::vector<Ref<LevelObject>>;
+    // What a shoved body is part of, found once, and whether its immovable parts have been set free.
+    struct PushTargetStatus {
+        Structure connectedStructure;
+        bool removedImmovables = false;
+    };
 
     Routine Live();
     void Pose(float stemScale, float flowerScale);
@@ -49,8 +54,8 @@ private:
     void Shove(const LevelObject& object, const PhysicsComponent& physics, Vector2 velocity,
                const Structure& overlapping);
     void AddPushToStructure(const Structure& structure, Vector2 velocity, const Structure& overlapping);
-    // Found and set free when it is first asked for.
-    const Structure& StructureOf(const Ref<PhysicsBody>& body);
+    // Found when it is first asked for.
+    PushTargetStatus& StatusOf(const Ref<PhysicsBody>& body);
     void RemoveJoint(const PhysicsComponent& physics);
 
     Ref<SpriteRenderer> m_flowerSpriteRenderer;
@@ -66,7 +71,7 @@ private:
     InjectSibling<DestroyComponent> m_destroyComponent;
 
     Ref<const FlowerSproutBoosterConfig> m_config;
-    OrderedMap<Ref<PhysicsBody>, Structure> m_connectedStructures;
+    OrderedMap<Ref<PhysicsBody>, PushTargetStatus> m_connectedStructures;
     // The scale of the grown stem, and the present one.
     float m_stemHeight = 1;
     float m_stemScale = 0;
