@@ -30,7 +30,7 @@ void RopeInteractionComponent::CheckRopes() {
         const auto damage = link->GetComponent<DamageComponent>();
         if (link->GetComponent<ChainLinkComponent>() && damage && !damage->Indestructible() &&
             !damage->NoDamageFlag() && !damage->SkipDamage()) {
-            link->GetComponent<DestroyComponent>()->DestroyObject();
+            if (const auto destroy = link->GetComponent<DestroyComponent>()) destroy->DestroyObject();
         }
     }
 }
