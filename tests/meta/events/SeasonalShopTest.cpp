@@ -5,6 +5,7 @@
 
 #include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/FrameBadge.h"
+#include "backend/responses/PlayerStateResponse.h"
 #include "economy/floaters/RewardObjectTarget.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
@@ -19,6 +20,7 @@
 #include "meta/events/shop/ShopEventGiftPopups.h"
 #include "meta/events/shop/ShopEventManager.h"
 #include "support/GameTest.h"
+#include "ui/localization/MetaUtils.h"
 #include "ui/popups/PopupHost.h"
 
 namespace {
@@ -150,6 +152,27 @@ TEST_F(SeasonalShopTest, RowsWithNothingToSellAreLeftOut) {
         Run("expect-gone SeasonalShopInfoPopup/Panel/Rewards/" + row);
     }
     Picture("kiosk-rows-left-out");
+}
+
+// The kiosk's clock counts down to the end of the kiosk that is current, also when another takes its place while the
+// kiosk is open.
+TEST_F(SeasonalShopTest, TheKiosksClockFollowsTheKioskThatIsCurrent) {
+    const Ref<ShopEventManager> manager = Service<ShopEventManager>();
+    const auto kiosk = manager->GetCurrentEvent();
+    ASSERT_TRUE(kiosk);
+    PopupHost::Show<SeasonalShopInfoPopup>()->SetShop(kiosk);
+    Run("seconds 1");
+
+    const auto next = std::make_shared<SinglePlayerEventResponse>(*kiosk);
+    next->EventId = kiosk->EventId + "-next";
+    next->End = ServerNow() + std::int64_t{(2 * 3600) + (5 * 60)} * 1000;
+    PlayerStateResponse state;
+    state.SinglePlayerEvents = {next};
+    manager->SetData(state);
+    ASSERT_EQ(manager->GetCurrentEvent(), next);
+    Run("seconds 1.5");
+    Run("expect-text SeasonalShopInfoPopup/Panel/Header/Timer/Time \"" +
+        MetaUtils::ParseTime(manager->GetTimeDurationTillEnd(next)) + "\"");
 }
 
 // A reward bought while nothing on the screen counts it is the player's all the same, and the kiosk unlocks again.

@@ -117,7 +117,7 @@ void ShopEventInfoPopup::Init(const ContentTable& content) {
     m_tooltip->SetActive(false);
     const Event event = m_shopEventManager->GetCurrentEvent();
     BindCloseButtons(event);
-    StartCountdown(event);
+    StartCountdown(event, /*followCurrent=*/true);
     m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_tooltip->SetActive(!m_tooltip->IsActive()); });
     ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
 }
@@ -131,17 +131,21 @@ void ShopEventInfoPopup::BindCloseButtons(const Event& event) {
     }
 }
 
-void ShopEventInfoPopup::StartCountdown(const Event& event) {
-    const auto tick = [this, event] {
-        const TimeSpan left = m_shopEventManager->GetTimeDurationTillEnd(event);
-        if (event && left > TimeSpan()) return m_durationLeft->SetText(MetaUtils::ParseTime(left));
+// Opened on the current kiosk, the popup counts down to the end of whichever kiosk is current at each tick; opened on
+// an ended one, to that one's end.
+void ShopEventInfoPopup::StartCountdown(const Event& event, bool followCurrent) {
+    const auto show = [this, event](const Event& shown) {
+        const TimeSpan left = m_shopEventManager->GetTimeDurationTillEnd(shown);
+        if (shown && left > TimeSpan()) return m_durationLeft->SetText(MetaUtils::ParseTime(left));
         m_durationLeft->SetText("-");
         m_ended = true;
         m_eventDisposables.Clear();
         BindCloseButtons(event);
     };
-    tick();
-    if (!m_ended) Every(m_eventDisposables, RealSeconds(1), tick);
+    show(event);
+    if (m_ended) return;
+    Every(m_eventDisposables, RealSeconds(1),
+          [this, event, followCurrent, show] { show(followCurrent ? m_shopEventManager->LatestEvent() : event); });
 }
 
 void ShopEventInfoPopup::SetShop(const Event& event) {
@@ -154,7 +158,7 @@ void ShopEventInfoPopup::SetOverrideEvent(const Event& event) {
     RefreshUI(event, false);
     m_eventDisposables.Clear();
     BindCloseButtons(event);
-    StartCountdown(event);
+    StartCountdown(event, /*followCurrent=*/false);
 }
 
 // One row for each of the template's, by its index.

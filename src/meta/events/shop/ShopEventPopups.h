@@ -95,7 +95,7 @@ private:
     void RefreshUI(const Event& event, bool animate);
     void RefreshStages(std::size_t bought, std::size_t rewards, bool animate);
     void BindCloseButtons(const Event& event);
-    void StartCountdown(const Event& event);
+    void StartCountdown(const Event& event, bool followCurrent);
     void OnPurchase(std::string eventId, int rewardIndex);
     // Flies the bought reward from the row to its counter or button.
     void ShowRewardAnimation(const InventoryItemBundle& bundle, Vector2 position, Delegate<> onComplete);
