@@ -33,24 +33,26 @@ DESCRIBE(OutOfMovesLayout) {
            m_positiveEnforcementContainer, m_positiveText, m_positiveItemContainer, m_confirmationContent,
            m_lossAversionTarget, m_winStreakStage, m_goalHolder, m_hideCurve, m_showCurve, m_adsBtn, m_extraMovesAdText,
            m_plusMovesButton, m_plusMovesCostText, m_plusMovesAmountText, m_goToShopButton, m_angeredBird);
-    STATE(m_isConfirming);
+    STATE(m_currentLayout);
     INJECTS(m_spriteMapping, m_sceneObjectFactory, m_winStreakManager);
 }
 
-void OutOfMovesLayout::ShowLoss() {
-    m_isConfirming = false;
-    m_title->SetText("OUTOFMOVES/title");
-    m_confirmationContent->SetActive(false);
-}
-
-void OutOfMovesLayout::ShowConfirmation(bool losesStages) {
-    m_isConfirming = true;
-    m_title->SetText("DUVO_POPUPS/genericConfirmationMessage");
-    m_lossContent->SetActive(false);
-    m_positiveEnforcementContainer->SetActive(false);
-    m_confirmationContent->SetActive(true);
+void OutOfMovesLayout::SetLayout(Layout layout, bool showPositive, bool isTutorial, bool winStreakVisible,
+                                 bool isNewWinStreak, bool isSLTLevel) {
+    m_currentLayout = layout;
+    const bool isLoss = layout == Layout::Loss;
+    const bool lossOverTutorialStreak = isTutorial && winStreakVisible;
+    m_lossContent->SetActive(isLoss && (!showPositive || lossOverTutorialStreak));
     m_winStreakStage->SetActive(false);
-    if (losesStages) {
+    if (m_positiveEnforcementContainer)
+        m_positiveEnforcementContainer->SetActive(isLoss && showPositive && !lossOverTutorialStreak);
+    m_confirmationContent->SetActive(!isLoss);
+    if (isLoss) {
+        m_title->SetText("OUTOFMOVES/title");
+        return;
+    }
+    m_title->SetText("DUVO_POPUPS/genericConfirmationMessage");
+    if (isNewWinStreak && winStreakVisible && !isSLTLevel && !isTutorial) {
         ShowLostStages().Start(this);
     }
 }

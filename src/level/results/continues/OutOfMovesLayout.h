@@ -4,6 +4,7 @@
 #include "engine/base/Curve.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/inject/Inject.h"
+#include "engine/reflect/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "level/results/continues/IOutOfMoves.h"
 
@@ -22,10 +23,14 @@ class OutOfMovesLayout : public Behaviour, public IOutOfMovesLayout {
     DESCRIBED(OutOfMovesLayout, Behaviour)
 
 public:
-    void ShowLoss();
-    // With `losesStages`, the streak's stages are first seen to go out.
-    void ShowConfirmation(bool losesStages);
-    bool IsConfirmationState() const { return m_isConfirming; }
+    enum class Layout { Loss, Confirmation };
+    friend ENUM_NAMES(Layout, Loss, Confirmation);
+
+    // Returns at once. The confirmation first shows the streak's stages go out when a streak of stages is at stake:
+    // `isNewWinStreak` and `winStreakVisible`, outside SLT and tutorial levels.
+    void SetLayout(Layout layout, bool showPositive, bool isTutorial, bool winStreakVisible, bool isNewWinStreak,
+                   bool isSLTLevel);
+    bool IsConfirmationState() const { return m_currentLayout == Layout::Confirmation; }
     bool HasConfirmationItems() const;
 
     void SetAds(bool offered, int amount);
@@ -79,5 +84,5 @@ private:
     Inject<SceneObjectFactory> m_sceneObjectFactory;
     Inject<IWinStreakManager> m_winStreakManager;
     Ref<Transform> m_orbCluster;
-    bool m_isConfirming = false;
+    Layout m_currentLayout = Layout::Loss;
 };

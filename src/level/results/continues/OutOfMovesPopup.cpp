@@ -65,7 +65,8 @@ void OutOfMovesPopup::Init(const ContentTable& content) {
 
 void OutOfMovesPopup::SetCurrentLayout() {
     const GameParameterData& parameters = m_metaGameParameters->Data();
-    m_newBasicLayout->ShowLoss();
+    m_newBasicLayout->SetLayout(OutOfMovesLayout::Layout::Loss, LayoutConfig().positiveEnforcement, IsTutorialLevel(),
+                                WinStreakVisible(), IsBrisaTest(), IsSLTLevel());
     m_newBasicLayout->SetPurchaseButton(parameters.extraMovesPrice, parameters.extraMovesPurchaseAmount,
                                         LayoutConfig().skipOpenShopPopup, CanBuyMoves());
     m_newBasicLayout->SetAds(
@@ -128,7 +129,8 @@ void OutOfMovesPopup::Button2Clicked() {
 
 void OutOfMovesPopup::ShowConfirmation() {
     m_confirmationShown = true;
-    m_newBasicLayout->ShowConfirmation(IsBrisaTest() && WinStreakVisible() && !IsSLTLevel() && !IsTutorialLevel());
+    m_newBasicLayout->SetLayout(OutOfMovesLayout::Layout::Confirmation, LayoutConfig().positiveEnforcement,
+                                IsTutorialLevel(), WinStreakVisible(), IsBrisaTest(), IsSLTLevel());
     m_vignette->SetActive(true);
 }
 
