@@ -43,10 +43,6 @@ Ref<SceneObject> HideView(const LevelObject& part) {
     return view;
 }
 
-bool OverlapsWithGround(Vector2 position, Vector2 halfSize) {
-    return !Physics::OverlapCircle(position, GroundTestShare * std::min(halfSize.x, halfSize.y), {"Ground"}, 1).empty();
-}
-
 // The face of the ground that lies on the way, if any.
 CastHit GetGroundNormal(Vector2 from, Vector2 to) {
     return Physics::Raycast(from, to - from, Math::Distance(from, to), {"Ground"});
@@ -129,7 +125,14 @@ Routine BalloonSpawnerComponent::AddBalloon(Base base) {
 }
 
 // A place that lies in the ground is lifted off the face that the way there meets.
-Vector2 BalloonSpawnerComponent::FindBalloonPlace(const Base& base, const LevelObject& balloon) const {
+bool BalloonSpawnerComponent::OverlapsWithGround(Vector2 position, Vector2 halfSize) {
+    static const LayerMask Ground{"Ground"};
+    Physics::OverlapCircle(position, GroundTestShare * std::min(halfSize.x, halfSize.y), Ground, MaxOverlapResults,
+                           m_overlapResults);
+    return !m_overlapResults.empty();
+}
+
+Vector2 BalloonSpawnerComponent::FindBalloonPlace(const Base& base, const LevelObject& balloon) {
     const Vector2 way = base.normal * FindAvailableHeightToBuild(base.collider, base.position, base.normal);
     if (!OverlapsWithGround(base.position + way, HalfSizeOf(balloon.GetComponent<Collider>())))
         return base.position + way;

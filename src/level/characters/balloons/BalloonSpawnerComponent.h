@@ -4,6 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/Vector.h"
+#include "engine/physics/Physics.h"
 #include "level/characters/builders/PartBuilder.h"
 
 class AnchorComponent;
@@ -27,6 +28,8 @@ public:
     void CollectGoal(bool activated) override;
 
 private:
+    static constexpr int MaxOverlapResults = 5;
+
     // The block that the balloons are tied to, as it was placed.
     struct Base {
         Ref<Collider> collider;
@@ -37,7 +40,8 @@ private:
 
     Routine BuildStructure(Vector2 contact, Vector2 normal);
     Routine AddBalloon(Base base);
-    Vector2 FindBalloonPlace(const Base& base, const LevelObject& balloon) const;
+    Vector2 FindBalloonPlace(const Base& base, const LevelObject& balloon);
+    bool OverlapsWithGround(Vector2 position, Vector2 halfSize);
     float FindAvailableHeightToBuild(const Collider* collider, Vector2 position, Vector2 normal) const;
     // Gives its links, which are hidden.
     std::vector<Ref<LevelObject>> SpawnChain(const Ref<AnchorComponent>& baseAnchor,
@@ -53,6 +57,12 @@ private:
     int m_balloonAmount = 1;
 
     std::vector<Ref<Chain>> m_ties;
+    // Kept between the ground tests, so that they cost no memory.
+    Physics::ColliderList m_overlapResults = [] {
+        Physics::ColliderList results;
+        results.reserve(MaxOverlapResults);
+        return results;
+    }();
     bool m_isChain = false;
     bool m_isDone = false;
 };
