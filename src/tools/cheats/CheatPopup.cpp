@@ -318,7 +318,6 @@ void CoreLevelsCheatTab::CreateWidgets() {
     m_oneTapLevel = Scenes::FindComponent<CoreLevel>();
     m_coreLevelInfoLabel = AddWideInfoLabel(GetInfoLabelContent(), 2, 4);
     m_spawnedButtons.clear();
-    GenerateLevelList(m_levelContentManager->Levels());
 }
 
 std::string CoreLevelsCheatTab::GetInfoLabelContent() const {

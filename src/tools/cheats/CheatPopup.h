@@ -133,7 +133,8 @@ namespace CommonCore {
 class CoreManagerBase;
 }
 
-// The levels: what the one being played is, and a button for each level of the saga, which plays it at once.
+// The levels: what the one being played is. Its list of levels, a button each that plays the level at once, is
+// filled only by a caller of GenerateLevelList.
 class CoreLevelsCheatTab : public BaseCheatTab {
     DESCRIBED(CoreLevelsCheatTab, BaseCheatTab)
 
