@@ -37,12 +37,17 @@ void SettingsMessageButton::Init(std::shared_ptr<MessageData> message, Kestrom::
                                  std::function<void(std::shared_ptr<MessageData>)> onPress) {
     Data = std::move(message);
     const std::string& language = localizer.CurrentLocale();
-    m_title->SetText(TruncateAtWord(Data->GetTitle(language), TitleLength));
+    bool isDefault = false;
+    const std::string title = Data->GetTitle(language, isDefault);
     // The entry turns round as it is first shown, and would turn the title's side with it.
     if (const Ref<RightToLeftMirror> mirror = GetComponent<RightToLeftMirror>())
         mirror->Apply(RowLayout::IsRightToLeft());
-    UIExtensions::SetAlignement(m_title, m_title->Text());
-    if (Data->read) m_title->SetColor(m_readTextColor);
+    if (isDefault || !localizer.IsAsian()) {
+        ShowTitle(TruncateAtWord(title, TitleLength));
+    } else {
+        // A title in its own East Asian letters is shown whole, once the font holds them.
+        localizer.EnsureFontAtlas(title).Subscribe(this, [this, title](bool) { ShowTitle(title); });
+    }
     if (icon) m_icon->SetSprite(icon);
     SetBackground(Data->read);
     m_gift->SetActive(Data->HasRewards());
@@ -55,6 +60,12 @@ void SettingsMessageButton::Init(std::shared_ptr<MessageData> message, Kestrom::
     m_schedule = Data->Schedule()->End;
     Tick();
     After(this, RealSeconds(1), [this] { Every(this, RealSeconds(1), [this] { Tick(); }); });
+}
+
+void SettingsMessageButton::ShowTitle(const std::string& title) {
+    m_title->SetText(title);
+    UIExtensions::SetAlignement(m_title, title);
+    if (Data->read) m_title->SetColor(m_readTextColor);
 }
 
 void SettingsMessageButton::Tick() {

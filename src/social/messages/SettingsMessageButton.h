@@ -36,6 +36,7 @@ public:
 private:
     void OnDestroy() override;
     void Tick();
+    void ShowTitle(const std::string& title);
 
     Ref<Label> m_title;
     Ref<Image> m_icon;
