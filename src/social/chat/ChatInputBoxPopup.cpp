@@ -16,8 +16,16 @@ DESCRIBE(ChatInputBoxPopup) {
 }
 
 std::string ChatInputBoxPopup::Clean(const std::string& text) {
+    // The length is counted in UTF-16 units, as the field's counter counts it; a letter that would not fit whole
+    // is left out rather than split.
     std::u32string letters = Utf8::Decode(text);
-    if (letters.size() > MaxLength) letters.resize(MaxLength);
+    std::size_t units = 0;
+    std::size_t kept = 0;
+    for (; kept < letters.size(); ++kept) {
+        units += letters[kept] > 0xFFFF ? 2 : 1;
+        if (units > MaxLength) break;
+    }
+    letters.resize(kept);
     static const std::regex Tag("<.*?>");
     return std::regex_replace(Utf8::Encode(letters), Tag, "");
 }

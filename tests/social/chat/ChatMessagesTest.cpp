@@ -4,6 +4,7 @@
 
 #include "backend/responses/TeamRecords.h"
 #include "engine/base/Json.h"
+#include "engine/base/Utf8.h"
 #include "social/chat/ChatInputBoxPopup.h"
 #include "social/chat/MessageManager.h"
 
@@ -108,6 +109,12 @@ TEST(ChatInputTest, ATextIsCutToItsLengthAndThenLosesItsTags) {
     EXPECT_EQ(ChatInputBoxPopup::Clean("a <b>bold</b> word"), "a bold word");
     EXPECT_EQ(ChatInputBoxPopup::Clean("3 < 4"), "3 < 4");
     EXPECT_EQ(ChatInputBoxPopup::Clean(std::string(160, 'x')).size(), 150u);
+    // Counted as the field's counter counts: a letter beyond the plane of the others takes two, and is not split.
+    std::string faces;
+    for (int index = 0; index < 80; ++index)
+        faces += "\U0001F600";
+    EXPECT_EQ(Utf8::Utf16Length(ChatInputBoxPopup::Clean(faces)), 150u);
+    EXPECT_EQ(Utf8::Utf16Length(ChatInputBoxPopup::Clean("x" + faces)), 149u);
     // The tag that the cut splits stays as text.
     EXPECT_EQ(ChatInputBoxPopup::Clean(std::string(148, 'x') + "<b>yz</b>"), std::string(148, 'x') + "<b");
 }
