@@ -293,6 +293,24 @@ TEST_F(PlayerCommTest, AMessagesBackupLinkOpensOnlyWhenItsLinkCannot) {
                 testing::ElementsAre("https://example.org/app"));
 }
 
+// A message whose link is only a backup opens that backup at once, without waiting to see whether a link left the game.
+TEST_F(PlayerCommTest, AMessageWithOnlyABackupLinkOpensItAtOnce) {
+    Run("to-map");
+    m_driver.ServerControl(
+        {"player-message", R"({"id": "backup", "elements": [)" + Custom("title", R"({"en-EN": "backup"})") + "," +
+                               Custom("body", R"({"en-EN": "Have a look"})") + "," +
+                               Custom("weblink", R"({"web_link": "https://example.org/web"})") + "," +
+                               Custom("button", R"({"Label": "webpage", "Action": "webpage"})") + "," +
+                               Custom("properties", R"({"pinned": "1"})") + "]}"});
+    Run("restart\nto-map\nseconds 2\ntap SettingsButton\nwait-tappable InboxEntry\ntap InboxEntry\nseconds 1");
+    Run("expect-text Message/Title backup");
+    const auto& opened = DesktopDevice::Current().Asked().openedUrls;
+    const std::size_t before = opened.size();
+    Run("tap Message/Buttons/Action\nframes 3");
+    EXPECT_THAT(std::vector(opened.begin() + static_cast<long>(before), opened.end()),
+                testing::ElementsAre("https://example.org/web"));
+}
+
 TEST_F(PlayerCommTest, AMessageInAScriptThatNoLanguageOfTheGameUsesGetsItsFont) {
     Run("to-map");
     const Ref<Font> font = Kestrom::Localizer::Instance()->DefaultFont();

@@ -112,12 +112,15 @@ void PlayerCommProxy::ProcessUrl(const std::string& url, const std::string& back
     // The game goes on running while the page is open beside it, so a link that opened, or a window that took the
     // focus, has taken the player out of the game as much as it can: the backup link would open a second page.
     m_pageOpened = !url.empty() && Device::Current().OpenUrl(url);
-    StartRoutine(WaitForLink(backupUrl));
+    StartRoutine(WaitForLink(!url.empty(), backupUrl));
 }
 
-Routine PlayerCommProxy::WaitForLink(std::string backupUrl) {
+// Without a link of its own there is nothing to wait for, and the backup opens at once.
+Routine PlayerCommProxy::WaitForLink(bool waits, std::string backupUrl) {
     const double began = Time::RealNow();
-    co_await Until([this, began] { return !m_openingPage || Time::RealNow() - began >= LinkFallbackSeconds; });
+    if (waits) {
+        co_await Until([this, began] { return !m_openingPage || Time::RealNow() - began >= LinkFallbackSeconds; });
+    }
     if (!m_openingPage) co_return;
     m_onLoaded();
     if (!m_pageOpened && !backupUrl.empty()) Device::Current().OpenUrl(backupUrl);

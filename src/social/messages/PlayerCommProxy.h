@@ -41,7 +41,7 @@ private:
     void OnAppPause(bool paused) override;
     void OnBackInGame();
     Routine Register();
-    Routine WaitForLink(std::string backupUrl);
+    Routine WaitForLink(bool waits, std::string backupUrl);
 
     Ref<SceneObject> m_iconNotification;
     Ref<Label> m_number;
