@@ -14,6 +14,7 @@
 
 #include "economy/profile/ChooseImagePopup.h"
 #include "engine/async/Streams.h"
+#include "engine/base/Utf8.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
@@ -40,10 +41,10 @@ void EditProfilePopup::Init(const ContentTable& content) {
         return StringUtils::ValidateString(m_profileNameInput->Text());
     }).Subscribe(this, [this](const std::string& clean) {
         m_cleanName = clean;
-        m_saveButton->SetInteractable(clean.size() >= MinPlayerNameLength);
+        m_saveButton->SetInteractable(IsLongEnough(clean));
     });
     m_saveButton->OnClick().Add(this, [this] {
-        if (m_cleanName.size() >= MinPlayerNameLength) Save(m_cleanName);
+        if (IsLongEnough(m_cleanName)) Save(m_cleanName);
     });
 
     if (!IsEligibleForTextInput()) {
@@ -91,12 +92,17 @@ void EditProfilePopup::EditPic() {
         true);
 }
 
+// Counted in letters as a text field counts them, not in the bytes that a letter outside ASCII takes.
+bool EditProfilePopup::IsLongEnough(const std::string& name) {
+    return Utf8::Utf16Length(name) >= static_cast<std::size_t>(MinPlayerNameLength);
+}
+
 void EditProfilePopup::Save(const std::string& name) {
     EventManager::Send(Event_UIAudio_Button("select"));
     // Saved before the field's own cleaning has ended, the name is cleaned here in the same way.
     ShowableText::Of(name, m_profileName->GetFont()).Subscribe(this, [this](const std::string& shown) {
         const std::string clean = StringUtils::ValidateString(shown);
-        if (clean.size() < MinPlayerNameLength) return;
+        if (!IsLongEnough(clean)) return;
         const Badge* badge = m_profileBadge->CurrentBadge();
         m_playerProfile->UpdatePlayerProfile(clean, badge ? badge->id : m_playerProfile->GetPlayerAvatar(),
                                              {this, [this](bool success) {

@@ -20,6 +20,7 @@ class EditProfilePopup : public UI::Popup {
 
 public:
     static constexpr int MinPlayerNameLength = 2;
+    static bool IsLongEnough(const std::string& name);
 
     void Init(const ContentTable& content) override;
 

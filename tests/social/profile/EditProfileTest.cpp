@@ -28,6 +28,18 @@ TEST_F(EditProfileTest, ANameSavedBeforeItsFontHasComeIsCleanedAsTheFieldWouldBe
     EXPECT_EQ(Service<PaddockMeta::PlayerProfile>()->GetPlayerName(), "Wren عصفور");
 }
 
+// A name needs two letters, whatever the script: one Cyrillic letter, two bytes long, is not enough.
+TEST_F(EditProfileTest, ANameNeedsTwoLettersInAnyScript) {
+    Run("to-map\ntap ProfileBar\nwait EditProfilePopup\nseconds 1");
+    const Ref<TextInput> input = Finger::FindShown("EditProfilePopup/Panel/Name").front()->GetComponent<TextInput>();
+    const Ref<Button> save = Finger::FindShown("EditProfilePopup/Panel/Save").front()->GetComponent<Button>();
+    for (const auto& [name, enough] : {std::pair{"Я", false}, {"Ян", true}, {"W", false}, {"Wu", true}}) {
+        input->SetText(name);
+        Run("frames 2");
+        EXPECT_EQ(save->IsInteractable(), enough) << name;
+    }
+}
+
 // "Surprise me" gives two words of the player's own language, in the order that it puts them.
 TEST_F(EditProfileTest, ASurpriseNameIsInThePlayersLanguage) {
     const Json names = Json::Parse(AssetLibrary::Load<TextAsset>("PlayerNames")->Text());
