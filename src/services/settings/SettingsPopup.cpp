@@ -117,8 +117,6 @@ void SettingsPopup::OnAppeared() {
 
 void SettingsPopup::BackButtonPress() {
     if (const Ref<ISettingsInbox> inbox = m_playerComm.As<ISettingsInbox>(); inbox && inbox->IsSurveyOpen()) return;
-    // The note on why saving is off lies over the switches, and the key puts it away as it does the other tips.
-    if (m_signInDisabledTooltip && m_signInDisabledTooltip->IsActive()) return Show(m_signInDisabledTooltip, false);
     Super::BackButtonPress();
 }
 
