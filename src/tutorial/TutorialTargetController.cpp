@@ -37,7 +37,7 @@ Ref<Transform> TutorialTargetController::GetTargetElement(TutorialTargetElementT
             return found ? found->GetTransform() : nullptr;
         }
         case TutorialTargetElementType::TutorialReference: {
-            const auto& references = TutorialReferenceContainer::References();
+            const auto& references = TutorialReferenceContainer::Container();
             const auto entry = references.find(name);
             if (entry == references.end() || entry->second.UniqueId != name || !entry->second.SceneObjectRef)
                 return nullptr;

@@ -193,7 +193,7 @@ TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
     TutorialReferenceContainer::CreateTutorialReference("gone_pig", pig.Get());
     Destroy(pig.Get());
     RunFrames(2);
-    ASSERT_TRUE(TutorialReferenceContainer::References().contains("gone_pig"));
+    ASSERT_TRUE(TutorialReferenceContainer::Container().contains("gone_pig"));
     EventManager::Send(SimpleEvent::ScreenStartTap);
     RunFrames(20);
     const Ref<TutorialManager> manager = Service<TutorialManager>();
@@ -206,6 +206,27 @@ TEST_F(TutorialStepsTest, StepsWhoseTargetIsMissingShowNothingAndGoOn) {
     Run("aim 5 1\nlet-go\nframes 10");
     EXPECT_TRUE(manager->IsCompleted());
     EXPECT_FALSE(Service<Sling>()->AimHelperLinePreviewRenderer()->IsEnabled());
+}
+
+// A container placed in the scene puts the references authored on it into the table when the scene starts, those that
+// name an object, and takes its ids out again when it goes, whoever holds them by then.
+TEST_F(TutorialStepsTest, AnAuthoredReferenceIsFoundWhileItsContainerLives) {
+    OpenWith("Refs", R"("turn")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/Target": {}
+        , "/Table": {"TutorialReferenceContainer": {"references": [{"UniqueId": "authored", "SceneObjectRef": "../Target"},
+                                                                    {"UniqueId": "unnamed"}]}})");
+    Run("frames 2");
+    auto& references = TutorialReferenceContainer::Container();
+    ASSERT_TRUE(references.contains("authored"));
+    EXPECT_EQ(references.at("authored").SceneObjectRef->Name(), "Target");
+    EXPECT_FALSE(references.contains("unnamed"));
+
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    TutorialReferenceContainer::CreateTutorialReference("authored", other.Get());
+    Destroy(Scenes::Find("Table"));
+    RunFrames(2);
+    EXPECT_FALSE(references.contains("authored"));
 }
 
 TEST_F(TutorialStepsTest, AHighlightCutsAnElementOutOfTheDimmingAndLiftsTheBirdUntilBothAreLetGo) {
@@ -258,7 +279,7 @@ TEST_F(TutorialStepsTest, APreviewShowsTheArcToAPigThatTheLevelNames) {
         , "/hide": {"TAShowAimLinePreviewBehaviour": {"actionDef": {"Show": false}}})",
              "tutorial_on_the_road");
     Run("seconds 1");
-    const auto& references = TutorialReferenceContainer::References();
+    const auto& references = TutorialReferenceContainer::Container();
     ASSERT_TRUE(references.contains("road_pig"));
     const Ref<SceneObject> pig = references.at("road_pig").SceneObjectRef;
     ASSERT_TRUE(pig);

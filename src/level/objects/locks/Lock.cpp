@@ -86,12 +86,12 @@ void Lock::CreateLock(const LevelObject& link, int checkpointIndex) {
 }
 
 void Lock::CreateTutorialReference() {
-    TutorialReferenceContainer::References()[m_tutorialReferenceId] = {
+    TutorialReferenceContainer::Container()[m_tutorialReferenceId] = {
         m_tutorialReferenceId, m_spawnedLock->GetSceneObject(), m_spawnedLock->Data().instanceId};
 }
 
 void Lock::OnDestroy() {
-    auto& references = TutorialReferenceContainer::References();
+    auto& references = TutorialReferenceContainer::Container();
     const auto entry = references.find(m_tutorialReferenceId);
     const SceneObject* own = m_spawnedLock ? m_spawnedLock->GetSceneObject() : nullptr;
     if (entry != references.end() && entry->second.SceneObjectRef.Get() == own) {
