@@ -33,8 +33,9 @@ void DebugLevelInfo::OnLevelStart() {
                                                                     : m_coreManager->LastLoadedLevelNumber();
     m_text->SetEnabled(true);
     m_text->SetText(Format("Tag: {0}{1}Path: {2}{3}LevelNumber: {4}   Version: {5}.{6}",
-                           content ? content->LevelsMetaFile().tag : "", "\n", AnalyticsManager::LastLoadedLevelPath(),
-                           "\n", levelNumber, BuildConfig::BuildVersion(), BuildConfig::SvnRevision()));
+                           content ? content->LevelsMetaFile().tag : "NULL", "\n",
+                           AnalyticsManager::LastLoadedLevelPath(), "\n", levelNumber, BuildConfig::BuildVersion(),
+                           BuildConfig::SvnRevision()));
 }
 
 void DebugLevelInfo::OnLevelEnd() {
