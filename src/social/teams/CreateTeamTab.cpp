@@ -3,6 +3,8 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
+#include "core/events/assets/GameEvent.h"
+#include "core/events/assets/GameEventPayloads.h"
 #include "core/events/records/AudioEvents.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Utf8.h"
@@ -19,7 +21,8 @@
 #include "ui/popups/generic/MessagePopup.h"
 
 DESCRIBE(CreateTeamTab) {
-    FIELDS(m_teamDetails, m_createButton, m_successTitle, m_successBody, m_errorNameTooShortKey, m_joinRequestAccepted);
+    FIELDS(m_teamDetails, m_createButton, m_successTitle, m_successBody, m_errorNameTooShortKey, m_joinRequestAccepted,
+           m_errorGameEvent);
     INJECTS(m_teamManager, metaGameParameters, m_inventory, m_clientOperationManager);
     METHODS(Create);
 }
@@ -44,7 +47,7 @@ void CreateTeamTab::CreateCleaned() {
     const Ref<TeamNavigation> navigation = GetSceneObject()->GetComponentInParent<TeamNavigation>();
     if (!navigation) return;
     if (Utf8::Utf16Length(team.name) < ShortestName) {
-        PopupHost::ShowFloatingText(m_errorNameTooShortKey);
+        m_errorGameEvent->Raise(this, FloatingTextMessage::Create(m_errorNameTooShortKey));
         return;
     }
     if (m_inventory->GetCoins() < metaGameParameters->Data().TeamCreateCost) {
@@ -62,7 +65,7 @@ void CreateTeamTab::CreateCleaned() {
                                     TeamErrorPopup::ShowError(response);
                                 } else if (m_teamManager->HasTeam()) {
                                     navigation->SetSpinnerVisibility(false);
-                                    PopupHost::ShowFloatingText(m_joinRequestAccepted);
+                                    m_errorGameEvent->Raise(this, FloatingTextMessage::Create(m_joinRequestAccepted));
                                 } else {
                                     CreateTeamRequest(team, navigation);
                                 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
+class GameEvent;
 class ClientOperationManager;
 class Inventory;
 class MetaGameParameters;
@@ -38,6 +39,8 @@ private:
     Inject<ClientOperationManager> m_clientOperationManager;
     Ref<TeamDetails> m_teamDetails;
     Ref<Button> m_createButton;
+    // Shows a floating text, with a payload of its id.
+    Ref<GameEvent> m_errorGameEvent;
     std::string m_successTitle = "TEAMS/createdTitle";
     std::string m_successBody = "TEAMS/created";
     std::string m_errorNameTooShortKey = "TEAMS/nameTooShort";

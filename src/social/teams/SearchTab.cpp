@@ -1,6 +1,8 @@
 #include "social/teams/SearchTab.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/assets/GameEvent.h"
+#include "core/events/assets/GameEventPayloads.h"
 #include "core/events/records/AudioEvents.h"
 #include "core/util/scene/AddView.h"
 #include "engine/reflect/Describe.h"
@@ -12,11 +14,10 @@
 #include "social/teams/TeamBlock.h"
 #include "social/teams/TeamJoinHandler.h"
 #include "social/teams/TeamManager.h"
-#include "ui/popups/PopupHost.h"
 
 DESCRIBE(SearchTab) {
     FIELDS(m_input, m_searchButton, m_teamsRoot, m_teamBlockPrefab, m_spinner, m_joinHandler, m_advancedTeamSearch,
-           m_noTeamsFound, m_serverConnectionRequired, m_refreshCooldown);
+           m_noTeamsFound, m_serverConnectionRequired, m_refreshCooldown, m_floatingTextEvent);
     INJECTS(m_teamManager, m_sceneObjectFactory);
     METHODS(BuildSearchedTeamsList);
 }
@@ -54,7 +55,7 @@ void SearchTab::BuildSearchedTeamsList() {
 void SearchTab::OnAnswer(const std::optional<std::vector<Teams::Team>>& teams) {
     SetSpinner(false);
     if (!teams) {
-        PopupHost::ShowFloatingText(m_serverConnectionRequired);
+        m_floatingTextEvent->Raise(this, FloatingTextMessage::Create(m_serverConnectionRequired));
         return;
     }
     CreateTeamList(teams);
@@ -63,7 +64,7 @@ void SearchTab::OnAnswer(const std::optional<std::vector<Teams::Team>>& teams) {
 void SearchTab::CreateTeamList(const std::optional<std::vector<Teams::Team>>& teams) {
     ClearTeamList();
     if (!teams || teams->empty()) {
-        PopupHost::ShowFloatingText(m_noTeamsFound);
+        m_floatingTextEvent->Raise(this, FloatingTextMessage::Create(m_noTeamsFound));
         return;
     }
     if (!m_joinHandler || !m_teamBlockPrefab) return;

@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 
 class AdvancedTeamSearch;
+class GameEvent;
 class Button;
 class SceneObject;
 class SceneObjectFactory;
@@ -42,6 +43,8 @@ private:
     Ref<SceneObject> m_spinner;
     Ref<TeamJoinHandler> m_joinHandler;
     Ref<AdvancedTeamSearch> m_advancedTeamSearch;
+    // Shows a floating text, with a payload of its id.
+    Ref<GameEvent> m_floatingTextEvent;
     std::string m_noTeamsFound = "TEAMS/noTeamsFound";
     std::string m_serverConnectionRequired = "TEAMS/connectionRequired";
     std::vector<Ref<SceneObject>> m_created;
