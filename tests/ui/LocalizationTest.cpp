@@ -112,6 +112,22 @@ TEST_F(LocalizationTest, TheLanguageButtonsNameEachLanguageInItsOwnLettersAndBri
     EXPECT_EQ(Run("proofread"), "");
 }
 
+// On the smaller screen of the contact sheets, where the map's words have the least room.
+class SmallScreenTest : public GameTest {
+protected:
+    SmallScreenTest() : GameTest(1, {1024, 576}) {}
+};
+
+// The map's timers, under the event buttons and beside an empty heart that refills, read whole in every language, where
+// the German and Russian units that stand apart from their numbers made them shrink or run over.
+TEST_F(SmallScreenTest, TheMapsTimersReadWholeInEveryLanguage) {
+    for (const std::string language : {"en", "de", "ru", "ar"}) {
+        Run("language " + language + "\nmap-at 30\nrepeat 5 call LifeManager.ConsumeLife\nto-map\nseconds 2\n" +
+            "expect-shown SLTEventButton/Timer/TimerText\nexpect-shown LivesArea/TimeCounter");
+        EXPECT_EQ(Run("proofread"), "") << language;
+    }
+}
+
 TEST_F(LocalizationTest, TheServedTableIsKeptForOfflineUnlessItIsCorrupt) {
     Choose("de-DE");
     Run("server edit-file de-DE.json Abholen Einsacken\nrestart\nto-map");
