@@ -297,7 +297,7 @@ std::vector<std::string> ConsoleLog::Chunks(const std::string& container) {
 void ConsoleLog::CoSendLog(const std::string& log) {
     if (m_sending) return;
     m_sending = true;
-    FNVHash32 hash;
+    PaddockWorld::FNVHash32 hash;
     hash.InputString(DateTime::FromUnixMilliseconds(Time::UtcMilliseconds()).ToString());
     const std::int32_t id = hash.Value();
     m_listUI->SetActive(false);

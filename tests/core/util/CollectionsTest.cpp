@@ -26,7 +26,7 @@ TEST(GameRandom, KeepsItsStoredSequence) {
 }
 
 TEST(FNVHash32, HashesIntegersLowByteFirst) {
-    FNVHash32 hash;
+    PaddockWorld::FNVHash32 hash;
     hash.InputInt(1);
     EXPECT_EQ(hash.Value(), -76958204);
     hash.ResetState();

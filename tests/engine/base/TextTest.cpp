@@ -1,6 +1,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/base/TextPattern.h"
 #include "engine/base/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,13 @@ TEST(Strings, ParsesOnlyWholeNumbers) {
 TEST(Strings, CaseAndSpaceReachBeyondAscii) {
     EXPECT_EQ(Strings::ToUpper("éжi"), "ÉЖI");
     EXPECT_EQ(Strings::Trim("\u3000 a b\u00A0\n"), "a b");
+}
+
+TEST(TextPattern, LooksBehindAndReplacesLiterally) {
+    const TextPattern capitals("(?<!^)(?=[A-Z])");
+    EXPECT_EQ(capitals.ReplaceAll("ABCdEf", "_"), "A_B_Cd_Ef");
+    EXPECT_EQ(TextPattern("a+").ReplaceAll("caaat", "$&\\1"), "c$&\\1t");
+    EXPECT_THROW(TextPattern("(unclosed"), std::invalid_argument);
 }
 
 TEST(Utf8, CountsWideCodePointsTwiceInUtf16) {

@@ -13,9 +13,13 @@ std::string DeviceInfo::TemporaryCachePath() {
     return Folders::Cache();
 }
 
+// The data folder ends in "/Data" inside the app's own folder, and "Documents" stands beside that.
 std::string DeviceInfo::GetiPhoneDocumentsPath() {
-    const std::string appFolder = Files::FolderOf(AssetStore::Current().ShippedFolder());
-    return Files::Join(Files::FolderOf(appFolder), "Documents");
+    std::string path = AssetStore::Current().ShippedFolder();
+    path.resize(path.size() < 5 ? 0 : path.size() - 5);
+    const std::size_t slash = path.rfind('/');
+    path.resize(slash == std::string::npos ? 0 : slash);
+    return path + "/Documents";
 }
 
 } // namespace Platform

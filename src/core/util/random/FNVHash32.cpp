@@ -2,6 +2,8 @@
 
 #include "core/util/platform/JavaCompatibility.h"
 
+namespace PaddockWorld {
+
 void FNVHash32::InputBytes(std::string_view bytes) {
     for (const char byte : bytes) {
         InputByte(static_cast<uint8_t>(byte));
@@ -25,3 +27,5 @@ void FNVHash32::InputLong(int64_t value) {
 void FNVHash32::InputString(std::string_view text) {
     InputBytes(JavaCompatibility::StringToBytesUTF8(text));
 }
+
+} // namespace PaddockWorld

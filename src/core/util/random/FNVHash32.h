@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace PaddockWorld {
+
 // An incremental 32-bit FNV-1a hash. Integers are fed least significant byte first, and text as UTF-8.
 class FNVHash32 {
 public:
@@ -24,3 +26,5 @@ private:
     std::array<uint8_t, 4> m_intBuffer{};
     std::array<uint8_t, 8> m_longBuffer{};
 };
+
+} // namespace PaddockWorld

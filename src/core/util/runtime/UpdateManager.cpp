@@ -38,18 +38,18 @@ bool UpdateManager::IsRegistered(UpdatePhase phase, SceneBehaviour* behaviour) {
 
 UpdateManager::PhaseList* UpdateManager::ListOf(UpdatePhase phase) {
     const Ref<UpdateManager> instance = Instance();
-    return instance ? &instance->m_registeredBehaviours.at(static_cast<size_t>(phase)) : nullptr;
+    return instance ? &instance->m_registeredBehaviours.at(phase) : nullptr;
 }
 
 void UpdateManager::OnFrame() {
     if (!Engine::IsPaused()) {
-        m_registeredBehaviours.front().UpdateBehaviours(&SceneBehaviour::OnUpdate);
+        m_registeredBehaviours.at(UpdatePhase::Update).UpdateBehaviours(&SceneBehaviour::OnUpdate);
     }
 }
 
 void UpdateManager::OnLateFrame() {
     if (!Engine::IsPaused()) {
-        m_registeredBehaviours.back().UpdateBehaviours(&SceneBehaviour::OnLateUpdate);
+        m_registeredBehaviours.at(UpdatePhase::LateUpdate).UpdateBehaviours(&SceneBehaviour::OnLateUpdate);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/util/references/SuppressWarningAttribute.h"
 #include "core/util/runtime/SingletonSceneBehaviour.h"
 
-#include <array>
+#include <unordered_map>
 #include <vector>
 
 // Calls the per-frame hooks of the scripts that have registered: high-priority ones first, latest first, then the rest
@@ -48,6 +48,12 @@ private:
         size_t m_next = 0;
     };
 
+    // Phases are told apart by their value, and that is their hash too.
+    struct UpdatePhaseComparer {
+        bool operator()(UpdatePhase a, UpdatePhase b) const { return a == b; }
+        size_t operator()(UpdatePhase phase) const { return static_cast<size_t>(phase); }
+    };
+
     static PhaseList* ListOf(UpdatePhase phase);
 
     // The two entry points that take the engine's frame callbacks, for every registered script.
@@ -56,5 +62,7 @@ private:
     void OnLateFrame() override;
     void OnAppPause(bool paused) override;
 
-    std::array<PhaseList, 2> m_registeredBehaviours;
+    // One list for each phase, made with the dispatcher.
+    std::unordered_map<UpdatePhase, PhaseList, UpdatePhaseComparer, UpdatePhaseComparer> m_registeredBehaviours{
+        {UpdatePhase::Update, {}}, {UpdatePhase::LateUpdate, {}}};
 };

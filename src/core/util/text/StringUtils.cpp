@@ -3,6 +3,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/TextPattern.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextStyles.h"
@@ -56,14 +57,9 @@ std::string ValidateString(std::string_view input) {
 }
 
 std::string PascalCaseToSnakeCase(std::string_view value) {
-    std::string result;
-    for (const char character : value) {
-        if (character >= 'A' && character <= 'Z' && !result.empty()) {
-            result += '_';
-        }
-        result += character;
-    }
-    return Strings::ToLower(result);
+    // The empty place before each capital that does not begin the text.
+    static const TextPattern s_snakeCaser("(?<!^)(?=[A-Z])");
+    return Strings::ToLower(s_snakeCaser.ReplaceAll(value, "_"));
 }
 
 bool IsArabic(std::string_view text) {

@@ -46,7 +46,7 @@ void CollectableLevelSpawner::OnContextStart() {
 int CollectableLevelSpawner::GetHash() const {
     const auto event = RunningEvent();
     if (!event) return 0;
-    FNVHash32 hash;
+    PaddockWorld::FNVHash32 hash;
     hash.InputString(event->EventId);
     return hash.Value();
 }
