@@ -15,21 +15,16 @@ bool IsUsable(const Convex& shape) {
     return shape.IsFinite() && IsWithinLimit(shape.Min()) && IsWithinLimit(shape.Max());
 }
 
-template <class Item>
-std::vector<Item> CutTo(std::vector<Item> items, int limit) {
-    items.resize(std::min(items.size(), static_cast<size_t>(std::max(limit, 0))));
-    return items;
-}
-
 void SortAndCut(Physics::ColliderList& found, int limit) {
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
     found.resize(std::min(found.size(), static_cast<size_t>(std::max(limit, 0))));
 }
 
-Physics::ColliderList Overlap(const Shape& shape, LayerMask layers, int limit, const Collider* except = nullptr) {
-    Physics::ColliderList found;
+void Overlap(const Shape& shape, LayerMask layers, int limit, Physics::ColliderList& found,
+             const Collider* except = nullptr) {
+    found.clear();
     if (shape.IsEmpty() || !std::ranges::all_of(shape.pieces, IsUsable)) {
-        return found;
+        return;
     }
     PhysicsWorld::UpToDate().ForEachIn(shape.Bounds(), [&](const SolverCollider& collider) {
         if (layers.Contains(collider.Layer()) && collider.GetOwner().Get() != except &&
@@ -38,6 +33,11 @@ Physics::ColliderList Overlap(const Shape& shape, LayerMask layers, int limit, c
         }
     });
     SortAndCut(found, limit);
+}
+
+Physics::ColliderList Overlap(const Shape& shape, LayerMask layers, int limit, const Collider* except = nullptr) {
+    Physics::ColliderList found;
+    Overlap(shape, layers, limit, found, except);
     return found;
 }
 
@@ -50,11 +50,11 @@ bool IsNearer(const CastHit& a, const CastHit& b) {
 }
 
 // `shape` lies around `origin`.
-Physics::HitList Cast(const Convex& shape, Vector2 origin, Vector2 direction, float distance, LayerMask layers,
-                      int limit) {
-    Physics::HitList hits;
+void Cast(const Convex& shape, Vector2 origin, Vector2 direction, float distance, LayerMask layers, int limit,
+          Physics::HitList& hits) {
+    hits.clear();
     if (!IsUsable(shape) || !Planar::IsFinite(direction) || std::isnan(distance)) {
-        return hits;
+        return;
     }
     const float length = glm::length(direction);
     const Vector2 heading = length > 0 ? direction / length : Vector2(0);
@@ -77,7 +77,14 @@ Physics::HitList Cast(const Convex& shape, Vector2 origin, Vector2 direction, fl
                         distance * impact->fraction, impact->fraction});
     });
     std::ranges::sort(hits, IsNearer);
-    return CutTo(std::move(hits), limit);
+    hits.resize(std::min(hits.size(), static_cast<size_t>(std::max(limit, 0))));
+}
+
+Physics::HitList Cast(const Convex& shape, Vector2 origin, Vector2 direction, float distance, LayerMask layers,
+                      int limit) {
+    Physics::HitList hits;
+    Cast(shape, origin, direction, distance, layers, limit, hits);
+    return hits;
 }
 
 CastHit First(const Physics::HitList& hits) {
@@ -149,6 +156,11 @@ Physics::ColliderList Physics::OverlapBox(Vector2 centre, Vector2 size, float an
     return Overlap(Convex::Box(centre, size, angle), layers, limit);
 }
 
+void Physics::OverlapBox(Vector2 centre, Vector2 size, float angle, LayerMask layers, int limit,
+                         ColliderList& results) {
+    Overlap(Shape{.pieces = {Convex::Box(centre, size, angle)}}, layers, limit, results);
+}
+
 Physics::ColliderList Physics::OverlapArea(Vector2 corner, Vector2 opposite, LayerMask layers, int limit) {
     return OverlapBox((corner + opposite) / 2.0f, opposite - corner, 0, layers, limit);
 }
@@ -161,6 +173,11 @@ Physics::ColliderList Physics::OverlapCapsule(Vector2 centre, Vector2 size, Caps
 Physics::ColliderList Physics::OverlapCollider(const Collider& collider, LayerMask layers, int limit) {
     Shape storage;
     return Overlap(collider.WorldShape(storage), layers, limit, &collider);
+}
+
+void Physics::OverlapCollider(const Collider& collider, LayerMask layers, int limit, ColliderList& results) {
+    Shape storage;
+    Overlap(collider.WorldShape(storage), layers, limit, results, &collider);
 }
 
 CastHit Physics::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layers) {
@@ -178,6 +195,11 @@ CastHit Physics::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 dire
 
 Physics::HitList Physics::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers, int limit) {
     return CircleCastAll(origin, 0, direction, distance, layers, limit);
+}
+
+void Physics::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers, int limit,
+                         HitList& results) {
+    Cast(Convex::Circle(origin, 0), origin, direction, distance, layers, limit, results);
 }
 
 Physics::HitList Physics::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,

@@ -49,11 +49,14 @@ public:
     // The same into a list that keeps its memory from call to call, for a query made every step.
     static void OverlapCircle(Vector2 centre, float radius, LayerMask layers, int limit, ColliderList& results);
     static ColliderList OverlapBox(Vector2 centre, Vector2 size, float angle, LayerMask layers, int limit = NoLimit);
+    static void OverlapBox(Vector2 centre, Vector2 size, float angle, LayerMask layers, int limit,
+                           ColliderList& results);
     static ColliderList OverlapArea(Vector2 corner, Vector2 opposite, LayerMask layers, int limit = NoLimit);
     static ColliderList OverlapCapsule(Vector2 centre, Vector2 size, CapsuleDirection direction, float angle,
                                        LayerMask layers, int limit = NoLimit);
     // Leaves out the collider itself.
     static ColliderList OverlapCollider(const Collider& collider, LayerMask layers, int limit = NoLimit);
+    static void OverlapCollider(const Collider& collider, LayerMask layers, int limit, ColliderList& results);
 
     // The direction may have any length. With none, or no distance, a cast is an overlap test.
     static CastHit Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layers);
@@ -61,6 +64,9 @@ public:
     static CastHit BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
                            LayerMask layers);
     static HitList RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers, int limit = NoLimit);
+    // The same into a list that keeps its memory from call to call.
+    static void RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layers, int limit,
+                           HitList& results);
     static HitList CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layers,
                                  int limit = NoLimit);
     static HitList BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,

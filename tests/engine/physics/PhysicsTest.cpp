@@ -289,6 +289,19 @@ TEST_F(PhysicsTest, CastsReportWhatTheyStartInAndComeNearestFirst) {
     EXPECT_EQ(found.size(), 2u);
     Physics::OverlapCircle({0, 8}, 0.6f, {"L5"}, 2, found);
     EXPECT_EQ(found, std::vector{row[5]});
+    // The kept lists hold the answer of their last question alone.
+    Physics::OverlapBox({3, 0}, {3, 1}, 0, LayerMask::All(), 5, found);
+    EXPECT_EQ(found, Physics::OverlapBox({3, 0}, {3, 1}, 0, LayerMask::All(), 5));
+    Physics::OverlapCollider(*row[2], LayerMask::All(), 5, found);
+    EXPECT_EQ(found, Physics::OverlapCollider(*row[2], LayerMask::All(), 5));
+    Physics::OverlapBox({0, -20}, {1, 1}, 0, LayerMask::All(), 5, found);
+    EXPECT_TRUE(found.empty());
+    Physics::HitList kept;
+    Physics::RaycastAll({0.2f, 0}, {3, 0}, 100, LayerMask::All(), 3, kept);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[2].collider, Physics::RaycastAll({0.2f, 0}, {3, 0}, 100, LayerMask::All())[2].collider);
+    Physics::RaycastAll({0, 3}, {1, 0}, 100, LayerMask::All(), 3, kept);
+    EXPECT_TRUE(kept.empty());
     row[5]->SetEnabled(false);
     EXPECT_TRUE(Physics::OverlapCircle({0, 8}, 0.6f, LayerMask::All()).empty());
     Physics::OverlapCircle({0, 8}, 0.6f, LayerMask::All(), 2, found);

@@ -189,8 +189,8 @@ std::vector<Ref<Collider>> BirdDash::GetCollisions(Vector2 from, Vector2 to, Lay
 std::vector<Ref<LevelObject>> BirdDash::Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom) {
     std::vector<Ref<LevelObject>> objects = LevelObjectsOf(colliders);
     if (GameUtils::ContainsStaticGround(colliders)) {
-        std::erase_if(objects, [seenFrom](const Ref<LevelObject>& object) {
-            return GameUtils::IsBehindStaticGround(object, seenFrom);
+        std::erase_if(objects, [this, seenFrom](const Ref<LevelObject>& object) {
+            return GameUtils::IsBehindStaticGround(object, seenFrom, m_isBehindResult);
         });
     }
     return objects;

@@ -69,7 +69,7 @@ private:
     std::optional<CastHit> GroundTheBeamEndsIn(Vector2 start, Vector2 direction) const;
     void Sweep(Beam& beam, Vector2 from, Vector2 to);
     std::vector<Ref<Collider>> GetCollisions(Vector2 from, Vector2 to, LayerMask layers) const;
-    static std::vector<Ref<LevelObject>> Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom);
+    std::vector<Ref<LevelObject>> Unsheltered(const std::vector<Ref<Collider>>& colliders, Vector2 seenFrom);
     void HandleTemporaryCCD(const std::vector<Ref<Collider>>& colliders) const;
     void HandleForce(Beam& beam, const Ref<LevelObject>& object) const;
     void HandleDamage(Beam& beam, const Ref<LevelObject>& object, Vector2 position);
@@ -108,6 +108,8 @@ private:
     // boostSpeed, or boostSpeedBoosted once angered.
     float m_finalBoostSpeed = 0;
     std::optional<double> m_lastCollided;
+    // The rays of the sheltered test, kept so that a sweep step allocates none.
+    Physics::HitList m_isBehindResult;
     Vector2 m_punchDirection{0};
 };
 

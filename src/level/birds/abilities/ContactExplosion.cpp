@@ -36,7 +36,8 @@ ContactExplosion::Result ContactExplosion::DoExplosion(Vector2 position, const B
     Result result;
     for (const Ref<Collider>& collider : m_colliderResults) {
         const Ref<LevelObject> object = collider ? collider->GetComponent<LevelObject>() : nullptr;
-        if (!object || IsDestroyed(*object) || (groundIsNear && GameUtils::IsBehindStaticGround(object, position)))
+        if (!object || IsDestroyed(*object) ||
+            (groundIsNear && GameUtils::IsBehindStaticGround(object, position, m_raycastIsBehindResults)))
             continue;
         result.reached.push_back(object);
 

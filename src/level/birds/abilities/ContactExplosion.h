@@ -41,4 +41,5 @@ private:
     float particleScaleBoosted = 2;
     // Filled anew by each blast.
     Physics::ColliderList m_colliderResults;
+    Physics::HitList m_raycastIsBehindResults;
 };

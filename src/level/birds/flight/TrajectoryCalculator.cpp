@@ -38,7 +38,10 @@ bool IsNearSomething(Projectile flyer, int steps, float radius, LayerMask mask) 
         flyer.position = flyer.Advance();
     }
     const float reach = std::max(firstStride, Math::Length(flyer.stride)) * steps / 2 * BroadPhaseMargin + radius;
-    return !Physics::OverlapCircle(flyer.position, reach, mask, 1).empty();
+    // One answer is enough, and the aim line asks on every drag event: the list keeps its memory for the whole run.
+    static Physics::ColliderList s_colliders;
+    Physics::OverlapCircle(flyer.position, reach, mask, 1, s_colliders);
+    return !s_colliders.empty();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ DESCRIBE(RevealToCollect) {
 }
 
 void RevealToCollect::Tick() {
-    if (!IsStarted() || m_collected || GameUtils::IsBehindSmokeCloud(GetLevelObject())) return;
+    if (!IsStarted() || m_collected || GameUtils::IsBehindSmokeCloud(GetLevelObject(), m_results)) return;
     m_collected = true;
     EventManager::Send(Event_RevealToCollectCollected());
     m_audioComponent->OnActivation();

@@ -5,6 +5,7 @@
 
 #include "engine/async/Tween.h"
 #include "engine/inject/Inject.h"
+#include "engine/physics/Physics.h"
 
 class AnimationSkeletonController;
 class AudioComponent;
@@ -36,5 +37,7 @@ private:
     InjectSibling<AudioComponent> m_audioComponent;
 
     bool m_collected = false;
+    // The smoke over it, asked every frame.
+    Physics::ColliderList m_results;
     Tween m_fade;
 };

@@ -74,7 +74,8 @@ void ExplosionComponent::Blast(const Collider& collider, Vector2 position, bool 
     if (isDestroyed() || CloudBlockComponent::TryClear(*target, *m_chainManager)) {
         return;
     }
-    if (m_frogManager->IsOnTargets(target) || (groundIsNear && GameUtils::IsBehindStaticGround(target, position))) {
+    if (m_frogManager->IsOnTargets(target) ||
+        (groundIsNear && GameUtils::IsBehindStaticGround(target, position, m_raycastIsBehindResults))) {
         return;
     }
     const Vector2 nearest = collider.ClosestPoint(position);

@@ -43,4 +43,5 @@ private:
     Inject<ChainManager> m_chainManager;
     // Filled anew by each blast; kept so that a blast allocates nothing.
     Physics::ColliderList m_colliderResults;
+    Physics::HitList m_raycastIsBehindResults;
 };

@@ -45,15 +45,15 @@ void GameUtils::ExplosionForce(Vector2 point, Vector2 direction, LevelObject* ta
     }
 }
 
-bool GameUtils::IsBehindStaticGround(const LevelObject* target, Vector2 position) {
+bool GameUtils::IsBehindStaticGround(const LevelObject* target, Vector2 position, Physics::HitList& raycastResults) {
     static const LayerMask Ground{"Ground"};
     const auto collision = target->GetLevelComponent<CollisionComponent>();
     if (!collision) {
         return false;
     }
-    const auto isHidden = [position](Vector2 corner) {
-        return static_cast<bool>(
-            Physics::Raycast(position, corner - position, Math::Distance(corner, position), Ground));
+    const auto isHidden = [position, &raycastResults](Vector2 corner) {
+        Physics::RaycastAll(position, corner - position, Math::Distance(corner, position), Ground, 1, raycastResults);
+        return !raycastResults.empty();
     };
     const Rect bounds = collision->Collider2D()->Bounds();
     return isHidden(bounds.Max()) && isHidden(bounds.Min());

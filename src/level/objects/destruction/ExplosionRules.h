@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "engine/physics/Physics.h"
 
 class Curve;
 class LevelObject;
@@ -15,7 +16,8 @@ bool ExplosionDamage(LevelObject* damageGiver, Vector2 direction, LevelObject* t
                      float distance, float damage, float damageRadius, const Curve& damageCurve);
 void ExplosionForce(Vector2 point, Vector2 direction, LevelObject* target, float distance, float force,
                     float forceRadius, const Curve& forceCurve);
-// Whether ground hides both the upper right and the lower left corner of its bounds from the position.
-bool IsBehindStaticGround(const LevelObject* target, Vector2 position);
+// Whether ground hides both the upper right and the lower left corner of its bounds from the position. The rays go
+// into the caller's buffer, so that a blast or a dash asks without allocating.
+bool IsBehindStaticGround(const LevelObject* target, Vector2 position, Physics::HitList& raycastResults);
 
 } // namespace GameUtils

@@ -26,11 +26,16 @@ void ClearCloudComponent::Setup(const std::vector<Ref<Collider>>& cloudBlocks) {
     }
 }
 
+Physics::ColliderList ClearCloudComponent::s_colliders;
+
+void ClearCloudComponent::Initialize() {
+    m_contactFilter = {"OnlyBlockCollision"};
+}
+
 void ClearCloudComponent::FixedTick() {
-    static const LayerMask Clouds{"OnlyBlockCollision"};
-    for (const Ref<Collider>& collider :
-         Physics::OverlapCollider(*m_collisionComponent->Collider2D(), Clouds, MaxCloudsPerStep)) {
-        if (const auto levelObject = collider->GetComponent<LevelObject>()) {
+    Physics::OverlapCollider(*m_collisionComponent->Collider2D(), m_contactFilter, MaxCloudsPerStep, s_colliders);
+    for (const Ref<Collider>& collider : s_colliders) {
+        if (const auto levelObject = collider ? collider->GetComponent<LevelObject>() : nullptr) {
             CloudBlockComponent::TryClear(*levelObject, *m_chainManager);
         }
     }

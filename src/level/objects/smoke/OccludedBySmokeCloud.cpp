@@ -93,9 +93,11 @@ void OccludedBySmokeCloud::DisableEffect() {
     }
 }
 
-bool GameUtils::IsBehindSmokeCloud(const LevelObject* target) {
+bool GameUtils::IsBehindSmokeCloud(const LevelObject* target, Physics::ColliderList& results) {
     static const LayerMask Smoke{"SmokeCloud"};
     const auto collision = target->GetLevelComponent<CollisionComponent>();
     const Ref<BoxCollider> box = collision ? collision->Collider2D().As<BoxCollider>() : nullptr;
-    return box && !Physics::OverlapBox(target->Position(), box->Size(), 0, Smoke, 1).empty();
+    if (!box) return false;
+    Physics::OverlapBox(target->Position(), box->Size(), 0, Smoke, 1, results);
+    return !results.empty();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Vector.h"
 #include "engine/inject/Inject.h"
+#include "engine/physics/Physics.h"
 #include "level/model/LevelObjectComponent.h"
 #include "level/model/components/RendererComponent.h"
 
@@ -48,7 +49,8 @@ private:
 
 namespace GameUtils {
 
-// Whether smoke overlaps the upright box of its collider. What has no box collider is never behind smoke.
-bool IsBehindSmokeCloud(const LevelObject* target);
+// Whether smoke overlaps the upright box of its collider. What has no box collider is never behind smoke. The smoke
+// found goes into the caller's list, which keeps its memory for the next frame's question.
+bool IsBehindSmokeCloud(const LevelObject* target, Physics::ColliderList& results);
 
 } // namespace GameUtils
