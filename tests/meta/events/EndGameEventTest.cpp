@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "level/model/content/ILevelContentManager.h"
 #include "level/session/CoreManagerCasual.h"
 #include "meta/events/endgame/EndGameEventManager.h"
@@ -303,4 +304,30 @@ TEST_F(EndGameEvent, AMarkOfNoPointsFillsTheMeterAndOnlyTheRewardsOnItFly) {
         "the mark's rewards to land");
     EXPECT_EQ(mostInFlight, 2U);
     EXPECT_FLOAT_EQ(popup->GetComponentInChildren<Meter>()->GetCurrentFill(), 1.F);
+}
+
+TEST_F(EndGameEvent, ABoardThatComesInWhileTheScreenIsOpenIsScrolledToThePlayer) {
+    EndGameEventResponse event = Event("A", -10, AnHour);
+    event.Leaderboard = std::make_shared<EventLeaderboardResponse>(EventLeaderboardResponse{{}, 0, 77});
+    Join(event);
+    Run("tap EndGameEventStatus/Open\nwait EndGameEventInfoPopup\nseconds 1");
+    const Ref<EndGameEventInfoPopup> popup = PopupHost::GetOpenedPopup<EndGameEventInfoPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(Scenes::Find("EndGameEventInfoPopup/Panel/Loading")->IsActiveInHierarchy());
+    const Ref<ScrollView> board = popup->GetComponentInChildren<ScrollView>(Inactive::Include);
+    ASSERT_TRUE(board);
+
+    // The player comes last of thirty.
+    const std::string tag = Service<PaddockMeta::PlayerProfile>()->GetPlayerTag();
+    event.Leaderboard = std::make_shared<EventLeaderboardResponse>(EventLeaderboardResponse{{}, 30, 77});
+    for (int place = 0; place < 30; ++place) {
+        EventLeaderboardResponse::Player& player = event.Leaderboard->Players.emplace_back();
+        player.Score = 100 - place;
+        player.Tag = place == 29 ? tag : "other" + std::to_string(place);
+    }
+    Announce({event});
+    Run("seconds 1");
+    ASSERT_TRUE(Scenes::Find("EndGameEventInfoPopup/Panel/Event")->IsActiveInHierarchy());
+    // A list at its top reads 1; the player's row is at its foot.
+    EXPECT_LT(board->NormalizedPosition().y, 0.1F) << "The board stays at its top, away from the player";
 }

@@ -199,8 +199,15 @@ void EndGameEventInfoPopup::OnAppeared() {
 void EndGameEventInfoPopup::OnFrame() {
     if (m_isLoading) {
         if (const Event current = m_eventManager->GetCurrentEvent()) SetData(current);
+        // A board that comes in while the popup is open is scrolled to the player once its rows are laid out.
+        if (!m_isLoading && GetState() == State::Idle) StartRoutine(ScrollToPlayerWhenLaidOut());
     }
     if (m_isEventActive) UpdateTimer();
+}
+
+Routine EndGameEventInfoPopup::ScrollToPlayerWhenLaidOut() {
+    co_await NextFrame();
+    ScrollToPlayer();
 }
 
 // An event that has ended shows no time left, not the time since.

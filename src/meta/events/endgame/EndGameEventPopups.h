@@ -106,6 +106,7 @@ private:
     int FindLastClaimedThreshold(int total) const;
     void CreateCooperativeMeter();
     Routine Sequence();
+    Routine ScrollToPlayerWhenLaidOut();
     Routine CheckCooperativeThresholdUpdate();
     void OnUpdateMeter(float fill);
     Routine ClaimCooperativeRewardsAnimation(std::size_t reward);
