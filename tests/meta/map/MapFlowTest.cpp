@@ -1,4 +1,5 @@
 #include "app/loader/GameLoader.h"
+#include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/chests/StarChestManager.h"
@@ -376,3 +377,20 @@ TEST_F(AdChestTest, ACancelledAdGrantsNothing) {
 }
 
 } // namespace
+
+TEST_F(MapFlowTest, TheStarBarStandsEmptyOnceNoChestIsLeftToFill) {
+    Begin(3);
+    Run("wait-until InternalMailboxConsumer.sequenceRunning false");
+    const auto starFill = [] {
+        return Scenes::Find("StarChestBar/FillMeter")->GetComponent<Meter>()->GetCurrentFill();
+    };
+    ASSERT_GT(starFill(), 0.5F) << "Two stars of three";
+
+    auto parameters = Service<MetaGameParameters>()->Data();
+    parameters.chapterConfigs = {{1, 0, 1}};
+    Service<MetaGameParameters>()->SetData(parameters);
+    ASSERT_EQ(Service<StarChestManager>()->GetStarChestInterval(3), 0);
+    ReturnToMap();
+    Run("wait-until InternalMailboxConsumer.sequenceRunning false");
+    EXPECT_EQ(starFill(), 0.F);
+}

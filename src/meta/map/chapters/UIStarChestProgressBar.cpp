@@ -139,7 +139,9 @@ Routine UIStarChestProgressBar::UpdateStarChestProgress() {
     const int chests = m_chapterManager->CurrentSnippetAmount();
     const int nextInterval = CurrentInterval();
     const int limit = PreviousStarChestInterval() < 0 ? nextInterval : PreviousStarChestInterval();
-    ShowStars(m_starChestData.lastStarAmountProgress, limit);
+    // Where no chest is to be filled any more, the bar stands empty.
+    ShowAmount(m_starChestData.lastStarAmountProgress, limit);
+    m_progressBarMeter->SetMeter(nextInterval < 1 ? 0 : GetFill(m_starChestData.lastStarAmountProgress, limit));
 
     if (stars == m_starChestData.lastStarAmountProgress && chests == m_starChestData.lastShownSagaRewardProgress) {
         co_await CheckStarChestReward();
