@@ -11,7 +11,7 @@
 #include "ui/widgets/SizeFill.h"
 
 DESCRIBE(DownloadBar) {
-    FIELDS(m_fill, m_label, m_snail);
+    FIELDS(m_progressBarFill, m_progressLabel, m_snail);
     INJECTS(m_localizer);
 }
 
@@ -27,9 +27,9 @@ std::string DownloadBar::MegaBytes(double bytes) const {
 }
 
 void DownloadBar::Show(double bytesLoaded, double bytesTotal) {
-    m_label->SetArguments({{"downloaded", MegaBytes(bytesLoaded)}, {"total", MegaBytes(bytesTotal)}});
+    m_progressLabel->SetArguments({{"downloaded", MegaBytes(bytesLoaded)}, {"total", MegaBytes(bytesTotal)}});
     const float fill = bytesTotal > 0 ? static_cast<float>(bytesLoaded / bytesTotal) : 0;
-    m_fill->SetFill(fill);
+    m_progressBarFill->SetFill(fill);
     if (fill > m_farthestFill) LeadSnail(m_farthestFill = fill);
 }
 

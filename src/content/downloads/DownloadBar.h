@@ -30,8 +30,8 @@ private:
     void OnEnable() override;
     void LeadSnail(float fill);
 
-    Ref<SizeFill> m_fill;
-    Ref<LocalizedRichText> m_label;
+    Ref<SizeFill> m_progressBarFill;
+    Ref<LocalizedRichText> m_progressLabel;
     Ref<ProgressAnimator> m_snail;
     InjectOptional<ILocalizer> m_localizer;
 
