@@ -36,14 +36,16 @@ struct PendingHandle {
     AssetHandle handle;
 };
 
-// The catalogs are asked anew each time, so a key that was unknown resolves once its catalog has come.
-KeyedAssets::Locations LoadResourceLocation(const std::string& key) {
+} // namespace
+
+// A key is looked up once. Only a found key is remembered: one that a feature's catalog brings later, after the
+// start-up catalog, resolves once that catalog has come.
+const KeyedAssets::Locations& AddressableCache::LoadResourceLocation(const std::string& key) {
+    if (const auto known = m_locateOperations.find(key); known != m_locateOperations.end()) return known->second;
     KeyedAssets::Locations locations = KeyedAssets::Locate(key);
     if (locations.empty()) throw AssetError("Failed to find location of asset with key " + key);
-    return locations;
+    return m_locateOperations[key] = std::move(locations);
 }
-
-} // namespace
 
 void AddressableCache::Init(InitCallback onInitDone) {
     EventManager::Connect<Event_OnGlobalStateChanged>(
@@ -62,6 +64,8 @@ void AddressableCache::Reset() {
     m_disposables.Clear();
     m_loadOperations.clear();
     m_cacheables.clear();
+    // A restart may take a newer catalog into use, whose bundles differ.
+    m_locateOperations.clear();
     for (const auto& [key, entry] : std::map(m_cache)) {
         Release(key);
     }
@@ -153,7 +157,7 @@ Observable<> AddressableCache::LoadKey(const std::string& key, Request request) 
 Routine AddressableCache::Load(std::string key, Request request) {
     co_await m_initialized.WhereTrue().First();
     std::vector<Routine> loads;
-    for (const AssetLocation& location : LoadResourceLocation(key)) {
+    for (const AssetLocation& location : KeyedAssets::Locations(LoadResourceLocation(key))) {
         loads.push_back(LoadLocation(location, request));
     }
     co_await WhenAll(std::move(loads));

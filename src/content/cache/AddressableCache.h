@@ -5,6 +5,7 @@
 #include "core/services/IInitializable.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetLocation.h"
+#include "engine/assets/KeyedAssets.h"
 #include "engine/async/ReactiveValue.h"
 #include "engine/async/Task.h"
 #include "engine/base/Object.h"
@@ -54,6 +55,7 @@ private:
     Observable<> GetOrCreateLoadOperation(const Keys& keys, Request request);
     Observable<> LoadKey(const std::string& key, Request request);
     Routine Load(std::string key, Request request);
+    const KeyedAssets::Locations& LoadResourceLocation(const std::string& key);
     Routine LoadLocation(AssetLocation location, Request request);
     void RunPreload(const Keys& keys, Request request, const std::string& failure);
     void OnGlobalStateChanged(const Event_OnGlobalStateChanged& event);
@@ -64,5 +66,6 @@ private:
     std::set<std::string> m_cacheables;
     std::map<std::string, Entry> m_cache;
     std::map<std::string, ReplaySubject<>> m_loadOperations;
+    std::map<std::string, KeyedAssets::Locations> m_locateOperations;
     ReactiveValue<bool> m_initialized;
 };
