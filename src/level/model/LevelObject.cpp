@@ -70,7 +70,7 @@ LevelObject::Registry& LevelObject::Parts() const {
             list->reserve(count);
         }
         // A part is listed under its class and that class's bases, most often one or two.
-        m_registry.byClass.reserve(2 * count);
+        m_registry.componentsDict.reserve(2 * count);
         for (std::size_t index = 0; index < object.Components().size(); ++index) {
             if (object.ComponentTypes()[index]->IsA(part)) {
                 Register(RefAs<ILevelObjectComponent>(object.Components()[index]));
@@ -99,7 +99,7 @@ void LevelObject::Register(const Ref<ILevelObjectComponent>& component) const {
     const TypeInfo& ownClass = object->GetTypeInfo();
     for (const TypeInfo* type = &ownClass; type; type = type->Base()) {
         if (*type == TypeOf<LevelObjectComponent>() || !type->IsA(TypeOf<ILevelObjectComponent>())) break;
-        if (!m_registry.byClass.TryAdd(type, object)) {
+        if (!m_registry.componentsDict.TryAdd(type, object)) {
             Debug::LogErrorFormat(
                 "Multiple components of same base type is attached to {0}, this is probably unwanted\n"
                 "Conflicting type '{1}' in '{2}'",
@@ -121,7 +121,7 @@ void LevelObject::Unlist(const LevelObjectComponent& part) {
 }
 
 Object* LevelObject::FindLevelComponent(const TypeInfo& type) const {
-    const Ref<Object>* component = Parts().byClass.Find(&type);
+    const Ref<Object>* component = Parts().componentsDict.Find(&type);
     return component ? component->Get() : nullptr;
 }
 
@@ -196,8 +196,8 @@ void LevelObject::ApplyData(const LevelObjectData& data) {
 
 void LevelObject::FillData(LevelObjectData& data) {
     if (const Transform* parent = GetTransform()->Parent()) {
-        const Ref<LevelObject> owner = parent->GetComponentInParent<LevelObject>();
-        data.parentInstanceId = owner ? owner->Data().instanceId : 0;
+        const Ref<IParentProvider> owner = parent->GetComponentInParent<IParentProvider>();
+        data.parentInstanceId = owner ? owner->InstanceId() : 0;
         data.siblingIndex = GetTransform()->SiblingIndex();
     }
     data.position = GetTransform()->LocalPosition();

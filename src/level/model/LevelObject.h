@@ -28,9 +28,16 @@ public:
     virtual void OnFirstBirdHit() = 0;
 };
 
+// What the things placed within it give as their parent when a level is read from a scene.
+class IParentProvider {
+public:
+    virtual ~IParentProvider() = default;
+    virtual int InstanceId() const = 0;
+};
+
 // One thing in a level: a block, a pig, a goal. It keeps its sibling level components by class, and drives their life
 // on behalf of the checkpoint that owns it.
-class LevelObject : public Behaviour, public DataProvider<LevelObjectData> {
+class LevelObject : public Behaviour, public DataProvider<LevelObjectData>, public IParentProvider {
     DESCRIBED(LevelObject, Behaviour)
 
 public:
@@ -49,7 +56,7 @@ public:
     bool HasLevelComponent() const {
         return HasLevelComponent(TypeOf<T>());
     }
-    bool HasLevelComponent(const TypeInfo& type) const { return Parts().byClass.Contains(&type); }
+    bool HasLevelComponent(const TypeInfo& type) const { return Parts().componentsDict.Contains(&type); }
     const std::vector<Ref<ILevelObjectComponent>>& GetLevelComponents() const { return Parts().components; }
     // Injects and initialises it; setting it up and starting it are the caller's. Empty when there is one already.
     template <class T>
@@ -59,6 +66,8 @@ public:
 
     // Unique within the run, and -1 until it is initialised. Not the instance id of its record.
     int Id() const { return m_id; }
+    // The instance id of its record.
+    int InstanceId() const override { return Data().instanceId; }
     bool Initialized() const { return m_id > 0; }
     int CheckpointIndex() const { return checkpointIndex; }
     void SetCheckpointIndex(int index) { checkpointIndex = index; }
@@ -111,7 +120,7 @@ private:
         Hooks ticking, lateTicking, fixedTicking;
         bool isBuilt = false;
         Components components;
-        OrderedMap<const TypeInfo*, Ref<Object>> byClass;
+        OrderedMap<const TypeInfo*, Ref<Object>> componentsDict;
 
         std::array<Hooks*, 3> HookLists() { return {&ticking, &fixedTicking, &lateTicking}; }
     };

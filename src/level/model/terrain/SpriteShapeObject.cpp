@@ -41,8 +41,8 @@ void SpriteShapeObject::ApplyData(const SpriteShapeObjectData& data) {
 void SpriteShapeObject::FillData(SpriteShapeObjectData& data) {
     // A shape that stands within a level object is placed with it.
     if (const Transform* parent = GetTransform()->Parent()) {
-        const Ref<LevelObject> owner = parent->GetComponentInParent<LevelObject>();
-        data.parentInstanceId = owner ? owner->Data().instanceId : 0;
+        const Ref<IParentProvider> owner = parent->GetComponentInParent<IParentProvider>();
+        data.parentInstanceId = owner ? owner->InstanceId() : 0;
         data.siblingIndex = GetTransform()->SiblingIndex();
     }
     data.position = GetTransform()->Position2D();
