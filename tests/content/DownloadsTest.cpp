@@ -396,6 +396,14 @@ TEST_F(Downloads, TheSecondChapterIsAskedForOnceWithItsTrueSize) {
     EXPECT_EQ(Transfers(bundle), 1);
 }
 
+// Fetched ahead with the consent given, the next chapter's bar counts from a plain 0 until a megabyte has come.
+TEST_F(Downloads, TheNextChapterFetchedAheadCountsFromAPlainZero) {
+    Run("to-map\nserver delay 3 biome_\nserver level 29\nrestart\nto AssetDownloadPopupSubsequent");
+    const std::string shown = Finger::TextsWithin(*Scenes::Find("AssetDownloadPopupSubsequent/Panel/ProgressBar"));
+    EXPECT_TRUE(shown.starts_with("0 / ")) << shown;
+    Run("wait-gone AssetDownloadPopupSubsequent");
+}
+
 // The bar fills from where its language reads, and the snail on its edge faces the way that it goes.
 TEST_F(Downloads, TheDownloadBarFillsFromWhereItsLanguageReads) {
     const auto rect = [](const std::string& path) {

@@ -20,7 +20,7 @@ Observable<> AssetDownloadPopupSubsequent::Download(const AssetDownloadCache::Ke
         Finish();
         return Streams::Just();
     }
-    m_progressBar->Show(0, static_cast<double>(size));
+    m_progressBar->ShowStart(static_cast<double>(size));
 
     const AssetDownloadCache::Download download =
         m_downloadCache->GetOngoingDownload(keys)

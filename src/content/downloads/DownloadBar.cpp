@@ -33,6 +33,11 @@ void DownloadBar::Show(double bytesLoaded, double bytesTotal) {
     if (fill > m_farthestFill) LeadSnail(m_farthestFill = fill);
 }
 
+void DownloadBar::ShowStart(double bytesTotal) {
+    Show(0, bytesTotal);
+    m_progressLabel->SetArgument("downloaded", "0");
+}
+
 void DownloadBar::OnEnable() {
     m_snail->Create();
 }

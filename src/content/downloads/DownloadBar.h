@@ -25,6 +25,8 @@ public:
     std::string MegaBytes(double bytes) const;
 
     void Show(double bytesLoaded, double bytesTotal);
+    // Before the first byte: the count reads a plain 0.
+    void ShowStart(double bytesTotal);
 
 private:
     void OnEnable() override;
