@@ -82,9 +82,10 @@ Routine BalloonSpawnerComponent::BuildStructure(Vector2 contact, Vector2 normal)
     AudioWrapper::Instance().PostEvent("game_balloonbox_activate", GetSceneObject());
     const Ref<LevelObject> block = SpawnLevelObject(m_baseBlockTemplate);
     const Ref<Collider> collider = ColliderOf(*block);
-    const Base base{collider, block->GetLevelComponent<AnchorComponent>(), contact + normal * HalfSizeOf(collider).y,
-                    normal};
+    Base base{collider, block->GetLevelComponent<AnchorComponent>(), Vector3(0),
+              contact + normal * HalfSizeOf(collider).y, normal};
     SetupLevelObject(*block, base.position, m_baseBlockAngle + LeanOf(normal));
+    if (base.anchor) base.anchorPosition = base.anchor->Position();
     UnfreezeParts();
     co_await PopIn(block->GetSceneObject(), m_animationDuration);
     co_await FixedStep();
@@ -114,7 +115,7 @@ Routine BalloonSpawnerComponent::AddBalloon(Base base) {
 
     if (base.anchor) {
         const std::vector<Ref<LevelObject>> links =
-            SpawnChain(base.anchor, balloon->GetLevelComponent<AnchorComponent>());
+            SpawnChain(base.anchorPosition, base.anchor, balloon->GetLevelComponent<AnchorComponent>());
         for (const Ref<LevelObject>& link : links) {
             if (link) co_await PopIn(HideView(*link), m_chainAnimationDuration / links.size());
             if (link) m_gameManager->SpawnNewElementToCurrentCheckpoint(link, false);
@@ -152,9 +153,11 @@ float BalloonSpawnerComponent::FindAvailableHeightToBuild(const Collider* collid
     return LeastHeight + extra;
 }
 
-std::vector<Ref<LevelObject>> BalloonSpawnerComponent::SpawnChain(const Ref<AnchorComponent>& baseAnchor,
+std::vector<Ref<LevelObject>> BalloonSpawnerComponent::SpawnChain(Vector3 anchorPosition,
+                                                                  const Ref<AnchorComponent>& baseAnchor,
                                                                   const Ref<AnchorComponent>& balloonAnchor) {
-    const Ref<LevelObject> object = Create(m_isChain ? m_chain : m_rope, baseAnchor->Position());
+    const Ref<LevelObject> object = Create(m_isChain ? m_chain : m_rope, {anchorPosition.x, anchorPosition.y});
+    baseAnchor->SetAnchorPosition(anchorPosition);
     if (m_isChain) balloonAnchor->SetAnchorLocalPosition(ChainEnd);
     const Ref<Chain> tie = m_ties.emplace_back(object->GetComponent<Chain>());
     tie->AddElementsToConnect(baseAnchor);

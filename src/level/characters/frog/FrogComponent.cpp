@@ -229,7 +229,7 @@ void FrogComponent::CancelTarget() {
     m_frogManager->RemoveTarget(TrappedTarget());
     m_target = nullptr;
     if (m_currentState == FrogState::TongueIn) LetGoOfCatch();
-    m_currentState = FrogState::NoTarget;
+    // The frog is without a target only once the empty tongue is back.
     AnimateTongueInWithoutTarget().Start(m_compositeDisposable);
 }
 
