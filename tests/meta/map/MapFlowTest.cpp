@@ -387,7 +387,7 @@ TEST_F(MapFlowTest, TheStarBarStandsEmptyOnceNoChestIsLeftToFill) {
     ASSERT_GT(starFill(), 0.5F) << "Two stars of three";
 
     auto parameters = Service<MetaGameParameters>()->Data();
-    parameters.chapterConfigs = {{1, 0, 1}};
+    parameters.chapterConfigs.front().starChestRewardInterval = 0;
     Service<MetaGameParameters>()->SetData(parameters);
     ASSERT_EQ(Service<StarChestManager>()->GetStarChestInterval(3), 0);
     ReturnToMap();
