@@ -34,7 +34,15 @@ void IntroComicPopup::Init(const ContentTable& content) {
     Super::Init(content);
     m_holdText->GetSceneObject()->SetActive(false);
     EndHold();
-    RunSequence().Start(this);
+    m_sequenceCancellationTokenSource = RunSequence().Start(this);
+    WaitUntilTimelineDone().Start(this);
+}
+
+// Once the last page is out, a hold no longer counts: any press closes the comic.
+Routine IntroComicPopup::WaitUntilTimelineDone() {
+    co_await Until([this] { return m_isDone; });
+    ShowHint("TUTORIAL/TapToContinue");
+    EndHold();
 }
 
 void IntroComicPopup::OnPointerDown(const PointerEvent&) {
@@ -53,7 +61,7 @@ void IntroComicPopup::OnPointerUp(const PointerEvent&) {
 
 // A new delay replaces the one still running.
 void IntroComicPopup::DisableTapTextWithDelay() {
-    m_hintTimer =
+    m_tapTextCancellationTokenSource =
         After(this, Seconds(m_tapTextVisibleDuration), [this] { m_holdText->GetSceneObject()->SetActive(false); });
 }
 
@@ -69,7 +77,6 @@ Routine IntroComicPopup::RunSequence() {
         if (&page != &m_pages.back()) FadeOut(page);
     }
     m_isDone = true;
-    ShowHint("TUTORIAL/TapToContinue");
 }
 
 // For music that lies in a bank of its own; the comic's own music is in the bank that is loaded already.
@@ -107,7 +114,7 @@ void IntroComicPopup::EndHold() {
 }
 
 void IntroComicPopup::ShowHint(const std::string& textId) {
-    m_hintTimer.Clear();
+    m_tapTextCancellationTokenSource.Clear();
     m_holdText->GetSceneObject()->SetActive(true);
     m_holdText->SetText(textId);
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     Routine RunSequence();
+    Routine WaitUntilTimelineDone();
     Routine WaitUnlessTapped(float seconds);
     Routine LoadBankThenPlayMusic(std::string bank, std::string audioEvent);
     void FadeOut(const ComicPage& page);
@@ -55,7 +56,9 @@ private:
 
     Subject<> m_taps;
     SubscriptionSlot m_hold;
-    SubscriptionSlot m_hintTimer;
+    // Each ends what it runs when it is cleared, or when the popup goes.
+    SubscriptionSlot m_sequenceCancellationTokenSource;
+    SubscriptionSlot m_tapTextCancellationTokenSource;
     bool m_isDone = false;
     // When the player put a finger down, in game time.
     double m_pointerDownStart = 0;
