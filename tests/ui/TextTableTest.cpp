@@ -36,8 +36,10 @@ TEST_F(TextTableTest, TheDevicesLanguageAndRegionChooseTheLocale) {
 }
 
 TEST_F(TextTableTest, NoFontIsAskedForTagsPlaceholdersOrPictographs) {
-    EXPECT_TRUE(StringSanitizer::DistinctCharacters({"<b>{amount}</b> ☀️ 🐦\n"}).empty());
-    EXPECT_TRUE(StringSanitizer::DistinctCharacters({"aя <", "<i>ba"}) == U"aя<b");
+    EXPECT_TRUE(StringSanitizer::Instance().DistinctCharacters({"<b>{amount}</b> ☀️ 🐦\n"}).empty());
+    EXPECT_TRUE(StringSanitizer::Instance().DistinctCharacters({"aя <", "<i>ba"}) == U"aя<b");
+    // A brace that only opens onto something that is never drawn goes with it.
+    EXPECT_TRUE(StringSanitizer::Instance().DistinctCharacters({"a{\u200Bb {c"}) == U"ab{c");
 }
 
 } // namespace

@@ -306,18 +306,18 @@ Localizer::Table Localizer::KeepLocalization(Table table, const std::string& loc
 // Fonts
 
 Observable<bool> Localizer::EnsureFontAtlas(const std::string& text) {
-    return EnsureCharacters(Streams::Just(StringSanitizer::DistinctCharacters({text})), m_activeLocalization)
+    return EnsureCharacters(Streams::Just(StringSanitizer::Instance().DistinctCharacters({text})), m_activeLocalization)
         .AsObservable();
 }
 
 Observable<bool> Localizer::EnsureFontAtlas(const std::vector<std::string>& texts) {
-    const auto characters = WorkerPool::Run([texts] { return StringSanitizer::DistinctCharacters(texts); });
+    const auto characters = WorkerPool::Run([texts] { return StringSanitizer::Instance().DistinctCharacters(texts); });
     return EnsureCharacters(characters, m_activeLocalization).AsObservable();
 }
 
 Task<bool> Localizer::CheckCharacters(const Table& table) {
     const auto characters = WorkerPool::Run(
-        [texts = table->localization.AllStrings()] { return StringSanitizer::DistinctCharacters(texts); });
+        [texts = table->localization.AllStrings()] { return StringSanitizer::Instance().DistinctCharacters(texts); });
     return EnsureCharacters(characters, table);
 }
 

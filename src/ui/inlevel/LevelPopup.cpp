@@ -38,13 +38,13 @@ Task<bool> Popup::Open() {
         selected = button;
         return button;
     }),
-                                        PopupManager::BackButtonPressed(this), m_closeRequested);
+                                        PopupManager::BackButtonPressed(this), cancellationToken);
     OnClose();
     co_return answer == 0 && selected&& selected == acceptButton;
 }
 
 void Popup::Close() {
-    m_closeRequested.Emit();
+    cancellationToken.Emit();
 }
 
 void Popup::SetCovered(bool covered) {

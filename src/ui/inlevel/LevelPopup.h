@@ -64,7 +64,8 @@ protected:
 
 private:
     Subject<> closed;
-    Subject<> m_closeRequested;
+    // Ends the opening in progress, as Close asks.
+    Subject<> cancellationToken;
     bool m_covered = false;
 };
 
