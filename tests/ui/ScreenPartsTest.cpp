@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include "InterfaceTest.h"
 #include "backend/profile/BadgeSpriteMapping.h"
 #include "backend/profile/FrameBadge.h"
@@ -88,6 +89,9 @@ TEST_F(ScreenPartsTest, ATabShowsItsPageAndTellsOfRealChangesOnly) {
     Run("expect-gone SecondPage\ntap First\ntap Second\ntap Second\nexpect-shown SecondPage\nexpect-gone FirstPage");
     EXPECT_EQ(pressed, std::vector{1});
     EXPECT_THROW(At<TabControl>("Tabs")->SetTabOn(2), std::out_of_range);
+    // A strip authored without its tabs says so as it wakes, rather than as a tab that is not there.
+    EXPECT_THAT([this] { Show(R"("/Bare": {"TabControl": {}})"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("Bare: Collection is somehow null...")));
 }
 
 TEST_F(ScreenPartsTest, LinkedStepsStartTogetherAndTwoFlightsAddUp) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/TabControl.h"
 
+#include <stdexcept>
+
 #include "core/events/records/AudioEvents.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -40,6 +42,12 @@ void TabControl::Tab::SetActive(bool active) const {
     if (const std::optional<TabColors>& colors = *s_colors) {
         button->TargetGraphic()->SetColor(active ? colors->active : colors->inactive);
     }
+}
+
+void TabControl::OnAwake() {
+    // A strip authored without its tabs has nothing to start on.
+    if (m_tabs.empty()) throw std::invalid_argument("Collection is somehow null...");
+    InitTabs();
 }
 
 void TabControl::InitTabs() {

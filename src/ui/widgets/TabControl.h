@@ -33,7 +33,7 @@ public:
     Signal<int> RaiseOnTabPress;
 
 private:
-    void OnAwake() override { InitTabs(); }
+    void OnAwake() override;
     void InitTabs();
 
     std::vector<Tab> m_tabs;
