@@ -10,6 +10,6 @@ bool PurchaseClaims::IsClaimOpen() const {
     return PopupHost::IsOpen<ShopIAPBoughtPopup>();
 }
 
-void PurchaseClaims::ShowClaim(const InventoryItemBundle& bundle, Delegate<> onClosed) {
-    ShopIAPBoughtPopup::ShowClaim(bundle)->onClose.push_back(std::move(onClosed));
+void PurchaseClaims::ShowClaim(const InventoryItemBundle& bundle, Delegate<> onComplete, Delegate<> onClosed) {
+    ShopIAPBoughtPopup::ShowClaim(bundle, std::move(onComplete))->onClose.push_back(std::move(onClosed));
 }

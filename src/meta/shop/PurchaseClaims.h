@@ -10,5 +10,5 @@ class PurchaseClaims : public Object, public IPurchaseClaims {
 
 public:
     bool IsClaimOpen() const override;
-    void ShowClaim(const InventoryItemBundle& bundle, Delegate<> onClosed) override;
+    void ShowClaim(const InventoryItemBundle& bundle, Delegate<> onComplete, Delegate<> onClosed) override;
 };

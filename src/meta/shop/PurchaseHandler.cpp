@@ -3,6 +3,7 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/operations/InventoryOperations.h"
 #include "backend/session/SkerryServices.h"
+#include "core/events/records/ShopEvents.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/reflect/Describe.h"
 #include "meta/shop/ShopIAPBoughtPopup.h"
@@ -61,6 +62,21 @@ Observable<PurchaseResponse> PurchaseHandler::ClaimForFree(const std::string& pr
 
 void PurchaseHandler::CheckForUnclaimedFreeBundle() {
     if (const auto bundle = m_inventory->GetBundle(BundleSourceType::FreeShopProduct)) {
-        ShopIAPBoughtPopup::ShowClaim(*bundle);
+        ShopIAPBoughtPopup::ShowClaim(*bundle, [] { EventManager::Send(Event_StorePurchaseCompleted()); });
     }
+}
+
+void PurchaseHandler::ShowPurchaseFailedPopup(const std::vector<ShopProductItem>& items, const std::string& titleId,
+                                              const std::string& messageId) const {
+    const PaddockMeta::Reward unbought({}, CreateRewardItemList(items), {});
+    ShopIAPBoughtPopup::ShowFailure(unbought, titleId, messageId,
+                                    [] { EventManager::Send(Event_StorePurchaseCompleted()); });
+}
+
+std::vector<RewardItem> PurchaseHandler::CreateRewardItemList(const std::vector<ShopProductItem>& items) {
+    std::vector<RewardItem> list;
+    for (const ShopProductItem& item : items) {
+        list.emplace_back(item.type, item.amount, item.itemID);
+    }
+    return list;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "economy/rewards/Reward.h"
+#include "economy/rules/ShopConfigData.h"
 #include "engine/async/Observable.h"
 #include "engine/inject/Inject.h"
 #include "services/payments/PurchaseInfoData.h"
@@ -31,6 +35,10 @@ public:
     // When the server cannot be reached the answer is Failed, but the claim stays queued and its bundle comes later.
     Observable<PurchaseResponse> ClaimForFree(const std::string& productId);
     void CheckForUnclaimedFreeBundle();
+    // Lists the items that were not bought, under the texts that say why.
+    void ShowPurchaseFailedPopup(const std::vector<ShopProductItem>& items, const std::string& titleId,
+                                 const std::string& messageId) const;
+    static std::vector<RewardItem> CreateRewardItemList(const std::vector<ShopProductItem>& items);
 
 private:
     Observable<> SyncServer();

@@ -1,7 +1,6 @@
 #include "meta/shop/PurchaseResultTexts.h"
 
 #include "engine/reflect/Describe.h"
-#include "meta/shop/ShopIAPBoughtPopup.h"
 
 DESCRIBE(PurchaseResultTexts) {
     FIELDS(m_canceledTitle, m_canceledMessage, m_failedTitle, m_failedMessage);
@@ -18,16 +17,4 @@ std::optional<PurchaseResultTexts::Texts> PurchaseResultTexts::TextsFor(const Pu
         case PurchaseStatus::Waiting: return Texts{m_waitingTitle, m_waitingMessage};
         default: return std::nullopt;
     }
-}
-
-void PurchaseResultTexts::ShowPurchaseFailedPopup(const PurchaseResponse& response,
-                                                  const std::vector<ShopProductItem>& items) const {
-    const std::optional<Texts> texts = TextsFor(response);
-    if (!texts) return;
-
-    PaddockMeta::Reward unbought;
-    for (const ShopProductItem& item : items) {
-        unbought.items.emplace_back(item.type, item.amount, item.itemID);
-    }
-    ShopIAPBoughtPopup::ShowFailure(unbought, texts->title.Value, texts->message.Value);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
-#include "economy/rules/ShopConfigData.h"
 #include "engine/scene/DataAsset.h"
 #include "services/payments/PurchaseInfoData.h"
 #include "ui/localization/LocalizationKey.h"
@@ -14,17 +13,15 @@ class PurchaseResultTexts : public DataAsset {
 public:
     // False for a success, and for the statuses that concern an earlier purchase.
     bool Explains(const PurchaseResponse& response) const { return TextsFor(response).has_value(); }
-    // Says why, and lists the items. Nothing shows for a response that needs no explaining.
-    void ShowPurchaseFailedPopup(const PurchaseResponse& response, const std::vector<ShopProductItem>& items) const;
 
-private:
     struct Texts {
         LocalizationKey title;
         LocalizationKey message;
     };
-
+    // Why nothing came; none for a response that needs no explaining.
     std::optional<Texts> TextsFor(const PurchaseResponse& response) const;
 
+private:
     LocalizationKey m_canceledTitle;
     LocalizationKey m_canceledMessage;
     LocalizationKey m_failedTitle;

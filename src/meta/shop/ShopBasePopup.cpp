@@ -3,10 +3,13 @@
 #include "backend/operations/ClientOperationManager.h"
 #include "backend/session/SkerryServices.h"
 #include "core/events/records/BackendEvents.h"
+#include "core/events/records/ShopEvents.h"
 #include "economy/config/ShopManager.h"
 #include "engine/reflect/Describe.h"
+#include "meta/shop/PurchaseHandler.h"
 #include "meta/shop/PurchaseResultTexts.h"
 #include "meta/shop/ShopErrorPopup.h"
+#include "meta/shop/ShopIAPBoughtPopup.h"
 #include "services/payments/SkerryPayments.h"
 #include "ui/localization/labels/LocalizedRichText.h"
 #include "ui/popups/PopupHost.h"
@@ -74,7 +77,16 @@ void ShopBasePopup::OnPurchaseClicked(const std::string& productId) {
 void ShopBasePopup::HandlePurchaseStatus(const ShopProduct& product, const PurchaseResponse& response) {
     UnlockButtons();
     if (response.IsSold()) Close();
-    m_resultTexts->ShowPurchaseFailedPopup(response, product.bundleItems);
+    if (const auto texts = m_resultTexts->TextsFor(response)) {
+        ShowPurchaseFailedPopup(product.bundleItems, texts->title.Value, texts->message.Value);
+    }
+}
+
+void ShopBasePopup::ShowPurchaseFailedPopup(const std::vector<ShopProductItem>& items, const std::string& titleId,
+                                            const std::string& messageId) const {
+    const PaddockMeta::Reward unbought({}, PurchaseHandler::CreateRewardItemList(items), {});
+    ShopIAPBoughtPopup::ShowFailure(unbought, titleId, messageId,
+                                    [] { EventManager::Send(Event_StorePurchaseCompleted()); });
 }
 
 void ShopBasePopup::SetErrorMessageState(bool visible) {

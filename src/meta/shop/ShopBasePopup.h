@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "economy/rules/ShopConfigData.h"
 #include "services/payments/PurchaseInfoData.h"
 #include "ui/localization/LocalizationKey.h"
 #include "ui/popups/Popup.h"
@@ -40,6 +44,8 @@ private:
     Task<bool> SyncServer();
     Routine WaitForPaymentInitialization();
     void HandlePurchaseStatus(const ShopProduct& product, const PurchaseResponse& response);
+    void ShowPurchaseFailedPopup(const std::vector<ShopProductItem>& items, const std::string& titleId,
+                                 const std::string& messageId) const;
     void SetErrorMessageState(bool visible);
     void ShowInitializationErrorPopup();
 

@@ -16,10 +16,6 @@ namespace {
 constexpr const char* BoughtSound = "ui_resource_buy";
 constexpr const char* ClaimSound = "ui_gen_reward_claim";
 
-void AnnounceCompletion() {
-    EventManager::Send(Event_StorePurchaseCompleted());
-}
-
 } // namespace
 
 DESCRIBE(ShopIAPBoughtPopup) {
@@ -27,17 +23,16 @@ DESCRIBE(ShopIAPBoughtPopup) {
     INJECTS(m_rewardManager, m_mailbox);
 }
 
-Ref<ShopIAPBoughtPopup> ShopIAPBoughtPopup::ShowClaim(const InventoryItemBundle& bundle) {
+Ref<ShopIAPBoughtPopup> ShopIAPBoughtPopup::ShowClaim(const InventoryItemBundle& bundle, Delegate<> onComplete) {
     const Ref<ShopIAPBoughtPopup> popup = PopupHost::Show<ShopIAPBoughtPopup>();
-    popup->Setup(RewardManager::CreateRewardFromBundle(bundle), [] { AnnounceCompletion(); });
+    popup->Setup(RewardManager::CreateRewardFromBundle(bundle), std::move(onComplete));
     return popup;
 }
 
 Ref<ShopIAPBoughtPopup> ShopIAPBoughtPopup::ShowFailure(const PaddockMeta::Reward& unbought, const std::string& titleId,
-                                                        const std::string& messageId) {
+                                                        const std::string& messageId, Delegate<> onComplete) {
     const Ref<ShopIAPBoughtPopup> popup = PopupHost::Show<ShopIAPBoughtPopup>();
-    popup->Setup(
-        unbought, [] { AnnounceCompletion(); }, /*claim=*/false, messageId, titleId);
+    popup->Setup(unbought, std::move(onComplete), /*claim=*/false, messageId, titleId);
     return popup;
 }
 

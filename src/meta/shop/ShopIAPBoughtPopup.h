@@ -14,10 +14,10 @@ class ShopIAPBoughtPopup : public ButtonCallbackPopup {
     DESCRIBED(ShopIAPBoughtPopup, ButtonCallbackPopup)
 
 public:
-    // The completion of both is Event_StorePurchaseCompleted.
-    static Ref<ShopIAPBoughtPopup> ShowClaim(const InventoryItemBundle& bundle);
+    // Each opener says what follows the claim, or the failure's back key.
+    static Ref<ShopIAPBoughtPopup> ShowClaim(const InventoryItemBundle& bundle, Delegate<> onComplete);
     static Ref<ShopIAPBoughtPopup> ShowFailure(const PaddockMeta::Reward& unbought, const std::string& titleId,
-                                               const std::string& messageId);
+                                               const std::string& messageId, Delegate<> onComplete);
 
     // `onComplete` runs at the claim or, when there is nothing to claim, at the back key.
     void Setup(const PaddockMeta::Reward& reward, Delegate<> onComplete, bool claim = true,

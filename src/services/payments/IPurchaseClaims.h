@@ -11,6 +11,6 @@ public:
     virtual ~IPurchaseClaims() = default;
 
     virtual bool IsClaimOpen() const = 0;
-    // Calls back once the popup has closed.
-    virtual void ShowClaim(const InventoryItemBundle& bundle, Delegate<> onClosed) = 0;
+    // `onComplete` runs at the claim, `onClosed` once the popup has closed.
+    virtual void ShowClaim(const InventoryItemBundle& bundle, Delegate<> onComplete, Delegate<> onClosed) = 0;
 };

@@ -178,7 +178,12 @@ void SkerryPayments::CheckForUnclaimedIAPs() {
     if (m_purchaseClaims->IsClaimOpen()) return;
     const std::optional<InventoryItemBundle> bundle = m_inventory->GetBundle(BundleSourceType::IAP);
     if (!bundle) return;
-    m_purchaseClaims->ShowClaim(*bundle, {this, &SkerryPayments::CheckForUnclaimedIAPs});
+    // The next bundle waits for this popup to close; the claim tells those who show what the player holds.
+    const auto onClaimed = [this] {
+        CheckForUnclaimedIAPs();
+        EventManager::Send(Event_StorePurchaseCompleted());
+    };
+    m_purchaseClaims->ShowClaim(*bundle, {this, onClaimed}, {this, &SkerryPayments::CheckForUnclaimedIAPs});
 }
 
 bool SkerryPayments::IsOnline() const {

@@ -11,6 +11,7 @@
 #include "level/objects/materials/MaterialComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "level/objects/pigs/PigComponent.h"
+#include "meta/shop/PurchaseHandler.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
 
@@ -139,6 +140,24 @@ TEST_F(BoosterTest, AnEmptyBoosterIsBoughtAndTheServerAgrees) {
     EXPECT_EQ(ServerCount("PowerUp", "ChillingWind"), 3);
     EXPECT_EQ(Service<Inventory>()->GetCoins(), 50 - 15);
     EXPECT_EQ(ServerCount("Currency", "HardCoin"), 50 - 15);
+}
+
+// The buttons count what the player holds only when they are told, so a claim from the store must tell them: a
+// bundle that a sync brings in the middle of a level, and a free product claimed through the offers.
+TEST_F(BoosterTest, BoostersClaimedFromTheStoreShowOnTheirButtons) {
+    OpenWithTwo("ChillingWind");
+    Run("expect-text Buttons/ChillingWind/BoosterContent/CountIcon 2\nserver bundle IAP PowerUp ChillingWind 3");
+    ASSERT_TRUE(Sync());
+    Run("wait-tappable ShopIAPBoughtPopup/Panel/Ok\nexpect-text Buttons/ChillingWind/BoosterContent/CountIcon 2");
+    Picture("booster-store-claim");
+    Run("tap ShopIAPBoughtPopup/Panel/Ok\nwait-gone ShopIAPBoughtPopup");
+    Run("expect-text Buttons/ChillingWind/BoosterContent/CountIcon 5");
+
+    Run("server bundle FreeShopProduct PowerUp ChillingWind 1");
+    ASSERT_TRUE(Sync());
+    Service<PurchaseHandler>()->CheckForUnclaimedFreeBundle();
+    Run("wait-tappable ShopIAPBoughtPopup/Panel/Ok\ntap ShopIAPBoughtPopup/Panel/Ok\nwait-gone ShopIAPBoughtPopup");
+    Run("expect-text Buttons/ChillingWind/BoosterContent/CountIcon 6");
 }
 
 TEST_F(BoosterTest, TheExtraBirdAndTheBrewComeBeforeTheFirstShot) {

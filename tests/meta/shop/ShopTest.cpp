@@ -156,4 +156,15 @@ TEST_F(ShopTest, TheBackKeyOnAFailedPurchaseOnlyClosesIt) {
     EXPECT_EQ(trace, "done ");
 }
 
+// An offer's failed purchase ends as the shop's does, and those who wait for the end of a purchase hear of it.
+TEST_F(ShopTest, AFailedOfferPurchaseIsToldWhenItsPopupIsLeft) {
+    Run("server config OfferConfigData.Offers.starter.minimumLevel 0\nto-map\nwait OfferButton\ntap OfferButton");
+    Run("tap OfferPopup/Panel/Card/Buy\ntap DeviceDialog/Panel/Buttons/Button1\nwait ShopIAPBoughtPopup");
+    Lifetime listening;
+    int told = 0;
+    EventManager::AsObservable<Event_StorePurchaseCompleted>().Subscribe(listening, [&told] { ++told; });
+    Run("back\nwait-gone ShopIAPBoughtPopup");
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace

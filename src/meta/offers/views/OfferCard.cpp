@@ -79,7 +79,9 @@ void OfferCard::Buy(const OfferPtr& offer, const OfferGoods& goods, PurchaseCont
         } else if (texts->Explains(response)) {
             EventManager::Send(Event_SpecialOfferPurchaseFailed(offer->offerId));
         }
-        texts->ShowPurchaseFailedPopup(response, goods.shopProduct.bundleItems);
+        if (const auto why = texts->TextsFor(response)) {
+            handler->ShowPurchaseFailedPopup(goods.shopProduct.bundleItems, why->title.Value, why->message.Value);
+        }
         if (goods.isFree) handler->CheckForUnclaimedFreeBundle();
     };
     (goods.isFree ? handler->ClaimForFree(goods.iapId) : handler->Purchase(*goods.catalogProduct, context))
