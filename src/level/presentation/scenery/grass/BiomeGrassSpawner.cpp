@@ -8,6 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/spline/SplineShape.h"
 #include "level/model/CoreLevel.h"
+#include "level/model/terrain/TerrainRecords.h"
 #include "level/presentation/scenery/biomes/BiomeController.h"
 #include "level/presentation/scenery/biomes/BiomeSettings.h"
 #include "level/presentation/scenery/spawners/BiomeContainers.h"
@@ -54,12 +55,19 @@ Task<IBiomeElementSpawner::Containers> BiomeGrassSpawner::GenerateGrassInternal(
 Ref<IBiomeItemContainer> BiomeGrassSpawner::CreateGrass(const GrassRuns::ControlPointList& run,
                                                         const BiomeGrassSettings& layer,
                                                         const BiomeGrassSettings::RandomTemplateSetting& strip) const {
-    const Vector3 origin(run.StartPoint(), 0);
-    const Ref<SceneObject> object = Instantiate(strip.Template, origin, 0, m_spawnParent->SpawnRoot());
+    const Ref<SceneObject> object = Instantiate(strip.Template, Vector3(0), 0, m_spawnParent->SpawnRoot());
     std::vector<SplinePoint>& points = object->GetComponent<SplineShape>()->EditSpline().points;
     points.clear();
+    // The strip stands at the middle of what it covers.
+    std::vector<Vector3> covered;
     for (const Vector2 point : run.ControlPoints) {
-        const Vector3 local = Vector3(point, 0) - origin;
+        covered.emplace_back(point, 0);
+    }
+    const Vector3 center = SpriteShapeObjectData::FindCenterPoint(covered);
+    const Ref<Transform> transform = object->GetTransform();
+    transform->SetLocalPosition(transform->LocalPosition() + center);
+    for (const Vector3& point : covered) {
+        const Vector3 local = point - center;
         if (!points.empty() && Math::Distance(points.back().position, local) < layer.m_pointDistributionDistance)
             continue;
         points.push_back({.position = local, .mode = TangentMode::Continuous, .height = strip.Width});

@@ -9,6 +9,7 @@
 
 DESCRIBE(SpriteLightmask) {
     FIELDS(m_sprite, m_flipX, m_flipY);
+    OPTIONAL_FIELDS(m_ambient, m_redChannel, m_greenChannel, m_fog);
 }
 
 DESCRIBE(SpriteLightmaskGroup) {

@@ -15,6 +15,9 @@ class SpriteLightmask : public Behaviour {
     DESCRIBED(SpriteLightmask, Behaviour)
 public:
     int MeshVertexCount() const;
+    // A new sprite shows at the next build of the mesh.
+    Ref<::Sprite> Sprite() const { return m_sprite; }
+    void SetSprite(Ref<::Sprite> sprite) { m_sprite = std::move(sprite); }
 
     // Each takes as many entries as the mask has vertices.
     void SetAmbientColor(const std::vector<Vector2>& rg, const std::vector<Vector2>& ba);
@@ -26,7 +29,12 @@ private:
     void OnAwake() override;
     Mesh* GetMesh() const;
 
-    Ref<Sprite> m_sprite;
+    Ref<::Sprite> m_sprite;
+    // The mask's own colours, as the scenes set them; the group's are the ones drawn.
+    Color m_ambient{0.5f, 0.5f, 0.5f, 1};
+    Color m_redChannel;
+    Color m_greenChannel;
+    Color m_fog;
     bool m_flipX = false;
     bool m_flipY = false;
 
