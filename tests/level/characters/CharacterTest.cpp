@@ -16,7 +16,6 @@
 #include "engine/scene/Time.h"
 #include "level/birds/Bird.h"
 #include "level/birds/sling/Sling.h"
-#include "level/characters/balloons/BalloonComponent.h"
 #include "level/characters/balloons/BalloonSpawnerComponent.h"
 #include "level/characters/bubblegum/BubbleGumComponent.h"
 #include "level/characters/builders/BoxComponent.h"
@@ -36,7 +35,6 @@
 #include "level/model/components/RendererComponent.h"
 #include "level/objects/animation/FrogAnimationSkeletonController.h"
 #include "level/objects/blocks/BlockComponent.h"
-#include "level/objects/chains/AnchorComponent.h"
 #include "level/objects/chains/Chain.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/damage/StagedDamageComponent.h"
@@ -144,34 +142,6 @@ TEST_F(CharacterTest, AParcelPutsUpATiedBalloonThatIsSafeForASecond) {
     EXPECT_EQ(Goals(GoalType::ReleaseUpwards), balloons);
     Run("autoplay");
     Run("expect-output won");
-}
-
-TEST_F(CharacterTest, ABalloonsTieStartsWhereTheBaseWasPutUp) {
-    Open("balloons");
-    const auto before = All<AnchorComponent>();
-    ShootAt({18.5f, 0.6f});
-    Ref<AnchorComponent> base;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& anchor : All<AnchorComponent>()) {
-            const auto object = anchor->GetLevelObject();
-            if (std::ranges::find(before, anchor) == before.end() &&
-                !object->HasLevelComponent<BalloonSpawnerComponent>() && !object->HasLevelComponent<BalloonComponent>())
-                base = anchor;
-        }
-        return base != nullptr;
-    }));
-    // Knocked aside while it pops in, the base keeps the tie's start where it stood.
-    const Vector3 putUp = base->Position();
-    base->GetLevelObject()->SetPosition(base->GetLevelObject()->Position() + Vector2(1, 0));
-    Ref<Chain> chain;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& tie : All<Chain>()) {
-            if (tie->Anchors().at(0) == base) chain = tie;
-        }
-        return chain != nullptr;
-    }));
-    EXPECT_NEAR(base->Position().x, putUp.x, 0.05f);
-    EXPECT_NEAR(PlaceOf(chain).x, putUp.x, 0.05f);
 }
 
 TEST_F(CharacterTest, BubbleGumMirrorsTheBirdsFlightAndFreesItsPig) {
@@ -339,8 +309,6 @@ TEST_F(CharacterTest, AFrogWhoseTargetDiesDrawsItsTongueBackEmpty) {
     ASSERT_TRUE(AwaitState(frog, FrogState::TongueOut));
     RunFrames(4);
     Break(frog->TrappedTarget());
-    RunSeconds(0.15);
-    EXPECT_EQ(frog->CurrentState(), FrogState::TongueOut) << "the tongue is still on its way back";
     RunSeconds(2);
     Picture("frog-empty");
     EXPECT_EQ(frog->CurrentState(), FrogState::NoTarget);

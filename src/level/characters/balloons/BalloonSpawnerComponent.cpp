@@ -82,10 +82,9 @@ Routine BalloonSpawnerComponent::BuildStructure(Vector2 contact, Vector2 normal)
     AudioWrapper::Instance().PostEvent("game_balloonbox_activate", GetSceneObject());
     const Ref<LevelObject> block = SpawnLevelObject(m_baseBlockTemplate);
     const Ref<Collider> collider = ColliderOf(*block);
-    Base base{collider, block->GetLevelComponent<AnchorComponent>(), Vector3(0),
-              contact + normal * HalfSizeOf(collider).y, normal};
+    const Base base{collider, block->GetLevelComponent<AnchorComponent>(), contact + normal * HalfSizeOf(collider).y,
+                    normal};
     SetupLevelObject(*block, base.position, m_baseBlockAngle + LeanOf(normal));
-    if (base.anchor) base.anchorPosition = base.anchor->Position();
     UnfreezeParts();
     co_await PopIn(block->GetSceneObject(), m_animationDuration);
     co_await FixedStep();
@@ -115,7 +114,7 @@ Routine BalloonSpawnerComponent::AddBalloon(Base base) {
 
     if (base.anchor) {
         const std::vector<Ref<LevelObject>> links =
-            SpawnChain(base.anchorPosition, base.anchor, balloon->GetLevelComponent<AnchorComponent>());
+            SpawnChain(base.anchor, balloon->GetLevelComponent<AnchorComponent>());
         for (const Ref<LevelObject>& link : links) {
             if (link) co_await PopIn(HideView(*link), m_chainAnimationDuration / links.size());
             if (link) m_gameManager->SpawnNewElementToCurrentCheckpoint(link, false);
@@ -153,11 +152,9 @@ float BalloonSpawnerComponent::FindAvailableHeightToBuild(const Collider* collid
     return LeastHeight + extra;
 }
 
-std::vector<Ref<LevelObject>> BalloonSpawnerComponent::SpawnChain(Vector3 anchorPosition,
-                                                                  const Ref<AnchorComponent>& baseAnchor,
+std::vector<Ref<LevelObject>> BalloonSpawnerComponent::SpawnChain(const Ref<AnchorComponent>& baseAnchor,
                                                                   const Ref<AnchorComponent>& balloonAnchor) {
-    const Ref<LevelObject> object = Create(m_isChain ? m_chain : m_rope, {anchorPosition.x, anchorPosition.y});
-    baseAnchor->SetAnchorPosition(anchorPosition);
+    const Ref<LevelObject> object = Create(m_isChain ? m_chain : m_rope, baseAnchor->Position());
     if (m_isChain) balloonAnchor->SetAnchorLocalPosition(ChainEnd);
     const Ref<Chain> tie = m_ties.emplace_back(object->GetComponent<Chain>());
     tie->AddElementsToConnect(baseAnchor);

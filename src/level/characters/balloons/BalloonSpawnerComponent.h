@@ -34,8 +34,6 @@ private:
     struct Base {
         Ref<Collider> collider;
         Ref<AnchorComponent> anchor;
-        // Where the anchor stood when the base was put up; every tie starts there.
-        Vector3 anchorPosition{0};
         Vector2 position;
         Vector2 normal;
     };
@@ -46,7 +44,7 @@ private:
     bool OverlapsWithGround(Vector2 position, Vector2 halfSize);
     float FindAvailableHeightToBuild(const Collider* collider, Vector2 position, Vector2 normal) const;
     // Gives its links, which are hidden.
-    std::vector<Ref<LevelObject>> SpawnChain(Vector3 anchorPosition, const Ref<AnchorComponent>& baseAnchor,
+    std::vector<Ref<LevelObject>> SpawnChain(const Ref<AnchorComponent>& baseAnchor,
                                              const Ref<AnchorComponent>& balloonAnchor);
 
     // For all of its links together.
