@@ -1,4 +1,5 @@
 #include "backend/consent/TrackingAuthorizationHandler.h"
+#include "backend/kit/Ads.h"
 #include "backend/kit/PlayerComm.h"
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
@@ -88,6 +89,14 @@ TEST_F(KitTest, APeriodicSyncTellsOnlyOfNewMessages) {
     EXPECT_THROW(comm->ReportSurveyOpenedEvent(gift, "more", {}, {}), std::invalid_argument);
     EXPECT_EQ(comm->GetFeedMessages("news")->at(0)->FeedPosition, 3);
     EXPECT_EQ(comm->GetFeedMessages("other"), nullptr);
+}
+
+// An event of no kind that a placement knows is a mistake of the caller's, not something to pass over.
+TEST_F(KitTest, AnAdEventOfNoKnownKindIsRefused) {
+    const auto ads = std::make_shared<Ads>(*Service<SkerryServices>()->Session());
+    EXPECT_NO_THROW(ads->TrackEvent("level_end", Ads::EventType::Available));
+    EXPECT_NO_THROW(ads->TrackEvent("level_end", Ads::EventType::Click));
+    EXPECT_THROW(ads->TrackEvent("level_end", static_cast<Ads::EventType>(4)), std::invalid_argument);
 }
 
 TEST_F(KitTest, APurchaseThatSettlesAfterARestartIsDelivered) {

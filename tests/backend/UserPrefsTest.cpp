@@ -58,6 +58,19 @@ TEST_F(UserPrefsTest, KeepsValuesExactlyAndUnreadably) {
     EXPECT_EQ(m_prefs->GetInt("Nickname", -1), -1);
 }
 
+// A value that is not the JSON it should be reads as nothing, and the log says where it was and what it held.
+TEST_F(UserPrefsTest, AValueThatIsNotItsJsonIsToldWithItsText) {
+    m_prefs->SetString("Blocked", R"({"ids": [3, )");
+    std::vector<std::string> logged;
+    Debug::ErrorLogged().Add(Owner::Run(), [&logged](std::string_view line) { logged.emplace_back(line); });
+    using Blocked = std::map<std::string, std::vector<int>>;
+    EXPECT_FALSE(m_prefs->Deserialize<Blocked>("ChatBlockHandler", "Blocked"));
+    EXPECT_FALSE(m_prefs->Deserialize<Blocked>("ChatBlockHandler", "Absent"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].starts_with("Deserialization error in ChatBlockHandler, error: ")) << logged[0];
+    EXPECT_TRUE(logged[0].ends_with(R"(, json: {"ids": [3, )")) << logged[0];
+}
+
 // The save is written again only for a value that changed. One of another kind is a change, since what reads it back
 // goes by its kind.
 TEST_F(UserPrefsTest, WritesTheSaveAgainOnlyForAValueThatChanged) {

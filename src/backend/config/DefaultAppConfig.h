@@ -15,6 +15,17 @@ public:
     // Throws JsonError unless every section that the document has can be read by its owner.
     void CheckDocument(const Json& document) const;
 
+    Ref<SkerryConfig> RewardConfig;
+    Ref<SkerryConfig> ShopOrderConfig;
+    Ref<SkerryConfig> ShopConfig;
+    Ref<SkerryConfig> MetaGameParameter;
+    Ref<SkerryConfig> OfferConfig;
+    Ref<SkerryConfig> ChaptersConfig;
+    Ref<SkerryConfig> CoreGameParameters;
+    // The local server serves the notifications' section too, so that the notifications can be tuned from it.
+    Ref<SkerryConfig> NotificationsConfig;
+
 private:
-    std::vector<Ref<SkerryConfig>> m_configs;
+    // Those that the built document takes its sections from, in the order of the configuration's record.
+    std::vector<Ref<SkerryConfig>> Configs() const;
 };

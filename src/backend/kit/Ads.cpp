@@ -2,6 +2,7 @@
 
 #include "backend/kit/Analytics.h"
 #include "backend/kit/Session.h"
+#include "engine/base/Format.h"
 #include "engine/device/Device.h"
 
 namespace Skerry {
@@ -61,6 +62,9 @@ void Ads::TrackEvent(const std::string& placement, EventType type, const std::st
     if (type == EventType::Available || type == EventType::Unavailable) {
         const char* name = type == EventType::Available ? "ads_placement_available" : "ads_placement_unavailable";
         Analytics::LogKitEvent(name, {{"placement", placement}});
+    } else if (type != EventType::Impression && type != EventType::Click) {
+        throw std::invalid_argument(
+            Format("You are not allowed to post {0} event for the given placement", static_cast<int>(type)));
     } else if (m_placements.contains(placement)) {
         Analytics::LogKitEvent(type == EventType::Click ? "ads_click" : "ads_impression",
                                {{"placement", placement}, {"id", id}});

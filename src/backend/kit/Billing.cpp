@@ -20,8 +20,7 @@ constexpr const char* ServiceName = "billing/1";
 constexpr double SettlePollSeconds = 5;
 constexpr double MicrosPerUnit = 1e6;
 constexpr int BadRequest = 400;
-// The purchases that the store has taken and the backend has not yet settled, kept on the device as the store would
-// keep its unfinished transactions, so that a game that ends before the backend answers still delivers them.
+// Where the purchases to validate are kept.
 constexpr const char* UnsettledKey = "BillingUnsettledPurchases";
 
 // In the order of their enumerations.
@@ -50,36 +49,6 @@ PurchaseStatus StatusOf(const Reply& reply) {
 // itself, lets it go. An error of the backend's own, or a session that is gone, leaves it to be sent again.
 bool IsVerdict(const Reply& reply) {
     return reply.Succeeded() || (reply.status == BadRequest && reply.body.IsObject());
-}
-
-Json KeptPurchases() {
-    const std::optional<Json> kept = Json::TryParse(KeyValueStore::GetString(UnsettledKey, "[]"));
-    return kept && kept->IsArray() ? *kept : Json::Array({});
-}
-
-void KeepPurchases(const Json& kept) {
-    if (kept.Size() == 0) {
-        KeyValueStore::DeleteKey(UnsettledKey);
-    } else {
-        KeyValueStore::SetString(UnsettledKey, kept.Dump());
-    }
-    KeyValueStore::Save();
-}
-
-void Keep(const Billing::PurchaseInfo& purchase) {
-    Json kept = KeptPurchases();
-    kept.Add(
-        Json::Object({{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}}));
-    KeepPurchases(kept);
-}
-
-void Forget(const std::string& transactionId) {
-    const Json kept = KeptPurchases();
-    Json rest = Json::Array({});
-    for (const Json& entry : kept.Items()) {
-        if (entry["transactionId"].StringOr("") != transactionId) rest.Add(entry);
-    }
-    if (rest.Size() != kept.Size()) KeepPurchases(rest);
 }
 
 Billing::ErrorCode ErrorOf(const Reply& reply) {
@@ -138,6 +107,12 @@ Billing::Billing(Session& session, Provider provider) : Service("Billing", &sess
     if (provider != Provider::Default && provider != Provider::Simulator) {
         throw std::invalid_argument("Requested billing provider is not available!");
     }
+    const std::optional<Json> kept = Json::TryParse(KeyValueStore::GetString(UnsettledKey, "[]"));
+    for (const Json& entry : kept && kept->IsArray() ? kept->Items() : Json::ItemList()) {
+        m_toValidate.push_back({PurchaseStatus::Waiting,
+                                entry["transactionId"].StringOr(""),
+                                {.VirtualProductId = entry["productId"].StringOr("")}});
+    }
 }
 
 void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
@@ -151,17 +126,17 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
         for (const PurchaseInfo& purchase : m_walletService.Consumables)
             WatchUnsettled(purchase);
         // Those that the backend has never heard of are sent again; the wallet already speaks for the rest.
-        const Json kept = KeptPurchases();
-        for (const Json& entry : kept.Items()) {
-            const std::string transactionId = entry["transactionId"].StringOr("");
+        for (const PurchaseInfo& kept : std::vector(m_toValidate)) {
             const auto known = [&](const std::vector<PurchaseInfo>& list) {
-                return std::ranges::any_of(list, [&](const auto& each) { return each.TransactionId == transactionId; });
+                return std::ranges::any_of(list,
+                                           [&](const auto& each) { return each.TransactionId == kept.TransactionId; });
             };
             if (known(m_walletService.Unsettled) || known(m_walletService.Consumables) ||
                 known(m_walletService.UsedConsumables)) {
-                Forget(transactionId);
+                Validated(kept.TransactionId);
             } else {
-                WatchUnsettled({PurchaseStatus::Waiting, transactionId, FindProduct(entry["productId"].StringOr(""))});
+                WatchUnsettled(
+                    {PurchaseStatus::Waiting, kept.TransactionId, FindProduct(kept.Product.VirtualProductId)});
             }
         }
         onSuccess();
@@ -199,8 +174,7 @@ void Billing::LoadCatalog(SuccessCallback onSuccess, ErrorCallback onError) {
     Send({"GET", ServiceName, "catalog"}, [=, this](const Reply& reply) {
         m_operationInProgress = false;
         try {
-            m_campaigns = ReadCampaigns(reply.body.At("campaigns"));
-            m_products = ReadProducts(reply.body.At("products"));
+            m_catalogService = {ReadProducts(reply.body.At("products")), ReadCampaigns(reply.body.At("campaigns"))};
         } catch (const JsonError&) {
             return onError(ErrorOf(reply), "Failed to load catalog");
         }
@@ -230,8 +204,9 @@ void Billing::LoadWallet(SuccessCallback onSuccess, ErrorCallback onError) {
 
 // One that has left the catalog since it was bought has nothing but its id.
 Billing::Product Billing::FindProduct(const std::string& id) const {
-    const auto found = std::ranges::find(m_products, id, &Product::VirtualProductId);
-    return found == m_products.end() ? Product{.VirtualProductName = id, .VirtualProductId = id} : *found;
+    const auto found = std::ranges::find(m_catalogService.Products, id, &Product::VirtualProductId);
+    return found == m_catalogService.Products.end() ? Product{.VirtualProductName = id, .VirtualProductId = id}
+                                                    : *found;
 }
 
 void Billing::AskStore(const Product& product, PurchaseDone onDone) {
@@ -240,7 +215,7 @@ void Billing::AskStore(const Product& product, PurchaseDone onDone) {
         if (answer.outcome == DeviceOutcome::Cancelled) return endAs(PurchaseStatus::Canceled);
         if (answer.outcome == DeviceOutcome::Failed) return endAs(PurchaseStatus::Failed);
         const PurchaseInfo taken{.TransactionId = Crypto::ToHex(Crypto::IdBytes(12)), .Product = product};
-        Keep(taken);
+        KeepToValidate(taken);
         Validate(taken, onDone);
     };
     DeviceDialog sheet{
@@ -260,9 +235,9 @@ void Billing::AskStore(const Product& product, PurchaseDone onDone) {
 void Billing::Validate(const PurchaseInfo& purchase, PurchaseDone onDone) {
     Json body =
         Json::Object({{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}});
-    Send({"POST", ServiceName, "purchases", std::move(body)}, [=](const Reply& reply) {
+    Send({"POST", ServiceName, "purchases", std::move(body)}, [=, this](const Reply& reply) {
         const PurchaseStatus status = StatusOf(reply);
-        if (IsVerdict(reply) && !IsUnsettled(status)) Forget(purchase.TransactionId);
+        if (IsVerdict(reply) && !IsUnsettled(status)) Validated(purchase.TransactionId);
         onDone({status, purchase.TransactionId, purchase.Product});
     });
 }
@@ -273,6 +248,30 @@ void Billing::WatchUnsettled(const PurchaseInfo& purchase) {
         if (latest.Status == PurchaseStatus::Succeeded) m_onPendingPurchaseSuccess(latest);
     };
     PostEvent([=, this] { Validate(purchase, onStatus); }, SettlePollSeconds);
+}
+
+void Billing::KeepToValidate(const PurchaseInfo& purchase) {
+    m_toValidate.push_back(purchase);
+    SaveToValidate();
+}
+
+void Billing::Validated(const std::string& transactionId) {
+    if (std::erase_if(m_toValidate, [&](const PurchaseInfo& kept) { return kept.TransactionId == transactionId; }))
+        SaveToValidate();
+}
+
+void Billing::SaveToValidate() const {
+    if (m_toValidate.empty()) {
+        KeyValueStore::DeleteKey(UnsettledKey);
+    } else {
+        Json kept = Json::Array({});
+        for (const PurchaseInfo& purchase : m_toValidate) {
+            kept.Add(Json::Object(
+                {{"transactionId", purchase.TransactionId}, {"productId", purchase.Product.VirtualProductId}}));
+        }
+        KeyValueStore::SetString(UnsettledKey, kept.Dump());
+    }
+    KeyValueStore::Save();
 }
 
 const char* ToString(Billing::ErrorCode code) {

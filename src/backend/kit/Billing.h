@@ -141,13 +141,19 @@ public:
 
     bool IsInitialized() const { return m_initialized; }
     bool OperationInProgress() const { return m_operationInProgress; }
-    const std::vector<Product>& GetProducts() const { return m_products; }
-    const std::vector<Campaign>& GetCampaigns() const { return m_campaigns; }
+    const std::vector<Product>& GetProducts() const { return m_catalogService.Products; }
+    const std::vector<Campaign>& GetCampaigns() const { return m_catalogService.Campaigns; }
     // As it stood at the end of Initialize().
     const WalletService& GetWallet() const { return m_walletService; }
 
 private:
     using PurchaseDone = std::function<void(const PurchaseInfo&)>;
+
+    // The backend's catalog as it was last loaded.
+    struct CatalogService {
+        std::vector<Product> Products;
+        std::vector<Campaign> Campaigns;
+    };
 
     void LoadCatalog(SuccessCallback onSuccess, ErrorCallback onError);
     void LoadWallet(SuccessCallback onSuccess, ErrorCallback onError);
@@ -155,13 +161,19 @@ private:
     void AskStore(const Product& product, PurchaseDone onDone);
     void Validate(const PurchaseInfo& purchase, PurchaseDone onDone);
     void WatchUnsettled(const PurchaseInfo& purchase);
+    void KeepToValidate(const PurchaseInfo& purchase);
+    void Validated(const std::string& transactionId);
+    void SaveToValidate() const;
 
-    std::vector<Product> m_products;
-    std::vector<Campaign> m_campaigns;
+    CatalogService m_catalogService;
     WalletService m_walletService;
     PurchaseSuccessCallback m_onPendingPurchaseSuccess;
     bool m_initialized = false;
     bool m_operationInProgress = false;
+    // The purchases that the store has taken and the backend has not yet settled. They are kept on the device as the
+    // store would keep its unfinished transactions, so that a game that ends before the backend answers still delivers
+    // them.
+    std::vector<PurchaseInfo> m_toValidate;
 };
 
 const char* ToString(Billing::ErrorCode code);

@@ -10,7 +10,7 @@
 namespace Skerry {
 
 ErasureDialog::ErasureDialog(Session& session, const std::string& locale)
-    : Service("ErasureDialog", &session), m_locale(DeviceInfo::LocaleOr(locale)) {}
+    : Service("ErasureDialog", &session), m_desiredLocale(DeviceInfo::LocaleOr(locale)) {}
 
 void ErasureDialog::Initialize(Delegate<> onSuccess, Delegate<void(ErrorCode, const std::string&)> onError) {
     Send({"GET", "consent/1", "player/erasure"}, [=, this](const Reply& reply) {
@@ -30,14 +30,15 @@ void ErasureDialog::Show(Delegate<> onDismissed) {
     if (m_scheduledErasure == 0 || !m_session) {
         return FailLater("Attempt to show without prior init", [=](const Reply&) { onDismissed(); });
     }
+    m_locale = m_session->DialogTextLanguage("erasureBody", m_desiredLocale);
     const DateTime localTime = DateTime::FromUnixSeconds(m_scheduledErasure).AddSeconds(DeviceInfo::UtcOffsetSeconds());
     DeviceDialog dialog{
-        .title = m_session->DialogText("erasureTitle"),
-        .message =
-            Strings::Replace(m_session->DialogText("erasureBody"), "{time}", localTime.ToString("yyyy-MM-dd HH:mm")),
-        .buttons = {m_session->DialogText("close")},
+        .title = m_session->DialogText("erasureTitle", m_locale),
+        .message = Strings::Replace(m_session->DialogText("erasureBody", m_locale), "{time}",
+                                    localTime.ToString("yyyy-MM-dd HH:mm")),
+        .buttons = {m_session->DialogText("close", m_locale)},
     };
-    Analytics::LogGdprEvent("erasure_dialog_shown", m_locale);
+    Analytics::LogGdprEvent("erasure_dialog_shown", m_desiredLocale);
     Device::Current().ShowDialog(std::move(dialog), this, [=](int) { onDismissed(); });
 }
 

@@ -20,6 +20,8 @@ public:
     void Show(Delegate<> onDismissed);
 
 private:
+    // The locale asked for, and the one whose texts the dialog shows.
+    std::string m_desiredLocale;
     std::string m_locale;
     std::int64_t m_scheduledErasure = 0; // Seconds since 1970.
 };

@@ -131,10 +131,11 @@ void Session::FindPlayer(const NetworkCredentials& credentials, FindPlayerSucces
 void Session::RefreshAccessToken(Delegate<void(bool)> onDone) {
     if (!IsInitialized()) return onDone(false);
     m_pendingRefreshCalls.push_back(std::move(onDone));
-    if (m_pendingRefreshCalls.size() > 1) return;
+    if (std::exchange(m_refreshIsInProgress, true)) return;
 
     const Call call{"POST", ServiceName, "sessions/refresh", SignedBody().Set("refreshToken", m_refreshToken)};
     SendWithToken(call, "", [this](const Reply& reply) {
+        m_refreshIsInProgress = false;
         const bool renewed = HasTokens(reply);
         if (renewed) {
             AdoptTokens(reply.body);
@@ -152,8 +153,16 @@ std::string Session::GetAccountId() const {
 }
 
 std::string Session::DialogText(const std::string& id) const {
-    const Json& text = m_remoteConfig["texts"][id];
-    return text[DialogLocale().substr(0, 2)].StringOr(text["en"].StringOr(id));
+    return DialogText(id, DialogLocale());
+}
+
+std::string Session::DialogText(const std::string& id, const std::string& locale) const {
+    return m_remoteConfig["texts"][id][DialogTextLanguage(id, locale)].StringOr(id);
+}
+
+std::string Session::DialogTextLanguage(const std::string& id, const std::string& locale) const {
+    const std::string language = locale.substr(0, 2);
+    return m_remoteConfig["texts"][id][language].IsString() ? language : "en";
 }
 
 std::string Session::DialogLocale() const {
@@ -178,6 +187,7 @@ void Session::Start(const char* path, Json body, NewSessionSuccessCallback onSuc
             return onFailure(m_failureDetails.Code);
         }
         m_player = std::make_unique<Player>(*this, reply.body);
+        m_initializationStatus = InitializationStatus::Initialized;
         m_remoteConfig = reply.body["sdkConfiguration"];
         AdoptTokens(reply.body);
         OnInitialized();
@@ -187,7 +197,8 @@ void Session::Start(const char* path, Json body, NewSessionSuccessCallback onSuc
 
 void Session::AdoptTokens(const Json& answer) {
     const int lifetime = answer["expiresInSeconds"].IntOr(0);
-    m_accessToken = {answer["accessToken"].AsString(), Time::UtcMilliseconds() + lifetime * std::int64_t{1000}};
+    m_accessToken = answer["accessToken"].AsString();
+    m_accessTokenExpiresAt = Time::UtcMilliseconds() + lifetime * std::int64_t{1000};
     m_refreshToken = answer["refreshToken"].AsString();
     Device::Current().SetSecret(RefreshTokenKey, m_refreshToken);
     ScheduleRefresh(std::max(MinSecondsBetweenRefreshes, lifetime * RefreshAtShareOfLifetime));

@@ -78,9 +78,9 @@ public:
     // Calls made while one is under way share its answer.
     void RefreshAccessToken(Delegate<void(bool renewed)> onDone);
 
-    bool IsInitialized() const { return m_player != nullptr; }
+    bool IsInitialized() const { return m_initializationStatus == InitializationStatus::Initialized; }
     const IdentitySessionParameters& Parameters() const { return m_params; }
-    const AccessToken& GetAccessToken() const { return m_accessToken; }
+    AccessToken GetAccessToken() const { return {m_accessToken, m_accessTokenExpiresAt}; }
     // Null, and empty, before the login.
     Player* GetCurrentPlayer() const { return m_player.get(); }
     std::string GetAccountId() const;
@@ -91,8 +91,12 @@ public:
     void SetProfileField(const std::string& name, Json value) { m_profileFields[name] = std::move(value); }
     std::string GetProfileFieldsAsJsonString() const { return m_profileFields.Dump(); }
 
-    // A text of the kit's own dialogs, in the session's language. They come with the login.
+    // A text of the kit's own dialogs, in the session's language or in the nearest that the text has. They come with
+    // the login.
     std::string DialogText(const std::string& id) const;
+    std::string DialogText(const std::string& id, const std::string& locale) const;
+    // The language of the dialog text that is nearest the locale: the locale's own, else English.
+    std::string DialogTextLanguage(const std::string& id, const std::string& locale) const;
     // The locale that the device's own dialogs speak, such as "de-DE".
     std::string DialogLocale() const;
 
@@ -100,17 +104,22 @@ public:
     Signal<> OnAccessTokenUpdated;
 
 private:
+    enum class InitializationStatus { NotInitialized, Initialized };
+
     Json SignedBody() const;
     void Start(const char* path, Json body, NewSessionSuccessCallback onSuccess, FailureCallback onFailure);
     void AdoptTokens(const Json& answer);
     void ScheduleRefresh(double delaySeconds);
 
+    InitializationStatus m_initializationStatus = InitializationStatus::NotInitialized;
     IdentitySessionParameters m_params;
     Json m_remoteConfig;
-    AccessToken m_accessToken;
+    std::string m_accessToken;
+    std::int64_t m_accessTokenExpiresAt = 0; // Milliseconds since 1970, by the device's clock.
     std::string m_refreshToken;
     std::string m_appEnv;
     std::unique_ptr<Player> m_player;
+    bool m_refreshIsInProgress = false;
     std::vector<Delegate<void(bool)>> m_pendingRefreshCalls;
     Lifetime m_scheduledRefresh;
     Json m_profileFields = Json::Object();

@@ -1,5 +1,7 @@
 #include "backend/profile/PlayerProfileBase.h"
 
+#include <map>
+
 #include "core/services/IUserPrefs.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Random.h"
@@ -14,6 +16,10 @@ DESCRIBE(PlayerProfile) {
     FIELD(m_invalidText).TextId();
     FIELDS(m_checkForNewBadges, m_checkForTeamsUnlock, m_nameTxt);
     INJECTS(m_userPrefs, m_badgeSpriteMapping, m_coreProgress, m_mailbox);
+}
+
+DESCRIBE(PlayerProfile::NameList) {
+    FIELDS(prefix, suffix);
 }
 
 DESCRIBE(PlayerProfile::UnlockState) {
@@ -48,17 +54,15 @@ std::string PlayerProfile::GetPlayerNameForRequest() {
 
 // In the player's language, or in English for one that has no words of its own.
 std::string PlayerProfile::GetRandomName() const {
-    const Json all = Json::Parse(m_nameTxt->Text());
+    const auto lists = FromJsonText<std::map<std::string, NameList>>(m_nameTxt->Text());
     const Ref<Kestrom::Localizer> localizer = Kestrom::Localizer::Instance();
     const std::string locale = localizer ? localizer->CurrentLocale() : std::string();
-    const Json* names = all.Find(locale.substr(0, locale.find('-')));
-    if (!names) names = &all.At("en");
-    const auto pick = [names](const char* list) {
-        const Json::ItemList& words = names->At(list).Items();
-        return words.at(Random::Range(0, static_cast<int>(words.size()))).AsString();
+    const auto own = lists.find(locale.substr(0, locale.find('-')));
+    const NameList& names = own != lists.end() ? own->second : lists.at("en");
+    const auto pick = [](const std::vector<std::string>& words) {
+        return words.at(Random::Range(0, static_cast<int>(words.size())));
     };
-    const std::string first = pick("first");
-    return first + " " + pick("second");
+    return pick(names.prefix) + " " + pick(names.suffix);
 }
 
 void PlayerProfile::SetPlayerName(const std::string& name) {

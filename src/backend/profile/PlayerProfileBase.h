@@ -61,6 +61,14 @@ public:
         std::vector<UnlockState> UnlockStates;
     };
 
+    // The words that a made-up name joins, in its order: one of the first list, a space, one of the second.
+    struct NameList {
+        DESCRIBED(NameList)
+
+        std::vector<std::string> prefix;
+        std::vector<std::string> suffix;
+    };
+
     bool IsInit() const override { return m_isInit; }
     void BeforeReset() override { m_unlockData = {}; }
     void Reset() override;
@@ -94,7 +102,7 @@ protected:
     std::string m_invalidText;
     GameEventListener m_checkForNewBadges;
     GameEventListener m_checkForTeamsUnlock;
-    // The name list: JSON with, for each language, the lists "first" and "second".
+    // The name lists: JSON with a NameList for each language.
     Ref<TextAsset> m_nameTxt;
     Inject<IUserPrefs> m_userPrefs;
     Inject<IBadgeSpriteMapping> m_badgeSpriteMapping;

@@ -30,8 +30,12 @@ int LevelPrompt::LastShownLevel() const {
     return m_userPrefs->GetInt(m_lastLevelKey);
 }
 
+void LevelPrompt::SetLastShownLevel(int level) {
+    m_userPrefs->SetInt(m_lastLevelKey, level);
+}
+
 Observable<> LevelPrompt::ShowUnlockPopup() {
-    const auto noteAsShown = [this] { m_userPrefs->SetInt(m_lastLevelKey, m_progress->CurrentSagaLevel() - 1); };
+    const auto noteAsShown = [this] { SetLastShownLevel(m_progress->CurrentSagaLevel() - 1); };
     return Offer().DoOnCompleted(noteAsShown).Replay(this);
 }
 
@@ -60,12 +64,13 @@ const std::string& ShowRatingManager::ListedLevels() const {
 
 // It counts as offered a frame later, whatever the store does.
 Observable<> ShowRatingManager::ShowAppRating() {
-    RequestAppRating();
+    m_cancelationTokenSource.Reset();
+    RequestAppRating(m_cancelationTokenSource);
     return Streams::Timer(NextFrame());
 }
 
-void ShowRatingManager::RequestAppRating() {
-    Device::Current().RequestReview(this, [](const DeviceAnswer& answer) {
+void ShowRatingManager::RequestAppRating(const Lifetime& cancelationToken) {
+    Device::Current().RequestReview(cancelationToken, [](const DeviceAnswer& answer) {
         if (answer.outcome == DeviceOutcome::Failed)
             Debug::LogErrorFormat("Request review flow failed: {0}", answer.text);
     });

@@ -18,6 +18,7 @@ public:
     // The listed level that the player has just won, or 0.
     int GetLevelToShow() const;
     int LastShownLevel() const;
+    void SetLastShownLevel(int level);
 
     bool Unlocked() const override { return GetLevelToShow() > 0; }
     bool UnlockPopupShown() const override { return LastShownLevel() >= GetLevelToShow(); }
@@ -82,5 +83,8 @@ private:
     const std::string& ListedLevels() const override;
     Observable<> Offer() override { return ShowAppRating(); }
     Observable<> ShowAppRating();
-    void RequestAppRating();
+    void RequestAppRating(const Lifetime& cancelationToken);
+
+    // Ends the review request of the last offer when the next one begins.
+    Lifetime m_cancelationTokenSource;
 };

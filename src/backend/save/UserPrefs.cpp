@@ -233,7 +233,7 @@ void UserPrefs::DeleteKey(const std::string& key) {
 }
 
 void UserPrefs::LogDeserializationError(const std::string& context, const JsonError& error, const std::string& text) {
-    Debug::LogError(Format("Deserialization error in {0}, error: {1}, {2} bytes", context, error.what(), text.size()));
+    Debug::LogError("Deserialization error in " + context + ", error: " + error.what() + ", json: " + text);
 }
 
 std::string UserPrefs::GetUserDataAsJson(const std::string& userId) {

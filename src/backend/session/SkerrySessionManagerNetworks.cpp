@@ -83,7 +83,8 @@ Routine SkerrySessionManager::DoLoginWithNetworkProvider(NetworkProvider network
     if (!m_services->IsLoggedIn()) co_return;
 
     if (IsNetworkConnected(network)) m_networkProviderManager->OnProviderConnectedToSkerry();
-    if (m_currentUserLoginStatus == UserLoginStatus::SwitchedUser) {
+    if (m_currentUserLoginStatus == UserLoginStatus::SwitchedUser ||
+        m_currentUserLoginStatus == UserLoginStatus::NotRegistered) {
         KeyValueStore::SetInt(SHOW_ACCOUNT_CONNECTED_POPUP, 1);
         KeyValueStore::Save();
         co_await NextFrame();

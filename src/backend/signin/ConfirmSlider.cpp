@@ -23,26 +23,33 @@ void ConfirmSlider::OnAwake() {
     m_slider = GetComponent<Slider>();
     m_slider->ValueChanged().Add(this, &ConfirmSlider::OnValueChanged);
     RegisterUpdate();
+    RegisterLateUpdate();
 }
 
 void ConfirmSlider::OnUpdate() {
-    if (m_pointerDown || m_hasReachedMark) return;
+    if (m_pointerDown || m_onConfirmedCalled) return;
+    m_valueChangedThisFrame = true;
     const float value = m_slider->Value();
-    m_slider->SetValueWithoutNotify(value + (SpringTarget - value) * SpringRate * Time::Delta());
+    m_slider->SetValue(value + (SpringTarget - value) * SpringRate * Time::Delta());
 }
 
 void ConfirmSlider::OnValueChanged(float value) {
-    if (!m_hasReachedMark && value > m_confirmValue) return;
+    if (std::exchange(m_valueChangedThisFrame, true)) return;
+    if (m_onConfirmedCalled || IsBeingConfirmed()) return m_slider->SetValueWithoutNotify(m_confirmValue);
+    if (value > m_confirmValue) return;
     m_slider->SetValueWithoutNotify(m_confirmValue);
-    if (m_pointerDown && !std::exchange(m_hasReachedMark, true)) m_confirmation = StartRoutine(Confirm());
+    if (m_pointerDown) m_confirmation = StartRoutine(Confirm());
 }
 
+// The handle stays at the mark from here on.
 Routine ConfirmSlider::Confirm() {
+    UnregisterUpdate();
     if (m_confirmedAnimation) {
         m_confirmedAnimation->Play();
         co_await While([this] { return m_confirmedAnimation->IsPlaying(); });
     } else {
         co_await RealSeconds(PauseWithoutAnimationSeconds);
     }
-    m_onConfirmed();
+    if (m_onConfirmed) m_onConfirmed();
+    m_onConfirmedCalled = true;
 }

@@ -23,15 +23,18 @@ public:
 private:
     void OnAwake() override;
     void OnUpdate() override;
+    // A change that the slider makes itself, or a second one in a frame, is not the player's.
+    void OnLateUpdate() override { m_valueChangedThisFrame = false; }
     void OnValueChanged(float value);
     Routine Confirm();
 
     float m_confirmValue = 0.333f;
     Ref<ClipPlayer> m_confirmedAnimation;
 
-    Ref<Slider> m_slider;
     Delegate<> m_onConfirmed;
-    RoutineHandle m_confirmation;
-    bool m_hasReachedMark = false;
+    bool m_onConfirmedCalled = false;
+    Ref<Slider> m_slider;
+    bool m_valueChangedThisFrame = false;
     bool m_pointerDown = false;
+    RoutineHandle m_confirmation;
 };

@@ -54,7 +54,7 @@ TEST_F(EditProfileTest, ASurpriseNameIsInThePlayersLanguage) {
             return std::ranges::any_of(names[language][list].Items(),
                                        [&](const Json& each) { return each.AsString() == word; });
         };
-        EXPECT_TRUE(listed("first", words[0]) && listed("second", words[1])) << language << ": " << name;
+        EXPECT_TRUE(listed("prefix", words[0]) && listed("suffix", words[1])) << language << ": " << name;
         EXPECT_LE(Utf8::Length(name), 20u) << name;
         Run("close-popups");
     }
