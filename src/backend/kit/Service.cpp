@@ -41,7 +41,7 @@ void Service::SendWithToken(const Call& call, const std::string& accessToken, Re
     HttpRequest request = HttpRequest::WithJson(call.method, url, call.body.IsNull() ? "" : call.body.Dump());
     request.timeoutSeconds = static_cast<float>(Application::RequestTimeoutSeconds());
     if (!accessToken.empty()) request.headers.emplace_back("Authorization", "Bearer " + accessToken);
-    if (Application::LogsHttpRequests()) Log::Info("[Skerry] {0} {1}", call.method, url);
+    m_session->GetServerLogger().LogRequest(call.method, url);
 
     Http::Send(std::move(request), this, [this, onReply = std::move(onReply)](const HttpResponse& response) {
         const bool answered = response.Succeeded() || response.result == HttpResult::StatusError;

@@ -5,6 +5,7 @@
 #include "backend/kit/Player.h"
 #include "backend/kit/Signatures.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/scene/Time.h"
@@ -89,6 +90,11 @@ Json AppEnvironment(const IdentitySessionParameters& parameters) {
 }
 
 } // namespace
+
+void ServerLogger::LogRequest(const std::string& method, const std::string& url) const {
+    if (Application::IsInternalLoggerEnabled() && Application::LogsHttpRequests())
+        Log::Info("[Skerry] {0} {1}", method, url);
+}
 
 Session::Session(IdentitySessionParameters parameters) : Service("Session", nullptr), m_params(std::move(parameters)) {
     m_session = this;

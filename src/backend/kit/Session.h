@@ -30,6 +30,13 @@ struct AccessToken {
     std::int64_t ExpiresAt = 0; // Milliseconds since 1970, by the device's clock.
 };
 
+// Writes the session's requests to the game's log while the kit's own logger is on and asked to log them, as the
+// log console has it while it sends a log.
+class ServerLogger {
+public:
+    void LogRequest(const std::string& method, const std::string& url) const;
+};
+
 // A player's stay with the backend. The first successful register, login or restore initialises it; from then on it
 // keeps its access token fresh. The refresh token is kept in the device's key-value store.
 class Session : public Service {
@@ -87,6 +94,7 @@ public:
     // Base64 JSON, for the game server's header.
     const std::string& GetAppEnv() const { return m_appEnv; }
     const FailureDetails& GetFailureDetails() const { return m_failureDetails; }
+    const ServerLogger& GetServerLogger() const { return m_serverLogger; }
 
     void SetProfileField(const std::string& name, Json value) { m_profileFields[name] = std::move(value); }
     std::string GetProfileFieldsAsJsonString() const { return m_profileFields.Dump(); }
@@ -123,6 +131,7 @@ private:
     std::vector<Delegate<void(bool)>> m_pendingRefreshCalls;
     Lifetime m_scheduledRefresh;
     Json m_profileFields = Json::Object();
+    ServerLogger m_serverLogger;
     FailureDetails m_failureDetails;
 };
 

@@ -50,6 +50,7 @@ Routine ConfirmSlider::Confirm() {
     } else {
         co_await RealSeconds(PauseWithoutAnimationSeconds);
     }
-    if (m_onConfirmed) m_onConfirmed();
+    // Marked first, since the callback may close the popup that holds the slider.
     m_onConfirmedCalled = true;
+    if (m_onConfirmed) m_onConfirmed();
 }
