@@ -1,5 +1,6 @@
 #include "backend/consent/TrackingAuthorizationHandler.h"
 #include "backend/kit/Ads.h"
+#include "backend/kit/Billing.h"
 #include "backend/kit/PlayerComm.h"
 #include "backend/save/UserPrefs.h"
 #include "backend/session/SkerryServices.h"
@@ -97,6 +98,28 @@ TEST_F(KitTest, AnAdEventOfNoKnownKindIsRefused) {
     EXPECT_NO_THROW(ads->TrackEvent("level_end", Ads::EventType::Available));
     EXPECT_NO_THROW(ads->TrackEvent("level_end", Ads::EventType::Click));
     EXPECT_THROW(ads->TrackEvent("level_end", static_cast<Ads::EventType>(4)), std::invalid_argument);
+}
+
+// Each of the start's three callbacks is needed; a start while another billing operation runs is refused at once, and
+// the running one goes on with its own.
+TEST_F(KitTest, ABillingStartNeedsItsCallbacksAndWaitsForNoOther) {
+    const auto billing = std::make_shared<Billing>(*Service<SkerryServices>()->Session(), Billing::Provider::Simulator);
+    const Ref<Billing> owner = billing.get();
+    std::vector<std::string> heard;
+    const auto start = [&](const std::string& name) {
+        billing->Initialize(
+            {owner, [&heard, name] { heard.push_back(name + " ready"); }},
+            {owner, [&heard, name](Billing::ErrorCode code,
+                                   const std::string&) { heard.push_back(name + " " + ToString(code)); }},
+            {owner, [](const Billing::PurchaseInfo&) {}});
+    };
+    EXPECT_THROW(billing->Initialize({}, {owner, [](Billing::ErrorCode, const std::string&) {}},
+                                     {owner, [](const Billing::PurchaseInfo&) {}}),
+                 std::invalid_argument);
+    start("first");
+    start("second");
+    Run("seconds 2");
+    EXPECT_EQ(heard, (std::vector<std::string>{"second ErrorOperationInProgress", "first ready"}));
 }
 
 TEST_F(KitTest, APurchaseThatSettlesAfterARestartIsDelivered) {

@@ -117,6 +117,12 @@ Billing::Billing(Session& session, Provider provider) : Service("Billing", &sess
 
 void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
                          PurchaseSuccessCallback onPendingPurchaseSuccess) {
+    if (!onSuccess || !onError || !onPendingPurchaseSuccess) {
+        throw std::invalid_argument("Initializing billing needs all three callbacks");
+    }
+    // The running operation keeps the callbacks that it was given.
+    if (m_operationInProgress)
+        return onError(ErrorCode::ErrorOperationInProgress, "Another billing operation is running");
     m_onPendingPurchaseSuccess = std::move(onPendingPurchaseSuccess);
     const auto succeed = [=, this] {
         Log::Info("Successfully fetched wallet, init complete");
