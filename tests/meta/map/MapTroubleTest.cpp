@@ -5,11 +5,13 @@
 #include "config/parameters/ChapterConfig.h"
 #include "config/parameters/ChaptersConfig.h"
 #include "core/util/scene/TransformExtensions.h"
+#include "economy/floaters/RewardObjectFloater.h"
 #include "economy/floaters/RewardObjectTargets.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/lives/LifeManager.h"
 #include "economy/rewards/Reward.h"
 #include "economy/rewards/RewardManager.h"
+#include "engine/base/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -245,3 +247,34 @@ TEST_F(MapTroubleTest, TheBrowserClosesWhenAPictureCannotBeLoaded) {
 }
 
 } // namespace
+
+TEST_F(MapTroubleTest, AMoonWhoseSnippetTheMapLacksFliesToTheMiddleOfTheWorld) {
+    Run("server config GameParameterData.UnlockBirdsLevelNumber [0]");
+    Begin(3);
+    ChaptersConfigData chapters = Service<ChaptersConfig>()->Data();
+    for (EpisodeConfig& episode : chapters.chapters.front().episodes) {
+        for (SnippetConfig& snippet : episode.snippets) {
+            snippet.viewId = "unpainted";
+        }
+    }
+    Service<ChaptersConfig>()->SetData(chapters);
+    BookWin();
+    ReturnToMap();
+    Run("wait StarChestPopup\nseconds 1\nback\nwait SnippetRevealPopup\ncall Kestrom::UI::SnippetRevealPopup.Close");
+    Run("wait-gone SnippetRevealPopup");
+    Ref<RewardObjectFloater> moon;
+    ASSERT_TRUE(m_driver.TryRunUntil(
+        [&] {
+            moon = PopupHost::BackgroundFloaterContainer()->GetComponentInChildren<RewardObjectFloater>();
+            return moon != nullptr;
+        },
+        15));
+    Vector2 last = moon->GetTransform()->Position2D();
+    ASSERT_TRUE(m_driver.TryRunUntil(
+        [&] {
+            if (moon) last = moon->GetTransform()->Position2D();
+            return !moon;
+        },
+        15));
+    EXPECT_LT(Math::Length(last), 5);
+}

@@ -64,11 +64,12 @@ Routine UIEpisodeSceneHandler::HandleSnippetUnlock(int current, bool isPastCap) 
     std::erase_if(group, [&viewId](const Ref<UISnippet>& snippet) { return snippet->Id() != viewId; });
     std::ranges::stable_sort(group, {}, [](const Ref<UISnippet>& snippet) { return snippet->Order(); });
 
-    const Transform* target = bubble          ? bubble->GetTransform()
-                              : group.empty() ? GetTransform()
-                                              : group.front()->GetTransform();
+    // With nothing of it on the map, the moon goes to the middle of the world.
+    const Vector2 target = bubble          ? bubble->GetTransform()->Position2D()
+                           : group.empty() ? Vector2(0)
+                                           : group.front()->GetTransform()->Position2D();
     Post("ui_meta_progress_moon_token_fly");
-    co_await moon->FlyTo({target->Position2D(), 0});
+    co_await moon->FlyTo({target, 0});
     if (bubble) co_await BurstBubble(bubble);
     for (const Ref<UISnippet>& snippet : group) {
         co_await RevealSnippet(snippet, snippet == group.front());
