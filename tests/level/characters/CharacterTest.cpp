@@ -309,6 +309,8 @@ TEST_F(CharacterTest, AFrogWhoseTargetDiesDrawsItsTongueBackEmpty) {
     ASSERT_TRUE(AwaitState(frog, FrogState::TongueOut));
     RunFrames(4);
     Break(frog->TrappedTarget());
+    RunSeconds(0.15);
+    EXPECT_EQ(frog->CurrentState(), FrogState::TongueOut) << "the tongue is still on its way back";
     RunSeconds(2);
     Picture("frog-empty");
     EXPECT_EQ(frog->CurrentState(), FrogState::NoTarget);
