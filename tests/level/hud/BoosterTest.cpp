@@ -1,9 +1,13 @@
 #include "economy/inventory/Inventory.h"
 #include "engine/base/Math.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/flow/GameManager.h"
+#include "level/hud/boosters/BoosterController.h"
+#include "level/hud/boosters/BoostersManager.h"
 #include "level/hud/boosters/ducklings/DucklingComponent.h"
 #include "level/hud/boosters/flowers/FlowerComponent.h"
+#include "level/hud/boosters/wind/ChillingWindBooster.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/joints/JointComponent.h"
 #include "level/objects/light/LightReflectorComponent.h"
@@ -49,7 +53,17 @@ TEST_F(BoosterTest, TheWindGlazesWhatItHighlighted) {
     Run("tap Buttons/ChillingWind");
     EXPECT_EQ(Highlights(), 0);
 
+    const auto* wind = dynamic_cast<const ChillingWindBoosterConfig*>(
+        Service<IBoostersManager>()->GetBoosterConfig(BoosterType::ChillingWind));
+    ASSERT_TRUE(wind);
+    const auto gradient = [](const Material& material) {
+        return Vector2(material.GetFloat("_GradWorldPosX"), material.GetFloat("_GradWorldPosY"));
+    };
+    wind->m_dissolveMaterial->SetFloat("_GradWorldPosX", 7);
     Fire("ChillingWind");
+    // The wipe starts from nothing and waits for the cloud to set out.
+    EXPECT_EQ(gradient(*wind->m_dissolveMaterial), Vector2());
+    EXPECT_EQ(gradient(*wind->m_pigDissolveMaterial), Vector2());
     EXPECT_EQ(Held(PowerUpItemID::ChillingWind), 1);
     EXPECT_EQ(At<MaterialComponent>(18, 2)->BlockMaterial(), BlockMaterial::Glass);
     EXPECT_EQ(At<MaterialComponent>(19, 1.5)->BlockMaterial(), BlockMaterial::Indestructible);
@@ -59,6 +73,10 @@ TEST_F(BoosterTest, TheWindGlazesWhatItHighlighted) {
     Run("seconds 0.7\nexpect UIBoosterElement.isGray true\nseconds 0.4\nexpect UIBoosterElement.isGray false");
     RunSeconds(1);
     Picture("wind-after");
+    // Once the cloud is gone the blocks' wipe stays where it left, and the pigs' goes back.
+    const auto& waypoints = Service<BoosterController>()->ChillingWindWaypoints();
+    EXPECT_LT(Math::Distance(gradient(*wind->m_dissolveMaterial), waypoints.back()->Position2D()), 0.01f);
+    EXPECT_EQ(gradient(*wind->m_pigDissolveMaterial), Vector2());
 }
 
 TEST_F(BoosterTest, FiveDucklingsHurtAndLoosen) {

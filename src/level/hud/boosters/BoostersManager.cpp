@@ -68,21 +68,25 @@ const IBoosterConfig* BoostersManager::GetBoosterConfig(BoosterType boosterType)
     return found == m_boosterConfigs.end() ? nullptr : found->Get();
 }
 
+// A booster given by the game rather than bought: no cooldown to wait for, nothing to pay.
 void BoostersManager::ActivateBooster(BoosterType boosterType, bool includeInAnalytics) {
     const IBoosterConfig* config = GetBoosterConfig(boosterType);
     if (!config) return;
     m_boosterActivatedTime = Time::Now();
-    EventManager::Send(Event_BoosterActivated(boosterType, includeInAnalytics));
     Select(boosterType)->Activate(*config, GetSelectedTargetZoneRange(*config));
+    EventManager::Send(Event_BoosterActivated(boosterType, includeInAnalytics));
 }
 
 void BoostersManager::OnBoosterClicked(const Event_OnBoosterClicked& click) {
+    if (!IsBoosterReadyToActivate()) return;
     const IBoosterConfig* config = GetBoosterConfig(click.boosterType);
-    if (!config || !IsBoosterReadyToActivate()) return;
-    Highlight({});
+    if (!config) return;
+    ResetSelection();
     if (Pay(config->BoosterId())) {
+        m_boosterActivatedTime = Time::Now();
         EventManager::Send(SimpleEvent::BoosterActivated);
-        ActivateBooster(click.boosterType, true);
+        EventManager::Send(Event_BoosterActivated(click.boosterType, true));
+        Select(click.boosterType)->Activate(*config, GetSelectedTargetZoneRange(*config));
     }
     AnalyticsManager::SendAnalyticEvent("item_use",
                                         {{"action", "powerup_" + Strings::ToLower(EnumName(click.boosterType))},
@@ -101,22 +105,30 @@ bool BoostersManager::Pay(PowerUpItemID boosterId) {
                ClientOperations::OperationResult::Succeed;
 }
 
+// A booster that is put down keeps its type; its band is then empty.
 void BoostersManager::OnBoosterTargetZoneUpdated(const Event_OnBoosterTargetZoneUpdated& update) {
     const IBoosterConfig* config = GetBoosterConfig(update.boosterType);
-    if (update.reset || !config) return Highlight({});
-    Highlight(Select(update.boosterType)->GetSelectedObjects(*config, GetSelectedTargetZoneRange(*config)));
+    if (!config) {
+        m_selectedBooster = update.boosterType;
+        return ResetSelection();
+    }
+    const std::shared_ptr<IBoosterImpl> booster = Select(update.boosterType);
+    const Vector2 range = update.reset ? Vector2{} : GetSelectedTargetZoneRange(*config);
+    std::vector<Ref<LevelObject>> objects = booster->GetSelectedObjects(*config, range);
+    ResetSelection();
+    for (const Ref<LevelObject>& object : objects) {
+        const auto highlight = object ? object->GetLevelComponent<HighlightBlockComponent>() : nullptr;
+        if (highlight) highlight->Select(true);
+    }
+    m_selectedObjects = std::move(objects);
 }
 
-void BoostersManager::Highlight(std::vector<Ref<LevelObject>> objects) {
-    const auto select = [this](bool selected) {
-        for (const Ref<LevelObject>& object : m_selectedObjects) {
-            const auto highlight = object ? object->GetLevelComponent<HighlightBlockComponent>() : nullptr;
-            if (highlight) highlight->Select(selected);
-        }
-    };
-    select(false);
-    m_selectedObjects = std::move(objects);
-    select(true);
+// The list is kept: only the highlight goes.
+void BoostersManager::ResetSelection() {
+    for (const Ref<LevelObject>& object : m_selectedObjects) {
+        const auto highlight = object ? object->GetLevelComponent<HighlightBlockComponent>() : nullptr;
+        if (highlight) highlight->Select(false);
+    }
 }
 
 bool BoostersManager::IsBoosterReadyToActivate() const {

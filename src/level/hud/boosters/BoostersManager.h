@@ -84,7 +84,7 @@ private:
     void OnBoosterTargetZoneUpdated(const Event_OnBoosterTargetZoneUpdated& update);
     std::shared_ptr<IBoosterImpl> Select(BoosterType boosterType);
     bool Pay(PowerUpItemID boosterId);
-    void Highlight(std::vector<Ref<LevelObject>> objects);
+    void ResetSelection();
 
     std::string m_boosterConfigLabel;
     std::vector<BoosterType> m_activeBoosters;

@@ -20,9 +20,18 @@ DESCRIBE(UICheckpoints) {
 }
 
 void UICheckpoints::OnAwake() {
-    EventManager::AsObservable<Event_OnCheckpointStarted>().First().Subscribe(this, &UICheckpoints::RebuildGoals);
-    EventManager::Connect<Event_OnCheckpointStarted>(this, [this] { UpdateCheckpoint(); });
+    // The points are laid out once the level has begun: by then its checkpoints are all there.
+    EventManager::AsObservable(SimpleEvent::LevelStarted).First().Subscribe(m_disposable, [this] { RebuildGoals(); });
+    EventManager::Connect(this, &UICheckpoints::OnGameStateChanged);
     GetSceneObject()->SetActive(false);
+}
+
+void UICheckpoints::OnGameStateChanged(const Event_GameStateChanged& change) {
+    using enum GameState;
+    const GameState state = change.newState;
+    if (change.oldState == RollToNextCheckpoint || state == CheckpointStarted || state == PlayerTurn ||
+        state == BirdAttack || state == RollToNextCheckpoint)
+        UpdateCheckpoint();
 }
 
 int UICheckpoints::CheckpointCount() const {
@@ -31,27 +40,34 @@ int UICheckpoints::CheckpointCount() const {
 
 void UICheckpoints::RebuildGoals() {
     constexpr float PointWidth = 40;
+    if (!m_gameManager->ActiveLevelGoals() || !m_coreLevel) return;
     const int count = CheckpointCount();
-    const int shown = std::min<int>(count, std::ssize(m_emptyPoints));
     for (int point = 0; point < std::ssize(m_emptyPoints); ++point) {
         m_progressPoints[point]->GetComponent<UICheckpoint>()->Setup(point);
         for (const auto* look : {&m_emptyPoints, &m_filledPoints, &m_progressPoints}) {
             (*look)[point]->GetSceneObject()->SetActive(point < count);
         }
+        m_filledPoints[point]->SetEnabled(false);
+        m_progressPoints[point]->SetEnabled(false);
     }
-    if (shown < 2) return;
-    const float width = m_progressFillBar->GetRect()->Width();
-    for (const Ref<RowLayout>& layout : m_layoutGroups) {
-        layout->SetSpacing((width - PointWidth * static_cast<float>(shown)) / static_cast<float>(shown - 1));
+    if (count > 1) {
+        const float width = m_progressFillBar->GetRect()->Width();
+        for (const Ref<RowLayout>& layout : m_layoutGroups) {
+            layout->SetSpacing((width - PointWidth * static_cast<float>(count)) / static_cast<float>(count - 1));
+        }
     }
+    UpdateCheckpoint();
 }
 
+// A reached point stays filled; only the marker moves on.
 void UICheckpoints::UpdateCheckpoint() {
-    const int current = m_gameManager->CurrentCheckpoint()->Index();
-    m_progressFillBar->SetFillAmount(static_cast<float>(current) /
-                                     static_cast<float>(std::max(CheckpointCount() - 1, 1)));
-    for (int point = 0; point < std::ssize(m_emptyPoints); ++point) {
-        m_filledPoints[point]->SetEnabled(point <= current);
-        m_progressPoints[point]->SetEnabled(point == current);
-    }
+    const int count = CheckpointCount();
+    const Ref<Checkpoint> checkpoint = m_gameManager->CurrentCheckpoint();
+    const int current = checkpoint ? checkpoint->Index() : 0;
+    m_progressFillBar->SetFillAmount(count > 1 ? static_cast<float>(current) / static_cast<float>(count - 1) : 0);
+    const auto shows = [this](int point) { return point >= 0 && point < std::ssize(m_emptyPoints); };
+    if (current > 0 && shows(current - 1)) m_progressPoints[current - 1]->SetEnabled(false);
+    if (!shows(current)) return;
+    m_filledPoints[current]->SetEnabled(true);
+    m_progressPoints[current]->SetEnabled(true);
 }

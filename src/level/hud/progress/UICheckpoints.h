@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/async/Subscription.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
 #include <vector>
 
 class CoreLevel;
+struct Event_GameStateChanged;
 class GameManager;
 class Image;
 class RowLayout;
@@ -18,6 +20,7 @@ class UICheckpoints : public Behaviour {
     void OnAwake() override;
     void RebuildGoals();
     void UpdateCheckpoint();
+    void OnGameStateChanged(const Event_GameStateChanged& change);
     int CheckpointCount() const;
 
     Ref<Image> m_progressFillBar;
@@ -28,4 +31,5 @@ class UICheckpoints : public Behaviour {
     std::vector<Ref<Image>> m_progressPoints;
     Inject<GameManager> m_gameManager;
     Inject<CoreLevel> m_coreLevel;
+    SubscriptionBag m_disposable;
 };

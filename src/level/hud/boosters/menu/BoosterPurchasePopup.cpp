@@ -70,9 +70,25 @@ bool BoosterPurchasePopup::ShowPopupPreview(int state) {
     return product != nullptr;
 }
 
+void BoosterPurchasePopup::Close() {
+    Super::Close();
+    StopCountingCoins();
+}
+
+void BoosterPurchasePopup::CloseImmediate() {
+    Super::CloseImmediate();
+    StopCountingCoins();
+}
+
 void BoosterPurchasePopup::OnDestroy() {
-    if (m_coinTarget && m_rewardObjectTargets) m_rewardObjectTargets->RemoveTarget(m_coinTarget);
+    StopCountingCoins();
     Super::OnDestroy();
+}
+
+void BoosterPurchasePopup::StopCountingCoins() {
+    m_coinsChangedEventListener.StopListening();
+    if (m_coinTarget && m_rewardObjectTargets) m_rewardObjectTargets->RemoveTarget(m_coinTarget);
+    m_coinTarget = nullptr;
 }
 
 void BoosterPurchasePopup::OnClickPurchase() {
@@ -109,7 +125,7 @@ void BoosterPurchasePopup::UpdateCoins(int coinsAdded) {
 
 // Coins that are still flying here are counted as they arrive.
 void BoosterPurchasePopup::UpdateValues() {
-    if (m_inventory->IsInit() && m_coinTarget->FliersActive == 0) {
+    if (m_inventory->IsInit() && (!m_coinTarget || m_coinTarget->FliersActive == 0)) {
         const int coins = m_inventory->GetCoins();
         if (coins < m_currentCoinsShowing) EventManager::Send(Event_UIAudio_Custom("ui_resource_buy"));
         m_currentCoinsShowing = coins;

@@ -37,9 +37,13 @@ public:
     void Setup(BoosterType boosterType, const GameParameterDataBase::IngameProduct& product,
                Delegate<void(BoosterType)> onPurchaseSuccess);
     bool ShowPopupPreview(int state) override;
+    // Both stop counting coins at once, while the popup may still be on its way out.
+    void Close() override;
+    void CloseImmediate() override;
 
 private:
     void OnDestroy() override;
+    void StopCountingCoins();
     void OnClickPurchase();
     void OnClickOpenShop();
     void OpenShopPopup();

@@ -66,15 +66,20 @@ std::vector<Ref<LevelObject>> ChillingWindBooster::GetSelectedObjects(const IBoo
 
 Routine ChillingWindBooster::Run(Ref<const IBoosterConfig> config, Vector2 targetZoneRange) {
     m_config = config.As<const ChillingWindBoosterConfig>();
-    SpawnWind();
+    // A wind that is still blowing starts from here too: both paint the same materials.
+    SetGradient(*m_config->m_dissolveMaterial, {});
+    SetGradient(*m_config->m_pigDissolveMaterial, {});
     ActivateEffect(targetZoneRange);
+    SpawnWind();
     co_await Sequence();
     Finish();
 }
 
 void ChillingWindBooster::SpawnWind() {
     m_windProjectile = SceneObjectPool::New(m_config->m_projectile)->GetComponent<ChillingCloudVFX>();
-    MoveWind(m_boosterController->ChillingWindWaypoints().at(0)->Position2D());
+    m_windProjectile->GetTransform()->SetRotation(0);
+    m_windPosition = m_boosterController->ChillingWindWaypoints().at(0)->Position2D();
+    m_windProjectile->GetTransform()->SetPosition({m_windPosition, 0});
 }
 
 // At once, before the cloud sets out.
@@ -118,15 +123,18 @@ Routine ChillingWindBooster::Sequence() {
     const std::size_t legs = m_config->m_effectConfigForWaypoints.size();
     for (std::size_t index = 1; index < std::min(waypoints.size(), legs); ++index) {
         const ChillingWindBoosterConfig::EffectConfig& leg = m_config->GetEffectConfigForWaypoint(index);
-        const Vector2 start = waypoints[index - 1]->Position2D();
+        // Each leg sets out from where the cloud is, which the curve of the last may have left short of its waypoint.
+        const Vector2 start = m_windPosition;
         const Vector2 way = waypoints[index]->Position2D() - start;
         const Curve across = leg.m_xMovement;
-        co_await Tween::Value(this, 0, 1, leg.m_projectileFlyDurationBetweenWaypoint,
-                              [=, this](float time) { MoveWind(start + way * Vector2(across.Evaluate(time), time)); });
+        co_await Tween::Value(this, 0, 1, leg.m_projectileFlyDurationBetweenWaypoint, [=, this](float time) {
+            MoveWind(start + way * Vector2(across.Evaluate(time), std::clamp(time, 0.f, 1.f)));
+        });
     }
 }
 
 void ChillingWindBooster::MoveWind(Vector2 position) {
+    m_windPosition = position;
     if (m_windProjectile) m_windProjectile->GetTransform()->SetPosition({position, 0});
     SetGradient(*m_config->m_dissolveMaterial, position);
     SetGradient(*m_config->m_pigDissolveMaterial, position);
@@ -136,6 +144,7 @@ void ChillingWindBooster::MoveWind(Vector2 position) {
     }
 }
 
+// The blocks' wipe stays where the cloud left it; the pigs' goes back for their glass look.
 void ChillingWindBooster::Finish() {
     for (const Ref<SceneObject>& overlay : m_spawnedBlockEffects) {
         Destroy(overlay);
@@ -143,5 +152,9 @@ void ChillingWindBooster::Finish() {
     for (const Ref<PigConverterComponent>& pig : m_pigsEffect) {
         if (pig) pig->ConvertToGlassDone();
     }
+    m_spawnedBlockEffects.clear();
+    m_pigsEffect.clear();
     if (m_windProjectile) SceneObjectPool::Dispose(m_windProjectile->GetSceneObject());
+    SetGradient(*m_config->m_pigDissolveMaterial, {});
+    m_stickyBlocks.clear();
 }

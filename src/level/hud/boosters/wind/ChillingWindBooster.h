@@ -63,6 +63,8 @@ private:
 
     Ref<const ChillingWindBoosterConfig> m_config;
     Ref<ChillingCloudVFX> m_windProjectile;
+    // Where the cloud was last put, whether or not it is still there.
+    Vector2 m_windPosition;
     std::vector<Ref<SceneObject>> m_spawnedBlockEffects;
     std::vector<Ref<PigConverterComponent>> m_pigsEffect;
     std::vector<Ref<StickyComponent>> m_stickyBlocks;
