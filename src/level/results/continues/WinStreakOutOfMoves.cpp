@@ -88,19 +88,22 @@ void WinStreakOutOfMoves::CloseOfferDisplay() {
     Run(MainSequence());
 }
 
+// The streak stays in sight over the level; only the offer steps aside.
 void WinStreakOutOfMoves::ShowBoard(bool showBoard) {
     if (!GetSceneObject()->IsActive()) {
         return;
     }
-    if (const Ref<SceneObject> offer = OfferPanel()) {
-        offer->SetActive(false);
-    }
-    if (showBoard) {
+    if (showBoard && m_routine.IsActive()) {
         m_routine.Clear();
-        m_container->SetActive(false);
-    } else {
-        ResetLook();
-        ShowMeterSide();
+        if (const Ref<SceneObject> offer = OfferPanel()) {
+            offer->SetActive(false);
+        }
+        return;
+    }
+    ResetLook();
+    ShowMeterSide();
+    if (const Ref<SceneObject> offer = OfferPanel()) {
+        offer->GetTransform()->SetLocalEulerAngles({0, -QuarterTurn, 0});
         Run(MainSequence());
     }
 }
@@ -112,15 +115,28 @@ void WinStreakOutOfMoves::CloseWinStreak(Delegate<> onComplete) {
 }
 
 Routine WinStreakOutOfMoves::MainSequence() {
-    co_await Seconds(PulseDelaySeconds);
-    for (float elapsed = 0; elapsed < m_pulsatingAnimationPeriod || !OfferPanel(); elapsed += Time::Delta()) {
-        ShowPulse(elapsed);
-        co_await NextFrame();
-    }
+    co_await PulseSequence();
     co_await SpinToOffer();
 }
 
+// One pulse, and then the offer, if there is one by then. Without it the pulse goes on until the close.
+Routine WinStreakOutOfMoves::PulseSequence() {
+    co_await Seconds(PulseDelaySeconds);
+    float elapsed = 0;
+    for (; elapsed < m_pulsatingAnimationPeriod; elapsed += Time::Delta()) {
+        if (m_closing) co_return;
+        ShowPulse(elapsed);
+        co_await NextFrame();
+    }
+    if (OfferPanel()) co_return;
+    for (; !m_closing; elapsed += Time::Delta()) {
+        ShowPulse(elapsed);
+        co_await NextFrame();
+    }
+}
+
 Routine WinStreakOutOfMoves::SpinToOffer() {
+    if (!OfferPanel() || m_closing) co_return;
     co_await Swap(m_container, OfferPanel());
     // An offer that is bought or runs out leaves the place to the meter again.
     co_await While([this] { return OfferPanel().IsAlive(); });
@@ -159,6 +175,7 @@ Routine WinStreakOutOfMoves::CloseSequence(Delegate<> onComplete) {
     }
     ShowMeterSide();
     SetRewardsOpactity(m_level, 1);
+    m_glow->GetSceneObject()->SetActive(true);
     co_await SimpleTween::Tween(m_decreasePeriod, [this](float progress) { ShowDrain(progress); });
     m_glow->GetSceneObject()->SetActive(false);
     onComplete();

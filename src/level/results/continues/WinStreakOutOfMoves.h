@@ -33,6 +33,7 @@ private:
     void Run(Routine routine);
 
     Routine MainSequence();
+    Routine PulseSequence();
     Routine SpinToOffer();
     void ShowPulse(float elapsed);
     Routine Swap(Ref<SceneObject> from, Ref<SceneObject> to);
