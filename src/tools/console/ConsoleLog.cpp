@@ -15,6 +15,7 @@
 #include "core/util/routines/RoutineExtensions.h"
 #include "core/util/routines/RoutineRunner.h"
 #include "core/util/runtime/Clocks.h"
+#include "core/util/runtime/DateTimeUtils.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -87,6 +88,11 @@ std::string CutUtf16(const std::string& text, std::size_t units, bool& wasCut) {
     return text;
 }
 
+// The device's own time of day, so without a zone.
+std::string StampText(const DateTime& stamp) {
+    return stamp.ToString("yyyy-MM-dd HH:mm:ss");
+}
+
 void AppendInt(std::string& bytes, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8)
@@ -134,7 +140,8 @@ void ConsoleLog::OnFrame() {
 }
 
 void ConsoleLog::HandleLog(const std::string& message, const std::string& stackTrace, LogType type) {
-    logs.push_back({DateTime::FromUnixMilliseconds(Time::UtcMilliseconds()), message, stackTrace, type});
+    // Stamped with the tester's own clock, as the rest of the device shows the time.
+    logs.push_back({DateTimeUtils::LocalNow(), message, stackTrace, type});
     if (m_show) {
         AddUI(logs.back());
         m_panel->LayoutChildren();
@@ -214,11 +221,11 @@ std::string ConsoleLog::PopupText(const Log& log) {
     bool wasCut = false;
     message = CutUtf16(message, DetailCharacters, wasCut);
     if (wasCut) message += "\n[truncated]";
-    return "<color=#FFFFFFFF>" + log.timeStamp.ToString() + "</color>\n\n" + message + "\n\n" + log.stackTrace;
+    return "<color=#FFFFFFFF>" + StampText(log.timeStamp) + "</color>\n\n" + message + "\n\n" + log.stackTrace;
 }
 
 std::string ConsoleLog::GetLogString(const Log& log) {
-    return Format("{0} [{1}]\n\n{2}\n\n{3}", log.timeStamp.ToString(), EnumName(log.type), log.message, log.stackTrace);
+    return Format("{0} [{1}]\n\n{2}\n\n{3}", StampText(log.timeStamp), EnumName(log.type), log.message, log.stackTrace);
 }
 
 std::string ConsoleLog::GetLogString() const {

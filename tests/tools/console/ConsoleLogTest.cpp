@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
 #include "support/GameTest.h"
@@ -67,6 +70,24 @@ TEST_F(ConsoleLogTest, CapturesWhatIsLoggedAndTintsItsButtonOnErrorsWhileHidden)
     EXPECT_FALSE(console->HasError());
     EXPECT_EQ(button->GetColor(), Color(1, 1, 1, 1));
     Run("tap Console/Toggle");
+}
+
+// The entries, and so the log that testers send, carry the device's local time, not the universal one.
+TEST_F(ConsoleLogTest, EntriesAreStampedWithTheDevicesLocalTime) {
+    Run("to-map");
+    const Ref<ConsoleLog> console = ConsoleLog::Instance();
+    ASSERT_TRUE(console);
+    const DeviceProfile before = DesktopDevice::Current().Profile();
+    DeviceProfile ahead = before;
+    ahead.utcOffsetMinutes = 150;
+    DesktopDevice::Current().SetProfile(ahead);
+    const DateTime universal = DateTime::FromUnixMilliseconds(Time::UtcMilliseconds());
+    console->HandleLog("stamped", {}, LogType::Log);
+    DesktopDevice::Current().SetProfile(before);
+    const double minutesAhead = (console->Logs().back().timeStamp - universal).TotalMinutes();
+    EXPECT_NEAR(minutesAhead, 150, 1);
+    const std::string stamp = console->Logs().back().timeStamp.ToString("yyyy-MM-dd HH:mm:ss");
+    EXPECT_TRUE(ConsoleLog::GetLogString(console->Logs().back()).starts_with(stamp + " [Log]"));
 }
 
 // Sent to the form of the game's own server, the log arrives whole, with the screen as it was, under the id that the
