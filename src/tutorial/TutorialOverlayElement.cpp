@@ -2,6 +2,7 @@
 
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMaskController.h"
+#include "ui/layout/ScreenFitting.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
@@ -62,6 +63,13 @@ void TutorialOverlayElement::OnAwake() {
     if (const Ref<TutorialMaskController> mask = tutorialManager->MaskController()) {
         mask->RegisterOverlayElement(this);
         imageOverlay->SetMask(mask);
+    }
+}
+
+// Within a safe area the dimming still reaches the edges of the screen.
+void TutorialOverlayElement::OnStart() {
+    if (const Ref<SafeAreaAdjust> safeArea = GetComponentInParent<SafeAreaAdjust>()) {
+        RectTransform::Of(this)->SetOffsets(-safeArea->GetRect()->OffsetMin(), -safeArea->GetRect()->OffsetMax());
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
     void CancelFade();
 
     Ref<TutorialOverlayImage> imageOverlay;

@@ -60,3 +60,15 @@ std::optional<std::vector<Ref<SceneObject>>> TutorialTargetGroup::GetTargetGroup
     if (members.empty()) return std::nullopt;
     return members;
 }
+
+Vector2 TutorialTargetGroup::GetScreenSpacePosition(const RectTransform& element) {
+    return TutorialTargetController::GetScreenSpacePosition(element);
+}
+
+Vector3 TutorialTargetGroup::GetRectCenter(const RectTransform& element) {
+    return TutorialTargetController::GetRectCenter(element);
+}
+
+Vector3 TutorialTargetGroup::GetViewportPositionForCanvasObject(const RectTransform& element) {
+    return TutorialTargetController::GetViewportPositionForCanvasObject(element);
+}

@@ -7,9 +7,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameManager;
+class RectTransform;
 class SceneObject;
 class Transform;
 class TutorialTargetController;
@@ -22,6 +24,9 @@ ENUM_NAMES(TutorialTargetElementType, UIElement, TutorialReference, CurrentBird,
 // ("Preview" for the previewed one). It resolves on first use and keeps what it found while that exists.
 struct TutorialTargetElement {
     DESCRIBED(TutorialTargetElement)
+
+    TutorialTargetElement() = default;
+    TutorialTargetElement(std::string name, TutorialTargetElementType type) : Name(std::move(name)), Type(type) {}
 
     void Inject(const Ref<TutorialTargetController>& controller) { m_controller = controller; }
     Ref<Transform> GetTargetElement() const;
@@ -43,6 +48,9 @@ struct TutorialTargetElement {
 struct TutorialTargetGroup {
     DESCRIBED(TutorialTargetGroup)
 
+    TutorialTargetGroup() = default;
+    TutorialTargetGroup(std::string name, TutorialTargetElementType type) : Name(std::move(name)), Type(type) {}
+
     void Inject(const Ref<GameManager>& gameManager) { m_gameManager = gameManager; }
     void GetAndCacheGroup();
     // Empty when none was found.
@@ -51,6 +59,10 @@ struct TutorialTargetGroup {
     // Afresh. Throws std::out_of_range for a kind other than blocks.
     std::optional<std::vector<Ref<SceneObject>>> GetTargetGroup(TutorialTargetElementType type,
                                                                 const std::string& name) const;
+    // Measured as the controller measures a single target.
+    static Vector2 GetScreenSpacePosition(const RectTransform& element);
+    static Vector3 GetRectCenter(const RectTransform& element);
+    static Vector3 GetViewportPositionForCanvasObject(const RectTransform& element);
 
     std::string Name;
     TutorialTargetElementType Type = TutorialTargetElementType::Block;

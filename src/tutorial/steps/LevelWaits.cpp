@@ -119,11 +119,18 @@ void TAWaitForLevel::OnStart() {
         *m_done = true;
         return;
     }
-    m_disposables = EventManager::AsObservable<Event_OnLevelLoaded>().Subscribe(
-        Owner::Run(), [done = m_done, name = Level.FullName()](const Event_OnLevelLoaded& loaded) {
+    // Once its level has loaded the wait listens no longer.
+    const auto self = std::make_shared<Subscription>();
+    *self = EventManager::AsObservable<Event_OnLevelLoaded>().Subscribe(
+        Owner::Run(), [done = m_done, name = Level.FullName(),
+                       handle = std::weak_ptr<Subscription>(self)](const Event_OnLevelLoaded& loaded) {
             const Ref<CoreLevel> level = loaded.CoreLevel();
-            if (level && level->CurrentLevelName() == name) *done = true;
+            if (!level || level->CurrentLevelName() != name) return;
+            *done = true;
+            if (const auto subscription = handle.lock()) subscription->Dispose();
         });
+    m_disposables = *self;
+    m_self = self;
 }
 
 std::string TAWaitForGlobalGameState::Id() const {
@@ -207,8 +214,16 @@ void TAWaitForSceneToLoad::OnStart() {
         *m_done = true;
         return;
     }
-    m_handler = EventManager::AsObservable<Event_OnSceneLoaded>().Subscribe(
-        Owner::Run(), [done = m_done, path](const Event_OnSceneLoaded& loaded) {
-            if (!loaded.sceneName.empty() && path.find(loaded.sceneName) != std::string::npos) *done = true;
+    // Scenes of other names leave it listening; the first of a name that the path holds ends the wait and its
+    // listening.
+    const auto self = std::make_shared<Subscription>();
+    *self = EventManager::AsObservable<Event_OnSceneLoaded>().Subscribe(
+        Owner::Run(),
+        [done = m_done, path, handle = std::weak_ptr<Subscription>(self)](const Event_OnSceneLoaded& loaded) {
+            if (loaded.sceneName.empty() || path.find(loaded.sceneName) == std::string::npos) return;
+            *done = true;
+            if (const auto subscription = handle.lock()) subscription->Dispose();
         });
+    m_handler = *self;
+    m_self = self;
 }

@@ -25,6 +25,9 @@ class TutorialManager;
 struct TAWaitForGameState : TutorialCondition<GameManager> {
     DESCRIBED(TAWaitForGameState)
 
+    TAWaitForGameState() = default;
+    explicit TAWaitForGameState(::GameState state) : GameState(state) {}
+
     std::string Id() const override;
     bool IsDone() const override;
     void Inject(const Ref<GameManager>& gameManager) override { m_gameManager = gameManager; }
@@ -37,6 +40,9 @@ struct TAWaitForGameState : TutorialCondition<GameManager> {
 struct TAWaitForCheckpoint : TutorialCondition<GameManager> {
     DESCRIBED(TAWaitForCheckpoint)
 
+    TAWaitForCheckpoint() = default;
+    explicit TAWaitForCheckpoint(int checkpoint) : Checkpoint(checkpoint) {}
+
     std::string Id() const override { return "TAWaitForCheckpoint - " + std::to_string(Checkpoint); }
     bool IsDone() const override;
     void Inject(const Ref<GameManager>& gameManager) override { m_gameManager = gameManager; }
@@ -48,6 +54,9 @@ struct TAWaitForCheckpoint : TutorialCondition<GameManager> {
 // Holds while the anger meter is fuller than the fraction of a full charge.
 struct TAWaitForGrumbleMeterCharge : ITutorialActionDefinitionWith<GrumbleMeterManager> {
     DESCRIBED(TAWaitForGrumbleMeterCharge)
+
+    TAWaitForGrumbleMeterCharge() = default;
+    explicit TAWaitForGrumbleMeterCharge(float chargePercentage) : ChargePercentage(chargePercentage) {}
 
     std::string Id() const override;
     bool IsDone() const override { return m_done; }
@@ -65,6 +74,9 @@ struct TAWaitForGrumbleMeterCharge : ITutorialActionDefinitionWith<GrumbleMeterM
 struct TAWaitForSimpleEvent : ITutorialActionDefinition {
     DESCRIBED(TAWaitForSimpleEvent)
 
+    TAWaitForSimpleEvent() = default;
+    explicit TAWaitForSimpleEvent(SimpleEvent event) : Event(event) {}
+
     std::string Id() const override;
     bool IsDone() const override { return *m_done; }
     void OnStart() override;
@@ -80,6 +92,9 @@ struct TAWaitForSimpleEvent : ITutorialActionDefinition {
 // In real time, so a paused game does not hold it.
 struct TAWaitForSeconds : ITutorialActionDefinition {
     DESCRIBED(TAWaitForSeconds)
+
+    TAWaitForSeconds() = default;
+    explicit TAWaitForSeconds(int seconds) : Seconds(static_cast<float>(seconds)) {}
 
     std::string Id() const override;
     bool IsDone() const override { return m_done; }
@@ -112,6 +127,9 @@ class TAWaitForSecondsBehaviour : public TABehaviourOf<TAWaitForSeconds> {
 struct TAWaitForLevel : ITutorialActionDefinitionWith<CoreLevel> {
     DESCRIBED(TAWaitForLevel)
 
+    TAWaitForLevel() = default;
+    explicit TAWaitForLevel(TextAssetField level) : Level(std::move(level)) {}
+
     std::string Id() const override { return "TAWaitForLevel - " + Level.Name(); }
     bool IsDone() const override { return *m_done; }
     void OnStart() override;
@@ -125,6 +143,8 @@ struct TAWaitForLevel : ITutorialActionDefinitionWith<CoreLevel> {
     // Shared with the handler, which the wrapper ends.
     std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
     Subscription m_disposables;
+    // The handle by which the handler ends itself at the match.
+    std::shared_ptr<Subscription> m_self;
 };
 
 class TAWaitForLevelToLoadBehaviour : public TABehaviourOf<TAWaitForLevel, CoreLevel> {
@@ -135,6 +155,9 @@ class TAWaitForLevelToLoadBehaviour : public TABehaviourOf<TAWaitForLevel, CoreL
 
 struct TAWaitForGlobalGameState : TutorialCondition<GlobalStateManager> {
     DESCRIBED(TAWaitForGlobalGameState)
+
+    TAWaitForGlobalGameState() = default;
+    explicit TAWaitForGlobalGameState(GlobalState state) : GameState(state) {}
 
     std::string Id() const override;
     bool IsDone() const override;
@@ -147,6 +170,9 @@ struct TAWaitForGlobalGameState : TutorialCondition<GlobalStateManager> {
 // Until a level object with a part of that kind is destroyed.
 struct TAWaitForBlockDestroyed : ITutorialActionDefinition {
     DESCRIBED(TAWaitForBlockDestroyed)
+
+    TAWaitForBlockDestroyed() = default;
+    explicit TAWaitForBlockDestroyed(std::string blockType) : BlockType(std::move(blockType)) {}
 
     std::string Id() const override { return "TAWaitForBlockDestroyed - " + BlockType; }
     bool IsDone() const override { return *m_done; }
@@ -162,6 +188,9 @@ struct TAWaitForBlockDestroyed : ITutorialActionDefinition {
 // Until a bird's animator is told that trigger or bool.
 struct TAWaitForAnimationEvent : ITutorialActionDefinition {
     DESCRIBED(TAWaitForAnimationEvent)
+
+    TAWaitForAnimationEvent() = default;
+    explicit TAWaitForAnimationEvent(std::string animationTrigger) : AnimationTrigger(std::move(animationTrigger)) {}
 
     std::string Id() const override { return "TAWaitForAnimationEvent - " + AnimationTrigger; }
     // The id that the animation events carry for that parameter.
@@ -208,6 +237,9 @@ struct TAWaitForPlayerInputAimlineRelease : ITutorialActionDefinitionWith<GameMa
 struct TAWaitForFeatureFlag : ITutorialActionDefinitionWith<Feature> {
     DESCRIBED(TAWaitForFeatureFlag)
 
+    TAWaitForFeatureFlag() = default;
+    TAWaitForFeatureFlag(std::string featureName, bool enable) : FeatureName(std::move(featureName)), Enable(enable) {}
+
     std::string Id() const override { return "TAWaitForFeatureFlag - " + FeatureName; }
     bool IsDone() const override { return m_isDone; }
     void OnStart() override {}
@@ -225,6 +257,9 @@ struct TAWaitForFeatureFlag : ITutorialActionDefinitionWith<Feature> {
 struct TAWaitForSceneToLoad : ITutorialActionDefinition {
     DESCRIBED(TAWaitForSceneToLoad)
 
+    TAWaitForSceneToLoad() = default;
+    explicit TAWaitForSceneToLoad(SceneField scene) : Scene(std::move(scene)) {}
+
     std::string Id() const override { return "TAWaitForSceneToLoad - " + Scene.ScenePath(); }
     bool IsDone() const override { return *m_done; }
     void OnStart() override;
@@ -235,6 +270,7 @@ struct TAWaitForSceneToLoad : ITutorialActionDefinition {
     std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
     // Ends on a match, or with the step's wrapper.
     Subscription m_handler;
+    std::shared_ptr<Subscription> m_self;
 };
 
 class TAWaitForGlobalGameStateBehaviour : public TABehaviourOf<TAWaitForGlobalGameState, GlobalStateManager> {
