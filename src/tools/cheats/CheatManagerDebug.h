@@ -2,13 +2,19 @@
 
 #include "config/cheats/ICheatManager.h"
 #include "engine/base/Object.h"
+#include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
 
 // The flags as the capture settings have them. Without those, every flag is off.
-class CheatManagerDebug : public Object, public ICheatManager {
+class CheatManagerDebug : public Object, public ICheatManager, public IStartable, public IDisposable {
     DESCRIBED(CheatManagerDebug, Object)
 
 public:
+    void OnContextStart() override { Initialize(); }
+    // With capture settings, the game runs at the frame rate that they capture at.
+    void Initialize();
+    void Dispose() override {}
+
     bool HideUI() const override { return Ask(&ICheatManager::HideUI); }
     bool HideVfx() const override { return Ask(&ICheatManager::HideVfx); }
     bool HideDebugUI() const override { return Ask(&ICheatManager::HideDebugUI); }

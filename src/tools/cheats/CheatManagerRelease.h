@@ -2,13 +2,19 @@
 
 #include "config/cheats/ICheatManager.h"
 #include "engine/base/Object.h"
+#include "engine/inject/ServiceHooks.h"
 #include "engine/reflect/Described.h"
 
 // The flags as players have them.
-class CheatManagerRelease : public Object, public ICheatManager {
+class CheatManagerRelease : public Object, public ICheatManager, public IDisposable {
     DESCRIBED(CheatManagerRelease, Object)
 
 public:
+    // It holds nothing to let go of.
+    void Dispose() override {}
+    // The anger meter is players' to fill.
+    void SetFullGrumbleMeter() {}
+
     bool HideUI() const override { return false; }
     bool HideVfx() const override { return false; }
     bool HideDebugUI() const override { return true; }
