@@ -23,6 +23,7 @@
 #include "engine/scene/Time.h"
 #include "level/model/Feature.h"
 #include "level/model/content/ILevelContentManager.h"
+#include "meta/events/collection/BonfireEventManager.h"
 #include "meta/events/endgame/EndGameEventManager.h"
 #include "programs/slingcart-drive/Diagnosis.h"
 #include "services/crashes/CrashReportManager.h"
@@ -83,6 +84,19 @@ TEST_F(StartUp, TheServicesStartInTheOrderOfTheirBindings) {
         "RewardManager AddressableCache SpriteAtlasBundleLoader LevelBotConfig OfferContentPreloader OfferManager "
         "SLTLifeManager GameNotificationsManager LossOptimizerManager RaceEventContentPreloader "
         "LevelPackDownloader PackagedLevelContentManager");
+    // The collection events' common face is the bonfire's.
+    EXPECT_EQ(Container::Global().TryResolve<CollectionEventManager>().Get(),
+              Container::Global().Resolve<BonfireEventManager>().Get());
+}
+
+// An entry of the rig preloader that was left empty is passed over, and the rest are still made ready.
+TEST_F(StartUp, TheRigPreloaderPassesOverAnEmptyEntry) {
+    Run("wait GameLoader");
+    AssetLibrary::AddFile("RigsWithAGap.template.json", R"({"AssetPreloader": {"preloadSkeletons": ["", "cobb"]}})");
+    EXPECT_NO_THROW({
+        Container::Current().Instantiate(AssetLibrary::Load<SceneObject>("RigsWithAGap").Get());
+        Run("frames 2");
+    });
 }
 
 TEST_F(StartUp, RetriesThreeTimesEverLaterAndThenShowsTheError) {

@@ -37,7 +37,9 @@ TEST_F(LocalizationTest, OpenLabelsAndImagesFollowTheLanguage) {
     Show(
         R"("/Level": {"rect": [600, 80], "LocalizedRichText": {"key": "LEVELCOMPLETE/level", "align": "left", "style": "title"}},
         "/Claim": {"at": [0, -100], "LocalizedRichText": "GENERIC/claim"},
-        "/Flag": {"Image": "icon-home", "LocalizedImage": {"localizedImages": [{"localization": "ru-RU", "sprite": "icon-heart"}]}})");
+        "/Flag": {"Image": "icon-home", "LocalizedImage": {"localizedImages": [{"localization": "ru-RU", "sprite": "icon-heart"}]}},
+        "/Framed": {"LocalizedImage": {"target": "./Picture", "localizedImages": [["ru-RU", "icon-heart"]]}, "/Picture": {"Image": "icon-home"}},
+        "/Bare": {"LocalizedImage": {"localizedImages": [["ru-RU", "icon-heart"]]}})");
     const auto level = At<LocalizedRichText>("Level");
     level->SetArgument("LevelNumber", 12);
 
@@ -45,6 +47,7 @@ TEST_F(LocalizationTest, OpenLabelsAndImagesFollowTheLanguage) {
     EXPECT_EQ(level->Text(), "Уровень 12");
     EXPECT_EQ(At<LocalizedRichText>("Claim")->Text(), "Claim");
     EXPECT_EQ(At<Image>("Flag")->GetSprite()->Name(), "icon-heart");
+    EXPECT_EQ(At<Image>("Framed/Picture")->GetSprite()->Name(), "icon-heart");
     EXPECT_FALSE(HasArabicLetters());
 
     const Align authored = level->Alignment();
@@ -54,6 +57,7 @@ TEST_F(LocalizationTest, OpenLabelsAndImagesFollowTheLanguage) {
     EXPECT_TRUE(level->IsRightToLeft());
     EXPECT_GT(level->Alignment().x, authored.x);
     EXPECT_EQ(At<Image>("Flag")->GetSprite()->Name(), "icon-home");
+    EXPECT_EQ(At<Image>("Framed/Picture")->GetSprite()->Name(), "icon-home");
     EXPECT_TRUE(HasArabicLetters());
 
     Run("network off\nrestart\nto-map");

@@ -289,7 +289,7 @@ void BindMetaGame(Container& container) {
     container.Bind<LossOptimizerManager>().InterfacesOnly();
     container.Bind<RaceEventContentPreloader>();
     container.Bind<RewardObjectTargets>();
-    container.Bind<BonfireEventManager>();
+    container.Bind<BonfireEventManager>().AlsoAs<CollectionEventManager>();
     container.Bind<CheatManagerRelease>();
 }
 

@@ -10,6 +10,8 @@ DESCRIBE(AssetPreloader) {
 
 void AssetPreloader::OnAwake() {
     for (const std::string& name : m_preloadSkeletons) {
+        // An entry left empty names no rig.
+        if (name.empty()) continue;
         AssetLibrary::Load<Rig>(name);
     }
 }

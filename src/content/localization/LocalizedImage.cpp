@@ -13,7 +13,7 @@ DESCRIBE(LocalizedImage::LocalizedImageInfo) {
 
 DESCRIBE(LocalizedImage) {
     FIELDS(m_localizedImages);
-    OPTIONAL_FIELDS(m_defaultSprite);
+    OPTIONAL_FIELDS(m_target, m_defaultSprite);
     INJECTS(m_loca);
 }
 
@@ -30,13 +30,17 @@ void LocalizedImage::OnStart() {
     }
 }
 
+// Without an image there is nothing to swap.
 void LocalizedImage::Localize(const std::string& locale) {
-    const Ref<Image> target = GetComponent<Image>();
+    if (!m_target) {
+        m_target = GetComponent<Image>();
+        if (!m_target) return;
+    }
     if (!m_defaultSprite) {
-        m_defaultSprite = target->GetSprite();
+        m_defaultSprite = m_target->GetSprite();
     }
     const auto entry = std::ranges::find(m_localizedImages, locale, &LocalizedImageInfo::localization);
-    target->SetSprite(entry != m_localizedImages.end() && entry->sprite ? entry->sprite : m_defaultSprite);
+    m_target->SetSprite(entry != m_localizedImages.end() && entry->sprite ? entry->sprite : m_defaultSprite);
 }
 
 void LocalizedImageContextless::OnStart() {

@@ -3,6 +3,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/scene/Behaviour.h"
 
+class Image;
 class Sprite;
 class UserPrefs;
 
@@ -10,7 +11,8 @@ namespace UI {
 class Localizer;
 }
 
-// Swaps the sprite of the image beside it by the locale. One without an entry shows the authored sprite.
+// Swaps the sprite of an image, by default the one beside it, by the locale. One without an entry shows the authored
+// sprite.
 class LocalizedImage : public Behaviour {
     DESCRIBED(LocalizedImage, Behaviour)
 
@@ -28,6 +30,7 @@ private:
     void OnStart() override;
 
     std::vector<LocalizedImageInfo> m_localizedImages;
+    Ref<Image> m_target;
     Ref<Sprite> m_defaultSprite;
     InjectOptional<UI::Localizer> m_loca;
 };
