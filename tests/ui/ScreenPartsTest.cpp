@@ -60,7 +60,7 @@ TEST_F(ScreenPartsTest, PanelsListsAndGridsPlaceTheirChildren) {
         "/List": {"rect": [100, 50], "VerticalScrollList": {}, "/Content": {"rect": ["fill-top", 0, 0, 0, 1]}},
         "/Grid": {"rect": [320, 210], "FlexibleLayoutGrid": {"gridType": "Width", "spacing": 10},
                   "/1": {}, "/2": {}, "/3": {}, "/4": {}, "/5": {}},
-        "/Stand": {"rect": [7, 9, 300, 100], "UITemplatePlaceholder": "@ButtonGold"})");
+        "/Stand": {"rect": [7, 9, 300, 100], "pivot": [0, 0], "UITemplatePlaceholder": "@ButtonGold"})");
     const auto row = At<LayoutFlowPanel>("Row");
     row->Add(At<RectTransform>("A"));
     row->Add(At<RectTransform>("B"));
@@ -78,7 +78,9 @@ TEST_F(ScreenPartsTest, PanelsListsAndGridsPlaceTheirChildren) {
     EXPECT_EQ(PositionOf("Grid/5") - PositionOf("Grid/1"), Vector2(110, -110));
 
     EXPECT_EQ(SpriteOf("Stand"), "button-gold");
+    // In the placeholder's rectangle, although the template turns about its middle.
     EXPECT_EQ(PositionOf("Stand"), Vector2(7, 9));
+    EXPECT_EQ(At<RectTransform>("Stand")->OffsetMin(), Vector2(7, 9));
 }
 
 TEST_F(ScreenPartsTest, ATabShowsItsPageAndTellsOfRealChangesOnly) {
