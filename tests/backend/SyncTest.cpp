@@ -30,6 +30,17 @@ protected:
     static int Xp() { return Service<Inventory>()->GetPlayerXp(); }
     static int Coins() { return Service<Inventory>()->GetCoins(); }
     static int Queued() { return Service<ClientOperationManager>()->QueueSize(); }
+    // Buys that many extra birds with coins, and gives what one cost.
+    static int BuyExtraBirds(int purchases) {
+        int price = 0;
+        for (int purchase = 0; purchase < purchases; ++purchase) {
+            const int before = Coins();
+            EXPECT_EQ(Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird"),
+                      ClientOperations::OperationResult::Succeed);
+            price = before - Coins();
+        }
+        return price;
+    }
 
     void ExpectServerAgrees() {
         EXPECT_EQ(Queued(), 0);
@@ -279,12 +290,7 @@ TEST_F(SyncTest, TwoDevicesOfOnePlayerEachGetEverythingThroughOnce) {
     int price = 0;
     for (const auto& [device, purchases] : {std::pair{"game", 3}, {"tablet", 3}, {"game", 2}, {"tablet", 4}}) {
         Run(Format("server down\ndevice {0}\nto-map", device));
-        for (int purchase = 0; purchase < purchases; ++purchase) {
-            const int before = Coins();
-            ASSERT_EQ(Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird"),
-                      ClientOperations::OperationResult::Succeed);
-            price = before - Coins();
-        }
+        price = BuyExtraBirds(purchases);
         bought += purchases;
     }
     // The tablet sends first, as it starts, and loses its answer; then the first device.
@@ -368,12 +374,7 @@ TEST_F(SyncTest, ACopiedDataFolderPlaysOnBesideTheFirstAndLosesNothing) {
     int bought = 0;
     int price = 0;
     const auto buy = [&](int purchases) {
-        for (int purchase = 0; purchase < purchases; ++purchase) {
-            const int before = Coins();
-            ASSERT_EQ(Service<Inventory>()->ApplyInventoryPurchaseOperation("ExtraBird"),
-                      ClientOperations::OperationResult::Succeed);
-            price = before - Coins();
-        }
+        price = BuyExtraBirds(purchases);
         bought += purchases;
     };
     buy(2);
