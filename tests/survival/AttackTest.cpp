@@ -1014,7 +1014,9 @@ TEST_F(AttackTest, ABannedPlayerIsNotLetIntoATeam) {
 // A player's first device, and then as many sign-ins elsewhere through the network that it linked as the player keeps
 // sessions: the first device's session has ended, and is answered so, where it was answered as of a deleted player,
 // whose copy the game clears. So is a session that a server on an empty database never knew. Only a player's deletion
-// is answered as such, on each of their devices, the one pushed out before it too.
+// is answered as such, on each of their devices, those pushed out before it too, however long before: after 120
+// sign-ins, the first device's session was once answered as ended, and the server kept 100 of the deleted player's
+// sessions under their id.
 TEST_F(AttackTest, ASessionPushedOutByNewerOnesIsOfAPlayerStillThere) {
     constexpr const char* RefreshTokenKey = "Skerry.RefreshToken";
     const auto restored =
@@ -1034,32 +1036,46 @@ TEST_F(AttackTest, ASessionPushedOutByNewerOnesIsOfAPlayerStillThere) {
     const Skerry::NetworkCredentials network = Skerry::GoogleNetworkCredentialsBuilder::Create("app", "first-device");
     const std::unique_ptr<Skerry::Session> first = Register();
     const std::string playerId = first->GetAccountId();
-    const std::string firstToken = DesktopDevice::Current().GetSecret(RefreshTokenKey);
+    // The session of each sign-in, the first device's as the first.
+    std::vector<std::string> tokens = {DesktopDevice::Current().GetSecret(RefreshTokenKey)};
     bool linked = false;
     first->GetCurrentPlayer()->AddNetwork(network, false, {first.get(), [&] { linked = true; }},
                                           {first.get(), [](Skerry::Player::ErrorCode) {}});
     Await([&] { return linked; });
 
-    constexpr int SessionsKept = 20;
-    for (int signIn = 0; signIn < SessionsKept; ++signIn) {
+    constexpr int SignIns = 120;
+    for (int signIn = 0; signIn < SignIns; ++signIn) {
         Skerry::Session elsewhere(Parameters());
         elsewhere.Login(network, [] {}, {&elsewhere, [](Skerry::Session::ErrorCode) {}});
         Await([&] { return elsewhere.IsInitialized(); });
         ASSERT_EQ(elsewhere.GetAccountId(), playerId);
+        tokens.push_back(DesktopDevice::Current().GetSecret(RefreshTokenKey));
     }
-    const std::string newestToken = DesktopDevice::Current().GetSecret(RefreshTokenKey);
-    const auto pushedOut = restored(firstToken);
+    const auto pushedOut = restored(tokens.front());
     EXPECT_EQ(pushedOut, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorSessionEnded));
-    EXPECT_EQ(restored(newestToken), decltype(pushedOut)(playerId));
-    Figure(Format("the first device's session after {0} sign-ins elsewhere: {1}", SessionsKept, told(pushedOut)));
+    EXPECT_EQ(restored(tokens.back()), decltype(pushedOut)(playerId));
+    Figure(Format("the first device's session after {0} sign-ins elsewhere: {1}", SignIns, told(pushedOut)));
 
     Control("delete-player");
-    const auto deletedNewest = restored(newestToken);
-    const auto deletedFirst = restored(firstToken);
-    EXPECT_EQ(deletedNewest, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorPlayerDeleted));
-    EXPECT_EQ(deletedFirst, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorPlayerDeleted));
-    Figure(Format("the player deleted: their newest session {0}, the one pushed out before {1}", told(deletedNewest),
-                  told(deletedFirst)));
+    std::string figures;
+    for (const int signIn : {0, 50, 110, SignIns}) {
+        const auto deleted = restored(tokens[signIn]);
+        EXPECT_EQ(deleted, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorPlayerDeleted)) << signIn;
+        figures += Format("{0}{1} {2}", figures.empty() ? "" : ", ",
+                          signIn == 0 ? std::string("the first device's") : Format("sign-in {0}'s", signIn),
+                          told(deleted));
+    }
+    // Nothing of the player stays but the mark of their deletion.
+    m_server.reset();
+    const Server::Row left = *Server::Database(m_serverData.PathOf("server.sqlite"))
+                          .First("SELECT (SELECT count(*) FROM ended_sessions WHERE player = ?1) + (SELECT count(*) "
+                                 "FROM refresh_tokens WHERE player = ?1) + (SELECT count(*) FROM access_tokens WHERE "
+                                 "player = ?1) + (SELECT count(*) FROM networks WHERE player = ?1)",
+                                 {playerId});
+    EXPECT_EQ(left.Int(0), 0);
+    RestartServer();
+    Figure(Format("the player deleted after {0} sign-ins: {1}; rows of their sessions left: {2}", SignIns, figures,
+                  left.Int(0)));
 
     // The server started again on an empty database file, which holds no player, and knows no one's session.
     const std::string known = Register()->GetAccountId();

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::int64_t AccessTokenLifetime = 24 * 3600 * MillisecondsPerSecond;
 constexpr std::int64_t MostSessions = 20;
-// The sessions of a player that newer ones pushed out, still known as theirs should the player be deleted.
+// The sessions of a player that newer ones pushed out, still known as theirs should the player be deleted: needed only
+// for the refresh tokens of before they named their player.
 constexpr std::int64_t MostEndedSessions = 100;
 constexpr std::int64_t DefaultBanLength = 7 * 24 * 3600 * MillisecondsPerSecond;
 constexpr int CheatingBanReason = 1;
@@ -53,14 +54,24 @@ Accounts::Accounts(Host& host) : m_host(host), m_kitConfiguration(host.ReadDocum
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS access_tokens (
         hash TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, expires INTEGER NOT NULL))");
     // A refresh token that is no longer open says whether its player is still there: a device whose session newer ones
-    // pushed out signs in again and keeps its progress, and only one whose player was deleted lets its copy go. A
-    // player's deletion marks each session of theirs, open or ended, as the deleted player's.
+    // pushed out signs in again and keeps its progress, and only one whose player was deleted lets its copy go. Each
+    // refresh token names its player after a dot, so that even a session that ended long before the deletion is told
+    // so; of a deleted player the server keeps only their id, and the hashes of the sessions that it knew of theirs,
+    // for the tokens handed out before they named their player.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS ended_sessions (
         hash TEXT PRIMARY KEY, player TEXT NOT NULL, deleted INTEGER NOT NULL DEFAULT 0))");
-    host.database.Run(R"(CREATE TRIGGER IF NOT EXISTS sessions_of_a_deleted_player BEFORE DELETE ON players BEGIN
-        INSERT OR REPLACE INTO ended_sessions SELECT hash, player, 1 FROM refresh_tokens WHERE player = OLD.id;
-        UPDATE ended_sessions SET deleted = 1 WHERE player = OLD.id;
+    host.database.Run("CREATE TABLE IF NOT EXISTS deleted_players (id TEXT PRIMARY KEY) WITHOUT ROWID");
+    host.database.Run("CREATE TABLE IF NOT EXISTS deleted_sessions (hash TEXT PRIMARY KEY) WITHOUT ROWID");
+    host.database.Run("DROP TRIGGER IF EXISTS sessions_of_a_deleted_player");
+    host.database.Run(R"(CREATE TRIGGER sessions_of_a_deleted_player BEFORE DELETE ON players BEGIN
+        INSERT OR IGNORE INTO deleted_players VALUES (OLD.id);
+        INSERT OR IGNORE INTO deleted_sessions SELECT hash FROM refresh_tokens WHERE player = OLD.id;
+        INSERT OR IGNORE INTO deleted_sessions SELECT hash FROM ended_sessions WHERE player = OLD.id;
+        DELETE FROM ended_sessions WHERE player = OLD.id;
         END)");
+    // Of a file of before, where a deleted player's ended sessions stayed theirs.
+    host.database.Run("INSERT OR IGNORE INTO deleted_sessions SELECT hash FROM ended_sessions WHERE deleted = 1");
+    host.database.Run("DELETE FROM ended_sessions WHERE deleted = 1 OR player NOT IN (SELECT id FROM players)");
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS networks (
         type TEXT, account TEXT, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
         PRIMARY KEY (type, account), UNIQUE (type, player)))");
@@ -166,8 +177,11 @@ Response Accounts::Refresh(const Request& request) {
 }
 
 bool Accounts::IsOfDeletedPlayer(const std::string& refreshToken) const {
+    const std::size_t dot = refreshToken.rfind('.');
+    const std::string named = dot == std::string::npos ? std::string() : refreshToken.substr(dot + 1);
     return m_host.database
-        .First("SELECT 1 FROM ended_sessions WHERE hash = ? AND deleted = 1", {Crypto::Sha256Hex(refreshToken)})
+        .First("SELECT 1 FROM deleted_sessions WHERE hash = ? UNION ALL SELECT 1 FROM deleted_players WHERE id = ?",
+               {Crypto::Sha256Hex(refreshToken), named})
         .has_value();
 }
 
@@ -186,7 +200,7 @@ Response Accounts::StartSession(const std::string& playerId, std::string refresh
 
     Database& database = m_host.database;
     if (refreshToken.empty()) {
-        refreshToken = NewToken(m_host);
+        refreshToken = NewToken(m_host) + "." + playerId;
         database.Run("INSERT INTO refresh_tokens VALUES (?, ?)", {Crypto::Sha256Hex(refreshToken), playerId});
     }
     const std::string accessToken = NewToken(m_host);
