@@ -93,6 +93,28 @@ TEST_F(OutOfMovesTest, AGoalThatOnlyHatchlingsAreLeftForShowsAHatchling) {
     }
 }
 
+// Giving up a streak at stake drains its meter under a glow that flares and fades, and the glow goes with the drain.
+TEST_F(OutOfMovesTest, AStreakGivenUpDrainsUnderAGlowThatGoesWithIt) {
+    Run("map-at 14\nopen-level one-bird-short\nshoot 88 1\nwait-tappable OutOfMovesPopup/Panel/Close");
+    Run("tap OutOfMovesPopup/Panel/Close\nwait-tappable OutOfMovesPopup/Panel/Close\ntap OutOfMovesPopup/Panel/Close");
+    const Ref<SceneObject> glow = Scenes::Find("Streak/Card/Glow");
+    ASSERT_TRUE(glow);
+    float brightest = 0;
+    bool pictured = false;
+    for (int frame = 0; frame < 180 && glow && glow->IsActiveInHierarchy(); ++frame) {
+        const float alpha = glow->GetComponent<Image>()->Alpha();
+        brightest = std::max(brightest, alpha);
+        if (!pictured && alpha > 0.9f) {
+            Picture("streak-drain-glow");
+            pictured = true;
+        }
+        Run("frames 1");
+    }
+    EXPECT_GT(brightest, 0.9f);
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(glow->IsActiveInHierarchy());
+}
+
 } // namespace
 
 // A video that is cancelled keeps the offer open, with its buttons back, and says that the network failed.

@@ -28,12 +28,13 @@ TEST_F(EditProfileTest, ANameSavedBeforeItsFontHasComeIsCleanedAsTheFieldWouldBe
     EXPECT_EQ(Service<PaddockMeta::PlayerProfile>()->GetPlayerName(), "Wren عصفور");
 }
 
-// A name needs two letters, whatever the script: one Cyrillic letter, two bytes long, is not enough.
+// A name needs two letters, whatever the script: one Cyrillic letter, two bytes long, is not enough. The letters are
+// counted as the field counts them, in UTF-16 units, so a bird from beyond the first plane of Unicode counts as two.
 TEST_F(EditProfileTest, ANameNeedsTwoLettersInAnyScript) {
     Run("to-map\ntap ProfileBar\nwait EditProfilePopup\nseconds 1");
     const Ref<TextInput> input = Finger::FindShown("EditProfilePopup/Panel/Name").front()->GetComponent<TextInput>();
     const Ref<Button> save = Finger::FindShown("EditProfilePopup/Panel/Save").front()->GetComponent<Button>();
-    for (const auto& [name, enough] : {std::pair{"Я", false}, {"Ян", true}, {"W", false}, {"Wu", true}}) {
+    for (const auto& [name, enough] : {std::pair{"Я", false}, {"Ян", true}, {"W", false}, {"Wu", true}, {"🐦", true}}) {
         input->SetText(name);
         Run("frames 2");
         EXPECT_EQ(save->IsInteractable(), enough) << name;
