@@ -168,7 +168,6 @@ Routine VideoAdChestPopup::HandleRewardClaim() {
 
     m_claimButtonGo->SetActive(true);
     co_await ClickClaimObservable();
-    m_claimButtonGo->SetActive(false);
 
     std::vector<Observable<>> flights;
     for (const auto& [targeting, hasTarget] : m_shownItems) {

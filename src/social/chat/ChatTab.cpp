@@ -8,6 +8,7 @@
 #include "core/events/records/AudioEvents.h"
 #include "core/util/random/CosmeticRandom.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/base/Utf8.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -167,10 +168,7 @@ void ChatTab::OnChatButtonClicked() {
         [self](std::optional<std::string> text) {
             if (!self || !text) return;
             self->m_messageManager->KeepUnsent({});
-            if (std::ranges::all_of(*text,
-                                    [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); })) {
-                return;
-            }
+            if (std::ranges::all_of(Utf8::Decode(*text), Utf8::IsSpace)) return;
             self->SendChatMessage(*text).Start(self);
         },
         m_messageManager->UnsentText());

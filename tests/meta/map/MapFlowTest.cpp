@@ -348,7 +348,9 @@ TEST_F(AdChestTest, AFinishedAdGrantsTheItemsAndTheCooldownSurvivesARestart) {
     WatchOffer("Button0");
     Run("wait-tappable ClaimButton");
     Picture("ad-claim");
-    Run("tap ClaimButton\nwait-gone VideoAdChestPopup");
+    // The claim button stays with the popup while the items fly to their counters.
+    Run("tap ClaimButton\nexpect-shown RewardItemIcon\nexpect-shown VideoAdChestPopup/Panel/ClaimButton\n"
+        "wait-gone VideoAdChestPopup");
     EXPECT_GT(Coins(), before);
     ASSERT_TRUE(Sync());
     EXPECT_GT(ServerCount("Currency", "HardCoin"), before);

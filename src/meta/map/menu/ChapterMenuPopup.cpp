@@ -77,14 +77,6 @@ void ChapterMenuPopup::Close() {
     Super::Close();
 }
 
-void ChapterMenuPopup::BackButtonPress() {
-    if (m_infoTooltip->IsActive()) return ToggleInfo();
-    for (const Ref<UIChapterItem>& page : m_spawnedChapters) {
-        if (page->CloseTooltip()) return;
-    }
-    Super::BackButtonPress();
-}
-
 void ChapterMenuPopup::OnStart() {
     m_fader = BackgroundFader(m_background1, m_background2);
     EventManager::Send(Event_UIAudio_Button("open"));

@@ -43,8 +43,6 @@ public:
     void SetInputBlockerEnabled(bool enabled);
     void SetScrollEnabled(bool enabled);
     void Close() override;
-    // The tips lie over the pages, and the key puts them away before the menu closes.
-    void BackButtonPress() override;
     bool SupportsLocalizationScreenshots() const override { return true; }
 
 private:

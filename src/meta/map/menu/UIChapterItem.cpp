@@ -75,13 +75,7 @@ void UIChapterItem::SetInView(bool inView) {
     for (const Ref<Button>& button : {m_browseButton, m_genericButton}) {
         if (button) button->SetEnabled(inView);
     }
-    if (!inView) CloseTooltip();
-}
-
-bool UIChapterItem::CloseTooltip() {
-    if (!m_infoTooltip || !m_infoTooltip->IsActive()) return false;
-    m_infoTooltip->SetActive(false);
-    return true;
+    if (!inView && m_infoTooltip) m_infoTooltip->SetActive(false);
 }
 
 void UIChapterItem::Tint(Color tint, float tintStrength) {

@@ -34,8 +34,6 @@ public:
 
     // Only the page in view takes taps, and a page that leaves the view puts its tip away.
     void SetInView(bool inView);
-    // Puts the info button's tip away, as the back key does; false when it was not shown.
-    bool CloseTooltip();
     // What the menu scales by the page's distance from the middle.
     Ref<Transform> ScalingContainer() const { return m_container; }
     void Tint(Color tint, float tintStrength);
