@@ -10,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@
 
 DESCRIBE(TutorialPopup) {
     FIELDS(image, description, tapToUnlockText);
-    OPTIONAL_FIELDS(ok, m_counterColor, m_TapToContinueColor);
+    OPTIONAL_FIELDS(m_counterColor, m_TapToContinueColor);
     METHODS(OnCloseClick);
     INJECTS(m_popupAudio, m_gameParameters);
     STATE(m_canClick, m_currentTimer);
@@ -52,18 +51,13 @@ void TutorialPopup::Fill(Ref<Sprite> picture, const std::string& textId, bool co
     m_popupAudio->PopupOpen();
     m_activeRoutine.Stop();
     if (countdown) {
-        SetCanClick(false);
+        m_canClick = false;
         ShowCounter();
         m_activeRoutine = StartRoutine(CountDown());
     } else {
-        SetCanClick(true);
+        m_canClick = true;
         ShowTapHint();
     }
-}
-
-void TutorialPopup::SetCanClick(bool canClick) {
-    m_canClick = canClick;
-    if (ok) ok->SetInteractable(canClick);
 }
 
 void TutorialPopup::ShowCounter() {
@@ -84,7 +78,7 @@ Routine TutorialPopup::CountDown() {
         co_await RealSeconds(1);
         m_currentTimer += 1;
         if (m_timer <= m_currentTimer) {
-            SetCanClick(true);
+            m_canClick = true;
             ShowTapHint();
         }
     }

@@ -8,7 +8,6 @@
 
 #include <string>
 
-class Button;
 class CoreGameParameters;
 class Image;
 class RectTransform;
@@ -40,13 +39,10 @@ private:
     void ShowCounter();
     void ShowTapHint();
     void Fill(Ref<Sprite> image, const std::string& textId, bool countdown);
-    void SetCanClick(bool canClick);
 
     Ref<Image> image;
     Ref<LocalizedRichText> description;
     Ref<LocalizedRichText> tapToUnlockText;
-    // Greyed while the count runs, so that it does not look pressable before it is.
-    Ref<Button> ok;
     Color m_counterColor = Color::White;
     Color m_TapToContinueColor = Color::White;
     float m_timer = 3;
