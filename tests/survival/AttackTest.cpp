@@ -25,6 +25,7 @@
 #include "backend/kit/NetworkCredentials.h"
 #include "backend/kit/Player.h"
 #include "backend/kit/Signatures.h"
+#include "backend/kit/TransactionIds.h"
 #include "backend/responses/LeagueEventResponse.h"
 #include "backend/responses/PlayerStateResponse.h"
 #include "backend/responses/RaceEventResponse.h"
@@ -899,6 +900,71 @@ TEST_F(AttackTest, APurchaseIsCreditedOnceHoweverManyComeAfterIt) {
         Format("a purchase told of again after {0} newer ones: {1} coins paid again on a database of before the "
                "credits were kept apart, {2} on one of since",
                Newer, paidAgain[0], paidAgain[1]));
+}
+
+// Purchases of one account by the thousand, which once left every transaction credited in the store's file: 6,000 left
+// 6,000 rows, some 593 MB an hour from one connection. The store keeps as many as it keeps purchases, and a transaction
+// told of again once it has been forgotten is still paid no second time, of the game's ids and an older game's alike,
+// while a new purchase is paid as before.
+TEST_F(AttackTest, ThousandsOfPurchasesKeepABoundedRecordAndPayNoneTwice) {
+    const Player buyer = LoggedIn();
+    const std::string purchases = "/cloud/billing/1/apps/" + Parameters().ClientId + "/purchases";
+    const auto buy = [&](const std::string& transaction) {
+        const Json body = Json::Object({{"transactionId", transaction}, {"productId", "coins_small"}});
+        const HttpResponse response = Send("POST", purchases, body.Dump(), buyer.bearer);
+        EXPECT_EQ(response.status, 200);
+        return Json::Parse(response.body)["status"].StringOr("");
+    };
+    // The coins of the purchases credited so far: those of the bundles that the wallet's sync makes of them, and of the
+    // oldest bundles, which it opens past a thousand.
+    const auto coinsCredited = [&] {
+        const HttpResponse response =
+            Send("POST", "/game/operation/wallet", R"({"seed": 1, "operations": []})", buyer.token);
+        EXPECT_EQ(response.status, 200);
+        const PlayerStateResponse state = FromJsonText<PlayerStateResponse>(response.body);
+        int coins = Count(state, ItemType::Currency, "HardCoin");
+        for (const InventoryItemBundle& bundle : state.Inventory->Bundles) {
+            for (const InventoryItemStacked& item : bundle.Items) {
+                if (bundle.Source == BundleSourceType::IAP && item.itemID == "HardCoin") coins += item.count;
+            }
+        }
+        return coins;
+    };
+    const std::string ofAnOlderGame = "older-game-purchase";
+    EXPECT_EQ(buy(ofAnOlderGame), "Succeeded");
+    constexpr std::int64_t Began = 1'790'000'000'000;
+    const int count = Rounds(2500, 6000);
+    std::vector<std::string> transactions;
+    for (int index = 0; index < count; ++index) {
+        transactions.push_back(Skerry::TransactionIds::Make(Began + index, Format("{0:x24}", index)));
+        ASSERT_EQ(buy(transactions.back()), "Succeeded") << index;
+        if (index % 500 == 0) coinsCredited();
+    }
+    const int credited = coinsCredited();
+    std::string told;
+    for (const std::string& again : {ofAnOlderGame, transactions[0], transactions[count / 2], transactions.back()}) {
+        const std::string status = buy(again);
+        EXPECT_NE(status, "") << again;
+        told += (told.empty() ? "" : ", ") + status;
+    }
+    const int paidAgain = coinsCredited() - credited;
+    EXPECT_EQ(paidAgain, 0);
+    const int before = coinsCredited();
+    EXPECT_EQ(buy(Skerry::TransactionIds::Make(Began + count, Format("{0:x24}", count))), "Succeeded");
+    const int paidNew = coinsCredited() - before;
+    EXPECT_GT(paidNew, 0);
+
+    m_server.reset();
+    const Server::Row kept =
+        *Server::Database(m_serverData.PathOf("server.sqlite"))
+             .First("SELECT (SELECT count(*) FROM credited_transactions), (SELECT count(*) FROM purchases)");
+    EXPECT_LE(kept.Int(0), 1000);
+    EXPECT_LE(kept.Int(1), 1000);
+    RestartServer();
+    Figure(Format("{0} purchases of one account: {1} credited transactions and {2} purchases kept; told of again, the "
+                  "older game's, the first, the middle and the last were answered {3} and paid {4} coins again; a new "
+                  "one after them {5}",
+                  count + 1, kept.Int(0), kept.Int(1), told, paidAgain, paidNew));
 }
 
 // Two members who hand the lead to each other over and over, or let each other in again and again, each time a line

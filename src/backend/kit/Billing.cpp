@@ -5,11 +5,13 @@
 #include "backend/kit/Analytics.h"
 #include "backend/kit/BillingProductExtensions.h"
 #include "backend/kit/Session.h"
+#include "backend/kit/TransactionIds.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/scene/Time.h"
 
 namespace Skerry {
 namespace {
@@ -220,7 +222,9 @@ void Billing::AskStore(const Product& product, PurchaseDone onDone) {
     const auto onStoreAnswer = [=, this](const DeviceAnswer& answer) {
         if (answer.outcome == DeviceOutcome::Cancelled) return endAs(PurchaseStatus::Canceled);
         if (answer.outcome == DeviceOutcome::Failed) return endAs(PurchaseStatus::Failed);
-        const PurchaseInfo taken{.TransactionId = Crypto::ToHex(Crypto::IdBytes(12)), .Product = product};
+        const PurchaseInfo taken{
+            .TransactionId = TransactionIds::Make(Time::UtcMilliseconds(), Crypto::ToHex(Crypto::IdBytes(12))),
+            .Product = product};
         KeepToValidate(taken);
         Validate(taken, onDone);
     };

@@ -1,7 +1,10 @@
 #include "server/cloud/Store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "backend/kit/TransactionIds.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "server/Host.h"
@@ -11,9 +14,12 @@ namespace Server {
 namespace {
 
 constexpr double MicrosPerDollar = 1e6;
-// Each player's newest purchases, far more than anyone makes while one waits to be credited. Which transactions were
-// credited is kept apart, whole.
+// Each player's newest purchases, far more than anyone makes while one waits to be credited.
 constexpr std::int64_t MostKeptPurchases = 1000;
+// Which transactions were credited is kept apart: each player's newest by the time that their ids begin with, as many
+// as the purchases, which a player takes years to make. One told of again once it has been forgotten is no newer than
+// the newest forgotten, and has expired; so has an id without its time (an older game's) once any has been forgotten.
+constexpr std::int64_t MostKeptCredits = MostKeptPurchases;
 // The wallet lists them all, so a purchase's names are no longer than a store's own.
 constexpr std::size_t LongestPurchaseName = 128;
 // The rewarded ads that a player has watched and not yet been rewarded for, the newest kept. The game rewards each
@@ -39,12 +45,19 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
             .has_value();
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS credited_transactions (
         player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT NOT NULL,
-        PRIMARY KEY (player, transaction_id)) WITHOUT ROWID)");
+        made INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, transaction_id)) WITHOUT ROWID)");
+    if (!host.database.First("SELECT 1 FROM pragma_table_info('credited_transactions') WHERE name = 'made'")) {
+        host.database.Run("ALTER TABLE credited_transactions ADD COLUMN made INTEGER NOT NULL DEFAULT 0");
+    }
     if (!keptCredits) {
         host.database.Run(
             "INSERT OR IGNORE INTO credited_transactions (player, transaction_id) "
             "SELECT player, transaction_id FROM purchases WHERE credited = 1 AND player IS NOT NULL");
     }
+    host.database.Run("CREATE INDEX IF NOT EXISTS credited_transactions_by_time ON credited_transactions (player, made)");
+    // Of each player, the time of the newest credited transaction that has been forgotten.
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS credit_horizons (
+        player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, made INTEGER NOT NULL))");
     // The purchases that have bought a tier of a seasonal offer, each one tier only.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS tier_purchases (
         player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE, transaction_id TEXT NOT NULL,
@@ -78,10 +91,37 @@ std::vector<Store::PaidPurchase> Store::TakePaidPurchases(const std::string& pla
             WHERE player = ? AND status = 'Succeeded' AND credited = 0 RETURNING transaction_id, product)",
                                               {playerId})) {
         purchases.push_back({row.Text(0), row.Text(1)});
-        m_host.database.Run("INSERT OR IGNORE INTO credited_transactions (player, transaction_id) VALUES (?, ?)",
-                            {playerId, row.Text(0)});
+        m_host.database.Run(
+            "INSERT OR IGNORE INTO credited_transactions (player, transaction_id, made) VALUES (?, ?, ?)",
+            {playerId, row.Text(0), Skerry::TransactionIds::TimeOf(row.Text(0))});
     }
+    if (!purchases.empty()) ForgetOldestCredits(playerId);
     return purchases;
+}
+
+void Store::ForgetOldestCredits(const std::string& playerId) {
+    std::optional<std::int64_t> newestForgotten;
+    for (const Row& row : m_host.database.Run(
+             "DELETE FROM credited_transactions WHERE player = ?1 AND transaction_id IN (SELECT transaction_id FROM "
+             "credited_transactions WHERE player = ?1 ORDER BY made DESC, transaction_id DESC LIMIT -1 OFFSET ?2) "
+             "RETURNING made",
+             {playerId, MostKeptCredits})) {
+        newestForgotten = std::max(newestForgotten.value_or(row.Int(0)), row.Int(0));
+    }
+    if (newestForgotten) {
+        m_host.database.Run(
+            "INSERT INTO credit_horizons (player, made) VALUES (?, ?) "
+            "ON CONFLICT (player) DO UPDATE SET made = max(made, excluded.made)",
+            {playerId, *newestForgotten});
+    }
+}
+
+// Whether the transaction may be one that was credited and has since been forgotten.
+bool Store::IsPastHorizon(const std::string& playerId, const std::string& transactionId) const {
+    return m_host.database
+        .First("SELECT 1 FROM credit_horizons WHERE player = ? AND made >= ?",
+               {playerId, Skerry::TransactionIds::TimeOf(transactionId)})
+        .has_value();
 }
 
 Response Store::Catalog(const Request& request) {
@@ -127,6 +167,8 @@ Response Store::Purchase(const Request& request) {
                                      {playerId, transactionId})) {
         // Paid long ago, and forgotten among the purchases since.
         status = "Succeeded";
+    } else if (IsPastHorizon(playerId, transactionId)) {
+        status = "Expired";
     } else {
         status = m_nextStatus.empty() ? "Succeeded" : std::exchange(m_nextStatus, {});
         if (!m_prices.Has(productId)) status = "Unavailable";

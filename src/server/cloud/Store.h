@@ -32,6 +32,9 @@ public:
 
 private:
     void AddControls();
+    // Keeps the player's newest credited transactions, and the time of the newest of those forgotten.
+    void ForgetOldestCredits(const std::string& playerId);
+    bool IsPastHorizon(const std::string& playerId, const std::string& transactionId) const;
     Response Catalog(const Request& request);
     Response Wallet(const Request& request);
     Response Purchase(const Request& request);
