@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "backend/kit/PlayerComm.h"
+#include "backend/session/SkerryServices.h"
 #include "core/services/IUserPrefs.h"
 #include "engine/base/Json.h"
 #include "engine/device/DesktopDevice.h"
@@ -152,6 +155,59 @@ protected:
         return ids;
     }
 };
+
+// A gift that another device of the player has collected while this one was showing it: its Collect is refused as
+// made already, and the gift leaves the inbox at once with a word of why, in place of a try that never comes true.
+TEST_F(PlayerCommTest, AGiftCollectedOnAnotherDeviceLeavesTheInboxWhenCollectedAgain) {
+    Run("to-map");
+    ASSERT_TRUE(Sync());
+    const int coins = ServerCount("Currency", "HardCoin");
+    const std::string reward =
+        R"({"type": "Reward", "name": "coins", "product": "HardCoin", "quantity": 7, "itemType": "Currency"})";
+    int paid = 0;
+    for (const std::string language : {"en", "de", "ru", "ar"}) {
+        SCOPED_TRACE(language);
+        const std::string id = "gift-" + language;
+        m_driver.ServerControl({"player-message", R"({"id": ")" + id + R"(", "elements": [)" +
+                                                      Custom("title", R"({"en-EN": ")" + id + R"("})") + "," +
+                                                      Custom("body", R"({"en-EN": "Text"})") + "," +
+                                                      Custom("properties", R"({"pinned": "1"})") + "," + reward +
+                                                      "]}"});
+        Run("language " + language + "\nto-map\nseconds 2");
+        const auto listed = Controller()->SortedMessages();
+        const auto gift = std::ranges::find(listed, id, [](const auto& message) { return message->Id(); });
+        ASSERT_NE(gift, listed.end());
+
+        // The other device collects it, after this one last heard of the inbox.
+        static bool claimedElsewhere = false;
+        claimedElsewhere = false;
+        Service<SkerryServices>()->PlayerComm()->ClaimMessageReward((*gift)->message, [] { claimedElsewhere = true; },
+                                                                    {});
+        Run("seconds 1");
+        ASSERT_TRUE(claimedElsewhere);
+        paid += 7;
+
+        Run("tap SettingsButton\nwait-tappable InboxEntry\ntap InboxEntry\nwait-tappable Buttons/Action");
+        Run("expect-text Message/Title " + id + "\ntap Buttons/Action\nwait PlayerCommErrorPopup\nseconds 1");
+        Picture("gift-collected-before-" + language);
+        if (language == "en") {
+            Run("expect-text PlayerCommErrorPopup/Panel/Ribbon/Title \"Already collected\"");
+            Run("expect-text PlayerCommErrorPopup/Panel/Message \"This gift has already been collected, perhaps on "
+                "another device, so it has left your inbox.\"");
+        }
+        Run("expect-gone PlayerCommErrorPopup/Panel/Buttons/Support\ntap PlayerCommErrorPopup/Panel/Buttons/Ok");
+        Run("wait-gone PlayerCommErrorPopup\nexpect-gone Message/Title\nexpect-shown Inbox/List\nseconds 1");
+        Picture("gift-collected-before-list-" + language);
+        EXPECT_THAT(Sorted(), testing::Not(testing::Contains(id)));
+        EXPECT_FALSE(Scenes::Find("SimpleRewardPopup"));
+        Run("close-popups");
+    }
+    // Each paid once, to the device that collected it.
+    Run("restart\nto-map\nseconds 2");
+    EXPECT_EQ(Controller()->SortedMessages().size(), 2u);
+    EXPECT_TRUE(Sync());
+    EXPECT_EQ(ServerCount("Currency", "HardCoin"), coins + paid);
+}
 
 TEST_F(PlayerCommTest, PinnedUnreadComeFirstAndReadOnesLast) {
     Run("to-map");

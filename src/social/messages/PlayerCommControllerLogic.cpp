@@ -326,6 +326,7 @@ Routine PlayerCommControllerLogic::ClaimMessageRewardAsync(MessagePtr message) {
     }
     if (!message->HasRewards()) co_return;
     m_retryCount = ClaimAttempts;
+    m_claimedBefore = false;
     m_claimState = ServerResponse::Retry;
     m_isClaiming = true;
     while (m_claimState == ServerResponse::Retry) {
@@ -338,9 +339,12 @@ Routine PlayerCommControllerLogic::ClaimMessageRewardAsync(MessagePtr message) {
             if (m_proxy) m_proxy->UpdatePlayerState({});
             m_claimState = ServerResponse::Success;
         };
-        const auto onRefused = [this] {
+        // Claimed before, perhaps on another device: trying again would never do, and the message has had its day.
+        const auto onRefused = [this, message](int status, const std::string&) {
+            if (status == AlreadyClaimedStatus) Save(m_localStorage.SetLocalMessageClaimed(*message));
             if (m_claimState != ServerResponse::Waiting) return;
-            m_claimState = --m_retryCount <= 0 ? ServerResponse::Failed : ServerResponse::Retry;
+            m_claimedBefore = status == AlreadyClaimedStatus;
+            m_claimState = m_claimedBefore || --m_retryCount <= 0 ? ServerResponse::Failed : ServerResponse::Retry;
         };
         Skerry().ClaimMessageReward(message->message, {m_lifetime, onClaimed}, {m_lifetime, onRefused});
         while (m_claimState == ServerResponse::Waiting) {
@@ -355,9 +359,12 @@ Routine PlayerCommControllerLogic::ClaimMessageRewardAsync(MessagePtr message) {
         if (m_claimState == ServerResponse::Retry) co_await RealSeconds(ClaimRetrySeconds);
     }
     m_isClaiming = false;
+    const bool claimedBefore = m_claimState == ServerResponse::Failed && m_claimedBefore;
+    if (claimedBefore) RemoveMessage(message);
     EventManager::Send(PlayerCommEndClaim{m_claimState == ServerResponse::Success});
     if (m_claimState == ServerResponse::Failed) {
         if (const Ref<PlayerCommErrorPopup> popup = PopupHost::Show<PlayerCommErrorPopup>()) {
+            if (claimedBefore) popup->SetupClaimedBefore();
             co_await Until([&popup] { return !popup || !popup->IsOpen(); });
         }
     }

@@ -28,6 +28,8 @@ public:
     static constexpr int ClaimAttempts = 5;
     static constexpr double ClaimTimeoutSeconds = 10;
     static constexpr double ClaimRetrySeconds = 0.5;
+    // The backend's answer to a claim of a reward that was already claimed, on this device or another.
+    static constexpr int AlreadyClaimedStatus = 409;
 
     // Throws without a controller. The kit layer is made on first use unless one is given.
     explicit PlayerCommControllerLogic(PlayerCommController* controller,
@@ -98,6 +100,7 @@ private:
     std::set<std::string> m_ids;
     int m_retryCount = 0;
     ServerResponse m_claimState = ServerResponse::Waiting;
+    bool m_claimedBefore = false;
     PPStorage m_localStorage;
     Lifetime m_lifetime;
 };

@@ -26,6 +26,13 @@ void PlayerCommErrorPopup::SetupOffline() {
     m_button->SetActive(false);
 }
 
+void PlayerCommErrorPopup::SetupClaimedBefore() {
+    m_text->SetText("INBOX/claimedBefore");
+    m_title->SetText("INBOX/claimedBeforeTitle");
+    m_text->SetAlignment(Align::Center);
+    m_button->SetActive(false);
+}
+
 void PlayerCommErrorPopup::OpenSupport() {
     const std::string customerId =
         KeyValueStore::HasKey("LastCustomerId") ? KeyValueStore::GetString("LastCustomerId") : MissingCustomerId;

@@ -6,7 +6,8 @@
 class LocalizedRichText;
 class SupportDeskManager;
 
-// Tells the player that the inbox needs the network, or that a reward could not be claimed, with a way to support.
+// Tells the player that the inbox needs the network, or that a reward could not be claimed, with a way to support, or
+// that it had been claimed before.
 class PlayerCommErrorPopup : public UI::Popup {
     DESCRIBED(PlayerCommErrorPopup, UI::Popup)
 
@@ -14,6 +15,8 @@ public:
     static constexpr const char* MissingCustomerId = "Missing customer Id";
 
     void SetupOffline();
+    // The gift had been collected before, perhaps on another device, and has left the inbox.
+    void SetupClaimedBefore();
     void OpenSupport();
     void Close() override;
     // The claim that failed waits while it is set.

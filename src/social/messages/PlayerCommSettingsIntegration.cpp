@@ -3,6 +3,7 @@
 #include "backend/messages/IPlayerCommController.h"
 #include "backend/session/SkerryService.h"
 #include "backend/session/SkerryServices.h"
+#include "core/events/EventManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Destroy.h"
@@ -49,6 +50,7 @@ void PlayerCommSettingsIntegration::Init(bool newSupportMessage) {
     SetNotificationIcon(m_ctrl->UnreadCount());
     // Before the entries are made: one whose message ran out while the player was away ends as it is made.
     SettingsMessageButton::OnTimerEnd().Add(this, &PlayerCommSettingsIntegration::OnEntryExpired);
+    EventManager::Connect<PlayerCommEndClaim>(this, &PlayerCommSettingsIntegration::OnClaimEnded);
     if (ApplyOfflinePanels()) return;
     // Also before the entries: the tab's count follows a message that runs out as its entry is made.
     m_ctrl->OnNotificationChange().Add(this, &PlayerCommSettingsIntegration::SetNotificationIcon);
@@ -182,6 +184,21 @@ void PlayerCommSettingsIntegration::OnClaimed(const std::shared_ptr<MessageData>
     m_claimListening = false;
     m_ctrl->OnClaimSuccessful().Remove(this, &PlayerCommSettingsIntegration::OnClaimed);
     ResetList(message);
+}
+
+// A gift that had been claimed before has left the feed: the list comes back without it.
+void PlayerCommSettingsIntegration::OnClaimEnded(const PlayerCommEndClaim& claim) {
+    if (claim.success || !m_current) return;
+    const std::vector<std::shared_ptr<MessageData>> listed = m_ctrl->SortedMessages();
+    const std::string id = m_current->Id();
+    if (std::ranges::any_of(listed, [&id](const auto& message) { return message && message->Id() == id; })) return;
+    Unchain();
+    m_current = nullptr;
+    Show(m_messageView->GetSceneObject(), false);
+    Show(m_inboxContainer, true);
+    Show(m_tabContainer, true);
+    RemoveEntries();
+    CreateEntries();
 }
 
 void PlayerCommSettingsIntegration::OnEntryExpired(const Ref<SettingsMessageButton>& entry) {

@@ -17,6 +17,7 @@ class MessageData;
 class MessageView;
 class RectTransform;
 class SettingsMessageButton;
+struct PlayerCommEndClaim;
 class SkerryService;
 class SkerryServices;
 class Sprite;
@@ -61,6 +62,7 @@ private:
     void OnBack();
     void ResetList(std::shared_ptr<MessageData> message);
     void OnClaimed(const std::shared_ptr<MessageData>& message);
+    void OnClaimEnded(const PlayerCommEndClaim& claim);
     void OnEntryExpired(const Ref<SettingsMessageButton>& entry);
     void Unchain();
 
