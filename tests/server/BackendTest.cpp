@@ -171,6 +171,86 @@ TEST_F(BackendTest, ADamagedDatabaseIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(Send("GET", "/ping").body, "ok");
 }
 
+// A pointer in the game logs' first page, damaged to lead into a page of the players' records: a write of the logs
+// would spread into the records, and the logs are never read whole at the start. The server refuses the file, wherever
+// in the page the pointer stands, with its name and what to do, and leaves it as it was.
+TEST_F(BackendTest, ALogTableLeadingIntoThePlayersRecordsIsRefused) {
+    const std::string app = "/apps/" + Parameters().ClientId;
+    const std::string log = Json::Object({{"lines", std::string(5000, 'l')}}).Dump();
+    for (int index = 0; index < 20; ++index) {
+        const auto session = Register();
+        const HttpFields token = {{"Kestrom-Access-Token", session->GetAccessToken().Token},
+                                  {"Authorization", "Bearer " + session->GetAccessToken().Token}};
+        Json values = Json::Object();
+        for (int key = 0; key < 20; ++key) {
+            values.Set(Format("k{0}", key), std::string(4000, 'a' + static_cast<char>(index)));
+        }
+        const Json operation = Json::Object({{"id", 1}, {"type", "SetUserValue"}, {"data", values}});
+        ASSERT_EQ(Send("POST", "/game/operation/apply", Json::Object({{"operations", Json::Array({operation})}}).Dump(),
+                       token)
+                      .status,
+                  200);
+        for (int sent = 0; sent < 10; ++sent) {
+            ASSERT_EQ(Send("POST", "/cloud/gamelogs/1" + app + "/player/logs", log, token).status, 200);
+        }
+    }
+    m_server.reset();
+    const std::string file = m_serverData.PathOf("server.sqlite");
+    std::int64_t logsRoot = 0;
+    std::int64_t recordsPage = 0;
+    {
+        Server::Database database(file);
+        logsRoot = database.First("SELECT rootpage FROM sqlite_schema WHERE name = 'game_logs'")->Int(0);
+        recordsPage = database
+                          .First(
+                              "SELECT pageno FROM dbstat WHERE name = 'player_records' ORDER BY pageno LIMIT 1 "
+                              "OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE name = 'player_records')")
+                          ->Int(0);
+    }
+    const std::string good = Files::Read(file);
+    constexpr std::size_t PageBytes = 4096;
+    const std::string root = good.substr((logsRoot - 1) * PageBytes, PageBytes);
+    ASSERT_EQ(root[0], '\x05') << "the logs' first page leads to others";
+    const auto big16 = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(root[at])) << 8 |
+               static_cast<unsigned char>(root[at + 1]);
+    };
+    const std::size_t cells = big16(3);
+    ASSERT_GT(cells, 4U);
+    // The pointer after the cells, and those of the first, a middle and the last cell; and the page overwritten whole.
+    const std::size_t rootAt = (logsRoot - 1) * PageBytes;
+    std::vector<std::pair<std::string, std::string>> spoilings;
+    for (const std::size_t at : {std::size_t{8}, big16(12), big16(12 + 2 * (cells / 2)), big16(12 + 2 * (cells - 1))}) {
+        std::string spoilt = good;
+        for (int byte = 0; byte < 4; ++byte) {
+            spoilt[rootAt + at + byte] = static_cast<char>(recordsPage >> (8 * (3 - byte)));
+        }
+        spoilings.emplace_back(Format("the pointer at byte {0}", at), std::move(spoilt));
+    }
+    spoilings.emplace_back("the page overwritten", good);
+    spoilings.back().second.replace(rootAt, PageBytes, std::string(PageBytes, '\x5a'));
+    for (const auto& [spoiling, spoilt] : spoilings) {
+        Files::Write(file, spoilt);
+        try {
+            RestartServer();
+            ADD_FAILURE() << "The server started on a file with " << spoiling << " of the logs' first page";
+        } catch (const Server::DamagedDatabase& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file));
+            EXPECT_THAT(error.what(), HasSubstr("Move it aside"));
+            if (spoiling != "the page overwritten") {
+                EXPECT_THAT(error.what(), HasSubstr(Format("page {0} is claimed", recordsPage)));
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "With " << spoiling << ": " << error.what();
+        }
+        m_server.reset();
+        EXPECT_TRUE(Files::Read(file) == spoilt) << spoiling;
+    }
+    Files::Write(file, good);
+    RestartServer();
+    EXPECT_EQ(Send("GET", "/ping").body, "ok");
+}
+
 TEST_F(BackendTest, APlayerOutlivesTheServerUntilBannedOrDeleted) {
     const std::string id = Register()->GetAccountId();
     RestartServer();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -2735,11 +2736,12 @@ TEST_F(AttackTest, NewAccountsAndWhatTheyKeepAreBounded) {
 }
 
 // A server file of many players and logs up to their budget, with one page in the middle of the players' records
-// overwritten: the start looks it over in a moment, as it reads no page of the logs, refuses it with the file's name,
-// and leaves it byte for byte as it was.
+// overwritten: the start looks it over in a moment, as it reads the logs' pages above their rows and no more, refuses
+// it with the file's name, and leaves it byte for byte as it was. What the start reads is counted as well as timed,
+// since on a small file a start that read every page of the logs too would still be quick.
 TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
     const int players = Rounds(1'000, 5'000);
-    const int logs = Rounds(10, 73);
+    const int logs = Rounds(20, 73);
     const std::string values(20'000, 'v');
     const std::string log = Json::Object({{"lines", std::string(7 << 20, 'l')}}).Dump();
     m_server.reset();
@@ -2755,12 +2757,27 @@ TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
         work();
         return std::chrono::duration<double>(Clock::now() - began).count();
     };
+    // What this process has read through the system, from the disk or from its cache.
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        std::int64_t value = 0;
+        while (io >> key >> value) {
+            if (key == "rchar:") return value;
+        }
+        return std::int64_t{0};
+    };
+    std::int64_t startRead = bytesRead();
     const double started = secondsOf([&] { RestartServer(); });
+    startRead = bytesRead() - startRead;
     m_server.reset();
     std::string fullCheck;
+    std::int64_t fullCheckRead = bytesRead();
     const double fullCheckSeconds =
         secondsOf([&] { fullCheck = Server::Database(file).First("PRAGMA quick_check")->Text(0); });
+    fullCheckRead = bytesRead() - fullCheckRead;
     EXPECT_EQ(fullCheck, "ok");
+    EXPECT_LT(startRead, fullCheckRead / 3);
 
     const std::int64_t page = Server::Database(file)
                                   .First(
@@ -2794,10 +2811,10 @@ TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
     EXPECT_LT(started, std::max(1.0, fullCheckSeconds / 2));
     Figure(
         Format("a server file of {0} MB, {1} players and {2} game logs of 7 MB: the start looked it over in {3:F2} s, "
-               "where a check of every page takes {4:F2} s; with page {5} of the records overwritten it was "
-               "refused in {6:F2} s ({7}), and left {8}",
-               fileBytes >> 20, players, logs, started, fullCheckSeconds, page, refused,
-               told.empty() ? "started" : "named the file", leftAsItWas ? "byte for byte" : "changed"));
+               "reading {4} MB, where a check of every page takes {5:F2} s and reads {6} MB; with page {7} of the "
+               "records overwritten it was refused in {8:F2} s ({9}), and left {10}",
+               fileBytes >> 20, players, logs, started, startRead >> 20, fullCheckSeconds, fullCheckRead >> 20, page,
+               refused, told.empty() ? "started" : "named the file", leftAsItWas ? "byte for byte" : "changed"));
     Files::Delete(file);
     RestartServer();
 }

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include "server/store/PageWalk.h"
+
 namespace Server {
 namespace {
 
@@ -31,16 +33,14 @@ Row ReadRow(sqlite3_stmt* statement) {
 }
 
 // Looks over the tables of a file that is there: quickly, as it reads each page of those tables once and leaves out the
-// checks that compare a table with its indexes. Throws what it found wrong. A server killed in the middle of a write
+// checks that compare a table with its indexes. Of the tables not looked over it reads only the pages above their rows,
+// to see that no page of theirs is another's. Throws what it found wrong. A server killed in the middle of a write
 // leaves it half done, for the next connection to undo, and one that may not write cannot read the file until it is:
 // so this one may write, though it only asks, and it does not fold the log of writes into the file when it closes.
 void LookOver(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver) {
     sqlite3* reader = nullptr;
     const auto fail = [&](const std::string& what) {
-        throw DamagedDatabase("The server's database " + file.string() + " is damaged (" + what +
-                              "), and nothing has been written into it. Move it aside, to keep what it holds, and "
-                              "start the server again, which then begins with no players; or put back a copy of it "
-                              "from before the damage.");
+        throw DamagedDatabase(file, what, ", and nothing has been written into it");
     };
     const int opened = sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(reader, sqlite3_close);
@@ -61,13 +61,36 @@ void LookOver(const std::filesystem::path& file, const std::vector<std::string>&
         if (result != SQLITE_DONE) fail(sqlite3_errmsg(reader));
         return read;
     };
+    const auto isLookedOver = [&](const std::string& table) {
+        return std::ranges::find(tablesNotLookedOver, table) == tablesNotLookedOver.end();
+    };
     std::vector<std::string> tables = rows("SELECT name FROM sqlite_schema WHERE type = 'table'", std::nullopt);
     tables.emplace_back("sqlite_schema");
     for (const std::string& table : tables) {
-        if (std::ranges::find(tablesNotLookedOver, table) != tablesNotLookedOver.end()) continue;
+        if (!isLookedOver(table)) continue;
         const std::vector<std::string> found = rows("SELECT quick_check FROM pragma_quick_check(?1)", table);
         if (found.size() != 1 || found.front() != "ok") fail(found.empty() ? "no answer" : found.front());
     }
+
+    // Each table and index checked above is whole on its own, but a page of one may still be claimed by another.
+    std::vector<PageWalk::Tree> trees;
+    const std::vector<std::string> named =
+        rows("SELECT name || char(9) || tbl_name || char(9) || rootpage FROM sqlite_schema WHERE rootpage > 0",
+             std::nullopt);
+    for (const std::string& line : named) {
+        const std::size_t first = line.find('\t');
+        const std::size_t second = line.rfind('\t');
+        trees.push_back({.name = line.substr(0, first),
+                         .root = std::stoll(line.substr(second + 1)),
+                         .isShallow = !isLookedOver(line.substr(first + 1, second - first - 1))});
+    }
+    std::optional<std::string> fault;
+    try {
+        fault = PageWalk(file).FindFault(trees);
+    } catch (const std::runtime_error& error) {
+        fault = error.what();
+    }
+    if (fault) fail(*fault);
 }
 
 } // namespace
@@ -82,7 +105,14 @@ std::string Row::Text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Database::Database(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver) {
+DamagedDatabase::DamagedDatabase(const std::filesystem::path& file, const std::string& fault,
+                                 const std::string& aftermath)
+    : std::runtime_error("The server's database " + file.string() + " is damaged (" + fault + ")" + aftermath +
+                         ". Move it aside, to keep what it holds, and start the server again, which then begins with "
+                         "no players; or put back a copy of it from before the damage.") {}
+
+Database::Database(const std::filesystem::path& file, const std::vector<std::string>& tablesNotLookedOver)
+    : m_file(file) {
     std::filesystem::create_directories(file.parent_path());
     std::error_code unknown;
     if (std::filesystem::file_size(file, unknown) > 0 && !unknown) LookOver(file, tablesNotLookedOver);
@@ -138,6 +168,10 @@ void Database::Transact(const std::function<void()>& work) {
 void Database::Fail() const {
     const std::string message = std::string("SQLite: ") + sqlite3_errmsg(m_connection);
     const int code = sqlite3_errcode(m_connection);
+    // A page that the look-over did not read, as one of the logs.
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw DamagedDatabase(m_file, sqlite3_errmsg(m_connection), ": stop the server");
+    }
     if (code == SQLITE_FULL || code == SQLITE_IOERR) throw StorageError(message, code == SQLITE_FULL);
     throw std::runtime_error(message);
 }

@@ -49,7 +49,8 @@ private:
 // A database file that is damaged: it is left as it was found, and the message says which file and what to do.
 class DamagedDatabase : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // What was found wrong, and what has or has not been written since.
+    DamagedDatabase(const std::filesystem::path& file, const std::string& fault, const std::string& aftermath);
 };
 
 // The server's SQLite file. A committed transaction survives a crash. Failures throw std::runtime_error, and those of
@@ -74,6 +75,7 @@ public:
 private:
     [[noreturn]] void Fail() const;
 
+    std::filesystem::path m_file;
     sqlite3* m_connection = nullptr;
 };
 
