@@ -34,9 +34,15 @@ bool Strikes(const std::optional<std::string>& fault, const std::string& target)
     return fault && target.find(*fault) != std::string::npos;
 }
 
-// Taken before the database is opened, so that a second server on the folder writes nothing into it.
+// Taken before the database is opened, so that a second server on the folder writes nothing into it. A folder that
+// cannot be held is not served either: nothing would then keep a second server off it.
 std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
-    std::unique_ptr<FolderLock> lock = FolderLock::Take(folder);
+    std::unique_ptr<FolderLock> lock;
+    try {
+        lock = FolderLock::Take(folder);
+    } catch (const FolderLock::Unheld& error) {
+        throw FolderInUse(error.what());
+    }
     if (!lock) {
         throw FolderInUse(fmt::format(
             "Another server is running on the data folder {}: stop it, or give this one a folder of its own", folder));

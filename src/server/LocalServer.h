@@ -18,7 +18,8 @@ namespace Server {
 
 struct Services;
 
-// Another server is running on the data folder: two on one folder would each keep a chat and budgets of their own.
+// Another server is running on the data folder, or the folder cannot be held: two on one folder would each keep a chat
+// and budgets of their own.
 class FolderInUse : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -29,7 +30,7 @@ public:
 // holds its own.
 class LocalServer {
 public:
-    // Throws FolderInUse, having written nothing, when another server holds the data folder.
+    // Throws FolderInUse, having written nothing, when another server holds the data folder or it cannot be held.
     explicit LocalServer(ServerOptions options);
     ~LocalServer();
 

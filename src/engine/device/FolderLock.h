@@ -1,21 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 // Keeps a data folder to one running game at a time. The system lets the hold go when the process ends, however it
 // ends, so a game that crashed or was killed never leaves its folder held.
 class FolderLock {
 public:
-    // Null when another process holds the folder. A folder that cannot be held at all (a read-only one, say) is let
-    // through, as the game played there before.
+    // Why a folder that no one else holds cannot be held.
+    class Unheld : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Null when another process holds the folder; throws Unheld when the folder cannot be held at all, as a read-only
+    // one, or one whose lock file is a folder or a link.
     static std::unique_ptr<FolderLock> Take(const std::string& folder);
 
-    explicit FolderLock(int file) : m_file(file) {}
+    // Of -1 and -1, a hold of nothing, for a folder that is used all the same.
+    FolderLock(int folder, int file) : m_folder(folder), m_file(file) {}
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
+    int m_folder;
     int m_file;
 };

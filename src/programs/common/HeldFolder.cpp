@@ -23,7 +23,14 @@ const std::map<std::string, std::string> InUseTexts{
 } // namespace
 
 std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
-    std::unique_ptr<FolderLock> lock = FolderLock::Take(folder);
+    std::unique_ptr<FolderLock> lock;
+    try {
+        lock = FolderLock::Take(folder);
+    } catch (const FolderLock::Unheld& error) {
+        // A folder that cannot be held at all (a read-only one, say) is played in all the same, as it was before.
+        fmt::print(stderr, "{}\n", error.what());
+        return std::make_unique<FolderLock>(-1, -1);
+    }
     if (!lock) {
         const auto text = InUseTexts.find(DesktopDevice::HostLanguage());
         fmt::print(stderr, "{}\n",
