@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -444,21 +445,36 @@ private:
 
     void Write(Response response) {
         StartWriting();
-        const auto sent = [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->m_isWriting = false;
-            self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
-            self->WaitToClose();
-        };
         if (response.sharedBody) {
             // Sent from the one copy, which the answer keeps while it goes.
             m_sharedBody = std::move(response.sharedBody);
             m_sharedResponse = HeadOf<http::span_body<const char>>(response);
             m_sharedResponse.body() = {m_sharedBody->data(), m_sharedBody->size()};
             m_sharedResponse.prepare_payload();
-            return http::async_write(m_stream, m_sharedResponse, sent);
+            return WriteSome(m_sharedSerializer.emplace(m_sharedResponse));
         }
         m_response = MessageOf(std::move(response));
-        http::async_write(m_stream, m_response, sent);
+        WriteSome(m_serializer.emplace(m_response));
+    }
+
+    // A piece at a time, counting what the system has been handed of it.
+    template <class Serializer>
+    void WriteSome(Serializer& serializer) {
+        http::async_write_some(m_stream, serializer,
+                               [self = shared_from_this(), &serializer](beast::error_code error, std::size_t bytes) {
+                                   self->m_handed += bytes;
+                                   if (!error && !serializer.is_done()) return self->WriteSome(serializer);
+                                   self->m_isWriting = false;
+                                   self->m_stream.socket().shutdown(tcp::socket::shutdown_send, error);
+                                   self->WaitToClose();
+                               });
+    }
+
+    // What the client has acknowledged: what the system was handed less what it still holds. The system's own count
+    // of it is not to be had everywhere (an emulator gives none), and without it a client that reads steadily would
+    // look as though it read nothing.
+    std::uint64_t Acknowledged() {
+        return m_handed - std::min(m_handed, BytesUnacknowledged(m_stream.socket().native_handle()));
     }
 
     // Once its answer has gone, a connection only waits for the client to close it, and makes room like one that has
@@ -479,7 +495,7 @@ private:
         m_stream.expires_never();
         m_isWriting = true;
         if (std::exchange(m_isLooking, true)) return;
-        m_acknowledged = BytesAcknowledged(m_stream.socket().native_handle());
+        m_acknowledged = Acknowledged();
         m_lastRead = std::chrono::steady_clock::now();
         LookLater();
     }
@@ -510,7 +526,7 @@ private:
         // The client is waited for only while something waits for it: what the listener has yet to hand to the system
         // is its own delay.
         const std::uint64_t unacknowledged = BytesUnacknowledged(file);
-        if (const std::uint64_t acknowledged = BytesAcknowledged(file);
+        if (const std::uint64_t acknowledged = Acknowledged();
             acknowledged != m_acknowledged || unacknowledged == 0) {
             m_acknowledged = acknowledged;
             m_lastRead = now;
@@ -528,7 +544,8 @@ private:
     void WriteParts() {
         StartWriting();
         asio::async_write(m_stream, asio::buffer(m_parts.front()),
-                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                          [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                              self->m_handed += bytes;
                               self->m_isWriting = false;
                               self->m_parts.pop_front();
                               if (error) {
@@ -548,6 +565,8 @@ private:
     std::chrono::milliseconds m_unreadAnswer;
     bool m_isWriting = false;
     bool m_isLooking = false;
+    // What the system has been handed of the answer, and what the client had acknowledged of it at the last look.
+    std::uint64_t m_handed = 0;
     std::uint64_t m_acknowledged = 0;
     std::chrono::steady_clock::time_point m_lastRead;
     const HttpListener::Handler& m_handler;
@@ -562,6 +581,8 @@ private:
     http::response<http::string_body> m_response;
     std::shared_ptr<const std::string> m_sharedBody;
     http::response<http::span_body<const char>> m_sharedResponse;
+    std::optional<http::serializer<false, http::string_body>> m_serializer;
+    std::optional<http::serializer<false, http::span_body<const char>>> m_sharedSerializer;
     std::array<char, 4096> m_discarded;
     std::atomic<bool> m_isAwaited = true;
     bool m_isWaitingToClose = false;

@@ -1,22 +1,11 @@
 #include "server/http/TcpProgress.h"
 
 #include <linux/sockios.h>
-#include <linux/tcp.h>
-#include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstddef>
-
 namespace Server {
-
-std::uint64_t BytesAcknowledged(int file) {
-    tcp_info info{};
-    socklen_t length = sizeof info;
-    if (getsockopt(file, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 0;
-    return length >= offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked ? info.tcpi_bytes_acked : 0;
-}
 
 std::uint64_t BytesUnacknowledged(int file) {
     int bytes = 0;

@@ -4,9 +4,8 @@
 
 namespace Server {
 
-// How far the other end of a TCP connection has come with what this end sent: the bytes that it has acknowledged, which
-// grows only as it reads, and those that still wait in this machine's buffers. Both are 0 for a file that cannot tell.
-std::uint64_t BytesAcknowledged(int file);
+// How far the other end of a TCP connection has yet to come with what this end sent: the bytes that still wait in this
+// machine's buffers, sent and not acknowledged or not yet sent. 0 for a file that cannot tell.
 std::uint64_t BytesUnacknowledged(int file);
 
 // Has the close that follows reset the connection at once: what waits to be sent is let go with it, where a plain close
