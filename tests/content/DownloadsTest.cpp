@@ -9,6 +9,7 @@
 #include "content/cache/SpriteAtlasBundleLoader.h"
 #include "content/catalog/ContentPreloader.h"
 #include "content/downloads/AssetDownloadCache.h"
+#include "content/downloads/AssetDownloadPopup.h"
 #include "content/downloads/DownloadBar.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "content/levels/LevelPackFiles.h"
@@ -133,23 +134,38 @@ TEST_F(Downloads, OfflineTheCachedPacksServeOnlyWhileTheyAreWhole) {
     plays();
 }
 
+// A large level download shows its progress with no button; the back key, which every popup hears, puts it away, and
+// the download goes on.
 TEST_F(Downloads, ALargeLevelDownloadShowsItsProgressWithoutButtons) {
     const std::string pack = Packs().front();
-    std::vector<ZipArchive::Entry> entries = EntriesOf(pack);
-    std::string noise(1'200'000, '\0');
-    std::ranges::generate(noise, [random = std::minstd_rand(1)]() mutable { return static_cast<char>(random()); });
-    entries.emplace_back("noise.bin", std::move(noise));
-    const std::string padded = ZipArchive::Pack(entries);
+    const auto padded = [entries = EntriesOf(pack)](unsigned seed) {
+        std::string noise(1'200'000, '\0');
+        std::ranges::generate(noise, [random = std::minstd_rand(seed)]() mutable { return static_cast<char>(random()); });
+        std::vector<ZipArchive::Entry> withNoise = entries;
+        withNoise.emplace_back("noise.bin", std::move(noise));
+        return ZipArchive::Pack(withNoise);
+    };
 
     Run("to-map");
-    Serve(pack, padded);
-    Run("server delay 3 /files/" + pack + "\nrestart\nwait AssetDownloadPopup\nseconds 1");
-    Picture("level-download");
-    EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")),
-              "0.00 / " + DownloadBar::BytesToMegaBytes(static_cast<double>(padded.size())) + " MB");
-    Run("expect-gone ConfirmButton\nexpect-gone AssetDownloadPopup/Panel/Close\nwait-gone AssetDownloadPopup");
-    Run("to-map\nexpect LevelPackDownloader.source Online");
-    EXPECT_EQ(Transfers(pack), 1);
+    for (const bool putAway : {false, true}) {
+        const std::string served = padded(putAway ? 2 : 1);
+        Serve(pack, served);
+        Run("server delay 3 /files/" + pack + "\nrestart\nwait AssetDownloadPopup\nseconds 1");
+        if (!putAway) {
+            Picture("level-download");
+            EXPECT_EQ(Finger::TextsWithin(*Scenes::Find("AssetDownloadPopup/Panel/ProgressBar")),
+                      "0.00 / " + DownloadBar::BytesToMegaBytes(static_cast<double>(served.size())) + " MB");
+            Run("expect-gone ConfirmButton\nexpect-gone AssetDownloadPopup/Panel/Close\nwait-gone AssetDownloadPopup");
+        } else {
+            const Ref<AssetDownloadPopup> shown = Scenes::FindComponent<AssetDownloadPopup>();
+            Run("back\nseconds 0.5");
+            EXPECT_TRUE(!shown || shown->IsClosing()) << "the back key left the download's progress standing";
+            Run("seconds 1");
+            Picture("level-download-put-away");
+        }
+        Run("to-map\nexpect LevelPackDownloader.source Online");
+        EXPECT_EQ(Transfers(pack), 1);
+    }
 }
 
 TEST_F(Downloads, AChangedBundleChangesAPopupAndStaysOffline) {

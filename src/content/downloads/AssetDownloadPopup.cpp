@@ -42,10 +42,6 @@ void AssetDownloadPopup::Close() {
     Super::Close();
 }
 
-void AssetDownloadPopup::BackButtonPress() {
-    if (m_closeButton->IsActive()) Close();
-}
-
 void AssetDownloadPopup::Run(Routine step) {
     std::move(step).AsObservable().SubscribeToCompletion(this, {}, [this](const StreamError& error) {
         Debug::LogException(std::runtime_error(error.Message()));

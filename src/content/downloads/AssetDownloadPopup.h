@@ -32,7 +32,6 @@ public:
     void UpdateWithAssetsDownload(double bytesLoaded, double bytesTotal);
 
     void Close() override;
-    void BackButtonPress() override;
     bool SupportsLocalizationScreenshots() const override { return false; }
 
 private:
