@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 
 void ShowInfoPopup(Ref<GameManager> gameManager, Ref<Sprite> image, const std::string& descriptionKey) {
-    if (!gameManager->CanPause()) return;
     // A tutorial's banner is drawn over the level's popups, so it would lie across this one's title: it is put away
     // while the hint is read, and comes back as it stood.
     const Ref<TutorialSimplePopup> banner = PopupManager::GetPopup<TutorialSimplePopup>();
