@@ -78,18 +78,20 @@ void EditProfilePopup::ValidatePlayerName() {
     });
 }
 
+// The grid of badges takes the profile's place; the profile comes back from what is stored, with the badge picked.
 void EditProfilePopup::EditPic() {
-    EventManager::Send(Event_UIAudio_Button("select"));
-    const Ref<ChooseImagePopup> chooser = PopupHost::Show<ChooseImagePopup>();
-    if (!chooser) return;
-    const Ref<EditProfilePopup> self = this;
-    chooser->Setup(
-        &m_badgeSpriteMapping->AllPlayerBadges(),
-        [self](int id) {
-            if (!self || id < 0) return;
-            self->m_profileBadge->SetBadge(self->m_badgeSpriteMapping->GetPlayerBadge(id));
-        },
-        true);
+    if (const Ref<ChooseImagePopup> chooser = PopupHost::Show<ChooseImagePopup>()) {
+        chooser->Setup(
+            &m_badgeSpriteMapping->AllPlayerBadges(),
+            [](int id) {
+                const Ref<EditProfilePopup> profile = PopupHost::Show<EditProfilePopup>();
+                if (profile && id >= 0) {
+                    profile->m_profileBadge->SetBadge(profile->m_badgeSpriteMapping->GetPlayerBadge(id));
+                }
+            },
+            true);
+    }
+    Close();
 }
 
 // Counted in letters as a text field counts them, not in the bytes that a letter outside ASCII takes.
