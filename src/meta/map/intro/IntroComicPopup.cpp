@@ -56,7 +56,7 @@ void IntroComicPopup::OnPointerDown(const PointerEvent&) {
 
 void IntroComicPopup::OnPointerUp(const PointerEvent&) {
     EndHold();
-    if (!m_isDone) DisableTapTextWithDelay();
+    DisableTapTextWithDelay();
 }
 
 // A new delay replaces the one still running.
