@@ -415,6 +415,25 @@ TEST_F(LocalizationTest, ALargeNumberIsGroupedAsItsLanguageWritesIt) {
     EXPECT_EQ(UI::Localizer::Localize("OUTOFMOVES/plusMoves", {{"amount", "12345"}}), "+12345 птиц");
 }
 
+// A moment within a sentence: the short date, then the time, joined by the language's word; the afternoon in English
+// by its hour of twelve.
+TEST(DateAndTimeTest, AMomentIsWrittenAsItsLanguageWritesIt) {
+    const DateTime noon(2025, 6, 3, 12, 0, 0), afternoon(2025, 11, 23, 15, 5, 0);
+    const std::map<std::string, std::pair<std::string, std::string>> cases = {
+        {"en-EN", {"6/3/2025 12:00 PM", "11/23/2025 3:05 PM"}},
+        {"de-DE", {"03.06.2025 um 12:00", "23.11.2025 um 15:05"}},
+        {"ru-RU", {"03.06.2025 в 12:00", "23.11.2025 в 15:05"}},
+        {"ar-AE", {"03/06/2025 الساعة 12:00", "23/11/2025 الساعة 15:05"}},
+        // As the backend kit names its dialogs' languages.
+        {"de", {"03.06.2025 um 12:00", "23.11.2025 um 15:05"}},
+        {"pt-BR", {"6/3/2025 12:00 PM", "11/23/2025 3:05 PM"}},
+    };
+    for (const auto& [locale, texts] : cases) {
+        EXPECT_EQ(DateAndTime(locale, noon), texts.first) << locale;
+        EXPECT_EQ(DateAndTime(locale, afternoon), texts.second) << locale;
+    }
+}
+
 // Arabic letters typed into a field of an English game show while they are typed, as in the chat, and not only once
 // the field is left.
 TEST_F(LocalizationTest, LettersOfAnotherScriptShowWhileTheyAreTyped) {

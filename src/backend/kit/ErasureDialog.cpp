@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "ui/localization/ILocalizer.h"
 
 namespace Skerry {
 
@@ -35,7 +36,7 @@ void ErasureDialog::Show(Delegate<> onDismissed) {
     DeviceDialog dialog{
         .title = m_session->DialogText("erasureTitle", m_locale),
         .message = Strings::Replace(m_session->DialogText("erasureBody", m_locale), "{time}",
-                                    localTime.ToString("yyyy-MM-dd HH:mm")),
+                                    DateAndTime(m_locale, localTime)),
         .buttons = {m_session->DialogText("close", m_locale)},
     };
     Analytics::LogGdprEvent("erasure_dialog_shown", m_desiredLocale);

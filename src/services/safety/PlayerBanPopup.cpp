@@ -13,10 +13,8 @@ DESCRIBE(PlayerBanPopup) {
 
 void PlayerBanPopup::Setup(int reason, DateTime bannedUntil) {
     const DateTime localEnd = bannedUntil.AddMinutes(Device::Current().Profile().utcOffsetMinutes);
-    // The language's short date and time, such as 6/15/2026 3:30 PM.
-    const std::string pattern = Kestrom::Localizer::Localize("PLAYERSAFETY/banTimeFormat");
     // The code is a name, not an amount: its digits stay together.
-    m_info->SetArguments({{"reason", std::to_string(reason)}, {"time", localEnd.ToString(pattern)}});
+    m_info->SetArguments({{"reason", std::to_string(reason)}, {"time", Kestrom::Localizer::DateAndTime(localEnd)}});
     if (bannedUntil.Year() == DateTime::MaxValue().Year()) m_info->SetText("PLAYERSAFETY/banPermanent");
 }
 

@@ -92,3 +92,19 @@ std::string GroupDigits(std::string_view locale, std::string_view number) {
     }
     return grouped;
 }
+
+std::string DateAndTime(std::string_view locale, DateTime moment) {
+    struct Way {
+        std::string_view language, date, joint, time;
+    };
+    // The joints stand apart from the patterns, whose letters would be read as fields.
+    static constexpr Way Ways[] = {
+        {"en", "M/d/yyyy", " ", "h:mm tt"},
+        {"de", "dd.MM.yyyy", " um ", "HH:mm"},
+        {"ru", "dd.MM.yyyy", " в ", "H:mm"},
+        {"ar", "dd/MM/yyyy", " الساعة ", "HH:mm"},
+    };
+    const auto found = std::ranges::find(Ways, LanguageOf(locale), &Way::language);
+    const Way& way = found != std::end(Ways) ? *found : Ways[0];
+    return moment.ToString(way.date) + std::string(way.joint) + moment.ToString(way.time);
+}

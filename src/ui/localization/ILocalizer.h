@@ -32,6 +32,11 @@ char DecimalMark(std::string_view locale);
 // "12.345" in German, "12 345" (with a space that does not break) in Russian. Anything else comes back as it is.
 std::string GroupDigits(std::string_view locale, std::string_view number);
 
+// A moment as the language writes it within a sentence: its short date, then the time of day, joined as the language
+// joins them: "6/3/2025 12:00 PM", "03.06.2025 um 12:00", "03.06.2025 в 12:00", "03/06/2025 الساعة 12:00". A language
+// that the game does not speak takes the English.
+std::string DateAndTime(std::string_view locale, DateTime moment);
+
 // Gives texts in the player's language. One that the language lacks comes in English, and failing that is empty.
 // Arabic needs no preparing: labels join and order it themselves.
 class ILocalizer {

@@ -79,6 +79,10 @@ std::string Localizer::Number(int64_t number) {
     return GroupDigits(Instance() ? std::string_view(Instance()->CurrentLocale()) : std::string_view(), ToText(number));
 }
 
+std::string Localizer::DateAndTime(DateTime local) {
+    return ::DateAndTime(Instance() ? std::string_view(Instance()->CurrentLocale()) : std::string_view(), local);
+}
+
 LocaleParameters Localizer::GetLocalization(const std::string& textId) {
     return Instance() ? Instance()->Resolve(textId) : LocaleParameters();
 }

@@ -88,6 +88,8 @@ public:
     static std::string Localize(const std::string& textId, const TextArguments& arguments = {});
     // A whole number as the player's language groups its digits.
     static std::string Number(int64_t number);
+    // A local date and time of day as the player's language writes it in a sentence (DateAndTime).
+    static std::string DateAndTime(DateTime local);
     static LocaleParameters GetLocalization(const std::string& textId);
     // Another table has become active.
     using LocalizationChangedDelegate = Delegate<>;
