@@ -123,13 +123,33 @@ protected:
 };
 
 // The map's timers, under the event buttons and beside an empty heart that refills, read whole in every language, where
-// the German and Russian units that stand apart from their numbers made them shrink or run over.
+// the German and Russian units that stand apart from their numbers made them shrink or run over. The empty heart's
+// countdown stays clear of the green plus that buys lives, on whichever side the line ends.
 TEST_F(SmallScreenTest, TheMapsTimersReadWholeInEveryLanguage) {
+    const auto rectOf = [](const std::string& name) {
+        const Ref<SceneObject> found = Scenes::Find(name);
+        EXPECT_TRUE(found) << name;
+        return found ? RectTransform::Of(found.Get())->ScreenRect() : Rect{};
+    };
+    // The events' timers are drawn about as high as the English, not merely high enough to read.
+    const std::vector<std::string> timers = {"SLTEventButton/Timer/TimerText", "BonfireEventButton/Timer/TimerText",
+                                             "ShopEventButton/Timer/TimerText", "OfferButton/Timer/TimerText"};
+    std::map<std::string, float> english;
     for (const std::string language : {"en", "de", "ru", "ar"}) {
         Run("language " + language + "\nmap-at 30\nrepeat 5 call LifeManager.ConsumeLife\nto-map\nseconds 2\n" +
-            "expect-shown SLTEventButton/Timer/TimerText\nexpect-shown LivesArea/TimeCounter");
+            "expect-shown SLTEventButton/Timer/TimerText\nexpect-shown LivesArea/TimeCounter\n" +
+            "expect-shown LivesArea/LifePurchaseIcon");
         EXPECT_EQ(Run("proofread"), "") << language;
+        EXPECT_FALSE(rectOf("LivesArea/TimeCounter").Overlaps(rectOf("LivesArea/LifePurchaseIcon"))) << language;
+        for (const std::string& timer : timers) {
+            const Ref<SceneObject> found = Scenes::Find(timer);
+            if (!found || !found->IsActiveInHierarchy()) continue;
+            const float shown = found->GetComponent<Label>()->ShownFontSize();
+            if (language == "en") english[timer] = shown;
+            if (english.contains(timer)) EXPECT_GE(shown, 0.85f * english[timer]) << language << " " << timer;
+        }
     }
+    EXPECT_TRUE(english.contains("SLTEventButton/Timer/TimerText"));
 }
 
 TEST_F(LocalizationTest, TheServedTableIsKeptForOfflineUnlessItIsCorrupt) {
