@@ -95,8 +95,7 @@ void EventInfoLeaderboardPopupBase::OnLeaderboardChestRewardClicked(int position
     const std::shared_ptr<LeagueEventResponse> event = ActiveRecord();
     if (!event || !LeaderboardEventManagerBase::HasReward(*event, position)) return;
     SceneObject* tooltip = m_leaderboardChestRewardTooltip->GetSceneObject();
-    // It toggles, whichever chest was pressed, and is filled anew either way. With a UITooltipHandler the press
-    // itself has closed it already, so a chest always shows its own.
+    // It toggles, whichever chest was pressed, and is filled anew either way.
     tooltip->SetActive(!tooltip->IsActive());
     if (position < static_cast<int>(m_leaderboardsEntries.size())) {
         const Vector2 at = m_leaderboardsEntries[position].As<ILeaderboardRow>()->GetTooltipPosition();

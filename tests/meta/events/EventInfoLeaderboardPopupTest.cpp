@@ -53,11 +53,14 @@ TEST_F(EventInfoLeaderboardPopupTest, TheGroupIsListedWithThePlayersRowAndTheChe
     EXPECT_TRUE(rows[9]->GetSceneObject()->GetTransform()->Find("Chest")->GetSceneObject()->IsActive());
     EXPECT_FALSE(rows[10]->GetSceneObject()->GetTransform()->Find("Chest")->GetSceneObject()->IsActive());
 
-    // A chest shows what it holds, and a tap elsewhere closes it. The board opens at the player's row, at the foot.
+    // A chest shows what it holds until a chest is pressed again. The board opens at the player's row, at the foot.
     Run("drag 640 300 640 700\ndrag 640 300 640 700\ndrag 640 300 640 700\nseconds 1");
-    Run("tap BonfireEventInfoPopup/Panel/Board/Content/BonfireLeaderboardEntry/Chest\nseconds 0.3");
+    const std::string chest = "tap BonfireEventInfoPopup/Panel/Board/Content/BonfireLeaderboardEntry/Chest\nseconds 0.3";
+    Run(chest);
     Run("expect-shown ChestTooltip\nexpect-text ChestTooltip/Bubble/Items/HardCoin/Amount \"60\"");
-    Run("tap 400 650\nseconds 0.3\nexpect-gone ChestTooltip");
+    Run("tap 400 650\nseconds 0.3\nexpect-shown ChestTooltip");
+    Run(chest);
+    Run("expect-gone ChestTooltip");
     Run("tap BonfireEventInfoPopup/Panel/Close\nwait-gone BonfireEventInfoPopup");
 
     // Invented players fill the board for pictures, in order of score.
