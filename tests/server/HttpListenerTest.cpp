@@ -8,8 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -241,6 +243,64 @@ TEST(HttpListenerTest, AnswersThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
         "steady reader read %zu bytes in %.1f s\n",
         heldAtMost >> 20, heldAfter >> 10, static_cast<long>(cutOff), pagesBefore, pagesAtMost, pagesAfter, read.size(),
         readFor);
+}
+
+// An upload of 600 KB at 100 KB/s while silent connections come 200 a second, from its own address or from seven
+// others: each newcomer takes the place of one that has said nothing, never of the request still arriving.
+TEST(HttpListenerTest, ARequestArrivingSteadilyKeepsItsPlaceAmongSilentNewcomers) {
+    for (const bool fromItsOwnAddress : {true, false}) {
+        const Server::HttpListener listener(0,
+                                            [](Server::Request request, std::shared_ptr<Server::Exchange> exchange) {
+                                                exchange->Answer({.body = std::to_string(request.body.size())});
+                                            },
+                                            {}, 32, Server::HttpListener::LoopbackAddress,
+                                            {.connectionsOfANetwork = 8});
+        std::atomic<bool> uploading = true;
+        std::atomic<int> opened = 0;
+        std::thread crowd([&] {
+            std::deque<int> files;
+            for (int index = 0; uploading; ++index) {
+                const std::string from = fromItsOwnAddress ? "127.0.0.1" : "127.0.0." + std::to_string(2 + index % 7);
+                if (const int file = ConnectToLoopback(listener.Port(), from.c_str()); file >= 0) {
+                    files.push_back(file);
+                    ++opened;
+                }
+                for (; files.size() > 400; files.pop_front()) {
+                    close(files.front());
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+            for (const int file : files) {
+                close(file);
+            }
+        });
+        constexpr int Parts = 60;
+        constexpr std::size_t PartBytes = 10'000;
+        const int upload = ConnectToLoopback(listener.Port(), "127.0.0.1");
+        ASSERT_GE(upload, 0);
+        const std::string head =
+            "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(Parts * PartBytes) +
+            "\r\n\r\n";
+        const std::string part(PartBytes, 'u');
+        int partsSent = 0;
+        for (bool sent = true; sent && partsSent < Parts; ++partsSent) {
+            const std::string bytes = partsSent == 0 ? head + part : part;
+            sent = send(upload, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+            std::this_thread::sleep_for(100ms);
+        }
+        const std::string answer = ReadAll(upload, 5s);
+        close(upload);
+        uploading = false;
+        crowd.join();
+        EXPECT_EQ(partsSent, Parts) << fromItsOwnAddress;
+        EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n" + std::to_string(Parts * PartBytes))) << fromItsOwnAddress;
+        EXPECT_GT(opened, 500) << fromItsOwnAddress;
+        std::printf(
+            "An upload of %zu KB at 100 KB/s beside %d silent connections from %s: %d of %d parts sent, answered "
+            "\"%s\"\n",
+            Parts * PartBytes / 1000, opened.load(), fromItsOwnAddress ? "its own address" : "seven others", partsSent,
+            Parts, answer.substr(answer.find_last_of('\n') + 1).c_str());
+    }
 }
 
 // One network holds only so many connections: a new one of its own takes the place of its oldest idle one, or is not

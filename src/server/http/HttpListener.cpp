@@ -32,6 +32,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t MaxBodyBytes = 8 << 20;
 // What the requests still arriving may hold in all. Past it, the one that holds most is closed: else a client that
@@ -47,6 +48,12 @@ constexpr std::chrono::milliseconds LongestLook{1000};
 constexpr rlim_t FilesKeptBack = 256;
 constexpr int MostConnections = 4096;
 constexpr int FewestConnections = 16;
+// A request still arriving that has sent something within this while, at no less than this pace since its first byte
+// (over a tenth of a second at least), is under way, and no newcomer takes its place: only those that have gone silent,
+// or that trickle, give way.
+constexpr std::chrono::milliseconds SteadyGap{1000};
+constexpr std::chrono::milliseconds ShortestPace{100};
+constexpr double SlowestSteadyBytesASecond = 8 << 10;
 // After running out of files, the wait before the next accept, doubling while it lasts.
 constexpr std::chrono::milliseconds FirstBackOff{10};
 constexpr std::chrono::milliseconds LongestBackOff{1000};
@@ -69,11 +76,13 @@ public:
     virtual std::size_t ArrivingBytes() const { return 0; }
     // What waits to be sent to its socket.
     virtual std::size_t UnsentBytes() const { return 0; }
+    // Whether it is a request whose bytes keep coming, which is not to be closed to make room.
+    virtual bool IsArrivingSteadily(Clock::time_point) const { return false; }
 };
 
-// The connections and sockets open at once; those that have not yet sent their request or first message, oldest first;
-// and the sockets that have, the one silent longest first. Only the listener's thread touches the lists and the bytes
-// arriving or unsent; the count goes down wherever a connection ends.
+// The connections and sockets open at once; those that have not yet sent their request or first message, the one
+// silent longest first; and the sockets that have, the one silent longest first. Only the listener's thread touches the
+// lists and the bytes arriving or unsent; the count goes down wherever a connection ends.
 struct Admission {
     std::atomic<int> open = 0;
     std::list<std::weak_ptr<Evictable>> waiting;
@@ -84,10 +93,10 @@ struct Admission {
     std::size_t unsentBytes = 0;
 
     // Closes the connection that has waited longest for its request, or else the socket silent longest, so that sockets
-    // that each spoke once never keep a request out; false when there is none.
+    // that each spoke once never keep a request out; false when there is none. A request arriving steadily is left.
     bool EvictOldest();
-    // Closes the network's connection that has waited longest for its request or since its answer; false when there is
-    // none.
+    // Closes the network's connection that has waited longest for its request or since its answer, in the same way;
+    // false when there is none.
     bool EvictOldestOf(const std::string& network);
 
     // The connections and sockets open from each network, counted wherever they end.
@@ -106,6 +115,8 @@ struct Admission {
 
 private:
     using Entries = std::list<std::weak_ptr<Evictable>>;
+    // Closes the first listed of the network (of any, without one) that is not arriving steadily, if any.
+    static bool EvictFirst(Entries& list, const std::string* network);
     // Closes the one of those listed that holds most of what `held` counts, if any holds some.
     static void EvictHoldingMost(std::initializer_list<Entries*> lists, std::size_t (Evictable::*held)() const);
 };
@@ -337,6 +348,7 @@ public:
         m_parser.body_limit(MaxBodyBytes);
         m_stream.expires_after(std::chrono::seconds(HttpListener::RequestSeconds));
         m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
+        m_isArriving = true;
         ReadSome();
     }
 
@@ -352,6 +364,13 @@ public:
 
     std::size_t ArrivingBytes() const override { return m_arrivingBytes; }
     const std::string& Network() const override { return m_ticket.Network(); }
+
+    bool IsArrivingSteadily(Clock::time_point now) const override {
+        if (!m_isArriving || m_heardBytes == 0 || now - m_lastHeard >= SteadyGap) return false;
+        const double seconds =
+            std::chrono::duration<double>(std::max<Clock::duration>(now - m_firstHeard, ShortestPace)).count();
+        return static_cast<double>(m_heardBytes) / seconds >= SlowestSteadyBytesASecond;
+    }
 
     void Answer(Response response) override {
         asio::post(m_stream.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
@@ -376,9 +395,21 @@ public:
 private:
     // A part at a time, so that what has come of the request counts among what all those arriving hold.
     void ReadSome() {
-        http::async_read_some(
-            m_stream, m_buffer, m_parser,
-            [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnReadSome(error); });
+        http::async_read_some(m_stream, m_buffer, m_parser,
+                              [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                                  self->Heard(bytes);
+                                  self->OnReadSome(error);
+                              });
+    }
+
+    // Bytes of the request put the connection last among those waiting: the first is the one silent longest.
+    void Heard(std::size_t bytes) {
+        if (bytes == 0 || m_isEvicted) return;
+        const Clock::time_point now = Clock::now();
+        if (m_heardBytes == 0) m_firstHeard = now;
+        m_heardBytes += bytes;
+        m_lastHeard = now;
+        m_admission->waiting.splice(m_admission->waiting.end(), m_admission->waiting, m_waiting);
     }
 
     void OnReadSome(beast::error_code error) {
@@ -404,6 +435,7 @@ private:
     }
 
     void OnRead(beast::error_code error) {
+        m_isArriving = false;
         if (!m_isEvicted) m_admission->waiting.erase(m_waiting);
         if (m_isEvicted || error == http::error::end_of_stream || error == beast::error::timeout) return;
         if (!error && m_socketHandler && websocket::is_upgrade(m_parser.get())) {
@@ -496,7 +528,7 @@ private:
         m_isWriting = true;
         if (std::exchange(m_isLooking, true)) return;
         m_acknowledged = Acknowledged();
-        m_lastRead = std::chrono::steady_clock::now();
+        m_lastRead = Clock::now();
         LookLater();
     }
 
@@ -518,7 +550,7 @@ private:
     // Until the client has all of what it was sent, or has read nothing of it for too long.
     void Look() {
         const int file = m_stream.socket().native_handle();
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
         if (!m_stream.socket().is_open() || (!m_isWriting && BytesUnacknowledged(file) == 0)) {
             m_isLooking = false;
             return;
@@ -526,8 +558,7 @@ private:
         // The client is waited for only while something waits for it: what the listener has yet to hand to the system
         // is its own delay.
         const std::uint64_t unacknowledged = BytesUnacknowledged(file);
-        if (const std::uint64_t acknowledged = Acknowledged();
-            acknowledged != m_acknowledged || unacknowledged == 0) {
+        if (const std::uint64_t acknowledged = Acknowledged(); acknowledged != m_acknowledged || unacknowledged == 0) {
             m_acknowledged = acknowledged;
             m_lastRead = now;
         }
@@ -568,7 +599,7 @@ private:
     // What the system has been handed of the answer, and what the client had acknowledged of it at the last look.
     std::uint64_t m_handed = 0;
     std::uint64_t m_acknowledged = 0;
-    std::chrono::steady_clock::time_point m_lastRead;
+    Clock::time_point m_lastRead;
     const HttpListener::Handler& m_handler;
     const HttpListener::SocketHandler& m_socketHandler;
     std::shared_ptr<Admission> m_admission;
@@ -576,6 +607,11 @@ private:
     std::list<std::weak_ptr<Evictable>>::iterator m_waiting;
     bool m_isEvicted = false;
     std::size_t m_arrivingBytes = 0;
+    // Of the request while it arrives: how much has come, since when, and when the last of it came.
+    bool m_isArriving = false;
+    std::uint64_t m_heardBytes = 0;
+    Clock::time_point m_firstHeard;
+    Clock::time_point m_lastHeard;
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
@@ -591,26 +627,21 @@ private:
 };
 
 bool Admission::EvictOldest() {
-    for (std::list<std::weak_ptr<Evictable>>* list : {&waiting, &quiet}) {
-        while (!list->empty()) {
-            const std::shared_ptr<Evictable> oldest = list->front().lock();
-            list->pop_front();
-            if (oldest) {
-                oldest->Evict();
-                return true;
-            }
-        }
-    }
-    return false;
+    return EvictFirst(waiting, nullptr) || EvictFirst(quiet, nullptr);
 }
 
 bool Admission::EvictOldestOf(const std::string& network) {
-    for (auto entry = waiting.begin(); entry != waiting.end();) {
+    return EvictFirst(waiting, &network);
+}
+
+bool Admission::EvictFirst(Entries& list, const std::string* network) {
+    const Clock::time_point now = Clock::now();
+    for (auto entry = list.begin(); entry != list.end();) {
         const std::shared_ptr<Evictable> each = entry->lock();
         if (!each) {
-            entry = waiting.erase(entry);
-        } else if (each->Network() == network) {
-            waiting.erase(entry);
+            entry = list.erase(entry);
+        } else if ((!network || each->Network() == *network) && !each->IsArrivingSteadily(now)) {
+            list.erase(entry);
             each->Evict();
             return true;
         } else {

@@ -44,7 +44,8 @@ std::string ToWire(const Response& response);
 // What one party, and one answer, may hold; 0 for no bound.
 struct ListenerBounds {
     // Connections and sockets open at once from one network (see NetworkOf). One more closes the network's own that
-    // has waited longest without a request or since its answer, or else is not kept.
+    // has waited longest without a request or since its answer, or else is not kept; a request still arriving waits
+    // from its last byte, and one whose bytes keep coming is never closed for it.
     int connectionsOfANetwork = 0;
     // How long an answer may go with nothing of it read before its connection is cut, and what waits of it let go:
     // the system's buffers hold megabytes of each answer for a client that never reads. A client that reads slowly
@@ -57,9 +58,9 @@ struct ListenerBounds {
 // one and there is a handler.
 //
 // It holds only so many connections at once. A new one beyond them, or one that finds no file left, makes room by
-// closing the connection that has waited longest without sending its request, or since its answer left, so that a
-// crowd of idle connections never keeps a real request out; and one that has sent nothing is closed after a few seconds
-// anyway. Nor do the requests still arriving, or what waits to be sent to the sockets, hold more than a bound in all:
+// closing the connection that has waited longest without sending its request (since the last of it that came), or since
+// its answer left, so that a crowd of idle connections never keeps a real request out, nor takes the place of one whose
+// bytes keep coming; and one that has sent nothing is closed after a few seconds anyway. Nor do the requests still arriving, or what waits to be sent to the sockets, hold more than a bound in all:
 // past it, the one that holds most is closed. One party, and a client that reads nothing, may be bounded too.
 class HttpListener {
 public:
