@@ -16,7 +16,10 @@
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/net/Http.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/text/Label.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -306,6 +309,47 @@ TEST_F(SyncTest, TwoDevicesOfOnePlayerEachGetEverythingThroughOnce) {
     EXPECT_EQ(Coins(), Given - bought * price);
     std::printf("figure: %d of %d purchases made offline on two devices of one player reached the server\n",
                 spent / price, bought);
+}
+
+// Another device of the player's plays on behind the back of this one, which the server's controls stand in for: the
+// sun bar that this one showed is then more than the player has, with no chest for it. A win on this one fills the
+// bar from where the win began, without a chest; and at rest on the map it shows, within the map's interval of
+// flushes, the server's coins, level and lives, and a sun bar that passes no chest.
+TEST_F(SyncTest, AMapAtRestShowsWhatAnotherDeviceHasWonAndTheSunBarPassesNoChestThatItOpened) {
+    const auto text = [](const std::string& name) {
+        const Ref<SceneObject> shown = Scenes::Find(name);
+        return shown && shown->IsActiveInHierarchy() ? shown->GetComponent<Label>()->Text() : std::string();
+    };
+    Run("server inventory Progress PlayerXP 300\nrestart\nto-map\nseconds 5");
+    ASSERT_EQ(text("SunChestBar/FillMeter/AmountText"), "300/500");
+
+    Run("server inventory Progress PlayerXP 100\nopen-level one-move\nautoplay\nwait LevelCompletePopup");
+    bool full = false;
+    for (int step = 0; step < 16; ++step) {
+        Run("seconds 0.25");
+        full |= text("LevelCompletePopup/SunBar/Bar/FillMeter/AmountText") == "500/500";
+    }
+    EXPECT_FALSE(full) << "the win's sun bar went round past a chest that the server does not give";
+    EXPECT_EQ(text("LevelCompletePopup/SunBar/Bar/FillMeter/AmountText"), Format("{0}/500", Xp()));
+    Run("to-map\nseconds 5\nclose-popups");
+    const std::string coins = std::to_string(Coins());
+
+    Run("server inventory Currency HardCoin 143\nserver level 6\nserver timed-item UnlimitedLives 60");
+    Run("server inventory Progress PlayerXP 40");
+    double caughtUp = -1;
+    for (double waited = 0; waited < 60; waited += 0.5) {
+        Run("seconds 0.5\nclose-popups");
+        full |= text("SunChestBar/FillMeter/AmountText") == "500/500";
+        if (caughtUp < 0 && text("CoinsArea/Amount") == "143") caughtUp = waited;
+    }
+    ASSERT_GE(caughtUp, 0) << "the map still shows " << coins << " coins";
+    EXPECT_LE(caughtUp, 33.5);
+    EXPECT_FALSE(full) << "the map's sun bar went round past a chest that the other device opened";
+    EXPECT_EQ(text("SunChestBar/FillMeter/AmountText"), "40/500");
+    EXPECT_EQ(text("PlayButton/Face/Text"), "Level 6");
+    EXPECT_NE(text("LivesArea/TimeCounter"), "");
+    Picture("map-caught-up");
+    std::printf("figure: a map at rest showed the coins that another device had won after %.1f s\n", caughtUp);
 }
 
 // A save put back from before the device's last sends: the server has had more of its ids than the save has given out.

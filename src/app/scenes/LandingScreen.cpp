@@ -15,6 +15,7 @@
 #include "core/events/SimpleEvent.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/chests/UISunChestProgressBar.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/async/Streams.h"
 #include "engine/base/Format.h"
 #include "engine/device/IDevice.h"
@@ -39,7 +40,7 @@ DESCRIBE(LandingScreen) {
     STATE(m_buttonsInteractable);
     INJECTS(m_userPrefs, m_saveFile, m_parameters, m_clientOperationManager, m_serverRequestHandler, m_initializables,
             m_skerryServices, m_skerryService, m_skerrySessionManager, m_mailboxConsumer, m_resourceBar,
-            m_eventConfigManager, m_sunChestBar);
+            m_eventConfigManager, m_sunChestBar, m_inventory);
 }
 
 namespace {
@@ -105,7 +106,10 @@ void LandingScreen::RunLandingScreenActionSequence() {
 
 void LandingScreen::OnAwake() {
     if (m_sceneCamera) m_sceneCamera->SetEnabled(false);
-    m_clientOperationManager->FlushCompleted().Subscribe(this, [this] { RunLandingScreenActionSequence(); });
+    m_clientOperationManager->FlushCompleted().Subscribe(this, [this] {
+        ShowProgressFromServer();
+        RunLandingScreenActionSequence();
+    });
 }
 
 void LandingScreen::OnStart() {
@@ -150,6 +154,7 @@ void LandingScreen::OnLobbyReady() {
     m_eventConfigManager->CloseIfCloudTransitionVisible();
     m_isPaused = false;
     SplashScreen::LandingScreenLoaded();
+    m_shownProgress = {m_inventory->GetSagaLevel(), m_inventory->GetPlayerXp()};
     RunLandingScreenActionSequence();
     TellOfUnreadableSave().Start(this);
     FlushWhileIdle().Start(this);
@@ -197,10 +202,18 @@ void LandingScreen::OnBackButtonPressed() {
     PopupHost::Show<ExitGamePopup>();
 }
 
+// Also while nothing waits to be sent, once the last player state is older than a sync's interval: another device of
+// the player's may have played meanwhile, and the map shows what the server has, on coming back to it and at rest.
 Routine LandingScreen::FlushWhileIdle() {
     co_await Seconds(FirstFlushSeconds);
     while (true) {
-        FlushIfUnsent();
+        if (m_clientOperationManager->CurrentSyncStatus() == SyncStatus::Ok) {
+            if (m_clientOperationManager->IsInit() && m_clientOperationManager->IsSyncPending()) {
+                m_clientOperationManager->Flush();
+            }
+        } else {
+            FlushIfUnsent();
+        }
         co_await Seconds(m_clientOperationManager->PendingWalletRequests() > 0 ? WalletFlushSeconds : FlushSeconds);
     }
 }
@@ -210,6 +223,13 @@ void LandingScreen::FlushIfUnsent() {
     if (m_clientOperationManager->IsInit() && (status == SyncStatus::Pending || status == SyncStatus::Failed)) {
         m_clientOperationManager->Flush();
     }
+}
+
+// The bars and the unlocks of the map show a progress that the server's state has moved as they show a level won.
+void LandingScreen::ShowProgressFromServer() {
+    if (!m_shownProgress) return;
+    const std::pair progress{m_inventory->GetSagaLevel(), m_inventory->GetPlayerXp()};
+    if (std::exchange(*m_shownProgress, progress) != progress) m_mailboxConsumer->PostProgressChecks();
 }
 
 bool LandingScreen::NeedsRelogin() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 #include "core/util/runtime/SceneBehaviour.h"
 #include "engine/async/Task.h"
@@ -13,6 +15,7 @@ class ClientOperationManager;
 class IEventConfigurationManager;
 class ILobbyAsyncInitializable;
 class InternalMailboxConsumer;
+class Inventory;
 class IUserPrefs;
 class UserPrefs;
 class MetaGameParameters;
@@ -49,6 +52,7 @@ private:
     Routine TellOfUnreadableSave();
     Routine FlushWhileIdle();
     void FlushIfUnsent();
+    void ShowProgressFromServer();
     bool NeedsRelogin() const;
     bool FlushOnResume() const;
     double SecondsSincePause() const;
@@ -73,10 +77,14 @@ private:
     Inject<ResourceBar> m_resourceBar;
     Inject<IEventConfigurationManager> m_eventConfigManager;
     Inject<UISunChestProgressBar> m_sunChestBar;
+    Inject<Inventory> m_inventory;
 
     std::vector<Ref<Button>> m_playScreenButtons;
     DateTime m_pausedTime;
     bool m_isPaused = false;
     bool m_buttonsInteractable = true;
+    // The saga level and experience that the map has shown since it opened; a player state from the server that moves
+    // them, from another device of the player's, has the map show them again.
+    std::optional<std::pair<int, int>> m_shownProgress;
     bool m_handingOver = false;
 };

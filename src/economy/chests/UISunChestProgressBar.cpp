@@ -177,10 +177,25 @@ Routine UISunChestProgressBar::UpdateXpAfterReturnLobby() {
     co_await UpdateProgressBarAfterRewards();
 }
 
-// Less experience than was shown means that a chest has been paid for with it.
+bool UISunChestProgressBar::HasGoneRound(int xp) const {
+    return xp < *s_lastShownXp && (*s_lastShownXp >= m_sunChestManager->ChestXPThreshold() ||
+                                   m_rewardManager->IsRewardBundleAvailable(BundleSourceType::SunChest));
+}
+
+void UISunChestProgressBar::RestartFrom(int xp) {
+    HideCollectedIcons();
+    PlaceCoinMarkers();
+    *s_previousLastShownXp = 0;
+    SaveShownValues(xp);
+    ShowXp(xp);
+}
+
+// Less experience than was shown means that a chest has been paid for with it, unless the player has no chest for it:
+// then it was paid on another device, and the bar fills again from nothing without passing a chest.
 Routine UISunChestProgressBar::UpdateProgressBarAfterRewards() {
     Setup();
     const int now = m_coreProgress->PlayerXp();
+    if (now < *s_lastShownXp && !HasGoneRound(now)) RestartFrom(0);
     const int addXp = now - *s_lastShownXp + (now < *s_lastShownXp ? m_sunChestManager->ChestXPThreshold() : 0);
     co_await UpdateProgressBarAfterRewards(addXp);
     SaveShownValues(now);

@@ -30,6 +30,11 @@ public:
     Routine SpawnFliers(int gainXp, Vector3 start, Delegate<> onFlyerReached, bool useRealtime);
     Routine AnimateProgressBar(float totalTweenDuration, int nowXp, int nextLevel, Delegate<> onComplete = {});
     void CompleteLevelWinFlow(int newXp) { SaveShownValues(newXp); }
+    // Whether experience below the shown value has gone round past the chest: a chest waits for the player, or the bar
+    // was shown full. Otherwise the bar showed what another device of the player's has since moved on from.
+    bool HasGoneRound(int xp) const;
+    // The bar starts again from that experience, shown at once.
+    void RestartFrom(int xp);
 
     // For the map. Both step to the player's experience, and end after the last reward's popup.
     Routine UpdateXpAfterReturnLobby();

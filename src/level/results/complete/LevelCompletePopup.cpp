@@ -122,8 +122,15 @@ void LevelCompletePopup::Celebrate() {
 }
 
 Routine LevelCompletePopup::UpdateXpFlow() {
-    // Experience that has gone round past the chest is shown as a full bar.
+    // Experience that has gone round past the chest is shown as a full bar. Below a bar that another device of the
+    // player's has moved on from, with no chest for it, the bar starts again from where this win began.
     const int threshold = m_metaGameParameters->Data().chestXpThreshold;
+    if (m_coreProgress->PlayerXp() < UISunChestProgressBar::LastShownXp() &&
+        !m_xpProgressBar->HasGoneRound(m_coreProgress->PlayerXp())) {
+        const int won = m_sunChestManager->LastXpLevelComplete() + m_sunChestManager->LastXpGainMovesLeft() +
+                        m_sunChestManager->LastXpGainDifficulty() + m_sunflowerManager->GetXpGain();
+        m_xpProgressBar->RestartFrom(std::max(m_coreProgress->PlayerXp() - won, 0));
+    }
     const int nowXp =
         m_coreProgress->PlayerXp() < UISunChestProgressBar::LastShownXp() ? threshold : m_coreProgress->PlayerXp();
     const ReplaySubject<> firstArrival;

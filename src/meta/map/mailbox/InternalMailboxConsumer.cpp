@@ -38,10 +38,9 @@ DESCRIBE(InternalMailboxConsumer) {
 }
 
 void InternalMailboxConsumer::OnContextStart() {
-    PostEach<AccountRecoverMessage, FeatureUnlockMessage, TutorialCheckMessage, DownloadsCheckMessage,
-             SunChestUpdateMessage, StarChestUpdateMessage, FreeGiftCheckMessage, BirdUnlockMessage,
-             CheckChapterStatusMessage, CheckFreePowerUpsMessage, PlayerCommMessage, TeamVsTeamRewardMessage,
-             CheckFreeIAPMessage>(*m_mailbox);
+    PostEach<AccountRecoverMessage, TutorialCheckMessage, DownloadsCheckMessage, FreeGiftCheckMessage,
+             CheckFreePowerUpsMessage, PlayerCommMessage, TeamVsTeamRewardMessage, CheckFreeIAPMessage>(*m_mailbox);
+    PostProgressChecks();
     if (!m_mailbox->HasMessageOfType<SLTMapTokenFlowMessage>()) m_mailbox->Post<SLTCheckRewardsMessage>();
 
     EventManager::Connect<Event_RequestSequenceRun>(this, [this] { RequestSequenceRun(); });
@@ -49,6 +48,11 @@ void InternalMailboxConsumer::OnContextStart() {
     EventManager::AsObservable<Event_OnTransitionStarted>().Filter(&LeavesForLevel).Subscribe(this, [this] {
         m_run.Stop();
     });
+}
+
+void InternalMailboxConsumer::PostProgressChecks() {
+    PostEach<FeatureUnlockMessage, SunChestUpdateMessage, StarChestUpdateMessage, BirdUnlockMessage,
+             CheckChapterStatusMessage>(*m_mailbox);
 }
 
 void InternalMailboxConsumer::Tick() {

@@ -24,6 +24,8 @@ public:
 
     // The run starts in a later frame, and after any that is under way.
     void RequestSequenceRun() { m_pendingSequenceRun = true; }
+    // What the map checks of the player's progress when it opens: the chests' bars, the unlocks and the chapters.
+    void PostProgressChecks();
     bool IsSequenceRunning() const { return m_sequenceRunning; }
 
 private:
