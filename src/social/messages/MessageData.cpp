@@ -182,6 +182,7 @@ void MessageData::GetButtonData(const CustomElements& elements, PlayerCommContro
                 data.action = Act(&Logic::ProcessMessage, &Logic::ProcessURL);
             } else if (action == "close") {
                 data.action = Act(&Logic::ProcessMessage);
+                data.closesMessage = true;
             } else if (action == "claim") {
                 data.action = Act(&Logic::ClaimMessageReward, &Logic::ProcessMessage);
             } else if (action == "update") {

@@ -28,10 +28,13 @@ struct ButtonData {
     std::string label;
     // Null for a button that does nothing of the message's own.
     std::function<void()> action;
+    // The button says that it closes the message ("Got it"), and the inbox goes back to its list once it has acted.
+    bool closesMessage = false;
 
     void Dispose() {
         label.clear();
         action = nullptr;
+        closesMessage = false;
     }
 };
 

@@ -170,6 +170,11 @@ void MessageView::SetButtons(std::shared_ptr<MessageData> message, Ref<IPlayerCo
     }
     m_buttonLabel->SetText("INBOX/" + buttons[0].label);
     if (buttons[0].action) actions.push_back(buttons[0].action);
+    if (buttons[0].closesMessage) {
+        actions.emplace_back([this] {
+            if (m_onBackPress) m_onBackPress();
+        });
+    }
     m_actionBtnPress = [actions] {
         for (const auto& action : actions) {
             action();

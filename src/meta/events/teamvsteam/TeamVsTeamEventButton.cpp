@@ -48,6 +48,8 @@ void TeamVsTeamEventButton::OnAwake() {
 void TeamVsTeamEventButton::OnStart() {
     Super::OnStart();
     m_toolTipCloseButton->Clicks().Subscribe(m_disposables, [this] { HideTooltip(); });
+    // A popup that comes over the map, such as the chapters or the teams, takes the tooltip away.
+    PopupHost::OnPopupOpened().Add(this, [this](const Ref<UI::Popup>&) { HideTooltip(); });
     m_eventManager->TokenDoublerActive().Subscribe(m_disposables,
                                                    [this](bool active) { m_tokenDoublerIcon->SetActive(active); });
 }
