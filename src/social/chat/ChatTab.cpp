@@ -214,7 +214,7 @@ void ChatTab::OnAskButtonClicked() {
              }
              self->Manager().RequestLives({self.Get(), [self](TeamManager::Response answer) {
                                                self->ToggleLifeRequestButton(!answer.Success(), false);
-                                               self->m_updateSecondCounter = -1;
+                                               if (answer.Success()) self->m_updateSecondCounter = -1;
                                            }});
          }},
         RequestType::Optional);
