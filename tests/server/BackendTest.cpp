@@ -90,34 +90,42 @@ TEST_F(BackendTest, NewAccountsAreCountedByTheNetworkThatTheyComeFrom) {
     EXPECT_FALSE(made("2001:db8:1:2::abcd"));
 }
 
-// A server killed in the middle of a write leaves it half done, for the next start to undo. The look over the file at
-// that start is not taken aback by it, and what was committed before is there.
+// A server killed in the middle of a write leaves it half done, for the next start to undo, whether it kept the undoing
+// in a journal or the writes in a log beside the file. The look over the file at that start is not taken aback by
+// either, the logs that it walks only in part among them, and what was committed before is there.
 TEST(DatabaseTest, AFileLeftByAKilledServerIsTakenWithItsLastWrites) {
-    const TemporaryFolder folder;
-    const std::string file = Files::Join(folder.Path(), "server.sqlite");
-    const pid_t server = fork();
-    if (server == 0) {
-        Server::Database database(file);
-        database.Run("CREATE TABLE coins (amount INTEGER)");
-        database.Run("INSERT INTO coins VALUES (?)", {std::int64_t{110}});
-        // A write too large to wait in memory, so that part of it reaches the file itself.
-        database.Run("PRAGMA journal_mode = DELETE");
-        database.Run("PRAGMA cache_size = 8");
-        database.Run("BEGIN");
-        for (int row = 0; row < 200; ++row) {
-            database.Run("INSERT INTO coins VALUES (?)", {std::string(4000, 'c')});
+    for (const std::string mode : {"DELETE", "WAL"}) {
+        const TemporaryFolder folder;
+        const std::string file = Files::Join(folder.Path(), "server.sqlite");
+        const pid_t server = fork();
+        if (server == 0) {
+            Server::Database database(file);
+            database.Run("CREATE TABLE coins (amount INTEGER)");
+            database.Run("CREATE TABLE game_logs (body TEXT)");
+            database.Run("INSERT INTO coins VALUES (?)", {std::int64_t{110}});
+            for (int row = 0; row < 100; ++row) {
+                database.Run("INSERT INTO game_logs VALUES (?)", {std::string(20'000, 'l')});
+            }
+            // A write too large to wait in memory, so that part of it reaches the file, or its log, itself.
+            mode == "WAL" ? database.Run("PRAGMA journal_mode = WAL") : database.Run("PRAGMA journal_mode = DELETE");
+            database.Run("PRAGMA cache_size = 8");
+            database.Run("BEGIN");
+            for (int row = 0; row < 200; ++row) {
+                database.Run("INSERT INTO coins VALUES (?)", {std::string(4000, 'c')});
+                database.Run("INSERT INTO game_logs VALUES (?)", {std::string(4000, 'l')});
+            }
+            _exit(0);
         }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(server, &status, 0), server);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_GT(Files::Size(file + "-journal"), 0U);
+        int status = 0;
+        ASSERT_EQ(waitpid(server, &status, 0), server);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_GT(Files::Size(file + (mode == "WAL" ? "-wal" : "-journal")), 0U) << mode;
 
-    std::optional<Server::Row> row;
-    EXPECT_NO_THROW(row = Server::Database(file).First("SELECT amount FROM coins"));
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->Int(0), 110);
+        std::optional<Server::Row> row;
+        EXPECT_NO_THROW(row = Server::Database(file, {"game_logs"}).First("SELECT amount FROM coins")) << mode;
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Int(0), 110);
+    }
 }
 
 // A page of the server's file overwritten, as a failing disk or a stray write leaves it: in the middle of the players'
