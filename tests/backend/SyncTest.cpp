@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "backend/kit/Signatures.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/text/Label.h"
 #include "support/GameTest.h"
+#include "support/ServerTest.h"
 
 namespace {
 
@@ -169,6 +172,41 @@ TEST_F(SyncTest, AnAnswerThatHoldsNoStateKeepsTheQueueAndBlocksNothing) {
     }
     ASSERT_TRUE(Sync());
     ExpectServerAgrees();
+}
+
+// A server that answers every request with a state of 200,000 unopened bundles of the kinds that the game shows and
+// claims, where a player keeps at most 1,000: the game refuses each such state whole and comes to the map in seconds,
+// playing on with its own copy and queue as they were, where it took minutes over them and never got to the map.
+TEST_F(SyncTest, AStateOfFarMoreBundlesThanAPlayerKeepsIsRefusedInAMoment) {
+    BookWin();
+    const int coins = Coins();
+    Json state = Json::Parse(m_driver.ServerControl({"state"}));
+    Json bundles = Json::Array();
+    const std::vector<std::string> sources = {"IAP", "PlayerCommReward", "StarChest", "Gift"};
+    for (int index = 0; index < 200'000; ++index) {
+        const Json coin = Json::Object({{"type", "Currency"}, {"id", "HardCoin"}, {"amount", 1}});
+        bundles.Add(Json::Object({{"id", Format("forged{0}", index)},
+                                  {"source", sources[static_cast<std::size_t>(index) % sources.size()]},
+                                  {"sourceData", ""},
+                                  {"message", ""},
+                                  {"items", Json::Array({coin})}}));
+    }
+    Json inventory = state["inventory"];
+    inventory.Set("itemBundles", std::move(bundles));
+    m_driver.ServerControl({"put-state", "inventory", inventory.Dump()});
+
+    const auto began = std::chrono::steady_clock::now();
+    Run("restart\nto-map\nwait-tappable PlayButton");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_LT(seconds, 15 * ServerTest::Slowness());
+    for (const std::string& source : sources) {
+        EXPECT_TRUE(Service<Inventory>()->GetBundles(FromJson<BundleSourceType>(Json(source))).empty()) << source;
+    }
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Level(), 2);
+    EXPECT_FALSE(Sync());
+    EXPECT_GT(Queued(), 0);
+    std::printf("figure: a state of 200,000 unopened bundles in every answer: the map came in %.1f s\n", seconds);
 }
 
 TEST_F(SyncTest, AStateWithoutChestRecordsLeavesTheChestsAlone) {

@@ -15,6 +15,13 @@
 
 // A run of the engine beside a real local server, with no game on top.
 class ServerTest : public EngineTest {
+public:
+    // How many times as long as on the machine that the bounds of time were set on this run takes, and at least 1: the
+    // processor's time of reading a fixed JSON text against what it took there, measured once a run. An emulator is
+    // some five to twenty times slower, and a bound of time multiplied by it holds there as it does natively, where
+    // it stays as it was. The game's tests bound their time by it too.
+    static double Slowness();
+
 protected:
     ServerTest();
     ~ServerTest() override;
@@ -26,12 +33,6 @@ protected:
     Skerry::IdentitySessionParameters Parameters() const;
     // A session of a newly registered player.
     std::unique_ptr<Skerry::Session> Register();
-
-    // How many times as long as on the machine that the bounds of time were set on this run takes, and at least 1: the
-    // processor's time of reading a fixed JSON text against what it took there, measured once a run. An emulator is
-    // some five to twenty times slower, and a bound of time multiplied by it holds there as it does natively, where
-    // it stays as it was.
-    static double Slowness();
 
     // Runs frames and the kit until the condition holds.
     void Await(const std::function<bool()>& isDone);

@@ -19,7 +19,10 @@ struct TeamVsTeamEventResponse;
 struct PlayerStateResponseBase {
     DESCRIBED(PlayerStateResponseBase)
 
-    bool IsValid() const { return Operation >= 0 && PlayerProfile && Inventory; }
+    // A state of more bundles than a player keeps is refused whole, as the game would take minutes over them.
+    bool IsValid() const {
+        return Operation >= 0 && PlayerProfile && Inventory && Inventory->Bundles.size() <= MostUnopenedBundles;
+    }
     bool IsPlayerBanned() const { return Error && Error->code == OperationError::PlayerBanned; }
 
     // The id of the last operation that the server has applied.

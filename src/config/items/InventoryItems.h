@@ -66,6 +66,10 @@ ENUM_NAMES(BundleSourceType, None, IAP, SunChest, StarChest, Gift, Donation, Vid
            TeamVsTeamEventCompletion, FreeShopProduct, RaceEventStart, RaceEventTier)
 
 // Items that wait to be claimed together.
+// The most unopened bundles that a player keeps: past them the game server opens the oldest, so a state that holds more
+// is not one that it sent.
+constexpr std::size_t MostUnopenedBundles = 1000;
+
 struct InventoryItemBundle {
     DESCRIBED(InventoryItemBundle)
 

@@ -45,9 +45,8 @@ constexpr std::size_t MostOperationsInARequest = 1000;
 // The game names its devices by 32 hexadecimal digits.
 constexpr std::size_t LongestDeviceName = 64;
 // The game claims a bundle as soon as it shows it, and claims any sun chest left over when it starts, so a player holds
-// a handful at a time. Past this many the oldest are opened into the inventory, which is what their claims would do:
-// each request costs what the whole record does, as it is read, stored and answered whole.
-constexpr std::size_t MostUnopenedBundles = 1000;
+// a handful at a time. Past MostUnopenedBundles the oldest are opened into the inventory, which is what their claims
+// would do: each request costs what the whole record does, as it is read, stored and answered whole.
 
 // Shown to team mates, on the boards and in the public profile: something that can be seen, and nothing that hides or
 // turns the text around it.
