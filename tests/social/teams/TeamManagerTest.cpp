@@ -30,8 +30,7 @@ namespace {
 class TeamManagerTest : public GameTest {
 protected:
     void SetUp() override {
-        Run("to-map");
-        Run("server level 12\nserver inventory Currency HardCoin 500");
+        Run("to-map\nmap-at 12\nserver inventory Currency HardCoin 500");
         ASSERT_TRUE(Sync());
     }
 
