@@ -199,6 +199,7 @@ TEST_F(SyncTest, AStateOfFarMoreBundlesThanAPlayerKeepsIsRefusedInAMoment) {
     Run("restart\nto-map\nwait-tappable PlayButton");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     EXPECT_LT(seconds, 15 * ServerTest::Slowness());
+    Picture("refused-state");
     for (const std::string& source : sources) {
         EXPECT_TRUE(Service<Inventory>()->GetBundles(FromJson<BundleSourceType>(Json(source))).empty()) << source;
     }
