@@ -10,6 +10,7 @@
 #include "content/catalog/ContentPreloader.h"
 #include "content/downloads/AssetDownloadCache.h"
 #include "content/downloads/AssetDownloadPopup.h"
+#include "content/downloads/AssetDownloadPopupSubsequent.h"
 #include "content/downloads/DownloadBar.h"
 #include "content/levels/LevelModificationDownloader.h"
 #include "content/levels/LevelPackFiles.h"
@@ -418,6 +419,17 @@ TEST_F(Downloads, TheNextChapterFetchedAheadCountsFromAPlainZero) {
     const std::string shown = Finger::TextsWithin(*Scenes::Find("AssetDownloadPopupSubsequent/Panel/ProgressBar"));
     EXPECT_TRUE(shown.starts_with("0 / ")) << shown;
     Run("wait-gone AssetDownloadPopupSubsequent");
+}
+
+// The back key, which every popup hears, puts the next chapter's download away, and the download goes on to its end.
+TEST_F(Downloads, TheBackKeyPutsTheNextChaptersDownloadAwayAndItGoesOn) {
+    Run("to-map\nserver delay 3 biome_\nserver level 29\nrestart\nto AssetDownloadPopupSubsequent");
+    const Ref<AssetDownloadPopupSubsequent> shown = Scenes::FindComponent<AssetDownloadPopupSubsequent>();
+    Run("back\nseconds 0.5");
+    EXPECT_TRUE(!shown || shown->IsClosing()) << "the back key left the chapter's download standing";
+    Run("seconds 1");
+    Picture("chapter-download-put-away");
+    Run("seconds 3\nrestart\nwait PlayButton\nseconds 3\nexpect-gone AssetDownloadPopupSubsequent");
 }
 
 // The bar fills from where its language reads, and the snail on its edge faces the way that it goes.

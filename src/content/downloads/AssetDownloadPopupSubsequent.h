@@ -20,8 +20,6 @@ public:
     // Joins the keys' download, or starts it. The stream follows it to its end, whatever becomes of the popup.
     Observable<> Download(const AssetDownloadCache::Keys& keys, std::int64_t size);
 
-    // It closes by itself.
-    void BackButtonPress() override {}
     bool SupportsLocalizationScreenshots() const override { return false; }
 
 private:
