@@ -202,7 +202,7 @@ std::optional<std::string> PageWalk::FindFault(const std::vector<Tree>& trees) {
                 const auto kind = static_cast<unsigned char>((*page)[start]);
                 if (kind != IndexInterior && kind != TableInterior) {
                     leafDepth = depth;
-                } else if (depth > 40 || Big16(*page, start + 3) == 0) {
+                } else if (depth > 40 || Big16(*page, start + 3) == 0 || Big16(*page, start + 12) + 4 > page->size()) {
                     return spoilt(number, claimer);
                 } else {
                     number = Big32(*page, Big16(*page, start + 12));
