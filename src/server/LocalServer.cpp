@@ -34,8 +34,8 @@ bool Strikes(const std::optional<std::string>& fault, const std::string& target)
     return fault && target.find(*fault) != std::string::npos;
 }
 
-// Taken before the database is opened, so that a second server on the folder writes nothing into it. A folder that
-// cannot be held is not served either: nothing would then keep a second server off it.
+// Taken before the database is opened, so that a second server on the folder writes nothing into it. A folder whose
+// lock cannot be held whole is not served either, as an older server could be running on it unseen.
 std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
     std::unique_ptr<FolderLock> lock;
     try {
@@ -46,6 +46,9 @@ std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
     if (!lock) {
         throw FolderInUse(fmt::format(
             "Another server is running on the data folder {}: stop it, or give this one a folder of its own", folder));
+    }
+    if (!lock->LockFileProblem().empty()) {
+        throw FolderInUse(fmt::format("The data folder {} cannot be held: {}", folder, lock->LockFileProblem()));
     }
     return lock;
 }

@@ -14,8 +14,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // Null when another process holds the folder; throws Unheld when the folder cannot be held at all, as a read-only
-    // one, or one whose lock file is a folder or a link.
+    // Null when another process holds the folder; throws Unheld when the folder cannot be held at all.
     static std::unique_ptr<FolderLock> Take(const std::string& folder);
 
     // Of -1 and -1, a hold of nothing, for a folder that is used all the same.
@@ -24,7 +23,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Why the lock file in the folder, which older copies hold, could not be held beside the folder (it is a folder or
+    // a link, or the folder is read-only), or empty.
+    const std::string& LockFileProblem() const { return m_lockFileProblem; }
+
 private:
     int m_folder;
     int m_file;
+    std::string m_lockFileProblem;
 };

@@ -27,7 +27,7 @@ std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
     try {
         lock = FolderLock::Take(folder);
     } catch (const FolderLock::Unheld& error) {
-        // A folder that cannot be held at all (a read-only one, say) is played in all the same, as it was before.
+        // A folder that cannot be held at all is played in all the same, as it was before.
         fmt::print(stderr, "{}\n", error.what());
         return std::make_unique<FolderLock>(-1, -1);
     }
@@ -35,6 +35,9 @@ std::unique_ptr<FolderLock> HoldDataFolder(const std::string& folder) {
         const auto text = InUseTexts.find(DesktopDevice::HostLanguage());
         fmt::print(stderr, "{}\n",
                    fmt::format(fmt::runtime(text == InUseTexts.end() ? InUseTexts.at("en") : text->second), folder));
+    } else if (!lock->LockFileProblem().empty()) {
+        // The folder is held all the same.
+        fmt::print(stderr, "{}\n", lock->LockFileProblem());
     }
     return lock;
 }

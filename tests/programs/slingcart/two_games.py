@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Two games on one data folder: the second one says so and leaves the folder alone, and a killed game lets it go.
+"""Two games on one data folder: the second one says so and leaves the folder alone, and a killed game lets it go. A
+folder that stands where the lock file would be keeps neither the first game from playing nor the second from seeing
+that the folder is held.
 
 Usage: two_games.py BIN_FOLDER
 """
@@ -31,7 +33,7 @@ def stopped(process):
         return False
 
 
-def main(data):
+def main(data, refusals):
     first = subprocess.Popen([BIN / "slingcart", "--data-dir", data], env=OFF_SCREEN, stderr=subprocess.DEVNULL)
     try:
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -46,7 +48,7 @@ def main(data):
                 sys.exit("The first game did not stop")
             time.sleep(0.01)
         before = snapshot(data)
-        for language, refusal in REFUSALS.items():
+        for language, refusal in refusals.items():
             try:
                 second = subprocess.run([BIN / "slingcart", "--data-dir", data], env={**OFF_SCREEN, "LANGUAGE": language},
                                         capture_output=True, text=True, timeout=60)
@@ -65,4 +67,7 @@ def main(data):
 
 
 with tempfile.TemporaryDirectory() as folder:
-    main(pathlib.Path(folder) / "data")
+    main(pathlib.Path(folder) / "data", REFUSALS)
+    blocked = pathlib.Path(folder) / "blocked"
+    (blocked / "in-use.lock").mkdir(parents=True)
+    main(blocked, {"C": REFUSALS["C"]})
