@@ -339,16 +339,17 @@ TEST_F(GameServerTest, AReportOfAnotherPlayerIsKeptAndAnOversizedOneRefused) {
     EXPECT_EQ(kept.find(std::string(5000, 'a')), std::string::npos);
 }
 
-// The reports of everyone stay within the server's budget, however many players send them: the oldest go first,
-// whoever sent them, and the newest stay.
-TEST_F(GameServerTest, EveryonesReportsStayWithinTheServersBudgetTheOldestGoingFirst) {
+// The reports of everyone stay within the server's budget, however many players send them: the oldest of the biggest
+// senders go first, until they hold nearly alike, and the few of one who sends little stay. The shares that the server
+// counts of each sender, network and account keep with what is there.
+TEST_F(GameServerTest, EveryonesReportsStayWithinTheServersBudgetTheBiggestSendersGivingWay) {
     m_serverLimits.reportsMegabytes = 0.1;
     RestartServer();
     const std::int64_t budget = 104'857;
-    for (int player = 0; player < 3; ++player) {
+    for (const int player : {0, 1, 2}) {
         const auto reporter = Register();
         Json::ItemList reports;
-        for (int id = 1; id <= 100; ++id) {
+        for (int id = 1; id <= (player < 2 ? 100 : 5); ++id) {
             reports.push_back(Operation(id, "ReportPlayer",
                                         Json::Object({{"reportedPlayerId", Format("{0}/{1}", player, id)},
                                                       {"comments", std::string(900, 'c')}})));
@@ -357,17 +358,43 @@ TEST_F(GameServerTest, EveryonesReportsStayWithinTheServersBudgetTheOldestGoingF
     }
     m_server.reset();
     Server::Database database(Files::Join(m_serverData.Path(), "server.sqlite"));
-    const Server::Row kept = *database.First(
-        "SELECT COALESCE(SUM(length(CAST(report AS BLOB))), 0), COUNT(*) FROM player_reports WHERE "
-        "json_extract(report, '$.reportedPlayerId') LIKE '0/%'");
-    const Server::Row all = *database.First("SELECT SUM(length(CAST(report AS BLOB))), MAX(rowid) FROM player_reports");
-    const Server::Row newest =
-        *database.First("SELECT json_extract(report, '$.reportedPlayerId') FROM player_reports ORDER BY rowid DESC");
-    EXPECT_EQ(kept.Int(1), 0);
+    std::vector<std::int64_t> kept;
+    for (const char* player : {"0/%", "1/%", "2/%"}) {
+        const Server::Row row = *database.First(
+            "SELECT COUNT(*), MIN(CAST(substr(json_extract(report, '$.reportedPlayerId'), 3) AS INTEGER)), "
+            "MAX(CAST(substr(json_extract(report, '$.reportedPlayerId'), 3) AS INTEGER)) FROM player_reports WHERE "
+            "json_extract(report, '$.reportedPlayerId') LIKE ?",
+            {std::string(player)});
+        kept.push_back(row.Int(0));
+        // Each keeps its newest, one after another.
+        EXPECT_EQ(row.Int(2), std::string(player) == "2/%" ? 5 : 100) << player;
+        EXPECT_EQ(row.Int(2) - row.Int(1) + 1, row.Int(0)) << player;
+    }
+    EXPECT_EQ(kept[2], 5);
+    // The biggest give way an eighth of what they hold at a time while they are nearly alike.
+    EXPECT_LE(std::abs(kept[0] - kept[1]), 100 / 8 + 1);
+    const Server::Row all = *database.First("SELECT SUM(length(CAST(report AS BLOB))) FROM player_reports");
     EXPECT_LE(all.Int(0), budget);
-    EXPECT_GT(all.Int(0), budget - 11 * 1000);
-    EXPECT_EQ(newest.Text(0), "2/100");
+    EXPECT_GT(all.Int(0), budget - 2 * 1000);
     EXPECT_EQ(database.First("SELECT bytes FROM store_bytes WHERE kind = 'reports'")->Int(0), all.Int(0));
+    // As kept along, and as counted afresh from a file of before the shares were kept.
+    for (const bool counted : {false, true}) {
+        Server::Database file(Files::Join(m_serverData.Path(), "server.sqlite"));
+        if (counted) {
+            file.Run("DROP TABLE store_shares");
+            RestartServer();
+            m_server.reset();
+        }
+        for (const char* scope : {"sender", "network", "account"}) {
+            EXPECT_EQ(file.First("SELECT SUM(bytes) FROM store_shares WHERE kind = 'reports' AND scope = ?",
+                                 {std::string(scope)})
+                          ->Int(0),
+                      all.Int(0))
+                << scope << counted;
+        }
+        EXPECT_EQ(file.First("SELECT COUNT(*) FROM store_shares WHERE kind = 'reports' AND scope = 'account'")->Int(0),
+                  3);
+    }
 }
 
 // Everyone's user values stay within the server's budget, and none of them gives way: past it, an operation that would

@@ -54,34 +54,39 @@ TEST_F(SupportDeskTest, APlayerWhoWritesOnAndOnLosesOnlyTheOldestRequests) {
     EXPECT_EQ(Control("support-requests").find("Stuck 1 "), std::string::npos);
 }
 
-// The requests of everyone stay within the server's budget, however many players write: the oldest go first, whoever
-// wrote them, and the newest stay.
-TEST_F(SupportDeskTest, EveryonesRequestsStayWithinTheServersBudgetTheOldestGoingFirst) {
+// The requests of everyone stay within the server's budget, however many players write: the oldest of the biggest
+// writers go first, until they hold nearly alike, and the few of one who writes little stay.
+TEST_F(SupportDeskTest, EveryonesRequestsStayWithinTheServersBudgetTheBiggestWritersGivingWay) {
     m_serverLimits.supportMegabytes = 0.1;
     RestartServer();
     const std::int64_t budget = 104'857;
     std::vector<std::unique_ptr<Skerry::Session>> players;
-    for (int player = 0; player < 3; ++player) {
+    for (const int player : {0, 1, 2}) {
         players.push_back(Register());
-        for (int number = 0; number < 20; ++number) {
-            const std::string description = Format("{0}/{1} ", player, number) + std::string(3990, 'd');
+        for (int number = 0; number < (player < 2 ? 20 : 2); ++number) {
+            const std::string description = Format("{0}/{1:D2} ", player, number) + std::string(3990, 'd');
             ASSERT_EQ(Desk("POST", *players.back(), Json::Object({{"description", description}}).Dump()).status, 200);
         }
     }
     std::int64_t kept = 0;
-    std::vector<std::string> first;
+    std::vector<std::vector<std::string>> starts;
     for (const auto& player : players) {
+        starts.emplace_back();
         const Json listed = Json::Parse(Desk("GET", *player).body);
         for (const Json& request : listed.At("requests").Items()) {
             kept += static_cast<std::int64_t>(request.At("description").AsString().size());
-            first.push_back(request.At("description").AsString().substr(0, 5));
+            starts.back().push_back(request.At("description").AsString().substr(0, 5));
         }
     }
     EXPECT_LE(kept, budget);
-    EXPECT_GT(kept, budget - 11 * 4010);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.back(), "2/19 ");
-    EXPECT_EQ(std::ranges::count_if(first, [](const std::string& start) { return start.starts_with("0/"); }), 0);
+    EXPECT_GT(kept, budget - 2 * 4010);
+    EXPECT_EQ(starts[2], (std::vector<std::string>{"2/00 ", "2/01 "}));
+    // The biggest give way an eighth of what they hold at a time while they are nearly alike.
+    EXPECT_LE(std::abs(std::ssize(starts[0]) - std::ssize(starts[1])), 20 / 8 + 1);
+    for (std::size_t player = 0; player < 2; ++player) {
+        ASSERT_FALSE(starts[player].empty());
+        EXPECT_EQ(starts[player].back(), Format("{0}/19 ", player));
+    }
 }
 
 } // namespace

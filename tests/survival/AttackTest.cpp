@@ -244,6 +244,30 @@ protected:
 
     int Port() const { return std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1)); }
 
+    // A request from one of this machine's addresses, as another computer's would come from its own: the status and
+    // the body of the answer.
+    std::pair<int, std::string> AskFrom(const std::string& from, const std::string& path, const std::string& body,
+                                        const std::string& header) const {
+        const int file = ConnectToLoopback(Port(), from.c_str());
+        EXPECT_GE(file, 0) << from;
+        const std::string request =
+            "POST " + path +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n" + (header.empty() ? "" : header + "\r\n") + "\r\n" + body;
+        send(file, request.data(), request.size(), MSG_NOSIGNAL);
+        std::string answer;
+        char part[4096];
+        for (pollfd ready{file, POLLIN, 0}; poll(&ready, 1, 10'000) > 0;) {
+            const ssize_t got = recv(file, part, sizeof part, 0);
+            if (got <= 0) break;
+            answer.append(part, static_cast<std::size_t>(got));
+        }
+        close(file);
+        const std::size_t split = answer.find("\r\n\r\n");
+        return {answer.size() > 12 ? std::atoi(answer.c_str() + 9) : 0,
+                split == std::string::npos ? std::string() : answer.substr(split + 4)};
+    }
+
     // For the attacks that need levels won by the thousand to reach what they try: a server on which the events' levels
     // may be won at any pace.
     void LetLevelsBeWonAtAnyPace() {
@@ -506,8 +530,8 @@ TEST_F(AttackTest, WhatEachPlayerKeepsAFewOfStaysQuickAmongAGreatManyPlayers) {
                 "players.rowid > ?",
                 {last});
             database.Run(
-                "INSERT INTO player_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3)) WHERE players.rowid > "
-                "?",
+                "INSERT INTO player_reports (player, report) SELECT id, '{}' FROM players, (VALUES (1), (2), (3)) "
+                "WHERE players.rowid > ?",
                 {last});
             database.Run(
                 "INSERT INTO team_reports SELECT id, '{}' FROM players, (VALUES (1), (2), (3)) WHERE players.rowid > ?",
@@ -962,10 +986,11 @@ TEST_F(AttackTest, ThousandsOfPurchasesKeepABoundedRecordAndPayNoneTwice) {
     EXPECT_LE(kept.Int(0), 1000);
     EXPECT_LE(kept.Int(1), 1000);
     RestartServer();
-    Figure(Format("{0} purchases of one account: {1} credited transactions and {2} purchases kept; told of again, the "
-                  "older game's, the first, the middle and the last were answered {3} and paid {4} coins again; a new "
-                  "one after them {5}",
-                  count + 1, kept.Int(0), kept.Int(1), told, paidAgain, paidNew));
+    Figure(
+        Format("{0} purchases of one account: {1} credited transactions and {2} purchases kept; told of again, the "
+               "older game's, the first, the middle and the last were answered {3} and paid {4} coins again; a new "
+               "one after them {5}",
+               count + 1, kept.Int(0), kept.Int(1), told, paidAgain, paidNew));
 }
 
 // Two members who hand the lead to each other over and over, or let each other in again and again, each time a line
@@ -1128,17 +1153,19 @@ TEST_F(AttackTest, ASessionPushedOutByNewerOnesIsOfAPlayerStillThere) {
     for (const int signIn : {0, 50, 110, SignIns}) {
         const auto deleted = restored(tokens[signIn]);
         EXPECT_EQ(deleted, decltype(pushedOut)(Skerry::Session::ErrorCode::ErrorPlayerDeleted)) << signIn;
-        figures += Format("{0}{1} {2}", figures.empty() ? "" : ", ",
-                          signIn == 0 ? std::string("the first device's") : Format("sign-in {0}'s", signIn),
-                          told(deleted));
+        figures +=
+            Format("{0}{1} {2}", figures.empty() ? "" : ", ",
+                   signIn == 0 ? std::string("the first device's") : Format("sign-in {0}'s", signIn), told(deleted));
     }
     // Nothing of the player stays but the mark of their deletion.
     m_server.reset();
-    const Server::Row left = *Server::Database(m_serverData.PathOf("server.sqlite"))
-                          .First("SELECT (SELECT count(*) FROM ended_sessions WHERE player = ?1) + (SELECT count(*) "
-                                 "FROM refresh_tokens WHERE player = ?1) + (SELECT count(*) FROM access_tokens WHERE "
-                                 "player = ?1) + (SELECT count(*) FROM networks WHERE player = ?1)",
-                                 {playerId});
+    const Server::Row left =
+        *Server::Database(m_serverData.PathOf("server.sqlite"))
+             .First(
+                 "SELECT (SELECT count(*) FROM ended_sessions WHERE player = ?1) + (SELECT count(*) "
+                 "FROM refresh_tokens WHERE player = ?1) + (SELECT count(*) FROM access_tokens WHERE "
+                 "player = ?1) + (SELECT count(*) FROM networks WHERE player = ?1)",
+                 {playerId});
     EXPECT_EQ(left.Int(0), 0);
     RestartServer();
     Figure(Format("the player deleted after {0} sign-ins: {1}; rows of their sessions left: {2}", SignIns, figures,
@@ -2821,8 +2848,10 @@ TEST_F(AttackTest, ADamagedDatabaseIsRefusedAtStartInAMoment) {
 
 // Accounts made a minute's worth at a time from one address, each filling every store that a player keeps a few of
 // as far as it may: the newest 200 reports of others as long as a report may be, 50 support requests as long as they
-// may be, and 50 user values of 4 KB. Each store keeps its whole-server budget, the oldest reports and requests going
-// first and the values of the later accounts refused, so that the server's files stop growing with them.
+// may be, and 50 user values of 4 KB. Each store keeps its whole-server budget, the reports and requests of the
+// biggest senders going first and the values of the later accounts refused, so that the server's files stop growing
+// with them. Two honest players, one of another address and one of the attacker's own, each reported a player and wrote
+// to support before: once the oldest of anyone's went first, and both were gone after 10 and 19 accounts.
 TEST_F(AttackTest, WhatEveryPlayerKeepsAFewOfStaysWithinTheServersBudgets) {
     m_serverLimits = Server::ServerLimits();
     m_serverLimits.reportsMegabytes = 8;
@@ -2865,6 +2894,27 @@ TEST_F(AttackTest, WhatEveryPlayerKeepsAFewOfStaysWithinTheServersBudgets) {
         }
         return bytes;
     };
+    std::vector<std::string> honest;
+    for (const char* from : {"127.0.3.1", "127.0.0.1"}) {
+        const auto [status, made] = AskFrom(from, register_, signedBody, "");
+        ASSERT_EQ(status, 200) << from;
+        const Json session = Json::Parse(made);
+        honest.push_back(session.At("playerId").AsString());
+        const std::string token = session.At("accessToken").AsString();
+        const Json report = Json::Object({{"id", 1},
+                                          {"type", "ReportPlayer"},
+                                          {"reportedPlayerId", "HARASSER1"},
+                                          {"reasons", Json::Array({"Chat"})},
+                                          {"comments", "Rude in the team's chat"}});
+        const std::string reported = Json::Object({{"seed", 1}, {"operations", Json::Array({report})}}).Dump();
+        EXPECT_EQ(AskFrom(from, "/game/operation/apply", reported, "Kestrom-Access-Token: " + token).first, 200);
+        EXPECT_EQ(AskFrom(from, support, R"({"subject": "Harassed", "description": "A player is rude in the chat"})",
+                          "Authorization: Bearer " + token)
+                      .first,
+                  200);
+    }
+    // The attacker's minutes begin afresh.
+    Control("advance 61");
     const int accounts = Rounds(40, 100);
     const std::uintmax_t before = filesBytes();
     std::uintmax_t halfway = 0;
@@ -2898,6 +2948,17 @@ TEST_F(AttackTest, WhatEveryPlayerKeepsAFewOfStaysWithinTheServersBudgets) {
     EXPECT_LE(reportBytes, 8 << 20);
     EXPECT_LE(supportBytes, 4 << 20);
     EXPECT_LE(valueBytes, 2 << 20);
+    std::string honestKept;
+    for (std::size_t index = 0; index < honest.size(); ++index) {
+        const Server::Row row = *database.First(
+            "SELECT (SELECT count(*) FROM player_reports WHERE player = ?1), (SELECT count(*) FROM support_requests "
+            "WHERE player = ?1)",
+            {honest[index]});
+        EXPECT_EQ(row.Int(0), 1) << index;
+        EXPECT_EQ(row.Int(1), 1) << index;
+        honestKept += Format("{0}the honest player of {1}: {2} report and {3} request", index ? "; " : "",
+                             index ? "the same address" : "another address", row.Int(0), row.Int(1));
+    }
     const double lateGrowth = static_cast<double>(after - halfway) / (accounts - accounts / 2);
     // Each account still keeps its own record, its session and the user values that every player may keep.
     EXPECT_LT(lateGrowth, 256 << 10);
@@ -2906,9 +2967,55 @@ TEST_F(AttackTest, WhatEveryPlayerKeepsAFewOfStaysWithinTheServersBudgets) {
         Format("{0} accounts from one address in {1:F0} s, 20 a minute by the server's clock, each sending 200 "
                "reports of 18 KB, 50 support requests of 36 KB and 50 user values of 4 KB: the server's files grew "
                "by {2} MB, {3:F0} KB an account over the later half; kept {4:F1} MB of reports, {5:F1} MB of "
-               "requests and {6:F1} MB of user values (budgets of 8, 4 and 2 MB), {7} accounts' values refused",
+               "requests and {6:F1} MB of user values (budgets of 8, 4 and 2 MB), {7} accounts' values refused; "
+               "kept of {8}",
                accounts, took, (after - before) >> 20, lateGrowth / 1024, reportBytes / 1048576.0,
-               supportBytes / 1048576.0, valueBytes / 1048576.0, refusedValues));
+               supportBytes / 1048576.0, valueBytes / 1048576.0, refusedValues, honestKept));
+}
+
+// One account that sends its reports from many addresses, one from each, each a little shorter than the one report of
+// each honest player of an address of their own: what gives way is the account's, the biggest sender, though each of
+// its addresses holds less than any honest player's.
+TEST_F(AttackTest, OneAccountReportingFromManyAddressesPushesOutOnlyItsOwn) {
+    m_serverLimits.reportsMegabytes = 0.1;
+    RestartServer();
+    const auto report = [this](const Player& player, const std::string& from, int length) {
+        const Json operation = Operation("ReportPlayer", Json::Object({{"reportedPlayerId", "HARASSER1"},
+                                                                       {"reasons", Json::Array()},
+                                                                       {"comments", std::string(length, 'c')}}));
+        const std::string body = Json::Object({{"seed", 1}, {"operations", Json::Array({operation})}}).Dump();
+        EXPECT_EQ(AskFrom(from, "/game/operation/apply", body, "Kestrom-Access-Token: " + player.token[0].second).first,
+                  200);
+    };
+    std::vector<std::string> honest;
+    for (int index = 0; index < 4; ++index) {
+        const Player player = LoggedIn();
+        report(player, Format("127.0.9.{0}", index + 1), 1000);
+        honest.push_back(player.session->GetAccountId());
+    }
+    const Player attacker = LoggedIn();
+    constexpr int Addresses = 200;
+    for (int index = 0; index < Addresses; ++index) {
+        report(attacker, Format("127.0.{0}.{1}", 6 + index / 100, index % 100 + 1), 600);
+    }
+    m_server.reset();
+    Server::Database database(m_serverData.PathOf("server.sqlite"));
+    int honestKept = 0;
+    for (const std::string& player : honest) {
+        honestKept +=
+            static_cast<int>(database.First("SELECT count(*) FROM player_reports WHERE player = ?", {player})->Int(0));
+    }
+    const Server::Row attackers = *database.First(
+        "SELECT count(*), SUM(length(CAST(report AS BLOB))) FROM "
+        "player_reports WHERE player = ?",
+        {attacker.session->GetAccountId()});
+    EXPECT_EQ(honestKept, 4);
+    EXPECT_LT(attackers.Int(0), Addresses);
+    RestartServer();
+    Figure(
+        Format("one account's reports from {0} addresses past a budget of 100 KB: {1} of the 4 honest players' kept, "
+               "{2} of the account's ({3} KB)",
+               Addresses, honestKept, attackers.Int(0), attackers.Int(1) / 1024));
 }
 
 // A player's save spoilt by a flipped byte again and again, each time after two levels won since it was last read: the

@@ -4,8 +4,8 @@
 #include <string>
 
 // A store transaction's id, which the kit and the backend both read. It begins with the time of the purchase, in
-// milliseconds since the epoch as twelve hexadecimal digits, and goes on with random ones: the backend, which keeps only
-// a player's newest transactions, tells by that time one that it has forgotten from one that it has never seen.
+// milliseconds since the epoch as twelve hexadecimal digits, and goes on with random ones: the backend, which keeps
+// only a player's newest transactions, tells by that time one that it has forgotten from one that it has never seen.
 namespace Skerry::TransactionIds {
 
 std::string Make(std::int64_t milliseconds, const std::string& randomHex);

@@ -54,7 +54,8 @@ Store::Store(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts
             "INSERT OR IGNORE INTO credited_transactions (player, transaction_id) "
             "SELECT player, transaction_id FROM purchases WHERE credited = 1 AND player IS NOT NULL");
     }
-    host.database.Run("CREATE INDEX IF NOT EXISTS credited_transactions_by_time ON credited_transactions (player, made)");
+    host.database.Run(
+        "CREATE INDEX IF NOT EXISTS credited_transactions_by_time ON credited_transactions (player, made)");
     // Of each player, the time of the newest credited transaction that has been forgotten.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS credit_horizons (
         player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE, made INTEGER NOT NULL))");

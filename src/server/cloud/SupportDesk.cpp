@@ -20,10 +20,16 @@ std::string CheckedText(const Json& value, std::size_t longest) {
 
 } // namespace
 
-SupportDesk::SupportDesk(Host& host, Accounts& accounts) : m_host(host), m_accounts(accounts) {
+SupportDesk::SupportDesk(Host& host, Accounts& accounts)
+    : m_host(host), m_accounts(accounts), m_shares(host.database, "support") {
+    // Each with the network that it came from.
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS support_requests (
         id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
-        subject TEXT NOT NULL, description TEXT NOT NULL, fields TEXT NOT NULL, created INTEGER NOT NULL))");
+        subject TEXT NOT NULL, description TEXT NOT NULL, fields TEXT NOT NULL, created INTEGER NOT NULL,
+        network TEXT NOT NULL DEFAULT ''))");
+    if (!host.database.First("SELECT 1 FROM pragma_table_info('support_requests') WHERE name = 'network'")) {
+        host.database.Run("ALTER TABLE support_requests ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+    }
     host.database.Run(R"(CREATE TABLE IF NOT EXISTS support_comments (
         id INTEGER PRIMARY KEY, request INTEGER NOT NULL REFERENCES support_requests(id) ON DELETE CASCADE,
         body TEXT NOT NULL, created INTEGER NOT NULL))");
@@ -70,29 +76,29 @@ Response SupportDesk::CreateRequest(const Request& request) {
         if (fields.Members().size() >= MostFields) throw Refusal(Status::BadRequest, "InvalidParameters");
         fields.Set(CheckedText(key, LongestFieldName), CheckedText(value, LongestText));
     }
-    const std::int64_t id = m_host.database
-                                .First(
-                                    "INSERT INTO support_requests (player, subject, description, fields, created) "
-                                    "VALUES (?, ?, ?, ?, ?) RETURNING id",
-                                    {playerId, subject, description, fields.Dump(), m_host.Now()})
-                                ->Int(0);
+    const std::int64_t id =
+        m_host.database
+            .First(
+                "INSERT INTO support_requests (player, subject, description, fields, created, network) "
+                "VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
+                {playerId, subject, description, fields.Dump(), m_host.Now(), NetworkOf(request.peer)})
+            ->Int(0);
     m_host.database.Run(
         "DELETE FROM support_requests WHERE player = ? AND id NOT IN "
         "(SELECT id FROM support_requests WHERE player = ? ORDER BY id DESC LIMIT ?)",
         {playerId, playerId, MostKeptRequests});
-    // Past the whole server's budget, the oldest requests of anyone's go first, with their answers.
-    const auto budget = static_cast<std::int64_t>(m_host.Limits().supportMegabytes * (1 << 20));
-    while (m_host.database.First("SELECT bytes FROM store_bytes WHERE kind = 'support'")->Int(0) > budget &&
-           !m_host.database
-                .Run("DELETE FROM support_requests WHERE id IN (SELECT id FROM support_requests ORDER BY id LIMIT 10) "
-                     "RETURNING id")
-                .empty()) {
-    }
+    // Past the whole server's budget, the oldest requests of the biggest senders go first, with their answers.
+    m_shares.KeepWithin(static_cast<std::int64_t>(m_host.Limits().supportMegabytes * (1 << 20)),
+                        "DELETE FROM support_requests WHERE id IN (SELECT id FROM (SELECT id, SUM(length(CAST(subject "
+                        "AS BLOB)) + length(CAST(description AS BLOB)) + length(CAST(fields AS BLOB))) OVER (ORDER BY "
+                        "id) - length(CAST(subject AS BLOB)) - length(CAST(description AS BLOB)) - length(CAST(fields "
+                        "AS BLOB)) AS before FROM support_requests WHERE player = ?1 AND (?3 = 0 OR network = ?2)) "
+                        "WHERE before < ?4) RETURNING id");
     return Response::Of(Json::Object({{"id", id}}));
 }
 
-// What the requests of everyone hold, kept up to date by the database itself, also as a deleted account takes its own
-// along. A table of before this was kept is counted once.
+// What the requests of everyone hold, and each sender of them, kept up to date by the database itself, also as a
+// deleted account takes its own along. A table of before this was kept is counted once.
 void SupportDesk::KeepTotal() {
     Database& database = m_host.database;
     database.Run("CREATE TABLE IF NOT EXISTS store_bytes (kind TEXT PRIMARY KEY, bytes INTEGER NOT NULL)");
@@ -108,6 +114,18 @@ void SupportDesk::KeepTotal() {
         UPDATE store_bytes SET bytes = bytes - length(CAST(OLD.subject AS BLOB)) - length(CAST(OLD.description AS BLOB))
             - length(CAST(OLD.fields AS BLOB)) WHERE kind = 'support';
     END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS support_request_shared AFTER INSERT ON support_requests BEGIN
+        INSERT INTO store_share_moves VALUES ('support', NEW.network, NEW.player, length(CAST(NEW.subject AS BLOB)) +
+            length(CAST(NEW.description AS BLOB)) + length(CAST(NEW.fields AS BLOB)));
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS support_request_unshared AFTER DELETE ON support_requests BEGIN
+        INSERT INTO store_share_moves VALUES ('support', OLD.network, OLD.player, -length(CAST(OLD.subject AS BLOB)) -
+            length(CAST(OLD.description AS BLOB)) - length(CAST(OLD.fields AS BLOB)));
+    END)");
+    m_shares.CountOnce(
+        "INSERT INTO store_share_moves SELECT 'support', network, player, SUM(length(CAST(subject AS BLOB)) + "
+        "length(CAST(description AS BLOB)) + length(CAST(fields AS BLOB))) FROM support_requests GROUP BY network, "
+        "player");
 }
 
 // An agent answers the latest request of the player last heard from.

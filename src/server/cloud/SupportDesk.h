@@ -2,6 +2,7 @@
 
 #include "server/Controls.h"
 #include "server/http/HttpMessages.h"
+#include "server/store/SenderShares.h"
 
 namespace Server {
 
@@ -29,6 +30,7 @@ private:
 
     Host& m_host;
     Accounts& m_accounts;
+    SenderShares m_shares;
 };
 
 } // namespace Server

@@ -119,14 +119,19 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
       m_teams(teams),
       m_messageFeeds(messageFeeds),
       m_players(host.database),
+      m_reportShares(host.database, "reports"),
       m_seasonalCalendar(host.ReadDocument(SeasonalOffersFile)),
       m_liveEvents(host.ReadDocument(LiveEventsFile)),
       m_raceDocument(host.ReadDocument(RaceEventsFile)),
       m_raceDesk(m_raceDocument),
       m_teamVsTeam(host.ReadDocument(TeamVsTeamFile)),
       m_saga(ReadSaga(host.ServedFolder())) {
-    // A player's reports of others, kept for whoever looks into them.
-    host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL))");
+    // A player's reports of others, kept for whoever looks into them, with the network that each came from.
+    host.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (player TEXT NOT NULL, report TEXT NOT NULL,
+        network TEXT NOT NULL DEFAULT ''))");
+    if (!host.database.First("SELECT 1 FROM pragma_table_info('player_reports') WHERE name = 'network'")) {
+        host.database.Run("ALTER TABLE player_reports ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+    }
     // Each report puts away the reporter's oldest beyond those kept, among the reports of every player.
     host.database.Run("CREATE INDEX IF NOT EXISTS player_reports_of_player ON player_reports (player)");
     // A deleted account takes with it the reports that it made and those made of it, which name it by its tag. This
@@ -141,8 +146,8 @@ GameServer::GameServer(Host& host, Accounts& accounts, Configuration& configurat
     AddControls();
 }
 
-// What the reports of everyone hold, kept up to date by the database itself, also as a deleted account takes its own
-// and those made of it along. A table of before this was kept is counted once.
+// What the reports of everyone hold, and each sender of them, kept up to date by the database itself, also as a deleted
+// account takes its own and those made of it along. A table of before this was kept is counted once.
 void GameServer::KeepReportTotal() {
     Database& database = m_host.database;
     database.Run("CREATE TABLE IF NOT EXISTS store_bytes (kind TEXT PRIMARY KEY, bytes INTEGER NOT NULL)");
@@ -155,18 +160,24 @@ void GameServer::KeepReportTotal() {
     database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_report_gone AFTER DELETE ON player_reports BEGIN
         UPDATE store_bytes SET bytes = bytes - length(CAST(OLD.report AS BLOB)) WHERE kind = 'reports';
     END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_report_shared AFTER INSERT ON player_reports BEGIN
+        INSERT INTO store_share_moves VALUES ('reports', NEW.network, NEW.player, length(CAST(NEW.report AS BLOB)));
+    END)");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS player_report_unshared AFTER DELETE ON player_reports BEGIN
+        INSERT INTO store_share_moves VALUES ('reports', OLD.network, OLD.player, -length(CAST(OLD.report AS BLOB)));
+    END)");
+    m_reportShares.CountOnce(
+        "INSERT INTO store_share_moves SELECT 'reports', network, player, SUM(length(CAST(report AS BLOB))) FROM "
+        "player_reports GROUP BY network, player");
 }
 
-// Past the whole server's budget, the oldest reports of anyone's go first.
+// Past the whole server's budget, the oldest reports of the biggest senders go first.
 void GameServer::KeepReportsWithinBudget() {
-    const auto budget = static_cast<std::int64_t>(m_host.Limits().reportsMegabytes * (1 << 20));
-    Database& database = m_host.database;
-    while (database.First("SELECT bytes FROM store_bytes WHERE kind = 'reports'")->Int(0) > budget &&
-           !database
-                .Run("DELETE FROM player_reports WHERE rowid IN (SELECT rowid FROM player_reports ORDER BY rowid "
-                     "LIMIT 10) RETURNING rowid")
-                .empty()) {
-    }
+    m_reportShares.KeepWithin(
+        static_cast<std::int64_t>(m_host.Limits().reportsMegabytes * (1 << 20)),
+        "DELETE FROM player_reports WHERE rowid IN (SELECT rowid FROM (SELECT rowid, SUM(length(CAST(report AS BLOB))) "
+        "OVER (ORDER BY rowid) - length(CAST(report AS BLOB)) AS before FROM player_reports WHERE player = ?1 AND (?3 "
+        "= 0 OR network = ?2)) WHERE before < ?4) RETURNING rowid");
 }
 
 void GameServer::AddRoutes() {
@@ -317,7 +328,8 @@ Response GameServer::TakeOperations(Occasion occasion, const Request& request) {
                 playerId, static_cast<std::int64_t>(m_host.Limits().userValuesMegabytes * (1 << 20))))
             .Run(operations, device);
     for (const Json& report : runner.Reports()) {
-        m_host.database.Run("INSERT INTO player_reports (player, report) VALUES (?, ?)", {playerId, report.Dump()});
+        m_host.database.Run("INSERT INTO player_reports (player, report, network) VALUES (?, ?, ?)",
+                            {playerId, report.Dump(), NetworkOf(request.peer)});
     }
     if (!runner.Reports().empty()) {
         m_host.database.Run(

@@ -13,6 +13,7 @@
 #include "server/game/SeasonalCalendar.h"
 #include "server/game/TeamVsTeamRounds.h"
 #include "server/http/HttpMessages.h"
+#include "server/store/SenderShares.h"
 
 namespace Server {
 
@@ -71,6 +72,7 @@ private:
     TeamDirectory& m_teams;
     MessageFeeds& m_messageFeeds;
     PlayerStore m_players;
+    SenderShares m_reportShares;
     SeasonalCalendar m_seasonalCalendar;
     LiveEvents m_liveEvents;
     // The race's schedule, as the controls have bent it.
