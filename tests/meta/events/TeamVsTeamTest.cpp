@@ -195,6 +195,20 @@ TEST_F(TeamVsTeamTest, AServerJoinIsTakenUpOnceAndTokensCountOnlyInTheActiveRoun
     EXPECT_EQ(Manager()->GetLatestCollectedTokens("ev1"), 0);
 }
 
+// The round of the score last seen, taken up from the server's record, waits for the next save; a look at the doubler
+// that finds none is one.
+TEST_F(TeamVsTeamTest, TheDoublersLookWritesTheRecordWithWhatWaitedForTheNextSave) {
+    Manager()->DeleteLocalProgress();
+    Manager()->LoadLocalProgress();
+    const std::int64_t selected = ServerNow() - Day / 2;
+    Receive(2 * Day + Day / 2, Format(R"({{"team": 2, "teamSelectedOn": {0}, "scoreTime": {0}}})", selected));
+    ASSERT_EQ(Manager()->GetLocalProgressDay("ev1"), 3);
+
+    Manager()->CheckTokenDoublerStatus();
+    Manager()->LoadLocalProgress();
+    EXPECT_EQ(Manager()->GetLocalProgressDay("ev1"), 3);
+}
+
 TEST_F(TeamVsTeamTest, RewardBundlesAreKnownByTheirIdsAndClaimedOnce) {
     Manager()->OnEventJoined("ev1", 1, 2, 5, ServerNow() - 2 * Day);
     Receive(3 * Day, R"({"team": 1})");

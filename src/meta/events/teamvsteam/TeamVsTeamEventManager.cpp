@@ -587,7 +587,7 @@ void TeamVsTeamEventManager::CheckTokenDoublerStatus() {
     if (active) {
         const TimeSpan left = GetTokenDoublerLocalEndTime() - DateTimeUtils::LocalNow();
         m_tokenDoublerCheck.Add(After(this, RealSeconds(left), [this] { CheckTokenDoublerStatus(); }));
-    } else if (Local().tokenDoublerSeconds != 0) {
+    } else {
         Local().tokenDoublerSeconds = 0;
         SaveLocalProgress();
     }
