@@ -36,7 +36,6 @@ void ScrollRectDragRefresh::Setup(std::function<Routine()> onRequestRefresh, Sce
 
 void ScrollRectDragRefresh::Active(bool active) {
     m_active = active;
-    UpdateIcon();
 }
 
 bool ScrollRectDragRefresh::IsScrolledBeyondTop() const {
