@@ -4,6 +4,8 @@
 
 #include "core/util/pools/SceneObjectPool.h"
 #include "engine/base/DateTime.h"
+#include "engine/device/Device.h"
+#include "engine/device/IDevice.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -42,9 +44,12 @@ constexpr float OlderRowsReveal = 50;
 // The team screen's index of the chat.
 constexpr int ChatScreen = 2;
 
+// The end of the chat's rest, as the clock on the player's wall reads it.
 void SetMaintenanceEnd(SceneObject& row, std::int64_t endTime) {
     if (const auto label = row.GetComponentInChildren<LocalizedRichText>(Inactive::Include)) {
-        label->SetArgument("to", DateTime::FromUnixMilliseconds(endTime).ToString("HH:mm"));
+        const DateTime local =
+            DateTime::FromUnixMilliseconds(endTime).AddMinutes(Device::Current().Profile().utcOffsetMinutes);
+        label->SetArgument("to", local.ToString("HH:mm"));
     }
 }
 

@@ -3,6 +3,10 @@
 #include "backend/requests/ServerRequestHandler.h"
 #include "backend/save/UserPrefs.h"
 #include "engine/async/Wait.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Label.h"
 #include "social/teams/TeamManager.h"
 #include "support/GameTest.h"
 
@@ -151,6 +155,30 @@ TEST_F(MessageManagerTest, ASilentHandshakeFailsInTimeAndAChangeOfTeamWhileConne
     // Nothing of the abandoned attempt comes back to close it.
     Run("seconds 4");
     EXPECT_EQ(Chat()->State(), Connected);
+}
+
+// The chat's rest is told in the player's own time of day, not the universal one.
+TEST_F(MessageManagerTest, TheChatsRestEndsAtTheTimeOfDayOnTheDevice) {
+    JoinSeededTeam();
+    const DeviceProfile before = DesktopDevice::Current().Profile();
+    DeviceProfile ahead = before;
+    ahead.utcOffsetMinutes = 150;
+    DesktopDevice::Current().SetProfile(ahead);
+    // 12:00 on the 3rd of June 2026, universal time: half past two in the afternoon on the device.
+    Service<UserPrefs>()->SetLong(MessageManager::ChatMaintenanceKey, 1'780'488'000'000);
+    Run("show TeamPopup\nwait TeamPopup/Panel/Body/Available/MinePage/Header/Name");
+    Run("tap TeamPopup/Panel/Body/Available/Tabs/Chat\nseconds 1");
+    DesktopDevice::Current().SetProfile(before);
+
+    int rows = 0;
+    for (const Ref<Label>& label : Scenes::FindComponents<Label>()) {
+        const std::string shown = label->ShownText();
+        if (!label->GetSceneObject()->IsActiveInHierarchy() || shown.find("resting until") == std::string::npos)
+            continue;
+        ++rows;
+        EXPECT_NE(shown.find("14:30"), std::string::npos) << shown;
+    }
+    EXPECT_EQ(rows, 1);
 }
 
 } // namespace
