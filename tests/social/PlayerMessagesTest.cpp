@@ -434,4 +434,22 @@ TEST_F(PlayerCommTest, AMessageOpensByItselfOnceAndFirstWhenPutOff) {
     Run("restart\nwait SettingsPopup\nseconds 1\nexpect-text Message/Title news");
 }
 
+// A message that asks to open by itself and comes while the map is up waits there for the player's next visit to the
+// map, where it opens first.
+TEST_F(PlayerCommTest, AMessageThatComesWhileTheMapIsUpOpensAtTheNextVisit) {
+    Run("to-map\nclose-popups\nseconds 1");
+    Message("news", R"({"auto_open": "1"})");
+    bool synced = false;
+    Controller()->Services()->PlayerComm()->Sync({Owner::Run(), [&synced] { synced = true; }}, {});
+    for (int frame = 0; frame < 600 && !synced; ++frame)
+        Run("frames 1");
+    ASSERT_TRUE(synced);
+    Logic().ParseMessages();
+    EXPECT_TRUE(Logic().RequireSequence());
+    Run("seconds 2");
+    EXPECT_FALSE(PopupHost::IsOpen<SettingsPopup>());
+
+    Run("restart\nwait SettingsPopup\nseconds 1\nexpect-text Message/Title news");
+}
+
 } // namespace

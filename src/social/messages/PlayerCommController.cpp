@@ -8,7 +8,6 @@
 #include "backend/session/SkerryServices.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/GlobalState.h"
-#include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"
 #include "core/services/IUserPrefs.h"
 #include "economy/inventory/Inventory.h"
@@ -18,8 +17,6 @@
 #include "meta/map/chapters/ChapterManager.h"
 #include "meta/map/menu/ChapterMenuPopup.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/mailbox/InternalMailbox.h"
-#include "services/mailbox/Messages.h"
 #include "services/settings/SettingsPopup.h"
 #include "social/messages/IPlayerCommProxy.h"
 #include "social/messages/MessageData.h"
@@ -30,7 +27,7 @@
 
 DESCRIBE(PlayerCommController) {
     INJECTS(m_inventory, m_rewardManager, m_shopSpriteMapping, m_badgeSpriteMapping, m_userPrefs,
-            m_clientOperationManager, m_skerryService, m_skerryServices, m_chapterManager, m_coreProgress, m_mailbox);
+            m_clientOperationManager, m_skerryService, m_skerryServices, m_chapterManager, m_coreProgress);
 }
 
 PlayerCommController::PlayerCommController() = default;
@@ -73,18 +70,11 @@ void PlayerCommController::MakeLogic() {
     m_logic->OnClaimSuccessful.Add(this, [this](const MessagePtr& message) { m_onClaimSuccessful(message); });
     m_logic->OnSurveyLoaded.Add(this, [this] { m_onRemoveLoadingScreen(); });
     m_logic->MessagesParsedObservable().First().Subscribe(this, [this] { m_logic->UpdateForceOpenMessages(); });
-    m_logic->MessagesParsedObservable().Subscribe(this, [this] { OnParsed(); });
     EventManager::AsObservable<Event_OnTransitionStarted>().Subscribe(
         m_disposables, [this](const Event_OnTransitionStarted& transition) {
             if (transition.fromState == GlobalState::Meta && transition.toState == GlobalState::Core)
                 m_logic->IncreaseMessageIgnoreCount();
         });
-}
-
-void PlayerCommController::OnParsed() {
-    if (!m_proxy || !RequireSequence() || m_mailbox->HasMessageOfType<PlayerCommMessage>()) return;
-    m_mailbox->Post<PlayerCommMessage>();
-    EventManager::Send(Event_RequestSequenceRun());
 }
 
 void PlayerCommController::OnChangeConnectivity(bool reachable) {
@@ -188,7 +178,6 @@ void PlayerCommController::ShowIntroVideo() {
 
 void PlayerCommController::SavePlayerCommPrefs(const std::string& json) {
     m_userPrefs->SetString(PP_Key, json);
-    m_userPrefs->Save();
 }
 
 std::string PlayerCommController::GetPlayerCommPrefs() {

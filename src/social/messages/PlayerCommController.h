@@ -16,7 +16,6 @@ class ChapterManager;
 class ClientOperationManager;
 class CoreProgressBase;
 class IUserPrefs;
-class InternalMailbox;
 class PlayerCommControllerLogic;
 class ShopSpriteMapping;
 class SkerryService;
@@ -85,7 +84,6 @@ private:
     void InitAsync();
     void MakeLogic();
     // A parse that finds something for the map while it is shown has the landing sequence run again.
-    void OnParsed();
 
     Ref<IPlayerCommProxy> m_proxy;
     std::unique_ptr<PlayerCommControllerLogic> m_logic;
@@ -108,5 +106,4 @@ private:
     Inject<SkerryServices> m_skerryServices;
     Inject<ChapterManager> m_chapterManager;
     Inject<CoreProgressBase> m_coreProgress;
-    Inject<InternalMailbox> m_mailbox;
 };
