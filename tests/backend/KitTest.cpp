@@ -6,6 +6,7 @@
 #include "backend/session/SkerryServices.h"
 #include "backend/session/SkerrySessionManager.h"
 #include "core/events/records/BackendEvents.h"
+#include "core/util/logging/Debug.h"
 #include "economy/inventory/Inventory.h"
 #include "services/notifications/NotificationsConfig.h"
 #include "support/GameTest.h"
@@ -135,6 +136,19 @@ TEST_F(KitTest, APurchaseTheBackendFailedToTakeIsDeliveredAtTheNextStart) {
     Run("server answer-next /purchases 500\ntap CoinsArea\ntap coins_small/Buy\n"
         "tap DeviceDialog/Panel/Buttons/Button0\nseconds 2\nrestart\nto-map\nwait ShopIAPBoughtPopup\nto-map");
     EXPECT_GT(Service<Inventory>()->GetCoins(), before);
+}
+
+// A login step that fails is kept in the diagnostic line that the support code shows, and is written nowhere else.
+class KitLoginTest : public GameTest {};
+
+TEST_F(KitLoginTest, AFailedLoginStepIsKeptInTheDiagnosticLineOnly) {
+    std::vector<std::string> errors;
+    Debug::ErrorLogged().Add(Owner::Run(), [&errors](std::string_view text) { errors.emplace_back(text); });
+    Run("network off\nto-map");
+    // Register (1) ended in Error (3).
+    EXPECT_EQ(Service<SkerryServices>()->GetSystemState().substr(2, 2), "13");
+    EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.starts_with("[Skerry]"); }), 0)
+        << errors.front();
 }
 
 TEST_F(KitTest, ConsentsAreAskedForAgainAfterAFailureAndOnRequest) {

@@ -173,9 +173,6 @@ void SkerryServices::SetSkerryState(SkerryState state, ErrorStatus status, int e
     m_skerryState = state;
     m_skerryErrorStatus = status;
     m_skerryErrorCode = errorCode;
-    if (status == ErrorStatus::Error) {
-        DebugMsg(Format("Login step {0} failed with code {1}", static_cast<int>(state), errorCode), true);
-    }
 }
 
 void SkerryServices::DebugMsg(const std::string& msg, bool error) {
