@@ -151,9 +151,12 @@ TEST_F(KitLoginTest, AFailedLoginStepIsKeptInTheDiagnosticLineOnly) {
         << errors.front();
 }
 
-TEST_F(KitTest, ConsentsAreAskedForAgainAfterAFailureAndOnRequest) {
+// The consents are asked for once a login; a request that failed is not made again when the game comes back to the
+// front, but on request, as after the player has read the options page, and at the next login.
+TEST_F(KitTest, ConsentsAreAskedForOnceALoginAndOnRequest) {
     Run("server down player/consents\nrestart\nto-map\nexpect SkerrySessionManager.hasConsents false");
-    Run("server up\npause\nresume 1\nseconds 2\nexpect SkerrySessionManager.hasConsents true");
+    Run("server up\npause\nresume 1\nseconds 2\nexpect SkerrySessionManager.hasConsents false");
+    Run("restart\nto-map\nexpect SkerrySessionManager.hasConsents true");
 
     std::optional<ConsentAnswer> heard;
     const Lifetime listening;

@@ -34,7 +34,7 @@ void SkerrySessionManager::CheckUserConsents() {
         m_hasConsents = true;
         UpdateConsents(consents);
     };
-    const auto fail = [this] { m_isUpdatingConsent = m_requestedConsent = m_hasConsents = false; };
+    const auto fail = [this] { m_isUpdatingConsent = m_hasConsents = false; };
     m_services->Consents()->GetConsents(GetConsentLocale(), {this, adopt}, {this, fail});
 }
 
