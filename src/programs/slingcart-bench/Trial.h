@@ -35,6 +35,9 @@ Figures LargeWindow();
 Figures IdleMap();
 Figures IdlePopup();
 Figures IdleCove();
+Figures IdlePause();
+Figures IdleAim();
+Figures IdleAimLargest();
 Figures MapReady();
 
 } // namespace Trial

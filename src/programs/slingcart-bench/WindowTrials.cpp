@@ -273,6 +273,29 @@ Figures Trial::IdleCove() {
     return MeasureIdleScreen("idle_chapter_2_core_share", "the second chapter's map", {{"map-at", "16"}});
 }
 
+// A level as far as its first turn, where it waits for the shot while its birds and scenery move; the largest level of
+// the saga has the sea's bands and boats in motion over most of the screen. Under the pause menu, which the back key
+// opens, nothing moves but the menu's hint.
+std::vector<std::vector<std::string>> AtFirstTurn(int level) {
+    return {{"level", std::to_string(level)}, {"wait-turn"}};
+}
+const std::vector<std::vector<std::string>> LargestLevel = AtFirstTurn(24);
+
+Figures Trial::IdleAim() {
+    return MeasureIdleScreen("idle_aim_core_share", "level 8 waiting for a shot", AtFirstTurn(8));
+}
+
+Figures Trial::IdleAimLargest() {
+    return MeasureIdleScreen("idle_aim_24_core_share", "level 24 waiting for a shot", LargestLevel);
+}
+
+Figures Trial::IdlePause() {
+    std::vector<std::vector<std::string>> arrange = LargestLevel;
+    arrange.push_back({"back"});
+    arrange.push_back({"wait-until", "GameManager.gameState", "Paused"});
+    return MeasureIdleScreen("idle_pause_core_share", "level 24 under its pause menu", arrange);
+}
+
 // The player clicks the map's play button as soon as it takes a click, and again until its popup opens. The game
 // runs as the window's own program runs it, on the wall's clock, for a player who has been to the map before: a run of
 // the driver leaves such a player's data in a folder, the game starts on it once in the window, as such a player has

@@ -28,11 +28,14 @@ const std::vector<std::pair<std::string, Figures (*)()>> Trials{{"physics", Tria
                                                                 {"idle-map", Trial::IdleMap},
                                                                 {"idle-popup", Trial::IdlePopup},
                                                                 {"idle-chapter-2", Trial::IdleCove},
+                                                                {"idle-pause", Trial::IdlePause},
+                                                                {"idle-aim", Trial::IdleAim},
+                                                                {"idle-aim-24", Trial::IdleAimLargest},
                                                                 {"ready", Trial::MapReady}};
 
 // These open a window, on a display of the bench's own.
-const std::set<std::string> WindowTrials{"window-720", "window-1080",    "idle-map",
-                                         "idle-popup", "idle-chapter-2", "ready"};
+const std::set<std::string> WindowTrials{"window-720", "window-1080", "idle-map",    "idle-popup", "idle-chapter-2",
+                                         "idle-pause", "idle-aim",    "idle-aim-24", "ready"};
 
 const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"frame_vs_box2d", 3},
@@ -50,7 +53,8 @@ const std::map<std::string, double> Limits{{"step_vs_box2d", 1.5},
                                            {"map_ready_ms", 1500},
                                            {"idle_map_core_share", 0.1},
                                            {"idle_popup_core_share", 0.1},
-                                           {"idle_chapter_2_core_share", 0.1}};
+                                           {"idle_chapter_2_core_share", 0.1},
+                                           {"idle_pause_core_share", 0.1}};
 const std::map<std::string, double> Floors{
     {"window_fps_720", 60}, {"window_low_fps_720", 50}, {"window_fps_1080", 60}, {"window_low_fps_1080", 50}};
 

@@ -1,4 +1,5 @@
 #include "engine/render/FramePacer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "programs/common/PacedLoop.h"
 #include "support/MapTest.h"
@@ -40,6 +41,17 @@ TEST_F(MapRestTest, DozesUnderAPopupAndInEachChapter) {
         EXPECT_LE(PicturesAtRest(12, 32), 21) << "level " << c.level << ", " << c.arrange;
         Run("close-popups");
     }
+}
+
+// Under its pause menu a level dozes as the map does, for nothing moves there but the menu's hint; in play it keeps its
+// full rate, and the menu's play button brings that back at once.
+TEST_F(MapRestTest, APausedLevelDozesAndALevelInPlayDoesNot) {
+    Run("level 24");
+    EXPECT_GT(PicturesAtRest(12, 32), 1100);
+    Run("back\nwait-until GameManager.gameState Paused");
+    EXPECT_LE(PicturesAtRest(12, 32), 21);
+    Run("tap Resume\nwait-until GameManager.gameState PlayerTurn");
+    EXPECT_EQ(Screen::RestingFrameRate(), 0);
 }
 
 } // namespace
