@@ -1,6 +1,5 @@
 #include "content/downloads/AssetsManager.h"
 
-#include "core/util/logging/Debug.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "engine/reflect/Describe.h"
@@ -16,7 +15,7 @@ bool AssetsManager::IsContentReady() const {
 void AssetsManager::DeleteDownloadedAssets() {
     try {
         Files::DeleteFolder(m_assetsDataPath);
-    } catch (const FileError& error) {
-        DEBUG_WARNING("[AssetsManager] {0}", error.what());
+    } catch (const FileError&) {
+        // Whatever cannot be deleted stays where it is, unreported.
     }
 }
