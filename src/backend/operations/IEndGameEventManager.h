@@ -22,12 +22,12 @@ public:
     virtual bool ShouldParticipatingInEvent() const = 0;
     virtual bool IsParticipatingInEvent() const = 0;
     virtual int CurrentEventScore() const = 0;
-    // The round that the score leads to, the first for none; a score that the server gives as high as it can be
-    // names its own.
-    int NextRound() const {
-        const int score = CurrentEventScore();
+    // The round that a score leads to, the first for none; a score that the server gives as high as it can be names
+    // its own.
+    static int RoundAfter(int score) {
         return score < 0 ? 1 : score < std::numeric_limits<int>::max() ? score + 1 : score;
     }
+    int NextRound() const { return RoundAfter(CurrentEventScore()); }
     // The last level of the saga.
     virtual bool HasReachedMaxSagaLevel() const = 0;
 

@@ -107,11 +107,11 @@ void UIEndGameEventStatus::UpdateUI() {
         return;
     }
     Setup();
-    // The figures are the event's own from the start, so that the button names the level that it plays; the points
-    // won in a level still fly in when the map's mailbox comes to them.
-    const int score = m_endGameEventManager->CurrentEventScore();
-    m_score->SetText(Kestrom::Localizer::Number(score));
-    m_playButton->UpdateLevelNumber(m_endGameEventManager->NextRound(), false, LevelDifficultyTag::Normal);
+    // The points won in a level are yet to fly in, when the map's mailbox comes to them: until they land, the strip and
+    // the button show the points last shown.
+    const int shown = **s_lastScore;
+    m_score->SetText(Kestrom::Localizer::Number(shown));
+    m_playButton->UpdateLevelNumber(IEndGameEventManager::RoundAfter(shown), false, LevelDifficultyTag::Normal);
     m_eventDurationText->GetSceneObject()->SetActive(true);
     UpdateTimer();
 }
