@@ -59,13 +59,11 @@ void BonfireEventButton::OnButtonPress() {
     if (!PopupHost::IsOpen<BonfireEventInfoPopup>()) PopupHost::Show<BonfireEventInfoPopup>();
 }
 
-// Without a place kept for this fire, the board's place shows at once rather than a dash: there is nothing for the
-// arrow to rise from anyway.
+// The place kept at the end of this fire's last flow of leaves; a dash without one.
 void BonfireEventButton::SetLastPosition() {
     const Event event = m_bonfireEvent->GetCurrentEvent();
     const bool same = event && event->EventId == LastBonfireEventId();
-    const int kept = same ? LastBonfirePosition() : -1;
-    m_ranking->SetText(RankText(kept >= 0 ? kept : IndexOf(event)));
+    m_ranking->SetText(RankText(same ? LastBonfirePosition() : -1));
 }
 
 void BonfireEventButton::OnEventChanged(const Event& event) {
@@ -73,12 +71,8 @@ void BonfireEventButton::OnEventChanged(const Event& event) {
 
     GetSceneObject()->SetActive(true);
     StartTimer(event);
-    // Until the leaves have landed the place stays the one that was shown. A place that shows is kept, so that after
-    // the next level the button shows it until the leaves land, and the arrow rises from it.
-    if (!PendingParticleFlow() && !m_arrowTweenId.IsRunning()) {
-        SetRanking(event);
-        SetLastState(event);
-    }
+    // Until the leaves have landed the place stays the one that was kept; only their flow keeps a new one.
+    if (!PendingParticleFlow()) SetRanking(event);
 }
 
 bool BonfireEventButton::PendingParticleFlow() const {
