@@ -118,7 +118,7 @@ void ShopEventInfoPopup::Init(const ContentTable& content) {
     const Event event = m_shopEventManager->GetCurrentEvent();
     BindCloseButtons(event);
     StartCountdown(event, /*followCurrent=*/true);
-    m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_tooltip->SetActive(!m_tooltip->IsActive()); });
+    m_infoButton->Clicks().Subscribe(m_disposables, [this] { m_tooltip->SetActive(true); });
     ::EventManager::AsObservable(SimpleEvent::ReloginFromResume).Subscribe(m_disposables, [this] { CloseImmediate(); });
 }
 
