@@ -79,6 +79,17 @@ TEST_F(BoosterTest, TheWindGlazesWhatItHighlighted) {
     EXPECT_EQ(gradient(*wind->m_pigDissolveMaterial), Vector2());
 }
 
+// A pause is no choice: the booster that was picked, and the band it would sweep, wait for the player's return.
+TEST_F(BoosterTest, APauseKeepsThePickedBooster) {
+    OpenWithTwo("ChillingWind");
+    Run("tap Buttons/ChillingWind");
+    ASSERT_EQ(Highlights(), 7);
+    Run("tap Pause\nseconds 0.5\ntap Resume\nseconds 0.5");
+    EXPECT_EQ(Highlights(), 7);
+    Run("expect-shown ActivateBooster\ntap ActivateBooster");
+    EXPECT_EQ(Held(PowerUpItemID::ChillingWind), 1);
+}
+
 TEST_F(BoosterTest, FiveDucklingsHurtAndLoosen) {
     OpenWithTwo("DucklingRain");
     const Ref<PhysicsComponent> shelf = At<PhysicsComponent>(21, 8);

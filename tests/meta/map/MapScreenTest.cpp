@@ -429,6 +429,16 @@ TEST_F(MapScreenTest, ABirdIsIntroducedOnceAndNotHurried) {
     Run("seconds 4\nexpect-gone UnlockBirdsPopup");
 }
 
+// The popup of a power-up that a win unlocks names it and says from when it is there; what it does, its lesson tells.
+TEST_F(MapScreenTest, ANewPowerUpIsNamedWithoutItsLesson) {
+    Begin(10);
+    BookWin();
+    ReturnToMap();
+    Run("wait UnlockPowerUpPopup\nseconds 1\nexpect-text UnlockPowerUpPopup next");
+    Picture("power-up-unlocked");
+    Run("fails expect-text UnlockPowerUpPopup brittle");
+}
+
 TEST_F(MapScreenTest, APowerUpsUnlockBringsTheServersGift) {
     Begin(11);
     BookWin();

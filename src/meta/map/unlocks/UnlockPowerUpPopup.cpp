@@ -7,7 +7,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(UnlockPowerUpPopup) {
-    FIELDS(m_powerUpIcon, m_powerUpNameText, m_effectText);
+    FIELDS(m_powerUpIcon, m_powerUpNameText);
     INJECTS(m_spriteMapping);
 }
 
@@ -18,7 +18,6 @@ std::string UnlockPowerUpPopup::NameOf(const std::string& powerUpId) {
 void UnlockPowerUpPopup::Setup(const std::string& powerUpId) {
     m_powerUpIcon->SetSprite(m_spriteMapping->GetPowerUpShopSprite(powerUpId));
     m_powerUpNameText->SetArgument("BoosterName", NameOf(powerUpId));
-    m_effectText->SetText("BOOSTERS/info" + powerUpId);
 }
 
 void UnlockPowerUpPopup::PlayAppearAnimation() {

@@ -21,6 +21,5 @@ public:
 private:
     Ref<Image> m_powerUpIcon;
     Ref<LocalizedRichText> m_powerUpNameText;
-    Ref<LocalizedRichText> m_effectText;
     Inject<ShopSpriteMapping> m_spriteMapping;
 };

@@ -80,7 +80,6 @@ void UIBoosterMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
     using enum GameState;
     const bool isInPlay =
         change.newState == CheckpointStarted || change.newState == PlayerTurn || change.newState == BirdAttack;
-    if (!isInPlay && m_selectedBoosterType != BoosterType::None) OnBoosterCanceled();
     if (!m_configLoaded || m_cheatManager->HideUI() || !m_boostersManager->AnyBoosterUnlocked()) return;
     GetSceneObject()->SetActive(isInPlay);
 }
