@@ -107,7 +107,6 @@ void LeaderboardManager::SaveCache(const LeaderboardResponse& response, bool glo
     }
     cache.timestamp = Now().ToUnixSeconds();
     m_userPrefs->SetString(global ? GlobalCacheKey : LocalCacheKey, ToJsonText(cache));
-    m_userPrefs->Save();
 }
 
 // A snapshot that cannot be read counts as empty.
