@@ -58,8 +58,6 @@ void TutorialOverlayImage::AddGeometry(DrawList& list, Color color) {
 
 void TutorialOverlayElement::OnAwake() {
     alpha = imageOverlay->Alpha();
-    // The first fade in starts from clear.
-    if (m_smoothFade) imageOverlay->SetAlpha(0);
     if (const Ref<TutorialMaskController> mask = tutorialManager->MaskController()) {
         mask->RegisterOverlayElement(this);
         imageOverlay->SetMask(mask);

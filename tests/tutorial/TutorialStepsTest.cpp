@@ -358,6 +358,21 @@ TEST_F(TutorialStepsTest, HighlightingANameAgainReplacesItsHighlightAndKeepsTheD
     EXPECT_GT(dim->Alpha(), 0.5f);
 }
 
+// The dimming stands at its full shade from the first highlight on.
+TEST_F(TutorialStepsTest, TheFirstDimmingStandsAtItsShadeAtOnce) {
+    OpenWith("Shade", R"("turn", "settle", "button")", R"(
+        , "/turn": {"TAWaitForGameStateBehaviour": {"actionDef": {"GameState": "PlayerTurn"}}}
+        , "/settle": {"TAWaitForSimpleEventBehaviour": {"actionDef": {"Event": "ScreenStartTap"}}}
+        , "/button": {"TAHighlightElementBehaviour": {"actionDef": {"Target": {"Name": "Pause"}, "Highlight": true}}})");
+    const Ref<TutorialOverlayImage> dim = Scenes::Find("Dim")->GetComponent<TutorialOverlayImage>();
+    EventManager::Send(SimpleEvent::ScreenStartTap);
+    for (int frame = 0; frame < 20 && !dim->IsEnabled(); ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(dim->IsEnabled());
+    // The mask's own shade.
+    EXPECT_NEAR(dim->Alpha(), 0xA8 / 255.0f, 0.001f);
+}
+
 // A group's highlight is taken away with what it showed, though its blocks have gone meanwhile: first with one of the
 // hinged blocks broken, the others going back to their own layers, then with the whole group gone. Each time the
 // dimming goes with the last highlight.
