@@ -110,6 +110,7 @@ void WinStreakOutOfMoves::ShowBoard(bool showBoard) {
 
 void WinStreakOutOfMoves::CloseWinStreak(Delegate<> onComplete) {
     if (!std::exchange(m_closing, true)) {
+        m_offerWatch.Clear();
         GetSceneObject()->IsActive() ? Run(CloseSequence(onComplete)) : onComplete();
     }
 }
@@ -138,7 +139,12 @@ Routine WinStreakOutOfMoves::PulseSequence() {
 Routine WinStreakOutOfMoves::SpinToOffer() {
     if (!OfferPanel() || m_closing) co_return;
     co_await Swap(m_container, OfferPanel());
-    // An offer that is bought or runs out leaves the place to the meter again.
+    m_offerWatch.Clear();
+    m_offerWatch = StartRoutine(AwaitOfferGone());
+}
+
+// An offer that is bought or runs out leaves the place to the meter again.
+Routine WinStreakOutOfMoves::AwaitOfferGone() {
     co_await While([this] { return OfferPanel().IsAlive(); });
     CloseOfferDisplay();
 }

@@ -35,6 +35,7 @@ private:
     Routine MainSequence();
     Routine PulseSequence();
     Routine SpinToOffer();
+    Routine AwaitOfferGone();
     void ShowPulse(float elapsed);
     Routine Swap(Ref<SceneObject> from, Ref<SceneObject> to);
     Routine Spin(Ref<SceneObject> side, float fromDegrees, float toDegrees);
@@ -63,6 +64,8 @@ private:
     Ref<SceneObject> m_offerPanel;
     Inject<ILevelFailOffer> m_offers;
     SubscriptionSlot m_routine;
+    // Gives the place back to the meter when the offer is bought or runs out.
+    SubscriptionSlot m_offerWatch;
     bool m_isSpinning = false;
     // From the start of the close on, taps no longer spin.
     bool m_preventRotation = false;
