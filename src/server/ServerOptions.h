@@ -18,8 +18,8 @@ struct ServerLimits {
     // Connections and chat sockets that one address (of IPv6, one /64) may hold open at once. A player's game holds a
     // chat socket and now and then a request or a download; a script holds as many as it is let.
     int connectionsPerAddress = 64;
-    // How long an answer may go with nothing of it read before its connection is cut: the system's buffers hold
-    // megabytes of an answer for a client that never reads it, as long as the connection stays.
+    // How long an answer may go with nothing of it read before its connection is cut: the system's buffers hold some
+    // of an answer for a client that never reads it, as long as the connection stays.
     double unreadAnswerSeconds = 10;
     // What one account keeps of the game logs that it sends, the newest whole, a request's most; the oldest give way.
     double accountLogMegabytes = 8;

@@ -176,8 +176,9 @@ TEST(HttpListenerTest, OutOfFilesTheListenerStillAnswers) {
     waitpid(crowd, &status, 0);
 }
 
-// Clients that each ask for a file of 2.5 MB and read none of it: each is cut off once it has read nothing for the
-// listener's while, and what the system held to send them is let go; one that reads slowly but steadily gets it whole.
+// Clients that each ask for a file of 2.5 MB and read none of it: the system holds only a little of each, each is cut
+// off once it has read nothing for the listener's while, and what the system held to send them is let go; one that
+// reads slowly but steadily gets it whole.
 TEST(HttpListenerTest, AnswersThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     const auto file = std::make_shared<const std::string>(2'500'000, 'f');
     const Server::HttpListener listener(
@@ -231,7 +232,9 @@ TEST(HttpListenerTest, AnswersThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     for (const int reader : readers) {
         close(reader);
     }
-    EXPECT_GT(heldAtMost, 100 << 20);
+    // Each holds a little of what it has yet to be sent, not the whole file.
+    EXPECT_GT(heldAtMost, 150 * (16 << 10));
+    EXPECT_LT(heldAtMost, 150 * (256 << 10));
     EXPECT_LT(heldAfter, 1 << 20);
     EXPECT_EQ(cutOff, 150);
     EXPECT_GT(readFor, 3);

@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -1768,14 +1769,20 @@ std::string ClientFrame(const std::string& text) {
     return frame + std::string(4, '\0') + text;
 }
 
-// The largest of the served files asked for by the hundred, and never read: the server keeps no copy for each.
-TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
+// The name of the largest of the served files: the level bundle.
+std::string LargestServedFile() {
     std::string largest;
     for (const std::string& name : Files::List(ServedFolder())) {
         if (largest.empty() ||
             Files::Size(Files::Join(ServedFolder(), name)) > Files::Size(Files::Join(ServedFolder(), largest)))
             largest = name;
     }
+    return largest;
+}
+
+// The largest of the served files asked for by the hundred, and never read: the server keeps no copy for each.
+TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
+    const std::string largest = LargestServedFile();
     const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const std::size_t before = BytesInUse();
     std::vector<int> files;
@@ -1806,12 +1813,7 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadShareOneCopy) {
 TEST_F(AttackTest, DownloadsThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     m_serverLimits.connectionsPerAddress = Server::ServerLimits().connectionsPerAddress;
     RestartServer();
-    std::string largest;
-    for (const std::string& name : Files::List(ServedFolder())) {
-        if (largest.empty() ||
-            Files::Size(Files::Join(ServedFolder(), name)) > Files::Size(Files::Join(ServedFolder(), largest)))
-            largest = name;
-    }
+    const std::string largest = LargestServedFile();
     const std::int64_t fileBytes = Files::Size(Files::Join(ServedFolder(), largest));
     const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const auto unread = std::chrono::duration<double>(m_serverLimits.unreadAnswerSeconds);
@@ -1867,6 +1869,90 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     Figure(Format("{0} downloads of a {1} KB file never read, a while of {2:F0} s", Downloads, fileBytes / 1024,
                   unread.count()) +
            figures);
+}
+
+// Downloads of the largest served file, 64 from each of six addresses, each read a kilobyte a second and asked for
+// again once cut, more than a server in a process of 900 files holds: every ping and sign-in of the game from a seventh
+// address is answered, each in the place of the slowest download.
+TEST_F(AttackTest, SlowDownloadsLeaveTheGameItsRequests) {
+    m_serverLimits.connectionsPerAddress = Server::ServerLimits().connectionsPerAddress;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_max, 900);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    RestartServer();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    const std::string largest = LargestServedFile();
+    const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    constexpr int Addresses = 6;
+    constexpr int EachAddress = 64;
+    std::vector<int> downloads;
+    for (int index = 0; index < Addresses * EachAddress; ++index) {
+        const int file = ConnectToLoopback(Port(), Format("127.0.3.{0}", 1 + index % Addresses).c_str(), 4096);
+        ASSERT_GE(file, 0);
+        send(file, asked.data(), asked.size(), MSG_NOSIGNAL);
+        downloads.push_back(file);
+    }
+    // A kilobyte a second from each, on a thread of its own, for as long as the game asks; one that is cut is asked for
+    // again at once, so that the crowd takes back each place that the game's requests were given.
+    std::atomic<bool> asking = true;
+    int cut = 0;
+    std::thread reading([&] {
+        std::vector<char> part(1024);
+        while (asking) {
+            for (std::size_t index = 0; index < downloads.size(); ++index) {
+                const ssize_t got = recv(downloads[index], part.data(), part.size(), MSG_DONTWAIT);
+                if (got > 0 || (got < 0 && errno == EAGAIN)) continue;
+                ++cut;
+                close(downloads[index]);
+                downloads[index] =
+                    ConnectToLoopback(Port(), Format("127.0.3.{0}", 1 + index % Addresses).c_str(), 4096);
+                send(downloads[index], asked.data(), asked.size(), MSG_NOSIGNAL);
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(Rounds(3, 60)));
+    const long long held = BytesWaitingOnPort(Port());
+    int pings = 0;
+    int signIns = 0;
+    constexpr int Asked = 15;
+    for (int index = 0; index < Asked; ++index) {
+        // Asked once, as a client that does not try again would.
+        const int ping = ConnectToLoopback(Port());
+        const std::string asking = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        send(ping, asking.data(), asking.size(), MSG_NOSIGNAL);
+        std::string answer;
+        char part[512];
+        for (pollfd wanted{.fd = ping, .events = POLLIN}; poll(&wanted, 1, static_cast<int>(5000 * Slowness())) > 0;) {
+            const ssize_t got = recv(ping, part, sizeof part, 0);
+            if (got <= 0) break;
+            answer.append(part, static_cast<std::size_t>(got));
+        }
+        close(ping);
+        pings += answer.ends_with("\r\n\r\nok");
+        Skerry::Session session(Parameters());
+        bool failed = false;
+        session.RegisterPlayer([] {}, {&session, [&](Skerry::Session::ErrorCode) { failed = true; }});
+        Await([&] { return failed || session.IsInitialized(); });
+        signIns += session.IsInitialized();
+    }
+    asking = false;
+    reading.join();
+    for (const int file : downloads) {
+        close(file);
+    }
+    EXPECT_EQ(pings, Asked);
+    EXPECT_EQ(signIns, Asked);
+    // The system holds a little of each answer that it has yet to send, not the whole file.
+    EXPECT_LT(held, std::ssize(downloads) * (256 << 10));
+    Figure(
+        Format("{0} downloads of a {1} KB file from {2} addresses, each read 1 KB a second: the server held {3} MB of "
+               "them, {4} of {5} pings and {6} of {5} sign-ins from a seventh answered, {7} downloads cut to make "
+               "room and asked for again",
+               downloads.size(), Files::Size(Files::Join(ServedFolder(), largest)) / 1024, Addresses, held >> 20, pings,
+               Asked, signIns, cut));
 }
 
 // Asking for the history over and over on a chat socket that reads nothing of what it is sent.

@@ -54,6 +54,10 @@ constexpr int FewestConnections = 16;
 constexpr std::chrono::milliseconds SteadyGap{1000};
 constexpr std::chrono::milliseconds ShortestPace{100};
 constexpr double SlowestSteadyBytesASecond = 8 << 10;
+// What the system may hold of an answer that it has not yet sent, beyond what is on its way to the client: without a
+// bound it takes megabytes of each, so that 4,096 downloads that read slowly or not at all would hold some 14 GB of the
+// machine's memory for TCP, where the system refuses every connection of the machine past a few.
+constexpr int MostUnsentAnswerBytes = 64 << 10;
 // After running out of files, the wait before the next accept, doubling while it lasts.
 constexpr std::chrono::milliseconds FirstBackOff{10};
 constexpr std::chrono::milliseconds LongestBackOff{1000};
@@ -78,15 +82,21 @@ public:
     virtual std::size_t UnsentBytes() const { return 0; }
     // Whether it is a request whose bytes keep coming, which is not to be closed to make room.
     virtual bool IsArrivingSteadily(Clock::time_point) const { return false; }
+    // How fast its client has read the answer under way, in bytes a second; and whether the answer began too lately
+    // to tell.
+    virtual double BytesReadASecond(Clock::time_point) { return 0; }
+    virtual bool IsAnswerNew(Clock::time_point) const { return false; }
 };
 
 // The connections and sockets open at once; those that have not yet sent their request or first message, the one
-// silent longest first; and the sockets that have, the one silent longest first. Only the listener's thread touches the
-// lists and the bytes arriving or unsent; the count goes down wherever a connection ends.
+// silent longest first; the sockets that have, the one silent longest first; and the connections in the middle of an
+// answer. Only the listener's thread touches the lists and the bytes arriving or unsent; the count goes down wherever a
+// connection ends.
 struct Admission {
     std::atomic<int> open = 0;
     std::list<std::weak_ptr<Evictable>> waiting;
     std::list<std::weak_ptr<Evictable>> quiet;
+    std::list<std::weak_ptr<Evictable>> answering;
     // Of the requests still arriving, all of which are among those waiting.
     std::size_t arrivingBytes = 0;
     // Of what waits to be sent to the sockets, each of which is among those waiting or the quiet ones.
@@ -98,6 +108,9 @@ struct Admission {
     // Closes the network's connection that has waited longest for its request or since its answer, in the same way;
     // false when there is none.
     bool EvictOldestOf(const std::string& network);
+    // Closes the connection whose client reads its answer slowest, those of answers just begun last, so that downloads
+    // that read a byte now and then never keep the game's own requests out; false when there is none.
+    bool EvictSlowest();
 
     // The connections and sockets open from each network, counted wherever they end.
     int OpenOf(const std::string& network) {
@@ -365,6 +378,13 @@ public:
     std::size_t ArrivingBytes() const override { return m_arrivingBytes; }
     const std::string& Network() const override { return m_ticket.Network(); }
 
+    double BytesReadASecond(Clock::time_point now) override {
+        const double seconds = std::chrono::duration<double>(now - m_answerBegan).count();
+        return seconds > 0 ? static_cast<double>(Acknowledged()) / seconds : 0;
+    }
+
+    bool IsAnswerNew(Clock::time_point now) const override { return now - m_answerBegan < SteadyGap; }
+
     bool IsArrivingSteadily(Clock::time_point now) const override {
         if (!m_isArriving || m_heardBytes == 0 || now - m_lastHeard >= SteadyGap) return false;
         const double seconds =
@@ -512,6 +532,7 @@ private:
     // Once its answer has gone, a connection only waits for the client to close it, and makes room like one that has
     // not sent its request: else clients that ask once and stay would hold every place.
     void WaitToClose() {
+        StopAnswering();
         if (m_isEvicted || !m_isAwaited || m_isWaitingToClose) return;
         m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
         m_isWaitingToClose = true;
@@ -521,8 +542,22 @@ private:
         if (!m_isEvicted && std::exchange(m_isWaitingToClose, false)) m_admission->waiting.erase(m_waiting);
     }
 
+    // From the first byte of an answer until the last has been handed to the system, the connection is among those
+    // answering.
+    void StartAnswering() {
+        if (m_isEvicted || std::exchange(m_isAnswering, true)) return;
+        m_answering = m_admission->answering.insert(m_admission->answering.end(), weak_from_this());
+        m_answerBegan = Clock::now();
+        HoldLittleUnsent(m_stream.socket().native_handle(), MostUnsentAnswerBytes);
+    }
+
+    void StopAnswering() {
+        if (!m_isEvicted && std::exchange(m_isAnswering, false)) m_admission->answering.erase(m_answering);
+    }
+
     // A write is bounded by how long its client goes without reading, or else by the time that it takes.
     void StartWriting() {
+        StartAnswering();
         if (m_unreadAnswer.count() <= 0) return m_stream.expires_after(TransferTimeout);
         m_stream.expires_never();
         m_isWriting = true;
@@ -565,6 +600,7 @@ private:
         if (now - m_lastRead < m_unreadAnswer) return LookLater();
         m_isLooking = false;
         StopWaitingToClose();
+        StopAnswering();
         m_isEvicted = true;
         ResetOnClose(file);
         beast::error_code ignored;
@@ -581,6 +617,7 @@ private:
                               self->m_parts.pop_front();
                               if (error) {
                                   self->m_parts.clear();
+                                  self->StopAnswering();
                               } else if (!self->m_parts.empty()) {
                                   self->WriteParts();
                               } else if (self->m_isLastPartQueued) {
@@ -622,6 +659,9 @@ private:
     std::array<char, 4096> m_discarded;
     std::atomic<bool> m_isAwaited = true;
     bool m_isWaitingToClose = false;
+    bool m_isAnswering = false;
+    std::list<std::weak_ptr<Evictable>>::iterator m_answering;
+    Clock::time_point m_answerBegan;
     std::deque<std::string> m_parts;
     bool m_isLastPartQueued = false;
 };
@@ -632,6 +672,30 @@ bool Admission::EvictOldest() {
 
 bool Admission::EvictOldestOf(const std::string& network) {
     return EvictFirst(waiting, &network);
+}
+
+bool Admission::EvictSlowest() {
+    const Clock::time_point now = Clock::now();
+    std::optional<Entries::iterator> slowest;
+    std::shared_ptr<Evictable> evicted;
+    std::pair<bool, double> slowestPace;
+    for (auto entry = answering.begin(); entry != answering.end();) {
+        const std::shared_ptr<Evictable> each = entry->lock();
+        if (!each) {
+            entry = answering.erase(entry);
+            continue;
+        }
+        if (const std::pair pace{each->IsAnswerNew(now), each->BytesReadASecond(now)}; !slowest || pace < slowestPace) {
+            slowest = entry;
+            slowestPace = pace;
+            evicted = each;
+        }
+        ++entry;
+    }
+    if (!slowest) return false;
+    answering.erase(*slowest);
+    evicted->Evict();
+    return true;
 }
 
 bool Admission::EvictFirst(Entries& list, const std::string* network) {
@@ -701,10 +765,11 @@ struct HttpListener::Core {
             const tcp::endpoint peer = socket.remote_endpoint(unknown);
             std::string network = unknown ? std::string() : NetworkOf(peer.address().to_string());
             // A connection beyond its network's bound takes the place of that network's longest idle one, and one
-            // beyond the bound of all takes the place of the longest idle of all; or it is not kept.
+            // beyond the bound of all takes the place of the longest idle of all, or else of the slowest download; or
+            // it is not kept.
             const int ofANetwork = bounds.connectionsOfANetwork;
             if ((ofANetwork > 0 && admission->OpenOf(network) >= ofANetwork && !admission->EvictOldestOf(network)) ||
-                (admission->open >= maxConnections && !admission->EvictOldest())) {
+                (admission->open >= maxConnections && !admission->EvictOldest() && !admission->EvictSlowest())) {
                 socket.close(error);
             } else {
                 std::make_shared<Connection>(std::move(socket), handler, socketHandler, admission, std::move(network),
@@ -715,10 +780,10 @@ struct HttpListener::Core {
         });
     }
 
-    // Out of files, or some other failure to accept: an idle connection gives up its file, and the next accept waits
-    // a while rather than failing again at once.
+    // Out of files, or some other failure to accept: an idle connection, or the slowest download, gives up its file,
+    // and the next accept waits a while rather than failing again at once.
     void BackOff() {
-        admission->EvictOldest();
+        if (!admission->EvictOldest()) admission->EvictSlowest();
         pause.expires_after(backOff);
         backOff = std::min(backOff * 2, LongestBackOff);
         pause.async_wait([this](beast::error_code error) {

@@ -48,8 +48,8 @@ struct ListenerBounds {
     // from its last byte, and one whose bytes keep coming is never closed for it.
     int connectionsOfANetwork = 0;
     // How long an answer may go with nothing of it read before its connection is cut, and what waits of it let go:
-    // the system's buffers hold megabytes of each answer for a client that never reads. A client that reads slowly
-    // takes as long as it needs. Without it, an answer has a fixed time to leave whole.
+    // the system's buffers hold some of each answer for a client that never reads. A client that reads slowly takes as
+    // long as it needs. Without it, an answer has a fixed time to leave whole.
     std::chrono::milliseconds unreadAnswer{0};
 };
 
@@ -59,8 +59,10 @@ struct ListenerBounds {
 //
 // It holds only so many connections at once. A new one beyond them, or one that finds no file left, makes room by
 // closing the connection that has waited longest without sending its request (since the last of it that came), or since
-// its answer left, so that a crowd of idle connections never keeps a real request out, nor takes the place of one whose
-// bytes keep coming; and one that has sent nothing is closed after a few seconds anyway. Nor do the requests still arriving, or what waits to be sent to the sockets, hold more than a bound in all:
+// its answer left, or else the one whose client reads its answer slowest, so that a crowd of idle connections or of
+// slow downloads never keeps a real request out, nor takes the place of one whose bytes keep coming; and one that has
+// sent nothing is closed after a few seconds anyway. The system holds only a little of each answer that it has yet to
+// send. Nor do the requests still arriving, or what waits to be sent to the sockets, hold more than a bound in all:
 // past it, the one that holds most is closed. One party, and a client that reads nothing, may be bounded too.
 class HttpListener {
 public:

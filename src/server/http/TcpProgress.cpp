@@ -1,6 +1,8 @@
 #include "server/http/TcpProgress.h"
 
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +12,10 @@ namespace Server {
 std::uint64_t BytesUnacknowledged(int file) {
     int bytes = 0;
     return ioctl(file, SIOCOUTQ, &bytes) == 0 && bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
+}
+
+void HoldLittleUnsent(int file, int bytes) {
+    setsockopt(file, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &bytes, sizeof bytes);
 }
 
 void ResetOnClose(int file) {
