@@ -8,7 +8,6 @@
 #include "config/parameters/MetaGameParameters.h"
 #include "core/events/EventManager.h"
 #include "core/events/records/GlobalState.h"
-#include "core/events/records/MapEvents.h"
 #include "core/events/records/SceneEvents.h"
 #include "core/services/IUserPrefs.h"
 #include "core/util/runtime/DateTimeUtils.h"
@@ -57,26 +56,20 @@ void SunflowerManager::SetPlayerStateResponse(const PlayerStateResponse& respons
     if (!response.SunflowerStatus) return;
     m_sunflowerStatus = response.SunflowerStatus;
     const int day = m_sunflowerStatus->Day;
-    // A state that comes while the map is open is told at once, not on the next visit.
-    if (PostMessages(day)) EventManager::Send(Event_RequestSequenceRun());
+    PostMessages(day);
     if (day > MaxSunflowerDay()) SetMaxSunflowerDay(day);
 }
 
 // A status is enough: the switch, the saga level and the period do not count here, as the server has decided.
-bool SunflowerManager::PostMessages(int day) {
+void SunflowerManager::PostMessages(int day) {
     if (!PopupShown()) {
         SetPopupShown(true);
         m_mailbox->Post<ShowSunflowerPopupMessage>();
         SetLastDayShown(day);
-        return true;
-    }
-    if (HasRewardToClaim()) {
+    } else if (HasRewardToClaim()) {
         SetLastDayShown(day);
         m_mailbox->Post<ShowSunflowerLastDayMessage>();
-        return true;
-    }
-    const int shown = LastDayShown();
-    if (day == 1 && shown != 1) {
+    } else if (const int shown = LastDayShown(); day == 1 && shown != 1) {
         SetLastDayShown(1);
         m_mailbox->Post<ShowSunflowerResetTooltipMessage>();
     } else if (day > shown) {
@@ -85,10 +78,7 @@ bool SunflowerManager::PostMessages(int day) {
     } else if (day < shown) {
         SetLastDayShown(day);
         m_mailbox->Post<ShowSunflowerResetTooltipMessage>();
-    } else {
-        return false;
     }
-    return true;
 }
 
 const std::vector<SunflowerConfig::SunflowerRewardConfig>& SunflowerManager::DailyRewards() const {

@@ -69,8 +69,8 @@ public:
 private:
     void Initialize(Delegate<void(const TypeInfo&)> onInitDone);
     void OnTransitionStarted(const Event_OnTransitionStarted& transition);
-    // True when it has posted.
-    bool PostMessages(int day);
+    // What the map should show of the day.
+    void PostMessages(int day);
 
     Inject<MetaGameParameters> m_gameParameters;
     Inject<ClientOperationManager> m_clientOperationManager;
