@@ -56,7 +56,7 @@ void BonfireEventButton::OnDestroy() {
 }
 
 void BonfireEventButton::OnButtonPress() {
-    if (!PopupHost::IsOpen<BonfireEventInfoPopup>()) PopupHost::Show<BonfireEventInfoPopup>();
+    PopupHost::Show<BonfireEventInfoPopup>();
 }
 
 // The place kept at the end of this fire's last flow of leaves; a dash without one.

@@ -127,7 +127,6 @@ void UIEndGameEventStatus::UpdateTimer() {
 }
 
 void UIEndGameEventStatus::OnClickButton() {
-    if (PopupHost::IsOpen<EndGameEventInfoPopup>()) return;
     if (const Ref<EndGameEventInfoPopup> popup = PopupHost::Show<EndGameEventInfoPopup>())
         popup->SetData(m_activeEvent);
 }

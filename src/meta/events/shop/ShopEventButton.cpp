@@ -58,7 +58,6 @@ void ShopEventButton::OnParticleFlowEnded() {
 }
 
 void ShopEventButton::OnButtonPress() {
-    if (ShopEventPopups::OpenedInfoPopup()) return;
     if (const Ref<ShopEventInfoPopup> popup = ShopEventPopups::ShowInfoPopup(*m_eventConfiguration, Event()))
         popup->SetShop(Event());
 }
