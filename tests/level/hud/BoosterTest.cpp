@@ -2,6 +2,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/graphics/Image.h"
 #include "level/flow/GameManager.h"
 #include "level/hud/boosters/BoosterController.h"
 #include "level/hud/boosters/BoostersManager.h"
@@ -88,6 +89,22 @@ TEST_F(BoosterTest, APauseKeepsThePickedBooster) {
     EXPECT_EQ(Highlights(), 7);
     Run("expect-shown ActivateBooster\ntap ActivateBooster");
     EXPECT_EQ(Held(PowerUpItemID::ChillingWind), 1);
+}
+
+// While a shot is hurried the boosters' row only fades: the ring of a booster's wait stands still until it is over.
+TEST_F(BoosterTest, AHurriedShotHoldsTheBoostersAsTheyWere) {
+    Run("server config CoreGameParameterData.BoostersCooldown 30");
+    OpenWithTwo("ChillingWind");
+    RunSeconds(31);
+    Fire("ChillingWind");
+    Run("seconds 1\nset CoreLevelManager.m_movesAmount 1\naim -30 1\nlet-go\nwait-tappable FastForwardButton");
+    Run("tap FastForwardButton\nframes 2");
+    const auto ring = [] {
+        return Finger::FindShown("ChillingWind/BoosterContent/BoosterCooldown").at(0)->GetComponent<Image>();
+    };
+    const float before = ring()->FillAmount();
+    RunFrames(30);
+    EXPECT_EQ(ring()->FillAmount(), before);
 }
 
 TEST_F(BoosterTest, FiveDucklingsHurtAndLoosen) {

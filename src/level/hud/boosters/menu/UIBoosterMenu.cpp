@@ -84,9 +84,10 @@ void UIBoosterMenu::OnGameStateChanged(const Event_GameStateChanged& change) {
     GetSceneObject()->SetActive(isInPlay);
 }
 
+// While a shot is hurried the row stands still, faded.
 void UIBoosterMenu::OnFrame() {
-    const bool isInTheWay = m_gameManager->FastForwardMode() || m_inputImplementation->IsTouchActive();
-    m_canvasGroup->SetAlpha(isInTheWay ? HudFadedAlpha : 1);
+    if (m_gameManager->FastForwardMode()) return m_canvasGroup->SetAlpha(HudFadedAlpha);
+    m_canvasGroup->SetAlpha(m_inputImplementation->IsTouchActive() ? HudFadedAlpha : 1);
     for (const Ref<UIBoosterElement>& element : m_activeUIBoostersList) {
         element->RefreshCooldown();
     }
