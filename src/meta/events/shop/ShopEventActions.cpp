@@ -15,7 +15,7 @@ DESCRIBE(ShopEventEndAction) {
 }
 
 DESCRIBE(ShopEventTokenFlowAction) {
-    INJECTS(m_button, m_shopEvent);
+    INJECTS(m_button);
 }
 
 Observable<> ShopEventStartAction::Run() {
@@ -29,11 +29,7 @@ Observable<> ShopEventEndAction::Run() {
     return RunUntilCalledBack([this, ended](Delegate<> done) { m_shopEvent->CompleteEvent(ended, done); });
 }
 
-// A hidden button has nowhere to fly to; the leaves are in the purse all the same.
+// The button's own landing, which ends at once when it is hidden or has nothing to fly.
 Observable<> ShopEventTokenFlowAction::Run() {
-    if (!m_button || !m_button->GetSceneObject()->IsActiveInHierarchy()) {
-        m_shopEvent->ResetPendingScore();
-        return Streams::Just();
-    }
-    return RunUntilCalledBack([this](Delegate<> done) { m_button->StartParticleFlow(done); });
+    return m_button ? m_button->OnLandingSequence() : Streams::Just();
 }

@@ -44,5 +44,4 @@ public:
 
 private:
     Inject<ShopEventButton> m_button;
-    Inject<ShopEventManager> m_shopEvent;
 };

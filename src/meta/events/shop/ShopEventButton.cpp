@@ -32,10 +32,6 @@ int ShopEventButton::PendingScore() const {
     return m_shopEventManager->PendingScore();
 }
 
-void ShopEventButton::StartParticleFlow(Delegate<> onDone) {
-    ParticleFlow(std::move(onDone), Event()).Start(this);
-}
-
 TimeSpan ShopEventButton::GetTimeDurationTillEnd(const EventPointer& evt) const {
     return m_shopEventManager->GetTimeDurationTillEnd(evt);
 }

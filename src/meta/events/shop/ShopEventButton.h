@@ -24,8 +24,6 @@ public:
     int LastEventScore() const override;
     void SetLastEventScore(int score) override;
     int PendingScore() const override;
-    // Flies the tokens of the last level in, and calls back once they have landed.
-    void StartParticleFlow(Delegate<> onDone);
 
 protected:
     TimeSpan GetTimeDurationTillEnd(const EventPointer& evt) const override;
