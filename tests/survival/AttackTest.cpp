@@ -1818,6 +1818,8 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
     const std::string asked = "GET /files/" + largest + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const auto unread = std::chrono::duration<double>(m_serverLimits.unreadAnswerSeconds);
     constexpr int Downloads = 150;
+    // What one address holds at once by default, as the server's page gives it: the rest of its downloads are closed.
+    constexpr int OfOneAddress = 64;
     std::string figures;
     for (const bool fromOneAddress : {true, false}) {
         const long pagesBefore = TcpMemoryPages();
@@ -1834,12 +1836,20 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
         const auto began = Clock::now();
         long long heldAtMost = 0;
         long pagesAtMost = 0;
+        // The downloads that have had some of their answer, counted while none of them can have been cut off yet.
+        long servedAtMost = 0;
         std::string read;
         bool ended = false;
         for (int look = 1; (!ended || Clock::now() - began < unread + 3s) && Clock::now() - began < 90s; ++look) {
             std::this_thread::sleep_for(500ms);
             heldAtMost = std::max(heldAtMost, BytesWaitingOnPort(Port()));
             pagesAtMost = std::max(pagesAtMost, TcpMemoryPages());
+            if (Clock::now() - began < unread / 2) {
+                servedAtMost = std::max<long>(servedAtMost, std::ranges::count_if(files, [](int file) {
+                                                  char byte = 0;
+                                                  return recv(file, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+                                              }));
+            }
             if (ended || look % 3 != 0) continue;
             std::vector<char> part(256 << 10);
             const ssize_t got = recv(steady, part.data(), part.size(), MSG_DONTWAIT);
@@ -1856,12 +1866,13 @@ TEST_F(AttackTest, DownloadsThatAreNeverReadAreCutOffAndWhatTheyHeldLetGo) {
         const std::size_t body = read.find("\r\n\r\n");
         const std::size_t gotBytes = body == std::string::npos ? 0 : read.size() - body - 4;
         EXPECT_LT(heldAfter, 1 << 20) << fromOneAddress;
+        EXPECT_EQ(servedAtMost, fromOneAddress ? OfOneAddress : Downloads) << fromOneAddress;
         EXPECT_EQ(gotBytes, static_cast<std::size_t>(fileBytes)) << fromOneAddress;
         figures += Format(
-            "; from {0}: the server held {1} MB at most, {2} KB after {3:F0} s, the machine's TCP "
-            "memory {4} pages before, {5} at most and {6} after",
+            "; from {0}: {7} served at once, the server held {1} MB at most, {2} KB after {3:F0} s, the machine's "
+            "TCP memory {4} pages before, {5} at most and {6} after",
             fromOneAddress ? "one address" : "150 addresses", heldAtMost >> 20, heldAfter >> 10, seconds, pagesBefore,
-            pagesAtMost, pagesAfter);
+            pagesAtMost, pagesAfter, servedAtMost);
         figures += Format(", a reader of 256 KB every 1.5 s got {0} of its {1} bytes", gotBytes, fileBytes);
     }
     const auto [answered, pings] = Pings([this] { return Send("GET", "/ping"); });
