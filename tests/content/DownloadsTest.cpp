@@ -141,7 +141,8 @@ TEST_F(Downloads, ALargeLevelDownloadShowsItsProgressWithoutButtons) {
     const std::string pack = Packs().front();
     const auto padded = [entries = EntriesOf(pack)](unsigned seed) {
         std::string noise(1'200'000, '\0');
-        std::ranges::generate(noise, [random = std::minstd_rand(seed)]() mutable { return static_cast<char>(random()); });
+        std::ranges::generate(noise,
+                              [random = std::minstd_rand(seed)]() mutable { return static_cast<char>(random()); });
         std::vector<ZipArchive::Entry> withNoise = entries;
         withNoise.emplace_back("noise.bin", std::move(noise));
         return ZipArchive::Pack(withNoise);

@@ -55,7 +55,8 @@ TEST_F(EventInfoLeaderboardPopupTest, TheGroupIsListedWithThePlayersRowAndTheChe
 
     // A chest shows what it holds until a chest is pressed again. The board opens at the player's row, at the foot.
     Run("drag 640 300 640 700\ndrag 640 300 640 700\ndrag 640 300 640 700\nseconds 1");
-    const std::string chest = "tap BonfireEventInfoPopup/Panel/Board/Content/BonfireLeaderboardEntry/Chest\nseconds 0.3";
+    const std::string chest =
+        "tap BonfireEventInfoPopup/Panel/Board/Content/BonfireLeaderboardEntry/Chest\nseconds 0.3";
     Run(chest);
     Run("expect-shown ChestTooltip\nexpect-text ChestTooltip/Bubble/Items/HardCoin/Amount \"60\"");
     Run("tap 400 650\nseconds 0.3\nexpect-shown ChestTooltip");
