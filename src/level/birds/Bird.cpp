@@ -52,7 +52,7 @@
 DESCRIBE(Bird) {
     FIELDS(color, birdType, rb, col, damageMultiplierWhenInPersistence, m_aimLineMaterial, root, backForceWhenRopeHit,
            currentBirdCameraPosition, materialMultipliers);
-    OPTIONAL_FIELDS(renderer, m_birdAnimation, m_partingPuff);
+    OPTIONAL_FIELDS(renderer, m_birdAnimation);
     STATE(m_isFlying, m_isFlyingRight, m_hasCollided, m_isAngered, m_performingAbility);
     INJECTS(m_camShake, m_fxManager, m_sceneObjectFactory, m_gameManager, m_gameDatabase, m_jointManager,
             m_gameParameters, m_chainManager, m_frogManager);
@@ -402,7 +402,6 @@ Routine Bird::DestroyRoutine(float delay) {
         co_await Seconds(delay);
     }
     Halt();
-    if (m_hasCollided) m_fxManager->SpawnOptimizedFX(std::exchange(m_partingPuff, nullptr), {Position(), 0});
     co_await Tween::Value(
         this, 1, Config().BirdDestroyEffectScale, Config().BirdDestroyEffectDuration,
         [this](float scale) { GetTransform()->SetLocalScale(Vector3(scale * Config().BirdGlobalScale)); });

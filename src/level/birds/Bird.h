@@ -175,8 +175,6 @@ private:
     Ref<SceneObject> currentBirdCameraPosition;
     MaterialMultiplier materialMultipliers;
     Ref<RigRenderer> m_birdAnimation;
-    // The feathers that a spent bird leaves behind.
-    Ref<SceneObject> m_partingPuff;
 
     SubscriptionBag m_eventListeners;
     Ref<Checkpoint> m_checkpoint;

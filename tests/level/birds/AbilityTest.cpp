@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lines/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -125,6 +127,29 @@ TEST_F(AbilityTest, ADashWaitsForItsWindUpAndThrowsBlocksToTheirSide) {
     EXPECT_LT(VelocityOf(below).y, 0);
     ASSERT_TRUE(RunUntil([&bird] { return !bird; }));
     EXPECT_NEAR(Lost(above), 8.4f, 0.01f);
+}
+
+// A dash sets off with its trail alone, and a bird's end is its shrinking, with nothing thrown out of it.
+TEST_F(AbilityTest, ADashAndABirdsEndThrowOutNoEffectsOfTheirOwn) {
+    Open("flick");
+    const Ref<Bird> bird = Loaded();
+    std::set<std::string> shown;
+    const auto look = [this, &shown] {
+        for (const Ref<ParticleSystem>& system : All<ParticleSystem>()) {
+            if (system->ParticleCount() > 0) shown.insert(system->Name());
+        }
+    };
+    ShootAt({16.05f, 4});
+    ASSERT_TRUE(RunUntil([&] {
+        look();
+        return !bird;
+    }));
+    for (int frame = 0; frame < 10; ++frame, RunFrames()) {
+        look();
+    }
+    EXPECT_TRUE(shown.contains("BirdFlightTrail")) << "the watch saw nothing";
+    EXPECT_FALSE(shown.contains("DashGust"));
+    EXPECT_FALSE(shown.contains("FlickFeathers"));
 }
 
 // The aim line ends where the bird first touches, and a dash goes on from there along its band, which anger lengthens.

@@ -29,7 +29,7 @@ DESCRIBE(BirdDash) {
            areaPunchDistance, areaPunchWidth, areaPunchWidthForce, areaPunchDamage, clampPunchedVelocity,
            temporaryCCDDuration, areaPunchForceDownToSideRatio, materialForceMultipliers, boostSpeedBoosted,
            punchedBlockForceBoosted, areaPunchDistanceBoosted, areaPunchWidthBoosted, areaPunchWidthForceBoosted,
-           areaPunchDamageBoosted, animator, m_gust, m_landingDust);
+           areaPunchDamageBoosted, animator, m_landingDust);
     STATE(m_specialActivated, m_animationTrigger, m_finalBoostSpeed);
     METHODS(AnimationTrigger, TriggerAbility);
 }
@@ -150,7 +150,6 @@ void BirdDash::LaunchBody() {
     GetSceneObject()->SetLayer("BirdAbility");
     rb->SetVelocity(m_finalBoostSpeed * m_punchDirection);
     trail->SetEmitting(true);
-    m_fxManager->SpawnOptimizedFX(m_gust, {Position(), 0}, CalculatedPunchAngle());
 }
 
 // The body passes a ledge that the beam comes out of again, but lands on ground that the beam ends in.

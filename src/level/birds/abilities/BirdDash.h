@@ -100,7 +100,6 @@ private:
     float areaPunchWidthForceBoosted = 5;
     float areaPunchDamageBoosted = 0;
     Ref<Animator> animator;
-    Ref<SceneObject> m_gust;
     Ref<SceneObject> m_landingDust;
 
     bool m_specialActivated = false;
