@@ -3,6 +3,7 @@
 #include "core/util/geometry/MathUtils.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/async/Wait.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
@@ -168,6 +169,27 @@ TEST_F(LevelPresentationTest, LikeBlocksShareTheirDebrisOneAFrameAndRaiseThePitc
     EXPECT_EQ(Mixer::Parameter("pitch_destruction"), 10);
     RunSeconds(0.2);
     EXPECT_EQ(Mixer::Parameter("pitch_destruction"), 0);
+}
+
+// A block that goes in a timer, after the frame's updates, has its chips played by the next frame's update.
+TEST_F(LevelPresentationTest, DebrisQueuedAfterTheUpdatesFliesFromTheNextFrame) {
+    Open("woodpile");
+    FirstHit();
+    const Ref<BlockComponent> block = All<BlockComponent>().front();
+    bool broken = false;
+    const Subscription breaking = After(Owner::Run(), NextFrame(), [&] {
+        Break(block);
+        broken = true;
+    });
+    const auto chips = [] {
+        const Ref<SceneObject> debris = Scenes::Find("WoodDebris");
+        return debris ? debris->GetComponent<ParticleSystem>()->ParticleCount() : 0;
+    };
+    RunFrames();
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(chips(), 0);
+    RunFrames();
+    EXPECT_GT(chips(), 0);
 }
 
 TEST_F(LevelPresentationTest, AComboOfTenIsCalledOutAndChargesTheMeter) {

@@ -72,7 +72,7 @@ DESCRIBE(FXManager) {
 
 void FXManager::OnAwake() {
     PrewarmEffects(m_preCreatedEffects);
-    RegisterLateUpdate();
+    RegisterUpdate();
 }
 
 bool FXManager::IsHidden() const {
@@ -152,8 +152,7 @@ FXManager::ParticleSystemContainer FXManager::CreateParticleSystemContainer(Part
     return container;
 }
 
-// Late, so that what a routine breaks has its debris in the frame in which it goes.
-void FXManager::OnLateUpdate() {
+void FXManager::OnUpdate() {
     for (const auto& [name, systems] : m_particleSystems) {
         for (const ParticleSystemContainer& container : systems) {
             const auto queue = m_burstQueues.find(container.System);
@@ -166,11 +165,8 @@ void FXManager::OnLateUpdate() {
             ParticleSystem& system = *container.System;
             SetPose(*system.GetTransform()->Parent(), burst.Position, burst.Rotation);
             system.Stop();
-            const bool wasAwake = system.IsActiveAndEnabled();
             system.GetSceneObject()->SetActive(true);
             system.Play();
-            // A system that wakes now has missed this frame's late updates.
-            if (!wasAwake) system.Advance(Time::Delta());
         }
     }
 }

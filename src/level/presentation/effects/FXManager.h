@@ -42,7 +42,7 @@ private:
     };
 
     void OnAwake() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
     bool IsHidden() const;
     bool IsPrepared(const std::string& name) const {
         return m_particleSystems.Contains(name) || m_particleSkeletons.Contains(name);
