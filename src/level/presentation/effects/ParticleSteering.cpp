@@ -33,8 +33,6 @@ void ParticleAttractor::Setup() {
 
 void ParticleAttractor::OnLateFrame() {
     if (!AffectedParticles) return;
-    // The effects manager may have moved a shared system into the world since.
-    Setup();
     m_vParticlesTarget = m_rTransform->Position();
     if (!m_bWorldPosition) m_vParticlesTarget -= AffectedParticles->GetTransform()->Position();
     const Vector2 target(m_vParticlesTarget);
