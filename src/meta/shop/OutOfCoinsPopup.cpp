@@ -1,7 +1,5 @@
 #include "meta/shop/OutOfCoinsPopup.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/records/ShopEvents.h"
 #include "engine/reflect/Describe.h"
 #include "meta/offers/views/OfferDisplay.h"
 #include "ui/popups/PopupHost.h"
@@ -15,8 +13,4 @@ void OutOfCoinsPopup::Init(const ContentTable& content) {
             panel->GetTransform()->SetAsLastSibling();
         }
     });
-    EventManager::AsObservable<Event_StorePurchaseCompleted>()
-        .SkipUntil(EventManager::AsObservable<Event_SpecialOfferPurchased>())
-        .First()
-        .Subscribe(this, [this] { Button2Clicked(); });
 }

@@ -3,7 +3,7 @@
 #include "ui/popups/generic/TwoButtonCallbackPopup.h"
 
 // Tells the player that they lack the coins. Its opener wires the first button to the shop. An offer panel that is open
-// stays above it, as another way to get them; once that offer is bought and claimed, this popup makes way.
+// stays above it, as another way to get them.
 class OutOfCoinsPopup : public TwoButtonCallbackPopup {
     DESCRIBED(OutOfCoinsPopup, TwoButtonCallbackPopup)
 
