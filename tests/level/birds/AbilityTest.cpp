@@ -34,6 +34,7 @@
 #include "level/model/database/CoreLevelConfig.h"
 #include "level/objects/damage/DamageComponent.h"
 #include "level/objects/floating/ClearCloudComponent.h"
+#include "level/objects/floating/CloudBlockComponent.h"
 #include "level/objects/physics/PhysicsComponent.h"
 #include "support/LevelTest.h"
 
@@ -200,6 +201,24 @@ TEST_F(AbilityTest, ADiveLandsOnTheGroundEvenInAnger) {
         return !bird;
     }));
     EXPECT_NEAR(lowest, 0.5f, 0.2f);
+}
+
+// Between his punches Cobb flies with his collider off: a cloud on his way is passed, not burst.
+TEST_F(AbilityTest, CobbBetweenHisPunchesPassesACloudOnHisWay) {
+    Open("cobb-cloud");
+    const Ref<Bird> bird = Loaded();
+    const auto cloud = At<CloudBlockComponent>(18.6f, 1.4f);
+    ASSERT_TRUE(cloud);
+    ShootAt({16.8f, 2});
+    ASSERT_TRUE(AwaitHits(1));
+    float nearest = 100;
+    ASSERT_TRUE(RunUntil([&] {
+        if (bird) nearest = std::min(nearest, Math::Distance(bird->Position(), PlaceOf(cloud)));
+        return !bird;
+    }));
+    EXPECT_LT(nearest, 1) << "his way did not cross the cloud";
+    RunSeconds(1.5);
+    EXPECT_TRUE(cloud);
 }
 
 TEST_F(AbilityTest, CobbPunchesThriceAndPrefersAPig) {

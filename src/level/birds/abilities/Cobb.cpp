@@ -66,11 +66,6 @@ void Cobb::ActivateGrumbleMeterAbility() {
     maxBounces = maxBouncesBoosted;
 }
 
-void Cobb::OnFrame() {
-    Super::OnFrame();
-    if (m_performingAbility) CheckNotCollidingObjects();
-}
-
 void Cobb::OnDestroyBird() {
     m_influenceVisuals->Highlight({});
 }

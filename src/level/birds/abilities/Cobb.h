@@ -27,7 +27,6 @@ public:
     void ActivateGrumbleMeterAbility() override;
 
 private:
-    void OnFrame() override;
     void OnDestroyBird() override;
     void OnHitDestroyable(LevelObject& target, Vector2 normal, float normalImpulse) override;
     void OnHitOther(SceneObject& other, Vector2 normal, float normalImpulse) override;
