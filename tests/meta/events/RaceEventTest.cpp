@@ -20,6 +20,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "meta/events/race/RaceEventEndPopup.h"
 #include "meta/events/race/RaceEventInfoPopup.h"
 #include "meta/events/race/RaceEventStartPopup.h"
@@ -302,6 +303,32 @@ TEST_F(RaceEventTest, TheStartsLivesAreClaimedWithNoCounterToFlyTo) {
     Run("wait-tappable RaceEventTierStartPopup/Panel/Claim\ntap RaceEventTierStartPopup/Panel/Claim");
     Run("wait-gone RaceEventTierStartPopup");
     EXPECT_FALSE(Service<Inventory>()->HasBundle(BundleSourceType::RaceEventStart));
+}
+
+// A claim button that was pressed looks as it did: the podium's while its chest opens, the start's while its lives fly.
+TEST_F(RaceEventTest, AClaimButtonLooksAsItWasWhileItsRewardIsOnItsWay) {
+    const auto interactable = [](const Ref<UI::Popup>& popup, const std::string& path) {
+        return popup->GetTransform()->Find(path)->GetSceneObject()->GetComponent<Button>()->IsInteractable();
+    };
+    const RaceEventManager::Event race = Await(Races()->JoinEvent(Races()->GetCurrentEvent()));
+    const Ref<RaceEventTierStartPopup> start = PopupHost::Show<RaceEventTierStartPopup>();
+    start->Setup(race);
+    Run("wait-tappable RaceEventTierStartPopup/Panel/Claim\ntap RaceEventTierStartPopup/Panel/Claim\nframes 2");
+    ASSERT_TRUE(PopupHost::IsOpen<RaceEventTierStartPopup>()) << "The lives are still flying";
+    EXPECT_TRUE(interactable(start, "Panel/Claim"));
+    Run("close-popups");
+
+    const RaceEventManager::Event won = Unlisted("won", 4);
+    won->Progress->TierStartedOn = ServerNow() - 3LL * 86400000;
+    won->Progress->TierConcluded = true;
+    won->Progress->LastRewardedTierIndex = 0;
+    won->Progress->Placement = 1;
+    List({won});
+    GrantChest("won_0");
+    int endedFlows = 0;
+    const Ref<RaceEventInfoPopup> info = ShowInfo(won, endedFlows);
+    Run("seconds 1\ntap RaceEventInfoPopup/Panel/Buttons/Claim/Button\nwait RaceEventChestPopup");
+    EXPECT_TRUE(interactable(info, "Panel/Buttons/Claim/Button"));
 }
 
 TEST_F(RaceEventTest, ATierChestBelongsToTheRaceThatItsIdAndAnUnderscoreBeginWith) {

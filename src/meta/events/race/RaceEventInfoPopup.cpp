@@ -299,7 +299,6 @@ void RaceEventInfoPopup::SetupRewards(const Event& evt) {
         m_claimButton->SetInteractable(true);
         const std::string skin = GetSkinNameForChest(ShownTierIndex(*evt), placement);
         m_claimButton->Clicks().First().Subscribe(m_disposables, [this, reward, skin, evt] {
-            m_claimButton->SetInteractable(false);
             m_rewardManager->ApplyRewardAsObservable(ChestType::RaceEventChest, reward, Vector2(0), std::any(skin))
                 .Subscribe(
                     this, [this](bool) { m_claimedRewardSubject.Emit(); }, {}, [this, evt] { HandleRaceEnd(evt); });

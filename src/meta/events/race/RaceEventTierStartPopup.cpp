@@ -60,7 +60,6 @@ void RaceEventTierStartPopup::Setup(const std::shared_ptr<RaceEventResponse>& ev
 }
 
 void RaceEventTierStartPopup::ClaimUnlimitedLives(const InventoryItemBundle& bundle) {
-    m_claimButton->SetInteractable(false);
     m_inventory->ApplyClaimBundleOperation(bundle.Id);
     const InventoryItemStacked& lives = *UnlimitedLivesOf(bundle);
     const Ref<SceneObject> flier =
