@@ -87,11 +87,7 @@ Routine TeamsUnlockedPopup::Sequence() {
         OutlineLiftedWords();
     }
     m_advanceTeams = Delegate<void()>(this, &TeamsUnlockedPopup::OnJoinTapped);
-    if (m_joinTeamButton) {
-        m_joinTeamButton->OnClick().Add(m_advanceTeams);
-        // The finger follows the player to the next button too.
-        PointAt(m_joinTeamButton->GetTransform());
-    }
+    if (m_joinTeamButton) m_joinTeamButton->OnClick().Add(m_advanceTeams);
 }
 
 void TeamsUnlockedPopup::PointAt(const Ref<Transform>& target) {

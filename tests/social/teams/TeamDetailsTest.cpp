@@ -24,4 +24,12 @@ TEST_F(TeamDetailsTest, ATeamFoundedBeforeItsNamesFontHasComeIsCleanedAsTheField
     EXPECT_EQ(Service<TeamManager>()->OwnTeam()->name, "Wren عصفور");
 }
 
+// The first steps point at the lives tab; once it is tapped, the way to a team stands lifted over the dimming on its
+// own.
+TEST_F(TeamDetailsTest, TheTeamsFirstStepsPointAtTheLivesTabAlone) {
+    Run("map-at 12\ntap TeamButton\nwait TeamsUnlockedPopup\nseconds 1\ntap TeamsUnlockedPopup/Panel/Go\nseconds 1");
+    Run("expect-shown TeamsUnlockedPopup/Overlay/Finger\ntap Lives\nseconds 1");
+    Run("expect-gone TeamsUnlockedPopup/Overlay/Finger\ntap Prompt/Join\nwait-gone TeamsUnlockedPopup");
+}
+
 } // namespace
