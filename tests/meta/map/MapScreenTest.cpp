@@ -458,7 +458,9 @@ TEST_F(MapScreenTest, PastTheLastLevelThereIsNothingToPlay) {
     Run("wait StarChestPopup\nseconds 1\nback\nwait ChapterCompletePopup\nseconds 0.5\ntap 640 360");
     Film("finale", 4, 0.8);
     Run("expect-text ChapterCompletePopup complete\ntap TapToContinue\nwait-gone ChapterCompletePopup\nto-map");
-    Run("expect-text SagaEndPlate 45/45\nexpect-gone StarChest/Scroll\nexpect-shown NoMoreLevels");
+    // The play button loses its level number and keeps its face.
+    Run("expect-text SagaEndPlate 45/45\nexpect-gone StarChest/Scroll\nexpect-gone PlayButton/Face/Text\nexpect-shown "
+        "PlayButton/Face/Icon\nexpect-gone PlayButton/NoMoreLevels\nexpect-gone PlayButton/Difficulty");
     Picture("the-end");
 
     // Past the levels that ask about reminders, the question comes at the next start.

@@ -12,7 +12,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(PlayButton) {
-    FIELDS(m_localizedText, m_noMoreLevels, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
+    FIELDS(m_localizedText, m_levelChangeParticles, m_levelChangeClip, m_difficultyAssets);
     INJECTS(m_difficultyContent);
 }
 
@@ -35,7 +35,6 @@ void PlayButton::UpdateLevelNumber(int level, bool withEffects, LevelDifficultyT
 void PlayButton::ShowNoMoreLevels() {
     m_localizedText->GetSceneObject()->SetActive(false);
     if (m_difficultyAssets.header) m_difficultyAssets.header->GetSceneObject()->SetActive(false);
-    m_noMoreLevels->SetActive(true);
 }
 
 int PlayButton::GetNextLevelIndex() const {

@@ -29,11 +29,10 @@ public:
 
 private:
     void OnStart() override;
+    // Past the last level the button keeps no number, nor the last one's difficulty.
     void ShowNoMoreLevels();
 
     Ref<LocalizedRichText> m_localizedText;
-    // Covers the button when there is no level to play.
-    Ref<SceneObject> m_noMoreLevels;
     Ref<SceneObject> m_levelChangeParticles;
     Ref<ClipPlayer> m_levelChangeClip;
     BasicDifficultyAssets m_difficultyAssets;
