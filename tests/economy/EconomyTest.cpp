@@ -69,8 +69,8 @@ TEST_F(EconomyTest, ALostLifeComesBackTwentyMinutesAfterTheLevelLoaded) {
 TEST_F(EconomyTest, WithoutLivesThePlayButtonSellsARefillAndGoesOn) {
     Run("repeat 5 call LifeManager.ConsumeLife\ntap PlayButton\nwait OutOfLivesPopup\nseconds 1");
     Picture("out-of-lives");
-    // The map's own bar shows the coins; a second counter over it would hide when the next life comes.
-    Run("expect-gone OutOfLivesPopup/Coins");
+    // The popup's own coins lie over the map's, clear of the time to the next life.
+    Run("expect-shown OutOfLivesPopup/Coins\nexpect-text OutOfLivesPopup/Coins 50\nexpect-shown LimitedLives");
     Run("server down\ntap Buy\nwait PreLevelPopup");
     EXPECT_EQ(QueuedActions(), "InventoryPurchase InventoryWithdraw");
     Run("server up");

@@ -9,7 +9,7 @@
 #include "ui/localization/labels/LocalizedRichText.h"
 
 DESCRIBE(OutOfLivesPopup) {
-    FIELDS(m_priceLabels, m_coins, m_coinCounter, m_livesAmountText, m_adsButton, m_coinsChangedEventListener);
+    FIELDS(m_priceLabels, m_coins, m_livesAmountText, m_adsButton, m_coinsChangedEventListener);
     INJECTS(m_inventory, m_lifeManager);
     METHODS(UpdateCoinValue);
 }
@@ -19,7 +19,7 @@ void OutOfLivesPopup::OnEnable() {
     m_lifeManager->ScheduleNewLivesNotification();
 }
 
-void OutOfLivesPopup::Setup(int price, bool hideCoinCounter) {
+void OutOfLivesPopup::Setup(int price, bool /*hideCoinCounter*/) {
     const GameParameterData& parameters = m_metaGameParameters->Data();
     m_adsButton->SetActive(
         InitAds(parameters.VideoRewardExtraLiveUnlockLevel, parameters.VideoRewardExtraLivePlacement));
@@ -32,7 +32,6 @@ void OutOfLivesPopup::Setup(int price, bool hideCoinCounter) {
     for (const Ref<Label>& label : m_livesAmountText) {
         if (label) label->SetText(Format("+{0}", m_lifeManager->MaxLifeCount()));
     }
-    m_coinCounter->SetActive(!hideCoinCounter);
     UpdateCoinValue();
 }
 

@@ -13,7 +13,8 @@ class OutOfLivesPopup : public OutOfItemBasePopup {
     DESCRIBED(OutOfLivesPopup, OutOfItemBasePopup)
 
 public:
-    // Over the map, whose resource bar already shows the coins, the popup leaves out its own counter.
+    // The popup's own coin counter shows and counts wherever it is opened; it lies over the map's own, so that the
+    // lives' bar and its time to the next life stay in view.
     void Setup(int price, bool hideCoinCounter);
     void UpdateCoinValue();
     // Declines, unless it is already closing.
@@ -25,7 +26,6 @@ private:
 
     std::vector<Ref<LocalizedRichText>> m_priceLabels;
     Ref<Label> m_coins;
-    Ref<SceneObject> m_coinCounter;
     std::vector<Ref<Label>> m_livesAmountText;
     Ref<SceneObject> m_adsButton;
     GameEventListener m_coinsChangedEventListener;
