@@ -81,7 +81,7 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     m_joinDisabled = disableJoin;
     SetValue(m_teamName, team->name);
     SetValue(m_teamDescription, ShownTeamDescription(team->description));
-    SetValue(m_teamTag, "#" + team->tag);
+    SetValue(m_teamTag, team->tag);
     SetValue(m_memberCount, Format("{0}/{1}", team->members.size(), TeamManager::MaxMemberCount));
     const bool closed = team->type != TeamType::open;
     m_teamType->SetText(closed ? m_teamTypeClosed : m_teamTypeOpen);

@@ -343,6 +343,7 @@ TEST_F(TeamManagerTest, TheTeamsCardFollowsTheTeamAndAKickedPlayerCannotLeave) {
     renamed.name = "Acorn Avengers Anew";
     Teams()->SetServerTeamData(renamed);
     Run("expect-text TeamInfoPopup/Panel/Header/Name \"Acorn Avengers Anew\"");
+    Run("expect-text TeamInfoPopup/Panel/Header/Tag \"" + joined.tag + "\"");
     // The same record again, as most player states bring it, leaves the list as it stands.
     const Ref<SceneObject> row = Scenes::Find("TeamInfoPopup/Panel/List/Content/Row");
     ASSERT_TRUE(row);
