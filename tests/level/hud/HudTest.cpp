@@ -2,6 +2,7 @@
 #include "core/util/runtime/TimeManager.h"
 #include "engine/base/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -9,12 +10,15 @@
 #include "level/flow/GameManager.h"
 #include "level/hud/LevelUI.h"
 #include "level/hud/PanelActiveBird.h"
+#include "level/hud/goals/UILevelGoal.h"
 #include "level/hud/goals/UILevelGoals.h"
 #include "level/model/database/GameDatabase.h"
 #include "level/objects/pigs/PigComponent.h"
 #include "level/presentation/camera/CameraController.h"
 #include "programs/slingcart-drive/Finger.h"
 #include "support/LevelTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -184,6 +188,34 @@ TEST_F(HudTest, AGoalWithoutAWidgetStartsNoFlight) {
     Service<LevelUI>()->UpdateLevelGoalUICollectAnimation(GoalType::Firefly, {InWorld({20, 5}), 0}, 0, 1);
     Run("frames 2\nexpect-gone FlyingFirefly");
     EXPECT_FALSE(Service<LevelUI>()->IsAnimating());
+}
+
+// A goal's sparkle plays each time its number comes to none: also for a copy of a done goal's object, collected later.
+TEST_F(HudTest, AGoalsSparklePlaysEachTimeItsNumberComesToNone) {
+    Open("one-move");
+    Ref<UILevelGoal> widget;
+    ASSERT_TRUE(Service<UILevelGoals>()->TryGetUILevelGoal(GoalType::DestroyToCollect, widget));
+    // The HUD's effects layer.
+    const Ref<Transform> effects = widget->GetTransform()->Parent()->Parent()->Parent()->Find("Effects");
+    ASSERT_TRUE(effects);
+    const auto sparkling = [&effects] {
+        int count = 0;
+        for (int child = 0; child < effects->ChildCount(); ++child) {
+            const Ref<SceneObject> effect = effects->Child(child)->GetSceneObject();
+            const auto systems = effect->GetComponentsInChildren<ParticleSystem>();
+            count += effect->IsActive() &&
+                     std::ranges::any_of(systems, [](const auto& system) { return system->IsAlive(); });
+        }
+        return count;
+    };
+    widget->UpdateGoals(0);
+    RunSeconds(0.1);
+    EXPECT_EQ(sparkling(), 1);
+    RunSeconds(4);
+    EXPECT_EQ(sparkling(), 0);
+    widget->UpdateGoals(0);
+    RunSeconds(0.1);
+    EXPECT_EQ(sparkling(), 1);
 }
 
 TEST_F(HudTest, TheBirdInHandSlidesOutWhileTheSlingIsDrawn) {

@@ -59,7 +59,7 @@ void UILevelGoal::UpdateGoals(int count) {
     UpdateIcon();
     const int shown = count + m_uiLevelGoals->GetActivateVisualizationCount(m_goalType);
     label->SetText(ToText(shown));
-    if (shown == 0 && !checkmark->IsEnabled()) {
+    if (shown == 0) {
         const Ref<SceneObject> effect =
             m_fxManager->SpawnFX(completeParticles, GetTransform()->Position(), 0, m_particleRoot, "UI");
         if (effect) effect->GetTransform()->SetLocalScale(Vector3(1));
