@@ -15,8 +15,7 @@
 DESCRIBE(TeamInfo) {
     FIELDS(m_teamTypeOpen, m_teamTypeClosed);
     OPTIONAL_FIELDS(m_teamName, m_teamDescription, m_requiredLevel, m_weeklyHelps, m_teamScore, m_memberCount,
-                    m_teamType, m_badge, m_teamTypeIcon, m_teamTypeOpenIcon, m_teamTypeClosedIcon, m_leaveButton,
-                    m_joinButton, m_editButton);
+                    m_teamType, m_badge, m_leaveButton, m_joinButton, m_editButton);
     INJECTS(m_teamManager);
     METHODS(InfoButton);
     STATE(m_bannerShown);
@@ -40,7 +39,6 @@ void TeamInfo::ShowTeamBanner(const Teams::Team& team) {
     }
     const bool closed = team.type != TeamType::open;
     if (m_teamType) m_teamType->SetText(closed ? m_teamTypeClosed : m_teamTypeOpen);
-    if (m_teamTypeIcon) m_teamTypeIcon->SetSprite(closed ? m_teamTypeClosedIcon : m_teamTypeOpenIcon);
     SetValue(m_requiredLevel, std::to_string(team.requiredPlayerLevel));
     SetValue(m_weeklyHelps, std::to_string(team.GetWeeklyHelpsSum()));
     int score = 0;

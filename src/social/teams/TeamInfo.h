@@ -38,9 +38,6 @@ private:
     Ref<FrameBadge> m_badge;
     std::string m_teamTypeOpen = "TEAMS/typeOpen";
     std::string m_teamTypeClosed = "TEAMS/typeClosed";
-    Ref<Image> m_teamTypeIcon;
-    Ref<Sprite> m_teamTypeOpenIcon;
-    Ref<Sprite> m_teamTypeClosedIcon;
     Ref<SceneObject> m_leaveButton;
     Ref<SceneObject> m_joinButton;
     Ref<SceneObject> m_editButton;

@@ -29,7 +29,7 @@ DESCRIBE(TeamInfoPopup) {
     FIELDS(m_joinHandler, m_teamName, m_teamDescription, m_teamTag, m_memberCount, m_requiredLevel, m_weeklyHelps,
            m_teamScore, m_teamType, m_teamTypeOpen, m_teamTypeClosed, m_teamRegion, m_countryMapping, m_joinButtonTitle,
            m_badge, m_leaveButton, m_joinButton, m_editButton, m_memberList, m_memberListContainer, m_memberPrefab);
-    OPTIONAL_FIELDS(m_teamTypeIcon, m_teamTypeOpenIcon, m_teamTypeClosedIcon, m_backgroundOverlay);
+    OPTIONAL_FIELDS(m_backgroundOverlay);
     INJECTS(m_teamManager, metaGameParameters, m_coreProgressBase, m_sceneObjectFactory, m_playerProfile);
 }
 
@@ -85,7 +85,6 @@ void TeamInfoPopup::ShowTeamBanner(const std::optional<Teams::Team>& team, bool 
     SetValue(m_memberCount, Format("{0}/{1}", team->members.size(), TeamManager::MaxMemberCount));
     const bool closed = team->type != TeamType::open;
     m_teamType->SetText(closed ? m_teamTypeClosed : m_teamTypeOpen);
-    if (m_teamTypeIcon) m_teamTypeIcon->SetSprite(closed ? m_teamTypeClosedIcon : m_teamTypeOpenIcon);
     SetValue(m_requiredLevel, std::to_string(team->requiredPlayerLevel));
     m_teamRegion->SetText(m_countryMapping->GetLocalizationKey(team->country, false));
     SetValue(m_weeklyHelps, std::to_string(team->GetWeeklyHelpsSum()));

@@ -63,9 +63,6 @@ private:
     std::string m_teamTypeOpen = "TEAMS/typeOpen";
     std::string m_teamTypeClosed = "TEAMS/typeClosed";
     // The padlock beside the type: open for a team that anybody may join, shut for one that must be asked.
-    Ref<Image> m_teamTypeIcon;
-    Ref<Sprite> m_teamTypeOpenIcon;
-    Ref<Sprite> m_teamTypeClosedIcon;
     Ref<Image> m_backgroundOverlay;
     Ref<LocalizedRichText> m_teamRegion;
     Ref<TeamCountryMapping> m_countryMapping;

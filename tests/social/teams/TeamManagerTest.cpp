@@ -344,6 +344,8 @@ TEST_F(TeamManagerTest, TheTeamsCardFollowsTheTeamAndAKickedPlayerCannotLeave) {
     Teams()->SetServerTeamData(renamed);
     Run("expect-text TeamInfoPopup/Panel/Header/Name \"Acorn Avengers Anew\"");
     Run("expect-text TeamInfoPopup/Panel/Header/Tag \"" + joined.tag + "\"");
+    // The kind of joining is told in words alone.
+    Run("expect-gone TeamInfoPopup/Panel/Facts/Type/Icon");
     // The same record again, as most player states bring it, leaves the list as it stands.
     const Ref<SceneObject> row = Scenes::Find("TeamInfoPopup/Panel/List/Content/Row");
     ASSERT_TRUE(row);
