@@ -126,6 +126,15 @@ DrawList::~DrawList() {
     *spare = {std::move(m_vertices), std::move(m_indices)};
 }
 
+DrawList DrawList::Copy() const {
+    DrawList copy(m_view, m_pixelSize);
+    copy.m_vertices = m_vertices;
+    copy.m_extras = m_extras;
+    copy.m_indices = m_indices;
+    copy.m_batches = m_batches;
+    return copy;
+}
+
 void DrawList::LetGoOfSpareRoom() {
     if (SpareMemory* spare = s_spare.IfMade()) *spare = {};
 }

@@ -98,6 +98,8 @@ public:
     DrawList(DrawList&&) = default;
     // Hands its memory on to the next list.
     ~DrawList();
+    // Its triangles and batches as they stand, to be drawn later; it must not be within an inset.
+    DrawList Copy() const;
     // Frees the memory that lists hand on, which keeps the size of the largest list since; the lists after take what
     // they need again. For when a scene that drew more than the one now on show is gone.
     static void LetGoOfSpareRoom();

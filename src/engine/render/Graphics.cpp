@@ -14,6 +14,7 @@
 #include "engine/render/internal/GlDevice.h"
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/PaintOrder.h"
+#include "engine/render/internal/ScreenChanges.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -77,6 +78,16 @@ struct State {
     bool isToPresent = false;
     // Once the picture has been painted, the device is to let go of what the textures let go of were drawn with.
     bool isPastWorkToLetGo = false;
+    // The steps of the picture that the screen holds, and the version of the screen once they were painted, while it
+    // holds nothing else; and those of the frame's picture, while they are gathered.
+    detail::ScreenRecord shown;
+    std::optional<uint64_t> shownAs;
+    detail::ScreenRecord gathering;
+    bool isGathering = false;
+    // How much of the screen the last picture repainted, and whether it differs from the one before at all.
+    double repaintedShare = 1;
+    bool hasChanged = true;
+    bool repaintsChangesOffScreen = false;
 };
 
 PerRun<State> s_state;
@@ -142,6 +153,82 @@ void LetGoOfPastWork() {
     if (std::exchange(s_state->isPastWorkToLetGo, false)) detail::GlDevice::LetGoOfPastWork();
 }
 
+bool IsScreen(const RenderTarget* target) {
+    return !target || target == s_state->screen.get();
+}
+
+// The screen keeps its picture from one frame to the next where it is a texture, or a window that keeps it.
+bool MayRepaintOnlyChanges() {
+    if (!GlContext::HasWindow()) return s_state->repaintsChangesOffScreen;
+    return !ScreenTarget().IsWindow() || GlContext::WindowKeepsItsPicture();
+}
+
+// Within the boxes alone, or everywhere.
+void Paint(const detail::ScreenRecord& record, const std::optional<std::vector<detail::PixelBox>>& within) {
+    RenderTarget& screen = ScreenTarget();
+    const std::span<const detail::PixelBox> boxes = within ? std::span(*within) : std::span<const detail::PixelBox>();
+    for (const detail::ScreenRecord::Step& step : record.Steps()) {
+        if (step.list) {
+            s_state->counts.drawCalls += detail::GlDevice::Draw(*step.list, screen, step.viewport, boxes);
+            s_state->counts.triangles += static_cast<int>(step.list->Indices().size() / 3);
+            continue;
+        }
+        if (!within) detail::GlDevice::Clear(screen, step.viewport, step.color);
+        for (const detail::PixelBox& box : boxes) {
+            detail::GlDevice::KeepWithin(box);
+            detail::GlDevice::Clear(screen, step.viewport, step.color);
+        }
+        detail::GlDevice::KeepWithin(std::nullopt);
+    }
+}
+
+// Something other than the screen is drawn into after the screen's first steps, which may be drawn from it: the
+// frame paints what it has gathered, and then the rest as it comes.
+void PaintWhatWasGathered() {
+    s_state->isGathering = false;
+    s_state->shownAs.reset();
+    Paint(s_state->gathering, std::nullopt);
+    s_state->gathering.Clear();
+}
+
+bool Gathers(const RenderTarget* target) {
+    if (!s_state->isGathering) return false;
+    if (IsScreen(target)) return true;
+    if (!s_state->gathering.IsEmpty()) PaintWhatWasGathered();
+    return false;
+}
+
+void BeginGathering() {
+    s_state->gathering.Clear();
+    s_state->isGathering = MayRepaintOnlyChanges();
+    s_state->hasChanged = true;
+    s_state->repaintedShare = 1;
+}
+
+// Repaints the pixels where the frame's picture differs from the one that the screen holds. Where none do, the steps
+// are still sent, to no pixel, so that their textures and programs count as drawn.
+void EndGathering() {
+    State& state = *s_state;
+    if (!std::exchange(state.isGathering, false)) {
+        state.shownAs.reset();
+        return;
+    }
+    const Vector2Int size = ScreenTarget().Size();
+    std::optional<std::vector<detail::PixelBox>> changed;
+    if (state.shownAs == ScreenTarget().Version()) changed = state.gathering.ChangesSince(state.shown, size);
+    state.hasChanged = !changed || !changed->empty();
+    if (changed) {
+        int64_t area = 0;
+        for (const detail::PixelBox& box : *changed)
+            area += box.Area();
+        state.repaintedShare = static_cast<double>(area) / (static_cast<double>(size.x) * size.y);
+    }
+    Paint(state.gathering, state.hasChanged ? changed : std::vector<detail::PixelBox>{detail::PixelBox{}});
+    state.shownAs = ScreenTarget().Version();
+    std::swap(state.shown, state.gathering);
+    state.gathering.Clear();
+}
+
 void DrawScreen() {
     // A picture drawn while the window opens waits for it, and is drawn there.
     GlContext::Require();
@@ -151,6 +238,7 @@ void DrawScreen() {
     s_state->lastDrawnFrame = Time::FrameCount();
     Texture::BeginPicture();
     s_state->isDrawing = true;
+    BeginGathering();
     const detail::SharedCandidates shared;
     // The screen is not touched before the textures are done, because each change of target makes the driver flush.
     const std::vector<Ref<Camera>> cameras = Camera::AllActive();
@@ -160,6 +248,7 @@ void DrawScreen() {
     if (firstOnScreen == cameras.end() || !(*firstOnScreen)->ClearsWholeScreen()) Clear(nullptr, Color::Black);
     std::for_each(firstOnScreen, cameras.end(), Render);
     Guarded("the overlays", DrawOverlays);
+    EndGathering();
     s_state->isDrawing = false;
     ReleaseWhatTheSceneLeft();
     ReleaseWhatLingeredOverTheScene();
@@ -175,7 +264,8 @@ void DrawForTheWindow() {
     DrawScreen();
     if (!GlContext::HasWindow()) return;
     detail::GlDevice::FlushWhile(&Texture::SendDecodedBand);
-    s_state->isToPresent = true;
+    // A picture that has not changed is on show already.
+    s_state->isToPresent = s_state->hasChanged;
 }
 
 void PresentToTheWindow() {
@@ -215,6 +305,7 @@ const FrameHook s_serve(FramePhase::EndOfFrame, ServeWaitingCameras, -1);
 
 Bitmap CaptureScreen() {
     // A capture from inside a camera's callback takes the picture so far.
+    if (s_state->isGathering && !s_state->gathering.IsEmpty()) PaintWhatWasGathered();
     if (!s_state->isDrawing) {
         detail::RunFramePhase(FramePhase::Layout);
         DrawScreen();
@@ -251,10 +342,12 @@ bool HasDrawn() {
 }
 
 void Clear(RenderTarget* target, Color color, const Rect& viewport) {
+    if (Gathers(target)) return s_state->gathering.AddClear(viewport, color);
     detail::GlDevice::Clear(OrScreen(target), viewport, color);
 }
 
 void Draw(const DrawList& list, RenderTarget* target, const Rect& viewport) {
+    if (Gathers(target)) return s_state->gathering.AddDraw(list, viewport);
     s_state->counts.drawCalls += detail::GlDevice::Draw(list, OrScreen(target), viewport);
     s_state->counts.triangles += static_cast<int>(list.Indices().size() / 3);
 }
@@ -272,6 +365,19 @@ void DrawMesh(const Mesh& mesh, RenderTarget* target, const Material* material, 
     list.SetMaterial(material, overrides);
     list.AddMesh(mesh);
     Draw(list, target);
+}
+
+void RepaintWhole() {
+    s_state->shownAs.reset();
+}
+
+void RepaintOnlyChangesOffScreen(bool only) {
+    s_state->repaintsChangesOffScreen = only;
+    s_state->shownAs.reset();
+}
+
+double RepaintedShare() {
+    return s_state->repaintedShare;
 }
 
 void ReleaseWhenSettled() {

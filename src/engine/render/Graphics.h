@@ -33,6 +33,15 @@ void Copy(const Texture& source, RenderTarget* target, const Material* material 
 void DrawMesh(const Mesh& mesh, RenderTarget* target, const Material* material,
               const MaterialProperties* overrides = nullptr);
 
+// A frame repaints only the pixels where its picture differs from the one that the screen holds, in a window that
+// keeps its picture from one frame to the next, and off screen once asked to; one that differs nowhere paints none and
+// is not shown again. The next picture is painted whole, as when the window's picture was lost.
+void RepaintWhole();
+void RepaintOnlyChangesOffScreen(bool only);
+// The share of the screen's pixels that the last picture repainted: 1 where it was painted whole, 0 where it differed
+// nowhere.
+double RepaintedShare();
+
 // What has just gone from the screen, such as a popup that has closed, is let go as what lingers over a scene that
 // has just been loaded: once the screen has stood three seconds more, the textures from files that the second half of
 // those did not draw, and the effects' spare targets. Each call begins the three seconds again.

@@ -1,6 +1,10 @@
 #include "engine/render/MaterialProperties.h"
 
+#include "engine/render/Texture.h"
+
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace {
 
@@ -69,4 +73,15 @@ MaterialProperties::Entry& MaterialProperties::FindOrAdd(std::string_view name) 
     }
     m_entries.push_back({std::string(name), Vector4(0), nullptr});
     return m_entries.back();
+}
+
+void MaterialProperties::AddFingerprint(std::vector<uint64_t>& into) const {
+    for (const Entry& entry : m_entries) {
+        into.push_back(std::hash<std::string>{}(entry.name));
+        for (int part = 0; part < 4; ++part)
+            into.push_back(std::bit_cast<uint32_t>(entry.value[part]));
+        const Texture* texture = entry.texture.Get();
+        into.push_back(reinterpret_cast<uintptr_t>(texture));
+        into.push_back(texture ? texture->Version() : 0);
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     Vector2 TextureScale(std::string_view name = MainTexture) const;
     void SetTextureOffset(Vector2 offset, std::string_view name = MainTexture);
     void SetTextureScale(Vector2 scale, std::string_view name = MainTexture);
+
+    // Adds to `into` numbers that differ wherever what a shader would be given differs, the textures' pictures
+    // included.
+    void AddFingerprint(std::vector<uint64_t>& into) const;
 
 private:
     struct Entry {

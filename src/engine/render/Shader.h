@@ -28,6 +28,8 @@ public:
 
     const std::string& Name() const { return m_name; }
     bool MovesVertices() const { return m_source.find(VertexSection) != std::string::npos; }
+    // Whether it reads the clock, so that it may paint otherwise in each frame.
+    bool ReadsTheClock() const { return m_source.find("_Time") != std::string::npos; }
     // Only the renderer calls this.
     const detail::GlProgram& Program(const std::vector<std::string>& keywords) const;
 

@@ -24,6 +24,7 @@ struct WhiteTexture {
 PerRun<WhiteTexture> s_white;
 PerRun<bool> s_halfSize;
 PerRun<int> s_pictures;
+PerRun<uint64_t> s_versions;
 // Those from files, which can always be read again.
 PerRun<std::vector<Ref<Texture>>> s_fromFiles;
 
@@ -111,13 +112,22 @@ Texture::Texture(std::string name, Vector2Int size, std::function<std::string()>
       m_readFile(std::move(readFile)),
       m_readHalfSize(std::move(readHalfSize)),
       m_repeats(repeats) {
+    NoteChanged();
     s_fromFiles->push_back(this);
 }
 
 Texture::Texture(Bitmap pixels, std::string name)
-    : m_name(std::move(name)), m_size(pixels.Size()), m_pixels(std::move(pixels)) {}
+    : m_name(std::move(name)), m_size(pixels.Size()), m_pixels(std::move(pixels)) {
+    NoteChanged();
+}
 
-Texture::Texture(std::string name, Vector2Int size) : m_name(std::move(name)), m_size(size) {}
+Texture::Texture(std::string name, Vector2Int size) : m_name(std::move(name)), m_size(size) {
+    NoteChanged();
+}
+
+void Texture::NoteChanged() const {
+    m_version = ++*s_versions;
+}
 
 Texture::~Texture() = default;
 
@@ -239,6 +249,7 @@ void Texture::FinishSending() const {
 void Texture::SetRepeats(bool repeats) {
     m_repeats = repeats;
     m_isStale = true;
+    NoteChanged();
 }
 
 Bitmap Texture::ReadPixels() const {
@@ -254,11 +265,13 @@ void Texture::SetPixels(Bitmap pixels) {
     m_size = pixels.Size();
     m_pixels = std::move(pixels);
     m_isStale = true;
+    NoteChanged();
 }
 
 Bitmap& Texture::EditPixels() {
     if (m_readFile) SetPixels(ReadPixels());
     m_isStale = true;
+    NoteChanged();
     return m_pixels;
 }
 
@@ -274,6 +287,7 @@ unsigned Texture::DeviceTexture() const {
     const bool isNew = !m_handle;
     if (isNew) m_handle.Create();
     m_isStale = false;
+    NoteChanged();
 
     const bool isFromFile = m_readFile != nullptr;
     if (isFromFile) m_decodedIn = *s_pictures;

@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/internal/GlHandle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,11 @@ public:
     static void EndPicture();
     // The names of the textures from files that the pictures after `picture` decoded, in the order that they were made.
     static std::vector<std::string> DecodedAfter(int picture);
+    // Changes whenever what it shows may have changed, as when its pixels are set, it is sent to the device or it is
+    // drawn into; no two textures of a run ever share one, so that a texture is told from one made at its address
+    // later.
+    uint64_t Version() const { return m_version; }
+    void NoteChanged() const;
     // The device's name for it, made or refreshed if need be. Only the renderer calls this.
     virtual unsigned DeviceTexture() const;
 
@@ -103,4 +109,5 @@ private:
     mutable std::unique_ptr<Sending> m_sending;
     // On the device before it was first drawn.
     mutable bool m_isSentAhead = false;
+    mutable uint64_t m_version = 0;
 };

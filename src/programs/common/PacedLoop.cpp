@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -30,6 +31,9 @@ double PacedLoop::Seconds() const {
 
 void PacedLoop::PassOnEvents() {
     for (const WindowEvent& event : m_window.PollEvents()) {
+        // The window lost what it showed, which must be put back whole.
+        if (event.kind == WindowEvent::Kind::Exposed || event.kind == WindowEvent::Kind::Shown)
+            Graphics::RepaintWhole();
         if (event.kind == WindowEvent::Kind::Exposed) {
             m_pacer.AskForPicture();
             continue;

@@ -3,12 +3,15 @@
 #include "engine/render/Window.h"
 #include "engine/render/internal/NativeWindowSize.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -26,6 +29,7 @@ SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 bool g_isShown = false;
 bool g_hasStencil = false;
+bool g_keepsBackBuffer = false;
 NativeSize g_windowSize;
 int g_contextsMade = 0;
 
@@ -160,6 +164,27 @@ int OpenAside(void* data) {
     return 0;
 }
 
+// Whether the window's back buffer still holds the last picture after a swap, as where the swap copies it to the
+// window rather than trading buffers: two pictures in turn, of a single pixel near black that nobody can tell from the
+// black of a window that is opening, must each be found there after their swap.
+bool KeepsBackBuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    bool kept = true;
+    for (const uint8_t mark : {1, 2}) {
+        glClearColor(0, 0, static_cast<float>(mark) / 255, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(g_window);
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        kept = kept && pixel[2] == mark && pixel[0] == 0 && pixel[1] == 0;
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return kept;
+}
+
 } // namespace
 
 void GlContext::BeginOpeningWindow(const std::string& title, Vector2Int size) {
@@ -189,6 +214,7 @@ void GlContext::TakeOpenedWindow() {
     SDL_GL_SetSwapInterval(1);
     g_isShown = true;
     FollowWindowSize();
+    g_keepsBackBuffer = KeepsBackBuffer();
 }
 
 void GlContext::OpenWindow(const std::string& title, Vector2Int size) {
@@ -219,10 +245,15 @@ void GlContext::Close() {
     g_window = nullptr;
     g_isShown = false;
     g_hasStencil = false;
+    g_keepsBackBuffer = false;
 }
 
 bool GlContext::HasWindow() {
     return g_isShown;
+}
+
+bool GlContext::WindowKeepsItsPicture() {
+    return g_isShown && g_keepsBackBuffer;
 }
 
 bool GlContext::WindowHasStencil() {

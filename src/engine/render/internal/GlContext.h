@@ -29,6 +29,9 @@ public:
     static bool HasWindow();
     // Whether the window's own picture can take the masks, so that the game may draw into it directly.
     static bool WindowHasStencil();
+    // Whether the window's picture is still there to draw over after it has been shown, so that a frame may paint
+    // only what has changed.
+    static bool WindowKeepsItsPicture();
     static SDL_Window* NativeWindow();
     // The window's size in pixels, and in the units of the pointer's events, as last followed.
     static Vector2Int DrawableSize();

@@ -118,7 +118,13 @@ Box PartOf(const Box& whole, const Rect& fraction) {
     return {at(fraction.x, fraction.y), at(fraction.x + fraction.width, fraction.y + fraction.height)};
 }
 
-void SetScissor(const Box& box) {
+PerRun<std::optional<PixelBox>> s_keptWithin;
+
+void SetScissor(Box box) {
+    if (const std::optional<PixelBox>& within = *s_keptWithin) {
+        box.min = glm::max(box.min, within->min);
+        box.max = glm::max(box.min, glm::min(box.max, within->max));
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.min.x, box.min.y, box.Size().x, box.Size().y);
 }
@@ -675,15 +681,22 @@ Rect FractionOf(const Rect& part, const Rect& whole) {
 
 } // namespace
 
+void KeepWithin(const std::optional<PixelBox>& pixels) {
+    *s_keptWithin = pixels;
+}
+
 void Clear(const RenderTarget& target, const Rect& viewport, Color color) {
+    target.NoteChanged();
     const Box box = Begin(target, viewport);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (box.min == Vector2Int(0) && box.max == target.Size()) ForgetStencilLeftOver(target.DeviceFramebuffer());
+    if (box.min == Vector2Int(0) && box.max == target.Size() && !*s_keptWithin)
+        ForgetStencilLeftOver(target.DeviceFramebuffer());
 }
 
-int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport) {
+int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport, std::span<const PixelBox> within) {
     if (list.Batches().empty()) return 0;
+    target.NoteChanged();
     const Box box = Begin(target, viewport);
     const DrawCalls calls(list);
     ClearStencilLeftOverFor(calls, target.DeviceFramebuffer());
@@ -716,6 +729,10 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
     const std::vector<VertexRange> ranges = VertexRangesOf(calls, given);
     const WiderViewport wider = WiderViewportFor(list, calls, box);
     if (wider.clipScale != 1) glViewport(wider.box.min.x, wider.box.min.y, wider.box.Size().x, wider.box.Size().y);
+    // Each call is made once within each box, which share no pixel, so that every pixel is painted in the list's order.
+    std::vector<std::optional<PixelBox>> passes(within.begin(), within.end());
+    if (passes.empty()) passes.push_back(*s_keptWithin);
+    const std::optional<PixelBox> keptWithin = *s_keptWithin;
     int drawn = 0;
     for (size_t call = 0; call < calls.batches.size(); ++call) {
         if (erasingLeftOver[call]) continue;
@@ -728,13 +745,17 @@ int Draw(const DrawList& list, const RenderTarget& target, const Rect& viewport)
                     [&](const Texture& texture, Vector2 texelsPerUnit) {
                         return WorldSamplerFor(texture, texelsPerUnit, unitsPerPixel);
                     });
-        SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
         EnableAttributes(state.hasExtras);
         SetBlend(state.material->Blend());
         SetMask(state.maskUse, state.maskDepth);
-        glDrawRangeElements(GL_TRIANGLES, ranges[call].first, ranges[call].last, static_cast<GLsizei>(batch.indexCount),
-                            GL_UNSIGNED_INT, indices[call]);
+        for (const std::optional<PixelBox>& pass : passes) {
+            *s_keptWithin = pass;
+            SetScissor(state.clip ? PartOf(box, FractionOf(*state.clip, list.View())) : box);
+            glDrawRangeElements(GL_TRIANGLES, ranges[call].first, ranges[call].last,
+                                static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, indices[call]);
+        }
     }
+    *s_keptWithin = keptWithin;
     if (std::ranges::find(erasingLeftOver, true) != erasingLeftOver.end() &&
         std::ranges::find(*s_stencilsLeftOver, target.DeviceFramebuffer()) == s_stencilsLeftOver->end())
         s_stencilsLeftOver->push_back(target.DeviceFramebuffer());
