@@ -306,6 +306,57 @@ TEST(HttpListenerTest, ARequestArrivingSteadilyKeepsItsPlaceAmongSilentNewcomers
     }
 }
 
+// With every place held by a download whose client reads nothing, a client that has only just connected is given the
+// while to send its request: a newcomer after it takes the place of a download, not its. One silent for longer is as
+// idle as ever, and gives way before any download.
+TEST(HttpListenerTest, AClientJustConnectedHasTheTimeToSendItsRequest) {
+    const auto file = std::make_shared<const std::string>(2'500'000, 'f');
+    const std::string download = "GET /file HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string ping = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // Closed by the listener, with a reset or without one, whatever waits unread.
+    const auto isCut = [](int file) {
+        pollfd wanted{.fd = file, .events = POLLRDHUP};
+        return poll(&wanted, 1, 200) > 0 && (wanted.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    };
+    for (const auto silentFor : {100ms, 2000ms}) {
+        constexpr int Places = 8;
+        const Server::HttpListener listener(
+            0,
+            [file](Server::Request request, std::shared_ptr<Server::Exchange> exchange) {
+                if (request.target == "/ping") return exchange->Answer({.body = "ok"});
+                exchange->Answer({.contentType = "application/octet-stream", .sharedBody = file});
+            },
+            {}, Places, Server::HttpListener::LoopbackAddress, {.unreadAnswer = 60s});
+        std::vector<int> downloads;
+        for (int index = 0; index < Places; ++index) {
+            downloads.push_back(ConnectToLoopback(listener.Port(), nullptr, 4096));
+            send(downloads.back(), download.data(), download.size(), MSG_NOSIGNAL);
+        }
+        // Until their answers are no longer new.
+        std::this_thread::sleep_for(1500ms);
+        const int game = ConnectToLoopback(listener.Port());
+        std::this_thread::sleep_for(silentFor);
+        const int newcomer = ConnectToLoopback(listener.Port(), nullptr, 4096);
+        send(newcomer, download.data(), download.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(100ms);
+        send(game, ping.data(), ping.size(), MSG_NOSIGNAL);
+        const std::string answer = ReadAll(game, 2s);
+        const auto cut = std::ranges::count_if(downloads, isCut);
+        const bool justConnected = silentFor < 1s;
+        EXPECT_EQ(answer.ends_with("\r\n\r\nok"), justConnected) << silentFor.count() << " ms";
+        EXPECT_EQ(cut, justConnected ? 2 : 1) << silentFor.count() << " ms";
+        std::printf(
+            "A client silent for %lld ms among %d downloads that read nothing: answered \"%s\", %ld downloads cut\n",
+            static_cast<long long>(silentFor.count()), Places, answer.ends_with("ok") ? "ok" : "",
+            static_cast<long>(cut));
+        for (const int each : downloads) {
+            close(each);
+        }
+        close(game);
+        close(newcomer);
+    }
+}
+
 // One network holds only so many connections: a new one of its own takes the place of its oldest idle one, or is not
 // kept once all of them are busy, while another network's is served as ever.
 TEST(HttpListenerTest, OneNetworkHoldsOnlySoManyConnections) {

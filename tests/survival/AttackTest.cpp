@@ -1375,12 +1375,16 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
     const std::string teamId = FoundedTeam(leader, "Owls", "open");
     const int others = Rounds(20'000, 100'000);
     std::vector<double> seconds;
+    // The median processor time of each of the three lists, the slowest of them: one list that read every team would
+    // not show in a median of all three.
     const auto ask = [&](const Player& seeker) {
         seconds.clear();
+        std::map<std::string, std::vector<double>> ofEach;
         const auto timed = [&](const std::string& path) {
             const double began = CpuSeconds();
             const HttpResponse response = Send("GET", path, {}, seeker.token);
-            seconds.push_back(CpuSeconds() - began);
+            ofEach[path].push_back(CpuSeconds() - began);
+            seconds.push_back(ofEach[path].back());
             EXPECT_EQ(response.status, 200);
             return Json::Parse(response.body).At("teams");
         };
@@ -1395,7 +1399,11 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
             EXPECT_EQ(found[0].At("teamId"), teamId);
             EXPECT_EQ(timed("/game/teams/search?keyword=crows&minSize=2").Size(), 0u);
         }
-        return Median(seconds);
+        double slowest = 0;
+        for (const auto& [path, times] : ofEach) {
+            slowest = std::max(slowest, Median(times));
+        }
+        return slowest;
     };
     const double amongFew = ask(LoggedIn());
     InventPlayers(others, [](Server::Database& database, const std::string& id, int index) {
@@ -1413,11 +1421,13 @@ TEST_F(AttackTest, AGreatManyTeamsHoldUpNoOneLookingForOne) {
     });
     RestartServer();
     const double amongMany = ask(LoggedIn());
-    // The lists' listings grow a little with the teams; reading each team's record, they took 150 times as long.
-    constexpr double MostGrowth = 10;
+    // A list reads more of the listings with more teams: some ten times as long among 20,000 as among seven, and up to
+    // fifty among 100,000 without the sanitizers. Reading each team's record, the recommended took 300 and 800 times.
+    constexpr double MostGrowth = 100;
     EXPECT_LT(amongMany, MostGrowth * amongFew);
     Figure(
-        Format("the teams recommended and two searches among {0} teams: median {1:F4} s of the processor, most "
+        Format("the teams recommended and two searches among {0} teams: median {1:F4} s of the processor for the "
+               "slowest, most "
                "{2:F4} s; among the seven teams that every server starts with: {3:F4} s",
                others + 7, amongMany, std::ranges::max(seconds), amongFew));
 }

@@ -86,6 +86,9 @@ public:
     // to tell.
     virtual double BytesReadASecond(Clock::time_point) { return 0; }
     virtual bool IsAnswerNew(Clock::time_point) const { return false; }
+    // Whether it opened too lately to have sent its request: a client is given the while to send it before it counts
+    // as idle, else a crowd of newcomers would close each connection of the game before its request had come.
+    virtual bool IsJustOpened(Clock::time_point) const { return false; }
 };
 
 // The connections and sockets open at once; those that have not yet sent their request or first message, the one
@@ -102,15 +105,15 @@ struct Admission {
     // Of what waits to be sent to the sockets, each of which is among those waiting or the quiet ones.
     std::size_t unsentBytes = 0;
 
-    // Closes the connection that has waited longest for its request, or else the socket silent longest, so that sockets
-    // that each spoke once never keep a request out; false when there is none. A request arriving steadily is left.
-    bool EvictOldest();
+    // Makes room for a newcomer: closes the connection that has waited longest for its request, or else the socket
+    // silent longest, so that sockets that each spoke once never keep a request out; or else the connection whose
+    // client reads its answer slowest, so that downloads that read a byte now and then never keep the game's own
+    // requests out. Those just opened, and answers just begun, go only once none else is left; a request arriving
+    // steadily never does. False when there is none.
+    bool MakeRoom();
     // Closes the network's connection that has waited longest for its request or since its answer, in the same way;
     // false when there is none.
     bool EvictOldestOf(const std::string& network);
-    // Closes the connection whose client reads its answer slowest, those of answers just begun last, so that downloads
-    // that read a byte now and then never keep the game's own requests out; false when there is none.
-    bool EvictSlowest();
 
     // The connections and sockets open from each network, counted wherever they end.
     int OpenOf(const std::string& network) {
@@ -128,8 +131,11 @@ struct Admission {
 
 private:
     using Entries = std::list<std::weak_ptr<Evictable>>;
-    // Closes the first listed of the network (of any, without one) that is not arriving steadily, if any.
-    static bool EvictFirst(Entries& list, const std::string* network);
+    bool EvictOldest(bool evenJustOpened);
+    bool EvictSlowest(bool evenJustBegun);
+    // Closes the first listed of the network (of any, without one) that is not arriving steadily, and that has not
+    // just opened unless asked, if any.
+    static bool EvictFirst(Entries& list, const std::string* network, bool evenJustOpened);
     // Closes the one of those listed that holds most of what `held` counts, if any holds some.
     static void EvictHoldingMost(std::initializer_list<Entries*> lists, std::size_t (Evictable::*held)() const);
 };
@@ -362,6 +368,7 @@ public:
         m_stream.expires_after(std::chrono::seconds(HttpListener::RequestSeconds));
         m_waiting = m_admission->waiting.insert(m_admission->waiting.end(), weak_from_this());
         m_isArriving = true;
+        m_opened = Clock::now();
         ReadSome();
     }
 
@@ -384,6 +391,8 @@ public:
     }
 
     bool IsAnswerNew(Clock::time_point now) const override { return now - m_answerBegan < SteadyGap; }
+
+    bool IsJustOpened(Clock::time_point now) const override { return m_isArriving && now - m_opened < SteadyGap; }
 
     bool IsArrivingSteadily(Clock::time_point now) const override {
         if (!m_isArriving || m_heardBytes == 0 || now - m_lastHeard >= SteadyGap) return false;
@@ -644,8 +653,10 @@ private:
     std::list<std::weak_ptr<Evictable>>::iterator m_waiting;
     bool m_isEvicted = false;
     std::size_t m_arrivingBytes = 0;
-    // Of the request while it arrives: how much has come, since when, and when the last of it came.
+    // Of the request while it arrives: when the connection opened, how much has come, since when, and when the last of
+    // it came.
     bool m_isArriving = false;
+    Clock::time_point m_opened;
     std::uint64_t m_heardBytes = 0;
     Clock::time_point m_firstHeard;
     Clock::time_point m_lastHeard;
@@ -666,15 +677,19 @@ private:
     bool m_isLastPartQueued = false;
 };
 
-bool Admission::EvictOldest() {
-    return EvictFirst(waiting, nullptr) || EvictFirst(quiet, nullptr);
+bool Admission::MakeRoom() {
+    return EvictOldest(false) || EvictSlowest(false) || EvictOldest(true) || EvictSlowest(true);
 }
 
 bool Admission::EvictOldestOf(const std::string& network) {
-    return EvictFirst(waiting, &network);
+    return EvictFirst(waiting, &network, true);
 }
 
-bool Admission::EvictSlowest() {
+bool Admission::EvictOldest(bool evenJustOpened) {
+    return EvictFirst(waiting, nullptr, evenJustOpened) || EvictFirst(quiet, nullptr, evenJustOpened);
+}
+
+bool Admission::EvictSlowest(bool evenJustBegun) {
     const Clock::time_point now = Clock::now();
     std::optional<Entries::iterator> slowest;
     std::shared_ptr<Evictable> evicted;
@@ -685,7 +700,8 @@ bool Admission::EvictSlowest() {
             entry = answering.erase(entry);
             continue;
         }
-        if (const std::pair pace{each->IsAnswerNew(now), each->BytesReadASecond(now)}; !slowest || pace < slowestPace) {
+        if (const std::pair pace{each->IsAnswerNew(now), each->BytesReadASecond(now)};
+            (evenJustBegun || !pace.first) && (!slowest || pace < slowestPace)) {
             slowest = entry;
             slowestPace = pace;
             evicted = each;
@@ -698,13 +714,14 @@ bool Admission::EvictSlowest() {
     return true;
 }
 
-bool Admission::EvictFirst(Entries& list, const std::string* network) {
+bool Admission::EvictFirst(Entries& list, const std::string* network, bool evenJustOpened) {
     const Clock::time_point now = Clock::now();
     for (auto entry = list.begin(); entry != list.end();) {
         const std::shared_ptr<Evictable> each = entry->lock();
         if (!each) {
             entry = list.erase(entry);
-        } else if ((!network || each->Network() == *network) && !each->IsArrivingSteadily(now)) {
+        } else if ((!network || each->Network() == *network) && !each->IsArrivingSteadily(now) &&
+                   (evenJustOpened || !each->IsJustOpened(now))) {
             list.erase(entry);
             each->Evict();
             return true;
@@ -769,7 +786,7 @@ struct HttpListener::Core {
             // it is not kept.
             const int ofANetwork = bounds.connectionsOfANetwork;
             if ((ofANetwork > 0 && admission->OpenOf(network) >= ofANetwork && !admission->EvictOldestOf(network)) ||
-                (admission->open >= maxConnections && !admission->EvictOldest() && !admission->EvictSlowest())) {
+                (admission->open >= maxConnections && !admission->MakeRoom())) {
                 socket.close(error);
             } else {
                 std::make_shared<Connection>(std::move(socket), handler, socketHandler, admission, std::move(network),
@@ -783,7 +800,7 @@ struct HttpListener::Core {
     // Out of files, or some other failure to accept: an idle connection, or the slowest download, gives up its file,
     // and the next accept waits a while rather than failing again at once.
     void BackOff() {
-        if (!admission->EvictOldest()) admission->EvictSlowest();
+        admission->MakeRoom();
         pause.expires_after(backOff);
         backOff = std::min(backOff * 2, LongestBackOff);
         pause.async_wait([this](beast::error_code error) {
